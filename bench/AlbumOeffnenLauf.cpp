@@ -15,9 +15,11 @@
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
 // opens it in play mode, as after a click on the play button (the stop button enabled): the open
-// returns once every page is in play mode with all its pictures.
-// albumoeffnen_peers.sh sets the bare decoder (brisora_jpegboden) and djpeg over the same files beside it.
-//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]
+// returns once every page is in play mode with all its pictures. "png" takes PNG photos of
+// 2000 × 1500 instead (foto000.png … in PHOTO_FOLDER), which are read whole.
+// albumoeffnen_peers.sh sets the bare decoders (brisora_jpegboden, brisora_pngboden) and djpeg over
+// the same files beside it.
+//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel] [png]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include "Benchprogrammlauf.h"
 #include "Fadenzeit.h"
 #include "Steuerbild.h"
+#include "Testbild.h"
 #include "album/Albumoperationen.h"
 #include "app/fenster/frmMDI.h"
 #include "app/shell/Werkzeugleiste.h"
@@ -63,7 +66,8 @@ double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count
 const Uhr::time_point gProzessstart = Uhr::now();
 
 // Writes the album and its page files into `ordner`; the core is left without an album.
-bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten, int jeSeite)
+bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten, int jeSeite,
+                   platform::Bildgroesse foto)
 {
     auto& k = album::kern();
     auto& a = k.AlbumDaten;
@@ -79,8 +83,8 @@ bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fo
             b.Hoehe = 180;
             // As an inserted picture's record carries it: drawn at the size of its box.
             b.SetzeSkaliertGezeichnet({240, 180});
-            b.OriginalBreite = 4000;
-            b.OriginalHoehe = 3000;
+            b.OriginalBreite = static_cast<int16_t>(foto.breite);
+            b.OriginalHoehe = static_cast<int16_t>(foto.hoehe);
             b.Proportional = album::kWahr;
             b.Bilddatei = fotos[static_cast<size_t>(s * jeSeite + i)];
             seite.Bilder.push_back(b);
@@ -130,7 +134,7 @@ bool laedtNoch()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]\n");
+        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel] [png]\n");
         return 2;
     }
     const int seiten = argc > 2 ? std::max(1, std::stoi(argv[2])) : 50;
@@ -138,12 +142,16 @@ int main(int argc, char** argv)
     bool einzeln = false;
     bool ohne = false;
     bool spiel = false;
+    bool png = false;
     for (int i = 4; i < argc; ++i) {
         einzeln = einzeln || std::string(argv[i]) == "einzeln";
         ohne = ohne || std::string(argv[i]) == "ohne";
         spiel = spiel || std::string(argv[i]) == "spiel";
+        png = png || std::string(argv[i]) == "png";
     }
-    const std::vector<std::string> fotos = bench::Kamerafotos(argv[1], seiten * jeSeite);
+    const platform::Bildgroesse foto = png ? platform::Bildgroesse{2000, 1500} : platform::Bildgroesse{4000, 3000};
+    const std::vector<std::string> fotos = png ? bench::Pngfotos(argv[1], seiten * jeSeite, foto.breite, foto.hoehe)
+                                               : bench::Kamerafotos(argv[1], seiten * jeSeite);
     if (fotos.empty()) {
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
@@ -152,13 +160,14 @@ int main(int argc, char** argv)
     const bool behalten = bleibend && *bleibend;
     const fs::path arbeit =
         behalten ? fs::path(bleibend) : fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(::getpid()));
-    const fs::path albumordner = arbeit / ("album-" + std::to_string(seiten) + "x" + std::to_string(jeSeite));
+    const fs::path albumordner =
+        arbeit / ("album-" + std::to_string(seiten) + "x" + std::to_string(jeSeite) + (png ? "-png" : ""));
     const bool geschrieben = behalten && fs::exists(albumordner / "Messung.apr");
     if (!bench::RichteProgrammEin(arbeit))
         return 1;
     std::error_code fehler;
     fs::create_directories(albumordner, fehler);
-    if (!geschrieben && (fehler || !schreibeAlbum(albumordner.string() + "/", fotos, seiten, jeSeite)))
+    if (!geschrieben && (fehler || !schreibeAlbum(albumordner.string() + "/", fotos, seiten, jeSeite, foto)))
         return 1;
 
     Uhr::duration frei{};
@@ -214,7 +223,8 @@ int main(int argc, char** argv)
     const Uhr::duration ende = Uhr::now() - gProzessstart;
 
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
-    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s%s, %s)\n", gezeigt, alle, seiten,
+    std::printf("%zu of %zu pictures %dx%d %s drawn on %d pages (%s%s, %s)\n", gezeigt, alle, foto.breite, foto.hoehe,
+                png ? "PNG" : "JPEG", seiten,
                 einzeln ? "read during each page's build" : "read on the workers", spiel ? ", in play mode" : "",
                 ohne ? "without the main window" : "in the started program");
     std::printf("main thread free %8.3f s\n", sekunden(frei));

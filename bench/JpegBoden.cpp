@@ -21,12 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <jpeglib.h>
 
+#include "Ganzlesen.h"
 #include "imaging/JpegMassstab.h"
 
 namespace {
@@ -41,36 +38,12 @@ struct Fehler {
     std::longjmp(reinterpret_cast<Fehler*>(info->err)->sprung, 1);
 }
 
-// Reads the file whole into `bytes` (grown as needed); its length, or 0 when it cannot be read.
-size_t liesGanz(const std::string& pfad, std::vector<unsigned char>& bytes)
-{
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
-        if (fd >= 0)
-            ::close(fd);
-        return 0;
-    }
-    const auto laenge = static_cast<size_t>(info.st_size);
-    if (bytes.size() < laenge)
-        bytes.resize(laenge);
-    size_t gelesen = 0;
-    while (gelesen < laenge) {
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, laenge - gelesen);
-        if (n <= 0)
-            break;
-        gelesen += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return gelesen == laenge ? laenge : 0;
-}
-
 // Decodes one file into `zeilen` (grown as needed), read through `bytes`; the reduction used, 0
 // when the file failed.
 unsigned dekodiere(const std::string& pfad, int32_t minBreite, int32_t minHoehe, std::vector<unsigned char>& bytes,
                    std::vector<JSAMPLE>& zeilen)
 {
-    const size_t laenge = liesGanz(pfad, bytes);
+    const size_t laenge = bench::LiesGanz(pfad, bytes);
     if (laenge == 0)
         return 0;
     jpeg_decompress_struct d{};

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
+#include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 
 namespace bench {
@@ -28,26 +30,45 @@ bool Testbild(imaging::cDIBSection& dib, int w, int h)
     return true;
 }
 
-std::vector<std::string> Kamerafotos(const std::string& ordner, int n)
+namespace {
+
+// N copies of the picture `schreibe` writes to the first path, foto000<endung> …
+std::vector<std::string> fotos(const std::string& ordner, int n, const char* endung,
+                               const std::function<bool(const std::string&)>& schreibe)
 {
     namespace fs = std::filesystem;
     fs::create_directories(ordner);
     std::vector<std::string> pfade;
-    const fs::path erstes = fs::path(ordner) / "foto000.jpg";
-    if (!fs::exists(erstes)) {
-        imaging::cDIBSection dib;
-        if (!Testbild(dib, 4000, 3000) || !imaging::SaveJPG(dib, erstes.string(), 92))
-            return {};
-    }
+    const fs::path erstes = fs::path(ordner) / (std::string("foto000") + endung);
+    if (!fs::exists(erstes) && !schreibe(erstes.string()))
+        return {};
     for (int i = 0; i < n; ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        std::snprintf(name, sizeof name, "foto%03d%s", i, endung);
         const fs::path p = fs::path(ordner) / name;
         if (!fs::exists(p))
             fs::copy_file(erstes, p);
         pfade.push_back(p.string());
     }
     return pfade;
+}
+
+}  // namespace
+
+std::vector<std::string> Kamerafotos(const std::string& ordner, int n)
+{
+    return fotos(ordner, n, ".jpg", [](const std::string& pfad) {
+        imaging::cDIBSection dib;
+        return Testbild(dib, 4000, 3000) && imaging::SaveJPG(dib, pfad, 92);
+    });
+}
+
+std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe)
+{
+    return fotos(ordner, n, ".png", [breite, hoehe](const std::string& pfad) {
+        imaging::cDIBSection dib;
+        return Testbild(dib, breite, hoehe) && imaging::SpeichereDIB(dib, pfad, 0);
+    });
 }
 
 }  // namespace bench

@@ -16,4 +16,8 @@ bool Testbild(imaging::cDIBSection& dib, int w, int h);
 // time; the paths in order, none when they cannot be written.
 std::vector<std::string> Kamerafotos(const std::string& ordner, int n);
 
+// The same as PNG files of `breite` × `hoehe` (24 bits a pixel, the program's PNG writer),
+// foto000.png …
+std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe);
+
 }  // namespace bench

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Opening an album of camera photos until every picture is drawn, against its floor: PAGES pages
 # (default 50) of 10 JPEGs of 4000 × 3000, made once in a shared folder, each shown at 240 × 180,
-# so that our reader decodes every file reduced by 8.
+# so that our reader decodes every file reduced by 8; then PNG_PAGES pages (default 20) of 10 PNG
+# photos of 2000 × 1500, which are decoded whole.
 #   ours   brisora_albumoeffnen: the started program with its main window (offscreen), the album
 #          written and opened, pictures read on the workers; also the same without the main window,
 #          read during each page's build (one thread), and opened in play mode (stop button on).
 #   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
 #          reduction, on as many threads as ours uses (one for the row read during the build).
 #   djpeg  djpeg -scale 1/8, one process a file, as many at a time as there are cores (first row).
+#   png floor  brisora_pngboden: libpng's decoder alone on the same PNG files, whole, on as many
+#          threads as ours uses (the PNG row).
 # Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
 # The album and its pages are written once before the timed runs, as the photos are, together with
 # the program's folder (BRISORA_BENCH_ALBUM): a timed run starts the program on the folder of the
@@ -17,11 +20,13 @@
 # decodes. A second table sets the driver's own time from the open command until every picture is
 # drawn beside the floor's decoding by its own clock.
 # BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
-#   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES]
+#   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES] [PNG_PAGES]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
 seiten=${2:-50}
+png_seiten=${3:-20}
 n=$((seiten * 10))
+png_n=$((png_seiten * 10))
 fotos=/tmp/brisora-fotos-12mp
 export QT_QPA_PLATFORM=offscreen
 export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
@@ -62,6 +67,15 @@ ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 einzeln
 floor_clock
 measure boden "$boden" 1 240x180 "${dateien[@]}"
+
+"$build/bench/brisora_albumoeffnen" "$fotos" "$png_seiten" 10 png 2>/dev/null  # the PNG album, once
+mapfile -t png_dateien < <(seq -f "$fotos/foto%03g.png" 0 $((png_n - 1)))
+cat "${png_dateien[@]}" >/dev/null
+row "album of $png_n PNG photos 2000x1500 opened, all drawn"
+ours_clock
+measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$png_seiten" 10 png
+floor_clock
+measure pngboden "$build/bench/brisora_pngboden" "$cores" "${png_dateien[@]}"
 echo "The longest stretch (in each run's first lines) is how long the window's thread ran at most without"
 echo "its event loop, from the open command until every picture is drawn; goal: below 0.1 s."
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
@@ -70,5 +84,5 @@ echo "and its end to ours (the album was written before the timed runs). Still d
 echo "the page windows and draws every picture, each kept in memory new to the process (its pages"
 echo "faulted in); in play mode the open also waits for them; the floor only decodes, into one"
 echo "buffer a thread."
-table_inner boden:"floor"
-table boden:"floor" djpeg:"djpeg/file"
+table_inner boden:"floor" pngboden:"png floor"
+table boden:"floor" djpeg:"djpeg/file" pngboden:"png floor"

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 #include <memory>
+#include <mutex>
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Leserhilfen.h"
@@ -23,9 +24,10 @@ namespace imaging {
 
 namespace {
 
+// The last error of a load on this thread.
 std::string& letzterFehler()
 {
-    static std::string text;
+    thread_local std::string text;
     return text;
 }
 
@@ -64,8 +66,7 @@ void tiffWarnung(const char* modul, const char* format, va_list argumente)
 }
 
 // FreeImage and the libtiff it reads TIFF files with keep their message handlers process-wide;
-// libtiff's own print to the terminal. Set before every use, so a re-initialised FreeImage
-// cannot bring another handler back.
+// libtiff's own print to the terminal. Set once FreeImage is initialised, which it stays.
 void leiteMeldungenUm()
 {
     FreeImage_SetOutputMessage(merkeMeldung);
@@ -310,25 +311,13 @@ FiBitmap& FiBitmap::operator=(FiBitmap&& andere) noexcept
     return *this;
 }
 
-namespace {
-
-std::recursive_mutex& freeImageSperre()
+FreeImageSitzung::FreeImageSitzung()
 {
-    static std::recursive_mutex sperre;
-    return sperre;
-}
-
-}  // namespace
-
-FreeImageSitzung::FreeImageSitzung() : mSperre(freeImageSperre())
-{
-    FreeImage_Initialise(FALSE);
-    leiteMeldungenUm();
-}
-
-FreeImageSitzung::~FreeImageSitzung()
-{
-    FreeImage_DeInitialise();
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        FreeImage_Initialise(FALSE);
+        leiteMeldungenUm();
+    });
 }
 
 FreeImageSpur::FreeImageSpur(const std::function<void(const std::string&)>& spur) : mVorige(tSpur)

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,15 @@ private:
     FIBITMAP* mDib = nullptr;
 };
 
-// Keeps FreeImage initialised while it lives (`FreeImage_Initialise` / `FreeImage_DeInitialise`).
-// FreeImage counts its users without a lock and keeps one error text for the process, so the
-// sessions of different threads run one after the other; a thread may nest its own.
+// Makes sure FreeImage is initialised before a call into it. FreeImage counts its users without a
+// lock, so it is initialised once for the process (`FreeImage_Initialise`, with our message
+// handlers) and never taken down; the sessions of different threads then read their own files at
+// the same time, each with its own last error text. A thread may nest its own.
 class FreeImageSitzung {
 public:
     FreeImageSitzung();
-    ~FreeImageSitzung();
     FreeImageSitzung(const FreeImageSitzung&) = delete;
     FreeImageSitzung& operator=(const FreeImageSitzung&) = delete;
-
-private:
-    std::unique_lock<std::recursive_mutex> mSperre;
 };
 
 // While it lives, the messages of FreeImage and libtiff on this thread go to `spur` as lines for

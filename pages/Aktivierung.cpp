@@ -19,7 +19,6 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
-#include "imaging/Bildladen.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
 #include "pages/Medienbericht.h"
@@ -54,14 +53,6 @@ std::string endung3(const std::string& datei)
 }
 
 int32_t zahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
-
-// A picture file as the page loads it whole: the one read ahead for it, else the file.
-platform::PicturePtr ladeBildDatei(Vorleseablage& vorgelesen, const std::string& datei)
-{
-    if (platform::PicturePtr bild = vorgelesen.NimmVorgelesenesBild(datei))
-        return bild;
-    return imaging::LadeBildDatei(datei, album::Ladeumgebung());
-}
 
 // The scaled way's order for picture b; `geladen` is the picture already read, nullptr to read the file.
 Bildauftrag skalierterAuftrag(const album::tBildElement& b, const album::Rahmenangabe& T,
@@ -119,10 +110,11 @@ void setzeErgebnis(steuerung::Steuerelement& box, const Bildauftrag& auftrag, co
                             album::Stil::Stopp, album::Text("Fehler", "Error"));
 }
 
-bool istJpeg(const std::string& datei)
+// Records the drawn size of a picture that could have gone whole once it is known to be drawn at it.
+void vermerkeGezeichnet(album::tBildElement& b, const Bildauftrag& auftrag, const Bildergebnis& ergebnis)
 {
-    const std::string e4 = platform::Endung(datei);
-    return e4 == ".jpg" || e4 == "jpeg";
+    if (auftrag.ganzWennDurchsichtig && !ergebnis.durchsichtigGanz)
+        b.SetzeSkaliertGezeichnet({auftrag.breite, auftrag.hoehe});
 }
 
 }  // namespace
@@ -275,22 +267,17 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             if (steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente, &geladen) || !geladen.toBool())
                 medienbericht().Unlesbar(slot, b->Bilddatei);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
-            bool ganz = true;
-            (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
-                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung(), &ganz)));
-            if (!ganz)
-                medienbericht().Unlesbar(slot, b->Bilddatei);
+            // Icons and metafiles go to the box as the plain loader gives them, at no drawn size.
+            auftrag.emplace();
+            auftrag->umgebung = album::Ladeumgebung();
         } else if (ZeichnetSkaliert(*b)) {
+            auftrag = skalierterAuftrag(*b, T, E, nullptr);
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
-            // which draws it over the page; JPEGs have no transparency and are decoded reduced.
-            const platform::PicturePtr geladen =
-                istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(vorgelesen, b->Bilddatei);
-            if (geladen && geladen->alpha && !T.An() && E.Art != album::Effektart::Lake) {
-                (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
-            } else {
-                auftrag = skalierterAuftrag(*b, T, E, geladen);
+            // which draws it over the page, and leaves the drawn size as the record has it; JPEGs
+            // have no transparency and are decoded reduced.
+            auftrag->ganzWennDurchsichtig = !IstJpegName(b->Bilddatei) && !T.An() && E.Art != album::Effektart::Lake;
+            if (!auftrag->ganzWennDurchsichtig)
                 b->SetzeSkaliertGezeichnet({auftrag->breite, auftrag->hoehe});
-            }
         } else {
             auftrag.emplace();
             auftrag->umgebung = album::Ladeumgebung();
@@ -298,11 +285,15 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         if (auftrag) {
             auftrag->datei = b->Bilddatei;
             auftrag->fuerBox = true;
-            // JPEGs whose drawn size the record already holds are read on the workers: the box
+            // Pictures whose drawn size the record already holds are read on the workers: the box
             // is placed and sized as it will be, and only its picture comes later. The size texts
-            // are written by now on the scaled way.
+            // are written by now on the scaled way; a picture that may go whole is sent only when
+            // drawing it at its size keeps the record's size too, as its transparency is known
+            // only once it is read.
             const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
-            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && gezeichnet.breite > 0 && gezeichnet.hoehe > 0;
+            const bool spaeter = nebenher && gezeichnet.breite > 0 && gezeichnet.hoehe > 0 &&
+                                 (!auftrag->ganzWennDurchsichtig ||
+                                  gezeichnet == platform::Bildgroesse{auftrag->breite, auftrag->hoehe});
             if (spaeter) {
                 QPointer<steuerung::Steuerelement> ziel(box);
                 flaeche->Lader().Lade(n, *auftrag, [ziel, n, flaeche, auftrag = *auftrag](Bildergebnis ergebnis) {
@@ -310,6 +301,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
                     album::tBildElement* bild = jetzt ? elementVon(jetzt->Bilder, n) : nullptr;
                     if (!ziel || !bild || flaeche->Image1(n) != ziel.data())
                         return;
+                    vermerkeGezeichnet(*bild, auftrag, ergebnis);
                     setzeErgebnis(*ziel, auftrag, ergebnis);
                     stelleBoxEin(*ziel, *bild);
                     if (!ergebnis.ganz)
@@ -318,12 +310,13 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             } else {
                 // What was read of this file before (for the picture dialog, or ahead by the
                 // insertion of many pictures), if it fits.
-                if (!auftrag->skaliert)
-                    auftrag->geladen = vorgelesen.NimmVorgelesenesBild(auftrag->datei);
-                else if (!auftrag->geladen)
+                if (auftrag->skaliert && IstJpegName(auftrag->datei))
                     auftrag->vorgelesen =
                         vorgelesen.NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
+                else
+                    auftrag->geladen = vorgelesen.NimmVorgelesenesBild(auftrag->datei);
                 const Bildergebnis ergebnis = ZeichneBild(*auftrag);
+                vermerkeGezeichnet(*b, *auftrag, ergebnis);
                 setzeErgebnis(*box, *auftrag, ergebnis);
                 if (!ergebnis.ganz)
                     medienbericht().Unlesbar(slot, auftrag->datei);

@@ -50,8 +50,9 @@ struct Zeichenmass {
 // the picture is framed or the album loads pictures reduced; else loaded whole), then sets scale
 // method, aspect, rotation and drawn size, and selects it unless an insert tool for pictures is
 // armed. The scaled way records the drawn size in the record. `flag` is passed as False.
-// `nebenher`: a JPEG whose drawn size the record holds is read on the surface's `Lader`, and
-// only its picture reaches the box later (the box is placed, sized and selected now). Any other
+// `nebenher`: a picture whose drawn size the record holds is read on the surface's `Lader`, in
+// whatever format, and only its picture reaches the box later (the box is placed, sized and
+// selected now); a GIF and the "AnyGif" effect stay with the box's own loader. Any other
 // activation of the element forgets a picture still being read for it.
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag, bool nebenher = false);
 // As `AktiviereBild`, with the file loaded anew though the box shows it already: its record

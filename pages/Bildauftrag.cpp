@@ -5,6 +5,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/DeckendesBild.h"
+#include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -13,7 +14,9 @@ namespace {
 
 int32_t feldzahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
 
-Bildergebnis zeichneSkaliert(const Bildauftrag& a)
+// Draws the order's picture at its size: `quelle` when the file was read whole (nullptr when it
+// could not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced.
+Bildergebnis zeichneSkaliert(const Bildauftrag& a, const platform::PicturePtr& quelle, bool gelesen, bool ganz)
 {
     const int32_t breite = a.breite;
     const int32_t hoehe = a.hoehe;
@@ -24,15 +27,14 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
         return {nullptr, true};
     const bool gerahmt = a.gerahmt;
     const int32_t t = a.rahmen;
-    imaging::cDIBSection gelesen;
-    imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : gelesen;
-    bool ganz = true;
+    imaging::cDIBSection eigenes;
+    imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : eigenes;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
-    if (a.geladen)
-        bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
+    const int32_t grund = gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF;
+    if (gelesen)
+        bild.CreateFromPicture(quelle, grund);
     else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, a.umgebung, &ganz),
-                               gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
+        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, a.umgebung, &ganz), grund);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     ganz = ganz && w0 > 0 && h0 > 0;
@@ -76,10 +78,29 @@ Bildergebnis zeichne(const Bildauftrag& auftrag)
         ergebnis.bild = imaging::LadeBildDatei(auftrag.datei, auftrag.umgebung, &ergebnis.ganz);
         return ergebnis;
     }
-    return zeichneSkaliert(auftrag);
+    if (auftrag.vorgelesen)
+        return zeichneSkaliert(auftrag, nullptr, false, true);
+    // A JPEG is decoded reduced while it is drawn; any other file is read whole first, so that a
+    // transparent picture can go whole.
+    const bool gelesen = auftrag.geladen || !IstJpegName(auftrag.datei);
+    bool ganz = true;
+    const platform::PicturePtr quelle =
+        auftrag.geladen || !gelesen ? auftrag.geladen : imaging::LadeBildDatei(auftrag.datei, auftrag.umgebung, &ganz);
+    if (auftrag.ganzWennDurchsichtig && quelle && quelle->alpha) {
+        Bildergebnis ergebnis{quelle, false, ganz};
+        ergebnis.durchsichtigGanz = true;
+        return ergebnis;
+    }
+    return zeichneSkaliert(auftrag, quelle, gelesen, ganz);
 }
 
 }  // namespace
+
+bool IstJpegName(const std::string& datei)
+{
+    const std::string e4 = platform::Endung(datei);
+    return e4 == ".jpg" || e4 == "jpeg";
+}
 
 Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
 {

@@ -22,9 +22,8 @@ struct Bildauftrag {
     bool skaliert = false;
     // Scaled way: the drawn size, the frame's width and the least size a JPEG is decoded at (0 × 0:
     // whole), the record's frame tag T and effect tag E, whether the frame is on and its texture
-    // file exists, and a picture already read (files other than JPEG are
-    // read by the activation itself; nullptr to read `datei`). The plain way takes `geladen` as it
-    // is when set.
+    // file exists, and a picture already read (nullptr to read `datei`). The plain way takes
+    // `geladen` as it is when set.
     int32_t breite = 0;
     int32_t hoehe = 0;
     int32_t rahmen = 0;
@@ -35,6 +34,10 @@ struct Bildauftrag {
     bool gerahmt = false;
     bool textur = false;
     platform::PicturePtr geladen;
+    // Scaled way: a picture with transparent parts goes whole to the box, which draws it over the
+    // page, instead of being drawn at its size (for a file other than JPEG with nothing drawn
+    // around it: no frame, no lake).
+    bool ganzWennDurchsichtig = false;
     // Scaled way: the JPEG already decoded at the reduction `minBreite` × `minHoehe` asks for.
     std::shared_ptr<imaging::cDIBSection> vorgelesen;
     // What the reads take from the program (`album::Ladeumgebung`), made with the order on the
@@ -51,10 +54,18 @@ struct Bildergebnis {
     bool ungueltigeGroesse = false;
     // The file gave its whole picture; false for a file missing, foreign, damaged or cut short.
     bool ganz = true;
+    // Scaled way: the picture was transparent and went whole (`ganzWennDurchsichtig`); it was not
+    // drawn at the order's size.
+    bool durchsichtigGanz = false;
 };
 
-// Runs the order. A file that cannot be read gives an empty picture (the plain way) or a canvas
-// without it (the scaled way); a JPEG cut short may give what the platform loader read of it.
+// Whether the file is named as a JPEG (".jpg", "jpeg"): such a file is decoded reduced on the
+// scaled way, and never goes whole as a transparent picture.
+[[nodiscard]] bool IstJpegName(const std::string& datei);
+
+// Runs the order: reads the file (any format) unless the order holds the picture, and draws it.
+// A file that cannot be read gives an empty picture (the plain way) or a canvas without it (the
+// scaled way); a JPEG cut short may give what the platform loader read of it.
 [[nodiscard]] Bildergebnis ZeichneBild(const Bildauftrag& auftrag);
 
 }  // namespace seiten

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -67,6 +68,12 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         static int vorrang = 0;
         mVorrang = ++vorrang;
     }
+    // A reader's notice (a metafile's) is a window of the program: it shows from the event loop.
+    if (auftrag.umgebung.hinweis)
+        auftrag.umgebung.hinweis = [hinweis = std::move(auftrag.umgebung.hinweis)](int nummer, const std::string& text) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [hinweis, nummer, text] { hinweis(nummer, text); }, Qt::QueuedConnection);
+        };
     const uint64_t nummer = mNaechste++;
     mOffen[nr] = {nummer, std::move(fertig)};
     {

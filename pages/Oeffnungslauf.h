@@ -3,23 +3,21 @@
 // page's element controls are made, and while its elements are shown whenever a share of time has
 // gone by, the event loop runs, so the album tree and each finished page show, the other windows
 // repaint and the pictures read on the workers are drawn; the page being built shows once it is
-// done. A small window shows how far the open got, with "Abbrechen"; that button, closing that
-// window or closing the main window stops the open before the next page. Meanwhile the user's
-// clicks and keys reach only that window and the modal questions the loading asks (with their
-// popups), never the commands of the other windows, which could change the album while it opens.
-// A main window closed during the open closes once the open has stopped.
+// done. A small window (`ui::Fortschrittsfenster`) shows how far the open got, with "Abbrechen";
+// that button, Escape, closing that window or closing the main window stops the open before the
+// next page. Meanwhile the user's clicks and keys reach only that window and the modal questions
+// the loading asks (with their popups), never the commands of the other windows, which could
+// change the album while it opens; a click on the main window brings the open's window back to
+// the front. A main window closed during the open closes once the open has stopped.
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "ui/Fortschrittsfenster.h"
 
 namespace seiten {
 
-class Oeffnungslauf : public QDialog {
+class Oeffnungslauf : public ui::Fortschrittsfenster {
     Q_OBJECT
 public:
     Oeffnungslauf();
@@ -31,19 +29,10 @@ public:
     // tells whether to go on (`album::Seitenfortgang`).
     bool Weiter(int geladen, int anzahl);
 
-    void reject() override;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     // Lets the event loop run once.
     void runde();
 
-    QLabel* mText = nullptr;
-    QProgressBar* mBalken = nullptr;
-    QPushButton* mAbbrechen = nullptr;
-    bool mAbgebrochen = false;
     // Since the event loop last ran.
     QElapsedTimer mSeitRunde;
     // The main window whose closing waited for the open to stop.

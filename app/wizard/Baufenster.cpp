@@ -7,6 +7,7 @@
 
 #include "album/Kern.h"
 #include "app/wizard/Albumbau.h"
+#include "ui/Eingabesperre.h"
 #include "ui/Sanduhr.h"
 
 namespace assistent {
@@ -29,6 +30,8 @@ bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport:
     schritt->setTextFormat(Qt::PlainText);
     fenster.setLabel(schritt);
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
+    // In front of the main window whatever the user clicks meanwhile.
+    const ui::Eingabesperre sperre(fenster);
     fenster.show();
     const bool fertig = BaueAlbum(
         daten,

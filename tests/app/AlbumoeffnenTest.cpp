@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <turbojpeg.h>
 
@@ -46,6 +48,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
+#include "platform/Baender.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -435,6 +438,46 @@ TEST_P(AlbumoeffnenTest, EingabenErreichenNurDasOeffnungsfenster)
     EXPECT_EQ(geklickt, 1);
 }
 
+// A click on the main window while the album opens (the window manager then gives the main window
+// the keyboard) brings the open's window back to the front, where Escape stops the open; the window
+// belongs to the main window, which minimising it takes along.
+TEST_P(AlbumoeffnenTest, NachEinemKlickAufsHauptfensterHaeltEscapeDasOeffnenAn)
+{
+    const std::string album = legeAlbumAn(12, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+
+    const QWindow* gehoertZu = nullptr;
+    int geklicktBei = 0;
+    bool escape = false;
+    oeffneMitTakt(album, [&](int seiten) {
+        QWidget* fenster = oeffnungsfenster();
+        if (!fenster || escape)
+            return;
+        if (geklicktBei == 0) {
+            geklicktBei = seiten;
+            gehoertZu = fenster->windowHandle() ? fenster->windowHandle()->transientParent() : nullptr;
+            QWidget* flaeche = haupt.Arbeitsflaeche();
+            QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {},
+                              flaeche->mapTo(&haupt, flaeche->rect().bottomRight() - QPoint(5, 5)));
+            haupt.activateWindow();
+            return;
+        }
+        // The key goes where the keyboard is, once it has left the main window.
+        if (QWindow* tastatur = QGuiApplication::focusWindow(); tastatur && tastatur != haupt.windowHandle()) {
+            escape = true;
+            QTest::keyClick(tastatur, Qt::Key_Escape);
+        }
+    });
+
+    EXPECT_EQ(gehoertZu, haupt.windowHandle());
+    EXPECT_TRUE(escape);
+    EXPECT_EQ(oeffnungsfenster(), nullptr);
+    EXPECT_GE(seitenfenster(), geklicktBei);
+    EXPECT_LT(seitenfenster(), 12);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 12);
+}
+
 }  // namespace
 
 namespace {
@@ -519,6 +562,85 @@ TEST_P(AlbumoeffnenTest, FotosKommenWieImSpeicherDekodiertAn)
             EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The photos of an album in a format read whole (PNG here) are read on the workers as JPEGs are:
+// with every worker held busy, the album opens through the File menu with all its pages built
+// and their photos' boxes placed but still empty; let go, the workers bring each photo as the
+// page draws it.
+TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
+{
+    const std::string album = legeAlbumAn(2, 0, 0, [&](int s, album::tSeite& seite) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string datei = pfad("foto" + std::to_string(s) + std::to_string(i) + ".png");
+            QImage bild(320, 240, QImage::Format_RGB32);
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    bild.setPixel(x, y, qRgb(x * 255 / 320, y * 255 / 240, 60 * s + 40 * i));
+            ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+            seite.Bilder.push_back(programmlauf::Fotoelement(datei, static_cast<int16_t>(10 + 110 * i), 100, 75));
+        }
+    });
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+
+    // Two workers, each held in a read until the latch opens.
+    platform::SetzeFaeden(2);
+    std::latch los(1);
+    struct Oeffne {
+        std::latch& los;
+        ~Oeffne()
+        {
+            if (los.try_wait())
+                return;
+            los.count_down();
+        }
+    } amEnde{los};
+    seiten::Bildlader besetzt;
+    for (int32_t k = 1; k <= 2; ++k) {
+        seiten::Bildauftrag warten;
+        warten.datei = pfad("fehlt" + std::to_string(k) + ".png");
+        warten.umgebung.sucheDatei = [&los](std::string&) {
+            los.wait();
+            return false;
+        };
+        besetzt.Lade(k, warten, [](seiten::Bildergebnis) {});
+    }
+
+    oeffneMitTakt(album, [](int) {});
+    ASSERT_EQ(seitenfenster(), 2);
+    const auto& a = kern().AlbumDaten;
+    const auto flaeche = [&](int s) { return seiten::FlaecheVon(a.Seitenliste[static_cast<size_t>(s)].Slot); };
+    const auto bildVon = [&](int s, int32_t n) {
+        QVariant wert;
+        EXPECT_FALSE(steuerung::Hole(flaeche(s)->Image1(n), QStringLiteral("Picture"), wert));
+        return steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+    };
+    for (int s = 1; s <= 2; ++s) {
+        ASSERT_NE(flaeche(s), nullptr);
+        EXPECT_TRUE(flaeche(s)->Lader().Laedt()) << s;
+        for (int32_t n = 1; n <= 2; ++n) {
+            ASSERT_NE(flaeche(s)->Image1(n), nullptr);
+            EXPECT_TRUE(bildVon(s, n).isNull()) << s << "/" << n;
+            EXPECT_EQ(flaeche(s)->Image1(n)->size(), QSize(100, 75));
+        }
+    }
+
+    los.count_down();
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !flaeche(1)->Lader().Laedt() && !flaeche(2)->Lader().Laedt(); }));
+    for (int s = 1; s <= 2; ++s)
+        for (int32_t n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << s << ", picture " << n);
+            const album::tBildElement& b =
+                kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(s)].Slot)].Bilder[static_cast<size_t>(n)];
+            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(programmlauf::GezeichneterAuftrag(b)).bild);
+            ASSERT_EQ(soll.size(), QSize(100, 75));
+            EXPECT_TRUE(bildVon(s, n) == soll);
+        }
+    platform::SetzeFaeden(0);
 }
 
 }  // namespace

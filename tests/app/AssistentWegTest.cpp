@@ -19,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "album/Albumdatei.h"
 #include "album/Dialoge.h"
@@ -67,6 +68,9 @@ struct Baulauf {
     bool fortschrittSichtbar = false;
     int hoechsterWert = 0;
     int maximum = 0;
+    // A click on the main window during the building brought the progress window back to the front.
+    bool fortschrittVorn = false;
+    bool hauptGeklickt = false;
     seiten::frmNotePad* ersteSeite = nullptr;
 };
 
@@ -116,6 +120,13 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 lauf.fortschrittSichtbar = lauf.fortschrittSichtbar || fortschritt->isVisible();
                 lauf.hoechsterWert = std::max(lauf.hoechsterWert, fortschritt->value());
                 lauf.maximum = fortschritt->maximum();
+                if (fortschritt->isVisible() && !lauf.hauptGeklickt) {
+                    // The window manager makes the clicked main window active.
+                    lauf.hauptGeklickt = true;
+                    haupt->activateWindow();
+                    lauf.fortschrittVorn = programmlauf::WarteBis(
+                        [&] { return QGuiApplication::focusWindow() == fortschritt->windowHandle(); }, 5000);
+                }
             } else if (!modal && !kern().AlbumDaten.Albumdatei.empty() &&
                        std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)) {
                 if (QMdiSubWindow* aktiv = haupt->Arbeitsflaeche()->activeSubWindow())
@@ -164,6 +175,7 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
 
     ASSERT_TRUE(lauf.fertig);
     EXPECT_TRUE(lauf.fortschrittSichtbar);
+    EXPECT_TRUE(lauf.fortschrittVorn);
     // Every picture, the page, the special pages and the album file: the window went all the way.
     EXPECT_EQ(lauf.maximum, kBilder + 1 + 2);
     EXPECT_EQ(lauf.hoechsterWert, lauf.maximum);

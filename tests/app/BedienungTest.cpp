@@ -1136,6 +1136,8 @@ TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
         testhilfe::SchreibeBytes(pfad(name), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
         d.Bilder.back().Bilddatei = pfad(name);
         leer->NeuZeichnen();
+        // Read on the workers, the file's notice shows from the event loop.
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->Flaeche().Lader().Laedt(); }));
         ASSERT_EQ(mDialoge->hinweise.size(), 1u) << name;
         EXPECT_EQ(mDialoge->hinweise[0].first, 2);
         EXPECT_EQ(mDialoge->hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0),

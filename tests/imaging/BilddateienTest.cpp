@@ -3,8 +3,11 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 
 #include "album/Dialoge.h"
 #include "album/Hinweis.h"
@@ -12,6 +15,7 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
@@ -99,6 +103,23 @@ TEST_F(BilddateienTest, LadeBildDateiNachEndung)
 // gives its picture (read as plain pixels its packets would be noise); the Huffman and quadtree
 // types 32 and 33 have no decoder and give no picture, under their ending or another, without a
 // second reader trying them.
+// The pages' workers read pictures through FreeImage at the same time: a thread in FreeImage (a
+// session of its own held open) keeps no other thread from reading its file.
+TEST_F(BilddateienTest, FreeImageLiestAufMehrerenFaedenZugleich)
+{
+    const std::string datei = pfad("a.png");
+    schreibePng(datei, 40, 30);
+    std::optional<imaging::FreeImageSitzung> hier;
+    hier.emplace();
+    auto dort = std::async(std::launch::async, [&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); });
+    const bool zugleich = dort.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    hier.reset();
+    EXPECT_TRUE(zugleich);
+    const platform::PicturePtr bild = dort.get();
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->bitmap->Breite(), 40);
+}
+
 TEST_F(BilddateienTest, TgaGrauLauflaengenkodiertUndOhneDecoder)
 {
     const auto kopf = [](uint8_t typ, uint8_t tiefe) {

@@ -15,6 +15,8 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/imagebox/BRimage.h"
 #include "controls/imagebox/Bibliothek.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Spielmodus.h"
@@ -138,6 +140,66 @@ protected:
         bilder.push_back(BildElement(pfad("fehlt.jpg"), 130, 350, 100, 80));
     }
 
+    // A picture of gradients, `durchsichtig` with a clear band and a half-clear one, in the file
+    // `name`, whose ending picks the format.
+    std::string verlauf(const std::string& name, int breite, int hoehe, bool durchsichtig = false) const
+    {
+        QImage bild(breite, hoehe, durchsichtig ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x) {
+                const int deckung = !durchsichtig || y < hoehe / 3 ? 255 : y < 2 * hoehe / 3 ? 0 : 128;
+                bild.setPixel(x, y, qRgba(40 + 180 * x / breite, 200 - 150 * y / hoehe, 90, deckung));
+            }
+        const std::string datei = pfad(name);
+        if (name.ends_with(".tif")) {
+            imaging::cDIBSection dib;
+            EXPECT_TRUE(dib.Create(breite, hoehe));
+            // Blue, green, red, bottom-up.
+            for (int y = 0; y < hoehe; ++y) {
+                uint8_t* zeile = dib.m_lPtr() + static_cast<size_t>(hoehe - 1 - y) * dib.BytesPerScanLine();
+                for (int x = 0; x < breite; ++x) {
+                    const QRgb p = bild.pixel(x, y);
+                    zeile[3 * x] = static_cast<uint8_t>(qBlue(p));
+                    zeile[3 * x + 1] = static_cast<uint8_t>(qGreen(p));
+                    zeile[3 * x + 2] = static_cast<uint8_t>(qRed(p));
+                }
+            }
+            EXPECT_TRUE(imaging::SpeichereDIB(dib, datei, 90));
+        } else {
+            EXPECT_TRUE(bild.save(QString::fromStdString(datei)));
+        }
+        return datei;
+    }
+
+    // Pictures in the formats read whole: PNG, a transparent PNG (whole on the scaled way unless
+    // framed), TIFF, BMP, an icon, a PNG cut short, and a transparent PNG keeping its proportions
+    // whose record's drawn size is not the one its proportions give.
+    void fuelleSeiteMitFormaten()
+    {
+        const std::string bunt = verlauf("bunt.png", 300, 200);
+        const std::string klar = verlauf("klar.png", 240, 180, true);
+        std::ifstream ganz(bunt, std::ios::binary);
+        std::string bytes(400, '\0');
+        ganz.read(bytes.data(), 400);
+        std::ofstream(pfad("kaputt.png"), std::ios::binary) << bytes;
+
+        auto& bilder = seite().Bilder;
+        bilder.push_back(BildElement(bunt, 10, 10, 200, 150));
+        bilder.push_back(BildElement(klar, 230, 10, 120, 100));
+        album::tBildElement gerahmt = BildElement(klar, 400, 10, 120, 100);
+        gerahmt.RahmenTag() = "8,50,50,255,None,1,";
+        bilder.push_back(gerahmt);
+        bilder.push_back(BildElement(verlauf("bild.tif", 320, 240), 10, 200, 160, 120));
+        bilder.push_back(BildElement(verlauf("bild.bmp", 200, 160), 200, 200, 100, 80));
+        bilder.push_back(BildElement(verlauf("bild.ico", 32, 32, true), 320, 200, 32, 32));
+        bilder.push_back(BildElement(pfad("kaputt.png"), 400, 200, 100, 80));
+        album::tBildElement proportional = BildElement(klar, 10, 350, 150, 150);
+        proportional.Proportional = album::kWahr;
+        proportional.OriginalBreite = 240;
+        proportional.OriginalHoehe = 180;
+        bilder.push_back(proportional);
+    }
+
     void warte()
     {
         while (mFlaeche->Lader().Laedt())
@@ -169,7 +231,10 @@ protected:
 
 TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
 {
-    fuelleSeite();
+  for (const bool formate : {false, true}) {
+    SCOPED_TRACE(formate ? "formats read whole" : "photos");
+    seite().Bilder.resize(1);
+    formate ? fuelleSeiteMitFormaten() : fuelleSeite();
     for (const bool verkleinert : {true, false}) {
         album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
         // A rebuild while the pictures of the first are still read forgets them.
@@ -188,6 +253,7 @@ TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
             }
         }
     }
+  }
 }
 
 // The photos read on the workers come to their boxes in the opaque form a box keeps, made on the
@@ -243,6 +309,40 @@ TEST_F(BilderNebenher, DasFensterAntwortetBevorDieBilderDaSind)
     EXPECT_EQ(mFlaeche->Image1(1)->geometry(), QRect(10, 10, 200, 150));
     warte();
     EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+}
+
+// Every format is read on the workers, not only JPEG: during the rebuild the window answers while
+// the picture is still read, on the scaled way and loaded whole alike.
+TEST_F(BilderNebenher, JedesFormatWirdAufDenArbeiternGelesen)
+{
+    seitenbau().BilderNebenher = true;
+    const platform::Ereignispumpe alt =
+        platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    const std::string dateien[] = {verlauf("bunt.png", 300, 200), verlauf("klar.png", 240, 180, true),
+                                   verlauf("bild.tif", 320, 240), verlauf("bild.bmp", 200, 160),
+                                   verlauf("bild.ico", 32, 32, true)};
+    for (const std::string& datei : dateien)
+        for (const bool verkleinert : {true, false}) {
+            SCOPED_TRACE(testing::Message() << datei << (verkleinert ? ", reduced" : ", whole"));
+            album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+            seite().Bilder.resize(1);
+            seite().Bilder.push_back(BildElement(datei, 10, 10, 200, 150));
+            bool lief = false;
+            bool bildFehlte = false;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    lief = true;
+                    bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
+                },
+                Qt::QueuedConnection);
+            mFlaeche->NeuZeichnen();
+            EXPECT_TRUE(lief);
+            EXPECT_TRUE(bildFehlte);
+            warte();
+            EXPECT_FALSE(gezeigt(mFlaeche->Image1(1)).isNull());
+        }
+    platform::SetzeEreignispumpe(alt);
 }
 
 TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)

@@ -1,0 +1,52 @@
+#pragma once
+// The small window a long run shows while it holds the program: a line saying what is being done,
+// a bar of how far it got and "Abbrechen". It takes the input of the whole program as
+// `Eingabesperre` says, for as long as it lives (shown or not): it stays over the window it blocks
+// and comes back to the front when that window is clicked. "Abbrechen", Escape and its close box
+// hide it and mark the run as stopped; the run asks `Abgebrochen` at its next step. Nothing is
+// shown until the run calls `Zeige` or `show`.
+
+#include <QDialog>
+
+#include "ui/Eingabesperre.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace ui {
+
+class Fortschrittsfenster : public QDialog {
+public:
+    // `titel` is the window's caption; `ueber` the window it blocks (see `Eingabesperre`).
+    explicit Fortschrittsfenster(const QString& titel, QWidget* ueber = nullptr);
+    ~Fortschrittsfenster() override;
+    Fortschrittsfenster(const Fortschrittsfenster&) = delete;
+    Fortschrittsfenster& operator=(const Fortschrittsfenster&) = delete;
+
+    // Shows `text` and the bar at `wert` of `maximum` (a busy bar for a maximum of 0); the window
+    // is shown when it is not, unless the run was stopped.
+    void Zeige(const QString& text, int wert, int maximum);
+    // Keeps the line at least as wide as `text`, so that the window neither cuts a later, longer
+    // text nor grows on the way.
+    void HalteBreitFuer(const QString& text);
+
+    [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
+
+    [[nodiscard]] Eingabesperre& Sperre() { return mSperre; }
+
+    void reject() override;
+
+protected:
+    // Updates the line and the bar without showing the window.
+    void setze(const QString& text, int wert, int maximum);
+
+private:
+    Eingabesperre mSperre;
+    QLabel* mText = nullptr;
+    QProgressBar* mBalken = nullptr;
+    QPushButton* mAbbrechen = nullptr;
+    bool mAbgebrochen = false;
+};
+
+}  // namespace ui
