@@ -54,7 +54,7 @@ public:
         // the output cannot take is told as the others are, once the caller's work is done.
         platform::Klangfehler grund;
         if (std::string fehlertext; !spieleDatei(datei, fehlertext, grund)) {
-            if (grund.art == platform::Klangfehler::Art::Format)
+            if (grund.art != platform::Klangfehler::Art::Medien)
                 QMetaObject::invokeMethod(
                     &mKontext, [this, datei, fehlertext] { meldeEinmal(datei, fehlertext); }, Qt::QueuedConnection);
             else

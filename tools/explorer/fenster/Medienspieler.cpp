@@ -368,7 +368,7 @@ private:
         platform::Klangfehler grund;
         if (nimmKlang(pfad, grund))
             return;
-        if (grund.art == platform::Klangfehler::Art::Format) {
+        if (grund.art != platform::Klangfehler::Art::Medien) {
             scheitere(platform::KlangfehlerText(grund, album::Englisch()));
             return;
         }

@@ -1,0 +1,46 @@
+// brisora-medienpruefer: whether Qt's media backend decodes a first buffer of sound from the open
+// file on its standard input. Answers "medien ja" or "medien nein".
+
+#include <QAudioDecoder>
+#include <QCoreApplication>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/Hilfsprozess.h"
+#include "platform/Klangdecoder.h"
+
+int main(int argc, char** argv)
+{
+    platform::hilfsprozess::Beginne(uint64_t{2} << 30, 3);
+    platform::WaehleMedienbackend();
+    QCoreApplication app(argc, argv);
+    QAudioDecoder decoder;
+    bool klang = false;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &app, [&] {
+        klang = klang || decoder.read().sampleCount() > 0;
+        if (klang)
+            app.quit();
+    });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &app, [&] { app.quit(); });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &app, [&] { app.quit(); });
+    // The backend says nothing at all of some files it cannot read: silence is a no.
+    QTimer::singleShot(1500, &app, [&] { app.quit(); });
+    // The player tells at once of a file the backend cannot read, where the decoder keeps silent;
+    // it never plays.
+    const QUrl datei = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/0"));
+    QMediaPlayer spieler;
+    QObject::connect(&spieler, &QMediaPlayer::errorOccurred, &app, [&] { app.quit(); });
+    QObject::connect(&spieler, &QMediaPlayer::mediaStatusChanged, &app, [&](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia || (status == QMediaPlayer::LoadedMedia && !spieler.hasAudio()))
+            app.quit();
+        else if (status == QMediaPlayer::LoadedMedia) {
+            decoder.setSource(datei);
+            decoder.start();
+        }
+    });
+    spieler.setSource(datei);
+    app.exec();
+    platform::hilfsprozess::Antworte(klang ? "medien ja" : "medien nein");
+    return 0;
+}

@@ -1,0 +1,32 @@
+// brisora-midiwerk ZIEL KLANGSCHRIFT SEKUNDEN: renders the MIDI file on its standard input into
+// the wave file ZIEL with the sound font KLANGSCHRIFT, at most SEKUNDEN of sound. Answers
+// "p PROZENT" lines as it goes, then the outcome (`MidiZeile`).
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Dateien.h"
+#include "platform/Hilfsprozess.h"
+#include "platform/Midiklang.h"
+
+int main(int argc, char** argv)
+{
+    namespace hilfe = platform::hilfsprozess;
+    if (argc != 4)
+        return 2;
+    hilfe::Beginne(uint64_t{2} << 30, 600);
+    platform::Midiwandlung w;
+    if (const auto bytes = platform::LeseDatei("/proc/self/fd/0", nullptr, platform::kMidiGroessteDatei)) {
+        int zuletzt = -1;
+        w = platform::Midisynth(argv[2]).Rendere(*bytes, argv[1], std::strtod(argv[3], nullptr), [&](int prozent) {
+            if (prozent != zuletzt)
+                hilfe::Antworte("p " + std::to_string(prozent));
+            zuletzt = prozent;
+            return true;
+        });
+    } else {
+        w.fehler = platform::Midifehler::Lesen;
+    }
+    hilfe::Antworte(platform::MidiZeile(w));
+    return 0;
+}
