@@ -170,6 +170,14 @@ protected:
         fenster->showAuswahl();
     }
 
+    // A sound is judged on a worker: its answer is in once the workers are done and the window's
+    // thread has taken what they sent.
+    static void urteileAb()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
     std::shared_ptr<testhilfe::SkriptDialoge> dialoge;
     std::shared_ptr<Werkzeugprotokoll> werkzeuge;
     std::string ordner;
@@ -864,7 +872,7 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
         QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
         ASSERT_NE(streifen, nullptr);
         streifen->findChildren<QToolButton*>().at(0)->click();
-        QCoreApplication::processEvents();
+        urteileAb();
         const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
         ASSERT_NE(meldung, nullptr);
         EXPECT_EQ(meldung->isHidden() ? "" : meldung->text().toStdString(), text);
@@ -885,6 +893,7 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 40 blocks
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
+    urteileAb();
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     ASSERT_NE(MedienStreifen(*spieler), nullptr);
@@ -974,6 +983,7 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
         vorher = jetzt;
     }
     waehleNur("stille.wav");
+    urteileAb();
     EXPECT_TRUE(renders().empty());
 }
 
@@ -1109,6 +1119,7 @@ TEST_F(FrmBildviewerTest, DieZeitanzeigeZeigtNieDieDesKlangsDavor)
         if (f.gemeldet) {
             ASSERT_TRUE(warteBis(meldung));
         } else {
+            urteileAb();
             ASSERT_TRUE(spieler->Position());
             EXPECT_FALSE(meldung());
         }
@@ -1286,6 +1297,7 @@ TEST_F(FrmBildviewerTest, JederSeitenklangIstHierEinKlang)
         SCOPED_TRACE(f.name);
         ASSERT_NE(item(f.name), 0);
         fenster->ListView1_ItemClick(item(f.name));
+        urteileAb();
         const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
         EXPECT_EQ(info.find("Bildgröße"), std::string::npos) << info;
         if (*f.format) {
@@ -1445,6 +1457,21 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
 
 namespace {
 
+// A click on a sound never waits for its judgement, which a crafted file can hold up to its bound:
+// the file's name and size show at once, its sound lines once the judgement is in.
+TEST_F(FrmBildviewerTest, DieDateiinfoWartetNichtAufDenKlang)
+{
+    testhilfe::SchreibeStilleWav(ordner + "/neu.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    fenster->ListView1_ItemClick(item("neu.wav"));
+    const std::string sofort = fenster->TxtFileinfo->toPlainText().toStdString();
+    EXPECT_NE(sofort.find("neu.wav"), std::string::npos) << sofort;
+    EXPECT_EQ(sofort.find("Format:"), std::string::npos) << sofort;
+    urteileAb();
+    const std::string danach = fenster->TxtFileinfo->toPlainText().toStdString();
+    EXPECT_NE(danach.find("Format: WAV, 8000 Hz, 16 Bit, Mono"), std::string::npos) << danach;
+}
+
 // A click on a sound file shows its length and format where a picture shows its size; a video the
 // program cannot read shows neither.
 TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
@@ -1458,6 +1485,7 @@ TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
     fenster->FuelleDateiliste(ordner, "*.*");
     const auto info = [this](const char* name) {
         fenster->ListView1_ItemClick(item(name));
+        urteileAb();
         return fenster->TxtFileinfo->toPlainText().toStdString();
     };
     for (const bool englisch : {false, true}) {
