@@ -78,6 +78,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         ::close(rohr[0]);
         return ergebnis;
     }
+    ergebnis.gestartet = true;
     const auto beginn = Uhr::now();
     auto zuletzt = beginn;
     std::string rest;

@@ -18,6 +18,7 @@ struct Laufgrenzen {
 };
 
 struct Laufergebnis {
+    bool gestartet = false;      // the helper ran (it may still have failed)
     bool fertig = false;         // it ended by itself with exit code 0
     bool getoetet = false;       // killed at a bound, or because the caller gave up
     std::vector<std::string> zeilen;  // every line it wrote, without the line ends

@@ -64,8 +64,9 @@ Klangbefund PruefeKlang(int fd)
         if (!lauf.fertig || lauf.zeilen.empty() || lauf.zeilen.back() != "medien ja")
             befund.art = Klangbefund::Art::Unlesbar;
     }
-    // A helper that could not start says nothing of the file: it is judged again next time.
-    if (!lauf.fertig && !lauf.getoetet)
+    // A helper that could not start says nothing of the file: it is judged again next time. One
+    // that died at its own limits judged it as much as one killed at ours.
+    if (!lauf.gestartet)
         return befund;
     Gedaechtnis& g = gedaechtnis();
     const std::lock_guard sperre(g.sperre);

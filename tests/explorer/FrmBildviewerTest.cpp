@@ -48,6 +48,7 @@
 #include "support/Fensterverwalter.h"
 #include "support/Ordnersperre.h"
 #include "support/Hilfezitate.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
@@ -1457,19 +1458,35 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
 
 namespace {
 
-// A click on a sound never waits for its judgement, which a crafted file can hold up to its bound:
-// the file's name and size show at once, its sound lines once the judgement is in.
+// A click on a sound never waits for its judgement, which a crafted file holds up to its bound (one
+// whose decoder never returns): the file's name and size show at once, its sound lines once the
+// judgement is in, and such a file tells none; ▶ on it says it does not play.
 TEST_F(FrmBildviewerTest, DieDateiinfoWartetNichtAufDenKlang)
 {
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
     testhilfe::SchreibeStilleWav(ordner + "/neu.wav");
+    testhilfe::SchreibeBytes(ordner + "/haengt.wav", testhilfe::HaengendeWav());
     fenster->FuelleDateiliste(ordner, "*.*");
-    fenster->ListView1_ItemClick(item("neu.wav"));
-    const std::string sofort = fenster->TxtFileinfo->toPlainText().toStdString();
-    EXPECT_NE(sofort.find("neu.wav"), std::string::npos) << sofort;
-    EXPECT_EQ(sofort.find("Format:"), std::string::npos) << sofort;
+    for (const auto& [name, format] : {std::pair{"neu.wav", "Format: WAV, 8000 Hz, 16 Bit, Mono"}, std::pair{"haengt.wav", ""}}) {
+        SCOPED_TRACE(name);
+        fenster->ListView1_ItemClick(item(name));
+        const std::string sofort = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_NE(sofort.find(name), std::string::npos) << sofort;
+        EXPECT_EQ(sofort.find("Format:"), std::string::npos) << sofort;
+        urteileAb();
+        const std::string danach = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_EQ(danach.find("Format:") != std::string::npos, *format != '\0') << danach;
+        EXPECT_NE(danach.find(format), std::string::npos) << danach;
+    }
+    waehleNur("haengt.wav");
+    MedienStreifen(*fenster->Vorschau().Spieler())->findChildren<QToolButton*>().at(0)->click();
     urteileAb();
-    const std::string danach = fenster->TxtFileinfo->toPlainText().toStdString();
-    EXPECT_NE(danach.find("Format: WAV, 8000 Hz, 16 Bit, Mono"), std::string::npos) << danach;
+    const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->text().toStdString(),
+              "Die Mediendatei kann nicht abgespielt werden: Die Datei enthält keinen Klang, den das Programm liest.");
+    EXPECT_EQ(server.Versuche(), 0);
 }
 
 // A click on a sound file shows its length and format where a picture shows its size; a video the

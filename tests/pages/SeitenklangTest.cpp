@@ -12,6 +12,7 @@
 #include "pages/Seitenklang.h"
 #include "platform/Klangdecoder.h"
 #include "Seitenfixture.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/WarteBis.h"
@@ -145,6 +146,8 @@ TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
     { std::ofstream(kaputt) << "kein Klang"; }
     { std::ofstream(riff) << "RIFF\x24\x00\x00\x00WAVE" << std::string(400, 'x'); }
     { std::ofstream(sync) << "\xFF\xFB\x90\x00" << std::string(400, 'x'); }
+    const std::string haengt = pfad("haengt.wav");  // its decoder never returns: no sound once past the bound
+    testhilfe::SchreibeBytes(haengt, testhilfe::HaengendeWav());
     struct Fall {
         std::string datei;
         const char* sprache;
@@ -155,6 +158,7 @@ TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
     std::vector<Fall> faelle{
         {kaputt, "deutsch", de}, {kaputt, "englisch", en}, {riff, "deutsch", de},
         {riff, "englisch", en},  {sync, "deutsch", de},    {sync, "englisch", en},
+        {haengt, "deutsch", de},
     };
     for (const char* name : {"ton.wma", "ton.m4a"})
         if (testhilfe::SchreibeTon(pfad(name)))

@@ -19,6 +19,7 @@
 #include "platform/Klangpruefung.h"
 #include "platform/Midiklang.h"
 #include "platform/Oggklang.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
@@ -71,6 +72,7 @@ TEST_F(Klangpruefung, NurWasDieSeiteSpieltIstEinKlang)
         {schreibe("ohne-daten.wav", testhilfe::WavBytes(8000, 1, 16, 0)), false},
         {schreibe("0-kanaele.wav", testhilfe::WavBytes(8000, 0, 16, 100)), false},
         {schreibe("65535-kanaele.wav", testhilfe::WavBytes(8000, 65535, 16, 1)), false},
+        {schreibe("haengt.wav", testhilfe::HaengendeWav()), false},  // its decoder never returns: killed at the bound
         {schreibe("768kHz.wav", testhilfe::WavBytes(768'000, 2, 16, 1000)), false},  // the output does not take it
         {riesig("riesig.mid", testhilfe::MidiNote(2), platform::kMidiGroessteDatei + 1), false},
         {riesig("riesig.mp3", {}, uintmax_t{4} << 30), false},
