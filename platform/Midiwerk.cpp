@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Midiklang.h"
 
@@ -15,18 +14,14 @@ int main(int argc, char** argv)
     if (argc != 4)
         return 2;
     hilfe::Beginne(uint64_t{2} << 30, 600);
-    platform::Midiwandlung w;
-    if (const auto bytes = platform::LeseDatei("/proc/self/fd/0", nullptr, platform::kMidiGroessteDatei)) {
-        int zuletzt = -1;
-        w = platform::Midisynth(argv[2]).Rendere(*bytes, argv[1], std::strtod(argv[3], nullptr), [&](int prozent) {
+    int zuletzt = -1;
+    const platform::Midiwandlung w = platform::RendereMidi(
+        "/proc/self/fd/0", argv[2], argv[1], std::strtod(argv[3], nullptr), [&](int prozent) {
             if (prozent != zuletzt)
                 hilfe::Antworte("p " + std::to_string(prozent));
             zuletzt = prozent;
             return true;
         });
-    } else {
-        w.fehler = platform::Midifehler::Lesen;
-    }
     hilfe::Antworte(platform::MidiZeile(w));
     return 0;
 }
