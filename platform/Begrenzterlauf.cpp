@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +13,6 @@
 #include <thread>
 
 #include "platform/Prozess.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -58,26 +55,13 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0)
         return ergebnis;
-    std::vector<std::string> alle{programm};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : alle)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t aktionen;
-    ::posix_spawn_file_actions_init(&aktionen);
-    ::posix_spawn_file_actions_adddup2(&aktionen, eingabe, STDIN_FILENO);
-    ::posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
-    pid_t pid = 0;
-    const int fehler = ::posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&aktionen);
+    const long kind = Starte(programm, argumente, true, eingabe, rohr[1]);
     ::close(rohr[1]);
-    if (fehler != 0) {
+    if (kind < 0) {
         ::close(rohr[0]);
         return ergebnis;
     }
+    const auto pid = static_cast<pid_t>(kind);
     ergebnis.gestartet = true;
     const auto beginn = Uhr::now();
     auto zuletzt = beginn;

@@ -283,8 +283,9 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, cons
         return ergebnis;
     }
     std::filesystem::create_directories(ordner, fehler);
-    // A block renders in milliseconds and a song in seconds: silence or minutes mean a loop.
-    const Laufgrenzen grenzen{std::chrono::minutes(10), std::chrono::seconds(5)};
+    // A percent of the song renders in a fraction of a second and a song in seconds: ten seconds of
+    // silence or minutes mean a loop.
+    const Laufgrenzen grenzen{std::chrono::minutes(10), std::chrono::seconds(10)};
     bool abgebrochen = false;
     int prozent = 0;  // asked again while the helper is quiet: a stop acts at once
     std::optional<Midiwandlung> antwort;

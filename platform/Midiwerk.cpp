@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     if (argc != 4)
         return 2;
     hilfe::Beginne(uint64_t{2} << 30, 600);
+    hilfe::Antworte("p 0");  // alive before the sound font loads
     int zuletzt = -1;
     const platform::Midiwandlung w = platform::RendereMidi(
         "/proc/self/fd/0", argv[2], argv[1], std::strtod(argv[3], nullptr), [&](int prozent) {
