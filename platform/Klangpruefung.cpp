@@ -37,8 +37,9 @@ Gedaechtnis& gedaechtnis()
 }
 
 // Bounds of one judgement: a sound decodes its first frames in milliseconds, Qt's backend takes
-// a little longer to start.
+// a second to start; both far less than this on a machine under load.
 constexpr Laufgrenzen kGrenzen{std::chrono::milliseconds(4000), std::chrono::milliseconds(4000)};
+constexpr Laufgrenzen kMediengrenzen{std::chrono::milliseconds(8000), std::chrono::milliseconds(8000)};
 constexpr size_t kGemerkteHoechstens = 4096;
 
 }  // namespace
@@ -60,7 +61,7 @@ Klangbefund PruefeKlang(int fd)
         befund = Klangbefund::AusZeile(lauf.zeilen.back()).value_or(Klangbefund{});
     // What libsndfile does not read counts as a sound only once Qt's backend decoded some of it.
     if (befund.art == Klangbefund::Art::Medien) {
-        lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {}, fd, kGrenzen);
+        lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {}, fd, kMediengrenzen);
         if (!lauf.fertig || lauf.zeilen.empty() || lauf.zeilen.back() != "medien ja")
             befund.art = Klangbefund::Art::Unlesbar;
     }

@@ -1,10 +1,10 @@
 // brisora-medienpruefer: whether Qt's media backend decodes a first buffer of sound from the open
-// file on its standard input. Answers "medien ja" or "medien nein".
+// file on its standard input. Answers "medien ja" or "medien nein"; where the backend says nothing
+// at all, the program's bound ends it.
 
 #include <QAudioDecoder>
 #include <QCoreApplication>
 #include <QMediaPlayer>
-#include <QTimer>
 #include <QUrl>
 
 #include "platform/Hilfsprozess.h"
@@ -21,7 +21,7 @@ extern "C" int __lsan_is_turned_off()
 
 int main(int argc, char** argv)
 {
-    platform::hilfsprozess::Beginne(uint64_t{2} << 30, 3);
+    platform::hilfsprozess::Beginne(uint64_t{2} << 30, 6);
     platform::WaehleMedienbackend();
     QCoreApplication app(argc, argv);
     QAudioDecoder decoder;
@@ -33,8 +33,6 @@ int main(int argc, char** argv)
     });
     QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &app, [&] { app.quit(); });
     QObject::connect(&decoder, &QAudioDecoder::finished, &app, [&] { app.quit(); });
-    // The backend says nothing at all of some files it cannot read: silence is a no.
-    QTimer::singleShot(1500, &app, [&] { app.quit(); });
     // The player tells at once of a file the backend cannot read, where the decoder keeps silent;
     // it never plays.
     const QUrl datei = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/0"));

@@ -289,8 +289,11 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, cons
     bool abgebrochen = false;
     int prozent = 0;  // asked again while the helper is quiet: a stop acts at once
     std::optional<Midiwandlung> antwort;
+    // The helper writes beside the wave file; it takes its name here, once every line of the
+    // helper is heard: a wave file there is a render whose outcome is known.
+    const std::string teil = ziel + ".teil";
     const Laufergebnis lauf = LaufeBegrenzt(
-        Hilfsprogramm("brisora-midiwerk"), {ziel, FindeKlangschrift(), std::to_string(kMidiGrenzeSekunden)}, fd, grenzen,
+        Hilfsprogramm("brisora-midiwerk"), {teil, FindeKlangschrift(), std::to_string(kMidiGrenzeSekunden)}, fd, grenzen,
         [&](std::string_view zeile) {
             if (zeile.starts_with("p ")) {
                 std::from_chars(zeile.data() + 2, zeile.data() + zeile.size(), prozent);
@@ -303,17 +306,20 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, cons
     ::close(fd);
     if (lauf.getoetet)
         RaeumeZwischendateienAuf(ordner);
-    if (abgebrochen) {
-        ergebnis.fehler = Midifehler::Abgebrochen;
+    if (!abgebrochen && lauf.fertig && antwort && !antwort->fehler) {
+        if (const auto umbenannt = BenenneUm(teil, ziel, true)) {
+            ergebnis.fehler = Midifehler::Schreiben;
+            ergebnis.detail = umbenannt->beschreibung;
+        } else {
+            ergebnis = *antwort;
+            ergebnis.wav = ziel;
+        }
         return ergebnis;
     }
-    if (!lauf.fertig || !antwort) {
-        ergebnis.fehler = Midifehler::Beschaedigt;
-        return ergebnis;
-    }
-    ergebnis = *antwort;
+    std::filesystem::remove(teil, fehler);
+    ergebnis = antwort && !abgebrochen && lauf.fertig ? *antwort : Midiwandlung{};
     if (!ergebnis.fehler)
-        ergebnis.wav = ziel;
+        ergebnis.fehler = abgebrochen ? Midifehler::Abgebrochen : Midifehler::Beschaedigt;
     return ergebnis;
 }
 
