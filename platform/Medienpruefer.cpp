@@ -21,7 +21,7 @@ extern "C" int __lsan_is_turned_off()
 
 int main(int argc, char** argv)
 {
-    platform::hilfsprozess::Beginne(uint64_t{2} << 30, 6);
+    platform::hilfsprozess::Beginne(uint64_t{2} << 30, std::chrono::seconds(6));
     platform::WaehleMedienbackend();
     QCoreApplication app(argc, argv);
     QAudioDecoder decoder;

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     namespace hilfe = platform::hilfsprozess;
     if (argc != 4)
         return 2;
-    hilfe::Beginne(uint64_t{2} << 30, 600);
+    hilfe::Beginne(uint64_t{2} << 30, std::chrono::minutes(10));
     hilfe::Antworte("p 0");  // alive before the sound font loads
     int zuletzt = -1;
     const platform::Midiwandlung w = platform::RendereMidi(

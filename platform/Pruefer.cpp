@@ -8,7 +8,8 @@
 
 int main()
 {
-    platform::hilfsprozess::Beginne(uint64_t{1} << 30, 3);
+    // A sound decodes its first frames in milliseconds of processor time.
+    platform::hilfsprozess::Beginne(uint64_t{1} << 30, std::chrono::milliseconds(300));
     platform::hilfsprozess::Antworte(platform::UrteileImProzess(STDIN_FILENO).Zeile());
     return 0;
 }
