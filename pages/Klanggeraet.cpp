@@ -169,6 +169,9 @@ private:
         QThreadPool::globalInstance()->start([=, stand = mStand] {
             const platform::Midiwandlung wandlung =
                 platform::MidiAlsWav(datei, ordner, [&](int) { return stand->load() == auftrag; });
+            // Judged here, so that opening it on the window's thread waits for nothing.
+            if (!wandlung.wav.empty())
+                (void)platform::PruefeKlang(wandlung.wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=] {

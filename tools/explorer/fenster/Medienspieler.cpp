@@ -302,6 +302,9 @@ private:
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
+            // Judged here, so that opening it on the window's thread waits for nothing.
+            if (!wav.empty())
+                (void)platform::PruefeKlang(wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
