@@ -122,4 +122,79 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
     return std::nullopt;
 }
 
+Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
+                         const std::function<bool(uint8_t marker, uint64_t stelle)>& segment)
+{
+    uint8_t m[2];
+    if (!lies(0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
+        return Jpegweg::KeinJpeg;
+    uint64_t stelle = 2;
+    for (int schritt = 0; schritt < kJpegSchritte; ++schritt) {
+        if (!lies(stelle, m, 2))
+            return Jpegweg::Abgeschnitten;
+        if (m[0] != 0xFF)
+            return Jpegweg::KeinJpeg;
+        if (m[1] == 0xFF) {  // a fill byte before a marker
+            ++stelle;
+            continue;
+        }
+        stelle += 2;
+        if (m[1] == 0xD9)
+            return Jpegweg::KeinJpeg;
+        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
+            continue;
+        uint8_t laenge[2];
+        if (!lies(stelle, laenge, 2))
+            return Jpegweg::Abgeschnitten;
+        const uint64_t n = gross16(laenge);
+        if (n < 2)
+            return Jpegweg::KeinJpeg;
+        if (stelle + n > groesse)
+            return Jpegweg::Abgeschnitten;
+        if (!segment(m[1], stelle))
+            return Jpegweg::Angehalten;
+        stelle += n;
+    }
+    return Jpegweg::KeinJpeg;
+}
+
+std::optional<Kopfmass> LiesJpegKopfmass(const Kopfleser& lies, uint64_t groesse)
+{
+    // The frame headers: SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC).
+    const auto istSof = [](uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; };
+    std::optional<Kopfmass> mass;
+    (void)GeheJpegSegmente(lies, groesse, [&](uint8_t marker, uint64_t stelle) {
+        if (marker == 0xDA)
+            return false;  // picture data before any frame header
+        if (!istSof(marker))
+            return true;
+        uint8_t sof[7];  // length, precision, height, width
+        if (lies(stelle, sof, sizeof sof))
+            mass = kopfmass(gross16(sof + 5), gross16(sof + 3), 512);
+        return false;
+    });
+    return mass;
+}
+
+std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)
+{
+    // ICONDIR: reserved 0, type 1 (icon), count; then the first entry of 16 bytes, whose picture
+    // lies at the offset in its last 4.
+    uint8_t kopf[22];
+    if (!lies(0, kopf, sizeof kopf) || kopf[0] != 0 || kopf[1] != 0 || kopf[2] != 1 || kopf[3] != 0 ||
+        (kopf[4] == 0 && kopf[5] == 0))
+        return std::nullopt;
+    const uint32_t bild = klein32(kopf + 18);
+    uint8_t b[24];
+    if (!lies(bild, b, 12))
+        return std::nullopt;
+    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(b, kPng, sizeof kPng) == 0)
+        return lies(bild, b, 24) ? std::optional(kopfmass(gross32(b + 16), gross32(b + 20), 8 * 1032)) : std::nullopt;
+    const auto breite = static_cast<int32_t>(klein32(b + 4)), hoehe = static_cast<int32_t>(klein32(b + 8));
+    if (breite <= 0 || hoehe <= 0)
+        return std::nullopt;  // no size we read
+    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe / 2), 4);
+}
+
 }  // namespace imaging

@@ -4,6 +4,7 @@
 // allocates anything for the picture; the picture check reads a GIF's this way too.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -24,5 +25,34 @@ struct Kopfmass {
 // The size the header declares, as FreeImage will read it; nothing when the header is cut
 // short, is not of that format, or takes a form FreeImage might read differently.
 [[nodiscard]] std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang);
+
+// Reads `n` bytes at `stelle` of the file into `ziel`; false where it holds fewer.
+using Kopfleser = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>;
+
+// How a walk over a JPEG's segments ended.
+enum class Jpegweg {
+    Angehalten,     // the caller stopped at a segment
+    Abgeschnitten,  // the file ends within the segments
+    KeinJpeg,       // no SOI, something but a marker where one must be, EOI, or more steps than a JPEG takes
+};
+
+// Walks the segments of a JPEG of `groesse` bytes from its SOI on by their lengths, past fill
+// bytes and markers without a segment, and hands each segment's marker and the offset of its
+// length field to `segment`, which returns false to stop there. At most `kJpegSchritte` markers
+// and fill bytes: a JPEG has a few dozen segments before its picture data, and no walk over a
+// file someone else made runs longer than that.
+inline constexpr int kJpegSchritte = 4096;
+[[nodiscard]] Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
+                                       const std::function<bool(uint8_t marker, uint64_t stelle)>& segment);
+
+// The size a JPEG's first frame header (SOF) declares, found by `GeheJpegSegmente` before any
+// decoder starts: libjpeg allocates for a progressive picture's whole size as it starts. At most
+// 512 pixels a byte (Huffman coding takes at least 1 bit for each block of 8 × 8 pixels).
+[[nodiscard]] std::optional<Kopfmass> LiesJpegKopfmass(const Kopfleser& lies, uint64_t groesse);
+
+// The size of an icon's first picture, as FreeImage loads it: an embedded PNG's IHDR (at most
+// 8 × 1032 pixels a byte, as deflate packs), or the bitmap header's (its height halved for the
+// mask, at least 1 bit a pixel for the picture and 1 for its mask, so 4 pixels a byte).
+[[nodiscard]] std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies);
 
 }  // namespace imaging

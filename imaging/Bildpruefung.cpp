@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Dateien.h"
 
@@ -30,36 +32,17 @@ namespace {
 // cut within the segments before them, -2 for one that is no JPEG or has no picture.
 off_t datenbeginn(int fd, off_t groesse)
 {
-    uint8_t m[2];
-    if (!platform::LiesBei(fd, 0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
-        return -2;
-    off_t stelle = 2;
-    for (;;) {
-        if (!platform::LiesBei(fd, stelle, m, 2))
-            return -1;
-        if (m[0] != 0xFF)
-            return -2;
-        if (m[1] == 0xFF) {  // a fill byte before a marker
-            ++stelle;
-            continue;
-        }
-        stelle += 2;
-        if (m[1] == 0xD9)
-            return -2;
-        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
-            continue;
+    off_t beginn = -2;
+    const Kopfleser lies = [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
+    const Jpegweg weg = GeheJpegSegmente(lies, static_cast<uint64_t>(groesse), [&](uint8_t marker, uint64_t stelle) {
+        if (marker != 0xDA)
+            return true;
         uint8_t laenge[2];
-        if (!platform::LiesBei(fd, stelle, laenge, 2))
-            return -1;
-        const off_t n = (off_t{laenge[0]} << 8) | laenge[1];
-        if (n < 2)
-            return -2;
-        stelle += n;
-        if (stelle > groesse)
-            return -1;
-        if (m[1] == 0xDA)
-            return stelle;
-    }
+        if (platform::LiesBei(fd, stelle, laenge, 2))
+            beginn = static_cast<off_t>(stelle) + ((off_t{laenge[0]} << 8) | laenge[1]);
+        return false;
+    });
+    return weg == Jpegweg::Abgeschnitten ? -1 : beginn;
 }
 
 // The stretches of [von, bis) of the file that hold bytes, in order: the holes of a sparse file
@@ -105,19 +88,26 @@ bool JpegEndetVorzeitig(const std::string& pfad)
         return beginn == -1;
     // In the picture data a byte 0xFF is always followed by 0 or a restart marker, so 0xFF 0xD9
     // there is the end marker. Looked for from the end, in pieces that overlap by one byte: a whole
-    // file has it in its last bytes.
+    // file has it in its last bytes, and one with more than `kHinterDemEnde` bytes of data behind
+    // it (a camera's trailer is far less) is taken as cut short, however big the file.
     constexpr off_t kStueck = off_t{1} << 16;
+    constexpr off_t kHinterDemEnde = off_t{16} << 20;
     std::vector<uint8_t> puffer(static_cast<size_t>(kStueck) + 1);
     const auto strecken = datenstrecken(fd, beginn, groesse);
+    off_t gelesen = 0;
     for (auto strecke = strecken.rbegin(); strecke != strecken.rend(); ++strecke) {
         const auto [von, bis] = *strecke;
-        for (off_t ende = bis; ende > von;) {
+        for (off_t ende = bis; ende > von; gelesen += kStueck) {
+            if (gelesen >= kHinterDemEnde)
+                return true;
             const off_t anfang = std::max(von, ende - kStueck);
             const size_t n = static_cast<size_t>(std::min(bis, ende + 1) - anfang);
             if (!platform::LiesBei(fd, anfang, puffer.data(), n))
                 return false;
-            for (size_t i = 0; i + 1 < n; ++i)
-                if (puffer[i] == 0xFF && puffer[i + 1] == 0xD9)
+            for (const uint8_t* p = puffer.data(); (p = static_cast<const uint8_t*>(std::memchr(
+                                                         p, 0xFF, static_cast<size_t>(puffer.data() + n - 1 - p)))) != nullptr;
+                 ++p)
+                if (p[1] == 0xD9)
                     return false;
             ende = anfang;
         }

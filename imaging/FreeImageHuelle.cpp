@@ -111,6 +111,11 @@ public:
         struct stat info {};
         return ::fstat(::fileno(mDatei), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
     }
+    // Exactly `n` bytes at `stelle`, past the stream's buffer; false where the file holds fewer.
+    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const
+    {
+        return platform::LiesBei(::fileno(mDatei), stelle, ziel, n);
+    }
     // Up to `anzahl` bytes from the start.
     std::vector<uint8_t> anfang(size_t anzahl)
     {
@@ -213,10 +218,17 @@ Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
                     pixelJeByte(typ)};
 }
 
-// The size the file declares, read before FreeImage allocates for its pixels: FreeImage's load
-// without pixels, or our look at the header for the types FreeImage cannot load that way.
+// The size the file declares, read before FreeImage allocates for its pixels: our look at the
+// header for JPEG and icons, whose loads "without pixels" still decode (libjpeg allocates for a
+// progressive picture's whole size as it starts, an icon's bitmap is read whole), and for the
+// types FreeImage cannot load that way; FreeImage's load without pixels for the others.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
+    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return quelle.lies(stelle, ziel, n); };
+    if (typ == FIF_JPEG)
+        return LiesJpegKopfmass(lies, quelle.groesse());
+    if (typ == FIF_ICO)
+        return LiesIcoKopfmass(lies);
     if (FreeImage_FIFSupportsNoPixels(typ)) {
         const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
         return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;

@@ -21,6 +21,7 @@
 #include "imaging/Ausrichtung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
+#include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 #include "platform/Flaechenmittel.h"
 #include "platform/Laufzeitfehler.h"
@@ -76,9 +77,20 @@ struct Strom {
     }
 };
 
+// A progressive picture of more scans than any encoder writes is a file made to keep the decoder
+// busy: each scan goes over the whole picture again.
+constexpr int kHoechsteScans = 500;
+
+void zaehleScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kHoechsteScans)
+        abbrechen(info);
+}
+
 struct Dekodierer {
     Fehlerfang fehler;
     jpeg_decompress_struct info{};
+    jpeg_progress_mgr fortschritt{zaehleScans, 0, 0, 0, 0};
     bool da = false;
     volatile bool angelegt = false;  // the section was re-created for this picture
     ~Dekodierer()
@@ -193,7 +205,17 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     dek.da = true;
     setzeQuelle(d, datei);
     jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
+    d.progress = &dek.fortschritt;
+    // Memory beyond a picture of the largest size the readers take (a progressive one keeps all
+    // its coefficients) is refused, not taken.
+    d.mem->max_memory_to_use = 8 * leser::kGroesstePixelzahl;
     jpeg_read_header(&d, TRUE);
+    // A header that declares more pixels than its bytes can hold is refused before libjpeg
+    // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
+    struct stat datei_info {};
+    const uint64_t bytes = ::fstat(::fileno(datei), &datei_info) == 0 ? static_cast<uint64_t>(datei_info.st_size) : 0;
+    if (uint64_t{d.image_width} * d.image_height > bytes * 512)
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return ausrichtungDerMarker(d);
 }
 

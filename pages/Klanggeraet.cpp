@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Klangdecoder.h"
+#include "platform/Klangpruefung.h"
 #include "platform/Midiklang.h"
 #include "ui/Audioausgang.h"
 
@@ -50,20 +51,38 @@ public:
             spieleMidi(datei);
             return true;
         }
-        // What libsndfile does not read goes to Qt's decoder, which tells its own failure. A sound
-        // the output cannot take is told as the others are, once the caller's work is done.
-        platform::Klangfehler grund;
-        if (std::string fehlertext; !spieleDatei(datei, fehlertext, grund)) {
-            if (grund.art == platform::Klangfehler::Art::Format)
-                QMetaObject::invokeMethod(
-                    &mKontext, [this, datei, fehlertext] { meldeEinmal(datei, fehlertext); }, Qt::QueuedConnection);
-            else
-                dekodiere(datei);
-        }
+        // Judged on a worker, a wait bounded but too long for the window; opened once it is in.
+        const uint64_t auftrag = ++*mStand;
+        std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
+        QThreadPool::globalInstance()->start([=] {
+            (void)platform::PruefeKlang(datei);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=] {
+                    if (const auto g = geraet.lock())
+                        g->nachUrteil(datei, auftrag);
+                },
+                Qt::QueuedConnection);
+        });
         return true;
     }
 
 private:
+    // What libsndfile does not read goes to Qt's decoder, which tells its own failure; anything
+    // else that does not play is told once.
+    void nachUrteil(const std::string& datei, uint64_t auftrag)
+    {
+        if (*mStand != auftrag)
+            return;
+        platform::Klangfehler grund;
+        if (std::string fehlertext; !spieleDatei(datei, fehlertext, grund)) {
+            if (grund.art == platform::Klangfehler::Art::Medien)
+                dekodiere(datei);
+            else
+                meldeEinmal(datei, fehlertext);
+        }
+    }
+
     // False, with the message in `fehler` and its reason in `grund`, when the file does not play.
     bool spieleDatei(const std::string& datei, std::string& fehler, platform::Klangfehler& grund)
     {
@@ -150,6 +169,9 @@ private:
         QThreadPool::globalInstance()->start([=, stand = mStand] {
             const platform::Midiwandlung wandlung =
                 platform::MidiAlsWav(datei, ordner, [&](int) { return stand->load() == auftrag; });
+            // Judged here, so that opening it on the window's thread waits for nothing.
+            if (!wandlung.wav.empty())
+                (void)platform::PruefeKlang(wandlung.wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=] {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/Bildpruefung.h"
@@ -38,8 +41,38 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
             bild(panorama.Panoramabilder[static_cast<size_t>(k)].AltBild);
         }
     }
-    if (!record.Seitenklang.empty() && !platform::IstSpielbarerKlang(record.Seitenklang))
-        Unlesbar(slot, record.Seitenklang);
+    if (!record.Seitenklang.empty())
+        pruefeKlang(slot, record.Seitenklang);
+}
+
+void Medienbericht::pruefeKlang(int16_t slot, const std::string& datei)
+{
+    if (const std::optional<platform::Klangbefund> befund = platform::GemerkterKlang(datei)) {
+        if (!befund->Spielt())
+            Unlesbar(slot, datei);
+        return;
+    }
+    // Judged on a worker: the list waits for it.
+    Liste& liste = mOffen[slot];
+    liste.klangOffen = true;
+    liste.nummer = ++mNummern;
+    QThreadPool::globalInstance()->start([this, slot, datei, nummer = liste.nummer] {
+        const bool spielt = platform::IstSpielbarerKlang(datei);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [=, this] { klangGeprueft(slot, nummer, datei, spielt); }, Qt::QueuedConnection);
+    });
+}
+
+void Medienbericht::klangGeprueft(int16_t slot, uint64_t nummer, const std::string& datei, bool spielt)
+{
+    const auto it = mOffen.find(slot);
+    if (it == mOffen.end() || it->second.nummer != nummer)
+        return;
+    if (!spielt)
+        Unlesbar(slot, datei);
+    it->second.klangOffen = false;
+    if (it->second.fertig)
+        Fertig(slot);
 }
 
 void Medienbericht::Unlesbar(int16_t slot, const std::string& datei)
@@ -57,6 +90,10 @@ void Medienbericht::Fertig(int16_t slot)
     const auto it = mOffen.find(slot);
     if (it == mOffen.end())
         return;
+    if (it->second.klangOffen) {
+        it->second.fertig = true;
+        return;
+    }
     Liste liste = std::move(it->second);
     mOffen.erase(it);
     // The pictures read on the workers come in in any order; the message names them by path.

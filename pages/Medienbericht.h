@@ -23,7 +23,8 @@ class Medienbericht {
 public:
     // Begins the list of the page in `slot` and checks at once what the page's pictures do not
     // load themselves: its background, its panoramas' pictures and still pictures
-    // (`imaging::IstLesbaresBild`) and its sound (`platform::IstSpielbarerKlang`).
+    // (`imaging::IstLesbaresBild`) and its sound (`platform::IstSpielbarerKlang`, on a worker where
+    // the sound was not judged before: the list is complete once its judgement is in).
     void Beginne(int16_t slot, const album::tSeite& record);
     // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
     void Unlesbar(int16_t slot, const std::string& datei);
@@ -43,7 +44,12 @@ private:
         album::Seitenbefund befund;
         size_t position = 0;  // in the album's page list; 0 for a page outside it (a template)
         bool imAlbum = false;
+        bool klangOffen = false;  // the page's sound is being judged
+        bool fertig = false;      // the page is built: told once the judgement is in
+        uint64_t nummer = 0;      // the judgement it waits for
     };
+    void pruefeKlang(int16_t slot, const std::string& datei);
+    void klangGeprueft(int16_t slot, uint64_t nummer, const std::string& datei, bool spielt);
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
     // Tells the files of the lists not told yet for the open album.
@@ -52,6 +58,7 @@ private:
     std::map<int16_t, Liste> mOffen;
     std::vector<Liste> mAlbum;
     int mAlbumoeffnungen = 0;
+    uint64_t mNummern = 0;
     // The files told, and the album file they were told for.
     std::set<std::string> mGenannt;
     std::string mGenanntIn;

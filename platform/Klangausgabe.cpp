@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <charconv>
 #include <limits>
 #include <mutex>
 #include <string_view>
@@ -17,6 +16,8 @@
 
 #include "platform/Dateien.h"
 #include "platform/Klanglaenge.h"
+#include "platform/Klangpruefung.h"
+#include "platform/Sndfileleser.h"
 
 namespace platform {
 
@@ -43,86 +44,6 @@ Blockmass blockmass(int rate)
     const int stromrate = rate * faktor;
     return {faktor, stromrate, std::max<sf_count_t>(1, sf_count_t{rate} * kBlockMs / 1000),
             static_cast<size_t>(std::max(1, stromrate * kBlockMs / 1000))};
-}
-
-// libsndfile reads the one open file through a position of its own per reader: the thread of an
-// earlier start may still be reading while the next one begins, and a file removed meanwhile
-// (a rendered MIDI sound the next one replaces) still plays.
-struct Leser {
-    int fd;
-    sf_count_t stelle = 0;
-};
-
-sf_count_t laenge(void* daten)
-{
-    struct stat info {};
-    return ::fstat(static_cast<Leser*>(daten)->fd, &info) == 0 ? info.st_size : 0;
-}
-
-sf_count_t suche(sf_count_t versatz, int woher, void* daten)
-{
-    auto* l = static_cast<Leser*>(daten);
-    const sf_count_t basis = woher == SEEK_CUR ? l->stelle : woher == SEEK_END ? laenge(daten) : 0;
-    l->stelle = std::max<sf_count_t>(0, basis + versatz);
-    return l->stelle;
-}
-
-sf_count_t lies(void* ziel, sf_count_t anzahl, void* daten)
-{
-    auto* l = static_cast<Leser*>(daten);
-    const ssize_t n = ::pread(l->fd, ziel, static_cast<size_t>(anzahl), l->stelle);
-    if (n <= 0)
-        return 0;
-    l->stelle += n;
-    return n;
-}
-
-sf_count_t schreibe(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t stelle(void* daten) { return static_cast<Leser*>(daten)->stelle; }
-
-SF_VIRTUAL_IO gLeseweg{laenge, suche, lies, schreibe, stelle};
-
-struct Sndfile {
-    Leser leser;
-    SF_INFO info{};
-    SNDFILE* datei;
-    explicit Sndfile(int fd) : leser{fd}, datei(sf_open_virtual(&gLeseweg, SFM_READ, &info, &leser)) {}
-    ~Sndfile()
-    {
-        if (datei)
-            sf_close(datei);
-    }
-    Sndfile(const Sndfile&) = delete;
-    Sndfile& operator=(const Sndfile&) = delete;
-};
-
-// libsndfile refuses a header without a rate (0, or 2³¹ Hz and more, which it keeps as a negative
-// number) in its own words; the log of the refused open, which ends with what the header held,
-// still tells the rate and channels for the output's words. None for any other refusal.
-std::optional<Klangfehler> ohneRate()
-{
-    std::array<char, 4096> protokoll{};
-    sf_command(nullptr, SFC_GET_LOG_INFO, protokoll.data(), static_cast<int>(protokoll.size() - 1));
-    const std::string_view text(protokoll.data());
-    const auto wert = [&](std::string_view zeile) -> std::optional<int64_t> {
-        const size_t stelle = text.rfind(zeile);
-        const size_t anfang = stelle == std::string_view::npos ? stelle : text.find_first_not_of(' ', stelle + zeile.size());
-        if (anfang == std::string_view::npos)
-            return std::nullopt;
-        int64_t zahl = 0;
-        const auto [ende, fehler] = std::from_chars(text.data() + anfang, text.data() + text.size(), zahl);
-        return fehler == std::errc() ? std::optional(zahl) : std::nullopt;
-    };
-    const std::optional<int64_t> rate = wert("\n Sample rate :");
-    const std::optional<int64_t> kanaele = wert("\n Channels    :");
-    if (!rate || *rate >= 1 || !kanaele)
-        return std::nullopt;
-    Klangfehler f;
-    f.art = Klangfehler::Art::Format;
-    f.rate = *rate < 0 ? *rate + (int64_t{1} << 32) : *rate;  // the header's 32 bits
-    f.kanaele = static_cast<int>(std::clamp<int64_t>(*kanaele, 0, std::numeric_limits<int>::max()));
-    return f;
 }
 
 }  // namespace
@@ -255,8 +176,10 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
 
 std::string KlangfehlerText(const Klangfehler& fehler, bool englisch)
 {
-    if (fehler.art == Klangfehler::Art::Lesen)
+    if (fehler.art != Klangfehler::Art::Format && !fehler.detail.empty())
         return fehler.detail;
+    if (fehler.art != Klangfehler::Art::Format)
+        return englisch ? "The file holds no sound the program reads." : "Die Datei enthält keinen Klang, den das Programm liest.";
     if (fehler.kanaele < 1 || fehler.kanaele > kHoechsteKanaele)
         return englisch ? "The sound output takes 1 to " + std::to_string(kHoechsteKanaele) + " channels; the file has " +
                               std::to_string(fehler.kanaele) + "."
@@ -279,24 +202,22 @@ std::unique_ptr<Klangwiedergabe> Klangwiedergabe::Oeffne(const std::string& date
     }
     auto z = std::make_shared<Zustand>();
     z->fd = fd;
-    const Sndfile probe(fd);
-    if (!probe.datei) {
-        const std::string grund = sf_strerror(nullptr);
-        if (const std::optional<Klangfehler> kopf = ohneRate())
-            fehler = *kopf;
-        else
-            fehler.detail = grund;
-        return nullptr;
-    }
-    // The sound server takes no other; asked for one it would abort the program.
-    const SF_INFO& info = probe.info;
-    if (info.samplerate < 1 || info.samplerate > kHoechsteRate || info.channels < 1 ||
-        info.channels > kHoechsteKanaele) {
+    // Judged before libsndfile opens it here: a few crafted bytes can hold it for good.
+    const Klangbefund befund = PruefeKlang(fd);
+    if (befund.art == Klangbefund::Art::Format) {
         fehler.art = Klangfehler::Art::Format;
-        fehler.rate = info.samplerate;
-        fehler.kanaele = info.channels;
+        fehler.rate = befund.rate;
+        fehler.kanaele = befund.kanaele;
         return nullptr;
     }
+    if (befund.art == Klangbefund::Art::Medien)
+        fehler.art = Klangfehler::Art::Medien;
+    if (befund.art != Klangbefund::Art::Spielbar)
+        return nullptr;
+    const Sndfile probe(fd);
+    const SF_INFO& info = probe.info;
+    if (!probe.datei || info.samplerate != befund.rate || info.channels != befund.kanaele)
+        return nullptr;
     z->rate = info.samplerate;
     z->kanaele = info.channels;
     z->frames = KlanglaengeMs(info.frames, info.samplerate) ? info.frames : -1;

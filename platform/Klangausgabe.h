@@ -49,8 +49,9 @@ enum class Klangereignis {
 // Why a sound does not open.
 struct Klangfehler {
     enum class Art {
-        Lesen,   // the file holds no sound libsndfile reads, or cannot be read: `detail` says why
+        Lesen,   // no sound we read, or the file cannot be read (`detail` says why, in the user's language)
         Format,  // a sound whose rate or channel count the output cannot take
+        Medien,  // a sound libsndfile does not read that Qt's media backend decodes into a wave file
     };
     Art art = Art::Lesen;
     std::string detail;
@@ -58,13 +59,14 @@ struct Klangfehler {
     int kanaele = 0;
 };
 
-// The reason in German or English (libsndfile's own words for a file it does not read).
+// The reason in German or English.
 [[nodiscard]] std::string KlangfehlerText(const Klangfehler& fehler, bool englisch);
 
 class Klangwiedergabe {
 public:
-    // Opens `datei` for playing: nullptr with the reason in `fehler` when it holds no sound
-    // libsndfile reads, or one the output cannot take.
+    // Opens `datei` for playing once it is judged (`PruefeKlang`, a wait on a file not judged
+    // before): nullptr with the reason in `fehler` when it holds no sound libsndfile reads, or
+    // one the output cannot take.
     [[nodiscard]] static std::unique_ptr<Klangwiedergabe> Oeffne(const std::string& datei, Klangfehler& fehler);
     // Ends the sound without waiting for its thread.
     ~Klangwiedergabe();

@@ -103,7 +103,8 @@ std::string DekodierFehlertext(const Dekodierung& dekodierung, bool englisch)
     };
     switch (dekodierung.fehler.value_or(Dekodierfehler::Lesen)) {
     case Dekodierfehler::Lesen:
-        return mit(englisch ? "The sound file cannot be read" : "Die Klangdatei kann nicht gelesen werden");
+        // The backend's own words are English: the user reads the message in their language.
+        return englisch ? "The sound file cannot be read." : "Die Klangdatei kann nicht gelesen werden.";
     case Dekodierfehler::KeinKlang:
         return englisch ? "The file holds no sound." : "Die Datei enthält keinen Klang.";
     case Dekodierfehler::Schreiben:

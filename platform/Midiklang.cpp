@@ -1,6 +1,7 @@
 #include "platform/Midiklang.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fluidsynth.h>
 #include <unistd.h>
 
+#include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
 #include "platform/Wavdatei.h"
 
@@ -227,26 +229,98 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
     return Midisynth(klangschrift).Rendere(*bytes, ziel, grenzeSekunden, fortschritt);
 }
 
+std::string MidiZeile(const Midiwandlung& wandlung)
+{
+    if (wandlung.fehler)
+        return "midi fehler " + std::to_string(static_cast<int>(*wandlung.fehler));
+    return std::string("midi ok ") + (wandlung.gekuerzt ? "1" : "0");
+}
+
+std::optional<Midiwandlung> MidiAusZeile(std::string_view zeile)
+{
+    int zahl = -1;
+    const auto wert = [&](std::string_view vorn) {
+        if (!zeile.starts_with(vorn))
+            return false;
+        const std::string_view rest = zeile.substr(vorn.size());
+        const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), zahl);
+        return fehler == std::errc() && ende == rest.data() + rest.size();
+    };
+    Midiwandlung w;
+    if (wert("midi ok ") && (zahl == 0 || zahl == 1)) {
+        w.gekuerzt = zahl == 1;
+        return w;
+    }
+    if (wert("midi fehler ") && zahl >= 0 && zahl <= static_cast<int>(Midifehler::Abgebrochen)) {
+        w.fehler = static_cast<Midifehler>(zahl);
+        return w;
+    }
+    return std::nullopt;
+}
+
 Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt,
                         long prozess)
 {
     const std::string ziel = Zwischenwav(midi, ordner, "midi", prozess);
     std::error_code fehler;
+    Midiwandlung ergebnis;
     if (ziel.empty()) {
-        Midiwandlung ergebnis;
         ergebnis.fehler = Midifehler::Lesen;
         return ergebnis;
     }
     if (std::filesystem::is_regular_file(ziel, fehler)) {
-        Midiwandlung ergebnis;
         ergebnis.wav = ziel;
         // Only a sound cut at the bound fills it to the end.
         const uint64_t volle = static_cast<uint64_t>(kMidiGrenzeSekunden * midiklang::kRate) * midiklang::kKanaele * 2;
         ergebnis.gekuerzt = std::filesystem::file_size(ziel, fehler) >= 44 + volle && !fehler;
         return ergebnis;
     }
+    DateiFehler lesefehler;
+    const int fd = OeffneZumLesen(midi, &lesefehler);
+    if (fd < 0) {
+        ergebnis.fehler = Midifehler::Lesen;
+        ergebnis.detail = lesefehler.beschreibung;
+        return ergebnis;
+    }
     std::filesystem::create_directories(ordner, fehler);
-    return RendereMidi(midi, FindeKlangschrift(), ziel, kMidiGrenzeSekunden, fortschritt);
+    // A percent of the song renders in a fraction of a second and a song in seconds: ten seconds of
+    // silence or minutes mean a loop.
+    const Laufgrenzen grenzen{std::chrono::minutes(10), std::chrono::seconds(10)};
+    bool abgebrochen = false;
+    int prozent = 0;  // asked again while the helper is quiet: a stop acts at once
+    std::optional<Midiwandlung> antwort;
+    // The helper writes beside the wave file; it takes its name here, once every line of the
+    // helper is heard: a wave file there is a render whose outcome is known.
+    const std::string teil = ziel + ".teil";
+    const Laufergebnis lauf = LaufeBegrenzt(
+        Hilfsprogramm("brisora-midiwerk"), {teil, FindeKlangschrift(), std::to_string(kMidiGrenzeSekunden)}, fd, grenzen,
+        [&](std::string_view zeile) {
+            if (zeile.starts_with("p ")) {
+                std::from_chars(zeile.data() + 2, zeile.data() + zeile.size(), prozent);
+                return !fortschritt || fortschritt(prozent) || !(abgebrochen = true);
+            }
+            antwort = MidiAusZeile(zeile);
+            return true;
+        },
+        [&] { return !fortschritt || fortschritt(prozent) || !(abgebrochen = true); });
+    ::close(fd);
+    if (lauf.getoetet)
+        RaeumeZwischendateienAuf(ordner);
+    if (!abgebrochen && lauf.fertig && antwort && !antwort->fehler) {
+        if (const auto umbenannt = BenenneUm(teil, ziel, true)) {
+            ergebnis.fehler = Midifehler::Schreiben;
+            ergebnis.detail = umbenannt->beschreibung;
+        } else {
+            ergebnis = *antwort;
+            ergebnis.wav = ziel;
+        }
+        return ergebnis;
+    }
+    std::filesystem::remove(teil, fehler);
+    ergebnis = antwort && !abgebrochen && lauf.fertig ? *antwort : Midiwandlung{};
+    if (!ergebnis.fehler)
+        ergebnis.fehler = abgebrochen ? Midifehler::Abgebrochen : Midifehler::Beschaedigt;
+    return ergebnis;
 }
 
 }  // namespace platform

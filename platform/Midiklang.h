@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/Dateien.h"
 #include "platform/Wavdatei.h"
@@ -84,9 +85,17 @@ private:
                                        const std::string& ziel, double grenzeSekunden = kMidiGrenzeSekunden,
                                        const Klangfortschritt& fortschritt = {});
 
+// The helper's answer line for an outcome (`Pruefer.cpp`), and back; none for a line that is
+// no answer. The wave file's name is the caller's.
+[[nodiscard]] std::string MidiZeile(const Midiwandlung& wandlung);
+[[nodiscard]] std::optional<Midiwandlung> MidiAusZeile(std::string_view zeile);
+
 // The WAV of a MIDI file in the working folder `ordner` (ending with '/'), the process
 // `prozess`'s own, named after the file's path, size and time (`Zwischenwav`); rendered only when
-// it is not there yet (a file found there tells whether it was cut).
+// it is not there yet (a file found there tells whether it was cut). The synthesiser can loop for
+// good inside one call on a few crafted bytes: it renders in the helper process, which is killed
+// when it stays silent for seconds or runs past minutes, and when `fortschritt` says stop
+// (asked at least every tenth of a second). A song it could not finish is `Beschaedigt`.
 [[nodiscard]] Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner,
                                       const Klangfortschritt& fortschritt = {}, long prozess = EigenerProzess());
 

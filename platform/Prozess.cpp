@@ -11,7 +11,8 @@ extern char** environ;
 
 namespace platform {
 
-long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still)
+long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still, int eingabe,
+            int ausgabe)
 {
     std::vector<std::string> alle{programm};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
@@ -22,12 +23,17 @@ long Starte(const std::string& programm, const std::vector<std::string>& argumen
 
     posix_spawn_file_actions_t aktionen;
     ::posix_spawn_file_actions_init(&aktionen);
-    // Nothing the program has open goes along: a browser that outlives it keeps none of its pipes.
-    ::posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
-    if (still) {
+    if (eingabe >= 0)
+        ::posix_spawn_file_actions_adddup2(&aktionen, eingabe, STDIN_FILENO);
+    if (ausgabe >= 0)
+        ::posix_spawn_file_actions_adddup2(&aktionen, ausgabe, STDOUT_FILENO);
+    else if (still)
         ::posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (still)
         ::posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
+    // Nothing else the program has open goes along: a browser that outlives it keeps none of its
+    // pipes.
+    ::posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
     pid_t pid = 0;
     const int fehler = ::posix_spawnp(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&aktionen);

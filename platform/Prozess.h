@@ -12,8 +12,10 @@ namespace platform {
 int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente);
 
 // Starts `programm` the same way without waiting: its process id, or -1 when it could not be
-// started. `still`: what it writes goes nowhere.
-[[nodiscard]] long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still = false);
+// started. `still`: what it writes goes nowhere. `eingabe` and `ausgabe`, where given, are
+// descriptors of the caller's that become its standard input and output.
+[[nodiscard]] long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still = false,
+                          int eingabe = -1, int ausgabe = -1);
 // Waits for a process `Starte` started (from any thread): its exit code, or -1.
 int WarteAuf(long prozess);
 

@@ -454,7 +454,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     // An album save copies into the album's folder only the pictures the program reads and the
     // sounds it plays: a received album's page may name any file of the user's.
     haken.IstLesbaresBild = imaging::IstLesbaresBild;
-    haken.IstSpielbarerKlang = platform::IstSpielbarerKlang;
+    haken.IstSpielbarerKlang = [](const std::string& pfad) { return platform::IstSpielbarerKlang(pfad); };
     // F1: a dialog's own Help button; any other window its own topic, else that of the window it
     // belongs to.
     ui::F1OeffnetHilfe([](QWidget& fenster) { ZeigeHilfeImBuch(HilfethemaFuer(fenster)); });

@@ -35,6 +35,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -311,7 +312,9 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
     const std::string passwd = text("etc/passwd", "root:x:0:0:root:/root:/bin/bash\n");
     const std::string schluessel = text("home/.ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
     const std::string notiz = text("karte/notiz.jpg", "PIN 1234\n");
-    const std::string lied = text("karte/lied.mp3", "Kontonummer 123 456\n");
+    // A WAV whose decoder never returns from its open: judged no sound once its bound is past.
+    const std::string lied = pfad("karte/lied.wav");
+    testhilfe::SchreibeBytes(lied, testhilfe::HaengendeWav());
     const std::string halb = bild("karte/halb.jpg", Qt::darkRed);
     fs::resize_file(halb, fs::file_size(halb) / 2);
     const std::vector<std::string> fotos{bild("karte/strand.png", Qt::darkBlue), bild("karte/berg.png", Qt::darkGreen)};

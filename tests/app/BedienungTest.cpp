@@ -798,6 +798,8 @@ TEST_F(BedienungTest, SpielmodusMeldetEinenKlangDenDieAusgabeNichtNimmt)
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
     seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
+    // The open names the sound once its judgement is in.
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     mMeldungen->gezeigt.clear();
     for (int mal = 0; mal < 2; ++mal) {
         haupt.Knopf(shell::kKnopfPlay)->trigger();

@@ -53,6 +53,7 @@
 #include "support/Fensterverwalter.h"
 #include "support/Ordnersperre.h"
 #include "support/Hilfezitate.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
@@ -173,6 +174,14 @@ protected:
         for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
             fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
         fenster->showAuswahl();
+    }
+
+    // A sound is judged on a worker: its answer is in once the workers are done and the window's
+    // thread has taken what they sent.
+    static void urteileAb()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 
     std::shared_ptr<testhilfe::SkriptDialoge> dialoge;
@@ -931,7 +940,7 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
         QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
         ASSERT_NE(streifen, nullptr);
         streifen->findChildren<QToolButton*>().at(0)->click();
-        QCoreApplication::processEvents();
+        urteileAb();
         const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
         ASSERT_NE(meldung, nullptr);
         EXPECT_EQ(meldung->isHidden() ? "" : meldung->text().toStdString(), text);
@@ -952,6 +961,7 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 40 blocks
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
+    urteileAb();
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     ASSERT_NE(MedienStreifen(*spieler), nullptr);
@@ -1041,6 +1051,7 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
         vorher = jetzt;
     }
     waehleNur("stille.wav");
+    urteileAb();
     EXPECT_TRUE(renders().empty());
 }
 
@@ -1176,6 +1187,7 @@ TEST_F(FrmBildviewerTest, DieZeitanzeigeZeigtNieDieDesKlangsDavor)
         if (f.gemeldet) {
             ASSERT_TRUE(warteBis(meldung));
         } else {
+            urteileAb();
             ASSERT_TRUE(spieler->Position());
             EXPECT_FALSE(meldung());
         }
@@ -1353,6 +1365,7 @@ TEST_F(FrmBildviewerTest, JederSeitenklangIstHierEinKlang)
         SCOPED_TRACE(f.name);
         ASSERT_NE(item(f.name), 0);
         fenster->ListView1_ItemClick(item(f.name));
+        urteileAb();
         const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
         EXPECT_EQ(info.find("Bildgröße"), std::string::npos) << info;
         if (*f.format) {
@@ -1512,6 +1525,37 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
 
 namespace {
 
+// A click on a sound never waits for its judgement, which a crafted file holds up to its bound (one
+// whose decoder never returns): the file's name and size show at once, its sound lines once the
+// judgement is in, and such a file tells none; ▶ on it says it does not play.
+TEST_F(FrmBildviewerTest, DieDateiinfoWartetNichtAufDenKlang)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/neu.wav");
+    testhilfe::SchreibeBytes(ordner + "/haengt.wav", testhilfe::HaengendeWav());
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (const auto& [name, format] : {std::pair{"neu.wav", "Format: WAV, 8000 Hz, 16 Bit, Mono"}, std::pair{"haengt.wav", ""}}) {
+        SCOPED_TRACE(name);
+        fenster->ListView1_ItemClick(item(name));
+        const std::string sofort = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_NE(sofort.find(name), std::string::npos) << sofort;
+        EXPECT_EQ(sofort.find("Format:"), std::string::npos) << sofort;
+        urteileAb();
+        const std::string danach = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_EQ(danach.find("Format:") != std::string::npos, *format != '\0') << danach;
+        EXPECT_NE(danach.find(format), std::string::npos) << danach;
+    }
+    waehleNur("haengt.wav");
+    MedienStreifen(*fenster->Vorschau().Spieler())->findChildren<QToolButton*>().at(0)->click();
+    urteileAb();
+    const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->text().toStdString(),
+              "Die Mediendatei kann nicht abgespielt werden: Die Datei enthält keinen Klang, den das Programm liest.");
+    EXPECT_EQ(server.Versuche(), 0);
+}
+
 // A click on a sound file shows its length and format where a picture shows its size; a video the
 // program cannot read shows neither.
 TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
@@ -1525,6 +1569,7 @@ TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
     fenster->FuelleDateiliste(ordner, "*.*");
     const auto info = [this](const char* name) {
         fenster->ListView1_ItemClick(item(name));
+        urteileAb();
         return fenster->TxtFileinfo->toPlainText().toStdString();
     };
     for (const bool englisch : {false, true}) {

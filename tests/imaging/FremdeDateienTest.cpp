@@ -120,6 +120,35 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
     pcx[0] = 10, pcx[1] = 5, pcx[3] = 8, pcx[8] = 1, pcx[10] = 1, pcx[65] = 3, pcx[66] = 2;
     pcx.resize(128 + 12, 90);
     std::vector<uint8_t> woanders{'P', 'K'};  // a file with a photo further in
+    const std::string klein = pfad("klein.ico");
+    {
+        FIBITMAP* dib = FreeImage_Allocate(16, 16, 32);
+        EXPECT_TRUE(FreeImage_Save(FIF_ICO, dib, klein.c_str(), 0));
+        FreeImage_Unload(dib);
+    }
+    // An icon whose first picture's header declares 8192 × 8192 pixels in a few bytes.
+    std::vector<uint8_t> icon{0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 40, 0, 0, 0, 22, 0, 0, 0};
+    for (const uint32_t wert : {40u, 8192u, 16384u})
+        for (int i = 0; i < 4; ++i)
+            icon.push_back(static_cast<uint8_t>(wert >> (8 * i)));
+    icon.insert(icon.end(), {1, 0, 32, 0});
+    // A progressive photo whose frame header declares 64808 × 45656 pixels.
+    std::vector<uint8_t> progressiv;
+    {
+        FIBITMAP* dib = FreeImage_Allocate(8, 8, 24);
+        EXPECT_TRUE(FreeImage_Save(FIF_JPEG, dib, pfad("prog.jpg").c_str(), JPEG_PROGRESSIVE));
+        FreeImage_Unload(dib);
+        progressiv = testhilfe::LiesBytes(pfad("prog.jpg"));
+        for (size_t i = 2; i + 9 < progressiv.size(); i += 2 + (progressiv[i + 2] << 8 | progressiv[i + 3]))
+            if (progressiv[i + 1] == 0xC2) {
+                progressiv[i + 5] = 45656 >> 8, progressiv[i + 6] = 45656 & 0xFF;
+                progressiv[i + 7] = 64808 >> 8, progressiv[i + 8] = 64808 & 0xFF;
+                break;
+            }
+    }
+    // A JPEG header and then far more bytes without an end than any trailer.
+    std::vector<uint8_t> ohneEnde = {jpeg.begin(), jpeg.begin() + 700};
+    ohneEnde.resize(ohneEnde.size() + (size_t{17} << 20), 0x55);
     woanders.insert(woanders.end(), jpeg.begin(), jpeg.end());
     const struct {
         std::string datei;
@@ -134,6 +163,10 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {speichere(FIF_PPMRAW, "roh.ppm"), true},
         {schreibe("alt.pcx", pcx), true},
         {schreibe("png-unter-falschem-namen.jpg", testhilfe::LiesBytes(pfad("bild.png"))), true},
+        {klein, true},
+        {schreibe("gross.ico", icon), false},
+        {schreibe("riesig-progressiv.jpg", progressiv), false},
+        {schreibe("ohne-ende.jpg", ohneEnde), false},
         {text("passwd.jpg", "root:x:0:0:root:/root:/bin/bash\n"), false},
         {text("bericht.bmp", "BMW-Bericht, vertraulich\n"), false},
         {text("schluessel.png", "-----BEGIN OPENSSH PRIVATE KEY-----\n"), false},

@@ -12,6 +12,7 @@
 #include "pages/Seitenklang.h"
 #include "platform/Klangdecoder.h"
 #include "Seitenfixture.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/WarteBis.h"
@@ -130,27 +131,34 @@ TEST_F(SeitenklangGeraet, NurDasGespielteMidiBleibtGerendert)
         vorher = jetzt;
     }
     EXPECT_TRUE(SpieleSeitenklang(wav));
-    EXPECT_TRUE(renders().empty());
+    EXPECT_TRUE(warteBis([&] { return renders().empty(); }));
     QThreadPool::globalInstance()->waitForDone();
     SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
 }
 
 // A sound libsndfile does not read (as WMA, which a page sound may be) is decoded by Qt's media
-// backend and plays; a file that holds no sound is told once a run, in the user's language, and
-// the page works on.
+// backend and plays; a file that holds no sound, also behind a sound's first bytes, is told once a
+// run, wholly in the user's language, and the page works on.
 TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
 {
     platform::WaehleMedienbackend();
-    const std::string kaputt = pfad("kaputt.wma");
+    const std::string kaputt = pfad("kaputt.wma"), riff = pfad("riff.wav"), sync = pfad("sync.mp3");
     { std::ofstream(kaputt) << "kein Klang"; }
+    { std::ofstream(riff) << "RIFF\x24\x00\x00\x00WAVE" << std::string(400, 'x'); }
+    { std::ofstream(sync) << "\xFF\xFB\x90\x00" << std::string(400, 'x'); }
+    const std::string haengt = pfad("haengt.wav");  // its decoder never returns: no sound once past the bound
+    testhilfe::SchreibeBytes(haengt, testhilfe::HaengendeWav());
     struct Fall {
         std::string datei;
         const char* sprache;
         std::string hinweis;  // "" when it plays
     };
+    const std::string de = "Die Klangdatei kann nicht abgespielt werden: Die Datei enthält keinen Klang, den das Programm liest.";
+    const std::string en = "The sound file cannot be played: The file holds no sound the program reads.";
     std::vector<Fall> faelle{
-        {kaputt, "deutsch", "Die Klangdatei kann nicht gelesen werden"},
-        {kaputt, "englisch", "The sound file cannot be read"},
+        {kaputt, "deutsch", de}, {kaputt, "englisch", en}, {riff, "deutsch", de},
+        {riff, "englisch", en},  {sync, "deutsch", de},    {sync, "englisch", en},
+        {haengt, "deutsch", de},
     };
     for (const char* name : {"ton.wma", "ton.m4a"})
         if (testhilfe::SchreibeTon(pfad(name)))
@@ -171,8 +179,7 @@ TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
             QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::processEvents();
             ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-            EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.hinweis, 0), 0u) << mMeldungen->gezeigt[0].text;
-            EXPECT_NE(mMeldungen->gezeigt[0].text.find("\r\n" + f.datei), std::string::npos);
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, f.hinweis + "\r\n" + f.datei);
             EXPECT_EQ(server.Verbindungen(), 0);
         }
         SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());

@@ -3,6 +3,9 @@
 // MIDI file and a file of gigabytes that holds next to nothing do not.
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Begrenzterlauf.h"
+#include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
 #include "platform/Midiklang.h"
 #include "platform/Oggklang.h"
+#include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
@@ -60,6 +66,13 @@ TEST_F(Klangpruefung, NurWasDieSeiteSpieltIstEinKlang)
         {text("schluessel.mid", "-----BEGIN OPENSSH PRIVATE KEY-----\n"), false},
         {schreibe("bild.mp3", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'}), false},
         {schreibe("kopf.wav", {'R', 'I', 'F', 'F'}), false},
+        // A sound's first bytes over anything else: only a decoder that decodes frames tells.
+        {text("sync.mp3", "\xFF\xFB\x90\x00" + std::string(400, 'x')), false},
+        {text("riff.wav", "RIFF\x24\x00\x00\x00WAVE" + std::string(400, 'x')), false},
+        {schreibe("ohne-daten.wav", testhilfe::WavBytes(8000, 1, 16, 0)), false},
+        {schreibe("0-kanaele.wav", testhilfe::WavBytes(8000, 0, 16, 100)), false},
+        {schreibe("65535-kanaele.wav", testhilfe::WavBytes(8000, 65535, 16, 1)), false},
+        {schreibe("haengt.wav", testhilfe::HaengendeWav()), false},  // its decoder never returns: killed at the bound
         {schreibe("768kHz.wav", testhilfe::WavBytes(768'000, 2, 16, 1000)), false},  // the output does not take it
         {riesig("riesig.mid", testhilfe::MidiNote(2), platform::kMidiGroessteDatei + 1), false},
         {riesig("riesig.mp3", {}, uintmax_t{4} << 30), false},
@@ -70,6 +83,60 @@ TEST_F(Klangpruefung, NurWasDieSeiteSpieltIstEinKlang)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(platform::IstSpielbarerKlang(f.datei), f.klang) << f.datei;
+}
+
+// The judgement is of the open file, as it is: the name may go meanwhile, and a file changed
+// under the same name is judged anew.
+TEST_F(Klangpruefung, GiltDerOffenenDateiWieSieIst)
+{
+    const std::string wav = schreibe("ton.wav", testhilfe::WavBytes(8000, 1, 16, 800));
+    const int fd = platform::OeffneZumLesen(wav);
+    ASSERT_GE(fd, 0);
+    std::filesystem::remove(wav);
+    EXPECT_TRUE(platform::IstSpielbarerKlang(fd));
+    ::close(fd);
+
+    const std::vector<uint8_t> klang = testhilfe::WavBytes(8000, 1, 16, 800);
+    schreibe("wechsel.wav", klang);
+    EXPECT_TRUE(platform::IstSpielbarerKlang(pfad("wechsel.wav")));
+    EXPECT_EQ(platform::GemerkterKlang(pfad("wechsel.wav")).value_or(platform::Klangbefund{}).art,
+              platform::Klangbefund::Art::Spielbar);
+    schreibe("wechsel.wav", std::vector<uint8_t>(klang.size(), 'x'));
+    const auto zeit = std::filesystem::last_write_time(pfad("wechsel.wav"));
+    std::filesystem::last_write_time(pfad("wechsel.wav"), zeit + std::chrono::seconds(1));
+    EXPECT_EQ(platform::GemerkterKlang(pfad("wechsel.wav")), std::nullopt);
+    EXPECT_FALSE(platform::IstSpielbarerKlang(pfad("wechsel.wav")));
+}
+
+// A helper that hangs, stays silent or is no longer wanted is killed, and its answer is no.
+TEST_F(Klangpruefung, EinHilfsprozessEndetAnSeinenGrenzen)
+{
+    using namespace std::chrono_literals;
+    const int fd = platform::OeffneZumLesen(schreibe("ton.wav", testhilfe::WavBytes(8000, 1, 16, 800)));
+    ASSERT_GE(fd, 0);
+    struct Fall {
+        const char* name;
+        std::vector<std::string> argumente;
+        platform::Laufgrenzen grenzen;
+        bool gewollt;
+    } faelle[] = {
+        {"zu lang", {"-c", "while :; do echo .; sleep 0.01; done"}, {300ms, 10s}, true},
+        {"still", {"-c", "sleep 100"}, {100s, 300ms}, true},
+        {"nicht mehr gewollt", {"-c", "sleep 100"}, {100s, 100s}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const platform::Laufergebnis lauf =
+            platform::LaufeBegrenzt("/bin/sh", f.argumente, fd, f.grenzen, {}, [&] { return f.gewollt; });
+        EXPECT_TRUE(lauf.getoetet);
+        EXPECT_FALSE(lauf.fertig);
+    }
+    // A helper that answers is heard line by line, its standard input the file handed over.
+    const platform::Laufergebnis lauf = platform::LaufeBegrenzt("/bin/sh", {"-c", "head -c 4; echo; echo fertig"}, fd,
+                                                                {10s, 10s});
+    ::close(fd);
+    EXPECT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen, (std::vector<std::string>{"RIFF", "fertig"}));
 }
 
 }  // namespace

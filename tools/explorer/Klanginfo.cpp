@@ -4,12 +4,15 @@
 
 #include <sndfile.h>
 
+#include <optional>
+
 #include <array>
 #include <cstdio>
 
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Klanglaenge.h"
+#include "platform/Klangpruefung.h"
 
 namespace explorer {
 
@@ -72,33 +75,49 @@ std::optional<Klangangaben> midi(int fd)
 
 }  // namespace
 
-std::optional<Klangangaben> LiesKlangangaben(const std::string& pfad)
+namespace {
+
+std::optional<Klangangaben> ausBefund(const platform::Klangbefund& befund)
+{
+    const std::string format = hauptformat(befund.format);
+    if (befund.art != platform::Klangbefund::Art::Spielbar || format.empty())
+        return std::nullopt;
+    Klangangaben a;
+    // A file that does not tell its length (or says nothing but its largest count) shows none.
+    if (befund.frames > 0)
+        a.laengeMs = platform::KlanglaengeMs(befund.frames, static_cast<int>(befund.rate));
+    a.format = format + ", " + std::to_string(befund.rate) + " Hz" + bittiefe(befund.format) + ", " +
+               kanaele(befund.kanaele);
+    return a;
+}
+
+// A MIDI file's header, read here: 14 bytes no decoder sees.
+std::optional<Klangangaben> midiVon(const std::string& pfad)
 {
     const int fd = platform::OeffneZumLesen(pfad);
     if (fd < 0)
         return std::nullopt;
-    if (auto m = midi(fd)) {
-        ::close(fd);
+    auto m = midi(fd);
+    ::close(fd);
+    return m;
+}
+
+}  // namespace
+
+std::optional<Klangangaben> LiesKlangangaben(const std::string& pfad)
+{
+    if (auto m = midiVon(pfad))
         return m;
-    }
-    if (::lseek(fd, 0, SEEK_SET) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    SF_INFO info{};
-    SNDFILE* datei = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes the descriptor
-    if (!datei)
-        return std::nullopt;
-    sf_close(datei);
-    const std::string format = hauptformat(info.format);
-    if (format.empty() || info.samplerate <= 0 || info.channels <= 0)
-        return std::nullopt;
-    Klangangaben a;
-    // A file that does not tell its length (or says nothing but its largest count) shows none.
-    if (info.frames > 0)
-        a.laengeMs = platform::KlanglaengeMs(info.frames, info.samplerate);
-    a.format = format + ", " + std::to_string(info.samplerate) + " Hz" + bittiefe(info.format) + ", " + kanaele(info.channels);
-    return a;
+    return ausBefund(platform::PruefeKlang(pfad));
+}
+
+std::optional<std::optional<Klangangaben>> GemerkteKlangangaben(const std::string& pfad)
+{
+    if (auto m = midiVon(pfad))
+        return m;
+    if (const std::optional<platform::Klangbefund> befund = platform::GemerkterKlang(pfad))
+        return ausBefund(*befund);
+    return std::nullopt;
 }
 
 std::string Klangzeilen(const std::optional<Klangangaben>& angaben)

@@ -1,6 +1,7 @@
 // The explorer window's file list: items and selection, column sort, file information, view
 // styles, the keyboard commands and the progress timer.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,9 +9,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 
@@ -137,9 +140,24 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
         breite = g.breite;
         hoehe = g.hoehe;
     }
-    // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or nothing.
-    const std::optional<std::string> klang =
-        IstMediendatei(name) ? std::optional(Klangzeilen(LiesKlangangaben(vollerPfad(name)))) : std::nullopt;
+    // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or
+    // nothing. A sound not judged yet is judged on a worker, and its lines follow.
+    std::optional<std::string> klang;
+    if (IstMediendatei(name)) {
+        const auto angaben = GemerkteKlangangaben(pfad);
+        klang = Klangzeilen(angaben.value_or(std::nullopt));
+        if (!angaben)
+            QThreadPool::globalInstance()->start([pfad, ordner = mPfad, name, fenster = QPointer<FrmBildviewer>(this)] {
+                (void)LiesKlangangaben(pfad);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [=] {
+                        if (fenster && fenster->mInfoOrdner == ordner && fenster->mInfoName == name)
+                            fenster->zeigeDateiinfo(name);
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
     TxtFileinfo->setPlainText(QString::fromStdString(
         Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
 }

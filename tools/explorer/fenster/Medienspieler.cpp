@@ -18,6 +18,7 @@
 #include "album/Kern.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Klangdecoder.h"
+#include "platform/Klangpruefung.h"
 #include "platform/Klangnamen.h"
 #include "platform/Midiklang.h"
 #include "platform/Wavdatei.h"
@@ -301,6 +302,9 @@ private:
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
+            // Judged here, so that opening it on the window's thread waits for nothing.
+            if (!wav.empty())
+                (void)platform::PruefeKlang(wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
@@ -365,10 +369,35 @@ private:
     // told at once.
     void oeffneKlangdatei(const std::string& pfad, uint64_t auftrag)
     {
+        // Judged on a worker, a wait bounded but too long for the window; ▶ meanwhile plays it
+        // once it is open.
+        mWirdDekodiert = true;
+        QPointer<QWidget> streifen = mStreifen;
+        QThreadPool::globalInstance()->start([=, this] {
+            (void)platform::PruefeKlang(pfad);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=, this] {
+                    if (streifen && mOffen && auftrag == *mStand)
+                        nachUrteil(pfad, auftrag);
+                },
+                Qt::QueuedConnection);
+        });
+        meldeStatus();
+    }
+
+    void nachUrteil(const std::string& pfad, uint64_t auftrag)
+    {
+        mWirdDekodiert = false;
         platform::Klangfehler grund;
-        if (nimmKlang(pfad, grund))
+        if (nimmKlang(pfad, grund)) {
+            if (mSpielwunsch)
+                spieleKlang(*mKlang, *mSpielwunsch);
+            mSpielwunsch.reset();
             return;
-        if (grund.art == platform::Klangfehler::Art::Format) {
+        }
+        if (grund.art != platform::Klangfehler::Art::Medien) {
+            mSpielwunsch.reset();
             scheitere(platform::KlangfehlerText(grund, album::Englisch()));
             return;
         }

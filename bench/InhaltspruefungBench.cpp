@@ -1,0 +1,184 @@
+// The content checks over files someone else made: the picture check (`imaging::IstLesbaresBild`,
+// in the program's process) and the sound judgement (its helper process, as `PruefeKlang` starts
+// it, without the memory of files judged before), over the files of the fuzz corpora and seeds
+// and the crafted ones that once held the program: a WAV of 61 bytes, a progressive JPEG that
+// declares 64808 × 45656 pixels, an icon that declares 8192 × 8192, a JPEG header with 1 GB of
+// dense bytes behind it. The goal: every check within 100 ms and 64 MB at its peak; the counters
+// give the slowest and the largest of all files, and how many missed either bound.
+//   build/bench/inhaltspruefung_bench [--benchmark_min_time=1x]
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "imaging/Bildpruefung.h"
+#include "platform/Begrenzterlauf.h"
+#include "platform/Dateien.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string& ordner()
+{
+    static const std::string o = [] {
+        std::string pfad = (fs::temp_directory_path() / "brisora-inhalt-XXXXXX").string();
+        if (!::mkdtemp(pfad.data()))
+            std::abort();
+        return pfad + "/";
+    }();
+    return o;
+}
+
+std::string schreibe(const std::string& name, const std::string& bytes)
+{
+    std::ofstream(ordner() + name, std::ios::binary) << bytes;
+    return ordner() + name;
+}
+
+std::string le32(uint32_t v)
+{
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+}
+
+std::string le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+// The crafted files, then every file of the fuzz corpora and seeds named.
+std::vector<std::string> dateien(const std::vector<std::string>& ziele, bool bild)
+{
+    std::vector<std::string> liste;
+    if (bild) {
+        // A progressive 8 × 8 photo by libjpeg, its frame header set to 64808 × 45656.
+        std::string jpeg = "\xFF\xD8\xFF\xC2" + std::string("\x00\x11\x08\xB2\x58\xFD\x28\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
+        jpeg += "\xFF\xC4" + std::string("\x00\x14\x00\x01", 4) + std::string(16, '\0') + "\xFF\xDA" +
+                std::string("\x00\x08\x01\x01\x00\x00\x00\x00", 8) + std::string(180, '\x55') + "\xFF\xD9";
+        liste.push_back(schreibe("riesig-progressiv.jpg", jpeg));
+        liste.push_back(schreibe("gross.ico", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0\x28\0\0\0\x16\0\0\0", 22) +
+                                                  le32(40) + le32(8192) + le32(16384) + le16(1) + le16(32)));
+        // A JPEG's header and 1 GB of bytes, written (no hole), with no end marker.
+        const std::string dicht = ordner() + "dicht.jpg";
+        {
+            std::ofstream aus(dicht, std::ios::binary);
+            aus << jpeg.substr(0, jpeg.size() - 2);
+            const std::string stueck(1 << 20, '\x55');
+            for (int i = 0; i < 1024; ++i)
+                aus << stueck;
+        }
+        liste.push_back(dicht);
+    } else {
+        const std::string fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16);
+        const std::string body = "WAVE" + fmt + "LIST" + le32(0x1d) + "INFO" + "ISFT" + le32(0xFFFFF8FF) + std::string("Lavf\0", 5);
+        liste.push_back(schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body));
+    }
+    for (const std::string& ziel : ziele)
+        for (const std::string wo : {"fuzz/corpus-", "fuzz/seeds/"}) {
+            std::error_code f;
+            for (const auto& e : fs::directory_iterator(std::string(BRISORA_QUELLEN) + "/" + wo + ziel, f))
+                if (e.is_regular_file())
+                    liste.push_back(e.path().string());
+        }
+    return liste;
+}
+
+struct Messung {
+    double ms;
+    double mb;
+};
+
+// One check in a process of its own, so that its peak is its own: the peak of a process that
+// checks nothing is taken off.
+Messung imKindprozess(const std::string& datei, bool pruefen)
+{
+    const auto beginn = std::chrono::steady_clock::now();
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (pruefen)
+            (void)imaging::IstLesbaresBild(datei);
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage verbrauch{};
+    ::wait4(kind, &status, 0, &verbrauch);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
+    return {ms, static_cast<double>(verbrauch.ru_maxrss) / 1024.0};
+}
+
+void melde(benchmark::State& state, const std::vector<Messung>& messungen)
+{
+    double ms = 0, mb = 0, verfehlt = 0;
+    for (const Messung& m : messungen) {
+        ms = std::max(ms, m.ms);
+        mb = std::max(mb, m.mb);
+        verfehlt += m.ms > 100 || m.mb > 64 ? 1 : 0;
+    }
+    state.counters["dateien"] = static_cast<double>(messungen.size());
+    state.counters["langsamste_ms"] = ms;
+    state.counters["groesste_MB"] = mb;
+    state.counters["ueber_der_grenze"] = verfehlt;
+}
+
+void BM_Bildpruefung(benchmark::State& state)
+{
+    const auto liste = dateien({"fuzz_bildpruefung", "fuzz_ladebild", "fuzz_imageinfo", "fuzz_jpeg", "fuzz_tga",
+                                "fuzz_pcx", "fuzz_gif"},
+                               true);
+    std::vector<Messung> messungen;
+    for (auto _ : state) {
+        messungen.clear();
+        const Messung leer = imKindprozess("", false);
+        for (const std::string& d : liste) {
+            Messung m = imKindprozess(d, true);
+            m.mb = std::max(0.0, m.mb - leer.mb);
+            m.ms = std::max(0.0, m.ms - leer.ms);
+            messungen.push_back(m);
+        }
+    }
+    melde(state, messungen);
+}
+
+void BM_Klangpruefung(benchmark::State& state)
+{
+    const auto liste = dateien({"fuzz_klangpruefung", "fuzz_klang", "fuzz_midi"}, false);
+    std::vector<Messung> messungen;
+    for (auto _ : state) {
+        messungen.clear();
+        for (const std::string& d : liste) {
+            const int fd = platform::OeffneZumLesen(d);
+            if (fd < 0)
+                continue;
+            const auto beginn = std::chrono::steady_clock::now();
+            const platform::Laufergebnis lauf = platform::LaufeBegrenzt(
+                platform::Hilfsprogramm("brisora-pruefer"), {}, fd,
+                {std::chrono::milliseconds(4000), std::chrono::milliseconds(4000)});
+            ::close(fd);
+            messungen.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count(),
+                                 static_cast<double>(lauf.spitzeKb) / 1024.0});
+        }
+    }
+    melde(state, messungen);
+}
+
+BENCHMARK(BM_Bildpruefung)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Klangpruefung)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::error_code f;
+    fs::remove_all(ordner(), f);
+    return 0;
+}

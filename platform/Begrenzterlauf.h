@@ -1,0 +1,42 @@
+#pragma once
+// Work on a file someone else made that no library call of ours can bound runs in a helper
+// process: it gets the open file as its standard input, answers in lines on its standard output,
+// and is killed when it takes too long or stays silent too long, or when the caller gives up.
+// The caller's thread waits; it is never the window's.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Laufgrenzen {
+    std::chrono::milliseconds gesamt{3000};  // the longest the helper may run
+    std::chrono::milliseconds stille{3000};  // the longest it may go without a line
+};
+
+struct Laufergebnis {
+    bool gestartet = false;      // the helper ran (it may still have failed)
+    bool fertig = false;         // it ended by itself with exit code 0
+    bool getoetet = false;       // killed at a bound, or because the caller gave up
+    std::vector<std::string> zeilen;  // every line it wrote, without the line ends
+    long spitzeKb = 0;           // its peak resident memory
+};
+
+// Runs `programm` with `argumente` (no shell), `eingabe` as its standard input (a descriptor of
+// the caller's, which stays open). `zeile` hears each line as it comes; `weiter` is asked at
+// least every tenth of a second; either returning false kills the helper. A helper that cannot
+// be started gives an unfinished result.
+[[nodiscard]] Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::string>& argumente,
+                                         int eingabe, const Laufgrenzen& grenzen,
+                                         const std::function<bool(std::string_view)>& zeile = {},
+                                         const std::function<bool()>& weiter = {});
+
+// One of the program's helpers for such work (`brisora-pruefer`, `brisora-medienpruefer`,
+// `brisora-midiwerk`, each loading only the libraries of its own work, so that it starts at once):
+// beside the running program, else where the build made it.
+[[nodiscard]] std::string Hilfsprogramm(const std::string& name);
+
+}  // namespace platform
