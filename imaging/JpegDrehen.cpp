@@ -1,13 +1,16 @@
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
+#include "imaging/Leserhilfen.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Pfade.h"
 
@@ -88,6 +91,25 @@ int nacheinander(int erst, int dann)
     return TJXOP_NONE;
 }
 
+// Whether the stream's frame header declares a size the readers take and its bytes can hold: the
+// transformer allocates the coefficients of the whole declared picture before it reads them, so a
+// few hundred bytes declaring a huge progressive picture would take gigabytes.
+bool haeltSeineGroesse(std::span<const uint8_t> jpeg)
+{
+    const Kopfleser lies = [jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
+        if (stelle > jpeg.size() || n > jpeg.size() - stelle)
+            return false;
+        std::copy_n(jpeg.begin() + static_cast<ptrdiff_t>(stelle), n, ziel);
+        return true;
+    };
+    const auto mass = LiesJpegKopfmass(lies, jpeg.size());
+    if (!mass)
+        return false;
+    const int64_t breite = mass->groesse.breite, hoehe = mass->groesse.hoehe;
+    return leser::GroesseErlaubt(breite, hoehe) &&
+           static_cast<uint64_t>(breite * hoehe) <= jpeg.size() * static_cast<uint64_t>(mass->pixelJeByte);
+}
+
 // A stream the transformer wrote, in its own memory.
 struct Jpegstrom {
     std::unique_ptr<unsigned char, decltype(&tjFree)> daten{nullptr, &tjFree};
@@ -100,7 +122,7 @@ struct Jpegstrom {
 std::optional<Jpegstrom> transformiere(std::span<const uint8_t> jpeg, int op, int optionen)
 {
     Drehinstanz tj(tjInitTransform());
-    if (!tj.h || jpeg.empty())
+    if (!tj.h || jpeg.empty() || !haeltSeineGroesse(jpeg))
         return std::nullopt;
     tjtransform t{};
     t.op = op;

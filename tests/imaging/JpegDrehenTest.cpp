@@ -115,16 +115,29 @@ TEST_F(JpegDrehenTest, VorDemStartUndBeiFehlernBleibtDieDatei)
     EXPECT_EQ(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "a.jpg", mOrdner), Drehergebnis::NichtGestartet);
     gdi.Form_Load();
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0, 2});
+    // A photo of a few hundred bytes whose frame header declares 4000 × 4000 pixels: the turn would
+    // take the coefficients of the whole declared picture.
+    testbilder::SchreibeJpeg(pfad("luege.jpg"), 8, 8);
+    auto luege = testhilfe::LiesBytes(pfad("luege.jpg"));
+    for (size_t i = 2; i + 9 < luege.size(); i += 2 + (luege[i + 2] << 8 | luege[i + 3]))
+        if (luege[i + 1] == 0xC0) {
+            luege[i + 5] = luege[i + 7] = 4000 >> 8;
+            luege[i + 6] = luege[i + 8] = 4000 & 0xFF;
+            break;
+        }
+    testhilfe::SchreibeBytes(pfad("luege.jpg"), luege);
     const std::pair<const char*, const char*> fehler[] = {
         {"jpgtransformrotate90", "a.jpg"},
         {"JpgTransformRotate90", "kaputt.jpg"},
         {"JpgTransformRotate90", "fehlt.jpg"},
+        {"JpgTransformRotate90", "luege.jpg"},
     };
     for (const auto& [wort, datei] : fehler)
         EXPECT_EQ(gdi.SaveAsRotatedJpgLossless(wort, datei, mOrdner), Drehergebnis::Drehfehler) << wort << " " << datei;
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller reports the result
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
-    EXPECT_EQ(dateien(), (std::vector<std::string>{"a.jpg", "kaputt.jpg"}));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("luege.jpg")), luege);
+    EXPECT_EQ(dateien(), (std::vector<std::string>{"a.jpg", "kaputt.jpg", "luege.jpg"}));
     gdi.Form_Unload();
     EXPECT_FALSE(gdi.GdiPlusStarted);
 }
