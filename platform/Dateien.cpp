@@ -148,7 +148,7 @@ std::optional<std::vector<std::string>> unterBereich(const std::filesystem::path
     return teile;
 }
 
-// The folder a write starts from and the names below it: the outermost area that holds `pfad`,
+// The folder a write starts from and the names below it: the innermost area that holds `pfad`,
 // or else the path's own folder and its last name.
 struct Weg {
     std::string ordner;
@@ -535,11 +535,11 @@ std::optional<std::string> Schreibbereich::Fuer(const std::string& pfad)
     if (b.ordner.empty())
         return std::nullopt;
     const auto normal = normalerPfad(pfad);
-    std::optional<std::string> aussen;
+    std::optional<std::string> innen;
     for (const auto& ordner : b.ordner)
-        if ((!aussen || ordner.size() < aussen->size()) && unterBereich(normal, ordner))
-            aussen = ordner;
-    return aussen;
+        if ((!innen || ordner.size() > innen->size()) && unterBereich(normal, ordner))
+            innen = ordner;
+    return innen;
 }
 
 std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
@@ -718,9 +718,8 @@ std::optional<DateiFehler> EigenerOrdner::GibUeblicheRechte() const
 
 EigenerOrdner::~EigenerOrdner()
 {
-    std::error_code fehler;
     if (!mOrdner.empty())
-        std::filesystem::remove_all(mOrdner, fehler);
+        (void)EntferneOrdnerbaum(mOrdner);
 }
 
 }  // namespace platform

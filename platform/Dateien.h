@@ -62,8 +62,9 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // The one way to write through a link, for a file the user chose as theirs to be written (the
 // album file they opened or saved under a name, a picture a tool changes in place): where `pfad`
 // is a symbolic link to an existing file, that file's path, so that writing there changes the
-// user's file and keeps the link; `pfad` otherwise. Taken when the file is read or chosen, not
-// again before every write, so a name swapped for a link meanwhile is replaced, not followed.
+// user's file and keeps the link; `pfad` otherwise. Taken when the user asks for the write (for a
+// run over many files, when it starts), not again before each write, so a name swapped for a link
+// after that is replaced, not followed.
 [[nodiscard]] std::string GewaehlteDatei(const std::string& pfad);
 
 // Writes `inhalt` to a temporary file beside `pfad` (a short hidden name, so targets up to the
@@ -114,15 +115,17 @@ private:
 // folder below it, on any thread, reaches its target from `ordner` without following a symbolic
 // link: a link standing for a folder on the way refuses the write with ELOOP (`LegeOrdnerAn`
 // replaces it by a folder of its own). `ordner` itself is taken as it is, also when it is a link the
-// user chose. Paths are compared as written, made absolute and with "." and ".." resolved by name.
-// Where areas nest, the outermost that holds a path rules it.
+// user chose: an area is opened only at a folder the user chose or the program made, never at one
+// a file names. Paths are compared as written, made absolute and with "." and ".." resolved by
+// name. Where areas nest (an export into a folder inside an album's folder), the innermost that
+// holds a path rules it.
 class Schreibbereich {
 public:
     explicit Schreibbereich(const std::string& ordner);
     ~Schreibbereich();
     Schreibbereich(const Schreibbereich&) = delete;
     Schreibbereich& operator=(const Schreibbereich&) = delete;
-    // The folder of the outermost area that holds `pfad`, none when no area does.
+    // The folder of the innermost area that holds `pfad`, none when no area does.
     [[nodiscard]] static std::optional<std::string> Fuer(const std::string& pfad);
     // Absolute, without a trailing '/' (but for the root).
     [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
@@ -179,7 +182,7 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
 
 // A new folder of our own: `muster` with its trailing "XXXXXX" made unique. It is removed with
-// its contents when the object ends, unless `Behalte` was called (for instance after it was
+// its contents when the object ends (never what a link inside leads to), unless `Behalte` was called (for instance after it was
 // renamed into place). `Ordner` is "" when it could not be made, otherwise it ends in "/".
 class EigenerOrdner {
 public:

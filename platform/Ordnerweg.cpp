@@ -198,6 +198,11 @@ std::optional<DateiFehler> EntferneImOrdner(const std::string& ordner, std::stri
     return std::nullopt;
 }
 
+std::optional<DateiFehler> NurEineDatei(const struct stat& eintrag)
+{
+    return S_ISREG(eintrag.st_mode) ? std::nullopt : std::optional(wegFehler(EINVAL));
+}
+
 bool EntferneOrdnerbaum(const std::string& ordner)
 {
     std::string pfad = ordner;

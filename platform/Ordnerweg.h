@@ -47,6 +47,9 @@ using Entfernpruefung = std::function<std::optional<DateiFehler>(const struct st
 [[nodiscard]] std::optional<DateiFehler> EntferneImOrdner(const std::string& ordner, std::string_view name,
                                                           const Entfernpruefung& darf = {});
 
+// The check for removing regular files only: EINVAL for a link or anything else.
+[[nodiscard]] std::optional<DateiFehler> NurEineDatei(const struct stat& eintrag);
+
 // Removes the folder `ordner` with everything in it, walking its sub-folders by descriptors opened
 // without following a link: a link inside is removed itself, never what it leads to. `ordner` itself
 // is taken as it is. False when something stayed.

@@ -386,8 +386,7 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
 }
 
 // An area holds for the writes of every thread while it lives (the export makes its pictures on
-// worker threads), also where an area inside it starts at a link, and for none after it ended:
-// then the folder of a target is taken as it is.
+// worker threads), and for none after it ended: then the folder of a target is taken as it is.
 TEST_F(DateienTest, SchreibbereichGiltFuerJedenFaden)
 {
     const std::string web = mOrdner + "web/", bilder = mOrdner + "draussen/bilder/";
@@ -401,8 +400,6 @@ TEST_F(DateienTest, SchreibbereichGiltFuerJedenFaden)
     };
     {
         const Schreibbereich bereich(web);
-        EXPECT_EQ(schreibeNebenan(web + "menu-images/a.gif"), ELOOP);
-        const Schreibbereich innen(web + "menu-images");
         EXPECT_EQ(schreibeNebenan(web + "menu-images/a.gif"), ELOOP);
         EXPECT_EQ(schreibeNebenan(web + "b.gif"), 0);
     }
