@@ -450,6 +450,25 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
 }
 
+// Pasted over a file of the same name that is a link to a private file, and answered "ja" to
+// "überschrieben?": the link gives way to the copy, and the private file keeps its bytes.
+TEST_F(FrmBildviewerTest, EinfuegenUeberEinenVerweisSchreibtNichtHindurch)
+{
+    const std::string geheim = mOrdner + "geheim";
+    testhilfe::SchreibeBytes(geheim, {'k', 'e', 'y'});
+    fs::create_symlink(geheim, ordner + "/Sub/b.jpg");
+    klick(item("b.jpg"), kLinks, 0);
+    fenster->MenueGeklickt("Kopieren");
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    mMeldungen->antworten = {"ja"};
+    fenster->MenueGeklickt("Einfügen");
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_NE(mMeldungen->gezeigt.back().text.find("existiert bereits"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner + "/Sub/b.jpg")));
+    EXPECT_EQ(testhilfe::LiesBytes(ordner + "/Sub/b.jpg"), testhilfe::LiesBytes(ordner + "/b.jpg"));
+    EXPECT_EQ(testhilfe::LiesBytes(geheim), (std::vector<uint8_t>{'k', 'e', 'y'}));
+}
+
 // In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
 // each name the folder as the reason (not a read-only file, not another user's), in the user's
 // language, the delete by its path; nothing there changes.
