@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <QCheckBox>
@@ -333,6 +334,83 @@ TEST_F(FensterTest, AnExportAgainRemakesOnlyTheWebPicturesWhoseSourceOrSettingsC
     Exportiere(ziel);
     for (const auto& [name, alt] : danach)
         EXPECT_EQ(stand(ziel + name), alt) << name;
+}
+
+// Every setting that decides a web picture's pixels counts for how it was made: an export again
+// makes the picture anew when one of them alone changed (each number of its frame, the frame's
+// picture written anew, the album's JPEG quality) and keeps the very file of one whose settings
+// stayed.
+TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
+{
+    const auto datei = [](const std::string& pfad) {
+        struct stat info {};
+        EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
+        return info.st_ino;
+    };
+    const auto male = [](const std::string& pfad, QColor farbe) {
+        QImage bild(16, 16, QImage::Format_RGB32);
+        bild.fill(farbe);
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad)));
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    const std::string textur = mAlbumordner + "papier.jpg";
+    male(textur, QColor(200, 180, 120));
+    male(mAlbumordner + "foto.jpg", QColor(30, 90, 160));
+    const std::string rahmen = "2,50,50,255," + textur + ",1,";
+    const struct {
+        const char* name;
+        std::string nachher;  // the frame's tag for the export again
+    } faelle[] = {
+        {"unverändert", rahmen},
+        {"Breite", "3,50,50,255," + textur + ",1,"},
+        {"Licht", "2,60,50,255," + textur + ",1,"},
+        {"Schatten", "2,50,60,255," + textur + ",1,"},
+        {"Farbe", "2,50,50,254," + textur + ",1,"},
+    };
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + "foto.jpg";
+        b.Breite = 40;
+        b.Hoehe = 30;
+        b.LinkVerhalten() = -1;
+        b.RahmenTag() = rahmen;
+        eins.Bilder.push_back(b);
+    }
+    const std::string ziel = pfad("web/");
+    const auto webbild = [&](size_t i) { return ziel + "Eins_b" + std::to_string(i + 1) + ".jpg"; };
+    const auto alle = [&] {
+        std::vector<ino_t> dateien;
+        for (size_t i = 0; i < std::size(faelle); ++i)
+            dateien.push_back(datei(webbild(i)));
+        return dateien;
+    };
+    Exportiere(ziel);
+    std::vector<ino_t> vorher = alle();
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        eins.Bilder[i + 1].RahmenTag() = faelle[i].nachher;
+    Exportiere(ziel);
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(datei(webbild(i)) == vorher[i], faelle[i].nachher == rahmen) << faelle[i].name;
+
+    struct Schritt {
+        const char* name;
+        std::function<void()> aendere;
+    };
+    const Schritt schritte[] = {
+        {"Rahmenbild neu geschrieben", [&] { male(textur, QColor(90, 60, 30)); }},
+        {"JPEG-Qualität", [&] { a.HTMLJpegQualitaet = 70; }},
+    };
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        vorher = alle();
+        schritt.aendere();
+        Exportiere(ziel);
+        const std::vector<ino_t> nachher = alle();
+        for (size_t i = 0; i < std::size(faelle); ++i)
+            EXPECT_NE(nachher[i], vorher[i]) << faelle[i].name;
+    }
 }
 
 // A picture with transparency (a PNG's alpha channel or transparent palette entry, a GIF's
