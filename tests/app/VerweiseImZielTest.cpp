@@ -232,55 +232,45 @@ TEST_F(VerweiseImZielTest, MailarchivPacktWasEsGeprueftHat)
 // A received album whose picture index keeps its thumbnails in "BildIndexThumps", a link to a
 // folder elsewhere (absolute or relative), its photo newer than its thumbnail: "HTMLAlbum
 // generieren" ends ready and writes no thumbnail through the link; what it leads to keeps its bytes.
-TEST_F(VerweiseImZielTest, BildindexOrdnerAlsVerweisWirdNichtBeschrieben)
+class BildindexVerweisTest : public VerweiseImZielTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Verweise, BildindexVerweisTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& relativ) { return relativ.param ? "relativ" : "absolut"; });
+
+TEST_P(BildindexVerweisTest, OrdnerAlsVerweisWirdNichtBeschrieben)
 {
-    struct Fall {
-        std::string name, album, draussen, datei;
-        std::vector<uint8_t> vorher;
-    };
-    std::vector<Fall> faelle;
-    for (const bool relativ : {false, true}) {
-        Fall f;
-        f.name = relativ ? "relativ" : "absolut";
-        f.album = pfad(f.name + "/");
-        f.draussen = pfad("daumen-" + f.name + "/");
-        fs::create_directories(f.album);
-        fs::create_directories(f.draussen);
-        QImage alt(30, 20, QImage::Format_RGB32);
-        alt.fill(Qt::blue);
-        EXPECT_TRUE(alt.save(QString::fromStdString(f.draussen + "BRIndex1.jpg")));
-        f.vorher = testhilfe::LiesBytes(f.draussen + "BRIndex1.jpg");
-        fs::create_directory_symlink(relativ ? "../daumen-" + f.name : f.draussen, f.album + "BildIndexThumps");
-        // The photo comes after its thumbnail: the export would make the thumbnail again.
-        QImage bild(60, 40, QImage::Format_RGB32);
-        bild.fill(QColor(200, 120, 40));
-        EXPECT_TRUE(bild.save(QString::fromStdString(f.album + "bild.png")));
-        EXPECT_TRUE(testhilfe::NeuesAlbum());
-        auto& a = kern().AlbumDaten;
-        a.Seitenliste[1].Seitenname = "Index";
-        auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
-        album::tBildElement daumen = programmlauf::Fotoelement(f.album + "BildIndexThumps/BRIndex1.jpg", 10, 30, 20);
-        daumen.Link = f.album + "bild.png";
-        seite.Bilder.push_back(daumen);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        a.Albumname = "Urlaub";
-        a.Albumpfad = f.album;
-        a.Albumdatei = "Urlaub.apr";
-        programmlauf::SpeichereSeiten(f.album);
-        f.datei = programmlauf::SchreibeAlbumUndOptionen(f.album, "Urlaub.apr", "deutsch");
-        faelle.push_back(std::move(f));
-    }
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, f.datei);
-        ASSERT_NE(haupt, nullptr);
-        exportiere(*haupt, pfad("web-" + f.name + "/"));
-        EXPECT_EQ(testhilfe::LiesBytes(f.draussen + "BRIndex1.jpg"), f.vorher);
-        EXPECT_EQ(std::distance(fs::directory_iterator(f.draussen), {}), 1);
-        EXPECT_TRUE(fs::is_symlink(f.album + "BildIndexThumps"));
-        mProgramm.reset();
-        mMeldungen->gezeigt.clear();
-    }
+    const std::string album = pfad("album/"), draussen = pfad("daumen/");
+    fs::create_directories(album);
+    fs::create_directories(draussen);
+    QImage alt(30, 20, QImage::Format_RGB32);
+    alt.fill(Qt::blue);
+    ASSERT_TRUE(alt.save(QString::fromStdString(draussen + "BRIndex1.jpg")));
+    const auto vorher = testhilfe::LiesBytes(draussen + "BRIndex1.jpg");
+    fs::create_directory_symlink(GetParam() ? "../daumen" : draussen, album + "BildIndexThumps");
+    // The photo comes after its thumbnail: the export would make the thumbnail again.
+    QImage bild(60, 40, QImage::Format_RGB32);
+    bild.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(bild.save(QString::fromStdString(album + "bild.png")));
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Seitenliste[1].Seitenname = "Index";
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    album::tBildElement daumen = programmlauf::Fotoelement(album + "BildIndexThumps/BRIndex1.jpg", 10, 30, 20);
+    daumen.Link = album + "bild.png";
+    seite.Bilder.push_back(daumen);
+    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    a.Albumname = "Urlaub";
+    a.Albumpfad = album;
+    a.Albumdatei = "Urlaub.apr";
+    programmlauf::SpeichereSeiten(album);
+    const std::string datei = programmlauf::SchreibeAlbumUndOptionen(album, "Urlaub.apr", "deutsch");
+
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, datei);
+    ASSERT_NE(haupt, nullptr);
+    exportiere(*haupt, pfad("web/"));
+    EXPECT_EQ(testhilfe::LiesBytes(draussen + "BRIndex1.jpg"), vorher);
+    EXPECT_EQ(std::distance(fs::directory_iterator(draussen), {}), 1);
+    EXPECT_TRUE(fs::is_symlink(album + "BildIndexThumps"));
 }
 
 }  // namespace
