@@ -270,6 +270,26 @@ TEST_F(BestandTest, APhotoOfTwoPagesStaysWithThePageLeftOut)
     EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
 }
 
+// A photo two pages show, replaced for the page written while the other is left out, is the
+// export's own file for that other page too: once no page shows it, it goes.
+TEST_F(BestandTest, APhotoReplacedForOnePageIsOwnForTheOtherToo)
+{
+    Exportiere();
+    auto& a = kern().AlbumDaten;
+    const auto ohneFoto = [&](int pos) { kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Bilder[1].Frei = -1; };
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", testhilfe::Bmpbild(8, 4, 30));
+    a.ExportAuslassen = {0, 0, album::kWahr};
+    Exportiere();
+    ASSERT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), testhilfe::LiesBytes(mAlbumordner + "karte/IMG.jpg"));
+    ohneFoto(1);
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "IMG.jpg"));  // still the left-out page's
+    ohneFoto(2);
+    a.ExportAuslassen.clear();
+    Exportiere();
+    EXPECT_FALSE(fs::exists(mZiel + "IMG.jpg"));
+}
+
 // The mail archive stays through a normal export into the folder; the next mail run replaces it,
 // and the files of the album's earlier name go (its frameset, its archive).
 TEST_F(BestandTest, TheMailArchiveStaysUntilTheNextMailRun)

@@ -338,8 +338,8 @@ TEST_F(FensterTest, AnExportAgainRemakesOnlyTheWebPicturesWhoseSourceOrSettingsC
 
 // Every setting that decides a web picture's pixels counts for how it was made: an export again
 // makes the picture anew when one of them alone changed (each number of its frame, the frame's
-// picture written anew, the album's JPEG quality) and keeps the very file of one whose settings
-// stayed.
+// picture written anew, the photo written anew in place at its size with its old time given back,
+// the album's JPEG quality) and keeps the very file of one whose settings stayed.
 TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
 {
     const auto datei = [](const std::string& pfad) {
@@ -356,7 +356,8 @@ TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
     a.HTMLVerkleinern = album::kWahr;
     const std::string textur = mAlbumordner + "papier.jpg";
     male(textur, QColor(200, 180, 120));
-    male(mAlbumordner + "foto.jpg", QColor(30, 90, 160));
+    const std::string foto = mAlbumordner + "foto.bmp";  // its size fixed by its pixels
+    male(foto, QColor(30, 90, 160));
     const std::string rahmen = "2,50,50,255," + textur + ",1,";
     const struct {
         const char* name;
@@ -371,7 +372,7 @@ TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
     auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     for (size_t i = 0; i < std::size(faelle); ++i) {
         album::tBildElement b;
-        b.Bilddatei = mAlbumordner + "foto.jpg";
+        b.Bilddatei = foto;
         b.Breite = 40;
         b.Hoehe = 30;
         b.LinkVerhalten() = -1;
@@ -400,6 +401,14 @@ TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
     };
     const Schritt schritte[] = {
         {"Rahmenbild neu geschrieben", [&] { male(textur, QColor(90, 60, 30)); }},
+        {"Foto neu geschrieben, seine Zeit zurueck",
+         [&] {
+             struct stat alt {};
+             ASSERT_EQ(::stat(foto.c_str(), &alt), 0);
+             male(foto, QColor(160, 90, 30));
+             const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
+         }},
         {"JPEG-Qualität", [&] { a.HTMLJpegQualitaet = 70; }},
     };
     for (const Schritt& schritt : schritte) {
