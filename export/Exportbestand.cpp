@@ -267,13 +267,14 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
         // may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {
             const Bestandseintrag& e = mAlt[mAltDatei.at(datei)];
-            (void)platform::EntferneImOrdner(mOrdner, datei, [&](const struct stat& jetzt) -> std::optional<platform::DateiFehler> {
+            const auto wieHinterlassen = [&](const struct stat& jetzt) -> std::optional<platform::DateiFehler> {
                 if (!S_ISREG(jetzt.st_mode) || static_cast<uint64_t>(jetzt.st_size) != e.groesse || zeitVon(jetzt) != e.zeit)
                     return platform::DateiFehler{"", EAGAIN};
                 if (jetzt.st_uid != ::geteuid() || (jetzt.st_mode & S_IWUSR) == 0)
                     return platform::DateiFehler{"", EACCES};
                 return std::nullopt;
-            });
+            };
+            (void)platform::EntferneImOrdner(mOrdner, datei, wieHinterlassen);
         }
     }
     // The files of this run as they are now; an earlier entry of the same file takes that too.

@@ -182,8 +182,9 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
 
 // A new folder of our own: `muster` with its trailing "XXXXXX" made unique. It is removed with
-// its contents when the object ends (never what a link inside leads to), unless `Behalte` was called (for instance after it was
-// renamed into place). `Ordner` is "" when it could not be made, otherwise it ends in "/".
+// its contents (never what a link inside leads to) when the object ends, unless `Behalte` was
+// called (for instance after it was renamed into place). `Ordner` is "" when it could not be
+// made, otherwise it ends in "/".
 class EigenerOrdner {
 public:
     explicit EigenerOrdner(std::string muster);

@@ -175,7 +175,8 @@ int OeffneOhneVerweis(const std::string& pfad, DateiFehler* fehler)
     return OeffneImOrdner(teile->first, teile->second, fehler);
 }
 
-std::optional<DateiFehler> EntferneImOrdner(const std::string& ordner, std::string_view name, const Entfernpruefung& darf)
+std::optional<DateiFehler> EntferneImOrdner(const std::string& ordner, std::string_view name,
+                                            const Entfernpruefung& darf)
 {
     const auto teile = TeileUnterOrdner(name);
     if (!teile)

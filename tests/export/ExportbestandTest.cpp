@@ -276,7 +276,9 @@ TEST_F(BestandTest, APhotoReplacedForOnePageIsOwnForTheOtherToo)
 {
     Exportiere();
     auto& a = kern().AlbumDaten;
-    const auto ohneFoto = [&](int pos) { kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Bilder[1].Frei = -1; };
+    const auto ohneFoto = [&](size_t pos) {
+        kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[pos].Slot)].Bilder[1].Frei = -1;
+    };
     testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", testhilfe::Bmpbild(8, 4, 30));
     a.ExportAuslassen = {0, 0, album::kWahr};
     Exportiere();
