@@ -251,19 +251,9 @@ TEST_P(BildindexVerweisTest, OrdnerAlsVerweisWirdNichtBeschrieben)
     QImage bild(60, 40, QImage::Format_RGB32);
     bild.fill(QColor(200, 120, 40));
     ASSERT_TRUE(bild.save(QString::fromStdString(album + "bild.png")));
-    ASSERT_TRUE(testhilfe::NeuesAlbum());
-    auto& a = kern().AlbumDaten;
-    a.Seitenliste[1].Seitenname = "Index";
-    auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     album::tBildElement daumen = programmlauf::Fotoelement(album + "BildIndexThumps/BRIndex1.jpg", 10, 30, 20);
     daumen.Link = album + "bild.png";
-    seite.Bilder.push_back(daumen);
-    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-    a.Albumname = "Urlaub";
-    a.Albumpfad = album;
-    a.Albumdatei = "Urlaub.apr";
-    programmlauf::SpeichereSeiten(album);
-    const std::string datei = programmlauf::SchreibeAlbumUndOptionen(album, "Urlaub.apr", "deutsch");
+    const std::string datei = programmlauf::SchreibeUrlaubMit(album, "deutsch", daumen);
 
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, datei);
     ASSERT_NE(haupt, nullptr);

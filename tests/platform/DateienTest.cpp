@@ -34,6 +34,18 @@ protected:
 
     size_t eintraege() const { return static_cast<size_t>(std::distance(fs::directory_iterator(mOrdner), {})); }
 
+    // Each way of writing the byte 'q' to a target: whole, streamed, copied from `quelle` (which holds it).
+    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
+    static std::vector<std::pair<const char*, Schreiber>> jederSchreiber(const std::string& quelle)
+    {
+        return {
+            {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
+            {"gestroemt",
+             [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
+            {"kopiert", [quelle](const std::string& z) { return KopiereAtomar(quelle, z); }},
+        };
+    }
+
     std::string mOrdner;
 };
 
@@ -270,12 +282,7 @@ TEST_F(DateienTest, VerweisAmZielWirdErsetztNichtVerfolgt)
     ::chmod((draussen + "fremd").c_str(), 0600);
     ASSERT_FALSE(SchreibeAtomar(mOrdner + "quelle", Bytes{'q'}));
 
-    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
-    const std::pair<const char*, Schreiber> schreiber[] = {
-        {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
-        {"gestroemt", [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
-        {"kopiert", [this](const std::string& z) { return KopiereAtomar(mOrdner + "quelle", z); }},
-    };
+    const auto schreiber = jederSchreiber(mOrdner + "quelle");
     struct Fall {
         const char* name;
         std::string verweis, wohin;  // the link in the target's place, where it leads
@@ -342,12 +349,7 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
                                                             {draussen + "bilder", web + "menu-images"},
                                                             {mOrdner + "quelle.jpg", web + "quelle.jpg"}};
 
-    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
-    const std::pair<const char*, Schreiber> schreiber[] = {
-        {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
-        {"gestroemt", [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
-        {"kopiert", [this](const std::string& z) { return KopiereAtomar(mOrdner + "quelle.jpg", z); }},
-    };
+    const auto schreiber = jederSchreiber(mOrdner + "quelle.jpg");
     struct Fall {
         const char* name;
         std::string bereich, ziel;
