@@ -192,7 +192,7 @@ std::optional<DateiFehler> findeZiel(const std::string& pfad, Zielort& ort)
     const std::span<const std::string> teile(weg.teile);
     ort.ordner.fd = OeffneOrdnerUnten(weg.ordner, teile.first(teile.size() - 1), f);
     if (ort.ordner.fd < 0)
-        return f.nummer == ENOENT || f.nummer == EACCES ? Eintragsfehler(f.nummer, pfad) : f;
+        return f.nummer == ELOOP ? f : Eintragsfehler(f.nummer, pfad);
     ort.ordnerpfad = weg.ordner == "/" ? std::string() : weg.ordner;
     for (const auto& teil : teile.first(teile.size() - 1))
         ort.ordnerpfad += "/" + teil;
