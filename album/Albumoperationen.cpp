@@ -24,6 +24,7 @@
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
 #include "platform/Dateien.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -196,8 +197,9 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
         merke(pfad);
     for (const auto& name : neu) {
         std::error_code fehler;
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner + name, fehler)))
-            std::filesystem::remove(ordner + name, fehler);
+        // Looked at and removed through the folder's descriptors: a sub-folder swapped for a link
+        // meanwhile leads nowhere out of it.
+        (void)platform::EntferneImOrdner(ordner, name, platform::NurEineDatei);
         // Its sub-folders go once empty.
         for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
             std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
@@ -417,8 +419,9 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             pfad += ".apr";
         pfad = absolut(pfad);
     }
-    // An album file the user may not write is refused before any page is written for it.
-    if (const auto nein = platform::PruefeSchreibziel(pfad))
+    // The album file is the user's own: where it is a link, the file it leads to is written and
+    // the link stays. An album file the user may not write is refused before any page is written for it.
+    if (const auto nein = platform::PruefeSchreibziel(platform::GewaehlteDatei(pfad)))
         return scheitern(Speicherergebnis::Fehlgeschlagen, {Schreibfehler(pfad, *nein)});
     // Another program saved the album since it was read here (a second Brisora that added a page):
     // replacing it would drop that work unasked. A file chosen in the save dialog was asked about there.

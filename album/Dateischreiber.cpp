@@ -121,8 +121,10 @@ std::string Fehlertext(const Codecfehler& fehler)
 namespace {
 
 // Encodes and writes; an album or page file's stand is remembered (`merken`), so that a later save
-// tells another program's write from this one.
-Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere, bool merken = true)
+// tells another program's write from this one. The album file is the user's own (`eigene`): where
+// it is a link, the file it leads to is written and the link stays.
+Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere, bool merken = true,
+                bool eigene = false)
 {
     std::vector<uint8_t> bytes;
     try {
@@ -130,7 +132,7 @@ Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t
     } catch (const Codecfehler& c) {
         return Schreibfehler(ziel, Fehlertext(c));
     }
-    if (const auto fehler = platform::SchreibeAtomar(ziel, bytes))
+    if (const auto fehler = platform::SchreibeAtomar(eigene ? platform::GewaehlteDatei(ziel) : ziel, bytes))
         return Schreibfehler(ziel, *fehler);
     if (merken)
         MerkeStand(ziel, StandVon(bytes));
@@ -186,7 +188,7 @@ Erfolg SpeichereDatei(const std::string& ziel, int16_t slot)
     }
     if (endung == ".apr") {
         const tKopfdaten kopf = KopfFuer(Dateiart::Album);
-        if (auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(k.AlbumDaten, kopf); }); !ok)
+        if (auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(k.AlbumDaten, kopf); }, true, true); !ok)
             return ok;
         k.DateiKopf = kopf;
         std::error_code fehler;

@@ -1,10 +1,9 @@
 #include "archiv/Zip32.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -14,6 +13,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 
 namespace archiv {
@@ -46,24 +46,55 @@ std::string fehlertext(zip_error_t* fehler)
     return zip_error_strerror(fehler);
 }
 
-// Whether the path names a regular file we can open for reading; the reason otherwise. A symbolic
-// link is no such file: an archive is passed on, and a link among the files of the folder it packs
-// could bring any file of the user's into it.
-std::string nichtLesbar(const std::string& pfad)
+// How many files are held open at once: after that many the archive is packed so far and opened
+// again, so a list of any length stays within the process's descriptors.
+constexpr size_t kOffenHoechstens = 256;
+
+// Opens the file to pack once, for libzip to read it from there: below the root folder every folder
+// and the file are opened without following a link (an archive is passed on, and a link among the
+// files of the folder it packs could bring any file of the user's into it; a name swapped for one
+// after a look would too). A name outside the root keeps its folders and must not be a link itself.
+// The open file, or null with the reason.
+FILE* oeffne(const std::string& name, const std::string& wurzel, std::string& grund)
 {
-    struct stat st {};
-    if (::lstat(pfad.c_str(), &st) != 0)
-        return album::Fehlertext(errno);
-    if (S_ISLNK(st.st_mode))
-        return album::Text("ein symbolischer Verweis", "a symbolic link");
-    if (!S_ISREG(st.st_mode))
-        return album::Text("keine Datei", "not a file");
-    platform::DateiFehler fehler;
-    const int fd = platform::OeffneZumLesen(pfad, &fehler);
-    if (fd < 0)
-        return fehler.beschreibung;
-    ::close(fd);
-    return {};
+    platform::DateiFehler f;
+    const int fd = platform::IstAbsoluterPfad(name)
+                       ? platform::OeffneOhneVerweis(name, &f)
+                       : platform::OeffneImOrdner(wurzel.empty() ? "." : wurzel, ZipEintragsname(name, false), &f);
+    FILE* datei = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (datei)
+        return datei;
+    if (fd >= 0) {
+        f = platform::DateiFehler{std::strerror(errno), errno};
+        ::close(fd);
+    }
+    grund = f.nummer == ELOOP                         ? album::Text("ein symbolischer Verweis", "a symbolic link")
+            : f.nummer == EINVAL || f.nummer == EISDIR ? album::Text("keine Datei", "not a file")
+                                                       : album::Fehlertext(f);
+    return nullptr;
+}
+
+// Opens the archive in the buffer, a new one or the one packed so far; it takes a reference of its
+// own to the buffer.
+Archiv oeffneArchiv(zip_source_t* puffer, int art, zip_error_t* fehler)
+{
+    zip_source_keep(puffer);
+    zip_t* za = zip_open_from_source(puffer, art, fehler);
+    if (!za)
+        zip_source_free(puffer);
+    return Archiv(za);
+}
+
+// Packs what was added into the buffer; false with the reason in `ergebnis` otherwise.
+bool packe(Archiv& za, ZipErgebnis& ergebnis)
+{
+    if (zip_close(za.get()) != 0) {
+        ergebnis.art = ZipErgebnis::Art::Schreibfehler;
+        ergebnis.beschreibung = zip_strerror(za.get());
+        return false;
+    }
+    za.release();  // closed: the handle is gone
+    return true;
 }
 
 }  // namespace
@@ -113,39 +144,47 @@ ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& 
     ZipErgebnis ergebnis;
     zip_error_t fehler;
     zip_error_init(&fehler);
-    Quelle puffer(zip_source_buffer_create(nullptr, 0, 0, &fehler));
-    Archiv za(puffer ? zip_open_from_source(puffer.get(), ZIP_TRUNCATE, &fehler) : nullptr);
-    if (!za) {
+    const Quelle puffer(zip_source_buffer_create(nullptr, 0, 0, &fehler));
+    Archiv za = puffer ? oeffneArchiv(puffer.get(), ZIP_TRUNCATE, &fehler) : nullptr;
+    const auto oeffnenGescheitert = [&] {
         ergebnis.art = ZipErgebnis::Art::Schreibfehler;
         ergebnis.beschreibung = fehlertext(&fehler);
         zip_error_fini(&fehler);
         return ergebnis;
-    }
-    zip_source_keep(puffer.get());  // the archive takes a reference; ours reads the result
+    };
+    if (!za)
+        return oeffnenGescheitert();
 
     const std::string wurzel = platform::MitTrenner(z.optionen.Wurzel);
     const int stufe = z.optionen.Stufe >= '0' && z.optionen.Stufe <= '9' ? z.optionen.Stufe - '0' : 9;
     std::set<std::string> vergeben;
+    size_t offen = 0;
     for (const auto& name : namen) {
         if (name.empty())
             continue;
-        const std::string pfad = platform::IstAbsoluterPfad(name) ? name : wurzel + name;
         const std::string eintrag = ZipEintragsname(name, z.optionen.OrdnerWeglassen);
         if (eintrag.empty()) {
             ergebnis.ausgelassen.push_back(name + " (..)");
             continue;
         }
-        if (const auto grund = nichtLesbar(pfad); !grund.empty()) {
+        std::string grund;
+        FILE* datei = oeffne(name, wurzel, grund);
+        if (!datei) {
             ergebnis.ausgelassen.push_back(name + " (" + grund + ")");
             continue;
         }
-        if (!vergeben.insert(eintrag).second)
+        if (!vergeben.insert(eintrag).second) {
+            std::fclose(datei);
             continue;
-        zip_source_t* datei = zip_source_file(za.get(), pfad.c_str(), 0, -1);
-        const zip_int64_t index = datei ? zip_file_add(za.get(), eintrag.c_str(), datei, ZIP_FL_ENC_UTF_8) : -1;
+        }
+        // From here libzip owns the open file and reads the archive's entry from it.
+        zip_source_t* quelle = zip_source_filep(za.get(), datei, 0, -1);
+        const zip_int64_t index = quelle ? zip_file_add(za.get(), eintrag.c_str(), quelle, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
-            if (datei)
-                zip_source_free(datei);
+            if (quelle)
+                zip_source_free(quelle);
+            else
+                std::fclose(datei);
             ergebnis.ausgelassen.push_back(name + " (" + zip_strerror(za.get()) + ")");
             continue;
         }
@@ -154,18 +193,21 @@ ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& 
         ergebnis.eintraege.push_back(eintrag);
         if (z.meldung)
             z.meldung(eintrag);
+        if (++offen == kOffenHoechstens) {
+            if (!packe(za, ergebnis))
+                return ergebnis;
+            if (!(za = oeffneArchiv(puffer.get(), 0, &fehler)))
+                return oeffnenGescheitert();
+            offen = 0;
+        }
     }
     zip_error_fini(&fehler);
     if (ergebnis.eintraege.empty()) {
         ergebnis.art = ZipErgebnis::Art::NichtsZuPacken;
         return ergebnis;
     }
-    if (zip_close(za.get()) != 0) {
-        ergebnis.art = ZipErgebnis::Art::Schreibfehler;
-        ergebnis.beschreibung = zip_strerror(za.get());
+    if (!packe(za, ergebnis))
         return ergebnis;
-    }
-    za.release();  // closed: the handle is gone
 
     // The finished archive lies in the buffer; it lands through the atomic writer.
     if (zip_source_open(puffer.get()) != 0) {

@@ -34,9 +34,10 @@ void ZpInit(ZipMeldung meldung);
 void ZpSetOptions(const ZpOptionen& optionen);
 
 // Packs the named files (relative to the root folder, or absolute) into `archiv`, replacing an
-// archive that is there. Missing files, folders, symbolic links and unreadable files are left out
-// and listed; two names that give the same entry keep the first. An archive with no entry is not
-// written.
+// archive that is there. Each file is opened once, judged on that descriptor and packed from it.
+// Missing files, folders, symbolic links (below the root also one standing for a folder on the
+// way) and unreadable files are left out and listed; two names that give the same entry keep the
+// first. An archive with no entry is not written.
 ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& archiv);
 
 // The entry name for a path as the archiver stores it: '/'-separated, no leading '/', "." parts

@@ -1,7 +1,7 @@
 // The picture index page.
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "export/Spezialseiten.h"
 #include "export/Spezialseitennamen.h"
 #include "export/Webbild.h"
+#include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -151,9 +152,13 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
 
     if (album.BildIndexJpegQualitaet == 0)
         album.BildIndexJpegQualitaet = 90;
-    std::error_code egal;
-    if (!album.Albumpfad.empty())
-        std::filesystem::create_directory(album.Albumpfad + kIndexbildOrdner, egal);
+    // The thumbnails go into a folder of the album's own: a link of its name gives way to one, and
+    // none below the album's folder is written through.
+    std::optional<platform::Schreibbereich> imAlbum;
+    if (!album.Albumpfad.empty()) {
+        imAlbum.emplace(album.Albumpfad);
+        (void)platform::LegeOrdnerAn(album.Albumpfad + kIndexbildOrdner);
+    }
     SetzeHtmlTitel(slot);
 
     // The album's thumbnail size, within what a page can show (the album keeps its own value).

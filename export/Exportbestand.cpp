@@ -1,6 +1,7 @@
 #include "export/Exportbestand.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 
 #include "export/SeitenHtml.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -107,13 +109,18 @@ struct Stand {
     int64_t zeit = 0;
 };
 
+int64_t zeitVon(const struct stat& info)
+{
+    return int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+}
+
 // The size and modification time of a regular file (not of a link in its place).
 std::optional<Stand> stand(const std::string& pfad)
 {
     struct stat info {};
     if (::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return Stand{static_cast<uint64_t>(info.st_size), int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+    return Stand{static_cast<uint64_t>(info.st_size), zeitVon(info)};
 }
 
 }  // namespace
@@ -255,11 +262,19 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
         for (const auto& e : mAlt)
             if (mNeuDateien.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && eigen(e.datei))
                 weg.insert(e.datei);
-        // A file the user may not write (made read-only since) is kept like one changed.
+        // Looked at and removed through the descriptors of the folder and its sub-folders, so a
+        // link swapped in on the way meanwhile leads nowhere out of the folder. A file the user
+        // may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {
-            std::error_code egal;
-            if (!platform::PruefeSchreibziel(mOrdner + datei))
-                fs::remove(mOrdner + datei, egal);
+            const Bestandseintrag& e = mAlt[mAltDatei.at(datei)];
+            const auto wieHinterlassen = [&](const struct stat& jetzt) -> std::optional<platform::DateiFehler> {
+                if (!S_ISREG(jetzt.st_mode) || static_cast<uint64_t>(jetzt.st_size) != e.groesse || zeitVon(jetzt) != e.zeit)
+                    return platform::DateiFehler{"", EAGAIN};
+                if (jetzt.st_uid != ::geteuid() || (jetzt.st_mode & S_IWUSR) == 0)
+                    return platform::DateiFehler{"", EACCES};
+                return std::nullopt;
+            };
+            (void)platform::EntferneImOrdner(mOrdner, datei, wieHinterlassen);
         }
     }
     // The files of this run as they are now; an earlier entry of the same file takes that too.

@@ -101,6 +101,9 @@ int Exportlauf::Form_Load()
         werte.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
     letzter = ordner;
+    // Whatever the run writes into the folder, on any thread, stays in it: a link found there is
+    // never followed.
+    mBereich.emplace(ordner);
     mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     verweigereSeiten();
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1) {
@@ -156,8 +159,6 @@ int Exportlauf::Timer2_Timer()
 {
     if (mAbgebrochen)
         return 0;
-    // Whatever a step writes into the folder stays in it: a link found there is never followed.
-    const platform::Schreibbereich imOrdner(mZustand.Exportordner);
     auto& album = mQuelle.Album;
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
@@ -466,13 +467,13 @@ void Exportlauf::Form_Unload()
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
-    const platform::Schreibbereich imOrdner(mZustand.Exportordner);
     // A run stopped early keeps the record of what it and the earlier export placed.
     schliesseBestand();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");
     }
+    mBereich.reset();
 }
 
 }  // namespace webexport

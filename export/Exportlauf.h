@@ -25,12 +25,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "album/Ergebnis.h"
 #include "export/Exportzustand.h"
 #include "export/Seitenquelle.h"
+#include "platform/Dateien.h"
 
 namespace webexport {
 
@@ -128,6 +130,7 @@ private:
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
     std::string mArchiv;                    // the mail archive once it was written
+    std::optional<platform::Schreibbereich> mBereich;  // the export folder, from its choice to the end
 };
 
 }  // namespace webexport

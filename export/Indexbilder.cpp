@@ -8,6 +8,7 @@
 
 #include "export/Medien.h"
 #include "export/Webbild.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
 namespace webexport {
@@ -32,6 +33,9 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
     if (!zustand.Bildwandler || album.Albumpfad.empty())
         return;
     const std::string ordner = album.Albumpfad + kIndexbildOrdner;
+    // The thumbnails' folder is the album's, not where a link of its name leads: a link there, or
+    // for a thumbnail, is never written through.
+    const platform::Schreibbereich imAlbum(album.Albumpfad);
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         const album::tBildElement& b = seite.Bilder[i];
         const std::string daumen = platform::VonFremdemPfad(b.Bilddatei);

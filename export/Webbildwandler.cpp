@@ -110,8 +110,6 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
                                                      int32_t qualitaet, const std::optional<Webrahmen>& rahmen)
 {
     using namespace webbildwandlung;
-    // The picture lands in the folder it is made for, never where a link there leads.
-    const platform::Schreibbereich imOrdner(platform::TeilePfad(ziel).ordner);
     const bool vorgegeben = breite > 0 && hoehe > 0;
     // A plain photo shown smaller, the common case, is reduced in one pass: the same file as
     // below, without a picture held whole.

@@ -1,5 +1,7 @@
 #include "platform/Dateien.h"
 
+#include "platform/Ordnerweg.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -113,7 +115,17 @@ std::optional<DateiFehler> synchronisiereOrdner(const std::string& ordner)
     return d.fd < 0 ? fehler(errno) : synchronisiere(d.fd);
 }
 
-thread_local Schreibbereich* tBereich = nullptr;
+// The areas open in the process: their folders, absolute, as `Schreibbereich` keeps them.
+struct Bereiche {
+    std::mutex lock;
+    std::vector<std::string> ordner;
+};
+
+Bereiche& bereiche()
+{
+    static Bereiche b;
+    return b;
+}
 
 // `pfad` made absolute, with "." and ".." resolved by name.
 std::filesystem::path normalerPfad(const std::string& pfad)
@@ -136,44 +148,27 @@ std::optional<std::vector<std::string>> unterBereich(const std::filesystem::path
     return teile;
 }
 
-// The area of this thread that holds `pfad`, and the names below its folder.
-struct ImBereich {
+// The folder a write starts from and the names below it: the innermost area that holds `pfad`,
+// or else the path's own folder and its last name.
+struct Weg {
     std::string ordner;
     std::vector<std::string> teile;
 };
 
-std::optional<ImBereich> imBereich(const std::string& pfad)
+std::optional<Weg> imBereich(const std::string& pfad)
 {
-    const Schreibbereich* bereich = Schreibbereich::Fuer(pfad);
-    if (!bereich)
+    const auto ordner = Schreibbereich::Fuer(pfad);
+    if (!ordner)
         return std::nullopt;
-    return ImBereich{bereich->Ordner(), *unterBereich(normalerPfad(pfad), bereich->Ordner())};
+    return Weg{*ordner, *unterBereich(normalerPfad(pfad), *ordner)};
 }
 
-// Opens (path only) the folder that `teile` name below `basis`, never through a symbolic link: a
-// link on the way refuses with ELOOP. -1 with `f` set otherwise.
-int oeffneUnten(const std::string& basis, std::span<const std::string> teile, DateiFehler& f)
+Weg wegZu(const std::string& pfad)
 {
-    Deskriptor d{::open(basis.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
-    for (const auto& teil : teile) {
-        if (d.fd < 0)
-            break;
-        Deskriptor unten{::openat(d.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-        if (unten.fd < 0) {
-            // A link opened as a folder without following it says "not a folder".
-            struct stat info {};
-            const int nummer = errno;
-            f = fehler(nummer == ENOTDIR && ::fstatat(d.fd, teil.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                               S_ISLNK(info.st_mode)
-                           ? ELOOP
-                           : nummer);
-            return -1;
-        }
-        std::swap(d.fd, unten.fd);
-    }
-    if (d.fd < 0)
-        f = fehler(errno);
-    return std::exchange(d.fd, -1);
+    if (auto bereich = imBereich(pfad))
+        return std::move(*bereich);
+    const size_t schnitt = pfad.rfind('/');
+    return {ordnerVon(pfad), {schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1)}};
 }
 
 // Where a write goes: its folder, open (path only), the file's name in it and what stands there.
@@ -186,64 +181,26 @@ struct Zielort {
     [[nodiscard]] std::string pfad() const { return ordnerpfad + "/" + name; }
 };
 
-// The file a path names: a symbolic link is followed to its file, since replacing the link itself
-// would cut it off. A link to nothing names no file we may create. `info` gets that file's status,
-// or `nummer` the reason there is none (ENOENT: no such file yet); the one look at a plain path
-// serves both.
-std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f, struct stat& info, int& nummer)
-{
-    nummer = 0;
-    if (::lstat(pfad.c_str(), &info) != 0) {
-        nummer = errno;
-        return pfad;
-    }
-    if (!S_ISLNK(info.st_mode))
-        return pfad;
-    const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(pfad.c_str(), nullptr), &std::free);
-    if (!echt) {
-        f = fehler(errno);
-        return std::nullopt;
-    }
-    if (::stat(echt.get(), &info) != 0)
-        nummer = errno;
-    return std::string(echt.get());
-}
-
-// The place of the file `pfad` names: inside a `Schreibbereich` the entry itself, reached without
-// following a link; elsewhere the file a link leads to (`aufgeloest`).
+// The place of the file `pfad` names, reached without following a link below the folder the write
+// starts from (`wegZu`); a link standing in the file's place counts as no file.
 std::optional<DateiFehler> findeZiel(const std::string& pfad, Zielort& ort)
 {
+    const Weg weg = wegZu(pfad);
+    if (weg.teile.empty() || weg.teile.back().empty())
+        return fehler(EISDIR);
     DateiFehler f;
-    if (const auto bereich = imBereich(pfad)) {
-        if (bereich->teile.empty())
-            return fehler(EISDIR);
-        const std::span<const std::string> teile(bereich->teile);
-        ort.ordner.fd = oeffneUnten(bereich->ordner, teile.first(teile.size() - 1), f);
-        if (ort.ordner.fd < 0)
-            return f;
-        ort.ordnerpfad = bereich->ordner == "/" ? std::string() : bereich->ordner;
-        for (const auto& teil : teile.first(teile.size() - 1))
-            ort.ordnerpfad += "/" + teil;
-        ort.name = teile.back();
-        if (::fstatat(ort.ordner.fd, ort.name.c_str(), &ort.alt, AT_SYMLINK_NOFOLLOW) == 0)
-            ort.vorhanden = !S_ISLNK(ort.alt.st_mode);
-        else if (errno != ENOENT)
-            return fehler(errno);
-        return std::nullopt;
-    }
-    int nummer = 0;
-    const auto ziel = aufgeloest(pfad, f, ort.alt, nummer);
-    if (!ziel)
-        return f;
-    ort.vorhanden = nummer == 0;
-    if (!ort.vorhanden && nummer != ENOENT)
-        return fehler(nummer);
-    ort.ordnerpfad = ordnerVon(*ziel);
-    const size_t schnitt = ziel->rfind('/');
-    ort.name = schnitt == std::string::npos ? *ziel : ziel->substr(schnitt + 1);
-    ort.ordner.fd = ::open(ort.ordnerpfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::span<const std::string> teile(weg.teile);
+    ort.ordner.fd = OeffneOrdnerUnten(weg.ordner, teile.first(teile.size() - 1), f);
     if (ort.ordner.fd < 0)
-        return Eintragsfehler(errno, ort.pfad());
+        return f.nummer == ELOOP ? f : Eintragsfehler(f.nummer, pfad);
+    ort.ordnerpfad = weg.ordner == "/" ? std::string() : weg.ordner;
+    for (const auto& teil : teile.first(teile.size() - 1))
+        ort.ordnerpfad += "/" + teil;
+    ort.name = teile.back();
+    if (::fstatat(ort.ordner.fd, ort.name.c_str(), &ort.alt, AT_SYMLINK_NOFOLLOW) == 0)
+        ort.vorhanden = !S_ISLNK(ort.alt.st_mode);
+    else if (errno != ENOENT)
+        return fehler(errno);
     return std::nullopt;
 }
 
@@ -368,9 +325,18 @@ std::optional<DateiFehler> PruefeEntfernen(const std::string& datei)
 std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
 {
     struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0)
+    if (::lstat(pfad.c_str(), &info) != 0)
         return errno == ENOENT ? std::nullopt : std::optional(fehler(errno));
-    return pruefe(info);
+    return S_ISLNK(info.st_mode) ? std::nullopt : pruefe(info);
+}
+
+std::string GewaehlteDatei(const std::string& pfad)
+{
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return pfad;
+    const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(pfad.c_str(), nullptr), &std::free);
+    return echt ? std::string(echt.get()) : pfad;
 }
 
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt, Sicherung sicherung)
@@ -546,27 +512,34 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
 
 }  // namespace
 
-Schreibbereich::Schreibbereich(const std::string& ordner)
-    : mAussen(std::exchange(tBereich, this)), mOrdner(normalerPfad(ordner).string())
+Schreibbereich::Schreibbereich(const std::string& ordner) : mOrdner(normalerPfad(ordner).string())
 {
     while (mOrdner.size() > 1 && mOrdner.back() == '/')
         mOrdner.pop_back();
+    Bereiche& b = bereiche();
+    const std::lock_guard halt(b.lock);
+    b.ordner.push_back(mOrdner);
 }
 
 Schreibbereich::~Schreibbereich()
 {
-    tBereich = mAussen;
+    Bereiche& b = bereiche();
+    const std::lock_guard halt(b.lock);
+    b.ordner.erase(std::find(b.ordner.begin(), b.ordner.end(), mOrdner));
 }
 
-const Schreibbereich* Schreibbereich::Fuer(const std::string& pfad)
+std::optional<std::string> Schreibbereich::Fuer(const std::string& pfad)
 {
-    if (!tBereich)
-        return nullptr;
+    Bereiche& b = bereiche();
+    const std::lock_guard halt(b.lock);
+    if (b.ordner.empty())
+        return std::nullopt;
     const auto normal = normalerPfad(pfad);
-    for (const Schreibbereich* b = tBereich; b; b = b->mAussen)
-        if (unterBereich(normal, b->mOrdner))
-            return b;
-    return nullptr;
+    std::optional<std::string> innen;
+    for (const auto& ordner : b.ordner)
+        if ((!innen || ordner.size() > innen->size()) && unterBereich(normal, ordner))
+            innen = ordner;
+    return innen;
 }
 
 std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
@@ -583,7 +556,7 @@ std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
     }
     DateiFehler f;
     const std::span<const std::string> teile(bereich->teile);
-    const Deskriptor oben{oeffneUnten(bereich->ordner, teile.first(teile.size() - 1), f)};
+    const Deskriptor oben{OeffneOrdnerUnten(bereich->ordner, teile.first(teile.size() - 1), f)};
     if (oben.fd < 0)
         return f;
     const char* name = teile.back().c_str();
@@ -607,7 +580,7 @@ int RaeumeZwischendateienAuf(const std::string& ordner)
     DIR* offen = nullptr;
     if (const auto bereich = imBereich(ordner)) {
         DateiFehler egal;
-        const Deskriptor pfad{oeffneUnten(bereich->ordner, bereich->teile, egal)};
+        const Deskriptor pfad{OeffneOrdnerUnten(bereich->ordner, bereich->teile, egal)};
         const int lesbar = pfad.fd < 0 ? -1 : ::openat(pfad.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         offen = lesbar < 0 ? nullptr : ::fdopendir(lesbar);
         if (lesbar >= 0 && !offen)
@@ -659,10 +632,9 @@ std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::s
     if (::fstat(q.fd, &info) != 0)
         return melde(fehler(errno));
     lesefehler = false;
-    // The file the copy would replace: the entry itself where a link there is replaced, not followed.
+    // The file the copy would replace: the entry itself, since a link there is replaced, not followed.
     struct stat zielInfo {};
-    const int gefunden = Schreibbereich::Fuer(ziel) ? ::lstat(ziel.c_str(), &zielInfo) : ::stat(ziel.c_str(), &zielInfo);
-    if (gefunden == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+    if (::lstat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
         return melde(fehler(EINVAL));  // a file copied onto itself would be lost
     return melde(SchreibeAtomarDurch(ziel, [&](int fd) {
         std::vector<uint8_t> puffer(size_t{1} << 20);
@@ -757,7 +729,7 @@ std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& 
 
 void HaengeZeileAn(const std::string& pfad, std::string_view text)
 {
-    Deskriptor d{::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)};
+    Deskriptor d{::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666)};
     if (d.fd < 0)
         return;
     struct stat info {};
@@ -785,9 +757,8 @@ std::optional<DateiFehler> EigenerOrdner::GibUeblicheRechte() const
 
 EigenerOrdner::~EigenerOrdner()
 {
-    std::error_code fehler;
     if (!mOrdner.empty())
-        std::filesystem::remove_all(mOrdner, fehler);
+        (void)EntferneOrdnerbaum(mOrdner);
 }
 
 }  // namespace platform

@@ -54,17 +54,28 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // Whether an existing target may be replaced or appended to: a regular file that belongs to the
 // user and carries the owner's write bit. Decided by the mode bits and the owner, not by what the
 // system would let a privileged user do, so a read-only file stays read-only for root too.
+// A symbolic link there is no target: the writers replace it (see `SchreibeAtomar`).
 // nullopt when it may; otherwise the refusal (EACCES read-only, EPERM another user's file,
 // EISDIR/EINVAL not a regular file).
 [[nodiscard]] std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad);
 
+// The one way to write through a link, for a file the user chose as theirs to be written (the
+// album file they opened or saved under a name, a picture a tool changes in place): where `pfad`
+// is a symbolic link to an existing file, that file's path, so that writing there changes the
+// user's file and keeps the link; `pfad` otherwise. Taken when the user asks for the write (for a
+// run over many files, when it starts), not again before each write, so a name swapped for a link
+// after that is replaced, not followed.
+[[nodiscard]] std::string GewaehlteDatei(const std::string& pfad);
+
 // Writes `inhalt` to a temporary file beside `pfad` (a short hidden name, so targets up to the
 // longest file name fit), flushes it to disk, renames it over `pfad` and flushes the folder, so
 // that after success the new contents survive a power cut and before it the old ones do.
-// A symbolic link is followed: the file it names is replaced and the link stays (a user's album
-// file that is a link keeps its link), except inside a `Schreibbereich` of the thread. A target that
-// `PruefeSchreibziel` refuses is not touched. A replaced file keeps its permission bits and group;
-// a new one gets the usual default (0666 less the umask). On failure the temporary file is
+// A symbolic link is never followed: the folder of `pfad` is taken as it is (a folder the user or
+// the program chose may be a link the user made), and a link in the place of the file counts as no
+// file: it is replaced by the file (with the usual rights), and what it led to stays as it was.
+// Inside a `Schreibbereich` no link between its folder and the target is followed either. A target
+// that `PruefeSchreibziel` refuses is not touched. A replaced file keeps its permission bits and
+// group; a new one gets the usual default (0666 less the umask). On failure the temporary file is
 // removed, the old file stays byte for byte, and the description is returned.
 // How far a write is carried before it counts as done: to the disk, so that it survives a power
 // cut, or only into the system's cache, for scratch files that the program deletes at its end and
@@ -98,29 +109,28 @@ private:
     std::optional<DateiFehler> mFehler;
 };
 
-// Keeps, while it lives, the atomic writes of this thread (`SchreibeAtomar` and its siblings,
-// `KopiereAtomar`, and the picture encoders through them) that lead into `ordner` or a folder below
-// it inside that folder: for the writers into a folder the user chose whose file names the program
-// makes (a web album, the tiles or copies a tool writes beside pictures). There a symbolic link is
-// never followed: a link in the target's place is replaced by the file (it counts as no file, so the
-// new one gets the usual rights, and what it led to stays as it was), and a link standing for a
-// folder between `ordner` and the target refuses the write with ELOOP (`LegeOrdnerAn` replaces it by
-// a folder of its own). `ordner` itself is taken as it is, also when it is a link the user chose.
-// Paths are compared as written, made absolute and with "." and ".." resolved by name. Writes
-// elsewhere are unchanged. Areas nest; the innermost that holds a path rules it.
+// Marks, while it lives, `ordner` as a folder the program fills with names it makes or takes from
+// a file (a web album, the picture index's thumbnails in an album's folder): every atomic write
+// (`SchreibeAtomar` and its siblings, `KopiereAtomar`, and the picture encoders through them) into a
+// folder below it, on any thread, reaches its target from `ordner` without following a symbolic
+// link: a link standing for a folder on the way refuses the write with ELOOP (`LegeOrdnerAn`
+// replaces it by a folder of its own). `ordner` itself is taken as it is, also when it is a link the
+// user chose: an area is opened only at a folder the user chose or the program made, never at one
+// a file names. Paths are compared as written, made absolute and with "." and ".." resolved by
+// name. Where areas nest (an export into a folder inside an album's folder), the innermost that
+// holds a path rules it.
 class Schreibbereich {
 public:
     explicit Schreibbereich(const std::string& ordner);
     ~Schreibbereich();
     Schreibbereich(const Schreibbereich&) = delete;
     Schreibbereich& operator=(const Schreibbereich&) = delete;
-    // The innermost area of this thread that holds `pfad`, null when none does.
-    [[nodiscard]] static const Schreibbereich* Fuer(const std::string& pfad);
+    // The folder of the innermost area that holds `pfad`, none when no area does.
+    [[nodiscard]] static std::optional<std::string> Fuer(const std::string& pfad);
     // Absolute, without a trailing '/' (but for the root).
     [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
 
 private:
-    Schreibbereich* mAussen;
     std::string mOrdner;
 };
 
@@ -153,8 +163,8 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
                                                              const std::function<bool(int fd)>& schreibe);
 
 // Copies a file the same safe way, read and written in pieces (any size), to `ziel`, which gets the
-// source's modification time. A file is never copied onto itself (EINVAL); inside a `Schreibbereich`
-// a link at `ziel` to the source is no such case, it is replaced. After a failure,
+// source's modification time. A file is never copied onto itself (EINVAL); a link at `ziel` to the
+// source is no such case, it is replaced. After a failure,
 // `anDerQuelle` (when given) tells whether it was opening or reading `quelle` rather than writing.
 [[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel,
                                                        bool* anDerQuelle = nullptr);
@@ -176,13 +186,14 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
 // `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.
 [[nodiscard]] std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen);
 
-// Appends one line (text + CR LF) to a file, creating it; a target `PruefeSchreibziel` refuses is
-// left alone. Failures are silent (the trace log must never stop the program).
+// Appends one line (text + CR LF) to a file, creating it; a target `PruefeSchreibziel` refuses, and a
+// link in its place, is left alone. Failures are silent (the trace log must never stop the program).
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
 
 // A new folder of our own: `muster` with its trailing "XXXXXX" made unique. It is removed with
-// its contents when the object ends, unless `Behalte` was called (for instance after it was
-// renamed into place). `Ordner` is "" when it could not be made, otherwise it ends in "/".
+// its contents (never what a link inside leads to) when the object ends, unless `Behalte` was
+// called (for instance after it was renamed into place). `Ordner` is "" when it could not be
+// made, otherwise it ends in "/".
 class EigenerOrdner {
 public:
     explicit EigenerOrdner(std::string muster);

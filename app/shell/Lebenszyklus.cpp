@@ -8,6 +8,7 @@
 #include "album/Meldung.h"
 #include "app/Befehlszeile.h"
 #include "app/Optionendatei.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Prozessdateien.h"
 #include "platform/Text.h"
 
@@ -105,11 +106,11 @@ void LeereTemp(const std::string& programmpfad)
 {
     std::error_code fehler;
     for (fs::directory_iterator it(programmpfad + "Temp", fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-        const fs::path& pfad = it->path();
-        // Another program running on the same folder keeps its snapshots.
-        if (pfad.extension() == ".tmp" && it->is_regular_file(fehler)
-            && !platform::GehoertAnderemLaufendenProzess(pfad.filename().string()))
-            fs::remove(pfad, fehler);
+        const std::string name = it->path().filename().string();
+        // Another program running on the same folder keeps its snapshots. Removed through the
+        // program folder's descriptors: a "Temp" swapped for a link meanwhile leads nowhere.
+        if (it->path().extension() == ".tmp" && !platform::GehoertAnderemLaufendenProzess(name))
+            (void)platform::EntferneImOrdner(programmpfad, "Temp/" + name, platform::NurEineDatei);
     }
 }
 

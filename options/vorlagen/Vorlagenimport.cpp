@@ -16,6 +16,7 @@
 #include "album/Kern.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -276,10 +277,7 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     if (umbenannt)
         return Fehler(archiv, album::Fehlertext(umbenannt));
     zwischen.Behalte();
-    auto aufraeumen = [&] {
-        std::error_code egal;
-        fs::remove_all(bildordner, egal);
-    };
+    auto aufraeumen = [&] { (void)platform::EntferneOrdnerbaum(bildordner); };
     if (auto f = platform::SchreibeAtomar(katalog + name + ".vor",
                                           album::AlbumAlsBytes(neu, album::KopfFuer(album::Dateiart::Vorlage)))) {
         aufraeumen();

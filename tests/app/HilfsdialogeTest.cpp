@@ -1,9 +1,6 @@
 // The small dialogs of the main window: the folder chooser's answers, typed folders and new
 // folders, and the about box's banner and system-information launcher.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "app/fenster/Bildwerkzeuge.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmAbout.h"
+#include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "ui/QtAnwendung.h"
@@ -63,7 +61,8 @@ TEST_F(Hilfsdialoge, GetippterOrdner)
     fs::create_directories(start + "/unter");
     fs::create_directories(pfad("heim/Bilder"));
     fs::create_directories(pfad("nurlesen"));
-    ::chmod(pfad("nurlesen").c_str(), 0555);
+    // Closed to writes for root too (who passes the write bits), so the row runs wherever the tests do.
+    const testhilfe::Ordnersperre sperre(pfad("nurlesen"));
     testhilfe::SchreibeBytes(start + "/datei.txt", {1});
     const std::string heim = pfad("heim");
     struct Fall {
@@ -82,15 +81,15 @@ TEST_F(Hilfsdialoge, GetippterOrdner)
         {"fehlt", start + "/fehlt", "Diesen Ordner gibt es nicht:\r" + start + "/fehlt"},
         {"datei.txt", start + "/datei.txt", "Das ist kein Ordner:\r" + start + "/datei.txt"},
     };
-    // Root writes everywhere.
-    if (::geteuid() != 0)
+    if (sperre.Gesperrt())
         faelle.push_back({"../nurlesen", pfad("nurlesen"), "In diesen Ordner kann nicht geschrieben werden:\r" + pfad("nurlesen")});
     for (const Fall& f : faelle) {
         const shell::Ordnereingabe e = shell::DeuteOrdnereingabe(start, f.text, heim);
         EXPECT_EQ(e.pfad, f.pfad) << f.text;
         EXPECT_EQ(e.fehler, f.fehler) << f.text;
     }
-    ::chmod(pfad("nurlesen").c_str(), 0755);
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be closed to writes here: the read-only row did not run";
 }
 
 TEST_F(Hilfsdialoge, OrdnerwahlAntworten)

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,32 @@ TEST_P(OrdnerwahlTest, MinimiertKommtDerOrdnerwaehlerGleichZurueck)
     EXPECT_TRUE(programmlauf::WarteBis([&] { return !wahl.isMinimized(); }, 5000));
     EXPECT_TRUE(wahl.isVisible());
     EXPECT_FALSE(wahl.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+// The chooser scrolls to its folder while the tree reads the folders on the way, until the user
+// scrolls: a folder that comes into the listing after that leaves the tree where the user put it.
+TEST_P(OrdnerwahlTest, NachDemRollenBleibtDerBaumStehen)
+{
+    for (int i = 0; i < 150; ++i)
+        fs::create_directories(pfad("a" + std::to_string(1000 + i)));
+    const std::string albumordner = pfad("zz/Reise");
+    fs::create_directories(albumordner);
+    hauptfenster::PfadSuchen wahl(albumordner);
+    wahl.show();
+    auto* baum = wahl.findChild<QTreeView*>();
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    const QModelIndex nachbarn = modell->index(QString::fromStdString(fs::path(pfad("zz")).parent_path().string()));
+    const auto imBlick = [&] { return baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())); };
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > 150 && imBlick(); }, 10000));
+
+    baum->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(baum->verticalScrollBar()->value(), 0);
+    ASSERT_FALSE(imBlick());
+    const int vorher = modell->rowCount(nachbarn);
+    fs::create_directories(pfad("a0999"));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > vorher; }, 10000));
+    EXPECT_EQ(baum->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(imBlick());
 }
 
 // "neues Verzeichnis" makes its folder in the tree's folder and chooses it: a folder typed before

@@ -123,11 +123,16 @@ std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& 
     QImage bild(60, 40, QImage::Format_RGB32);
     bild.fill(QColor(200, 120, 40));
     EXPECT_TRUE(bild.save(QString::fromStdString(ordner + "bild.png")));
+    return SchreibeUrlaubMit(ordner, sprache, Fotoelement(ordner + "bild.png", 10, 60, 40));
+}
+
+std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& sprache, const album::tBildElement& element)
+{
     EXPECT_TRUE(testhilfe::NeuesAlbum());
     auto& a = kern().AlbumDaten;
     a.Seitenliste[1].Seitenname = "Strand";
     auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
-    seite.Bilder.push_back(Fotoelement(ordner + "bild.png", 10, 60, 40));
+    seite.Bilder.push_back(element);
     seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
     a.Albumname = "Urlaub";
     a.Albumpfad = ordner;

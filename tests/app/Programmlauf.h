@@ -62,6 +62,8 @@ std::string SchreibeAlbumOhneBerg(const std::string& ordner, const std::string& 
 // The album "Urlaub" of one page "Strand" showing a 60 × 40 picture "bild.png" at (10, 10), both
 // written into `ordner` (ending in "/") as above. Returns the album file's path.
 std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& sprache);
+// The same album with `element` in place of the picture; the files it names are the caller's.
+std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& sprache, const album::tBildElement& element);
 
 // Starts the program with `album` on its command line and waits until its main window is there and
 // the start-up window gone; the main window, or nullptr when it did not come.

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -83,6 +86,43 @@ protected:
         return gefunden;
     }
 
+    // The folder chooser answered with `ordner` once it shows.
+    static void waehle(const std::string& ordner, bool& gesehen)
+    {
+        if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(QApplication::activeModalWidget()); wahl && !gesehen) {
+            gesehen = true;
+            wahl->SetzePfad(ordner);
+            QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
+        }
+    }
+
+    static bool generatorOffen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<exportui::FrmHTMLGenerator*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+    // Extras, "HTMLAlbum generieren" of every page into `ziel`, to its closing notice.
+    void exportiere(hauptfenster::frmMDI& haupt, const std::string& ziel)
+    {
+        bool auswahlGesehen = false, ordnerGesehen = false;
+        QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+        ASSERT_TRUE(programmlauf::LaufeBis(
+            [&] {
+                if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(QApplication::activeModalWidget());
+                    auswahl && !auswahlGesehen) {
+                    auswahlGesehen = true;
+                    QTimer::singleShot(0, auswahl->findChild<QPushButton*>(QStringLiteral("cmsStarten")), &QPushButton::click);
+                }
+                waehle(ziel, ordnerGesehen);
+            },
+            [&] { return ordnerGesehen && !QApplication::activeModalWidget() && !generatorOffen(); }));
+        ASSERT_FALSE(mMeldungen->gezeigt.empty());
+        EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Export fertig") << mMeldungen->gezeigt.back().text;
+    }
+
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
@@ -106,36 +146,9 @@ TEST_F(VerweiseImZielTest, WebexportSchreibtNurInDenGewaehltenOrdner)
     fs::create_symlink(pfad("draussen/mail/fremd"), mail + "menu_empty.html");
     const auto vorher = draussen();
 
-    // The folder chooser answered with `ordner` once it shows.
-    const auto waehle = [](const std::string& ordner, bool& gesehen) {
-        if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(QApplication::activeModalWidget()); wahl && !gesehen) {
-            gesehen = true;
-            wahl->SetzePfad(ordner);
-            QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
-        }
-    };
-    bool auswahlGesehen = false, ordnerGesehen = false;
-    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::LaufeBis(
-        [&] {
-            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(QApplication::activeModalWidget());
-                auswahl && !auswahlGesehen) {
-                auswahlGesehen = true;
-                QTimer::singleShot(0, auswahl->findChild<QPushButton*>(QStringLiteral("cmsStarten")), &QPushButton::click);
-            }
-            waehle(web, ordnerGesehen);
-        },
-        [&] { return ordnerGesehen && !QApplication::activeModalWidget(); }));
-    ASSERT_FALSE(mMeldungen->gezeigt.empty());
-    EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Export fertig") << mMeldungen->gezeigt.back().text;
+    exportiere(*haupt, web);
 
     bool mailordnerGesehen = false;
-    const auto generatorOffen = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<exportui::FrmHTMLGenerator*>(w) && w->isVisible())
-                return true;
-        return false;
-    };
     QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHtmlAlbumForMail")), &QAction::trigger);
     ASSERT_TRUE(programmlauf::LaufeBis([&] { waehle(mail, mailordnerGesehen); },
                                        [&] { return mailordnerGesehen && !generatorOffen(); }));
@@ -154,6 +167,100 @@ TEST_F(VerweiseImZielTest, WebexportSchreibtNurInDenGewaehltenOrdner)
                                      mail + "Strand_b1.jpg"})
         EXPECT_TRUE(fs::is_regular_file(datei)) << datei;
     EXPECT_TRUE(haupt->isVisible());
+}
+
+// "HTMLAlbum Mail" while the name of a file it packs is swapped for a link to a private file the
+// moment the archive's status line names it: the file was opened when it was judged and is packed
+// from there, so the archive holds the export's own bytes and none of the private file.
+TEST_F(VerweiseImZielTest, MailarchivPacktWasEsGeprueftHat)
+{
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn());
+    ASSERT_NE(haupt, nullptr);
+    const std::string mail = pfad("mail/"), geheim = pfad("geheim");
+    fs::create_directories(mail);
+    const std::vector<uint8_t> schluessel{'-', '-', 'B', 'E', 'G', 'I', 'N', ' ', 'K', 'E', 'Y'};
+    testhilfe::SchreibeBytes(geheim, schluessel);
+
+    // The label repaints at once for every entry it names; the swap comes then.
+    struct Tausch : QObject {
+        std::string ordner, geheim;
+        std::vector<uint8_t> vorher;
+        bool getauscht = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            const auto* label = qobject_cast<QLabel*>(o);
+            if (!getauscht && label && e->type() == QEvent::Paint && label->text() == QStringLiteral("code.html")) {
+                getauscht = true;
+                vorher = testhilfe::LiesBytes(ordner + "code.html");
+                fs::rename(ordner + "code.html", ordner + "code.alt");
+                fs::create_symlink(geheim, ordner + "code.html");
+            }
+            return false;
+        }
+    } tausch;
+    tausch.ordner = mail;
+    tausch.geheim = geheim;
+    bool ordnerGesehen = false;
+    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHtmlAlbumForMail")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::LaufeBis(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* g = dynamic_cast<exportui::FrmHTMLGenerator*>(w))
+                    if (auto* status = g->findChild<QLabel*>(QStringLiteral("LblStatus")))
+                        status->installEventFilter(&tausch);
+            waehle(mail, ordnerGesehen);
+        },
+        [&] { return ordnerGesehen && !generatorOffen(); }));
+    ASSERT_TRUE(tausch.getauscht);
+    EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Export fertig") << mMeldungen->gezeigt.back().text;
+
+    int fehler = 0;
+    zip_t* za = zip_open((mail + "brUrlaub.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &fehler);
+    ASSERT_NE(za, nullptr);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(za, "code.html", 0, &st), 0);
+    std::vector<uint8_t> gepackt(st.size);
+    zip_file_t* datei = zip_fopen(za, "code.html", 0);
+    ASSERT_NE(datei, nullptr);
+    EXPECT_EQ(zip_fread(datei, gepackt.data(), gepackt.size()), static_cast<zip_int64_t>(gepackt.size()));
+    zip_fclose(datei);
+    zip_close(za);
+    EXPECT_EQ(gepackt, tausch.vorher);
+    EXPECT_EQ(testhilfe::LiesBytes(geheim), schluessel);
+}
+
+// A received album whose picture index keeps its thumbnails in "BildIndexThumps", a link to a
+// folder elsewhere (absolute or relative), its photo newer than its thumbnail: "HTMLAlbum
+// generieren" ends ready and writes no thumbnail through the link; what it leads to keeps its bytes.
+class BildindexVerweisTest : public VerweiseImZielTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Verweise, BildindexVerweisTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& relativ) { return relativ.param ? "relativ" : "absolut"; });
+
+TEST_P(BildindexVerweisTest, OrdnerAlsVerweisWirdNichtBeschrieben)
+{
+    const std::string album = pfad("album/"), draussen = pfad("daumen/");
+    fs::create_directories(album);
+    fs::create_directories(draussen);
+    QImage alt(30, 20, QImage::Format_RGB32);
+    alt.fill(Qt::blue);
+    ASSERT_TRUE(alt.save(QString::fromStdString(draussen + "BRIndex1.jpg")));
+    const auto vorher = testhilfe::LiesBytes(draussen + "BRIndex1.jpg");
+    fs::create_directory_symlink(GetParam() ? "../daumen" : draussen, album + "BildIndexThumps");
+    // The photo comes after its thumbnail: the export would make the thumbnail again.
+    QImage bild(60, 40, QImage::Format_RGB32);
+    bild.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(bild.save(QString::fromStdString(album + "bild.png")));
+    album::tBildElement daumen = programmlauf::Fotoelement(album + "BildIndexThumps/BRIndex1.jpg", 10, 30, 20);
+    daumen.Link = album + "bild.png";
+    const std::string datei = programmlauf::SchreibeUrlaubMit(album, "deutsch", daumen);
+
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, datei);
+    ASSERT_NE(haupt, nullptr);
+    exportiere(*haupt, pfad("web/"));
+    EXPECT_EQ(testhilfe::LiesBytes(draussen + "BRIndex1.jpg"), vorher);
+    EXPECT_EQ(std::distance(fs::directory_iterator(draussen), {}), 1);
+    EXPECT_TRUE(fs::is_symlink(album + "BildIndexThumps"));
 }
 
 }  // namespace

@@ -526,6 +526,43 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
 }
 
+// Pasted over a file of the same name that is a link to a private file, and answered "ja" to
+// "überschrieben?": the link gives way to the copy, and the private file keeps its bytes. The same
+// for a file cut on another file system, which moves by a copy.
+TEST_F(FrmBildviewerTest, EinfuegenUeberEinenVerweisSchreibtNichtHindurch)
+{
+    const std::string geheim = mOrdner + "geheim";
+    testhilfe::SchreibeBytes(geheim, {'k', 'e', 'y'});
+    const auto einfuegen = [&](const std::string& von, const char* wie, const std::string& name) {
+        SCOPED_TRACE(wie);
+        const auto bytes = testhilfe::LiesBytes(von + "/" + name);
+        fs::create_symlink(geheim, ordner + "/Sub/" + name);
+        fenster->SetzeDir1Path(von);
+        waehleNur(name);
+        fenster->MenueGeklickt(wie);
+        fenster->SetzeDir1Path(ordner + "/Sub");
+        mMeldungen->antworten = {"ja"};
+        mMeldungen->gezeigt.clear();
+        fenster->MenueGeklickt("Einfügen");
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_NE(mMeldungen->gezeigt.back().text.find("existiert bereits"), std::string::npos);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner + "/Sub/" + name)));
+        EXPECT_EQ(testhilfe::LiesBytes(ordner + "/Sub/" + name), bytes);
+        EXPECT_EQ(testhilfe::LiesBytes(geheim), (std::vector<uint8_t>{'k', 'e', 'y'}));
+    };
+    einfuegen(ordner, "Kopieren", "b.jpg");
+
+    std::string anderswo = "/dev/shm/brisora-ablage-XXXXXX";
+    struct stat hier {}, dort {};
+    if (::mkdtemp(anderswo.data()) == nullptr || ::stat(ordner.c_str(), &hier) != 0
+        || ::stat(anderswo.c_str(), &dort) != 0 || hier.st_dev == dort.st_dev)
+        GTEST_SKIP() << "no second file system to move from";
+    fs::copy_file(ordner + "/c.jpg", anderswo + "/c.jpg");
+    einfuegen(anderswo, "Ausschneiden", "c.jpg");
+    EXPECT_FALSE(fs::exists(anderswo + "/c.jpg"));
+    fs::remove_all(anderswo);
+}
+
 // In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
 // each name the folder as the reason (not a read-only file, not another user's), in the user's
 // language, the delete by its path; nothing there changes.

@@ -1,10 +1,14 @@
 // The record of the files a web export placed in its folder: what is read as a record, and what
 // an export into the same folder again does with files the record names or does not name.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -266,6 +270,28 @@ TEST_F(BestandTest, APhotoOfTwoPagesStaysWithThePageLeftOut)
     EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
 }
 
+// A photo two pages show, replaced for the page written while the other is left out, is the
+// export's own file for that other page too: once no page shows it, it goes.
+TEST_F(BestandTest, APhotoReplacedForOnePageIsOwnForTheOtherToo)
+{
+    Exportiere();
+    auto& a = kern().AlbumDaten;
+    const auto ohneFoto = [&](size_t pos) {
+        kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[pos].Slot)].Bilder[1].Frei = -1;
+    };
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", testhilfe::Bmpbild(8, 4, 30));
+    a.ExportAuslassen = {0, 0, album::kWahr};
+    Exportiere();
+    ASSERT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), testhilfe::LiesBytes(mAlbumordner + "karte/IMG.jpg"));
+    ohneFoto(1);
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "IMG.jpg"));  // still the left-out page's
+    ohneFoto(2);
+    a.ExportAuslassen.clear();
+    Exportiere();
+    EXPECT_FALSE(fs::exists(mZiel + "IMG.jpg"));
+}
+
 // The mail archive stays through a normal export into the folder; the next mail run replaces it,
 // and the files of the album's earlier name go (its frameset, its archive).
 TEST_F(BestandTest, TheMailArchiveStaysUntilTheNextMailRun)
@@ -294,6 +320,43 @@ TEST_F(BestandTest, TheSamePhotoByTwoPathsIsPlacedOnce)
     EXPECT_FALSE(fs::exists(mZiel + "IMG_2.jpg"));
     const auto html = testhilfe::LiesBytes(mZiel + "Zwei.htm");
     EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG.jpg\""), std::string::npos);
+}
+
+// The clean-up looks at and removes each file through the descriptors of the folder and its
+// sub-folders: while a sub-folder keeps changing places with a link to a folder elsewhere that
+// holds files of the same names, nothing there is removed, however the two interleave.
+TEST_F(BestandTest, AFolderSwappedForALinkDuringTheCleanUpLosesNothingOutside)
+{
+    constexpr int kDateien = 2000;
+    const std::string draussen = pfad("draussen/");
+    fs::create_directories(mZiel + "sub");
+    fs::create_directories(draussen);
+    std::string text = "Brisora Webalbum-Dateien 2\n";
+    for (int i = 0; i < kDateien; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".gif";
+        testhilfe::SchreibeBytes(mZiel + "sub/" + name, {'w'});
+        testhilfe::SchreibeBytes(draussen + name, {'d'});
+        std::string zeile = Zeile("sub/" + name, mZiel + "sub/" + name);
+        text += zeile.insert(zeile.size() - 1, "\t");
+    }
+    testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
+    fs::create_directory_symlink(draussen, mZiel + "tausch");
+
+    webexport::Exportbestand bestand(mZiel);
+    std::atomic<bool> fertig{false};
+    std::thread tauscher([&] {
+        const std::string sub = mZiel + "sub", tausch = mZiel + "tausch";
+        while (!fertig)
+            ::renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, tausch.c_str(), RENAME_EXCHANGE);
+    });
+    const auto fehler = bestand.Schliesse(true, {});
+    fertig = true;
+    tauscher.join();
+    EXPECT_FALSE(fehler);
+    int fehlt = 0;
+    for (int i = 0; i < kDateien; ++i)
+        fehlt += !fs::exists(draussen + "f" + std::to_string(i) + ".gif");
+    EXPECT_EQ(fehlt, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <QApplication>
@@ -452,6 +453,92 @@ TEST_F(FensterTest, APictureNoBrowserShowsGoesToTheWebAsAJpegOfItsOwnSize)
     Exportiere(ziel);
     EXPECT_GT(QImage(QString::fromStdString(ziel + "lauf_2.jpg")).pixelColor(20, 15).red(), 150);
     EXPECT_FALSE(std::filesystem::exists(ziel + "lauf_3.jpg"));
+}
+
+// Every setting that decides a web picture's pixels counts for how it was made: an export again
+// makes the picture anew when one of them alone changed (each number of its frame, the frame's
+// picture written anew, the photo written anew in place at its size with its old time given back,
+// the album's JPEG quality) and keeps the very file of one whose settings stayed.
+TEST_F(FensterTest, AnExportAgainRemakesAWebPictureWhenAnyOfItsSettingsChanged)
+{
+    const auto datei = [](const std::string& pfad) {
+        struct stat info {};
+        EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
+        return info.st_ino;
+    };
+    const auto male = [](const std::string& pfad, QColor farbe) {
+        QImage bild(16, 16, QImage::Format_RGB32);
+        bild.fill(farbe);
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad)));
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    const std::string textur = mAlbumordner + "papier.jpg";
+    male(textur, QColor(200, 180, 120));
+    const std::string foto = mAlbumordner + "foto.bmp";  // its size fixed by its pixels
+    male(foto, QColor(30, 90, 160));
+    const std::string rahmen = "2,50,50,255," + textur + ",1,";
+    const struct {
+        const char* name;
+        std::string nachher;  // the frame's tag for the export again
+    } faelle[] = {
+        {"unverändert", rahmen},
+        {"Breite", "3,50,50,255," + textur + ",1,"},
+        {"Licht", "2,60,50,255," + textur + ",1,"},
+        {"Schatten", "2,50,60,255," + textur + ",1,"},
+        {"Farbe", "2,50,50,254," + textur + ",1,"},
+    };
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        album::tBildElement b;
+        b.Bilddatei = foto;
+        b.Breite = 40;
+        b.Hoehe = 30;
+        b.LinkVerhalten() = -1;
+        b.RahmenTag() = rahmen;
+        eins.Bilder.push_back(b);
+    }
+    const std::string ziel = pfad("web/");
+    const auto webbild = [&](size_t i) { return ziel + "Eins_b" + std::to_string(i + 1) + ".jpg"; };
+    const auto alle = [&] {
+        std::vector<ino_t> dateien;
+        for (size_t i = 0; i < std::size(faelle); ++i)
+            dateien.push_back(datei(webbild(i)));
+        return dateien;
+    };
+    Exportiere(ziel);
+    std::vector<ino_t> vorher = alle();
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        eins.Bilder[i + 1].RahmenTag() = faelle[i].nachher;
+    Exportiere(ziel);
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(datei(webbild(i)) == vorher[i], faelle[i].nachher == rahmen) << faelle[i].name;
+
+    struct Schritt {
+        const char* name;
+        std::function<void()> aendere;
+    };
+    const Schritt schritte[] = {
+        {"Rahmenbild neu geschrieben", [&] { male(textur, QColor(90, 60, 30)); }},
+        {"Foto neu geschrieben, seine Zeit zurueck",
+         [&] {
+             struct stat alt {};
+             ASSERT_EQ(::stat(foto.c_str(), &alt), 0);
+             male(foto, QColor(160, 90, 30));
+             const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
+         }},
+        {"JPEG-Qualität", [&] { a.HTMLJpegQualitaet = 70; }},
+    };
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        vorher = alle();
+        schritt.aendere();
+        Exportiere(ziel);
+        const std::vector<ino_t> nachher = alle();
+        for (size_t i = 0; i < std::size(faelle); ++i)
+            EXPECT_NE(nachher[i], vorher[i]) << faelle[i].name;
+    }
 }
 
 // A picture with transparency (a PNG's alpha channel or transparent palette entry, a GIF's

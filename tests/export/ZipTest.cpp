@@ -139,6 +139,68 @@ TEST_F(ZipTest, NoEntryLeavesItsFolder)
     EXPECT_FALSE(fs::exists(mWurzel + "b.zip"));
 }
 
+std::vector<uint8_t> Eintragsbytes(const std::string& archiv, const std::string& name)
+{
+    int fehler = 0;
+    zip_t* za = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &fehler);
+    if (za == nullptr)
+        return {};
+    std::vector<uint8_t> bytes;
+    zip_stat_t st;
+    if (zip_stat(za, name.c_str(), 0, &st) == 0) {
+        zip_file_t* datei = zip_fopen(za, name.c_str(), 0);
+        bytes.resize(st.size);
+        if (datei == nullptr || zip_fread(datei, bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size()))
+            bytes.clear();
+        if (datei)
+            zip_fclose(datei);
+    }
+    zip_close(za);
+    return bytes;
+}
+
+// A file below the root that is a link, or lies in a folder that is one, stays out whatever it
+// leads to; a file outside the root keeps its folder but is no link itself either.
+TEST_F(ZipTest, NoLinkBelowTheRootBringsAFileIn)
+{
+    fs::create_directories(pfad("privat/bilder"));
+    testhilfe::SchreibeBytes(pfad("privat/id_ed25519"), {'k', 'e', 'y'});
+    testhilfe::SchreibeBytes(pfad("privat/bilder/menu_bar.gif"), {'k', 'e', 'y'});
+    fs::create_directory_symlink(pfad("privat/bilder"), mWurzel + "bilder");
+    fs::create_symlink(pfad("privat/id_ed25519"), mWurzel + "Strand_b1.jpg");
+    fs::create_symlink(pfad("privat/id_ed25519"), pfad("aussen.jpg"));
+    std::vector<std::string> liste{datei("Strand.htm"), mWurzel + "bilder/menu_bar.gif", mWurzel + "Strand_b1.jpg",
+                                   pfad("aussen.jpg"), datei(pfad("aussen.htm"))};
+    const auto ergebnis = ErstelleZipArchiv(liste, mWurzel + "brAlbum.zip", mWurzel, "");
+    ASSERT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Ok);
+    EXPECT_EQ(Namen(mWurzel + "brAlbum.zip"), (std::vector<std::string>{"Strand.htm", pfad("aussen.htm").substr(1)}));
+    EXPECT_EQ(ergebnis.wert.ausgelassen,
+              (std::vector<std::string>{"bilder/menu_bar.gif (ein symbolischer Verweis)", "Strand_b1.jpg (ein symbolischer Verweis)",
+                                        pfad("aussen.jpg") + " (ein symbolischer Verweis)"}));
+}
+
+// However many files, each is packed with its own bytes (the archive holds only so many open at once).
+TEST_F(ZipTest, ManyFilesEachWithItsBytes)
+{
+    std::vector<std::string> liste;
+    for (int i = 0; i < 600; ++i) {
+        const std::string name = "seite" + std::to_string(i) + ".htm";
+        testhilfe::SchreibeBytes(mWurzel + name, std::vector<uint8_t>(static_cast<size_t>(i) + 1, static_cast<uint8_t>(i)));
+        liste.push_back(mWurzel + name);
+    }
+    const auto ergebnis = ErstelleZipArchiv(liste, mWurzel + "viele.zip", mWurzel, "");
+    ASSERT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Ok);
+    const auto inhalt = Inhalt(mWurzel + "viele.zip");
+    ASSERT_EQ(inhalt.size(), 600u);
+    for (size_t i = 0; i < inhalt.size(); ++i) {
+        EXPECT_EQ(inhalt[i].name, "seite" + std::to_string(i) + ".htm");
+        EXPECT_EQ(inhalt[i].groesse, i + 1);
+    }
+    for (int i : {0, 255, 256, 599})
+        EXPECT_EQ(Eintragsbytes(mWurzel + "viele.zip", "seite" + std::to_string(i) + ".htm"),
+                  std::vector<uint8_t>(static_cast<size_t>(i) + 1, static_cast<uint8_t>(i)));
+}
+
 TEST_F(ZipTest, AnArchiveTheUserMayNotWriteIsRefusedAndKept)
 {
     const std::string archiv = mWurzel + "alt.zip";

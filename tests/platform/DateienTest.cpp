@@ -35,6 +35,20 @@ protected:
 
     size_t eintraege() const { return static_cast<size_t>(std::distance(fs::directory_iterator(mOrdner), {})); }
 
+    // Each way of writing the byte 'q' to a target: whole, streamed, copied from `quelle` (which holds it).
+    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
+    static std::vector<std::pair<const char*, Schreiber>> jederSchreiber(const std::string& quelle)
+    {
+        return {
+            {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
+            {"gestroemt",
+             [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
+            {"kopiert", [quelle](const std::string& z) { return KopiereAtomar(quelle, z); }},
+            // A link to the same bytes is replaced all the same.
+            {"wenn geaendert", [](const std::string& z) { return SchreibeWennGeaendert(z, Bytes{'q'}); }},
+        };
+    }
+
     std::string mOrdner;
 };
 
@@ -244,29 +258,80 @@ TEST_F(DateienTest, KeineDateiAlsZiel)
 {
     ASSERT_EQ(::mkfifo((mOrdner + "rohr").c_str(), 0600), 0);
     fs::create_directory(mOrdner + "ordner");
-    fs::create_symlink(mOrdner + "nirgends", mOrdner + "leer.apg");
-    struct { const char* name; int nummer; } faelle[] = {{"rohr", EINVAL}, {"ordner", EISDIR}, {"leer.apg", ENOENT}};
+    struct { const char* name; int nummer; } faelle[] = {{"rohr", EINVAL}, {"ordner", EISDIR}, {"ordner/", EISDIR}};
     for (const auto& f : faelle) {
         const auto fehler = SchreibeAtomar(mOrdner + f.name, Bytes{1});
         ASSERT_TRUE(fehler) << f.name;
         EXPECT_EQ(fehler->nummer, f.nummer) << f.name;
     }
-    EXPECT_FALSE(fs::exists(mOrdner + "nirgends"));  // a dangling link creates nothing
     EXPECT_TRUE(fs::is_fifo(mOrdner + "rohr"));
-    EXPECT_EQ(eintraege(), 3u);
+    EXPECT_TRUE(fs::is_empty(mOrdner + "ordner"));
+    EXPECT_EQ(eintraege(), 2u);
 }
 
-TEST_F(DateienTest, VerknuepfungBleibtUndIhreDateiWirdErsetzt)
+// No writer follows a link standing in the place of its file: the link gives way to the file,
+// which gets the usual rights, and what it led to (a private file, nothing) stays as it was. The
+// folder of the target is taken as it is, also when it is a link the user made. The one way
+// through a link is the user's own file, named by `GewaehlteDatei`.
+TEST_F(DateienTest, VerweisAmZielWirdErsetztNichtVerfolgt)
 {
-    fs::create_directory(mOrdner + "echt");
-    const std::string datei = mOrdner + "echt/optionen";
-    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{1}));
-    ::chmod(datei.c_str(), 0600);
-    fs::create_symlink(datei, mOrdner + "optionen");
-    ASSERT_FALSE(SchreibeAtomar(mOrdner + "optionen", Bytes{2, 3}));
-    EXPECT_TRUE(fs::is_symlink(mOrdner + "optionen"));
-    EXPECT_EQ(LeseDatei(datei), (Bytes{2, 3}));
-    EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t maske = ::umask(022);
+    const std::string draussen = mOrdner + "draussen/", ordner = mOrdner + "ordner/";
+    fs::create_directories(draussen);
+    fs::create_directories(ordner);
+    fs::create_directory_symlink(ordner, mOrdner + "gewaehlt");
+    const Bytes fremd{'f', 'r', 'e', 'm', 'd'};
+    ASSERT_FALSE(SchreibeAtomar(draussen + "fremd", fremd));
+    ::chmod((draussen + "fremd").c_str(), 0600);
+    ASSERT_FALSE(SchreibeAtomar(mOrdner + "quelle", Bytes{'q'}));
+
+    const auto schreiber = jederSchreiber(mOrdner + "quelle");
+    struct Fall {
+        const char* name;
+        std::string verweis, wohin;  // the link in the target's place, where it leads
+        std::string datei;           // where the bytes land, a file of its own
+    };
+    const Fall faelle[] = {
+        {"auf eine private Datei", ordner + "a.apr", draussen + "fremd", ordner + "a.apr"},
+        {"ins Leere", ordner + "b.apg", draussen + "nirgends", ordner + "b.apg"},
+        {"im gewaehlten Ordner, der ein Verweis ist", mOrdner + "gewaehlt/c.jpg", draussen + "fremd", ordner + "c.jpg"},
+        {"auf die Quelle", ordner + "d.jpg", mOrdner + "quelle", ordner + "d.jpg"},
+    };
+    for (const auto& [wie, schreibe] : schreiber)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(wie) + ", " + f.name);
+            fs::create_symlink(f.wohin, f.verweis);
+            const auto fehler = schreibe(f.verweis);
+            EXPECT_FALSE(fehler) << (fehler ? fehler->beschreibung : "");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.datei)));
+            EXPECT_EQ(LeseDatei(f.datei), Bytes{'q'});
+            EXPECT_EQ(fs::status(f.datei).permissions(), fs::perms(0644));
+            fs::remove(f.datei);
+            EXPECT_EQ(LeseDatei(draussen + "fremd"), fremd);
+            EXPECT_EQ(fs::status(draussen + "fremd").permissions(), fs::perms(0600));
+            EXPECT_FALSE(fs::exists(draussen + "nirgends"));
+            EXPECT_EQ(LeseDatei(mOrdner + "quelle"), Bytes{'q'});
+        }
+
+    // A line is not appended through a link either, and the check before a write does not look
+    // through one.
+    fs::create_symlink(draussen + "fremd", ordner + "log.txt");
+    HaengeZeileAn(ordner + "log.txt", "x");
+    EXPECT_EQ(LeseDatei(draussen + "fremd"), fremd);
+    ::chmod((draussen + "fremd").c_str(), 0400);
+    EXPECT_FALSE(PruefeSchreibziel(ordner + "log.txt"));
+
+    // The user's own file: written where the link leads, the link stays.
+    ::chmod((draussen + "fremd").c_str(), 0600);
+    EXPECT_EQ(GewaehlteDatei(ordner + "log.txt"), draussen + "fremd");
+    ASSERT_FALSE(SchreibeAtomar(GewaehlteDatei(ordner + "log.txt"), Bytes{2, 3}));
+    EXPECT_TRUE(fs::is_symlink(ordner + "log.txt"));
+    EXPECT_EQ(LeseDatei(draussen + "fremd"), (Bytes{2, 3}));
+    EXPECT_EQ(fs::status(draussen + "fremd").permissions(), fs::perms(0600));
+    fs::create_symlink(draussen + "nirgends", ordner + "tot.apr");
+    for (const std::string& selbst : {ordner + "tot.apr", mOrdner + "quelle", ordner + "fehlt.apr"})
+        EXPECT_EQ(GewaehlteDatei(selbst), selbst);
+    ::umask(maske);
 }
 
 // A file that already holds the bytes stays the very file it was, with its time; any other
@@ -316,7 +381,7 @@ TEST_F(DateienTest, NurEinGeaenderterInhaltWirdGeschrieben)
 
 // A folder the user chose for files whose names the program makes (a web album): no writer
 // follows a link there, at the target or on the way to it, and nothing outside the folder changes.
-// The chosen folder may itself be a link, and writes elsewhere follow links as always.
+// The chosen folder may itself be a link.
 TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
 {
     const std::string web = mOrdner + "web/", draussen = mOrdner + "draussen/";
@@ -326,21 +391,13 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
     ASSERT_FALSE(SchreibeAtomar(draussen + "fremd.htm", fremd));
     ASSERT_FALSE(SchreibeAtomar(mOrdner + "quelle.jpg", Bytes{'q'}));
     fs::create_symlink(web, mOrdner + "gewaehlt");
-    fs::create_symlink(draussen + "fremd.htm", mOrdner + "neben.htm");
     // The links in the chosen folder, made again before each write (a write replaces one).
     const std::pair<std::string, std::string> verweise[] = {{draussen + "fremd.htm", web + "seite.htm"},
                                                             {draussen + "nirgends", web + "tot.htm"},
                                                             {draussen + "bilder", web + "menu-images"},
                                                             {mOrdner + "quelle.jpg", web + "quelle.jpg"}};
 
-    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
-    const std::pair<const char*, Schreiber> schreiber[] = {
-        {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
-        {"gestroemt", [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
-        {"kopiert", [this](const std::string& z) { return KopiereAtomar(mOrdner + "quelle.jpg", z); }},
-        // The link to the source leads to the same bytes: it is replaced all the same.
-        {"wenn geaendert", [](const std::string& z) { return SchreibeWennGeaendert(z, Bytes{'q'}); }},
-    };
+    const auto schreiber = jederSchreiber(mOrdner + "quelle.jpg");
     struct Fall {
         const char* name;
         std::string bereich, ziel;
@@ -376,12 +433,29 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
             EXPECT_FALSE(fs::exists(draussen + "nirgends"));
             EXPECT_EQ(LeseDatei(mOrdner + "quelle.jpg"), Bytes{'q'});
         }
+}
 
-    // Outside the area a link is followed, as for a user's own file.
-    const Schreibbereich bereich(web);
-    ASSERT_FALSE(SchreibeAtomar(mOrdner + "neben.htm", Bytes{'n'}));
-    EXPECT_TRUE(fs::is_symlink(mOrdner + "neben.htm"));
-    EXPECT_EQ(LeseDatei(draussen + "fremd.htm"), Bytes{'n'});
+// An area holds for the writes of every thread while it lives (the export makes its pictures on
+// worker threads), and for none after it ended: then the folder of a target is taken as it is.
+TEST_F(DateienTest, SchreibbereichGiltFuerJedenFaden)
+{
+    const std::string web = mOrdner + "web/", bilder = mOrdner + "draussen/bilder/";
+    fs::create_directories(web);
+    fs::create_directories(bilder);
+    fs::create_directory_symlink(bilder, web + "menu-images");
+    const auto schreibeNebenan = [](const std::string& ziel) {
+        std::optional<DateiFehler> fehler;
+        std::thread([&] { fehler = SchreibeAtomar(ziel, Bytes{1}); }).join();
+        return fehler ? fehler->nummer : 0;
+    };
+    {
+        const Schreibbereich bereich(web);
+        EXPECT_EQ(schreibeNebenan(web + "menu-images/a.gif"), ELOOP);
+        EXPECT_EQ(schreibeNebenan(web + "b.gif"), 0);
+    }
+    EXPECT_TRUE(fs::is_empty(bilder));
+    EXPECT_EQ(schreibeNebenan(web + "menu-images/a.gif"), 0);
+    EXPECT_EQ(LeseDatei(bilder + "a.gif"), Bytes{1});
 }
 
 // The one folder the export makes in its folder: a link standing for it gives way to a folder of

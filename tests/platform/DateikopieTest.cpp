@@ -54,13 +54,22 @@ TEST_F(DateikopieTest, InhaltUndZeitKommenAn)
     EXPECT_EQ(std::distance(fs::directory_iterator(mOrdner), {}), 2);  // no temporary file left
 }
 
+// A file copied onto itself, by its name or another of its names, would be lost; a link to it in
+// the target's place is no such case: the link gives way to the copy.
 TEST_F(DateikopieTest, NieAufSichSelbst)
 {
     std::ofstream(mOrdner + "q") << "wert";
+    fs::create_hard_link(mOrdner + "q", mOrdner + "zweit");
+    for (const char* ziel : {"q", "zweit"}) {
+        const auto f = KopiereAtomar(mOrdner + "q", mOrdner + ziel);
+        ASSERT_TRUE(f) << ziel;
+        EXPECT_EQ(f->nummer, EINVAL) << ziel;
+    }
+    EXPECT_EQ(lies("q"), "wert");
     fs::create_symlink(mOrdner + "q", mOrdner + "link");
-    const auto f = KopiereAtomar(mOrdner + "q", mOrdner + "link");
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->nummer, EINVAL);
+    ASSERT_FALSE(KopiereAtomar(mOrdner + "q", mOrdner + "link"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mOrdner + "link")));
+    EXPECT_EQ(lies("link"), "wert");
     EXPECT_EQ(lies("q"), "wert");
 }
 

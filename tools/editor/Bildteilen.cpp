@@ -54,8 +54,6 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
     }
     const int64_t anzahl = int64_t{quer} * hoch;
     const auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
-    // The tiles lie beside the picture: a link of a tile's name is replaced, never written through.
-    const platform::Schreibbereich nebenDemBild(platform::TeilePfad(pfad).ordner);
     bool gemeldet = false;
     imaging::cDIBSection kachel;
     for (int32_t i = 1; i <= quer; ++i)

@@ -35,14 +35,10 @@ album::Nachricht groessenfehler(const char* deutsch, const char* englisch, const
     return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
-// Writes the picture and puts the source's metadata into it; the reason of a failed write. A new
-// file beside the source (not the source itself) replaces a link of its name, never writes through it.
-Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& ziel, bool neu,
+// Writes the picture and puts the source's metadata into it; the reason of a failed write.
+Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& ziel,
                          const imaging::Bildmetadaten& metadaten)
 {
-    std::optional<platform::Schreibbereich> nebenDerQuelle;
-    if (neu)
-        nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
     const platform::Schreibfehlerfang fang;
     const bool ok = imaging::SpeichereDIB(bild, ziel, 90);
     if (ok)
@@ -171,6 +167,12 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     // The files decoding ahead: the futures of pfade[i + 1 …], up to the first that an earlier file
     // may write.
     const std::vector<bool> wartet = liestGeschriebenes(pfade);
+    // A photo that is a link is the user's own: written over, the file it names changes and the
+    // link stays. Taken as chosen; a new file beside it replaces a link of its name.
+    std::vector<std::string> eigene;
+    if (wahl.chkOriginaleUeberschreiben)
+        for (const auto& pfad : pfade)
+            eigene.push_back(platform::GewaehlteDatei(pfad));
     std::deque<std::future<Geladen>> naechste;
     size_t vorausBis = 0;  // the first file not yet read ahead
     const auto leseVoraus = [&](size_t i) {
@@ -233,7 +235,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 ziel = teile.ordner + FreierName(teile.ordner, name);
             }
         }
-        const bool neu = ziel != pfad;
+        const std::string schreibziel = ziel == pfad && i < eigene.size() ? eigene[i] : ziel;
         const std::string format = platform::Endung(ziel);
         // Read before the picture is written, which may be over its source.
         auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
@@ -243,12 +245,12 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             vergeben.insert(ziel);
             schreibend.push_back({i, ziel,
                                   std::async(std::launch::async,
-                                             [b = std::move(geladen.bild), ziel, neu, m = std::move(metadaten)] {
-                                                 return speichere(*b, ziel, neu, m);
+                                             [b = std::move(geladen.bild), schreibziel, m = std::move(metadaten)] {
+                                                 return speichere(*b, schreibziel, m);
                                              })});
         } else {
             schliesseAlleAb();
-            gespeichert(i, ziel, speichere(bild, ziel, neu, metadaten));
+            gespeichert(i, ziel, speichere(bild, schreibziel, metadaten));
         }
     }
     schliesseAlleAb();

@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "platform/Dateien.h"
 #include "tools/editor/RotAuge.h"
 
 namespace editor {
@@ -182,12 +183,12 @@ void RedEYe::HScrRottolleranz_Change()
     }
 }
 
-album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad)
+album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::string& datei)
 {
     if (pfad.empty())
         return {false, {}};
-    if (imaging::SpeichereDIB(mBild, pfad, 90)) {
-        mMetadaten.SchreibeIn(pfad);
+    if (imaging::SpeichereDIB(mBild, datei, 90)) {
+        mMetadaten.SchreibeIn(datei);
         return {true, {}};
     }
     return {false,
@@ -198,13 +199,15 @@ album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad)
 album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
-    return speichere(Tag);
+    // The photo is the user's own: where it is a link, the file it names is written and the link stays.
+    return speichere(Tag, platform::GewaehlteDatei(Tag));
 }
 
 album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
-    return speichere(album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien));
+    const std::string pfad = album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien);
+    return speichere(pfad, pfad);
 }
 
 }  // namespace editor

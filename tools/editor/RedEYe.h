@@ -104,7 +104,8 @@ public:
     album::Ergebnis<bool> cmdSPeicher6nUnter_Click();
 
 private:
-    album::Ergebnis<bool> speichere(const std::string& pfad);
+    // Writes the picture to `datei`, named `pfad` to the user.
+    album::Ergebnis<bool> speichere(const std::string& pfad, const std::string& datei);
 
     imaging::cDIBSection mBild;
     imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to

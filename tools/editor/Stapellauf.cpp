@@ -203,6 +203,11 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             naechste.push_back(ladeImHintergrund(*ende));
         }
     };
+    // The user's photos as chosen, for writing over them (see below).
+    std::vector<std::string> eigene;
+    if (o.ueberschreiben)
+        for (const auto& b : bilder)
+            eigene.push_back(platform::GewaehlteDatei(b));
     leseVoraus(0);
     for (size_t i = 0; i < bilder.size(); ++i) {
         const std::string& f = bilder[i];
@@ -279,32 +284,27 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const std::string name = NeuerDateiname(platform::TeilePfad(f).datei, o.nameAnhaengen, endung);
             ziel = zielordner + FreierName(zielordner, name, vergeben);
         }
-        // A new file (not the source itself) replaces a link of its name, never writes through it.
-        const bool neu = ziel != f;
+        // A source that is a link is the user's own photo: written over, the file it names changes
+        // and the link stays. A new file replaces a link of its name, never writes through it.
+        const std::string schreibziel = ziel == f && i < eigene.size() ? eigene[i] : ziel;
         if (endung == ".jpg") {
             vergeben.insert(ziel);
             // Read before the picture is written, which may be over its source.
             auto metadaten = imaging::Bildmetadaten::AusDatei(f);
             schreibBytes += aktuellBytes;
             speichernd.push_back({ziel, aktuellBytes,
-                                  std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet, neu,
+                                  std::async(std::launch::async, [b = std::move(geladen), schreibziel, qualitaet,
                                                                   m = std::move(metadaten)] {
-                                      std::optional<platform::Schreibbereich> nebenDerQuelle;
-                                      if (neu)
-                                          nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
                                       const platform::Schreibfehlerfang fang;
-                                      const bool ok = imaging::SaveJPG(*b, ziel, qualitaet);
+                                      const bool ok = imaging::SaveJPG(*b, schreibziel, qualitaet);
                                       if (ok)
-                                          m.SchreibeIn(ziel);
+                                          m.SchreibeIn(schreibziel);
                                       return Schreibausgang{ok, fang.Fehler()};
                                   })});
             aktuellBytes = 0;
         } else {
-            std::optional<platform::Schreibbereich> nebenDerQuelle;
-            if (neu)
-                nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
             const platform::Schreibfehlerfang fang;
-            const bool ok = imaging::SpeichereDIB(bild, ziel, 90);  // the quality PNG and TIFF are given
+            const bool ok = imaging::SpeichereDIB(bild, schreibziel, 90);  // the quality PNG and TIFF are given
             const Schreibausgang aus{ok, fang.Fehler()};
             schliesseAlleAb();
             gespeichert(ziel, aus);

@@ -17,6 +17,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace explorer {
 
@@ -170,11 +171,14 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
             fehler(FremderName(o, name));
             continue;
         }
-        const std::string pfad = o + name;
+        // A picture that is a link is the user's own: the file it names turns, the link stays.
+        const std::string pfad = platform::GewaehlteDatei(o + name);
+        const platform::PfadTeile teile = platform::TeilePfad(pfad);
         fortschritt = 0;
         const std::string e4 = platform::Endung(name, 4);
         const platform::Schreibfehlerfang fang;
-        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(o, name, rechts) : dreheAndere(pfad, rechts, fortschritt);
+        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(teile.ordner, teile.datei, rechts)
+                                                    : dreheAndere(pfad, rechts, fortschritt);
         if (!f)
             continue;
         // With the disk full every later picture fails the same way: the user may stop here.

@@ -14,6 +14,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/cFileDlg.h"
 
@@ -233,8 +234,7 @@ bool ImportiereScan(const std::string& ordner)
             if (const auto bild = imaging::LadeBildDatei(temp, album::Ladeumgebung()))
                 gespeichert = imaging::SpeichereBild(bild, ziel, 90);
     }
-    std::error_code fehler;
-    std::filesystem::remove_all(vorlage, fehler);
+    (void)platform::EntferneOrdnerbaum(vorlage);
     return gespeichert;
 }
 

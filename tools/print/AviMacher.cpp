@@ -16,7 +16,9 @@
 #include "platform/Bilddateien.h"
 #include "platform/Dateien.h"
 #include "platform/Laufzeitfehler.h"
+#include "platform/Ordnerweg.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/AviSchreiber.h"
@@ -120,6 +122,13 @@ std::vector<std::string> dateienIn(const std::string& ordner)
     return namen;
 }
 
+// Removes a file of the working folder through the program folder's descriptors: an "AVITemp"
+// swapped for a link meanwhile leads nowhere, and only a regular file goes.
+void entferneArbeitsdatei(const std::string& name)
+{
+    (void)platform::EntferneImOrdner(album::kern().Programmpfad, "AVITemp/" + name, platform::NurEineDatei);
+}
+
 }  // namespace
 
 int32_t BilderJeSekunde(std::string_view text)
@@ -140,19 +149,15 @@ std::string AviMacher::Arbeitsordner()
 
 AviMacher::~AviMacher()
 {
-    std::error_code fehler;
     for (const std::string& datei : mUmgewandelt)
-        if (fs::is_regular_file(fs::symlink_status(datei, fehler)))
-            fs::remove(datei, fehler);
+        entferneArbeitsdatei(platform::TeilePfad(datei).datei);
 }
 
 void AviMacher::RaeumeArbeitsordnerAuf()
 {
-    const std::string temp = Arbeitsordner();
-    std::error_code fehler;
-    for (const std::string& name : dateienIn(temp))
+    for (const std::string& name : dateienIn(Arbeitsordner()))
         if (name.ends_with("bmp"))
-            fs::remove(temp + name, fehler);
+            entferneArbeitsdatei(name);
 }
 
 void AviMacher::zeige()
@@ -174,7 +179,7 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
     fs::create_directories(temp, fehler);
     // Only regular files directly inside are removed: no sub-folder, no file a link points to.
     for (const std::string& name : dateienIn(temp))
-        fs::remove(temp + name, fehler);
+        entferneArbeitsdatei(name);
 
     std::map<std::string, std::string> herkunft;  // a converted bitmap's name: the picture it came from
     const auto anzahl = std::count_if(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.ausgewaehlt; });
