@@ -618,40 +618,90 @@ int RaeumeZwischendateienAuf(const std::string& ordner)
 
 std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel, bool* anDerQuelle)
 {
+    DateiFehler f;
+    Deskriptor q{OeffneZumLesen(quelle, &f)};
+    struct stat info {};
+    if (q.fd >= 0 && ::fstat(q.fd, &info) != 0)
+        f = fehler(errno);
+    else if (q.fd >= 0)
+        return KopiereAtomarAus(q.fd, static_cast<uint64_t>(info.st_size), ziel, {}, anDerQuelle);
+    if (anDerQuelle)
+        *anDerQuelle = true;
+    return f;
+}
+
+std::optional<DateiFehler> KopiereAtomarAus(int quelle, uint64_t laenge, const std::string& ziel,
+                                            const std::function<bool(uint64_t kopiert)>& weiter, bool* anDerQuelle)
+{
     bool lesefehler = true;
     const auto melde = [&](std::optional<DateiFehler> ergebnis) {
         if (anDerQuelle)
             *anDerQuelle = ergebnis && lesefehler;
         return ergebnis;
     };
-    DateiFehler f;
-    Deskriptor q{OeffneZumLesen(quelle, &f)};
-    if (q.fd < 0)
-        return melde(f);
     struct stat info {};
-    if (::fstat(q.fd, &info) != 0)
+    if (::fstat(quelle, &info) != 0)
         return melde(fehler(errno));
+    if (!S_ISREG(info.st_mode))
+        return melde(fehler(S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
     lesefehler = false;
     // The file the copy would replace: the entry itself, since a link there is replaced, not followed.
     struct stat zielInfo {};
     if (::lstat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
         return melde(fehler(EINVAL));  // a file copied onto itself would be lost
-    return melde(SchreibeAtomarDurch(ziel, [&](int fd) {
-        std::vector<uint8_t> puffer(size_t{1} << 20);
-        for (;;) {
-            const ssize_t n = liesVoll(q.fd, puffer.data(), puffer.size());
-            lesefehler = n < 0;
-            if (n < 0)
+    bool angehalten = false;
+    auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) {
+        constexpr size_t kStueck = size_t{1} << 20;
+        // What the disk has not taken yet stays small, so that a stop is quick and the flush at
+        // the end does not wait for a whole large file.
+        constexpr uint64_t kVorlauf = uint64_t{32} << 20;
+        std::vector<uint8_t> puffer(kStueck);
+        uint64_t stelle = 0;
+        while (stelle < laenge) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck, laenge - stelle));
+            ssize_t gelesen;
+            do
+                gelesen = ::pread(quelle, puffer.data(), n, static_cast<off_t>(stelle));
+            while (gelesen < 0 && errno == EINTR);
+            lesefehler = gelesen < 0;
+            if (gelesen < 0)
                 return false;
-            if (n == 0)
-                break;
-            if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(n)))
+            if (gelesen == 0)
+                break;  // the file shrank meanwhile
+            if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(gelesen)))
                 return false;
+            (void)::sync_file_range(fd, static_cast<off_t>(stelle), gelesen, SYNC_FILE_RANGE_WRITE);
+            stelle += static_cast<uint64_t>(gelesen);
+            if (stelle > kVorlauf)
+                (void)::sync_file_range(fd, 0, static_cast<off_t>(stelle - kVorlauf),
+                                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            if (weiter && !weiter(stelle)) {
+                angehalten = true;
+                errno = ECANCELED;
+                return false;
+            }
         }
         const timespec zeiten[2] = {info.st_atim, info.st_mtim};
         (void)::futimens(fd, zeiten);
         return true;
-    }));
+    });
+    if (angehalten)
+        lesefehler = false;
+    return melde(std::move(ergebnis));
+}
+
+std::string DeskriptorPfad(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+std::string EchterPfad(int fd)
+{
+    std::error_code fehler;
+    const auto ziel = std::filesystem::read_symlink(DeskriptorPfad(fd), fehler);
+    const std::string pfad = fehler ? std::string() : ziel.string();
+    // A file removed since it was opened is named with " (deleted)" behind it; its place is not known.
+    return pfad.starts_with('/') && !pfad.ends_with(" (deleted)") ? pfad : std::string();
 }
 
 namespace {
@@ -696,18 +746,27 @@ std::optional<DateiFehler> SchreibeWennGeaendert(const std::string& pfad, const 
 bool GleicherInhalt(const std::string& a, const std::string& b)
 {
     const Deskriptor da{OeffneZumLesen(a)};
+    return da.fd >= 0 && GleicherInhalt(da.fd, b);
+}
+
+bool GleicherInhalt(int a, const std::string& b)
+{
     const Deskriptor db{OeffneZumLesen(b)};
     struct stat ia {}, ib {};
-    if (da.fd < 0 || db.fd < 0 || ::fstat(da.fd, &ia) != 0 || ::fstat(db.fd, &ib) != 0 || ia.st_size != ib.st_size)
+    if (db.fd < 0 || ::fstat(a, &ia) != 0 || ::fstat(db.fd, &ib) != 0 || ia.st_size != ib.st_size)
         return false;
     std::vector<uint8_t> pa(size_t{1} << 16), pb(pa.size());
-    for (;;) {
-        const ssize_t na = liesVoll(da.fd, pa.data(), pa.size());
+    for (uint64_t stelle = 0;;) {
+        ssize_t na;
+        do
+            na = ::pread(a, pa.data(), pa.size(), static_cast<off_t>(stelle));
+        while (na < 0 && errno == EINTR);
         const ssize_t nb = liesVoll(db.fd, pb.data(), pb.size());
         if (na < 0 || na != nb || !std::equal(pa.begin(), pa.begin() + na, pb.begin()))
             return false;
         if (na == 0)
             return true;
+        stelle += static_cast<uint64_t>(na);
     }
 }
 

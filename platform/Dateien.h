@@ -178,9 +178,30 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
 // refuses it as ever.
 [[nodiscard]] std::optional<DateiFehler> SchreibeWennGeaendert(const std::string& pfad, const Bytes& inhalt);
 
+// Copies the first `laenge` bytes of the open file `quelle` (the caller's descriptor, read from
+// offset 0 on, its own offset untouched) the same safe way to `ziel`, which gets the source's
+// modification time: a file that grows meanwhile is copied as it was when `laenge` was taken, one
+// that shrinks as far as it goes. The copy is written to the disk as it goes, and after every
+// piece `weiter` (when given) learns the bytes copied so far; when it says false the copy stops,
+// nothing of it stays and ECANCELED comes back. The other refusals are `KopiereAtomar`'s; after a
+// failure `anDerQuelle` (when given) tells whether it was reading the source.
+[[nodiscard]] std::optional<DateiFehler> KopiereAtomarAus(int quelle, uint64_t laenge, const std::string& ziel,
+                                                          const std::function<bool(uint64_t kopiert)>& weiter = {},
+                                                          bool* anDerQuelle = nullptr);
+
+// The path the open descriptor `fd` names for this process ("/proc/self/fd/N"): opening it opens
+// the same file anew, whatever became of the name it was opened by.
+[[nodiscard]] std::string DeskriptorPfad(int fd);
+
+// Where the file open as `fd` lies now, with every link resolved (as the system keeps it for the
+// descriptor); "" when it is not told.
+[[nodiscard]] std::string EchterPfad(int fd);
+
 // Whether two regular files hold the same bytes, compared in pieces (any size); false when either
 // cannot be read.
 [[nodiscard]] bool GleicherInhalt(const std::string& a, const std::string& b);
+// The same for the open file `a` (read from offset 0 on, its own offset untouched) and the file `b`.
+[[nodiscard]] bool GleicherInhalt(int a, const std::string& b);
 
 // Renames a file; an existing `neu` is replaced only with `ersetzen` and only when
 // `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.

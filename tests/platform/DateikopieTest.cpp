@@ -1,5 +1,5 @@
 // The safe copy: contents and time arrive, a file is never copied onto itself, a refused target
-// stays as it was.
+// stays as it was; a copy from an open file takes that file as it was judged and can be stopped.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,49 @@ TEST_F(DateikopieTest, GeschuetztesZielUndFehlendeQuelle)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->nummer, ENOENT);
     EXPECT_FALSE(fs::exists(mOrdner + "y"));
+}
+
+// The open file is copied, whatever its name leads to by then, and no more of it than was taken
+// when it was judged, though it grew since.
+TEST_F(DateikopieTest, AusDemOffenenDateiNurWasGeprueftWurde)
+{
+    std::ofstream(mOrdner + "q") << "foto";
+    const int fd = ::open((mOrdner + "q").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::ofstream(mOrdner + "geheim") << "schluessel";
+    fs::rename(mOrdner + "geheim", mOrdner + "q");
+    std::ofstream(mOrdner + "q", std::ios::app) << "mehr";
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    std::ofstream(mOrdner + "gewachsen") << "foto";
+    const int wachsend = ::open((mOrdner + "gewachsen").c_str(), O_RDONLY);
+    std::ofstream(mOrdner + "gewachsen", std::ios::app) << std::string(1 << 21, 'x');
+    EXPECT_FALSE(KopiereAtomarAus(fd, static_cast<uint64_t>(st.st_size), mOrdner + "z"));
+    EXPECT_FALSE(KopiereAtomarAus(wachsend, 4, mOrdner + "y"));
+    ::close(fd);
+    ::close(wachsend);
+    EXPECT_EQ(lies("z"), "foto");
+    EXPECT_EQ(lies("y"), "foto");
+}
+
+// A copy stopped on the way leaves nothing: no target, no temporary file.
+TEST_F(DateikopieTest, AngehaltenBleibtNichts)
+{
+    std::ofstream(mOrdner + "q") << std::string(3 * (1 << 20), 'q');
+    const int fd = ::open((mOrdner + "q").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::vector<uint64_t> gemeldet;
+    bool anDerQuelle = true;
+    const auto f = KopiereAtomarAus(fd, 3 * (1 << 20), mOrdner + "z", [&](uint64_t kopiert) {
+        gemeldet.push_back(kopiert);
+        return gemeldet.size() < 2;
+    }, &anDerQuelle);
+    ::close(fd);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nummer, ECANCELED);
+    EXPECT_FALSE(anDerQuelle);
+    EXPECT_EQ(gemeldet, (std::vector<uint64_t>{1 << 20, 2 << 20}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(mOrdner), {}), 1);
 }
 
 }  // namespace
