@@ -93,6 +93,7 @@ struct Dekodierer {
     jpeg_progress_mgr fortschritt{zaehleScans, 0, 0, 0, 0};
     bool da = false;
     volatile bool angelegt = false;  // the section was re-created for this picture
+    std::vector<uint8_t> cmyk;       // the rows of a CMYK picture before they are turned (`liesZeilen`)
     ~Dekodierer()
     {
         if (da)
@@ -118,6 +119,42 @@ uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
 {
     return dib.DIBSectionBitsPtr() +
            static_cast<size_t>(dib.Height() - 1 - static_cast<int32_t>(zeile)) * static_cast<size_t>(dib.BytesPerScanLine());
+}
+
+// The colour space the decoder gives the rows in: blue, green, red, which it makes of every
+// picture but a CMYK one; that comes as its four channels, which `liesZeilen` turns.
+void waehleAusgabe(jpeg_decompress_struct& d)
+{
+    d.out_color_space = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK ? JCS_CMYK : JCS_EXT_BGR;
+}
+
+// Reads the next rows (at most `kZeilenJeAufruf`) into `zeilen`, three bytes a pixel in the order
+// blue, green, red, and returns how many. A CMYK picture's rows are turned on the way, each
+// channel darkened by its black: a picture with the Adobe marker keeps its channels inverted, as
+// the programs that write it store them.
+JDIMENSION liesZeilen(Dekodierer& dek, JSAMPROW* zeilen, JDIMENSION anzahl)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (d.out_color_space != JCS_CMYK)
+        return jpeg_read_scanlines(&d, zeilen, anzahl);
+    const size_t breite = d.output_width;
+    dek.cmyk.resize(4 * breite * kZeilenJeAufruf);
+    JSAMPROW roh[kZeilenJeAufruf];
+    for (int i = 0; i < kZeilenJeAufruf; ++i)
+        roh[i] = dek.cmyk.data() + 4 * breite * static_cast<size_t>(i);
+    const JDIMENSION gelesen = jpeg_read_scanlines(&d, roh, std::min<JDIMENSION>(anzahl, kZeilenJeAufruf));
+    const uint8_t umkehr = d.saw_Adobe_marker ? 0 : 0xFF;
+    for (JDIMENSION i = 0; i < gelesen; ++i) {
+        const uint8_t* q = roh[i];
+        uint8_t* z = zeilen[i];
+        for (size_t x = 0; x < breite; ++x, q += 4, z += 3) {
+            const unsigned schwarz = q[3] ^ umkehr;
+            z[0] = static_cast<uint8_t>(((q[2] ^ umkehr) * schwarz + 127) / 255);
+            z[1] = static_cast<uint8_t>(((q[1] ^ umkehr) * schwarz + 127) / 255);
+            z[2] = static_cast<uint8_t>(((q[0] ^ umkehr) * schwarz + 127) / 255);
+        }
+    }
+    return gelesen;
 }
 
 // The orientation an EXIF block among the saved markers gives; 1 without one.
@@ -235,7 +272,7 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     const bool quer = TauschtSeiten(ausrichtung);
     // Blue, green, red; a grey picture comes out with three equal channels.
-    d.out_color_space = JCS_EXT_BGR;
+    waehleAusgabe(d);
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
                                                      static_cast<int32_t>(d.image_height), quer ? minHoehe : minBreite,
@@ -250,7 +287,7 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
         const JDIMENSION anzahl = std::min<JDIMENSION>(kZeilenJeAufruf, d.output_height - d.output_scanline);
         for (JDIMENSION i = 0; i < anzahl; ++i)
             zeilen[i] = zeileVonOben(dib, d.output_scanline + i);
-        jpeg_read_scanlines(&d, zeilen, anzahl);
+        liesZeilen(dek, zeilen, anzahl);
     }
     jpeg_finish_decompress(&d);
     return RichteAuf(dib, ausrichtung);
@@ -279,7 +316,7 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     if (ausrichtung >= 2 && ausrichtung <= 8)
         return false;
-    d.out_color_space = JCS_EXT_BGR;
+    waehleAusgabe(d);
     jpeg_calc_output_dimensions(&d);
     const uint64_t qBreite = d.output_width, qHoehe = d.output_height;
     if (breite < 1 || hoehe < 1 || !dib.Create(breite, hoehe))
@@ -298,7 +335,7 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
     uint64_t y = 0;  // the next destination row
     while (d.output_scanline < d.output_height) {
         const uint64_t erste = d.output_scanline;
-        const uint64_t bis = erste + jpeg_read_scanlines(&d, zeilen, kZeilenJeAufruf);
+        const uint64_t bis = erste + liesZeilen(dek, zeilen, kZeilenJeAufruf);
         for (; y < static_cast<uint64_t>(hoehe) && quellzeile(y) < bis; ++y) {
             const uint8_t* q = zeilen[quellzeile(y) - erste];
             uint8_t* z = zeileVonOben(dib, static_cast<JDIMENSION>(y));
@@ -466,12 +503,12 @@ bool kopfZumVerkleinern(Dekodierer& dek, std::FILE* datei, int32_t& breite, int3
         return false;
     if (starteUndLiesKopf(dek, datei) != 1)
         return false;
-    d.out_color_space = JCS_EXT_BGR;
+    waehleAusgabe(d);
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
                                                      static_cast<int32_t>(d.image_height), breite, hoehe));
-    // Started here, before any target file is made: a colour space the decoder refuses (CMYK)
-    // fails without touching the target, and the caller takes the other way.
+    // Started here, before any target file is made: a picture the decoder refuses fails without
+    // touching the target, and the caller takes the other way.
     jpeg_start_decompress(&d);
     breite = std::min(breite, static_cast<int32_t>(d.output_width));
     hoehe = std::min(hoehe, static_cast<int32_t>(d.output_height));
@@ -512,7 +549,7 @@ bool verkleinere(Dekodierer& dek, Kodierer& kod, Ausgabe& ausgabe, int32_t breit
     std::pair<int32_t, int32_t> block = platform::Flaechenblock(0, 0, qHoehe, hoehe, qHoehe);
     while (d.output_scanline < d.output_height) {
         const auto erste = static_cast<int32_t>(d.output_scanline);
-        const auto anzahl = static_cast<int32_t>(jpeg_read_scanlines(&d, zeilen, kZeilenJeAufruf));
+        const auto anzahl = static_cast<int32_t>(liesZeilen(dek, zeilen, kZeilenJeAufruf));
         for (int32_t i = 0; i < anzahl && y < hoehe; ++i) {
             JSAMPROW zeile = zeilen[i];
             if (!gleich) {

@@ -191,21 +191,50 @@ TEST_F(JpegVerkleinertTest, GrauUndExifGedrehtLadenVerkleinert)
     EXPECT_TRUE(gleicheBytes(exif, ohne));
 }
 
-TEST_F(JpegVerkleinertTest, CmykBleibtDemBildladerUeberlassen)
+// A CMYK picture (as print shops and scanners write them, with the Adobe marker) is read whole by
+// our own decoder, in full, reduced, stretched and by the picture loader, in its colours: an
+// unmarked one with its channels the other way round.
+TEST_F(JpegVerkleinertTest, CmykWirdGanzGelesen)
 {
     std::vector<uint8_t> cmyk(240 * 160 * 4);
     for (size_t i = 0; i < cmyk.size(); ++i)
         cmyk[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 100 + i % 4 * 40);
     schreibeAlsJpeg(pfad("cmyk.jpg"), cmyk, 240, 160, TJPF_CMYK, TJSAMP_444);
-    cDIBSection dib;
-    EXPECT_FALSE(imaging::LoadJPG(dib, pfad("cmyk.jpg")));
-    EXPECT_FALSE(imaging::LoadJPGVerkleinert(dib, pfad("cmyk.jpg"), 60, 40));
-    // The page draws the picture from the general loader instead.
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("cmyk.jpg"), album::Ladeumgebung());
-    ASSERT_TRUE(bild);
-    dib.CreateFromPicture(bild);
-    EXPECT_EQ(dib.Width(), 240);
-    EXPECT_EQ(dib.Height(), 160);
+    const auto mitte = [](const cDIBSection& dib) {
+        const uint8_t* p = dib.DIBSectionBitsPtr() + static_cast<size_t>(dib.Height() / 2) * static_cast<size_t>(dib.BytesPerScanLine())
+                           + static_cast<size_t>(dib.Width() / 2) * 3;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const auto nahe = [](const std::vector<int>& a, const std::vector<int>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 3)
+                return false;
+        return true;
+    };
+    const std::vector<int> bgr{180, 140, 100};  // Adobe's inverted cyan, magenta, yellow without black
+    cDIBSection ganz, klein, gestreckt, geladen;
+    ASSERT_TRUE(imaging::LoadJPG(ganz, pfad("cmyk.jpg")));
+    EXPECT_EQ(ganz.Width(), 240);
+    EXPECT_TRUE(nahe(mitte(ganz), bgr));
+    ASSERT_TRUE(imaging::LoadJPGVerkleinert(klein, pfad("cmyk.jpg"), 60, 40));
+    EXPECT_EQ(klein.Width(), 60);
+    EXPECT_TRUE(nahe(mitte(klein), bgr));
+    ASSERT_TRUE(imaging::LoadJPGGestreckt(gestreckt, pfad("cmyk.jpg"), 50, 30));
+    EXPECT_TRUE(nahe(mitte(gestreckt), bgr));
+    bool heil = false;
+    geladen.CreateFromPicture(imaging::LadeBildDatei(pfad("cmyk.jpg"), album::Ladeumgebung(), &heil));
+    EXPECT_TRUE(heil);
+    EXPECT_TRUE(nahe(mitte(geladen), bgr));
+
+    // The same picture without the marker: its bytes are ink as it is, 100 % black is black.
+    auto datei = testhilfe::LiesBytes(pfad("cmyk.jpg"));
+    const auto adobe = std::search(datei.begin(), datei.end(), std::begin("Adobe"), std::end("Adobe") - 1);
+    ASSERT_NE(adobe, datei.end());
+    std::copy_n("Xdobe", 5, adobe);
+    testhilfe::SchreibeBytes(pfad("ohne.jpg"), datei);
+    cDIBSection ohne;
+    ASSERT_TRUE(imaging::LoadJPG(ohne, pfad("ohne.jpg")));
+    EXPECT_TRUE(nahe(mitte(ohne), {0, 0, 0}));
 }
 
 // Stretched as it is decoded: the very pixels of the whole picture stretched afterwards, for
