@@ -11,6 +11,7 @@
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
+#include "platform/Dateien.h"
 #include "platform/Bildschirm.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
@@ -171,7 +172,12 @@ bool gefunden(std::string& pfad, const platform::Ladeumgebung& umgebung)
 
 }  // namespace
 
-platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz)
+namespace {
+
+// `LadeBildDatei` of the file at `pfad` read as one named `name` (its ending chooses the reader);
+// `fd` >= 0: the open file that `pfad` names for the JPEG codec, which reads no other name.
+platform::PicturePtr lade(const std::string& pfad, const std::string& name, int fd,
+                          const platform::Ladeumgebung& umgebung, bool* ganz)
 {
     bool beschaedigt = false;  // the file's own decoder stopped past its header
     const auto ergebnisMit = [&](platform::PicturePtr bild) {
@@ -179,19 +185,17 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
             *ganz = bild && bild->Handle() != 0 && !beschaedigt;
         return bild;
     };
-    if (!gefunden(pfad, umgebung))
-        return ergebnisMit(nullptr);
     const FreeImageSpur spur(umgebung.spur);
     platform::PicturePtr ergebnis;
     bool erkannt = false;
-    const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
+    const Gruppe gruppe = gruppeVon(platform::Endung(name));
     switch (gruppe) {
     case Gruppe::MehrereSeiten:
         ergebnis = ersteSeite(pfad);
         break;
     case Gruppe::Jpeg: {
         cDIBSection dib;
-        if (LoadJPG(dib, pfad)) {
+        if (fd >= 0 ? LoadJPGAus(dib, fd) : LoadJPG(dib, pfad)) {
             ergebnis = dib.GibAlsPicture();
         } else {
             beschaedigt = dib.Width() > 0 && dib.Height() > 0;
@@ -226,6 +230,23 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
             ergebnis = std::move(gelesen);
     }
     return ergebnisMit(std::move(ergebnis));
+}
+
+}  // namespace
+
+platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz)
+{
+    if (!gefunden(pfad, umgebung)) {
+        if (ganz)
+            *ganz = false;
+        return nullptr;
+    }
+    return lade(pfad, pfad, -1, umgebung, ganz);
+}
+
+platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz)
+{
+    return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz);
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

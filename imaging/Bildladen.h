@@ -33,6 +33,10 @@ namespace imaging {
 // still give the part it could read.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                                  bool* ganz = nullptr);
+// The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
+// would be: its ending chooses the reader. Nothing is looked for.
+[[nodiscard]] platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
+                                               bool* ganz = nullptr);
 
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
 // be put into the box the failure message in the environment's language ("deutsch" or

@@ -647,6 +647,13 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
+bool LoadJPGAus(cDIBSection& dib, int fd)
+{
+    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    Dekodierer dek;
+    return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+}
+
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
 {
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")

@@ -12,7 +12,7 @@ namespace imaging {
 
 // Decodes the file into the section, re-created at the picture's size and put upright by its EXIF
 // orientation (a picture tagged as turned a quarter comes out with width and height swapped); a
-// grey picture comes out with three equal channels. False, without touching the section, for a name whose last three
+// grey picture comes out with three equal channels, a CMYK one turned into its colours. False, without touching the section, for a name whose last three
 // characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
 // missing, foreign, damaged or truncated file; when that shows only after the header, the section
 // holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
@@ -22,8 +22,11 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 // reduction `JpegTeiler` chooses, so the section may be smaller than the file but never smaller
 // than that size (unless the file is); a picture shown at its size or larger comes out exactly as
 // `LoadJPG` gives it. After a failure past the header `Width` and `Height` give the decoded size.
-// CMYK pictures give False, as they do in `LoadJPG`.
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe);
+
+// `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
+// whatever name it was opened by.
+bool LoadJPGAus(cDIBSection& dib, int fd);
 
 // `LoadJPG` followed by the section's `effectGroesse(breite, hoehe)`, the same pixels in one pass:
 // the rows and columns the stretch keeps are taken from the decoder's rows as they come, so the

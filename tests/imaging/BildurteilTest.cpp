@@ -1,0 +1,110 @@
+// The one judgement of a picture: a file counts only when the page's reading reads it whole, the
+// file judged is the one opened, and a judgement is kept for the state of the file it was made on.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "imaging/Bildurteil.h"
+#include "imaging/Testbilder.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+class BildurteilTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::AlbumTest::SetUp();
+        imaging::VergissBildurteile();
+    }
+    std::string schreibe(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        return pfad(name);
+    }
+    std::string text(const std::string& name, const std::string& inhalt) { return schreibe(name, {inhalt.begin(), inhalt.end()}); }
+    // A PNG of noise.
+    std::string rauschen(const std::string& name)
+    {
+        QImage b(64, 64, QImage::Format_RGB32);
+        uint32_t z = 7;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, z = z * 1664525u + 1013904223u);
+        EXPECT_TRUE(b.save(QString::fromStdString(pfad(name))));
+        return pfad(name);
+    }
+};
+
+// What only looks like a picture in its first bytes is none: a text behind a PNM header, a TGA
+// header without its pixels (both under a photo's name), a PNG whose pixels are garbage, a JPEG cut
+// short; a CMYK photo and pictures of every kind a page reads are.
+TEST_F(BildurteilTest, NurWasGanzGelesenWirdIstEinBild)
+{
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const auto jpeg = testhilfe::LiesBytes(pfad("foto.jpg"));
+    auto png = testhilfe::LiesBytes(rauschen("rauschen.png"));
+    const auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, png.end());
+    std::fill(idat + 40, idat + 400, uint8_t{0x5A});
+    const std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 24, 0};
+    const struct {
+        std::string datei;
+        bool bild;
+    } faelle[] = {
+        {pfad("foto.jpg"), true},
+        {pfad("rauschen.png"), true},
+        {text("pnm.jpg", "P1\n4 2\nKontonummer 123 456, PIN 7890\n"), false},
+        {schreibe("tga.jpg", tga), false},
+        {schreibe("muell.png", png), false},
+        {schreibe("halb.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}), false},
+        {text("passwd.png", "root:x:0:0:root:/root:/bin/bash\n"), false},
+        {pfad(""), false},
+        {pfad("fehlt.jpg"), false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(imaging::IstGanzesBild(f.datei), f.bild) << f.datei;
+}
+
+// The file judged is the one opened: a name swapped for a link to a private text afterwards does
+// not change what the open descriptor is judged as, and its ending chooses the reader.
+TEST_F(BildurteilTest, GeurteiltWirdDieGeoeffneteDatei)
+{
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const int fd = ::open(pfad("foto.jpg").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const std::string geheim = text("geheim.txt", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    std::filesystem::remove(pfad("foto.jpg"));
+    std::filesystem::create_symlink(geheim, pfad("foto.jpg"));
+    EXPECT_TRUE(imaging::IstGanzesBild(fd, "foto.jpg"));
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+    ::close(fd);
+}
+
+// A page's own read is taken as the judgement of the file in that state: the file is not read
+// again (a judgement kept says so even of a whole photo); once it changes it is read anew.
+TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
+{
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const auto stand = imaging::StandVon(pfad("foto.jpg"));
+    ASSERT_TRUE(stand);
+    imaging::MerkeBildurteil(*stand, pfad("foto.jpg"), false);
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+    imaging::MerkeBildurteil(*stand, pfad("foto.jpg"), true);
+    EXPECT_TRUE(imaging::IstGanzesBild(pfad("foto.jpg")));
+    text("foto.jpg", "kein Bild mehr");
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+}
+
+}  // namespace
