@@ -1,16 +1,23 @@
 #include "album/Albumkopie.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <map>
-#include <optional>
+#include <set>
 #include <system_error>
 
+#include "album/Ablagelauf.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
+#include "album/Versteckt.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -28,29 +35,51 @@ std::string ErsterFreierName(const std::string& name, const std::function<bool(c
     return kandidat;
 }
 
-Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
-              const std::function<bool(const std::string&)>& vergeben)
+Ablage LegeAbAus(int quelle, uint64_t laenge, const std::string& ordner, const std::string& wunschname,
+                 const std::function<bool(const std::string&)>& vergeben, const std::function<bool(uint64_t)>& weiter)
 {
+    struct stat selbst {};
+    const bool bekannt = ::fstat(quelle, &selbst) == 0;
     bool kopieren = false;
     const std::string name = ErsterFreierName(wunschname, [&](const std::string& kandidat) {
         if (vergeben && vergeben(kandidat))
             return false;
         const std::string ziel = ordner + kandidat;
-        std::error_code fehler;
-        const auto art = fs::symlink_status(ziel, fehler).type();
+        struct stat da {};
         // Nothing there, or a folder that cannot be looked into (the copy then says why).
-        if (art == fs::file_type::not_found || art == fs::file_type::none) {
+        if (::lstat(ziel.c_str(), &da) != 0) {
             kopieren = true;
             return true;
         }
-        return fs::equivalent(quelle, ziel, fehler) || platform::GleicherInhalt(quelle, ziel);
+        struct stat wohin {};
+        const bool selbeDatei = bekannt && ::stat(ziel.c_str(), &wohin) == 0 && wohin.st_dev == selbst.st_dev
+                                && wohin.st_ino == selbst.st_ino;
+        return selbeDatei || platform::GleicherInhalt(quelle, ziel);
     });
     if (!kopieren)
         return {name, std::nullopt};
     bool anDerQuelle = false;
-    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name, &anDerQuelle))
+    if (auto fehler = platform::KopiereAtomarAus(quelle, laenge, ordner + name, weiter, &anDerQuelle))
         return {name, std::move(fehler), anDerQuelle};
     return {name, std::nullopt, false, true};
+}
+
+Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
+              const std::function<bool(const std::string&)>& vergeben)
+{
+    platform::DateiFehler fehler;
+    const int fd = platform::OeffneZumLesen(quelle, &fehler);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) != 0)
+        fehler = {std::string(), errno};
+    if (fd < 0 || fehler.nummer != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return {wunschname, fehler, true};
+    }
+    Ablage ablage = LegeAbAus(fd, static_cast<uint64_t>(info.st_size), ordner, wunschname, vergeben);
+    ::close(fd);
+    return ablage;
 }
 
 std::string Ablagegrund(const Ablage& ablage)
@@ -70,32 +99,55 @@ Nachricht Kopierfehler(const std::string& quelle, const std::string& grund)
 
 Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
 {
-    std::string text;
-    const auto abschnitt = [&](const std::string& kopf, std::vector<std::string> Draussen::*dateien) {
-        if (std::all_of(seiten.begin(), seiten.end(), [&](const Draussen& s) { return (s.*dateien).empty(); }))
-            return false;
-        text += (text.empty() ? "" : "\r\r") + kopf;
-        for (const auto& seite : seiten) {
-            if ((seite.*dateien).empty())
-                continue;
-            text += "\r\r[" + seite.seite + "]";
-            for (const auto& datei : seite.*dateien)
-                text += "\r" + datei;
-        }
-        return true;
+    using Liste = std::vector<std::string> Draussen::*;
+    const auto leer = [&](Liste dateien) {
+        return std::all_of(seiten.begin(), seiten.end(), [&](const Draussen& s) { return (s.*dateien).empty(); });
     };
-    const bool fehler =
-        abschnitt(Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
-                       "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
-                       "versucht es erneut:",
-                       "These files could not be copied to the album directory. Their pages still refer to them "
-                       "outside it and stay marked as changed; the next save tries again:"),
-                  &Draussen::dateien);
+    const bool fehler = !leer(&Draussen::dateien);
+    const size_t abschnitte = (fehler ? 1 : 0) + (leer(&Draussen::abgelehnt) ? 0 : 1);
+    std::string text;
+    // Each part names pages and files in its share of the lines; what does not fit is counted.
+    const auto abschnitt = [&](const std::string& kopf, Liste dateien) {
+        if (leer(dateien))
+            return;
+        text += (text.empty() ? "" : "\r\r") + kopf;
+        const size_t platz = std::max<size_t>(kDraussenZeilen / std::max<size_t>(abschnitte, 1), 2);
+        size_t zeilen = 0;
+        size_t ausgelassen = 0;
+        for (const auto& seite : seiten) {
+            const auto& liste = seite.*dateien;
+            if (liste.empty())
+                continue;
+            // A page is named only with at least one of its files.
+            if (zeilen + 2 > platz) {
+                ausgelassen += liste.size();
+                continue;
+            }
+            text += "\r\r[" + seite.seite + "]";
+            ++zeilen;
+            for (const auto& datei : liste) {
+                if (zeilen >= platz) {
+                    ++ausgelassen;
+                    continue;
+                }
+                text += "\r" + datei;
+                ++zeilen;
+            }
+        }
+        if (ausgelassen > 0)
+            text += "\r\r" + Weitere(ausgelassen);
+    };
+    abschnitt(Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
+                   "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
+                   "versucht es erneut:",
+                   "These files could not be copied to the album directory. Their pages still refer to them "
+                   "outside it and stay marked as changed; the next save tries again:"),
+              &Draussen::dateien);
     abschnitt(Text("Diese Dateien wurden nicht ins Albumverzeichnis kopiert: Sie sind weder Bilder, die das Programm "
-                   "lesen kann, noch Klänge, die es abspielen kann. Ihre Seiten verweisen weiter auf sie außerhalb "
-                   "davon:",
+                   "lesen kann, noch Klänge, die es abspielen kann, oder sie liegen in einem versteckten Ordner. "
+                   "Ihre Seiten verweisen weiter auf sie außerhalb davon:",
                    "These files were not copied to the album directory: they are neither pictures the program can read "
-                   "nor sounds it can play. Their pages still refer to them outside it:"),
+                   "nor sounds it can play, or they lie in a hidden folder. Their pages still refer to them outside it:"),
               &Draussen::abgelehnt);
     if (fehler)
         return Fehlernachricht(std::move(text));
@@ -104,6 +156,9 @@ Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
 
 namespace {
 
+// The open session; the window's thread alone uses it.
+Ablagesitzung* gOffen = nullptr;
+
 // Whether `LegeSeitenmedienAb` places the file: it lies outside the album's folder, and the album
 // keeps it there.
 bool gehoertInsAlbum(const std::string& pfad)
@@ -111,60 +166,163 @@ bool gehoertInsAlbum(const std::string& pfad)
     return !pfad.empty() && !ImAlbumordner(kern().AlbumDaten, pfad) && Existiert(pfad, true) && !IstMitgeliefert(pfad);
 }
 
-// Why the file is no picture the program reads; nothing when it is one.
-std::optional<std::string> keinBild(const std::string& pfad)
+// The sources of the page that lie outside the album's folder, each once, in the order the page
+// shows them, with the place it first shows each in: the page's sound, or a picture's place.
+std::vector<std::pair<std::string, bool>> quellenDerSeite(const tSeite& seite)
 {
-    if (haken().IstLesbaresBild(pfad))
-        return std::nullopt;
-    return Text("keine lesbare Bilddatei", "not a picture file that can be read");
+    std::vector<std::pair<std::string, bool>> quellen;
+    std::set<std::string> gesehen;
+    FuerJedesMedium(seite, [&](const std::string& pfad) {
+        if (gesehen.insert(pfad).second && gehoertInsAlbum(pfad))
+            quellen.emplace_back(pfad, &pfad == &seite.Seitenklang);
+    });
+    return quellen;
 }
 
-// Why a file the album would keep is no file for its place on the page `seite` (`pfad` one of its
-// paths, as `FuerJedesMedium` hands them): the page's sound must be a sound the program plays, every
-// other file a picture it reads. Nothing when it is one.
-std::optional<std::string> passtNicht(const tSeite& seite, const std::string& pfad)
+// The sub-folder (ending in '/') of the album's folder that a file below the folder a save-as
+// leaves (`VorigerAlbumordner`) keeps there: the picture index's thumbnails stay in theirs, where
+// the export remakes them. "" for any other file.
+std::string unterordner(const std::string& quelle)
 {
-    if (&pfad != &seite.Seitenklang)
-        return keinBild(pfad);
-    if (haken().IstSpielbarerKlang(pfad))
-        return std::nullopt;
-    return Text("keine abspielbare Klangdatei", "not a sound file that can be played");
+    const auto& k = kern();
+    const auto unten = k.VorigerAlbumordner.empty() ? std::nullopt : platform::RelativImOrdner(quelle, k.VorigerAlbumordner);
+    if (!unten)
+        return {};
+    const std::string ordner = fs::path(*unten).parent_path().generic_string();
+    return ordner.empty() ? std::string() : ordner + "/";
+}
+
+uint64_t groesseVon(const std::string& pfad)
+{
+    std::error_code fehler;
+    const auto n = fs::file_size(pfad, fehler);
+    return fehler ? 0 : static_cast<uint64_t>(n);
 }
 
 }  // namespace
+
+Ablagesitzung::Ablagesitzung()
+{
+    if (!gOffen) {
+        gOffen = this;
+        mOffen = true;
+    }
+}
+
+Ablagesitzung::~Ablagesitzung()
+{
+    if (mOffen)
+        gOffen = nullptr;
+}
+
+Ablagesitzung* Ablagesitzung::Offene() { return gOffen; }
+
+const Ablagesitzung::Eintrag* Ablagesitzung::Fund(const Quelle& quelle) const
+{
+    const auto it = mEintraege.find(quelle);
+    return it == mEintraege.end() ? nullptr : &it->second;
+}
+
+bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
+{
+    const auto& album = kern().AlbumDaten;
+    std::vector<Ablageauftrag> auftraege;
+    std::set<Quelle> geplant;
+    for (const auto& quelle : quellen)
+        if (!album.Albumpfad.empty() && !mEintraege.contains(quelle) && geplant.insert(quelle).second)
+            auftraege.push_back({quelle.first, quelle.second, album.Albumpfad, unterordner(quelle.first),
+                                 groesseVon(quelle.first)});
+    if (auftraege.empty())
+        return true;
+    const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
+    std::vector<Ablagebefund> befunde;
+    const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
+                                      "Copying the pages' files into the album directory ..."),
+                                 [&](Fortgang& fortgang) { befunde = FuehreAblagenAus(auftraege, pruefung, fortgang); });
+    if (!fertig) {
+        NimmZurueck(befunde);
+        return false;
+    }
+    for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {
+        const Ablagebefund& befund = befunde[i];
+        if (befund.art == Ablagebefund::Art::Angehalten)
+            continue;
+        mNeu.insert(mNeu.end(), befund.neu.begin(), befund.neu.end());
+        Eintrag eintrag{befund.art == Ablagebefund::Art::Gelegt ? befund.pfad : auftraege[i].quelle, std::nullopt,
+                        std::nullopt};
+        switch (befund.art) {
+        case Ablagebefund::Art::Fehlgeschlagen:
+            eintrag.draussen = Ablagegrund(befund.ablage);
+            break;
+        case Ablagebefund::Art::Versteckt:
+            eintrag.abgelehnt = VersteckterOrdnerGrund();
+            break;
+        case Ablagebefund::Art::KeinBild:
+            eintrag.abgelehnt = Text("keine lesbare Bilddatei", "not a picture file that can be read");
+            break;
+        case Ablagebefund::Art::KeinKlang:
+            eintrag.abgelehnt = Text("keine abspielbare Klangdatei", "not a sound file that can be played");
+            break;
+        case Ablagebefund::Art::Gelegt:
+        case Ablagebefund::Art::Angehalten:
+            break;
+        }
+        mEintraege[{auftraege[i].quelle, auftraege[i].klang}] = std::move(eintrag);
+    }
+    return true;
+}
+
+bool LegeVorausAb(const std::vector<const tSeite*>& seiten)
+{
+    const Ablagesitzung eigene;
+    std::vector<Ablagesitzung::Quelle> quellen;
+    for (const tSeite* seite : seiten) {
+        auto dazu = quellenDerSeite(*seite);
+        quellen.insert(quellen.end(), dazu.begin(), dazu.end());
+    }
+    return Ablagesitzung::Offene()->Lege(quellen);
+}
 
 Seitenablage LegeSeitenmedienAb(tSeite& seite)
 {
     Seitenablage ergebnis;
     if (kern().AlbumDaten.Albumpfad.empty())
         return ergebnis;
+    const Ablagesitzung eigene;
+    const Ablagesitzung& sitzung = *Ablagesitzung::Offene();
+    const auto quellen = quellenDerSeite(seite);
+    if (!Ablagesitzung::Offene()->Lege(quellen)) {
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    }
     // Each source is placed (and named when it stays outside) once, however many elements show it.
     std::map<std::string, std::string> gelegt;
+    for (const auto& quelle : quellen) {
+        const Ablagesitzung::Eintrag* eintrag = sitzung.Fund(quelle);
+        if (!eintrag)
+            continue;
+        gelegt[quelle.first] = eintrag->pfad;
+        if (eintrag->draussen)
+            ergebnis.draussen.push_back(quelle.first + " (" + *eintrag->draussen + ")");
+        if (eintrag->abgelehnt)
+            ergebnis.abgelehnt.push_back(quelle.first + " (" + *eintrag->abgelehnt + ")");
+    }
     FuerJedesMedium(seite, [&](std::string& pfad) {
-        const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
-        if (neu && gehoertInsAlbum(pfad)) {
-            if (const auto grund = passtNicht(seite, pfad)) {
-                ergebnis.abgelehnt.push_back(pfad + " (" + *grund + ")");
-            } else {
-                Albumablage ablage = LegeInsAlbum(pfad);
-                if (ablage.grund)
-                    ergebnis.draussen.push_back(pfad + " (" + *ablage.grund + ")");
-                eintrag->second = std::move(ablage.pfad);
-            }
-        }
-        pfad = eintrag->second;
+        if (const auto it = gelegt.find(pfad); it != gelegt.end())
+            pfad = it->second;
     });
     return ergebnis;
 }
 
 bool HatMedienDraussen(const tSeite& seite)
 {
-    bool draussen = false;
-    if (!kern().AlbumDaten.Albumpfad.empty())
-        FuerJedesMedium(seite, [&](const std::string& pfad) {
-            draussen = draussen || (gehoertInsAlbum(pfad) && !passtNicht(seite, pfad));
-        });
-    return draussen;
+    if (kern().AlbumDaten.Albumpfad.empty())
+        return false;
+    const Ablagesitzung* sitzung = Ablagesitzung::Offene();
+    return std::ranges::any_of(quellenDerSeite(seite), [&](const Ablagesitzung::Quelle& quelle) {
+        const Ablagesitzung::Eintrag* eintrag = sitzung ? sitzung->Fund(quelle) : nullptr;
+        return !eintrag || !eintrag->abgelehnt;
+    });
 }
 
 bool HatAlbumordner()
@@ -173,56 +331,24 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
-namespace {
-
-// The sub-folder (ending in '/') of the album's folder that a file below the folder a save-as
-// leaves (`VorigerAlbumordner`) keeps there, made where missing: the picture index's thumbnails
-// stay in theirs, where the export remakes them. "" for any other file, and where a part of it is
-// anything but a folder of its own there (a link that leads elsewhere).
-std::string unterordner(const std::string& quelle)
-{
-    const auto& k = kern();
-    const auto unten = k.VorigerAlbumordner.empty() ? std::nullopt : platform::RelativImOrdner(quelle, k.VorigerAlbumordner);
-    if (!unten)
-        return {};
-    std::string ordner;
-    fs::path ziel = k.AlbumDaten.Albumpfad;
-    for (const auto& teil : fs::path(*unten).parent_path()) {
-        ziel /= teil;
-        std::error_code fehler;
-        fs::create_directory(ziel, fehler);
-        if (!fs::is_directory(fs::symlink_status(ziel, fehler)))
-            return {};
-        ordner += teil.string() + "/";
-    }
-    return ordner;
-}
-
-}  // namespace
-
-Albumablage LegeInsAlbum(const std::string& quelle)
-{
-    const auto& album = kern().AlbumDaten;
-    const std::string name = platform::TeilePfad(quelle).datei;
-    if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
-        return {quelle, std::nullopt};
-    const std::string ordner = album.Albumpfad + unterordner(quelle);
-    const Ablage ablage = LegeAb(quelle, ordner, name);
-    if (ablage.fehler)
-        return {quelle, Ablagegrund(ablage)};
-    return {ordner + ablage.name, std::nullopt};
-}
-
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
-    // The dialogs' pictures (a background, a button) may be a received album's page's.
-    if (!kern().AlbumDaten.Albumpfad.empty() && gehoertInsAlbum(quelle))
-        if (const auto grund = keinBild(quelle))
-            return {quelle, {Kopierfehler(quelle, *grund)}};
-    Albumablage ablage = LegeInsAlbum(quelle);
-    if (ablage.grund)
-        return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.grund)}};
-    return {std::move(ablage.pfad), {}};
+    const auto& album = kern().AlbumDaten;
+    if (quelle.empty() || album.Albumpfad.empty() || platform::TeilePfad(quelle).datei.empty()
+        || ImAlbumordner(album, quelle))
+        return {quelle, {}};
+    // The dialogs' pictures (a background, a button) may be a received album's page's; a
+    // design's picture the user chose to copy comes along too.
+    Ablagesitzung sitzung;
+    Ablagesitzung& offen = *Ablagesitzung::Offene();
+    if (!offen.Lege({{quelle, false}}))
+        return {quelle, {}};
+    const Ablagesitzung::Eintrag* eintrag = offen.Fund({quelle, false});
+    if (!eintrag)
+        return {quelle, {}};
+    if (const auto& grund = eintrag->draussen ? eintrag->draussen : eintrag->abgelehnt)
+        return {quelle, {Kopierfehler(quelle, *grund)}};
+    return {eintrag->pfad, {}};
 }
 
 }  // namespace album

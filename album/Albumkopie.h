@@ -5,8 +5,10 @@
 // never replaced and never taken for another one: only the same bytes are shared.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Ergebnis.h"
@@ -34,9 +36,14 @@ struct Ablage {
 // - nothing of that name is there: the copy goes there;
 // - anything else (a file with other bytes, a folder) takes the name: the next one is tried.
 // A name for which `vergeben` (optional) is true is skipped: another file holds it in this run.
-// An existing file is never replaced.
+// An existing file is never replaced. The source is opened once, compared and copied from there.
 [[nodiscard]] Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
                             const std::function<bool(const std::string&)>& vergeben = {});
+// The same for the open file `quelle` (the caller's), of which the first `laenge` bytes are
+// copied; `weiter` as `platform::KopiereAtomarAus` takes it. Reads nothing but the files; any thread.
+[[nodiscard]] Ablage LegeAbAus(int quelle, uint64_t laenge, const std::string& ordner, const std::string& wunschname,
+                               const std::function<bool(const std::string&)>& vergeben = {},
+                               const std::function<bool(uint64_t kopiert)>& weiter = {});
 
 // Why `LegeAb` failed, in the user's language, worded for the source or the copy.
 [[nodiscard]] std::string Ablagegrund(const Ablage& ablage);
@@ -53,45 +60,87 @@ struct Draussen {
 };
 // One notice for all pages of a save: which files stayed outside the album's folder and that their
 // pages still refer to them there; for those that could not be copied, that the next save tries
-// again. A save that only refused files warns; one that failed to copy shows an error.
+// again. A save that only refused files warns; one that failed to copy shows an error. However
+// many files and pages, it names at most `kDraussenZeilen` lines of pages and files and counts the
+// files it leaves out.
 [[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
+inline constexpr size_t kDraussenZeilen = 20;
 
-// Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
-// its file name (a file below the folder a save-as leaves, `VorigerAlbumordner`, in the same
-// sub-folder there): unchanged when it is empty, when the album has no folder yet (never saved) or
-// when it lies in that folder (or below it) already; unchanged too when the copy fails (source
-// missing, folder not writable), with the reason (`Ablagegrund`).
-struct Albumablage {
-    std::string pfad;
-    std::optional<std::string> grund;
-};
-[[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
-
-// `LegeInsAlbum` for a picture a dialog places (a background, a button), a failed copy told in a
-// message in the user's language. A file outside the album's folder that is no picture the
-// program reads (`Haken::IstLesbaresBild`) is not copied: it keeps its path, and the message says
-// why.
+// A picture a dialog places (a background, a button) in the album's folder, as a save places a
+// page's pictures (`LegeSeitenmedienAb`): the path it then has, unchanged when it is empty, when
+// the album has no folder yet or when it lies in that folder already. A file the save would not
+// copy (no picture the program reads, in a hidden folder) or that cannot be copied keeps its path,
+// and the message says why. The user may stop a long copy: the path stays, without a message.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // What `LegeSeitenmedienAb` left outside the album's folder, each source once as "path (reason)".
 struct Seitenablage {
     std::vector<std::string> draussen;   // copies that failed: the next save tries again
-    std::vector<std::string> abgelehnt;  // no picture or sound for its place: never copied
+    std::vector<std::string> abgelehnt;  // no picture or sound for its place, or private: never copied
+    bool abgebrochen = false;            // the user stopped the copies: the record is as it was
     bool operator==(const Seitenablage&) const = default;
 };
 
-// Places the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
-// into it (`LegeInsAlbum`: a file of the same name with other bytes is never replaced nor shared,
-// the copy takes a free name) and points the record at the copies, so the album keeps every file
-// it shows. Left as they are: files in the album's folder, missing files and those the program
-// ships (`IstMitgeliefert`). Only a picture the program reads is copied as a picture, only a sound
-// it plays as the page's sound (`Haken::IstLesbaresBild`, `Haken::IstSpielbarerKlang`): anything
-// else (a received album's page may name any file of the user's) keeps its path and is refused. A
-// file refused, or one that cannot be copied, keeps its path. Nothing while the album has no
-// folder.
+// While it lives, the placements of the media of pages that ran in it are kept, and
+// `LegeSeitenmedienAb` and `HatMedienDraussen` take them instead of judging and copying again: an
+// album save places the media of all its pages in one run (`LegeVorausAb`) before it writes any
+// page. The first one made is the open one until it ends; the window's thread alone uses them.
+class Ablagesitzung {
+public:
+    Ablagesitzung();
+    ~Ablagesitzung();
+    Ablagesitzung(const Ablagesitzung&) = delete;
+    Ablagesitzung& operator=(const Ablagesitzung&) = delete;
+
+    // A source, and whether it is placed as the page's sound (else for a picture's place).
+    using Quelle = std::pair<std::string, bool>;
+    // What became of a source: the path the page now shows, or why it stays outside.
+    struct Eintrag {
+        std::string pfad;
+        std::optional<std::string> draussen;   // the copy failed: why
+        std::optional<std::string> abgelehnt;  // not copied for good: why
+    };
+
+    // Places the sources not placed in the session yet into the album's folder (`LegeVorausAb`
+    // says how); false when the user stopped it, and then nothing of that run is kept.
+    [[nodiscard]] bool Lege(const std::vector<Quelle>& quellen);
+    // What became of a source in the session; null when it was not placed in it.
+    [[nodiscard]] const Eintrag* Fund(const Quelle& quelle) const;
+    // The files and folders the runs made in the album's folder (a save-as that does not finish
+    // removes them again).
+    [[nodiscard]] const std::vector<std::string>& Neu() const { return mNeu; }
+
+    // The open session; null while none is.
+    [[nodiscard]] static Ablagesitzung* Offene();
+
+private:
+    std::map<Quelle, Eintrag> mEintraege;
+    std::vector<std::string> mNeu;
+    bool mOffen = false;
+};
+
+// Places the media files of the page records that lie outside the album's folder into it, all in
+// one run away from the window's thread (`Haken::Nebenher`), with the judgements of the program
+// (`Haken::IstGanzesBild`, `Haken::IstSpielbarerKlang`) made on the file each copy is made from:
+// a picture's place takes only a picture the program reads whole, the page's sound only a sound it
+// plays, and nothing in a hidden folder (`LiegtVersteckt`) is copied. The findings go to the open
+// `Ablagesitzung` (one is made for the call where none is open, and dropped after it). False when
+// the user stopped the run: every copy it made is gone again, and nothing is kept.
+[[nodiscard]] bool LegeVorausAb(const std::vector<const tSeite*>& seiten);
+
+// Points the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
+// at their copies in it (`LegeVorausAb` runs for those the open `Ablagesitzung` has not placed yet:
+// a file of the same name with other bytes is never replaced nor shared, the copy takes a free
+// name; a file below the folder a save-as leaves keeps its sub-folder), so the album keeps every
+// file it shows. Left as they are: files in the album's folder, missing files and those the
+// program ships (`IstMitgeliefert`). A file refused, or one that cannot be copied, keeps its path.
+// Each source is judged by the first place the page shows it in. Nothing while the album has no
+// folder; nothing either when the user stopped the copies (`abgebrochen`).
 [[nodiscard]] Seitenablage LegeSeitenmedienAb(tSeite& seite);
 
-// Whether `LegeSeitenmedienAb` has a file to copy for the page.
+// Whether `LegeSeitenmedienAb` has a file to copy for the page: one outside the album's folder
+// that the open `Ablagesitzung` placed or could not copy, or that it has not judged yet (without
+// one, every such file).
 [[nodiscard]] bool HatMedienDraussen(const tSeite& seite);
 
 // Whether the album has a folder to copy into: it was saved (it has a file and a folder).

@@ -221,43 +221,81 @@ void nenne(std::vector<Draussen>& draussen, Draussen seite)
                 liste->push_back(std::move(datei));
 }
 
-// The page files that no window is saving keep their media in the album's folder too, and name
-// them where they are now: each page file there (of a page not open, or open and unchanged) is
-// read, its media pointed at the files to read (`VerorteMedien`: an album opened from another
-// folder than it was saved in, a file found elsewhere) and placed (`LegeSeitenmedienAb`), and the
-// file is written back when a path changed; so the album file never names a new folder while a
-// page file names the old one. What stays outside goes to `draussen` under the page's name, and
-// the paths the pages now name to `gelegt`. A page file that cannot be read is left to its
-// opening, which says why; one that cannot be written stops the save with its message.
-Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt)
+// A page file that no window is saving, read for the save: it keeps its media in the album's
+// folder too.
+struct GeschlosseneSeite {
+    std::string name;
+    std::string datei;
+    tSeite gelesen;  // as the file holds it
+    tSeite seite;    // its media pointed at the files to read
+};
+
+// The page files there (of a page not open, or open and unchanged), each read and its media
+// pointed at the files to read (`VerorteMedien`: an album opened from another folder than it was
+// saved in, a file found elsewhere). A changed open page is its window's to save; one whose save
+// left media outside stays changed and keeps its file as its window wrote it. A page file that
+// cannot be read is left to its opening, which says why.
+std::vector<GeschlosseneSeite> liesGeschlosseneSeiten()
 {
     auto& k = kern();
     const auto& album = k.AlbumDaten;
+    std::vector<GeschlosseneSeite> seiten;
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const auto slot = static_cast<size_t>(eintrag.Slot);
-        // A changed open page is its window's to save; one whose save left media outside stays
-        // changed and keeps its file as its window wrote it.
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0
             && k.SeitenStatus[slot].Geaendert != 0)
             continue;
         const std::string datei = Seitendatei(album, eintrag);
         if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
             continue;
-        const auto gelesen = LeseSeitenDatei(datei);
+        auto gelesen = LeseSeitenDatei(datei);
         if (!gelesen)
             continue;
-        tSeite seite = *gelesen.wert;
-        (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
-        if (auto ablage = LegeSeitenmedienAb(seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
-            nenne(draussen, {eintrag.Seitenname, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
-        FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
-        if (seite == *gelesen.wert)
+        GeschlosseneSeite seite{eintrag.Seitenname, datei, *gelesen.wert, std::move(*gelesen.wert)};
+        (void)VerorteMedien(seite.seite, k.Umzug, k.AlbumDaten.Albumpfad);
+        seiten.push_back(std::move(seite));
+    }
+    return seiten;
+}
+
+// The pages `liesGeschlosseneSeiten` read get their media placed (`LegeSeitenmedienAb`), and each
+// file is written back when a path changed; so the album file never names a new folder while a
+// page file names the old one. What stays outside goes to `draussen` under the page's name, and the
+// paths the pages now name to `gelegt`. A page file that cannot be written stops the save with its
+// message.
+Erfolg legeGeschlosseneSeitenAb(std::vector<GeschlosseneSeite>& seiten, std::vector<Draussen>& draussen,
+                                std::vector<std::string>& gelegt)
+{
+    for (auto& s : seiten) {
+        if (auto ablage = LegeSeitenmedienAb(s.seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            nenne(draussen, {s.name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
+        FuerJedesMedium(s.seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
+        if (s.seite == s.gelesen)
             continue;
-        if (auto geschrieben = SpeichereSeitendatei(datei, seite); !geschrieben)
+        if (auto geschrieben = SpeichereSeitendatei(s.datei, s.seite); !geschrieben)
             return geschrieben;
     }
     return {};
+}
+
+// The records whose media the save places: the open pages of the page list, the pages read from
+// their files and the two templates.
+std::vector<const tSeite*> zuPlatzieren(const std::vector<GeschlosseneSeite>& geschlossen)
+{
+    auto& k = kern();
+    const auto& album = k.AlbumDaten;
+    std::vector<const tSeite*> seiten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto slot = static_cast<size_t>(album.Seitenliste[static_cast<size_t>(i)].Slot);
+        if (slot >= 1 && slot < k.SeitenStatus.size() && slot < k.SeitenDaten.size() && k.SeitenStatus[slot].Frei == 0)
+            seiten.push_back(&k.SeitenDaten[slot]);
+    }
+    for (const auto& g : geschlossen)
+        seiten.push_back(&g.seite);
+    seiten.push_back(&album.Seitenvorlage);
+    seiten.push_back(&album.Umschlagvorlage);
+    return seiten;
 }
 
 }  // namespace
@@ -452,6 +490,14 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     }
     haken().UebernimmVorlagenfenster();
 
+    // The media of every page are placed in one run before any page is written, away from the
+    // window's thread: stopped by the user, the save leaves the album and its folder as they were.
+    const Ablagesitzung sitzung;
+    auto geschlossen = liesGeschlosseneSeiten();
+    if (!LegeVorausAb(zuPlatzieren(geschlossen)))
+        return scheitern(Speicherergebnis::Abgebrochen);
+    gelegt.insert(gelegt.end(), sitzung.Neu().begin(), sitzung.Neu().end());
+
     // Pages first: a page saved for the first time gets its file name only now, and the album file
     // must list it.
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -479,8 +525,8 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
     }
 
-    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt); !geschlossen)
-        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschlossen.grund()});
+    if (const auto geschrieben = legeGeschlosseneSeitenAb(geschlossen, draussen, gelegt); !geschrieben)
+        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     // New pages start from the templates: what they show travels with the album file.
     vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
     for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},

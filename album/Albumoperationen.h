@@ -53,8 +53,11 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's
 // folder: in a new folder, open pages are saved there anew and the files of the others are copied
-// there, under free names. Every page that is modified, has no file yet or shows media outside the
-// album's folder is saved first; the files of the pages that no window saves get their media
+// there, under free names. Before anything is written, the media of every page and template that lie
+// outside the album's folder are placed into it in one run away from the window's thread
+// (`LegeVorausAb`), which the user may stop: the save then ends `Abgebrochen` without a message,
+// and the album and its folder are as they were. Every page that is modified, has no file yet or
+// shows media outside the album's folder that the run placed or could not copy is saved first; the files of the pages that no window saves get their media
 // pointed at where they are now (`VerorteMedien`: an album opened from another folder than it was
 // saved in) and placed (`LegeSeitenmedienAb`), and so do the page and cover templates; then the
 // album file that lists them is written. After a save-as nothing the album shows lies in its old

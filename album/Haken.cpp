@@ -21,9 +21,19 @@ Haken::Haken()
       Zeilenabstand([](const tSchrift&) { return 0; }),
       Grundlinienversatz([](const tSchrift&) { return 0; }),
       GezeichneteFamilie([](const tSchrift&) { return std::string(); }),
-      IstLesbaresBild([](const std::string&) { return true; }),
-      IstSpielbarerKlang([](const std::string&) { return true; })
+      IstGanzesBild([](int, const std::string&) { return false; }),
+      IstSpielbarerKlang([](int, const std::string&) { return false; }),
+      Nebenher([](const std::string&, const std::function<void(Fortgang&)>& arbeit) {
+          Fortgang fortgang;
+          arbeit(fortgang);
+          return !fortgang.Angehalten();
+      })
 {
+}
+
+bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit)
+{
+    return haken().Nebenher(text, arbeit);
 }
 
 Haken& haken()

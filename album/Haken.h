@@ -1,6 +1,6 @@
 #pragma once
 // The places where later parts of the program hook into the album core: the page-window factory,
-// the first page of a new album, the album explorer, the recent-file list, the start-up window, the template windows, the status refresh, the line distance of texts and the checks of a medium's contents. Every hook has a harmless
+// the first page of a new album, the album explorer, the recent-file list, the start-up window, the template windows, the status refresh, the line distance of texts, the checks of a medium's contents and the work away from the window's thread. Every hook has a harmless
 // default, so the album operations run (and are tested) before those parts exist. There is one
 // instance, `haken()`; `Zuruecksetzen` restores the defaults.
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "album/Elemente.h"
+#include "album/Nebenlauf.h"
 #include "album/SeitenFenster.h"
 
 namespace album {
@@ -48,12 +49,18 @@ struct Haken {
     // style's font is not installed); the web pages name it right after the asked family, so a
     // browser on this machine draws the same font. "" (the default) adds nothing.
     std::function<std::string(const tSchrift& stil)> GezeichneteFamilie;
-    // Whether a file is a picture the program reads, and whether it is a sound it plays, judged by
-    // its contents: an album save copies into the album's folder only what passes for its place
-    // (`LegeSeitenmedienAb`). The album core reads no contents; the program puts in its checks,
-    // and the defaults pass every file.
-    std::function<bool(const std::string& pfad)> IstLesbaresBild;
-    std::function<bool(const std::string& pfad)> IstSpielbarerKlang;
+    // Whether the open file `fd` (opened as `name`, whose ending chooses the reader) is a picture
+    // the program reads, and whether it is a sound it plays, judged by its contents: an album save
+    // copies into the album's folder only what passes for its place (`LegeSeitenmedienAb`). They
+    // run away from the window's thread, on several threads at once. The album core reads no
+    // contents; the program puts in its judgements, and the defaults say no, so a program that
+    // forgets them copies nothing.
+    std::function<bool(int fd, const std::string& name)> IstGanzesBild;
+    std::function<bool(int fd, const std::string& name)> IstSpielbarerKlang;
+    // Runs `arbeit` away from the window's thread while the program waits and shows how far it
+    // got, saying `text`; false when the user stopped it (`Nebenlauf.h`). The default runs it on
+    // the calling thread to its end.
+    std::function<bool(const std::string& text, const std::function<void(Fortgang&)>& arbeit)> Nebenher;
 
     Haken();
     void Zuruecksetzen() { *this = Haken(); }

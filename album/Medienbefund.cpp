@@ -18,6 +18,11 @@ std::string zeile(const std::string& datei)
 
 }  // namespace
 
+std::string Weitere(size_t anzahl)
+{
+    return Text("… und ", "… and ") + std::to_string(anzahl) + Text(" weitere", " more");
+}
+
 Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten)
 {
     // Each file once, with the pages that miss it: a design picture missing on every page of a
@@ -49,12 +54,14 @@ Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten)
         if (eineSeite || namen.empty())
             continue;
         std::string liste;
-        for (const auto& name : namen)
-            liste += (liste.empty() ? "" : ", ") + name;
+        for (size_t n = 0; n < namen.size() && n < kBefundSeitennamen; ++n)
+            liste += (liste.empty() ? "" : ", ") + namen[n];
+        if (namen.size() > kBefundSeitennamen)
+            liste += ", " + Weitere(namen.size() - kBefundSeitennamen);
         text += "\r[" + liste + "]";
     }
     if (dateien.size() > gezeigt)
-        text += std::string("\r") + Text("… und ", "… and ") + std::to_string(dateien.size() - gezeigt) + Text(" weitere", " more");
+        text += "\r" + Weitere(dateien.size() - gezeigt);
     return {std::move(text), Stil::Ok | Stil::Ausrufezeichen, Text("Warnung", "Attention")};
 }
 

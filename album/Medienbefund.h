@@ -18,13 +18,18 @@ struct Seitenbefund {
     bool operator==(const Seitenbefund&) const = default;
 };
 
-// How many files the message names at most; the rest are counted.
+// How many files the message names at most, and how many pages it names for one file; the rest
+// are counted.
 inline constexpr size_t kBefundZeilen = 20;
+inline constexpr size_t kBefundSeitennamen = 10;
+
+// "… und 3 weitere" ("… and 3 more"): what a list of a message leaves out.
+[[nodiscard]] std::string Weitere(size_t anzahl);
 
 // The message in the user's language: each file once, with "(nicht gefunden)" when nothing is at
 // its path, else "(nicht lesbar)". The files of one page come under its name; those of several
-// pages each with the names of the pages that miss it. Past `kBefundZeilen` files the rest are
-// counted ("… und 3 weitere").
+// pages each with the names of the pages that miss it. Past `kBefundZeilen` files, and past
+// `kBefundSeitennamen` pages of one file, the rest are counted ("… und 3 weitere").
 [[nodiscard]] Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten);
 
 }  // namespace album

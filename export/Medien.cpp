@@ -12,9 +12,10 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "album/Versteckt.h"
 #include "export/Exportbestand.h"
 #include "export/Webfassung.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
 #include "platform/Pfade.h"
@@ -40,41 +41,7 @@ bool istKlangname(const std::string& name)
     return std::find(kKlangendungen.begin(), kKlangendungen.end(), platform::Endung(name)) != kKlangendungen.end();
 }
 
-// True when a part of the path begins with "."; below one of the program's own folders only the
-// part below it counts.
-bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
-{
-    fs::path rest = pfad;
-    for (const auto& basis : eigene) {
-        const auto relativ = pfad.lexically_relative(basis);
-        if (!relativ.empty() && *relativ.begin() != "..") {
-            rest = relativ;
-            break;
-        }
-    }
-    for (const auto& teil : rest) {
-        const std::string t = teil.string();
-        if (t.size() > 1 && t[0] == '.' && t != "..")
-            return true;
-    }
-    return false;
-}
-
-bool versteckt(const std::string& pfad, const std::string& programmpfad)
-{
-    std::error_code f;
-    std::vector<fs::path> geschrieben, echt;
-    for (const std::string& ordner : {programmpfad, platform::ShippedRessourcen()}) {
-        if (ordner.empty())
-            continue;
-        geschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
-        echt.push_back(fs::weakly_canonical(fs::absolute(ordner, f), f));
-    }
-    return versteckt(fs::absolute(pfad, f).lexically_normal(), geschrieben)
-           || versteckt(fs::weakly_canonical(fs::absolute(pfad, f), f), echt);
-}
-
-void merke(const std::string& pfad, const char* grund, webexport::Exportzustand& zustand)
+void merke(const std::string& pfad, const std::string& grund, webexport::Exportzustand& zustand)
 {
     auto& liste = zustand.UebersprungeneMedien;
     std::string eintrag = pfad + " (" + grund + ")";
@@ -150,8 +117,8 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
         merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return false;
     }
-    if (versteckt(pfad, zustand.Album.Programmpfad)) {
-        merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"), zustand);
+    if (album::LiegtVersteckt(pfad, "", {zustand.Album.Albumpfad, zustand.Album.Programmpfad, platform::ShippedRessourcen()})) {
+        merke(pfad, album::VersteckterOrdnerGrund(), zustand);
         return false;
     }
     return true;
@@ -207,7 +174,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         return {};
     // A picture the program cannot read shows nothing on its page, and a browser would show it
     // broken or half grey; a file that is no sound the program plays is not published as one.
-    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !imaging::IstLesbaresBild(pfad))) {
+    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !imaging::IstGanzesBild(pfad))) {
         zustand.BildFehlt(pfad, true);
         return {};
     }

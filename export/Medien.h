@@ -17,19 +17,18 @@ namespace webexport {
 enum class Medienart { Bild, Klang };
 
 // Whether a file may go into a web page as a medium of that kind: its ending (the last four
-// characters, lower-cased) is one of the kind's, and no part of its path, as written or with links
-// resolved, begins with "." (a hidden file or folder). The program's own folders (the program
-// folder and the shipped resources) are exempt from the hidden rule: the program folder itself may
-// lie in a hidden folder. A refused file is recorded in the export's `UebersprungeneMedien` (once)
-// with the reason, and false comes back.
+// characters, lower-cased) is one of the kind's, and it lies in no hidden folder
+// (`album::LiegtVersteckt`, the album's folder, the program folder and the shipped resources its
+// own folders). A refused file is recorded in the export's `UebersprungeneMedien` (once) with the
+// reason, and false comes back.
 bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand);
 
 // Makes `quelle` reachable from an HTML file in `zielOrdner` and returns the reference to write
 // (a path relative to that folder, not yet URL-encoded), or "" when the file is missing or refused.
 // - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
 //   One missing from the program folder is taken from the shipped resources when it is there.
-// - A picture (by its ending) that is missing, or that does not read as a whole picture (its
-//   header, or a JPEG cut short), is recorded in the export's `FehlendeBilder` and not placed.
+// - A picture (by its ending) that is missing, or that the page's reading does not read whole
+//   (`imaging::IstGanzesBild`), is recorded in the export's `FehlendeBilder` and not placed.
 // - A picture in a format no browser shows (`ZeigtJederBrowser`) goes as its web picture
 //   (`PlatziereWebfassung`) instead of being copied or referred to where it is.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below

@@ -2,6 +2,7 @@
 
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildurteil.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/DeckendesBild.h"
@@ -104,7 +105,13 @@ bool IstJpegName(const std::string& datei)
 
 Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
 {
+    // What the page reads of a file itself is the judgement of the file in that state, which an
+    // album save or an export then takes instead of reading it again.
+    const bool ausDatei = !auftrag.geladen && !(auftrag.skaliert && auftrag.vorgelesen);
+    const auto stand = ausDatei ? imaging::StandVon(auftrag.datei) : std::nullopt;
     Bildergebnis ergebnis = zeichne(auftrag);
+    if (stand && !ergebnis.ungueltigeGroesse && imaging::StandVon(auftrag.datei) == stand)
+        imaging::MerkeBildurteil(*stand, auftrag.datei, ergebnis.ganz);
     // A transparent picture goes to the box as it is, which keeps its transparency.
     if (auftrag.fuerBox && ergebnis.bild && ergebnis.bild->art == platform::Picture::Art::Bitmap && !ergebnis.bild->alpha)
         if (platform::PicturePtr form = platform::DeckendesBild(ergebnis.bild))

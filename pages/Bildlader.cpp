@@ -195,6 +195,11 @@ void Bildlader::WarteAufEines()
     leere();
 }
 
+void Bildlader::Nebenbei(std::function<void()> arbeit)
+{
+    bildpool().start(std::move(arbeit));
+}
+
 void Bildlader::BeendeArbeiter()
 {
     bildpool().clear();

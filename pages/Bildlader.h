@@ -41,6 +41,9 @@ public:
     // The end of the program: orders of any loader that have not started are dropped (their loaders
     // stay loading), and the running ones are waited for.
     static void BeendeArbeiter();
+    // Other reading a page open does away from the window's thread (judging its files), on the same
+    // threads and ended with them; `arbeit` hands its result back itself.
+    static void Nebenbei(std::function<void()> arbeit);
     // Runs in the event loop's next round after the last open order was done (its completion run)
     // or forgotten, when by then no order is open.
     std::function<void()> Leer;

@@ -1,13 +1,19 @@
 #include "pages/Medienbericht.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include <QCoreApplication>
-#include <QThreadPool>
+#include <QObject>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
+#include "pages/Bildlader.h"
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
 #include "platform/Klangpruefung.h"
@@ -16,19 +22,53 @@ namespace seiten {
 
 Medienbericht& medienbericht() { return seitenbau().Medien; }
 
+namespace {
+
+// Where the judgements made on the workers come back to the window's thread: a receiver of the
+// running application, made anew for one that came after it. Once it is gone nothing is sent.
+struct Rueckweg {
+    std::mutex sperre;
+    QObject* empfaenger = nullptr;
+    void Sende(std::function<void()> was)
+    {
+        const std::lock_guard halt(sperre);
+        if (empfaenger)
+            QMetaObject::invokeMethod(empfaenger, std::move(was), Qt::QueuedConnection);
+    }
+};
+
+std::shared_ptr<Rueckweg> rueckweg()
+{
+    static const auto weg = std::make_shared<Rueckweg>();
+    const std::lock_guard halt(weg->sperre);
+    if (!weg->empfaenger && qApp) {
+        weg->empfaenger = new QObject(qApp);
+        QObject::connect(weg->empfaenger, &QObject::destroyed, [w = weg.get()] {
+            const std::lock_guard aus(w->sperre);
+            w->empfaenger = nullptr;
+        });
+    }
+    return weg;
+}
+
+}  // namespace
+
 void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
 {
     Liste& liste = mOffen[slot] = {};
     liste.imAlbum = mAlbumoeffnungen > 0;
+    liste.nummer = ++mNummern;
     const auto& seiten = album::kern().AlbumDaten.Seitenliste;
     for (size_t i = 1; i < seiten.size() && liste.position == 0; ++i)
         if (seiten[i].Slot == slot) {
             liste.position = i;
             liste.befund.seite = seiten[i].Seitenname;
         }
+    // The files to judge, each with whether it is the sound.
+    std::vector<std::pair<std::string, bool>> dateien;
     const auto bild = [&](const std::string& pfad) {
-        if (!pfad.empty() && !imaging::IstLesbaresBild(pfad))
-            Unlesbar(slot, pfad);
+        if (!pfad.empty())
+            dateien.emplace_back(pfad, false);
     };
     if (!record.Hintergrundbild.empty())
         bild(HintergrundPfad(record.Hintergrundbild));
@@ -41,37 +81,34 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
             bild(panorama.Panoramabilder[static_cast<size_t>(k)].AltBild);
         }
     }
-    if (!record.Seitenklang.empty())
-        pruefeKlang(slot, record.Seitenklang);
-}
-
-void Medienbericht::pruefeKlang(int16_t slot, const std::string& datei)
-{
-    if (const std::optional<platform::Klangbefund> befund = platform::GemerkterKlang(datei)) {
+    // A sound judged before is told at once.
+    if (const auto befund = record.Seitenklang.empty() ? std::nullopt : platform::GemerkterKlang(record.Seitenklang)) {
         if (!befund->Spielt())
-            Unlesbar(slot, datei);
-        return;
+            Unlesbar(slot, record.Seitenklang);
+    } else if (!record.Seitenklang.empty()) {
+        dateien.emplace_back(record.Seitenklang, true);
     }
-    // Judged on a worker: the list waits for it.
-    Liste& liste = mOffen[slot];
-    liste.klangOffen = true;
-    liste.nummer = ++mNummern;
-    QThreadPool::globalInstance()->start([this, slot, datei, nummer = liste.nummer] {
-        const bool spielt = platform::IstSpielbarerKlang(datei);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [=, this] { klangGeprueft(slot, nummer, datei, spielt); }, Qt::QueuedConnection);
+    if (dateien.empty())
+        return;
+    liste.urteileOffen = true;
+    Bildlader::Nebenbei([weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)] {
+        std::vector<std::string> unlesbar;
+        for (const auto& [pfad, klang] : dateien)
+            if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))
+                unlesbar.push_back(pfad);
+        weg->Sende([slot, nummer, unlesbar = std::move(unlesbar)] { medienbericht().geurteilt(slot, nummer, unlesbar); });
     });
 }
 
-void Medienbericht::klangGeprueft(int16_t slot, uint64_t nummer, const std::string& datei, bool spielt)
+void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::string>& unlesbar)
 {
     const auto it = mOffen.find(slot);
     if (it == mOffen.end() || it->second.nummer != nummer)
         return;
-    if (!spielt)
+    for (const auto& datei : unlesbar)
         Unlesbar(slot, datei);
-    it->second.klangOffen = false;
-    if (it->second.fertig)
+    it->second.urteileOffen = false;
+    if (it->second.gebaut)
         Fertig(slot);
 }
 
@@ -90,8 +127,8 @@ void Medienbericht::Fertig(int16_t slot)
     const auto it = mOffen.find(slot);
     if (it == mOffen.end())
         return;
-    if (it->second.klangOffen) {
-        it->second.fertig = true;
+    if (it->second.urteileOffen) {
+        it->second.gebaut = true;
         return;
     }
     Liste liste = std::move(it->second);

@@ -21,10 +21,11 @@ namespace seiten {
 
 class Medienbericht {
 public:
-    // Begins the list of the page in `slot` and checks at once what the page's pictures do not
-    // load themselves: its background, its panoramas' pictures and still pictures
-    // (`imaging::IstLesbaresBild`) and its sound (`platform::IstSpielbarerKlang`, on a worker where
-    // the sound was not judged before: the list is complete once its judgement is in).
+    // Begins the list of the page in `slot` and has what the page's pictures do not load themselves
+    // judged on the workers: its background, its panoramas' pictures and still pictures (read
+    // whole, `imaging::IstGanzesBild`, as an album save judges them) and its sound
+    // (`platform::IstSpielbarerKlang`; one judged before is told at once). The list is complete
+    // once those judgements are back too.
     void Beginne(int16_t slot, const album::tSeite& record);
     // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
     void Unlesbar(int16_t slot, const std::string& datei);
@@ -44,21 +45,21 @@ private:
         album::Seitenbefund befund;
         size_t position = 0;  // in the album's page list; 0 for a page outside it (a template)
         bool imAlbum = false;
-        bool klangOffen = false;  // the page's sound is being judged
-        bool fertig = false;      // the page is built: told once the judgement is in
-        uint64_t nummer = 0;      // the judgement it waits for
+        uint64_t nummer = 0;        // the list's own, which the judgements coming back carry
+        bool urteileOffen = false;  // the judgements of `Beginne` are not back yet
+        bool gebaut = false;        // `Fertig` came before they were
     };
-    void pruefeKlang(int16_t slot, const std::string& datei);
-    void klangGeprueft(int16_t slot, uint64_t nummer, const std::string& datei, bool spielt);
+    // The judgements of `Beginne` for the list `nummer` of the page in `slot` are back.
+    void geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::string>& unlesbar);
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
     // Tells the files of the lists not told yet for the open album.
     void zeige(std::vector<album::Seitenbefund> seiten);
 
     std::map<int16_t, Liste> mOffen;
+    uint64_t mNummern = 0;
     std::vector<Liste> mAlbum;
     int mAlbumoeffnungen = 0;
-    uint64_t mNummern = 0;
     // The files told, and the album file they were told for.
     std::set<std::string> mGenannt;
     std::string mGenanntIn;

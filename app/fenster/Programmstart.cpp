@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -58,12 +59,13 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
@@ -74,6 +76,7 @@
 #include "tools/panorama/fenster/Vollbildansicht.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
+#include "ui/Arbeitsfenster.h"
 #include "ui/Hilfetaste.h"
 #include "ui/QtDialoge.h"
 #include "ui/Sanduhr.h"
@@ -452,9 +455,15 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the
-    // sounds it plays: a received album's page may name any file of the user's.
-    haken.IstLesbaresBild = imaging::IstLesbaresBild;
-    haken.IstSpielbarerKlang = [](const std::string& pfad) { return platform::IstSpielbarerKlang(pfad); };
+    // sounds it plays: a received album's page may name any file of the user's. Judged on the file
+    // the copy is made from.
+    haken.IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
+    haken.IstSpielbarerKlang = [](int fd, const std::string&) { return platform::IstSpielbarerKlang(fd); };
+    // The copies run away from the window's thread, in a window of the one in front.
+    haken.Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        QWidget* eigner = QApplication::activeModalWidget();
+        return ui::ArbeiteNebenher(eigner ? eigner : frmMDI::Instanz(), text, arbeit);
+    };
     // F1: a dialog's own Help button; any other window its own topic, else that of the window it
     // belongs to.
     ui::F1OeffnetHilfe([](QWidget& fenster) { ZeigeHilfeImBuch(HilfethemaFuer(fenster)); });

@@ -104,7 +104,11 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite)
         return false;
-    if (auto ablage = album::LegeSeitenmedienAb(*seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+    auto ablage = album::LegeSeitenmedienAb(*seite);
+    // The user stopped the copies: the album is not built further.
+    if (ablage.abgebrochen)
+        return false;
+    if (!ablage.draussen.empty() || !ablage.abgelehnt.empty())
         draussen.push_back({wseite.Name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
     if (!album::Melde(album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot)))
         return false;

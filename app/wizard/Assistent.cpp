@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include <unistd.h>
@@ -17,14 +18,17 @@
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Textteile.h"
@@ -56,13 +60,27 @@ bool haeltAlbum(const std::string& ordner)
     return false;
 }
 
-bool lesbareDatei(const std::string& pfad)
+// Which of the files are pictures the program reads (`imaging::IstGanzesBild`), read whole on
+// several threads away from the window's; nothing when the user stopped it.
+std::optional<std::vector<char>> lesbareBilder(const std::vector<std::string>& pfade)
 {
-    std::error_code fehler;
-    if (!fs::is_regular_file(pfad, fehler))
-        return false;
-    std::ifstream datei(pfad, std::ios::binary);
-    return datei.good();
+    std::vector<char> lesbar(pfade.size(), 0);
+    std::vector<platform::Band> einzeln;
+    for (size_t i = 0; i < pfade.size(); ++i)
+        einzeln.push_back({static_cast<int32_t>(i), static_cast<int32_t>(i + 1)});
+    const bool fertig = album::Nebenher(Text("Die Bilder werden gelesen ...", "Reading the pictures ..."),
+                                        [&](album::Fortgang& fortgang) {
+                                            fortgang.gesamt = pfade.size();
+                                            platform::Verteile(einzeln, [&](const platform::Band& b) {
+                                                const auto i = static_cast<size_t>(b.von);
+                                                if (!fortgang.Angehalten())
+                                                    lesbar[i] = imaging::IstGanzesBild(pfade[i]) ? 1 : 0;
+                                                ++fortgang.getan;
+                                            });
+                                        });
+    if (!fertig)
+        return std::nullopt;
+    return lesbar;
 }
 
 // The catalogue's preview pictures in name order; none when the folder cannot be read.
@@ -258,10 +276,14 @@ void Assistent::cmdBildHinzufuegen_Click()
     const album::Bildwahl antwort = album::DialogMedienOeffnen();
     if (antwort.Leer())
         return;
+    const auto lesbar = lesbareBilder(antwort.dateien);
+    if (!lesbar)
+        return;
     auto& bilder = mUebergabe.WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     std::string unlesbar;
-    for (const std::string& pfad : antwort.dateien) {
-        if (!lesbareDatei(pfad)) {
+    for (size_t i = 0; i < antwort.dateien.size(); ++i) {
+        const std::string& pfad = antwort.dateien[i];
+        if (!(*lesbar)[i]) {
             unlesbar += "\r" + pfad;
             continue;
         }

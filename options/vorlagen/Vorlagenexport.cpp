@@ -1,17 +1,22 @@
 #include "options/vorlagen/Vorlagenexport.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
+#include "album/Versteckt.h"
 #include "archiv/ZipArchiv.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -34,6 +39,50 @@ std::string FreierName(const std::string& datei, std::set<std::string>& vergeben
         name = stamm + "-" + std::to_string(n) + endung;
     vergeben.insert(name);
     return name;
+}
+
+// Why a picture of the template stays out of the archive.
+enum class Ausschluss { Keiner, Unlesbar, Versteckt, KeinBild, Kopierfehler, Angehalten };
+
+// Opens `quelle` once, judges it there and copies it to `ziel` from there; `grund` says why not.
+// Reads nothing of the program's records.
+void nimmAuf(const std::string& quelle, const std::string& ziel, const std::vector<std::string>& eigene,
+             Ausschluss& grund, std::optional<platform::DateiFehler>& fehler)
+{
+    platform::DateiFehler f;
+    const int fd = platform::OeffneZumLesen(quelle, &f);
+    if (fd < 0) {
+        grund = Ausschluss::Unlesbar;
+        fehler = f;
+        return;
+    }
+    struct stat info {};
+    if (album::LiegtVersteckt(quelle, platform::EchterPfad(fd), eigene))
+        grund = Ausschluss::Versteckt;
+    else if (::fstat(fd, &info) != 0 || !imaging::IstGanzesBild(fd, quelle))
+        grund = Ausschluss::KeinBild;
+    else if ((fehler = platform::KopiereAtomarAus(fd, static_cast<uint64_t>(info.st_size), ziel)))
+        grund = Ausschluss::Kopierfehler;
+    ::close(fd);
+}
+
+std::string grundText(Ausschluss grund, const std::optional<platform::DateiFehler>& fehler)
+{
+    switch (grund) {
+    case Ausschluss::Unlesbar:
+        return album::Lesefehlertext(fehler.value_or(platform::DateiFehler{}));
+    case Ausschluss::Versteckt:
+        return album::VersteckterOrdnerGrund();
+    case Ausschluss::KeinBild:
+        return album::Text("keine lesbare Bilddatei", "not a picture file that can be read");
+    case Ausschluss::Kopierfehler:
+        return album::Fehlertext(fehler.value_or(platform::DateiFehler{}));
+    case Ausschluss::Angehalten:
+        return album::Text("abgebrochen", "cancelled");
+    case Ausschluss::Keiner:
+        break;
+    }
+    return {};
 }
 
 void SammleSeite(const album::tSeite& seite, int gruppe, std::vector<std::string>& bilder)
@@ -138,6 +187,15 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     const std::string name = platform::OhneEndung(platform::TeilePfad(vorlage).datei);
     vergeben.insert(name + ".vor");
     vergeben.insert(name + ".jpg");
+    struct Bild {
+        std::string gespeichert;
+        std::string schluessel;
+        std::string quelle;
+        std::string eintrag;
+        Ausschluss grund = Ausschluss::Keiner;
+        std::optional<platform::DateiFehler> fehler;
+    };
+    std::vector<Bild> bilder;
     for (const std::string& gespeichert : Vorlagenbilder(kopie)) {
         const std::string quelle = Bilddatei(gespeichert);
         std::error_code fehler;
@@ -145,20 +203,40 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         if (bereitgestellt.count(fehler ? quelle : schluessel))
             continue;
         std::string& eintrag = bereitgestellt[fehler ? quelle : schluessel];
-        // A template received from someone else may name any file of the user's: only a picture
-        // goes into an archive that is passed on.
-        if (!imaging::IstLesbaresBild(quelle)) {
-            ergebnis.fehlend.push_back(gespeichert);
-            continue;
-        }
         eintrag = FreierName(platform::TeilePfad(quelle).datei, vergeben);
-        if (platform::KopiereAtomar(quelle, bereit.Ordner() + eintrag)) {
-            ergebnis.fehlend.push_back(gespeichert);
-            eintrag.clear();
+        bilder.push_back({gespeichert, fehler ? quelle : schluessel, quelle, eintrag, Ausschluss::Keiner, std::nullopt});
+    }
+    // A template received from someone else may name any file of the user's: only a picture, and
+    // none from a hidden folder, goes into an archive that is passed on. Each file is opened once,
+    // judged and copied from there, away from the window's thread.
+    const std::vector<std::string> eigene = album::EigeneOrdner();
+    const std::string ordner = bereit.Ordner();
+    (void)album::Nebenher(album::Text("Die Bilder der Vorlage werden gelesen ...", "Reading the template's pictures ..."),
+                          [&](album::Fortgang& fortgang) {
+                              fortgang.gesamt = bilder.size();
+                              for (Bild& bild : bilder) {
+                                  if (fortgang.Angehalten())
+                                      bild.grund = Ausschluss::Angehalten;
+                                  else
+                                      nimmAuf(bild.quelle, ordner + bild.eintrag, eigene, bild.grund, bild.fehler);
+                                  ++fortgang.getan;
+                              }
+                          });
+    std::string ausgelassen;
+    for (const Bild& bild : bilder) {
+        if (bild.grund == Ausschluss::Keiner) {
+            liste.push_back(ordner + bild.eintrag);
             continue;
         }
-        liste.push_back(bereit.Ordner() + eintrag);
+        ergebnis.fehlend.push_back(bild.gespeichert);
+        bereitgestellt[bild.schluessel].clear();
+        ausgelassen += "\r" + bild.quelle + " (" + grundText(bild.grund, bild.fehler) + ")";
     }
+    if (!ausgelassen.empty())
+        ergebnis.nachrichten.push_back({album::Text("Diese Bilder der Vorlage wurden nicht ins Archiv übernommen:",
+                                                    "These pictures of the template were not taken into the archive:")
+                                            + ausgelassen,
+                                        album::Stil::Ok | album::Stil::Ausrufezeichen, album::Text("Warnung", "Attention")});
 
     // The template names its pictures by their entries; a picture that is not in the archive keeps
     // its stored path, as a template with a missing picture does.

@@ -33,13 +33,16 @@ struct Exportergebnis {
     std::string meldung;                 // for a failure: the reason, for the user
     album::Nachrichten nachrichten;      // what the caller shows, in order
     std::vector<std::string> eintraege;  // the archive's entries
-    std::vector<std::string> fehlend;    // stored pictures that were not there or are no picture we read
+    std::vector<std::string> fehlend;    // stored pictures left out: missing, no picture we read, in a hidden folder
 };
 
 // Exports the template file `vorlage` into the archive `archiv`, which is written anew (never
 // added to). A template that cannot be read gives `Lesefehler` with the load message and writes
 // nothing; a failed write gives `Schreibfehler` with the writer's message. Large pictures of the
 // endings in the open album's `MailIgnorEndungen` are left out as the mail archive leaves them out.
+// Each picture is opened once, judged there (a picture the pages read whole, in no hidden folder:
+// `album::LiegtVersteckt`) and copied from there, away from the window's thread; a warning among
+// the messages names those left out, with why.
 Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv);
 
 }  // namespace vorlagen

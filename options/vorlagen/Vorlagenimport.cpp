@@ -14,6 +14,8 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
+#include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Ordnerweg.h"
@@ -82,13 +84,6 @@ ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
         zip_error_fini(&e);
     }
     return ZipLeser(za);
-}
-
-bool IstBildendung(const std::string& name)
-{
-    static const std::set<std::string> endungen{".jpg", "jpeg", ".jpe", ".png", ".gif", ".bmp", ".tif", "tiff",
-                                                ".pcx", ".tga", ".ico", ".psd", ".wmf", ".emf"};
-    return endungen.count(platform::Endung(name)) > 0;
 }
 
 struct Eintrag {
@@ -209,8 +204,8 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
                 return Fehler(archiv, album::Text("Das Archiv enthält mehr als eine Vorlage.",
                                                   "The archive holds more than one template."));
             vorlage = e;
-        } else if (IstBildendung(name)) {
-            bilder.push_back(e);
+        } else {
+            bilder.push_back(e);  // a picture, if it reads as one once written
         }
     }
     if (!vorlage)
@@ -249,14 +244,44 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
         return Fehler(archiv, album::Text("Der Vorlagenordner ist nicht beschreibbar: ",
                                           "The template folder cannot be written: ") +
                                   katalog);
-    std::set<std::string> geschrieben;
+    // The preview is judged with the pictures, written into a folder of its own meanwhile.
+    platform::EigenerOrdner vorschauordner(katalog + ".vorschau-XXXXXX");
+    std::optional<platform::Bytes> vorschaubytes;
+    if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau, lesegrund)))
+        return Fehler(archiv, lesegrund);
+    std::vector<std::string> entpackt;  // the files to judge, the preview first when there is one
+    if (vorschaubytes && (vorschauordner.Ordner().empty()
+                          || platform::SchreibeAtomar(vorschauordner.Ordner() + vorschau->name, *vorschaubytes)))
+        vorschaubytes.reset();
+    if (vorschaubytes)
+        entpackt.push_back(vorschauordner.Ordner() + vorschau->name);
     for (const Eintrag& e : bilder) {
         const auto bytes = LiesEintrag(za.get(), e, lesegrund);
         if (!bytes)
             return Fehler(archiv, lesegrund);
         if (auto f = platform::SchreibeAtomar(zwischen.Ordner() + e.name, *bytes))
             return Fehler(archiv, album::Fehlertext(*f));
-        geschrieben.insert(e.name);
+        entpackt.push_back(zwischen.Ordner() + e.name);
+    }
+    // Only what the pages read whole as a picture stays: the archive came from someone else.
+    std::vector<char> bild(entpackt.size(), 0);
+    if (!album::Nebenher(album::Text("Die Bilder der Vorlage werden gelesen ...", "Reading the template's pictures ..."),
+                         [&](album::Fortgang& fortgang) {
+                             fortgang.gesamt = entpackt.size();
+                             for (size_t i = 0; i < entpackt.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan)
+                                 bild[i] = imaging::IstGanzesBild(entpackt[i]) ? 1 : 0;
+                         }))
+        return Fehler(archiv, album::Text("Der Import wurde abgebrochen.", "The import was cancelled."));
+    const size_t erstesBild = vorschaubytes ? 1 : 0;
+    if (vorschaubytes && !bild[0])
+        vorschaubytes.reset();
+    std::set<std::string> geschrieben;
+    for (size_t i = erstesBild; i < entpackt.size(); ++i) {
+        std::error_code weg;
+        if (bild[i])
+            geschrieben.insert(platform::TeilePfad(entpackt[i]).datei);
+        else
+            fs::remove(entpackt[i], weg);
     }
     // The template's pictures are named by their entries; they now live in the picture folder.
     auto umlenken = [&](std::string& pfad) {
@@ -266,9 +291,6 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     JederBildpfad(neu.Seitenvorlage, umlenken);
     JederBildpfad(neu.Umschlagvorlage, umlenken);
 
-    std::optional<platform::Bytes> vorschaubytes;
-    if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau, lesegrund)))
-        return Fehler(archiv, lesegrund);
     // Made private while it filled; in the catalogue it is open like the shipped templates' folders.
     if (auto f = zwischen.GibUeblicheRechte())
         return Fehler(archiv, album::Fehlertext(*f));

@@ -140,6 +140,9 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     album::Seitenablage ablage;
     if (album::tSeite* seite = album::SeiteImSlot(slot))
         ablage = album::LegeSeitenmedienAb(*seite);
+    // The user stopped the copies: nothing is written, the page stays as it was.
+    if (ablage.abgebrochen)
+        return Speicherausgang::Abgebrochen;
     // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());

@@ -38,7 +38,8 @@ enum class Speicherausgang {
 // Saves the page of a slot. Its media files are copied into the album folder first
 // (`album::LegeSeitenmedienAb`); a file that cannot be copied keeps its path, and the page, though
 // written, stays modified and the album changed (`Unvollstaendig`). A file refused for the album's
-// folder keeps its path too, and the page counts as saved. The files that stayed outside ("path
+// folder keeps its path too, and the page counts as saved. Copies the user stops leave the page
+// unwritten (`Abgebrochen`). The files that stayed outside ("path
 // (reason)") go to `ablage` when it is given, for the caller to tell once for a whole save;
 // otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
 // `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page

@@ -1,0 +1,23 @@
+#pragma once
+// Work on the user's files that may take long runs on a thread of its own while the program waits
+// for it: nothing of the program takes the user's clicks or keys meanwhile, and after half a second
+// a small window shows how far the work got, with "Abbrechen". It belongs to the window it waits
+// for (it stays in front of it and is minimised with it), and "Abbrechen", Escape or its closing
+// ask the work to stop (`album::Fortgang::halt`); the call returns once the work has ended.
+
+#include <functional>
+#include <string>
+
+#include "album/Nebenlauf.h"
+
+class QWidget;
+
+namespace ui {
+
+// Runs `arbeit` on a thread of its own, the window saying `text` and belonging to `eigner` (the
+// main window, or the dialog in front of it); true when it ran to its end, false when the user
+// stopped it. An exception `arbeit` throws reaches the caller once the thread has ended.
+[[nodiscard]] bool ArbeiteNebenher(QWidget* eigner, const std::string& text,
+                                   const std::function<void(album::Fortgang&)>& arbeit);
+
+}  // namespace ui
