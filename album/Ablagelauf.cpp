@@ -35,13 +35,13 @@ std::string zielordner(const Ablageauftrag& a, std::vector<std::string>& neu)
     for (const auto& teil : fs::path(a.unterordner)) {
         if (teil.empty())
             continue;
-        const std::string weiter = ordner + teil.string() + "/";
+        const std::string weiter = ordner + teil.string();
         std::error_code fehler;
         if (fs::create_directory(weiter, fehler))
             neu.push_back(weiter);
         if (!fs::is_directory(fs::symlink_status(weiter, fehler)))
             return a.albumordner;
-        ordner = weiter;
+        ordner = weiter + "/";
     }
     return ordner;
 }

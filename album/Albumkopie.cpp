@@ -167,14 +167,16 @@ bool gehoertInsAlbum(const std::string& pfad)
 }
 
 // The sources of the page that lie outside the album's folder, each once, in the order the page
-// shows them, with the place it first shows each in: the page's sound, or a picture's place.
-std::vector<std::pair<std::string, bool>> quellenDerSeite(const tSeite& seite)
+// shows them, with the place it first shows each in: the page's sound, or a picture's place. A
+// source the session `sitzung` placed counts too: a file gone since keeps its finding.
+std::vector<std::pair<std::string, bool>> quellenDerSeite(const tSeite& seite, const Ablagesitzung* sitzung)
 {
     std::vector<std::pair<std::string, bool>> quellen;
     std::set<std::string> gesehen;
     FuerJedesMedium(seite, [&](const std::string& pfad) {
-        if (gesehen.insert(pfad).second && gehoertInsAlbum(pfad))
-            quellen.emplace_back(pfad, &pfad == &seite.Seitenklang);
+        const std::pair<std::string, bool> quelle{pfad, &pfad == &seite.Seitenklang};
+        if (gesehen.insert(pfad).second && ((sitzung && sitzung->Fund(quelle)) || gehoertInsAlbum(pfad)))
+            quellen.push_back(quelle);
     });
     return quellen;
 }
@@ -277,7 +279,7 @@ bool LegeVorausAb(const std::vector<const tSeite*>& seiten)
     const Ablagesitzung eigene;
     std::vector<Ablagesitzung::Quelle> quellen;
     for (const tSeite* seite : seiten) {
-        auto dazu = quellenDerSeite(*seite);
+        auto dazu = quellenDerSeite(*seite, nullptr);
         quellen.insert(quellen.end(), dazu.begin(), dazu.end());
     }
     return Ablagesitzung::Offene()->Lege(quellen);
@@ -290,7 +292,7 @@ Seitenablage LegeSeitenmedienAb(tSeite& seite)
         return ergebnis;
     const Ablagesitzung eigene;
     const Ablagesitzung& sitzung = *Ablagesitzung::Offene();
-    const auto quellen = quellenDerSeite(seite);
+    const auto quellen = quellenDerSeite(seite, &sitzung);
     if (!Ablagesitzung::Offene()->Lege(quellen)) {
         ergebnis.abgebrochen = true;
         return ergebnis;
@@ -319,7 +321,7 @@ bool HatMedienDraussen(const tSeite& seite)
     if (kern().AlbumDaten.Albumpfad.empty())
         return false;
     const Ablagesitzung* sitzung = Ablagesitzung::Offene();
-    return std::ranges::any_of(quellenDerSeite(seite), [&](const Ablagesitzung::Quelle& quelle) {
+    return std::ranges::any_of(quellenDerSeite(seite, sitzung), [&](const Ablagesitzung::Quelle& quelle) {
         const Ablagesitzung::Eintrag* eintrag = sitzung ? sitzung->Fund(quelle) : nullptr;
         return !eintrag || !eintrag->abgelehnt;
     });

@@ -6,12 +6,15 @@
 #include <tuple>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
 #include "support/TestUmgebung.h"
@@ -23,6 +26,26 @@ namespace {
 
 class Albumkopie : public testhilfe::AlbumTest {
 protected:
+    // The program's judgements, which the album core leaves to it: here every file is a picture
+    // and a sound, unless a test says otherwise.
+    void SetUp() override
+    {
+        testhilfe::AlbumTest::SetUp();
+        album::haken().IstGanzesBild = [](int, const std::string&) { return true; };
+        album::haken().IstSpielbarerKlang = [](int, const std::string&) { return true; };
+    }
+    void TearDown() override
+    {
+        album::haken().Zuruecksetzen();
+        testhilfe::AlbumTest::TearDown();
+    }
+    // Whether a save would still place a file of the page once its files were judged.
+    static bool draussenNachLauf(const album::tSeite& seite)
+    {
+        const album::Ablagesitzung sitzung;
+        EXPECT_TRUE(album::LegeVorausAb({&seite}));
+        return album::HatMedienDraussen(seite);
+    }
     std::string datei(const std::string& name, const std::string& inhalt)
     {
         const std::string p = pfad(name);
@@ -118,20 +141,28 @@ TEST_F(Albumkopie, SpeichernUnterBehaeltDieUnterordnerDesAltenOrdners)
 TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
 {
     fs::create_directories(pfad("album"));
+    const auto lege = [&](const std::string& quelle) { return album::LegeAb(quelle, pfad("album/"), "ziel.jpg"); };
     struct Fall {
         const char* name;
-        std::string quelle;
+        std::function<album::Ablage()> ablage;
         uint64_t platz;  // bytes the album folder takes
         bool quelleUnlesbar;
     } faelle[] = {
-        {"Quelle fehlt", pfad("weg.jpg"), 1 << 20, true},
-        // Opens as a regular file, and its first read fails.
-        {"Quelle bricht beim Lesen ab", "/proc/self/mem", 1 << 20, true},
-        {"Ordner voll", datei("bilder/voll.jpg", "voll"), 0, false},
+        {"Quelle fehlt", [&] { return lege(pfad("weg.jpg")); }, 1 << 20, true},
+        // Open, and its first read fails: a descriptor that may only write.
+        {"Quelle bricht beim Lesen ab",
+         [&] {
+             const int fd = ::open(datei("bilder/nur-schreiben.jpg", "bild").c_str(), O_WRONLY);
+             const album::Ablage ablage = album::LegeAbAus(fd, 4, pfad("album/"), "ziel.jpg");
+             ::close(fd);
+             return ablage;
+         },
+         1 << 20, true},
+        {"Ordner voll", [&] { return lege(datei("bilder/voll.jpg", "voll")); }, 0, false},
     };
     for (const auto& f : faelle) {
         platform::SetzeSchreibgrenze(pfad("album"), f.platz);
-        const album::Ablage ablage = album::LegeAb(f.quelle, pfad("album/"), "ziel.jpg");
+        const album::Ablage ablage = f.ablage();
         platform::SetzeSchreibgrenze({}, 0);
         EXPECT_TRUE(ablage.fehler) << f.name;
         EXPECT_EQ(ablage.quelleUnlesbar, f.quelleUnlesbar) << f.name;
@@ -232,15 +263,13 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
 // save the page again.
 TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
 {
-    // The program's checks, by a file's first word.
-    struct Pruefungen {
-        Pruefungen(const std::function<std::string(const std::string&)>& inhalt)
-        {
-            album::haken().IstLesbaresBild = [=](const std::string& p) { return inhalt(p).starts_with("Bild"); };
-            album::haken().IstSpielbarerKlang = [=](const std::string& p) { return inhalt(p).starts_with("Klang"); };
-        }
-        ~Pruefungen() { album::haken().Zuruecksetzen(); }
-    } pruefungen([this](const std::string& p) { return inhalt(p); });
+    // The program's checks, by a file's first word, read from the file the copy is made from.
+    album::haken().IstGanzesBild = [this](int fd, const std::string&) {
+        return inhalt(platform::DeskriptorPfad(fd)).starts_with("Bild");
+    };
+    album::haken().IstSpielbarerKlang = [this](int fd, const std::string&) {
+        return inhalt(platform::DeskriptorPfad(fd)).starts_with("Klang");
+    };
     fs::create_directories(pfad("album"));
     album::tSeite seite;
     seite.Bilder.resize(3);
@@ -261,13 +290,16 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     album::tSeite nurAbgelehnt = seite;
     nurAbgelehnt.Bilder[1].Bilddatei.clear();
     nurAbgelehnt.Navigation.BildZurueck.clear();
-    EXPECT_FALSE(album::HatMedienDraussen(nurAbgelehnt));
-    EXPECT_TRUE(album::HatMedienDraussen(seite));
+    EXPECT_FALSE(draussenNachLauf(nurAbgelehnt));
+    EXPECT_TRUE(draussenNachLauf(seite));
 
     const album::tSeite vorher = seite;
     const album::Seitenablage ablage = album::LegeSeitenmedienAb(seite);
     const std::string bild = " (keine lesbare Bilddatei)";
-    EXPECT_EQ(ablage, (album::Seitenablage{{}, {text + bild, pfad("karte/gross.jpg") + bild, geheim + bild, lied + bild, passwd + bild}}));
+    // The private key is not even read: it lies in a hidden folder.
+    EXPECT_EQ(ablage, (album::Seitenablage{{},
+                                           {text + bild, pfad("karte/gross.jpg") + bild, geheim + " (in einem versteckten Ordner)",
+                                            lied + bild, passwd + bild}}));
     EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("album/foto.jpg"));
     EXPECT_EQ(seite.Navigation.BildZurueck, pfad("album/foto.jpg"));
     // The sound's place took the photo's copy: one source, one copy.
@@ -281,7 +313,7 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     for (const auto& e : fs::directory_iterator(pfad("album")))
         imAlbum.push_back(e.path().filename().string());
     EXPECT_EQ(imAlbum, std::vector<std::string>{"foto.jpg"});
-    EXPECT_FALSE(album::HatMedienDraussen(seite));
+    EXPECT_FALSE(draussenNachLauf(seite));
 
     // The page's sound is checked as a sound.
     album::tSeite klang;

@@ -5,22 +5,31 @@
 // that name files of the user's bring none of them into the folder. In German and in English.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
 #include "album/Albumdatei.h"
+#include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenmedien.h"
@@ -373,11 +382,222 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
         EXPECT_EQ(meldung.rfind(englisch() ? "These files were not copied to the album directory"
                                            : "Diese Dateien wurden nicht ins Albumverzeichnis kopiert", 0),
                   0u) << meldung;
+        const std::string versteckt = englisch() ? " (in a hidden folder)" : " (in einem versteckten Ordner)";
         for (const std::string seite : {"[Strand]", "[Berg]"})
             EXPECT_NE(meldung.find(seite + "\r" + notiz + bildgrund + "\r" + lied + klanggrund + "\r" + halb + bildgrund
-                                   + "\r" + passwd + bildgrund + "\r" + schluessel + bildgrund),
+                                   + "\r" + passwd + bildgrund + "\r" + schluessel + versteckt),
                       std::string::npos) << meldung;
     }
+}
+
+// The files of a folder that are no hidden working files of the writer, by name.
+std::set<std::string> dateienIn(const std::string& ordner)
+{
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.is_regular_file() && e.path().filename().string()[0] != '.')
+            namen.insert(e.path().filename().string());
+    return namen;
+}
+
+// A received album whose page shows files that are pictures in their first bytes only (a text
+// behind a PNM header and an 18-byte TGA header, both under a photo's name, a PNG whose pixels are
+// garbage), real pictures from private folders (a key's QR code in ~/.ssh, a thumbnail cache) and a
+// CMYK photo. The page open names the first three as not readable, and only those; "Album
+// speichern" copies the photos and the CMYK photo into the album's folder and nothing else, and
+// one warning names the rest with why: the same judgement as the page open's.
+TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKommenInsAlbum)
+{
+    const auto schreibe = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        fs::create_directories(fs::path(pfad(name)).parent_path());
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        return pfad(name);
+    };
+    const std::string pnmText = "P1\n4 2\nKontonummer 123 456, PIN 7890\n";
+    const std::string pnm = schreibe("karte/pnm.jpg", {pnmText.begin(), pnmText.end()});
+    const std::string tga = schreibe("karte/tga.jpg", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 24, 0});
+    auto png = testhilfe::LiesBytes(bild("karte/rauschen.png", Qt::darkRed));
+    const auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, png.end());
+    std::fill(idat + 4, png.end() - 16, uint8_t{0x5A});
+    const std::string muell = schreibe("karte/muell.png", png);
+    const std::string qr = bild("home/.ssh/qr_backup.png", Qt::black);
+    const std::string daumen = bild("home/.cache/thumbnails/large/0a1b2c.png", Qt::gray);
+    std::vector<uint8_t> cmykPixel(40 * 30 * 4, 200);
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    ASSERT_EQ(tjCompress2(tj, cmykPixel.data(), 40, 0, 30, TJPF_CMYK, &jpeg, &laenge, TJSAMP_444, 90, 0), 0);
+    const std::string cmyk = schreibe("karte/cmyk.jpg", {jpeg, jpeg + laenge});
+    tjFree(jpeg);
+    tjDestroy(tj);
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    const std::vector<std::string> andere{pnm, tga, muell, qr, daumen, cmyk};
+    const std::string album = legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) {
+        for (const auto& datei : andere) {
+            album::tBildElement b = seite.Bilder[1];
+            b.Bilddatei = datei;
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+    });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt) && !mMeldungen->gezeigt.empty(); }));
+    const std::string& geoeffnet = mMeldungen->gezeigt[0].text;
+    const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
+    for (const auto& datei : andere)
+        EXPECT_EQ(geoeffnet.find(datei + nichtLesbar) != std::string::npos, datei == pnm || datei == tga || datei == muell)
+            << datei << "\n" << geoeffnet;
+
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "strand.png", "cmyk.jpg", "daten.js"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& meldung = mMeldungen->gezeigt[0].text;
+    const std::string keinBild = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
+    const std::string versteckt = englisch() ? " (in a hidden folder)" : " (in einem versteckten Ordner)";
+    EXPECT_NE(meldung.find("[Strand]\r" + pnm + keinBild + "\r" + tga + keinBild + "\r" + muell + keinBild + "\r" + qr
+                           + versteckt + "\r" + daumen + versteckt),
+              std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find(cmyk), std::string::npos) << meldung;
+    EXPECT_EQ(testhilfe::LiesBytes(alben + "cmyk.jpg"), testhilfe::LiesBytes(cmyk));
+    EXPECT_FALSE(album::AlbumUngespeichert());
+}
+
+// The save judges a file on the descriptor it copies from: a name swapped for a link to a private
+// file right after the photo under it was judged still brings the judged photo into the album's
+// folder, and nothing of the private file. A photo gone between the plan and its copy is named as
+// missing, with a copy to try again, not as no picture.
+TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
+{
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    const std::string strand = bild("karte/strand.png", Qt::darkBlue);
+    const std::string berg = bild("karte/berg.png", Qt::darkGreen);
+    const std::string privat = bild("privat/geheim.png", Qt::black);
+    const std::string album = legeAlbumAn(alben, {strand, berg});
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    const auto urteil = album::haken().IstGanzesBild;
+    album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+        const bool ganz = urteil(fd, name);
+        if (name == strand) {
+            fs::remove(strand);
+            fs::create_symlink(privat, strand);
+        }
+        return ganz;
+    };
+    const auto nebenher = album::haken().Nebenher;
+    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        fs::remove(berg);
+        return nebenher(text, arbeit);
+    };
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    QImage kopie(QString::fromStdString(alben + "strand.png"));
+    ASSERT_FALSE(kopie.isNull());
+    EXPECT_EQ(kopie.pixelColor(30, 20), QColor(Qt::darkBlue));
+    for (const auto& name : dateienIn(alben))
+        EXPECT_NE(testhilfe::LiesBytes(alben + name), testhilfe::LiesBytes(privat)) << name;
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string weg = englisch() ? " (The file or its folder does not exist.)" : " (Die Datei oder ihr Ordner existiert nicht.)";
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("[Berg]\r" + berg + weg), std::string::npos) << mMeldungen->gezeigt[0].text;
+    EXPECT_TRUE(album::AlbumUngespeichert());
+}
+
+// "Album speichern" of photos outside the album's folder runs away from the window's thread: its
+// window belongs to the main window and shows how far it got, and its "Abbrechen" (Escape in the
+// English run) stops it. Stopped, the album and its folder are as they were: no copy of the photo
+// copied before, no file half-copied, no page file written, the album still to be saved.
+TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
+{
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    const std::string strand = bild("karte/strand.png", Qt::darkBlue);
+    const std::string berg = bild("karte/berg.png", Qt::darkGreen);
+    const std::string album = legeAlbumAn(alben, {strand, berg});
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    for (const char* name : {"Strand", "Berg"})
+        kern().SeitenStatus[static_cast<size_t>(programmlauf::Seitenfenster(*haupt, name)->Slot())].Geaendert = album::kWahr;
+    const auto vorher = dateienIn(alben);
+    const auto seitendatei = testhilfe::LiesBytes(alben + "Berg.apg");
+    // The second photo's judgement waits until the user has stopped the run.
+    std::atomic<bool> gestoppt{false};
+    const auto urteil = album::haken().IstGanzesBild;
+    album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+        while (name == berg && !gestoppt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return urteil(fd, name);
+    };
+    QWidget* eigner = nullptr;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Arbeitsfenster" && w->isVisible() && !gestoppt) {
+                eigner = w->parentWidget();
+                if (englisch())
+                    QTest::keyClick(w, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+                gestoppt = true;
+            }
+    });
+    takt.start(10);
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    takt.stop();
+    ASSERT_TRUE(gestoppt);
+    EXPECT_EQ(eigner, haupt);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "Arbeitsfenster" && w->isVisible());
+    EXPECT_EQ(dateienIn(alben), vorher);
+    for (const auto& e : fs::directory_iterator(alben))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".brisora-")) << e.path();
+    EXPECT_EQ(testhilfe::LiesBytes(alben + "Berg.apg"), seitendatei);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    EXPECT_TRUE(album::AlbumUngespeichert());
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Strand");
+    for (const char* name : {"Strand", "Berg"})
+        EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(programmlauf::Seitenfenster(*haupt, name)->Slot())].Bilder[1].Bilddatei,
+                  name == std::string("Strand") ? strand : berg);
+}
+
+// A received page naming hundreds of files that are no pictures: the save's notice names a few
+// lines of them and counts the rest, so it fits on the screen.
+TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
+{
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    std::vector<std::string> texte;
+    for (int i = 0; i < 300; ++i) {
+        texte.push_back(pfad("karte/notiz" + std::to_string(i) + ".jpg"));
+        fs::create_directories(pfad("karte"));
+        testhilfe::SchreibeBytes(texte.back(), {'P', 'I', 'N'});
+    }
+    const std::string album = legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) {
+        for (const auto& datei : texte) {
+            album::tBildElement b = seite.Bilder[1];
+            b.Bilddatei = datei;
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+    });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt) && !mMeldungen->gezeigt.empty(); }));
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& meldung = mMeldungen->gezeigt[0].text;
+    EXPECT_LE(std::count(meldung.begin(), meldung.end(), '\r'), 2 * static_cast<long>(album::kDraussenZeilen)) << meldung;
+    const size_t gezeigt = album::kDraussenZeilen - 1;  // the page's name takes a line
+    EXPECT_NE(meldung.find((englisch() ? "… and " : "… und ") + std::to_string(texte.size() - gezeigt)), std::string::npos)
+        << meldung;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));

@@ -1202,6 +1202,8 @@ TEST_F(NotePad, FotosGleichenNamensBehaltenBeimSpeichernIhrBild)
         {"karte3", {3, 3, 3, 3, 3, 3}, "IMG_0001_3.jpg"},  // another size
         {"karte4", {1, 1, 1, 1}, "IMG_0001.jpg"},          // the first photo again: shared
     };
+    // Their bytes stand for photos: every file counts as a picture here.
+    album::haken().IstGanzesBild = [](int, const std::string&) { return true; };
     speichereAlbum();
     for (size_t i = 0; i < std::size(karten); ++i) {
         const int16_t slot = i == 0 ? int16_t{1} : album::haken().NeueSeite("");

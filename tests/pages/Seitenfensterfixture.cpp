@@ -7,8 +7,11 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "imaging/Bildurteil.h"
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
+#include "platform/Dateien.h"
+#include "platform/Klangpruefung.h"
 #include "support/Albumschritte.h"
 
 namespace testhilfe {
@@ -27,6 +30,11 @@ void SeitenfensterTest::SetUp()
     album::haken().Zuruecksetzen();
     album::haken().SeitenFensterFabrik = [this](int16_t slot) {
         return seiten::frmNotePad::Erzeuge(slot, mBereich.get(), mTeile);
+    };
+    // The program's judgements of what a save copies into the album's folder.
+    album::haken().IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
+    album::haken().IstSpielbarerKlang = [](int fd, const std::string&) {
+        return platform::IstSpielbarerKlang(platform::DeskriptorPfad(fd));
     };
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);

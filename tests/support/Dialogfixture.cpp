@@ -14,6 +14,10 @@ void DialogAlbumTest::SetUp()
     AlbumTest::SetUp();
     album::kern().ProgrammOptionen.Sprache = "deutsch";
     album::haken().Zuruecksetzen();
+    // The program's judgements of a medium, which the album core leaves to it: here every file is a
+    // picture and a sound; a test of what a save refuses plugs in its own.
+    album::haken().IstGanzesBild = [](int, const std::string&) { return true; };
+    album::haken().IstSpielbarerKlang = [](int, const std::string&) { return true; };
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);
     std::filesystem::create_directories(pfad("alben"));

@@ -1,6 +1,6 @@
 #pragma once
-// An album test that answers the program's dialogs from a script: fresh hooks, German messages and
-// an "alben" folder for albums to be saved in. Tear-down closes every page before the services go.
+// An album test that answers the program's dialogs from a script: fresh hooks (judging every file a
+// picture and a sound), German messages and an "alben" folder for albums to be saved in. Tear-down closes every page before the services go.
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include "album/Seitentabellen.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -152,7 +152,7 @@ TEST_F(AlbumbauOhneFenster, WasKeinBildIstBleibtDraussenUndDasAlbumIstGespeicher
     // it where it is, one warning names it, and the album is saved, not changed. The photo beside
     // it goes into the folder.
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
-    album::haken().IstLesbaresBild = imaging::IstLesbaresBild;
+    album::haken().IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
     QImage foto(8, 6, QImage::Format_RGB32);
     foto.fill(Qt::darkCyan);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("a.png"))));

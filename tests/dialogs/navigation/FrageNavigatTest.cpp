@@ -13,7 +13,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
-#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 namespace fs = std::filesystem;
@@ -191,7 +191,7 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
 // OK with the copy ticked leaves it where it is and says why; the picture beside it is copied.
 TEST_F(Navigationsdialog, EinFremderKnopfKommtNichtInsAlbumverzeichnis)
 {
-    album::haken().IstLesbaresBild = imaging::IstLesbaresBild;
+    album::haken().IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
     speichereAlbum();
     const std::string ordner = kern().AlbumDaten.Albumpfad;
     const std::string geheim = pfad("home/.ssh/id_rsa");
@@ -209,7 +209,7 @@ TEST_F(Navigationsdialog, EinFremderKnopfKommtNichtInsAlbumverzeichnis)
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " + geheim
-                                               + "\rkeine lesbare Bilddatei");
+                                               + "\rin einem versteckten Ordner");
 }
 
 // Three saved pages, the second open: the bar reaches every page and both templates; closed
