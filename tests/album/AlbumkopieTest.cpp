@@ -1,5 +1,6 @@
 #include "album/Albumkopie.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -342,6 +343,39 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     EXPECT_NE(beide.text.find("[Strand]\r" + foto + " (voll)"), std::string::npos) << beide.text;
     EXPECT_NE(beide.text.find("[Berg]\r" + geheim + bild), std::string::npos) << beide.text;
     EXPECT_EQ(beide.text.find("[Berg]\r" + foto), std::string::npos) << beide.text;
+}
+
+// However many files and pages stay outside, the save's notice names a few lines of them in each
+// part and counts the files it leaves out: 20,000 pictures of one page, one file on each of 5000
+// pages, and both parts at once.
+TEST_F(Albumkopie, DieMeldungDerSicherungBleibtKurz)
+{
+    std::vector<std::string> viele;
+    for (int i = 0; i < 20000; ++i)
+        viele.push_back("/karte/f" + std::to_string(i) + ".jpg (keine lesbare Bilddatei)");
+    std::vector<album::Draussen> seiten;
+    for (int i = 1; i <= 5000; ++i)
+        seiten.push_back({"S" + std::to_string(i), {}, {"/karte/notiz.jpg (keine lesbare Bilddatei)"}});
+    std::vector<album::Draussen> beide{{"Strand", viele, {}}, {"Berg", {}, viele}};
+    struct Fall {
+        const char* name;
+        std::vector<album::Draussen> seiten;
+        size_t ausgelassen;  // per part
+        int teile;
+    } faelle[] = {
+        {"eine Seite", {{"Strand", {}, viele}}, 20000 - (album::kDraussenZeilen - 1), 1},
+        {"viele Seiten", seiten, 5000 - album::kDraussenZeilen / 2, 1},
+        {"beide Teile", beide, 20000 - (album::kDraussenZeilen / 2 - 1), 2},
+    };
+    for (const auto& f : faelle) {
+        const album::Nachricht n = album::DraussenNachricht(f.seiten);
+        const long zeilen = std::count(n.text.begin(), n.text.end(), '\r');
+        // Each part: its heading, its lines, an empty line before each page, the count.
+        EXPECT_LE(zeilen, static_cast<long>(2 * album::kDraussenZeilen + 4 * f.teile)) << f.name << "\n" << n.text;
+        const std::string weitere = "… und " + std::to_string(f.ausgelassen) + " weitere";
+        EXPECT_NE(n.text.find(weitere), std::string::npos) << f.name << "\n" << n.text;
+        EXPECT_EQ(n.text.find("[S11]"), std::string::npos) << f.name;
+    }
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
 }
 
 // The message of files not found or read: one page's under its name; several pages' each file
-// once with the pages that miss it; past twenty files the rest counted. In German and English.
+// once with the pages that miss it; past twenty files, and past ten pages of one file, the rest
+// counted. In German and English.
 TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
 {
     datei(pfad("kaputt.jpg"));
@@ -264,6 +265,14 @@ TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
     std::vector<std::string> viele;
     for (int i = 10; i < 32; ++i)
         viele.push_back(pfad("f" + std::to_string(i) + ".jpg"));
+    // One design picture missing on 5000 pages: ten of their names, the rest counted.
+    std::vector<album::Seitenbefund> tausende;
+    std::string zehn;
+    for (int i = 1; i <= 5000; ++i) {
+        tausende.push_back({"S" + std::to_string(i), {weg}});
+        if (i <= 10)
+            zehn += (i > 1 ? ", S" : "S") + std::to_string(i);
+    }
     struct Fall {
         std::vector<album::Seitenbefund> seiten;
         std::string deutsch, englisch;
@@ -276,6 +285,8 @@ TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
          "\r\r" + weg + " (nicht gefunden)\r[Eins, Drei]\r" + kaputt + " (nicht lesbar)\r[Drei]",
          "\r\r" + weg + " (not found)\r[Eins, Drei]\r" + kaputt + " (cannot be read)\r[Drei]"},
         {{{"", viele}}, "", ""},
+        {tausende, "\r\r" + weg + " (nicht gefunden)\r[" + zehn + ", … und 4990 weitere]",
+         "\r\r" + weg + " (not found)\r[" + zehn + ", … and 4990 more]"},
     };
     for (const Fall& f : faelle) {
         for (const char* sprache : {"deutsch", "englisch"}) {
