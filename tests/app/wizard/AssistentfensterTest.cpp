@@ -1,5 +1,9 @@
 // The wizard's window: the start panel, the step buttons and the captions in both languages.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,6 +11,7 @@
 #include <QPushButton>
 
 #include "AssistentFixture.h"
+#include "support/TestUmgebung.h"
 #include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
 #include "support/Hilfezitate.h"
@@ -123,6 +128,37 @@ TEST_F(WizzardFenster, DieHilfeZitiertSeineBeschriftungen)
         kern().ProgrammOptionen.Sprache = sprache;
         assistent::frmWizzard f({}, true);
         testhilfe::PruefeHilfezitate(buch, "Wizzard.htm", f);
+    }
+}
+
+// "Bild hinzufügen" takes only what the pages read whole as a picture: a text behind a PNM header
+// and a PNG whose pixels are garbage, both under photos' names, are named and left out, in the
+// user's language; the photo beside them is added.
+TEST_F(WizzardFenster, BildHinzufuegenNimmtNurGanzeBilder)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        const bool en = std::string(sprache) == "englisch";
+        assistent::frmWizzard f({}, true);
+        f.Command1_Click();
+        const std::string foto = bilddatei("foto.png", 30, 20);
+        const std::string pnmText = "P1\n4 2\nKontonummer 123 456\n";
+        testhilfe::SchreibeBytes(pfad("pnm.jpg"), {pnmText.begin(), pnmText.end()});
+        auto png = testhilfe::LiesBytes(bilddatei("rauschen.png", 30, 20));
+        std::fill(png.begin() + 60, png.end() - 16, uint8_t{0x5A});
+        testhilfe::SchreibeBytes(pfad("muell.png"), png);
+        mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {foto, pfad("pnm.jpg"), pfad("muell.png")}}};
+        mMeldungen->gezeigt.clear();
+        QPushButton* hinzu = knopf(f, QString::fromUtf8(en ? "Add Picture" : "Bild hinzufügen"));
+        ASSERT_NE(hinzu, nullptr);
+        hinzu->click();
+        EXPECT_EQ(f.Logik().Bildnamen(), std::vector<std::string>{"foto.png"});
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const std::string& text = mMeldungen->gezeigt[0].text;
+        EXPECT_EQ(text, std::string(en ? "These files cannot be read and were not added:"
+                                       : "Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt:")
+                            + "\r" + pfad("pnm.jpg") + "\r" + pfad("muell.png"));
     }
 }
 
