@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include <zip.h>
+
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "options/Optionsfenster.h"
+#include "options/vorlagen/Vorlagenimport.h"
+#include "platform/Dateien.h"
 #include "support/Hilfezitate.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
@@ -199,6 +205,79 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text,
               "The template could not be imported: " + katalog + "kaputt.brv\rThe file is no zip archive.");
+    album::SetzeDialogdienst(nullptr);
+}
+
+// The template archive buttons take only pictures the pages read whole, and nothing from a hidden
+// folder: the export leaves out a picture of a thumbnail cache and a text behind a PNM header and
+// names both with why; the import of an archive with a text under a picture's name and a preview of
+// garbage keeps only the real picture.
+TEST_F(OptionsfensterTest, TemplateArchivesTakeOnlyWholePicturesAndNothingPrivate)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    const std::string katalog = album::kern().Programmpfad + "Vorlagen/";
+    std::filesystem::create_directories(katalog);
+    const auto bild = [&](const std::string& p, QColor farbe) {
+        std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+        QImage b(16, 12, QImage::Format_RGB32);
+        b.fill(farbe);
+        EXPECT_TRUE(b.save(QString::fromStdString(p)));
+        return p;
+    };
+    const std::string versteckt = bild(pfad("home/.cache/thumbnails/large/0a1b.png"), Qt::gray);
+    const std::string knopf = bild(pfad("bilder/vor.png"), Qt::blue);
+    const std::string pnmText = "P1\n4 2\nKontonummer 123 456\n";
+    testhilfe::SchreibeBytes(pfad("bilder/pnm.jpg"), {pnmText.begin(), pnmText.end()});
+    album::tAlbum vorlage;
+    vorlage.Seitenvorlage.Hintergrundbild = versteckt;
+    vorlage.Seitenvorlage.Navigation.BildVor = knopf;
+    vorlage.Seitenvorlage.Bilder.resize(2);
+    vorlage.Seitenvorlage.Bilder[1].Bilddatei = pfad("bilder/pnm.jpg");
+    ASSERT_FALSE(platform::SchreibeAtomar(katalog + "Sommer.vor",
+                                          album::AlbumAlsBytes(vorlage, album::KopfFuer(album::Dateiart::Vorlage))));
+    bild(katalog + "Sommer.jpg", Qt::yellow);
+    {
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->bildauswahlen = {album::BildwahlAus(katalog + "Sommer.jpg")};
+        dialoge->dateien = {pfad("Sommer.brv")};
+        finde<QPushButton>(f, "cmdVorlageExport")->click();
+    }
+    EXPECT_EQ(vorlagen::LeseArchivinhalt(pfad("Sommer.brv")).eintraege,
+              (std::vector<std::string>{"vor.png", "Sommer.vor", "Sommer.jpg"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder der Vorlage wurden nicht ins Archiv übernommen:\r"
+                                               + pfad("bilder/pnm.jpg") + " (keine lesbare Bilddatei)\r" + versteckt
+                                               + " (in einem versteckten Ordner)");
+
+    // An archive from someone else: its template names a photo and a text under a picture's name.
+    vorlage = {};
+    vorlage.Seitenvorlage.Bilder.resize(3);
+    vorlage.Seitenvorlage.Bilder[1].Bilddatei = "foto.png";
+    vorlage.Seitenvorlage.Bilder[2].Bilddatei = "notiz.png";
+    const auto vor = album::AlbumAlsBytes(vorlage, album::KopfFuer(album::Dateiart::Vorlage));
+    const auto foto = testhilfe::LiesBytes(bild(pfad("foto.png"), Qt::green));
+    const std::vector<uint8_t> notiz{'P', 'I', 'N', ' ', '1', '2', '3', '4'};
+    int code = 0;
+    zip_t* za = zip_open(pfad("Winter.brv").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, bytes] : {std::pair{"Winter.vor", &vor}, std::pair{"foto.png", &foto}, std::pair{"notiz.png", &notiz},
+                                      std::pair{"Winter.jpg", &notiz}})
+        ASSERT_GE(zip_file_add(za, name, zip_source_buffer(za, bytes->data(), bytes->size(), 0), 0), 0);
+    ASSERT_EQ(zip_close(za), 0);
+    {
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->dateien = {pfad("Winter.brv")};
+        finde<QPushButton>(f, "cmdVorlageImport")->click();
+    }
+    std::vector<std::string> bilder;
+    for (const auto& e : std::filesystem::directory_iterator(katalog + "Winter"))
+        bilder.push_back(e.path().filename().string());
+    EXPECT_EQ(bilder, std::vector<std::string>{"foto.png"});
+    EXPECT_TRUE(std::filesystem::exists(katalog + "Winter.vor"));
+    EXPECT_FALSE(std::filesystem::exists(katalog + "Winter.jpg"));
     album::SetzeDialogdienst(nullptr);
 }
 
