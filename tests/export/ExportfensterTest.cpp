@@ -184,6 +184,61 @@ TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
     }
 }
 
+// Pictures in their first bytes only (a text behind a PNM header and an 18-byte TGA header under a
+// photo's name, a PNG of garbage pixels) are judged as a page reads them, and a real picture in a
+// hidden folder is private: none of them reaches the web album, whether it reduces its pictures or
+// not, and the run names each with why.
+TEST_F(FensterTest, OnlyWholePicturesAndNothingPrivateIsPublished)
+{
+    const auto schreibe = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(pfad(name)).parent_path());
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        return pfad(name);
+    };
+    const std::string pnmText = "P1\n4 2\nKontonummer 123 456\n";
+    const std::string pnm = schreibe("karte/pnm.jpg", {pnmText.begin(), pnmText.end()});
+    const std::string tga = schreibe("karte/tga.jpg", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 24, 0});
+    QImage rauschen(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            rauschen.setPixel(x, y, qRgb((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
+    ASSERT_TRUE(rauschen.save(QString::fromStdString(pfad("karte/rauschen.png"))));
+    auto png = testhilfe::LiesBytes(pfad("karte/rauschen.png"));
+    std::fill(png.begin() + 60, png.end() - 16, uint8_t{0x5A});
+    const std::string muell = schreibe("karte/muell.png", png);
+    std::filesystem::create_directories(pfad("home/.ssh"));
+    const std::string qr = pfad("home/.ssh/qr_backup.png");
+    ASSERT_TRUE(rauschen.save(QString::fromStdString(qr)));
+    auto& a = kern().AlbumDaten;
+    const int16_t slot = a.Seitenliste[1].Slot;
+    for (const std::string& datei : {pnm, tga, muell, qr}) {
+        album::tBildElement b;
+        b.Bilddatei = datei;
+        b.Breite = 80;
+        b.Hoehe = 60;
+        b.LinkVerhalten() = -1;
+        kern().SeitenDaten[static_cast<size_t>(slot)].Bilder.push_back(b);
+    }
+    for (const bool verkleinern : {true, false}) {
+        SCOPED_TRACE(verkleinern);
+        a.HTMLVerkleinern = verkleinern ? album::kWahr : 0;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(verkleinern ? "web-klein" : "web-ganz");
+        Exportiere(ziel);
+        std::vector<std::string> bilder;
+        for (const auto& e : std::filesystem::directory_iterator(ziel))
+            if (e.path().extension() == ".jpg" || e.path().extension() == ".png")
+                bilder.push_back(e.path().filename().string());
+        EXPECT_TRUE(bilder.empty()) << bilder.front();
+        std::string alles;
+        for (const auto& m : mMeldungen->gezeigt)
+            alles += m.text + "\n";
+        for (const std::string& datei : {pnm, tga, muell})
+            EXPECT_NE(alles.find("\r" + datei + " (nicht lesbar oder beschädigt)"), std::string::npos) << datei << "\n" << alles;
+        EXPECT_NE(alles.find(qr + " (in einem versteckten Ordner)"), std::string::npos) << alles;
+    }
+}
+
 // Exported twice into one folder, between them a photo replaced by another of the same name, one
 // taken off its page and a file of the user's put into the folder under the name the next photo
 // wants: the export's own copy is replaced in place (no "_2") and the picture index shows the new
