@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
@@ -565,6 +569,53 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
     for (const char* name : {"Strand", "Berg"})
         EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(programmlauf::Seitenfenster(*haupt, name)->Slot())].Bilder[1].Bilddatei,
                   name == std::string("Strand") ? strand : berg);
+}
+
+// What the page open read of a photo is the save's judgement of it while the photo stays as it
+// was: the save reads it no second time (here its bytes, changed in place with their size and time
+// kept, are copied as the page's read judged them), and a photo in the album's folder is not read
+// at all.
+TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
+{
+    const std::string alben = pfad("alben/");
+    fs::create_directories(pfad("karte"));
+    QImage foto(120, 90, QImage::Format_RGB32);
+    foto.fill(Qt::darkCyan);
+    const std::string draussen = pfad("karte/foto.jpg");
+    const std::string drinnen = alben + "innen.jpg";
+    fs::create_directories(alben);
+    ASSERT_TRUE(foto.save(QString::fromStdString(draussen)));
+    ASSERT_TRUE(foto.save(QString::fromStdString(drinnen)));
+    const std::string album = legeAlbumAn(alben, {draussen}, [&](album::tSeite& seite) {
+        seite.Bilder[1] = programmlauf::Fotoelement(draussen, 10, 60, 45);
+        seite.Bilder.push_back(programmlauf::Fotoelement(drinnen, 100, 60, 45));
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    struct stat vorher {};
+    ASSERT_EQ(::stat(draussen.c_str(), &vorher), 0);
+    {
+        const int fd = ::open(draussen.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const std::vector<uint8_t> muell(static_cast<size_t>(vorher.st_size), 0x5A);
+        ASSERT_EQ(::pwrite(fd, muell.data(), muell.size(), 0), vorher.st_size);
+        const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+        ASSERT_EQ(::futimens(fd, zeiten), 0);
+        ::close(fd);
+    }
+    std::vector<std::string> geurteilt;
+    const auto urteil = album::haken().IstGanzesBild;
+    album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+        geurteilt.push_back(name);
+        return urteil(fd, name);
+    };
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_EQ(geurteilt, std::vector<std::string>{draussen});
+    EXPECT_EQ(testhilfe::LiesBytes(alben + "foto.jpg"), testhilfe::LiesBytes(draussen));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
 }
 
 // A received page naming hundreds of files that are no pictures: the save's notice names a few
