@@ -60,6 +60,8 @@ public:
         mBalken->setRange(0, 1000);
         mAbbrechen = new QPushButton(text("Abbrechen", "Cancel"), this);
         mAbbrechen->setObjectName(QStringLiteral("Abbrechen"));
+        // Only a click, Space on it or Escape stops the work, never an Enter meant for a window before.
+        mAbbrechen->setAutoDefault(false);
         spalte->addWidget(mText);
         spalte->addWidget(mBalken);
         spalte->addWidget(mAbbrechen, 0, Qt::AlignRight);

@@ -514,7 +514,7 @@ TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
 
 // "Album speichern" of photos outside the album's folder runs away from the window's thread: its
 // window belongs to the main window and shows how far it got, and its "Abbrechen" (Escape in the
-// English run) stops it. Stopped, the album and its folder are as they were: no copy of the photo
+// English run) stops it, an Enter does not. Stopped, the album and its folder are as they were: no copy of the photo
 // copied before, no file half-copied, no page file written, the album still to be saved.
 TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
 {
@@ -544,10 +544,14 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Arbeitsfenster" && w->isVisible() && !gestoppt) {
                 eigner = w->parentWidget();
+                // An Enter meant for another window stops nothing.
+                auto* abbrechen = w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+                QTest::keyClick(w, Qt::Key_Return);
+                EXPECT_TRUE(abbrechen->isEnabled());
                 if (englisch())
                     QTest::keyClick(w, Qt::Key_Escape);
                 else
-                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+                    QTest::mouseClick(abbrechen, Qt::LeftButton);
                 gestoppt = true;
             }
     });
