@@ -1,7 +1,7 @@
 #pragma once
-// Whether a file is a picture the program reads, decided cheaply from its contents: the one check
-// behind what a page open names as not readable, what an album save copies into the album's
-// folder, what many pictures inserted at once take, and what the web export publishes.
+// Whether a file is a picture the program reads, decided cheaply from its headers: what many
+// pictures inserted at once take before they are read. What a page open names as not readable and
+// what is copied or published is judged by reading the file whole (`Bildurteil.h`).
 
 #include <string>
 
