@@ -16,6 +16,7 @@
 
 #include "album/Kern.h"
 #include "ui/Aufklappfenster.h"
+#include "ui/Modalanzeige.h"
 #include "ui/Sanduhr.h"
 
 namespace ui {
@@ -27,24 +28,6 @@ QString text(const char* deutsch, const char* englisch) { return QString::fromUt
 // How long work may take before its window shows.
 constexpr int kZeigenNachMs = 500;
 
-bool istEingabe(QEvent::Type art)
-{
-    switch (art) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 class Arbeitsfenster : public QDialog {
 public:
@@ -107,7 +90,7 @@ protected:
             ereignis->ignore();
             return true;
         }
-        return istEingabe(ereignis->type());
+        return IstEingabe(ereignis->type());
     }
 
 private:

@@ -104,6 +104,40 @@ protected:
         return programmlauf::SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", GetParam());
     }
 
+    // The album "Urlaub" in "alben/" of the pages "Strand" and "Berg", showing the photos
+    // "karte/strand.png" (blue) and "karte/berg.png" (green), started with every page in.
+    hauptfenster::frmMDI* starteMitZweiFotos()
+    {
+        fs::create_directories(pfad("alben"));
+        const std::string album =
+            legeAlbumAn(pfad("alben/"), {bild("karte/strand.png", Qt::darkBlue), bild("karte/berg.png", Qt::darkGreen)});
+        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+        EXPECT_TRUE(haupt && programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+        return haupt;
+    }
+
+    // A received album "Urlaub" in "alben/" of the one page "Strand", which shows the photo
+    // "karte/strand.png" and then each of `dateien` as a picture, started with its page in and the
+    // open's message of what the page cannot show.
+    hauptfenster::frmMDI* starteEmpfangenes(const std::vector<std::string>& dateien)
+    {
+        fs::create_directories(pfad("alben"));
+        const std::string album =
+            legeAlbumAn(pfad("alben/"), {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) {
+                for (const auto& datei : dateien) {
+                    album::tBildElement b = seite.Bilder[1];
+                    b.Bilddatei = datei;
+                    seite.Bilder.push_back(b);
+                    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+                }
+            });
+        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+        EXPECT_TRUE(haupt && programmlauf::WarteBis([&] {
+            return programmlauf::SeitenGeladen(*haupt) && !mMeldungen->gezeigt.empty();
+        }));
+        return haupt;
+    }
+
     // Ends the running program, as the user's next start finds it, and starts it on `album`.
     hauptfenster::frmMDI* starteNeu(const std::string& album)
     {
@@ -435,20 +469,10 @@ TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKomme
     const std::string cmyk = schreibe("karte/cmyk.jpg", {jpeg, jpeg + laenge});
     tjFree(jpeg);
     tjDestroy(tj);
-    const std::string alben = pfad("alben/");
-    fs::create_directories(alben);
     const std::vector<std::string> andere{pnm, tga, muell, qr, daumen, cmyk};
-    const std::string album = legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) {
-        for (const auto& datei : andere) {
-            album::tBildElement b = seite.Bilder[1];
-            b.Bilddatei = datei;
-            seite.Bilder.push_back(b);
-            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        }
-    });
-    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    hauptfenster::frmMDI* haupt = starteEmpfangenes(andere);
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt) && !mMeldungen->gezeigt.empty(); }));
+    const std::string alben = pfad("alben/");
     const std::string& geoeffnet = mMeldungen->gezeigt[0].text;
     const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
     for (const auto& datei : andere)
@@ -476,15 +500,10 @@ TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKomme
 // missing, with a copy to try again, not as no picture.
 TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
 {
-    const std::string alben = pfad("alben/");
-    fs::create_directories(alben);
-    const std::string strand = bild("karte/strand.png", Qt::darkBlue);
-    const std::string berg = bild("karte/berg.png", Qt::darkGreen);
-    const std::string privat = bild("privat/geheim.png", Qt::black);
-    const std::string album = legeAlbumAn(alben, {strand, berg});
-    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    const std::string alben = pfad("alben/"), strand = pfad("karte/strand.png"), berg = pfad("karte/berg.png");
+    const std::string privat = bild("privat/geheim.png", Qt::black);
     const auto urteil = album::haken().IstGanzesBild;
     album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
         const bool ganz = urteil(fd, name);
@@ -514,18 +533,14 @@ TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
 
 // "Album speichern" of photos outside the album's folder runs away from the window's thread: its
 // window belongs to the main window and shows how far it got, and its "Abbrechen" (Escape in the
-// English run) stops it, an Enter does not. Stopped, the album and its folder are as they were: no copy of the photo
-// copied before, no file half-copied, no page file written, the album still to be saved.
+// English run) stops it, an Enter does not. Stopped, the album and its folder are as they were: no
+// copy of the photo copied before, no file half-copied, no page file written, the album still to
+// be saved.
 TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
 {
-    const std::string alben = pfad("alben/");
-    fs::create_directories(alben);
-    const std::string strand = bild("karte/strand.png", Qt::darkBlue);
-    const std::string berg = bild("karte/berg.png", Qt::darkGreen);
-    const std::string album = legeAlbumAn(alben, {strand, berg});
-    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    const std::string alben = pfad("alben/"), strand = pfad("karte/strand.png"), berg = pfad("karte/berg.png");
     for (const char* name : {"Strand", "Berg"})
         kern().SeitenStatus[static_cast<size_t>(programmlauf::Seitenfenster(*haupt, name)->Slot())].Geaendert = album::kWahr;
     const auto vorher = dateienIn(alben);
@@ -626,25 +641,14 @@ TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
 // lines of them and counts the rest, so it fits on the screen.
 TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
 {
-    const std::string alben = pfad("alben/");
-    fs::create_directories(alben);
     std::vector<std::string> texte;
+    fs::create_directories(pfad("karte"));
     for (int i = 0; i < 300; ++i) {
         texte.push_back(pfad("karte/notiz" + std::to_string(i) + ".jpg"));
-        fs::create_directories(pfad("karte"));
         testhilfe::SchreibeBytes(texte.back(), {'P', 'I', 'N'});
     }
-    const std::string album = legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) {
-        for (const auto& datei : texte) {
-            album::tBildElement b = seite.Bilder[1];
-            b.Bilddatei = datei;
-            seite.Bilder.push_back(b);
-            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        }
-    });
-    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    hauptfenster::frmMDI* haupt = starteEmpfangenes(texte);
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt) && !mMeldungen->gezeigt.empty(); }));
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
