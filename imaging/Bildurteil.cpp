@@ -107,4 +107,12 @@ void MerkeBildurteil(const Dateistand& stand, const std::string& name, bool ganz
 
 void VergissBildurteile() { urteile().Vergiss(); }
 
+Leseurteil::Leseurteil(std::string pfad) : mPfad(std::move(pfad)), mStand(StandVon(mPfad)) {}
+
+void Leseurteil::Merke(bool ganz) const
+{
+    if (mStand && StandVon(mPfad) == mStand)
+        urteile().Merke(*mStand, mPfad, ganz);
+}
+
 }  // namespace imaging

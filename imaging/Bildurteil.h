@@ -39,6 +39,18 @@ struct Dateistand {
 // What a page's own read of the file `name` in the state `stand` gave: its whole picture or not.
 void MerkeBildurteil(const Dateistand& stand, const std::string& name, bool ganz);
 
+// A page's read of a file taken as its judgement: made before the read (it takes the file's
+// state), told the outcome after it; kept only when the file did not change in between.
+class Leseurteil {
+public:
+    explicit Leseurteil(std::string pfad);
+    void Merke(bool ganz) const;
+
+private:
+    std::string mPfad;
+    std::optional<Dateistand> mStand;
+};
+
 // Forgets every judgement kept (tests).
 void VergissBildurteile();
 

@@ -108,10 +108,10 @@ Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
     // What the page reads of a file itself is the judgement of the file in that state, which an
     // album save or an export then takes instead of reading it again.
     const bool ausDatei = !auftrag.geladen && !(auftrag.skaliert && auftrag.vorgelesen);
-    const auto stand = ausDatei ? imaging::StandVon(auftrag.datei) : std::nullopt;
+    const imaging::Leseurteil urteil(ausDatei ? auftrag.datei : std::string());
     Bildergebnis ergebnis = zeichne(auftrag);
-    if (stand && !ergebnis.ungueltigeGroesse && imaging::StandVon(auftrag.datei) == stand)
-        imaging::MerkeBildurteil(*stand, auftrag.datei, ergebnis.ganz);
+    if (!ergebnis.ungueltigeGroesse)
+        urteil.Merke(ergebnis.ganz);
     // A transparent picture goes to the box as it is, which keeps its transparency.
     if (auftrag.fuerBox && ergebnis.bild && ergebnis.bild->art == platform::Picture::Art::Bitmap && !ergebnis.bild->alpha)
         if (platform::PicturePtr form = platform::DeckendesBild(ergebnis.bild))

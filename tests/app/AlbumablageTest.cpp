@@ -598,26 +598,29 @@ TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
 {
     const std::string alben = pfad("alben/");
     fs::create_directories(pfad("karte"));
+    fs::create_directories(alben);
     QImage foto(120, 90, QImage::Format_RGB32);
     foto.fill(Qt::darkCyan);
-    const std::string draussen = pfad("karte/foto.jpg");
+    // A photo read on the workers and a picture read by the activation itself.
+    const std::vector<std::string> draussen{pfad("karte/foto.jpg"), pfad("karte/bild.png")};
     const std::string drinnen = alben + "innen.jpg";
-    fs::create_directories(alben);
-    ASSERT_TRUE(foto.save(QString::fromStdString(draussen)));
-    ASSERT_TRUE(foto.save(QString::fromStdString(drinnen)));
-    const std::string album = legeAlbumAn(alben, {draussen}, [&](album::tSeite& seite) {
-        seite.Bilder[1] = programmlauf::Fotoelement(draussen, 10, 60, 45);
-        seite.Bilder.push_back(programmlauf::Fotoelement(drinnen, 100, 60, 45));
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    for (const auto& datei : {draussen[0], draussen[1], drinnen})
+        ASSERT_TRUE(foto.save(QString::fromStdString(datei)));
+    const std::string album = legeAlbumAn(alben, {draussen[0]}, [&](album::tSeite& seite) {
+        seite.Bilder[1] = programmlauf::Fotoelement(draussen[0], 10, 60, 45);
+        for (const auto& datei : {draussen[1], drinnen}) {
+            seite.Bilder.push_back(programmlauf::Fotoelement(datei, static_cast<int16_t>(10 + 90 * (seite.Bilder.size() - 1)), 60, 45));
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
     });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
-    struct stat vorher {};
-    ASSERT_EQ(::stat(draussen.c_str(), &vorher), 0);
-    {
-        const int fd = ::open(draussen.c_str(), O_WRONLY);
+    for (const auto& datei : draussen) {
+        struct stat vorher {};
+        ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+        const int fd = ::open(datei.c_str(), O_WRONLY);
         ASSERT_GE(fd, 0);
         const std::vector<uint8_t> muell(static_cast<size_t>(vorher.st_size), 0x5A);
         ASSERT_EQ(::pwrite(fd, muell.data(), muell.size(), 0), vorher.st_size);
@@ -632,8 +635,10 @@ TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
         return urteil(fd, name);
     };
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
-    EXPECT_EQ(geurteilt, std::vector<std::string>{draussen});
-    EXPECT_EQ(testhilfe::LiesBytes(alben + "foto.jpg"), testhilfe::LiesBytes(draussen));
+    std::sort(geurteilt.begin(), geurteilt.end());
+    EXPECT_EQ(geurteilt, (std::vector<std::string>{draussen[1], draussen[0]}));
+    for (const auto& datei : draussen)
+        EXPECT_EQ(testhilfe::LiesBytes(alben + fs::path(datei).filename().string()), testhilfe::LiesBytes(datei)) << datei;
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
 }
 
