@@ -1,9 +1,9 @@
 #pragma once
 // Work on the user's files that may take long runs on a thread of its own while the program waits
-// for it: nothing of the program takes the user's clicks or keys meanwhile, and after half a second
-// a small window shows how far the work got, with "Abbrechen". It belongs to the window it waits
-// for (it stays in front of it and is minimised with it), and "Abbrechen", Escape or its closing
-// ask the work to stop (`album::Fortgang::halt`); the call returns once the work has ended.
+// for it in a progress window (`Fortschrittsfenster`, whose input lock holds from the start): after
+// half a second the window shows how far the work got, with "Abbrechen". It belongs to the window
+// it waits for, and "Abbrechen", Escape or its closing ask the work to stop
+// (`album::Fortgang::halt`); the call returns once the work has ended.
 
 #include <functional>
 #include <string>

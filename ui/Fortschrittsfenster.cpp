@@ -18,6 +18,8 @@ Fortschrittsfenster::Fortschrittsfenster(const QString& titel, QWidget* ueber) :
     mBalken = new QProgressBar(this);
     mAbbrechen = new QPushButton(QString::fromUtf8(album::Text("Abbrechen", "Cancel")), this);
     mAbbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    // Only a click, Space on it or Escape stops the run, never an Enter meant for a window before.
+    mAbbrechen->setAutoDefault(false);
     spalte->addWidget(mText);
     spalte->addWidget(mBalken);
     spalte->addWidget(mAbbrechen, 0, Qt::AlignRight);
@@ -50,7 +52,8 @@ void Fortschrittsfenster::HalteBreitFuer(const QString& text)
 void Fortschrittsfenster::reject()
 {
     mAbgebrochen = true;
-    hide();
+    // Hides it and tells `rejected`, for a run on another thread that must learn of it at once.
+    QDialog::reject();
 }
 
 }  // namespace ui

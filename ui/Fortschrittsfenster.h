@@ -2,9 +2,9 @@
 // The small window a long run shows while it holds the program: a line saying what is being done,
 // a bar of how far it got and "Abbrechen". It takes the input of the whole program as
 // `Eingabesperre` says, for as long as it lives (shown or not): it stays over the window it blocks
-// and comes back to the front when that window is clicked. "Abbrechen", Escape and its close box
-// hide it and mark the run as stopped; the run asks `Abgebrochen` at its next step. Nothing is
-// shown until the run calls `Zeige` or `show`.
+// and comes back to the front when that window is clicked. "Abbrechen" (a click or Space, never an
+// Enter), Escape and its close box hide it and mark the run as stopped (`rejected` tells it); the
+// run asks `Abgebrochen` at its next step. Nothing is shown until the run calls `Zeige` or `show`.
 
 #include <QDialog>
 

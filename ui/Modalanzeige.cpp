@@ -64,23 +64,4 @@ void GehoertZumVorderfenster(QWidget& fenster)
         eigenes->setTransientParent(vorne->windowHandle());
 }
 
-bool IstEingabe(QEvent::Type art)
-{
-    switch (art) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
-
 }  // namespace ui

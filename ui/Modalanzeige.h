@@ -4,8 +4,6 @@
 // hide and restoring as a show; neither ends the wait, so a restored window still answers for
 // the program and every way of closing it lets the program go on.
 
-#include <QEvent>
-
 class QWidget;
 
 namespace ui {
@@ -20,9 +18,5 @@ void ZeigeModalBisVerborgen(QWidget& fenster);
 // question never leaves the program waiting behind a window that takes no input. It does not
 // become that window's child: a window that goes away meanwhile takes nothing with it.
 void GehoertZumVorderfenster(QWidget& fenster);
-
-// Whether an event of that type is the user's input (a click, a key, the wheel, a context menu, a
-// drop), which a window that takes the input of the whole program keeps from the others.
-[[nodiscard]] bool IstEingabe(QEvent::Type art);
 
 }  // namespace ui

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -553,16 +554,16 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return urteil(fd, name);
     };
-    QWidget* eigner = nullptr;
+    QWindow* eigner = nullptr;
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Arbeitsfenster" && w->isVisible() && !gestoppt) {
-                eigner = w->parentWidget();
+                eigner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
                 // An Enter meant for another window stops nothing.
                 auto* abbrechen = w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
                 QTest::keyClick(w, Qt::Key_Return);
-                EXPECT_TRUE(abbrechen->isEnabled());
+                EXPECT_TRUE(w->isVisible());
                 if (englisch())
                     QTest::keyClick(w, Qt::Key_Escape);
                 else
@@ -575,7 +576,7 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
     takt.stop();
     ASSERT_TRUE(gestoppt);
-    EXPECT_EQ(eigner, haupt);
+    EXPECT_EQ(eigner, haupt->windowHandle());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "Arbeitsfenster" && w->isVisible());
     EXPECT_EQ(dateienIn(alben), vorher);
