@@ -163,9 +163,10 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
                                                              const std::function<bool(int fd)>& schreibe);
 
 // Copies a file the same safe way, read and written in pieces (any size), to `ziel`, which gets the
-// source's modification time. A file is never copied onto itself (EINVAL); a link at `ziel` to the
-// source is no such case, it is replaced. After a failure,
-// `anDerQuelle` (when given) tells whether it was opening or reading `quelle` rather than writing.
+// source's modification time: as much of it as it held when it was opened (`KopiereAtomarAus`). A
+// file is never copied onto itself (EINVAL); a link at `ziel` to the source is no such case, it is
+// replaced. After a failure, `anDerQuelle` (when given) tells whether it was opening or reading
+// `quelle` rather than writing.
 [[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel,
                                                        bool* anDerQuelle = nullptr);
 
