@@ -75,8 +75,9 @@ void Thumbwerkstatt::arbeite()
             mWarten.pop_front();
             nummer = mGenommen++;
         }
-        Fertig fertig{auftrag.generation, auftrag.name,
-                      erzeugeJpegThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box)};
+        Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
+        fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
+                                            platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
         {
             std::lock_guard sperre(mMutex);
             mVorzeitig.emplace(nummer, std::move(fertig));

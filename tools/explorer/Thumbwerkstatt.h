@@ -1,10 +1,9 @@
 #pragma once
-// Worker threads that make JPEG thumbnails away from the window's thread, as many at a time as band
-// work has threads. The window hands them the missing thumbnails in the order they are wanted (the
-// visible cells first) and replaces that order whenever the view scrolls or the folder changes;
-// finished thumbnails wait, in the order their jobs were taken, until the window collects them. A
-// file the JPEG codec cannot decode comes back without a picture, for the window to make with the
-// general loaders on its own thread.
+// Worker threads that make thumbnails away from the window's thread, of every format, as many at
+// a time as band work has threads. The window hands them the missing thumbnails in the order they
+// are wanted (the visible cells first) and replaces that order whenever the view scrolls or the
+// folder changes; finished thumbnails wait, in the order their jobs were taken, until the window
+// collects them with the notices their loads asked for, which it shows itself.
 
 #include <condition_variable>
 #include <cstdint>
@@ -13,11 +12,11 @@
 #include <map>
 #include <utility>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/Ladeumgebung.h"
 #include "tools/explorer/Thumbcache.h"
 
 namespace explorer {
@@ -28,11 +27,14 @@ public:
         uint64_t generation = 0;  // the window's drawing run the job belongs to
         std::string name, quelle, thumb, programmpfad;
         Thumbbox box;
+        // Made on the window's thread (`album::Ladeumgebung`); its notices are kept, not shown.
+        platform::Ladeumgebung umgebung;
     };
     struct Fertig {
         uint64_t generation = 0;
         std::string name;
-        std::optional<Thumbnail> thumbnail;  // nullopt: not decodable as JPEG
+        Thumbnail thumbnail;
+        std::vector<platform::Ladehinweis> hinweise;  // for the window's thread to show
     };
 
     // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
