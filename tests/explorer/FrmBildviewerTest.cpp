@@ -1727,6 +1727,27 @@ TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
     EXPECT_TRUE(rot());
 }
 
+// A closed explorer (hidden, its state kept) makes no thumbnails: its workers leave the picture
+// readers to the program's other windows, and its next showing draws its folder anew.
+TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    const std::string thumb = fenster->ThumbOrdner() + "/b&jpg.jpg";
+    ASSERT_TRUE(fs::exists(thumb));
+    EXPECT_FALSE(fenster->Form_QueryUnload());
+    ASSERT_FALSE(fenster->isVisible());
+    fs::remove(thumb);
+    for (int32_t i = 0; i < fenster->ItemAnzahl(); ++i) {
+        fenster->Timer2_Timer();
+        fenster->WarteAufThumbnails();
+    }
+    EXPECT_FALSE(fs::exists(thumb));
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(fs::exists(thumb));
+}
+
 // The full view opens at once and reads its picture beside the window; a step taken while that
 // read is held replaces it, and only the file asked for last is shown.
 TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
