@@ -230,6 +230,12 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
     return ergebnisMit(std::move(ergebnis));
 }
 
+bool LiestUeberFreeImage(const std::string& pfad)
+{
+    const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
+    return gruppe == Gruppe::MehrereSeiten || gruppe == Gruppe::FreeImage || gruppe == Gruppe::Keine;
+}
+
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
                       int32_t, int32_t)
 {

@@ -2,7 +2,10 @@
 // results kept apart by drawing run and delivered in the order of the jobs whatever the number of
 // threads, with the notices their loads asked for.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -10,6 +13,7 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
@@ -106,6 +110,35 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
     ASSERT_FALSE(fertig.empty());
     EXPECT_LT(fertig.size(), 50u);
     EXPECT_EQ(fertig.back().generation, 2u);
+}
+
+// FreeImage reads one picture at a time in a process: while one such read waits (the test holds
+// FreeImage through a session of its own), the other worker leaves the next PNG and makes the JPEG
+// behind it; the results still come in the order the jobs were handed in.
+TEST_F(ThumbwerkstattTest, FreeImageBilderNacheinanderAndereDaneben)
+{
+    fs::copy_file(pfad("bilder/b.png"), pfad("bilder/c.png"));
+    std::promise<void> jpegFertig;
+    std::atomic<bool> gemeldet{false};
+    const std::string jpegThumb = thumbs + "/a&jpg.jpg";
+    std::optional<imaging::FreeImageSitzung> riegel(std::in_place);
+    platform::SetzeFaeden(2);
+    Thumbwerkstatt w([&] {
+        if (ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein) && !gemeldet.exchange(true))
+            jpegFertig.set_value();
+    });
+    platform::SetzeFaeden(0);
+    w.Ersetze({auftrag("b.png", 1), auftrag("c.png", 1), auftrag("a.jpg", 1)});
+    const bool daneben = jpegFertig.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(daneben) << "the JPEG waited behind the second PNG";
+    EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
+    riegel.reset();
+    w.WarteBisUntaetig();
+    const auto fertig = w.Abholen();
+    ASSERT_EQ(fertig.size(), 3u);
+    EXPECT_EQ(fertig[0].name, "b.png");
+    EXPECT_EQ(fertig[1].name, "c.png");
+    EXPECT_EQ(fertig[2].name, "a.jpg");
 }
 
 TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)

@@ -1,9 +1,12 @@
 #pragma once
 // Worker threads that make thumbnails away from the window's thread, of every format, as many at
-// a time as band work has threads. The window hands them the missing thumbnails in the order they
-// are wanted (the visible cells first) and replaces that order whenever the view scrolls or the
-// folder changes; finished thumbnails wait, in the order their jobs were taken, until the window
-// collects them with the notices their loads asked for, which it shows itself.
+// a time as band work has threads; of the pictures read through FreeImage one at a time (it reads
+// one picture at a time in a process, so more would only wait, and a read asked for meanwhile by a
+// window, such as the full view's, would wait behind them all). The window hands them the missing
+// thumbnails in the order they are wanted (the visible cells first) and replaces that order
+// whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
+// jobs were handed in, until the window collects them with the notices their loads asked for,
+// which it shows itself.
 
 #include <condition_variable>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <map>
 #include <utility>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,18 +60,28 @@ public:
     void WarteBisUntaetig();
 
 private:
+    struct Wartend {
+        uint64_t nummer = 0;   // in the order jobs were handed in
+        bool freeImage = false;
+        Auftrag auftrag;
+    };
     void arbeite();
+    // Hands the finished jobs on to `mFertig` up to the first one not finished yet.
+    void liefere();
+    // The first waiting job a worker may take now; `mWarten.end()` when none.
+    std::deque<Wartend>::iterator naechster();
+    void stelleAn(Auftrag auftrag);
 
     std::function<void()> mFertigMeldung;
     mutable std::mutex mMutex;
     std::condition_variable mNeu, mLeer;
-    std::deque<Auftrag> mWarten;
+    std::deque<Wartend> mWarten;
     std::vector<Fertig> mFertig;
-    // Jobs are numbered as they are taken; a finished one waits here until those before it are
-    // finished too.
-    std::map<uint64_t, Fertig> mVorzeitig;
-    uint64_t mGenommen = 0;      // the number the next job taken gets
+    // A finished job waits here until those handed in before it are finished or dropped (nullopt).
+    std::map<uint64_t, std::optional<Fertig>> mVorzeitig;
+    uint64_t mNaechste = 0;      // the number the next job handed in gets
     uint64_t mAbgeliefert = 0;   // the number of the next job to go to `mFertig`
+    bool mFreeImageBelegt = false;  // a worker reads a picture through FreeImage
     bool mEnde = false;
     std::vector<std::thread> mThreads;
 };
