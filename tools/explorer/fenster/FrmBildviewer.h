@@ -331,14 +331,14 @@ private:
     // Thumbnails.
     std::unique_ptr<Thumbordner> mThumbs;
     std::unique_ptr<Thumbwerkstatt> mWerkstatt;
+    uint64_t mGeneration = 0;
+    int32_t mThumbZaehler = 0;  // the item the background filling checks next
+    bool mZeitfehlerGemeldet = false;
 
     // The full-window view's reads and the view they go to.
     void holeVollbild();
     std::unique_ptr<Bildlesung> mVollbildlesung;
     frmPicView* mAnsicht = nullptr;
-    uint64_t mGeneration = 0;
-    int32_t mThumbZaehler = 0;  // the item the background filling checks next
-    bool mZeitfehlerGemeldet = false;
 
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
     void richteOrdnerwachtEin();

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
