@@ -11,7 +11,7 @@ Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mFertigMel
 {
     const int anzahl = std::max(1, platform::Faeden());
     for (int i = 0; i < anzahl; ++i)
-        mThreads.emplace_back([this] { arbeite(); });
+        mThreads.emplace_back([this, i] { arbeite(i == 0); });
 }
 
 Thumbwerkstatt::~Thumbwerkstatt()
@@ -53,7 +53,7 @@ void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
         std::lock_guard sperre(mMutex);
         stelleAn(std::move(auftrag));
     }
-    mNeu.notify_one();
+    mNeu.notify_all();  // not every thread may take it
 }
 
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
@@ -82,26 +82,28 @@ void Thumbwerkstatt::liefere()
             mFertig.push_back(std::move(*naechster->second));
 }
 
-std::deque<Thumbwerkstatt::Wartend>::iterator Thumbwerkstatt::naechster()
+std::deque<Thumbwerkstatt::Wartend>::iterator Thumbwerkstatt::naechster(bool freeImageFaden)
 {
-    return std::find_if(mWarten.begin(), mWarten.end(),
-                        [this](const Wartend& w) { return !w.freeImage || !mFreeImageBelegt; });
+    // The FreeImage thread takes the first FreeImage job, else any; the others any but those.
+    const auto freeImage = [](const Wartend& w) { return w.freeImage; };
+    if (!freeImageFaden)
+        return std::find_if_not(mWarten.begin(), mWarten.end(), freeImage);
+    const auto erster = std::find_if(mWarten.begin(), mWarten.end(), freeImage);
+    return erster != mWarten.end() ? erster : mWarten.begin();
 }
 
-void Thumbwerkstatt::arbeite()
+void Thumbwerkstatt::arbeite(bool freeImageFaden)
 {
     for (;;) {
         Wartend job;
         {
             std::unique_lock sperre(mMutex);
-            mNeu.wait(sperre, [this] { return mEnde || naechster() != mWarten.end(); });
+            mNeu.wait(sperre, [&] { return mEnde || naechster(freeImageFaden) != mWarten.end(); });
             if (mEnde)
                 return;
-            const auto genommen = naechster();
+            const auto genommen = naechster(freeImageFaden);
             job = std::move(*genommen);
             mWarten.erase(genommen);
-            if (job.freeImage)
-                mFreeImageBelegt = true;
         }
         const Auftrag& auftrag = job.auftrag;
         Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
@@ -109,12 +111,9 @@ void Thumbwerkstatt::arbeite()
                                             platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
         {
             std::lock_guard sperre(mMutex);
-            if (job.freeImage)
-                mFreeImageBelegt = false;
             mVorzeitig.emplace(job.nummer, std::move(fertig));
             liefere();
         }
-        mNeu.notify_all();
         mLeer.notify_all();
         if (mFertigMeldung)
             mFertigMeldung();

@@ -1,8 +1,9 @@
 #pragma once
 // Worker threads that make thumbnails away from the window's thread, of every format, as many at
-// a time as band work has threads; of the pictures read through FreeImage one at a time (it reads
-// one picture at a time in a process, so more would only wait, and a read asked for meanwhile by a
-// window, such as the full view's, would wait behind them all). The window hands them the missing
+// a time as band work has threads; the pictures read through FreeImage all on the first of them,
+// one at a time (FreeImage reads one picture at a time in a process: more threads would only wait,
+// a read asked for meanwhile by a window, such as the full view's, would wait behind them all, and
+// each would keep memory of its own for pictures of that size). The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
 // whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
 // jobs were handed in, until the window collects them with the notices their loads asked for,
@@ -65,11 +66,12 @@ private:
         bool freeImage = false;
         Auftrag auftrag;
     };
-    void arbeite();
+    // `freeImageFaden`: the thread that takes the jobs read through FreeImage.
+    void arbeite(bool freeImageFaden);
     // Hands the finished jobs on to `mFertig` up to the first one not finished yet.
     void liefere();
-    // The first waiting job a worker may take now; `mWarten.end()` when none.
-    std::deque<Wartend>::iterator naechster();
+    // The first waiting job the thread may take; `mWarten.end()` when none.
+    std::deque<Wartend>::iterator naechster(bool freeImageFaden);
     void stelleAn(Auftrag auftrag);
 
     std::function<void()> mFertigMeldung;
@@ -81,7 +83,6 @@ private:
     std::map<uint64_t, std::optional<Fertig>> mVorzeitig;
     uint64_t mNaechste = 0;      // the number the next job handed in gets
     uint64_t mAbgeliefert = 0;   // the number of the next job to go to `mFertig`
-    bool mFreeImageBelegt = false;  // a worker reads a picture through FreeImage
     bool mEnde = false;
     std::vector<std::thread> mThreads;
 };
