@@ -61,7 +61,7 @@ TEST_F(ThumbwerkstattTest, JedesFormatImHintergrundHinweiseZurueck)
     std::vector<std::thread::id> gezeigt;
     Thumbwerkstatt::Auftrag wmf = auftrag("d.wmf", 1);
     wmf.umgebung.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
-    int meldungen = 0;
+    std::atomic<int> meldungen{0};  // counted by every worker
     {
         Thumbwerkstatt w([&meldungen] { ++meldungen; });
         w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1), auftrag("b.png", 1), std::move(wmf)});

@@ -86,14 +86,18 @@ void Bildlesung::arbeite()
         bool behalten = false;
         {
             std::lock_guard sperre(mMutex);
-            mLiest = false;
             behalten = ergebnis.nummer == mGewollt;
             if (behalten)
                 mFertig = std::move(ergebnis);
         }
-        mLeer.notify_all();
+        // The read ends once it is announced: who waits for it finds it announced.
         if (behalten && mFertigMeldung)
             mFertigMeldung();
+        {
+            std::lock_guard sperre(mMutex);
+            mLiest = false;
+        }
+        mLeer.notify_all();
     }
 }
 
