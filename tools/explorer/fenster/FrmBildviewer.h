@@ -12,6 +12,7 @@
 // visible ones first, and painted as each comes in. Scrolling or changing the folder replaces the
 // waiting work; the window thread reads no picture but the small cached ones.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -194,9 +195,8 @@ public:
 
     // The full-window view's reads (`frmPicView`): a picture file is read away from this thread and
     // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one
-    // meanwhile or closed. One view at a time.
+    // meanwhile or is gone. One view at a time.
     void LiesVollbild(frmPicView& ansicht, const std::string& pfad);
-    void VergissVollbild(const frmPicView& ansicht);
     // Waits until the view's last read is in and handed over (tests, screenshots).
     void WarteAufVollbild();
 
@@ -338,7 +338,7 @@ private:
     // The full-window view's reads and the view they go to.
     void holeVollbild();
     std::unique_ptr<Bildlesung> mVollbildlesung;
-    frmPicView* mAnsicht = nullptr;
+    QPointer<frmPicView> mAnsicht;
 
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
     void richteOrdnerwachtEin();

@@ -245,6 +245,7 @@ void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
         frmPicView ansicht(*this, pfad);
         ansicht.ZeigeModal();
     }
+    mVollbildlesung->Vergiss();  // a step asked for just before closing is not read
     ZeigeBilder();
 }
 
@@ -252,14 +253,6 @@ void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
 {
     mAnsicht = &ansicht;
     (void)mVollbildlesung->Lies(pfad, album::Ladeumgebung());
-}
-
-void FrmBildviewer::VergissVollbild(const frmPicView& ansicht)
-{
-    if (mAnsicht != &ansicht)
-        return;
-    mAnsicht = nullptr;
-    mVollbildlesung->Vergiss();
 }
 
 void FrmBildviewer::holeVollbild()

@@ -32,10 +32,7 @@ frmPicView::frmPicView(FrmBildviewer& explorer, const std::string& pfad) : QDial
     Form_Load(pfad);
 }
 
-frmPicView::~frmPicView()
-{
-    mExplorer.VergissVollbild(*this);
-}
+frmPicView::~frmPicView() = default;
 
 void frmPicView::Form_Load(const std::string& pfad)
 {
