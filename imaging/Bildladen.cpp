@@ -54,9 +54,11 @@ const char* const kNetscapeHinweis =
     "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
     "Bildern.";
 
-// The first page of a multi-page file, through a section; nullptr when no page came out.
+// The first page of a multi-page file, through a section; nullptr when no page came out. In a
+// session as every other FreeImage read: loads on several threads take their turns.
 platform::PicturePtr ersteSeite(const std::string& pfad)
 {
+    const FreeImageSitzung sitzung;
     std::vector<platform::HBitmap> seiten;
     int32_t anzahl = 0;
     if (!FreeImage_MultiPage_Load(pfad, seiten, anzahl))
@@ -247,6 +249,12 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
 platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz)
 {
     return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz);
+}
+
+bool LiestUeberFreeImage(const std::string& pfad)
+{
+    const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
+    return gruppe == Gruppe::MehrereSeiten || gruppe == Gruppe::FreeImage || gruppe == Gruppe::Keine;
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

@@ -94,6 +94,10 @@ struct Dekodierer {
     bool da = false;
     volatile bool angelegt = false;  // the section was re-created for this picture
     std::vector<uint8_t> cmyk;       // the rows of a CMYK picture before they are turned (`liesZeilen`)
+    // The header's EXIF orientation (the first APP1 block giving one other than 1) and the one
+    // block's room it is read in.
+    int32_t ausrichtung = 1;
+    std::vector<uint8_t> block;
     ~Dekodierer()
     {
         if (da)
@@ -155,16 +159,6 @@ JDIMENSION liesZeilen(Dekodierer& dek, JSAMPROW* zeilen, JDIMENSION anzahl)
         }
     }
     return gelesen;
-}
-
-// The orientation an EXIF block among the saved markers gives; 1 without one.
-int32_t ausrichtungDerMarker(const jpeg_decompress_struct& d)
-{
-    for (jpeg_saved_marker_ptr m = d.marker_list; m; m = m->next)
-        if (m->marker == JPEG_APP0 + 1)
-            if (const int32_t wert = ExifAusrichtungImBlock(m->data, m->data_length); wert != 1)
-                return wert;
-    return 1;
 }
 
 // The decoder's source: the stream read in pieces of 64 KiB. The library's own stdio source asks
@@ -231,6 +225,39 @@ void setzeQuelle(jpeg_decompress_struct& d, std::FILE* datei)
     d.src = &q->mgr;
 }
 
+// An APP1 marker as the header reader meets it: an EXIF block's orientation is noted and the
+// bytes are dropped, so a header of many such markers holds one of them at a time (the library's
+// own saving keeps them all). Our source never suspends: at the file's end it puts in the end
+// marker.
+boolean liesApp1(j_decompress_ptr d)
+{
+    auto& dek = *static_cast<Dekodierer*>(d->client_data);
+    jpeg_source_mgr& q = *d->src;
+    const auto liesByte = [&] {
+        if (q.bytes_in_buffer == 0)
+            (void)(*q.fill_input_buffer)(d);
+        --q.bytes_in_buffer;
+        return *q.next_input_byte++;
+    };
+    const size_t hoch = liesByte();
+    const size_t laenge = hoch << 8 | liesByte();
+    if (laenge < 2)
+        return TRUE;  // a length that holds no data; the reader goes on after it
+    dek.block.resize(laenge - 2);
+    for (size_t gelesen = 0; gelesen < dek.block.size();) {
+        if (q.bytes_in_buffer == 0)
+            (void)(*q.fill_input_buffer)(d);
+        const size_t stueck = std::min(q.bytes_in_buffer, dek.block.size() - gelesen);
+        std::memcpy(dek.block.data() + gelesen, q.next_input_byte, stueck);
+        q.next_input_byte += stueck;
+        q.bytes_in_buffer -= stueck;
+        gelesen += stueck;
+    }
+    if (dek.ausrichtung == 1)
+        dek.ausrichtung = ExifAusrichtungImBlock(dek.block.data(), dek.block.size());
+    return TRUE;
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -240,8 +267,9 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     d.err = &dek.fehler.mgr;
     jpeg_create_decompress(&d);
     dek.da = true;
+    d.client_data = &dek;
     setzeQuelle(d, datei);
-    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_set_marker_processor(&d, JPEG_APP0 + 1, liesApp1);
     d.progress = &dek.fortschritt;
     // Memory beyond a picture of the largest size the readers take (a progressive one keeps all
     // its coefficients) is refused, not taken.
@@ -253,7 +281,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     const uint64_t bytes = ::fstat(::fileno(datei), &datei_info) == 0 ? static_cast<uint64_t>(datei_info.st_size) : 0;
     if (uint64_t{d.image_width} * d.image_height > bytes * 512)
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
-    return ausrichtungDerMarker(d);
+    return dek.ausrichtung;
 }
 
 // Decodes the stream into the section, re-created at the decoded size once the header is read,

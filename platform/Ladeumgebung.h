@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,5 +20,30 @@ struct Ladeumgebung {
     // The user's language ("deutsch" or "englisch") for the texts a reader hands back.
     std::string sprache;
 };
+
+// A notice a load asked for, kept for the thread that may show it.
+struct Ladehinweis {
+    int nummer = 0;
+    std::string text;
+    bool operator==(const Ladehinweis&) const = default;
+};
+
+// `umgebung` for a load on a worker thread: its notices are not shown there but added to `ablage`
+// (which must outlive the load), for the window's thread to show with `ZeigeLadehinweise` once the
+// result is in. Search and trace stay `umgebung`'s, which runs them on the worker.
+[[nodiscard]] inline Ladeumgebung MitAbgelegtenHinweisen(Ladeumgebung umgebung, std::vector<Ladehinweis>& ablage)
+{
+    umgebung.hinweis = [&ablage](int nummer, const std::string& text) { ablage.push_back({nummer, text}); };
+    return umgebung;
+}
+
+// Shows the notices a load on a worker thread kept, through the environment of the thread that
+// shows them.
+inline void ZeigeLadehinweise(const Ladeumgebung& umgebung, const std::vector<Ladehinweis>& hinweise)
+{
+    if (umgebung.hinweis)
+        for (const Ladehinweis& h : hinweise)
+            umgebung.hinweis(h.nummer, h.text);
+}
 
 }  // namespace platform

@@ -324,12 +324,15 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
                 return v.isMaximized() && s.PW() == erstes.width() && s.ZoomPercent == s.ZoomMin;
             });
             merke(1);
-            v.cmdNext->click();
-            merke(2);
-            v.cmdNext->click();
-            merke(3);
-            v.cmdBack->click();
-            merke(2);
+            // Each step's picture is read beside the window and shown once it is in.
+            const auto schritt = [&](QPushButton* knopf, int32_t eintrag) {
+                knopf->click();
+                explorer.WarteAufVollbild();
+                merke(eintrag);
+            };
+            schritt(v.cmdNext, 2);
+            schritt(v.cmdNext, 3);
+            schritt(v.cmdBack, 2);
             v.reject();
         });
         explorer.tbToolBar_ButtonClick(vollbild);

@@ -874,7 +874,7 @@ TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
     EXPECT_EQ(ergebnis, 0);
     EXPECT_TRUE(alleDa);
     (void)explorer::erzeugeThumbNail(pfad("fotos/foto0.jpg"), thumb("selbst.jpg"), kern().Programmpfad,
-                                     explorer::kThumbKlein);
+                                     explorer::kThumbKlein, {});
     for (const auto& name : namen)
         EXPECT_EQ(testhilfe::LiesBytes(thumb(name)), testhilfe::LiesBytes(thumb("selbst.jpg"))) << name;
 }

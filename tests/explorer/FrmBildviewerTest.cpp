@@ -37,14 +37,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "controls/panorama/Panorbit.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Baender.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
@@ -68,6 +72,7 @@
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/Werkzeuge.h"
 #include "tools/explorer/fenster/frmMenue.h"
+#include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/Audioausgang.h"
 #include "ui/QtAnwendung.h"
@@ -1779,6 +1784,131 @@ TEST_F(FrmBildviewerTest, DieHilfeZitiertSeineBeschriftungen)
         FrmBildviewer f(werkzeuge);
         testhilfe::PruefeHilfezitate(buch, "Brisora Explorer.htm", f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The explorer reads no picture on its window's thread. The test holds FreeImage's lock through a
+// session of its own: a read on a worker waits for it, while one on this thread (its holder) would
+// pass at once, so what comes in while it is held shows where each picture was read.
+class NebenherTest : public FrmBildviewerTest {
+protected:
+    void SetUp() override
+    {
+        FrmBildviewerTest::SetUp();
+        hier = mOrdner + "formate";
+        fs::create_directories(hier);
+        for (const auto& [name, breite, hoehe] : {std::tuple{"e.png", 40, 30}, {"f.tif", 50, 20}, {"z.bmp", 30, 40}}) {
+            const auto b = Bild(breite, hoehe, [](int32_t, int32_t) { return Farbe{30, 30, 200}; });
+            ASSERT_TRUE(imaging::SpeichereDIB(*b, hier + "/" + name, 0)) << name;
+        }
+        thumbs = ThumbOrdnerFuer(album::kern().Programmpfad, hier);
+    }
+    bool frisch(const std::string& name) const
+    {
+        return ThumbAktuell(thumbs + "/" + getSpDatei(name, 0) + ".jpg", hier + "/" + name, kThumbKlein);
+    }
+    std::string hier, thumbs;
+    std::optional<imaging::FreeImageSitzung> riegel;
+};
+
+// PNG, TIFF and BMP thumbnails are made on the workers: while the PNG and the TIFF wait for their
+// reads, the BMP listed after them comes in, and the window draws, selects and describes.
+TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
+{
+    album::kern().ProgrammOptionen.Startdatei = hier;
+    platform::SetzeFaeden(4);  // a worker for each file, however many cores
+    FrmBildviewer f(werkzeuge);
+    platform::SetzeFaeden(0);
+    f.resize(820, 600);
+    f.cmbPattern->setCurrentIndex(f.cmbPattern->findText(QStringLiteral("*.*")));  // TIFF files too
+    riegel.emplace();
+    f.Form_Activate();
+    ASSERT_EQ(f.ItemAnzahl(), 3);
+    ASSERT_TRUE(warteBis([&] { return frisch("z.bmp"); }));
+    // On this thread they would have been made before it, one after the other in the list's order.
+    EXPECT_FALSE(frisch("e.png"));
+    EXPECT_FALSE(frisch("f.tif"));
+    // The PNG's cell: the red picture only once it is in.
+    const QPoint mitteErste(f.Geometrie().randLinks + kThumbKlein.breite / 2, f.Geometrie().randOben + kThumbKlein.hoehe / 2);
+    const auto rot = [&] {
+        const QColor c = f.Flaeche().pixelColor(mitteErste);
+        return c.red() > 150 && c.blue() < 80;
+    };
+    EXPECT_FALSE(rot());
+    klickAuf(f, "e.png", 0);
+    EXPECT_TRUE(f.ItemSelected(1));
+    EXPECT_TRUE(f.TxtFileinfo->toPlainText().contains(QStringLiteral("e.png")));
+
+    riegel.reset();
+    f.WarteAufThumbnails();
+    EXPECT_TRUE(frisch("e.png"));
+    EXPECT_TRUE(frisch("f.tif"));
+    EXPECT_TRUE(rot());
+}
+
+// A closed explorer (hidden, its state kept) makes no thumbnails: its workers leave the picture
+// readers to the program's other windows, and its next showing draws its folder anew.
+TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    const std::string thumb = fenster->ThumbOrdner() + "/b&jpg.jpg";
+    ASSERT_TRUE(fs::exists(thumb));
+    EXPECT_FALSE(fenster->Form_QueryUnload());
+    ASSERT_FALSE(fenster->isVisible());
+    fs::remove(thumb);
+    for (int32_t i = 0; i < fenster->ItemAnzahl(); ++i) {
+        fenster->Timer2_Timer();
+        fenster->WarteAufThumbnails();
+    }
+    EXPECT_FALSE(fs::exists(thumb));
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(fs::exists(thumb));
+}
+
+// The full view opens at once and reads its picture beside the window; a step taken while that
+// read is held replaces it, and only the file asked for last is shown.
+TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
+{
+    fenster->VollbildAnzeige = nullptr;
+    fenster->SetzeDir1Path(hier);
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+    fenster->cmbPattern_Click();
+    fenster->WarteAufThumbnails();
+    ASSERT_EQ(fenster->ItemText(1), "e.png");
+    fenster->SetzeItemSelected(1, true);
+    bool offen = false, bildWaehrendGehalten = true;
+    QSize gezeigt;
+    QTimer warte;
+    warte.setInterval(10);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        frmPicView* v = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
+                v = p;
+        if (!v)
+            return;
+        warte.stop();
+        offen = true;
+        bildWaehrendGehalten = v->Image1->Picture() != nullptr;
+        v->cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
+        riegel.reset();
+        fenster->WarteAufVollbild();
+        gezeigt = QSize(v->Image1->Sicht().PW(), v->Image1->Sicht().PH());
+        v->reject();
+    });
+    riegel.emplace();
+    warte.start();
+    fenster->tbToolBar_ButtonClick(11);
+    riegel.reset();
+    EXPECT_TRUE(offen);
+    EXPECT_FALSE(bildWaehrendGehalten);
+    EXPECT_EQ(gezeigt, QSize(50, 20));
+    EXPECT_EQ(fenster->VollbildIndex, 2);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ protected:
     std::string thumb(const std::string& name, int16_t zoom = 0) { return mCache + "/" + getSpDatei(name, zoom) + ".jpg"; }
     Thumbnail mache(const std::string& name, Thumbbox box = kThumbKlein, int16_t zoom = 0)
     {
-        return erzeugeThumbNail(mBilder + name, thumb(name, zoom), album::kern().Programmpfad, box);
+        return erzeugeThumbNail(mBilder + name, thumb(name, zoom), album::kern().Programmpfad, box, {});
     }
     static void alterDatei(const std::string& p, long sekunden)
     {
@@ -234,12 +234,12 @@ TEST_F(ThumbcacheTest, NurImCacheWirdGeschrieben)
     const auto quelle = Bild(10, 10, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
     ASSERT_TRUE(imaging::SpeichereDIB(*quelle, mBilder + "a.bmp", 0));
     const std::string aussen = pfad("a&bmp.jpg");
-    const Thumbnail t = erzeugeThumbNail(mBilder + "a.bmp", aussen, album::kern().Programmpfad, kThumbKlein);
+    const Thumbnail t = erzeugeThumbNail(mBilder + "a.bmp", aussen, album::kern().Programmpfad, kThumbKlein, {});
     EXPECT_EQ(t.ablage, Thumbnail::Ablage::NichtGespeichert);
     EXPECT_FALSE(std::filesystem::exists(aussen));
     // Nor through "..": the check resolves the path.
     const std::string flucht = mCache + "/../../../a&bmp.jpg";
-    EXPECT_EQ(erzeugeThumbNail(mBilder + "a.bmp", flucht, album::kern().Programmpfad, kThumbKlein).ablage,
+    EXPECT_EQ(erzeugeThumbNail(mBilder + "a.bmp", flucht, album::kern().Programmpfad, kThumbKlein, {}).ablage,
               Thumbnail::Ablage::NichtGespeichert);
     EXPECT_FALSE(std::filesystem::exists(pfad("a&bmp.jpg")));
 }

@@ -1,13 +1,19 @@
-// JPEG thumbnails made on the worker threads: written like the window's own, foreign files handed
-// back, results kept apart by drawing run and delivered in the order of the jobs whatever the
-// number of threads.
+// Thumbnails made on the worker threads: written like the window's own, whatever the format,
+// results kept apart by drawing run and delivered in the order of the jobs whatever the number of
+// threads, with the notices their loads asked for.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
@@ -34,6 +40,8 @@ protected:
         });
         ASSERT_TRUE(imaging::SaveJPG(*b, pfad("bilder/a.jpg"), 90));
         ASSERT_TRUE(imaging::SpeichereDIB(*b, pfad("bilder/b.bmp"), 0));
+        ASSERT_TRUE(imaging::SpeichereDIB(*b, pfad("bilder/b.png"), 0));
+        ASSERT_TRUE(imaging::SpeichereDIB(*b, pfad("bilder/c.tif"), 0));
         fs::copy_file(pfad("bilder/b.bmp"), pfad("bilder/falsch.jpg"));
         thumbs = ThumbOrdnerFuer(album::kern().Programmpfad, pfad("bilder"));
         ASSERT_TRUE(SetzeThumbOrdner(thumbs));
@@ -41,36 +49,51 @@ protected:
     Thumbwerkstatt::Auftrag auftrag(const std::string& name, uint64_t generation)
     {
         return {generation, name, pfad("bilder/") + name, thumbs + "/" + getSpDatei(name, 0) + ".jpg",
-                album::kern().Programmpfad, kThumbKlein};
+                album::kern().Programmpfad, kThumbKlein, {}};
     }
     std::string thumbs;
 };
 
-TEST_F(ThumbwerkstattTest, JpegImHintergrundFremdesZurueck)
+TEST_F(ThumbwerkstattTest, JedesFormatImHintergrundHinweiseZurueck)
 {
-    int meldungen = 0;
+    testhilfe::SchreibeBytes(pfad("bilder/d.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    // The window's environment shows notices; on a worker it must not.
+    std::vector<std::thread::id> gezeigt;
+    Thumbwerkstatt::Auftrag wmf = auftrag("d.wmf", 1);
+    wmf.umgebung.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
+    std::atomic<int> meldungen{0};  // counted by every worker
     {
         Thumbwerkstatt w([&meldungen] { ++meldungen; });
-        w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1)});
+        w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1), auftrag("b.png", 1), std::move(wmf)});
         w.HaengeAn(auftrag("a.jpg", 2));
         w.WarteBisUntaetig();
         EXPECT_TRUE(w.Untaetig());
         auto fertig = w.Abholen();
-        ASSERT_EQ(fertig.size(), 3u);
+        ASSERT_EQ(fertig.size(), 5u);
         EXPECT_EQ(fertig[0].name, "a.jpg");
-        ASSERT_TRUE(fertig[0].thumbnail);
-        EXPECT_EQ(fertig[0].thumbnail->quelle, (platform::Bildgroesse{640, 480}));
-        EXPECT_EQ(fertig[0].thumbnail->ablage, Thumbnail::Ablage::Gespeichert);
-        EXPECT_EQ(fertig[1].name, "falsch.jpg");
-        EXPECT_FALSE(fertig[1].thumbnail);  // for the general loaders on the window's thread
-        EXPECT_EQ(fertig[2].generation, 2u);
+        ASSERT_TRUE(fertig[0].thumbnail.bild);
+        EXPECT_EQ(fertig[0].thumbnail.quelle, (platform::Bildgroesse{640, 480}));
+        EXPECT_EQ(fertig[0].thumbnail.ablage, Thumbnail::Ablage::Gespeichert);
+        // A BMP under a JPEG's name and a PNG: read by the general loader on the worker.
+        for (size_t i : {1u, 2u}) {
+            ASSERT_TRUE(fertig[i].thumbnail.bild) << fertig[i].name;
+            EXPECT_EQ(fertig[i].thumbnail.quelle, (platform::Bildgroesse{640, 480})) << fertig[i].name;
+            EXPECT_EQ(fertig[i].thumbnail.ablage, Thumbnail::Ablage::Gespeichert) << fertig[i].name;
+        }
+        ASSERT_EQ(fertig[3].hinweise.size(), 1u);
+        EXPECT_EQ(fertig[3].hinweise[0].nummer, 2);
+        EXPECT_EQ(fertig[3].hinweise[0].text.rfind("Das Format wmf oder emf wird von Netscape", 0), 0u);
+        EXPECT_TRUE(fertig[0].hinweise.empty());
+        EXPECT_EQ(fertig[4].generation, 2u);
         EXPECT_TRUE(w.Abholen().empty());
     }
-    EXPECT_EQ(meldungen, 3);
+    EXPECT_TRUE(gezeigt.empty());
+    EXPECT_EQ(meldungen, 5);
     EXPECT_TRUE(ThumbAktuell(thumbs + "/a&jpg.jpg", pfad("bilder/a.jpg"), kThumbKlein));
-    EXPECT_FALSE(fs::exists(thumbs + "/falsch&jpg.jpg"));
+    EXPECT_TRUE(ThumbAktuell(thumbs + "/falsch&jpg.jpg", pfad("bilder/falsch.jpg"), kThumbKlein));
+    EXPECT_TRUE(ThumbAktuell(thumbs + "/b&png.jpg", pfad("bilder/b.png"), kThumbKlein));
     // The same thumbnail as the window's own maker writes.
-    const auto selbst = erzeugeThumbNail(pfad("bilder/a.jpg"), thumbs + "/x.jpg", album::kern().Programmpfad, kThumbKlein);
+    const auto selbst = erzeugeThumbNail(pfad("bilder/a.jpg"), thumbs + "/x.jpg", album::kern().Programmpfad, kThumbKlein, {});
     EXPECT_EQ(platform::LeseDatei(thumbs + "/x.jpg"), platform::LeseDatei(thumbs + "/a&jpg.jpg"));
 }
 
@@ -89,15 +112,50 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
     EXPECT_EQ(fertig.back().generation, 2u);
 }
 
+// FreeImage reads one picture at a time in a process: while one such read waits (the test holds
+// FreeImage through a session of its own), the other worker leaves the next PNG and makes the JPEG
+// behind it; the results still come in the order the jobs were handed in.
+TEST_F(ThumbwerkstattTest, FreeImageBilderNacheinanderAndereDaneben)
+{
+    fs::copy_file(pfad("bilder/b.png"), pfad("bilder/c.png"));
+    std::promise<void> jpegFertig;
+    std::atomic<bool> gemeldet{false};
+    const std::string jpegThumb = thumbs + "/a&jpg.jpg";
+    std::optional<imaging::FreeImageSitzung> riegel(std::in_place);
+    platform::SetzeFaeden(2);
+    Thumbwerkstatt w([&] {
+        if (ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein) && !gemeldet.exchange(true))
+            jpegFertig.set_value();
+    });
+    platform::SetzeFaeden(0);
+    w.Ersetze({auftrag("b.png", 1), auftrag("c.png", 1), auftrag("a.jpg", 1)});
+    const bool daneben = jpegFertig.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(daneben) << "the JPEG waited behind the second PNG";
+    EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
+    riegel.reset();
+    w.WarteBisUntaetig();
+    const auto fertig = w.Abholen();
+    ASSERT_EQ(fertig.size(), 3u);
+    EXPECT_EQ(fertig[0].name, "b.png");
+    EXPECT_EQ(fertig[1].name, "c.png");
+    EXPECT_EQ(fertig[2].name, "a.jpg");
+}
+
 TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
 {
-    std::vector<std::string> namen;
-    for (int i = 0; i < 12; ++i) {
-        namen.push_back("k" + std::to_string(i) + ".jpg");
-        fs::copy_file(pfad(i % 3 == 1 ? "bilder/falsch.jpg" : "bilder/a.jpg"), pfad("bilder/" + namen.back()));
+    // JPEG, a BMP under a JPEG's name, PNG and TIFF, each through its own reader on every thread.
+    const std::vector<std::string> vorlagen = {"a.jpg", "falsch.jpg", "b.png", "c.tif"};
+    std::vector<std::optional<platform::Bytes>> vorlageThumbs;
+    for (const std::string& v : vorlagen) {
+        (void)erzeugeThumbNail(pfad("bilder/" + v), thumbs + "/x.jpg", album::kern().Programmpfad, kThumbKlein, {});
+        vorlageThumbs.push_back(platform::LeseDatei(thumbs + "/x.jpg"));
     }
-    (void)erzeugeThumbNail(pfad("bilder/a.jpg"), thumbs + "/x.jpg", album::kern().Programmpfad, kThumbKlein);
-    const auto einThumb = platform::LeseDatei(thumbs + "/x.jpg");
+    std::vector<std::string> namen;
+    for (size_t i = 0; i < 12; ++i) {
+        const std::string& v = vorlagen[i % vorlagen.size()];
+        namen.push_back("k" + std::to_string(i) + v.substr(v.rfind('.')));
+        fs::copy_file(pfad("bilder/" + v), pfad("bilder/" + namen.back()));
+    }
     for (const int faeden : {1, 2, 7}) {
         for (const auto& name : namen)
             fs::remove(thumbs + "/" + getSpDatei(name, 0) + ".jpg");
@@ -113,10 +171,10 @@ TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
         ASSERT_EQ(fertig.size(), namen.size()) << faeden;
         for (size_t i = 0; i < namen.size(); ++i) {
             EXPECT_EQ(fertig[i].name, namen[i]) << faeden;
-            EXPECT_EQ(fertig[i].thumbnail.has_value(), i % 3 != 1) << namen[i] << " " << faeden;
-            if (i % 3 != 1) {
-                EXPECT_EQ(platform::LeseDatei(thumbs + "/" + getSpDatei(namen[i], 0) + ".jpg"), einThumb) << faeden;
-            }
+            EXPECT_TRUE(fertig[i].thumbnail.bild) << namen[i] << " " << faeden;
+            EXPECT_EQ(platform::LeseDatei(thumbs + "/" + getSpDatei(namen[i], 0) + ".jpg"),
+                      vorlageThumbs[i % vorlagen.size()])
+                << namen[i] << " " << faeden;
         }
     }
 }

@@ -2,6 +2,11 @@
 // reduced, header size, the general loader, FreeImage by contents, the platform loader), and the
 // lossless turns of a tagged photo turn what the user sees and leave the tag upright.
 
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "album/Albumladeumgebung.h"
@@ -84,6 +89,49 @@ TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
         // The user's file is only read.
         EXPECT_EQ(testhilfe::LiesBytes(foto), bytes);
     }
+}
+
+// The private data the process may map now, from the system's account of it.
+size_t datenJetzt()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.rfind("VmData:", 0) == 0)
+            return static_cast<size_t>(std::stoull(zeile.substr(7))) << 10;
+    return 0;
+}
+
+// Reads the photo with room for 8 MB of data more than the process holds now and ends the process:
+// 0 when it came out 32 × 64 with its red quarter top right, 1 otherwise, 2 when no room was set.
+[[noreturn]] void liesMitWenigSpeicher(const std::string& foto)
+{
+    const rlimit grenze{datenJetzt() + (size_t{8} << 20), RLIM_INFINITY};
+    if (grenze.rlim_cur <= (size_t{8} << 20) || ::setrlimit(RLIMIT_DATA, &grenze) != 0)
+        std::_Exit(2);
+    int32_t breite = 0, hoehe = 0;
+    imaging::cDIBSection dib;
+    const bool gelesen = imaging::LiesJpegGroesse(foto, breite, hoehe) && imaging::LoadJPG(dib, foto);
+    std::_Exit(gelesen && breite == 32 && hoehe == 64 && rotIn(dib, Ecke::ObenRechts) ? 0 : 1);
+}
+
+// A header of many APP1 markers (a file someone else made) is read holding one marker at a time:
+// with room for a few megabytes more, the size and the orientation of the EXIF block behind 40 MB
+// of them come out as from the photo alone.
+TEST_F(AusrichtungTest, VieleApp1BloeckeBrauchenKeinenSpeicher)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string foto = pfad("foto.jpg");
+    const auto bytes = testbilder::SchreibeEckenJpeg(foto, 64, 32, 6);
+    {
+        std::ofstream aus(foto, std::ios::binary);
+        aus.write(reinterpret_cast<const char*>(bytes.data()), 2);
+        std::string block = "\xFF\xE1\xFF\xFF";
+        block.resize(4 + 0xFFFD, '\0');
+        for (int i = 0; i < 640; ++i)
+            aus.write(block.data(), static_cast<std::streamsize>(block.size()));
+        aus.write(reinterpret_cast<const char*>(bytes.data()) + 2, static_cast<std::streamsize>(bytes.size() - 2));
+    }
+    EXPECT_EXIT(liesMitWenigSpeicher(foto), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AusrichtungTest, VerlustfreiesDrehenDrehtWasDerNutzerSiehtUndStelltDasTagAufrecht)

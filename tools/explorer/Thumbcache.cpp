@@ -10,9 +10,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
-#include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
@@ -77,9 +74,10 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
     return dib;
 }
 
-// The source picture; with `nurJpeg` only through the JPEG codec, nullptr when that fails.
+// The source picture: a JPEG decoded reduced by its codec, anything else (and a JPEG the codec
+// refuses) through the general loader, and where nothing reads it the media or the error picture.
 std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
-                                                 platform::Bildgroesse& groesse, bool nurJpeg)
+                                                 platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
     const std::string e4 = platform::Endung(quelle, 4);
@@ -95,19 +93,17 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
             }
         }
     }
-    if (nurJpeg)
-        return nullptr;
-    if (const auto bild = imaging::LadeBildDatei(quelle, album::Ladeumgebung())) {
+    if (const auto bild = imaging::LadeBildDatei(quelle, umgebung)) {
         dib->CreateFromPicture(bild, kThumbFlaeche);
         if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
             groesse = {dib->Width(), dib->Height()};
             return dib;
         }
     }
-    if (album::kern().Testmodus)
-        album::SchreibeLog("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
-                           (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
-                                                                 : std::string(std::strerror(errno))));
+    if (umgebung.spur)
+        umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
+                      (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
+                                                            : std::string(std::strerror(errno))));
     dib = IstMediendatei(quelle) ? Medienbild() : Fehlerbild();
     groesse = {dib->Width(), dib->Height()};
     return dib;
@@ -259,10 +255,8 @@ std::unique_ptr<imaging::cDIBSection> Fehlerbild()
         0, 0, 220);
 }
 
-namespace {
-
-std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
-                               Thumbbox box, bool nurJpeg)
+Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
+                           Thumbbox box, const platform::Ladeumgebung& umgebung)
 {
     Thumbnail ergebnis;
     std::string wurzel = ThumbWurzel(programmpfad);
@@ -270,9 +264,7 @@ std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thu
     if (!platform::RelativImOrdner(thumb, wurzel))
         return ergebnis;
 
-    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, nurJpeg);
-    if (!quellbild)
-        return std::nullopt;
+    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
     const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
@@ -296,20 +288,6 @@ std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thu
             ergebnis.ablage = Thumbnail::Ablage::OhneZeitstempel;
     }
     return ergebnis;
-}
-
-}  // namespace
-
-Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
-                           Thumbbox box)
-{
-    return std::move(*mache(quelle, thumb, programmpfad, box, false));
-}
-
-std::optional<Thumbnail> erzeugeJpegThumbNail(const std::string& quelle, const std::string& thumb,
-                                              const std::string& programmpfad, Thumbbox box)
-{
-    return mache(quelle, thumb, programmpfad, box, true);
 }
 
 std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb, const std::string& quelle,

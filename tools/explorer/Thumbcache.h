@@ -5,9 +5,8 @@
 // width, six of the height, CR LF). The file carries its source's modification time; it is fresh
 // while both times agree to the second and its picture has the current box size.
 //
-// JPEG thumbnails are made on objects of their own. Other formats go through the general picture
-// loaders, which share process-wide library state: a worker thread may make them only while no
-// other thread loads pictures.
+// A thumbnail is made on objects of its own and through loaders that serialise what they share
+// of process-wide library state, so any thread may make one while others load pictures.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Bildgroesse.h"
 #include "platform/Dateien.h"
+#include "platform/Ladeumgebung.h"
 #include "platform/Rechteck.h"
 
 namespace explorer {
@@ -82,17 +82,14 @@ struct Thumbnail {
 
 // Makes the thumbnail of `quelle` and writes it to `thumb`, which must lie inside the cache of
 // `programmpfad` (anything else is never written). JPEG files are decoded shrunk on load; other
-// pictures through the general loader; sound and video endings get the media picture, anything
-// unreadable the error picture. The picture is composed by the nearest rule on black. The file is
-// written through a temporary file in the cache folder and renamed over an old one.
+// pictures, and a JPEG the codec refuses, through the general loader with `umgebung`; sound and
+// video endings get the media picture, anything unreadable the error picture (named in the
+// environment's trace). The picture is composed by the nearest rule on black. The file is written
+// through a temporary file in the cache folder and renamed over an old one. Runs on any thread
+// whose environment may run there (`platform::MitAbgelegtenHinweisen` on a worker).
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
-                                         const std::string& programmpfad, Thumbbox box);
-
-// `erzeugeThumbNail` for a JPEG source, through the JPEG codec alone and so safe on any thread:
-// nullopt when the codec cannot decode the file (the caller then makes it with the general
-// loaders on the thread that may use them).
-[[nodiscard]] std::optional<Thumbnail> erzeugeJpegThumbNail(const std::string& quelle, const std::string& thumb,
-                                                            const std::string& programmpfad, Thumbbox box);
+                                         const std::string& programmpfad, Thumbbox box,
+                                         const platform::Ladeumgebung& umgebung);
 
 // The cached thumbnail when it is fresh and readable, else nullptr.
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb,

@@ -1,5 +1,6 @@
 #include "tools/explorer/Thumbordner.h"
 
+#include "album/Albumladeumgebung.h"
 #include "platform/Pfade.h"
 
 namespace explorer {
@@ -37,7 +38,7 @@ std::unique_ptr<imaging::cDIBSection> Thumbordner::LadeBild(const std::string& n
         return frisch;
     if (!erzeugen)
         return nullptr;
-    Thumbnail t = erzeugeThumbNail(QuellPfad(name), ThumbPfad(name), mProgrammpfad, mBox);
+    Thumbnail t = erzeugeThumbNail(QuellPfad(name), ThumbPfad(name), mProgrammpfad, mBox, album::Ladeumgebung());
     nimmAuf(t);
     return std::move(t.bild);
 }
@@ -50,7 +51,7 @@ void Thumbordner::Timer2(const std::vector<std::string>& namen)
         return;
     const std::string& name = namen[mThumbZaehler - 1];
     if (!ThumbAktuell(ThumbPfad(name), QuellPfad(name), mBox))
-        nimmAuf(erzeugeThumbNail(QuellPfad(name), ThumbPfad(name), mProgrammpfad, mBox));
+        nimmAuf(erzeugeThumbNail(QuellPfad(name), ThumbPfad(name), mProgrammpfad, mBox, album::Ladeumgebung()));
     ++mThumbZaehler;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "imaging/Bildladen.h"
 #include "platform/Baender.h"
 
 namespace explorer {
@@ -10,7 +11,7 @@ Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mFertigMel
 {
     const int anzahl = std::max(1, platform::Faeden());
     for (int i = 0; i < anzahl; ++i)
-        mThreads.emplace_back([this] { arbeite(); });
+        mThreads.emplace_back([this, i] { arbeite(i == 0); });
 }
 
 Thumbwerkstatt::~Thumbwerkstatt()
@@ -25,22 +26,34 @@ Thumbwerkstatt::~Thumbwerkstatt()
         t.join();
 }
 
+void Thumbwerkstatt::stelleAn(Auftrag auftrag)
+{
+    const bool freeImage = imaging::LiestUeberFreeImage(auftrag.quelle);
+    mWarten.push_back({mNaechste++, freeImage, std::move(auftrag)});
+}
+
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
 {
     {
         std::lock_guard sperre(mMutex);
-        mWarten.assign(std::make_move_iterator(auftraege.begin()), std::make_move_iterator(auftraege.end()));
+        for (const Wartend& w : mWarten)
+            mVorzeitig.emplace(w.nummer, std::nullopt);
+        mWarten.clear();
+        for (Auftrag& a : auftraege)
+            stelleAn(std::move(a));
+        liefere();
     }
     mNeu.notify_all();
+    mLeer.notify_all();
 }
 
 void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
 {
     {
         std::lock_guard sperre(mMutex);
-        mWarten.push_back(std::move(auftrag));
+        stelleAn(std::move(auftrag));
     }
-    mNeu.notify_one();
+    mNeu.notify_all();  // not every thread may take it
 }
 
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
@@ -52,38 +65,54 @@ std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
 bool Thumbwerkstatt::Untaetig() const
 {
     std::lock_guard sperre(mMutex);
-    return mWarten.empty() && mAbgeliefert == mGenommen;
+    return mWarten.empty() && mAbgeliefert == mNaechste;
 }
 
 void Thumbwerkstatt::WarteBisUntaetig()
 {
     std::unique_lock sperre(mMutex);
-    mLeer.wait(sperre, [this] { return mWarten.empty() && mAbgeliefert == mGenommen; });
+    mLeer.wait(sperre, [this] { return mWarten.empty() && mAbgeliefert == mNaechste; });
 }
 
-void Thumbwerkstatt::arbeite()
+void Thumbwerkstatt::liefere()
+{
+    for (auto naechster = mVorzeitig.begin(); naechster != mVorzeitig.end() && naechster->first == mAbgeliefert;
+         naechster = mVorzeitig.erase(naechster), ++mAbgeliefert)
+        if (naechster->second)
+            mFertig.push_back(std::move(*naechster->second));
+}
+
+std::deque<Thumbwerkstatt::Wartend>::iterator Thumbwerkstatt::naechster(bool freeImageFaden)
+{
+    // The FreeImage thread takes the first FreeImage job, else any; the others any but those.
+    const auto freeImage = [](const Wartend& w) { return w.freeImage; };
+    if (!freeImageFaden)
+        return std::find_if_not(mWarten.begin(), mWarten.end(), freeImage);
+    const auto erster = std::find_if(mWarten.begin(), mWarten.end(), freeImage);
+    return erster != mWarten.end() ? erster : mWarten.begin();
+}
+
+void Thumbwerkstatt::arbeite(bool freeImageFaden)
 {
     for (;;) {
-        Auftrag auftrag;
-        uint64_t nummer = 0;
+        Wartend job;
         {
             std::unique_lock sperre(mMutex);
-            mNeu.wait(sperre, [this] { return mEnde || !mWarten.empty(); });
+            mNeu.wait(sperre, [&] { return mEnde || naechster(freeImageFaden) != mWarten.end(); });
             if (mEnde)
                 return;
-            auftrag = std::move(mWarten.front());
-            mWarten.pop_front();
-            nummer = mGenommen++;
+            const auto genommen = naechster(freeImageFaden);
+            job = std::move(*genommen);
+            mWarten.erase(genommen);
         }
-        Fertig fertig{auftrag.generation, auftrag.name,
-                      erzeugeJpegThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box)};
+        const Auftrag& auftrag = job.auftrag;
+        Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
+        fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
+                                            platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
         {
             std::lock_guard sperre(mMutex);
-            mVorzeitig.emplace(nummer, std::move(fertig));
-            for (auto naechster = mVorzeitig.begin();
-                 naechster != mVorzeitig.end() && naechster->first == mAbgeliefert;
-                 naechster = mVorzeitig.erase(naechster), ++mAbgeliefert)
-                mFertig.push_back(std::move(naechster->second));
+            mVorzeitig.emplace(job.nummer, std::move(fertig));
+            liefere();
         }
         mLeer.notify_all();
         if (mFertigMeldung)

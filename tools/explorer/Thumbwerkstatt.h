@@ -1,10 +1,13 @@
 #pragma once
-// Worker threads that make JPEG thumbnails away from the window's thread, as many at a time as band
-// work has threads. The window hands them the missing thumbnails in the order they are wanted (the
-// visible cells first) and replaces that order whenever the view scrolls or the folder changes;
-// finished thumbnails wait, in the order their jobs were taken, until the window collects them. A
-// file the JPEG codec cannot decode comes back without a picture, for the window to make with the
-// general loaders on its own thread.
+// Worker threads that make thumbnails away from the window's thread, of every format, as many at
+// a time as band work has threads; the pictures read through FreeImage all on the first of them,
+// one at a time (FreeImage reads one picture at a time in a process: more threads would only wait,
+// a read asked for meanwhile by a window, such as the full view's, would wait behind them all, and
+// each would keep memory of its own for pictures of that size). The window hands them the missing
+// thumbnails in the order they are wanted (the visible cells first) and replaces that order
+// whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
+// jobs were handed in, until the window collects them with the notices their loads asked for,
+// which it shows itself.
 
 #include <condition_variable>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Ladeumgebung.h"
 #include "tools/explorer/Thumbcache.h"
 
 namespace explorer {
@@ -28,11 +32,14 @@ public:
         uint64_t generation = 0;  // the window's drawing run the job belongs to
         std::string name, quelle, thumb, programmpfad;
         Thumbbox box;
+        // Made on the window's thread (`album::Ladeumgebung`); its notices are kept, not shown.
+        platform::Ladeumgebung umgebung;
     };
     struct Fertig {
         uint64_t generation = 0;
         std::string name;
-        std::optional<Thumbnail> thumbnail;  // nullopt: not decodable as JPEG
+        Thumbnail thumbnail;
+        std::vector<platform::Ladehinweis> hinweise;  // for the window's thread to show
     };
 
     // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
@@ -54,17 +61,27 @@ public:
     void WarteBisUntaetig();
 
 private:
-    void arbeite();
+    struct Wartend {
+        uint64_t nummer = 0;   // in the order jobs were handed in
+        bool freeImage = false;
+        Auftrag auftrag;
+    };
+    // `freeImageFaden`: the thread that takes the jobs read through FreeImage.
+    void arbeite(bool freeImageFaden);
+    // Hands the finished jobs on to `mFertig` up to the first one not finished yet.
+    void liefere();
+    // The first waiting job the thread may take; `mWarten.end()` when none.
+    std::deque<Wartend>::iterator naechster(bool freeImageFaden);
+    void stelleAn(Auftrag auftrag);
 
     std::function<void()> mFertigMeldung;
     mutable std::mutex mMutex;
     std::condition_variable mNeu, mLeer;
-    std::deque<Auftrag> mWarten;
+    std::deque<Wartend> mWarten;
     std::vector<Fertig> mFertig;
-    // Jobs are numbered as they are taken; a finished one waits here until those before it are
-    // finished too.
-    std::map<uint64_t, Fertig> mVorzeitig;
-    uint64_t mGenommen = 0;      // the number the next job taken gets
+    // A finished job waits here until those handed in before it are finished or dropped (nullopt).
+    std::map<uint64_t, std::optional<Fertig>> mVorzeitig;
+    uint64_t mNaechste = 0;      // the number the next job handed in gets
     uint64_t mAbgeliefert = 0;   // the number of the next job to go to `mFertig`
     bool mEnde = false;
     std::vector<std::thread> mThreads;

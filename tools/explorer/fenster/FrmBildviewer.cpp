@@ -39,6 +39,7 @@
 #include "album/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
+#include "tools/explorer/Bildlesung.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -278,14 +279,12 @@ void FrmBildviewer::baueSteuerelemente()
     Timer2 = new QTimer(this);
     Timer2->setInterval(600);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-    mScheibe = new QTimer(this);
-    mScheibe->setSingleShot(true);
-    mScheibe->setInterval(0);
-    connect(mScheibe, &QTimer::timeout, this, [this] { machNaechstenAufFensterfaden(); });
 
     setzeStil(3, false);  // the thumbnail view first
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
+    mVollbildlesung = std::make_unique<Bildlesung>(
+        [this] { QMetaObject::invokeMethod(this, [this] { holeVollbild(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);
     richteOrdnerwachtEin();
 }
@@ -428,6 +427,8 @@ bool FrmBildviewer::Form_QueryUnload()
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = mPfad;
     hide();
+    // A hidden window makes no thumbnails: its showing draws its folder anew.
+    vergissThumbnails();
     mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     optionen.Startdatei = mPfad;
@@ -437,7 +438,6 @@ bool FrmBildviewer::Form_QueryUnload()
 void FrmBildviewer::Form_Unload()
 {
     Timer2->stop();
-    mScheibe->stop();
     mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     kern().ProgrammOptionen.Startdatei = mPfad;
@@ -697,9 +697,7 @@ void FrmBildviewer::Dir1_Change()
     mVerlauf.Aufnehmen(mPfad, mVerlaufSchritt);
     mVerlaufSchritt = false;
     checkPopup();
-    ++mGeneration;
-    mFensterfaden.clear();
-    mWerkstatt->Ersetze({});
+    vergissThumbnails();
     Picture2->Leeren();
     Picture2->update();
     fuelleOrdnerliste();

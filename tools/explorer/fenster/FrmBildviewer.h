@@ -8,14 +8,14 @@
 // signals only forward. List items are numbered from 1 in the list's current order.
 //
 // Thumbnails: a drawing run paints frames, captions and the fresh cached thumbnails at once; the
-// missing ones of the visible cells (and the row below) are made afterwards, visible ones first:
-// JPEG files on a worker thread, other formats one per slice on the window's thread. Scrolling
-// or changing the folder replaces the waiting work.
+// missing ones of the visible cells (and the row below) are made afterwards on worker threads,
+// visible ones first, and painted as each comes in. Scrolling or changing the folder replaces the
+// waiting work; the window thread reads no picture but the small cached ones.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,11 +54,13 @@ class cDIBSection;
 
 namespace explorer {
 
+class Bildlesung;
 class IExplorerWerkzeuge;
 class Thumbflaeche;
 class Thumbordner;
 class Thumbwerkstatt;
 class frmMenue;
+class frmPicView;
 
 class FrmBildviewer : public QWidget {
     Q_OBJECT
@@ -191,6 +193,13 @@ public:
     std::function<void(int32_t listenIndex, const std::string& pfad)> VollbildAnzeige;
     std::function<void(bool mehrere)> UmbenennenAnzeige;
 
+    // The full-window view's reads (`frmPicView`): a picture file is read away from this thread and
+    // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one
+    // meanwhile or is gone. One view at a time.
+    void LiesVollbild(frmPicView& ansicht, const std::string& pfad);
+    // Waits until the view's last read is in and handed over (tests, screenshots).
+    void WarteAufVollbild();
+
     // Controls (for the layout, the tests and the screenshot).
     QToolBar* tbToolBar = nullptr;
     QComboBox* Drive1 = nullptr;
@@ -279,7 +288,8 @@ private:
     void notiereMasse(int32_t item, bool neu);
     void verteileFehlende(const std::vector<Zelle>& zellen);
     void holeFertige();
-    void machNaechstenAufFensterfaden();
+    // Drops the waiting thumbnails and what comes in of those under way.
+    void vergissThumbnails();
     void meldeZeitstempel(bool ohneZeitstempel);
     [[nodiscard]] bool istJpeg(const std::string& name) const;
 
@@ -324,11 +334,14 @@ private:
     // Thumbnails.
     std::unique_ptr<Thumbordner> mThumbs;
     std::unique_ptr<Thumbwerkstatt> mWerkstatt;
-    std::deque<std::string> mFensterfaden;  // names waiting for the general loaders
-    QTimer* mScheibe = nullptr;            // one of them per slice
     uint64_t mGeneration = 0;
     int32_t mThumbZaehler = 0;  // the item the background filling checks next
     bool mZeitfehlerGemeldet = false;
+
+    // The full-window view's reads and the view they go to.
+    void holeVollbild();
+    std::unique_ptr<Bildlesung> mVollbildlesung;
+    QPointer<frmPicView> mAnsicht;
 
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
     void richteOrdnerwachtEin();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +21,14 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Dateien.h"
+#include "tools/explorer/Bildlesung.h"
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Scanner.h"
 #include "tools/explorer/fenster/Fehlschlagmeldung.h"
@@ -233,14 +236,40 @@ void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
         VollbildAnzeige(listenIndex, pfad);
         return;
     }
-    // From the list the view loads through the general loader; the toolbar's view loads the file
-    // itself.
     if (listenIndex > 0)
         VollbildIndex = listenIndex;
-    frmPicView ansicht(*this, listenIndex > 0 ? std::string() : pfad);
-    if (listenIndex > 0)
-        ansicht.ZeigeDatei(pfad);
-    ansicht.ZeigeModal();
+    // The view's reads go first: the thumbnails wait until it closes, then the grid is drawn anew.
+    Timer2->stop();
+    vergissThumbnails();
+    {
+        frmPicView ansicht(*this, pfad);
+        ansicht.ZeigeModal();
+    }
+    mVollbildlesung->Vergiss();  // a step asked for just before closing is not read
+    ZeigeBilder();
+}
+
+void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
+{
+    mAnsicht = &ansicht;
+    (void)mVollbildlesung->Lies(pfad, album::Ladeumgebung());
+}
+
+void FrmBildviewer::holeVollbild()
+{
+    std::optional<Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
+    if (!gelesen || !mAnsicht)
+        return;
+    platform::ZeigeLadehinweise(album::Ladeumgebung(), gelesen->hinweise);
+    if (mAnsicht)  // a notice's window lets the view close meanwhile
+        mAnsicht->ZeigeGelesenes(std::move(gelesen->bild));
+}
+
+void FrmBildviewer::WarteAufVollbild()
+{
+    mVollbildlesung->WarteBisUntaetig();
+    QCoreApplication::sendPostedEvents(this);
+    holeVollbild();
 }
 
 void FrmBildviewer::drucken()

@@ -5,15 +5,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 
-#include <sys/stat.h>
-
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/DibQImage.h"
@@ -29,6 +26,17 @@
 #include "tools/explorer/fenster/frmMenue.h"
 
 namespace explorer {
+
+namespace {
+
+Thumbwerkstatt::Auftrag thumbAuftrag(uint64_t generation, const Thumbordner& thumbs, const std::string& name,
+                                     Thumbbox box)
+{
+    return {generation, name, thumbs.QuellPfad(name), thumbs.ThumbPfad(name), album::kern().Programmpfad, box,
+            album::Ladeumgebung()};
+}
+
+}  // namespace
 
 const QImage& FrmBildviewer::Flaeche() const
 {
@@ -114,7 +122,6 @@ void FrmBildviewer::ZeigeBilder()
     Timer2->stop();
     mErsteZeile = VScrollWert();
     ++mGeneration;
-    mFensterfaden.clear();
     Picture2->Leeren();
     const std::vector<Zelle> zellen = SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), false);
     for (const Zelle& z : zellen)
@@ -140,21 +147,19 @@ void FrmBildviewer::ZeigeBilder()
     Timer2->start();
 }
 
+void FrmBildviewer::vergissThumbnails()
+{
+    ++mGeneration;
+    mWerkstatt->Ersetze({});
+}
+
 void FrmBildviewer::verteileFehlende(const std::vector<Zelle>& zellen)
 {
     std::vector<Thumbwerkstatt::Auftrag> auftraege;
     const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
-    for (const Zelle& z : zellen) {
-        const std::string name = ItemText(z.item);
-        if (istJpeg(name))
-            auftraege.push_back({mGeneration, name, mThumbs->QuellPfad(name), mThumbs->ThumbPfad(name),
-                                 album::kern().Programmpfad, box});
-        else
-            mFensterfaden.push_back(name);
-    }
+    for (const Zelle& z : zellen)
+        auftraege.push_back(thumbAuftrag(mGeneration, *mThumbs, ItemText(z.item), box));
     mWerkstatt->Ersetze(std::move(auftraege));
-    if (!mFensterfaden.empty())
-        mScheibe->start();
 }
 
 void FrmBildviewer::meldeZeitstempel(bool ohneZeitstempel)
@@ -172,41 +177,20 @@ void FrmBildviewer::holeFertige()
     for (Thumbwerkstatt::Fertig& f : mWerkstatt->Abholen()) {
         if (f.generation != mGeneration)
             continue;
-        if (!f.thumbnail) {
-            mFensterfaden.push_back(f.name);  // no JPEG the codec reads: the general loaders try
-            mScheibe->start();
-            continue;
-        }
-        meldeZeitstempel(f.thumbnail->ablage == Thumbnail::Ablage::OhneZeitstempel);
-        if (f.thumbnail->bild)
-            malThumbnail(f.name, *f.thumbnail->bild);
+        platform::ZeigeLadehinweise(album::Ladeumgebung(), f.hinweise);
+        meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
+        if (f.thumbnail.bild)
+            malThumbnail(f.name, *f.thumbnail.bild);
     }
-}
-
-void FrmBildviewer::machNaechstenAufFensterfaden()
-{
-    if (mFensterfaden.empty() || !mThumbs)
-        return;
-    const std::string name = mFensterfaden.front();
-    mFensterfaden.pop_front();
-    if (const auto bild = mThumbs->LadeBild(name, true))
-        malThumbnail(name, *bild);
-    meldeZeitstempel(mThumbs->OhneZeitstempel());
-    if (!mFensterfaden.empty())
-        mScheibe->start();
 }
 
 void FrmBildviewer::WarteAufThumbnails()
 {
-    for (;;) {
+    do {
         mWerkstatt->WarteBisUntaetig();
         QCoreApplication::sendPostedEvents(this);
         holeFertige();
-        while (!mFensterfaden.empty())
-            machNaechstenAufFensterfaden();
-        if (mWerkstatt->Untaetig() && mFensterfaden.empty())
-            return;
-    }
+    } while (!mWerkstatt->Untaetig());
 }
 
 void FrmBildviewer::MarkiereAuswahl()
@@ -230,13 +214,13 @@ void FrmBildviewer::Timer2_Timer()
         ZeigeBilder();
         return;
     }
-    // The background filling, handed on only while nothing else waits: the next listed files, as
-    // many per tick as the workshop makes at once, up to one that only this thread can make.
-    if (!mThumbs || ItemAnzahl() == 0 || !mWerkstatt->Untaetig() || !mFensterfaden.empty())
+    // The background filling, handed on only while nothing else waits and the window is shown: the
+    // next listed files, as many per tick as the workshop makes at once.
+    if (!mThumbs || ItemAnzahl() == 0 || !isVisible() || !mWerkstatt->Untaetig())
         return;
     const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
     const int32_t anzahl = std::min(ItemAnzahl(), std::max(1, platform::Faeden()));
-    for (int32_t i = 0; i < anzahl && mFensterfaden.empty(); ++i) {
+    for (int32_t i = 0; i < anzahl; ++i) {
         if (mThumbZaehler == 0 || mThumbZaehler > ItemAnzahl())
             mThumbZaehler = 1;
         const std::string name = ItemText(mThumbZaehler);
@@ -245,13 +229,7 @@ void FrmBildviewer::Timer2_Timer()
             notiereMasse(mThumbZaehler - 1, false);
             continue;
         }
-        if (istJpeg(name)) {
-            mWerkstatt->HaengeAn({mGeneration, name, mThumbs->QuellPfad(name), mThumbs->ThumbPfad(name),
-                                  album::kern().Programmpfad, box});
-        } else {
-            mFensterfaden.push_back(name);
-            mScheibe->start();
-        }
+        mWerkstatt->HaengeAn(thumbAuftrag(mGeneration, *mThumbs, name, box));
     }
 }
 

@@ -86,9 +86,7 @@ void FrmBildviewer::OrdnerAufPlatteGeaendert()
     fuelleOrdnerliste();
     beobachteOrdner();
     erneuereDateiinfo();
-    ++mGeneration;
-    mFensterfaden.clear();
-    mWerkstatt->Ersetze({});
+    vergissThumbnails();
     Picture2->Leeren();
     Picture2->update();
     if (ItemAnzahl() == 0)

@@ -4,10 +4,7 @@
 #include <QScreen>
 
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
 #include "controls/panorama/Panorbit.h"
-#include "imaging/Bildladen.h"
-#include "platform/Pfade.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
 namespace explorer {
@@ -42,19 +39,22 @@ void frmPicView::Form_Load(const std::string& pfad)
     if (album::Englisch())
         setWindowTitle(QStringLiteral("Brisora: Picture in fullscreen"));
     Image1->SetZoom_Startwert(QStringLiteral("Full"));
-    const std::string e = platform::Endung(pfad, 4);
-    if (e == ".bmp" || e == ".jpg" || e == "jpeg") {
-        Image1->SetZoom_Startwert(QStringLiteral("Full"));
-        Image1->SetPictureFromURL(QString::fromStdString(pfad));
-    } else {
-        Image1->SetPicture(pfad.empty() ? nullptr : imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    }
+    if (!pfad.empty())
+        ZeigeDatei(pfad);
+    // Each picture that comes in is shown whole.
     Image1->SetZoom_Startwert(QStringLiteral("Min"));
 }
 
 void frmPicView::ZeigeDatei(const std::string& pfad)
 {
-    Image1->SetPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+    setCursor(Qt::BusyCursor);
+    mExplorer.LiesVollbild(*this, pfad);
+}
+
+void frmPicView::ZeigeGelesenes(platform::PicturePtr bild)
+{
+    unsetCursor();
+    Image1->SetPicture(std::move(bild));
 }
 
 void frmPicView::ZeigeModal(int32_t hoehe)

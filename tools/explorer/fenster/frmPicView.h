@@ -1,12 +1,16 @@
 #pragma once
 // `frmPicView`: one picture in a maximized window, drawn by the panorama control, with "<" and ">"
 // stepping through the explorer's file list from the explorer's `VollbildIndex`. Made for each
-// showing and shown modally.
+// showing and shown modally. Its picture files are read away from the window's thread (the
+// explorer's `LiesVollbild`): the picture shown stays until the next is in, and a step taken
+// meanwhile replaces the read under way.
 
 #include <QDialog>
 
 #include <cstdint>
 #include <string>
+
+#include "platform/Picture.h"
 
 class QPushButton;
 
@@ -21,7 +25,7 @@ class FrmBildviewer;
 class frmPicView : public QDialog {
     Q_OBJECT
 public:
-    // Loads the picture file `pfad` ("" for none: a picture is handed over afterwards).
+    // Reads the picture file `pfad` ("" for none: a picture is handed over afterwards).
     frmPicView(FrmBildviewer& explorer, const std::string& pfad);
     ~frmPicView() override;
 
@@ -29,8 +33,10 @@ public:
     void Form_Resize();
     void cmdBack_Click();
     void cmdNext_Click();
-    // Sets the picture loaded from a file (the double-click's hand-over).
+    // Asks for the picture of a file, shown once it is read.
     void ZeigeDatei(const std::string& pfad);
+    // The picture read for the last file asked for (nullptr: nothing could read it).
+    void ZeigeGelesenes(platform::PicturePtr bild);
     // Shows the window modally and returns when it is closed: maximized, or with `hoehe` > 0 as a
     // band that many pixels high across the screen's free area.
     void ZeigeModal(int32_t hoehe = 0);

@@ -1,0 +1,101 @@
+// The full view's reads on their own thread: only the last one asked for comes back, a read not
+// yet started never runs, a forgotten one never comes back, and notices come back with the result.
+
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "imaging/Bildspeichern.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Explorertestbilder.h"
+#include "tools/explorer/Bildlesung.h"
+
+namespace {
+
+using namespace explorer;
+using explorertest::Bild;
+using explorertest::Farbe;
+
+class BildlesungTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        for (const auto& [name, breite] : {std::pair{"a.png", 40}, {"b.bmp", 50}, {"c.png", 60}}) {
+            const auto b = Bild(breite, 20, [](int32_t, int32_t) { return Farbe{10, 200, 10}; });
+            ASSERT_TRUE(imaging::SpeichereDIB(*b, pfad(name), 0)) << name;
+        }
+    }
+    // An environment whose read of `pfad("a.png")` says when it has started and waits until let go.
+    platform::Ladeumgebung gehalten()
+    {
+        platform::Ladeumgebung u;
+        u.sucheDatei = [this](std::string& p) {
+            if (p == pfad("a.png")) {
+                begonnen.set_value();
+                losgelassen.wait();
+            }
+            return true;
+        };
+        return u;
+    }
+    std::promise<void> begonnen, los;
+    std::shared_future<void> losgelassen = los.get_future().share();
+};
+
+TEST_F(BildlesungTest, NurDieZuletztGewollteKommtZurueck)
+{
+    int meldungen = 0;
+    Bildlesung lesung([&meldungen] { ++meldungen; });
+    (void)lesung.Lies(pfad("a.png"), gehalten());
+    begonnen.get_future().wait();  // a.png is under way
+    (void)lesung.Lies(pfad("b.bmp"), {});
+    const uint64_t zuletzt = lesung.Lies(pfad("c.png"), {});  // b.bmp never starts
+    EXPECT_FALSE(lesung.Untaetig());
+    EXPECT_FALSE(lesung.Abholen());
+    los.set_value();
+    lesung.WarteBisUntaetig();
+    const auto ergebnis = lesung.Abholen();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(ergebnis->nummer, zuletzt);
+    EXPECT_EQ(ergebnis->pfad, pfad("c.png"));
+    ASSERT_TRUE(ergebnis->bild);
+    EXPECT_EQ(ergebnis->bild->Breite(), 60);
+    EXPECT_FALSE(lesung.Abholen());  // once
+    EXPECT_EQ(meldungen, 1);
+}
+
+TEST_F(BildlesungTest, VergessenesKommtNieZurueck)
+{
+    int meldungen = 0;
+    Bildlesung lesung([&meldungen] { ++meldungen; });
+    (void)lesung.Lies(pfad("a.png"), gehalten());
+    begonnen.get_future().wait();
+    lesung.Vergiss();
+    los.set_value();
+    lesung.WarteBisUntaetig();
+    EXPECT_FALSE(lesung.Abholen());
+    EXPECT_EQ(meldungen, 0);
+}
+
+// A notice the read asks for is kept for the window's thread; a file nothing reads gives no picture.
+TEST_F(BildlesungTest, HinweiseKommenMitDemErgebnisUnlesbaresOhneBild)
+{
+    testhilfe::SchreibeBytes(pfad("d.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    std::vector<std::thread::id> gezeigt;
+    platform::Ladeumgebung u;
+    u.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
+    Bildlesung lesung;
+    (void)lesung.Lies(pfad("d.wmf"), u);
+    lesung.WarteBisUntaetig();
+    const auto ergebnis = lesung.Abholen();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_FALSE(ergebnis->bild);
+    ASSERT_EQ(ergebnis->hinweise.size(), 1u);
+    EXPECT_EQ(ergebnis->hinweise[0].nummer, 2);
+    EXPECT_TRUE(gezeigt.empty());
+}
+
+}  // namespace
