@@ -251,12 +251,6 @@ platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform
     return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz);
 }
 
-bool LiestUeberFreeImage(const std::string& pfad)
-{
-    const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
-    return gruppe == Gruppe::MehrereSeiten || gruppe == Gruppe::FreeImage || gruppe == Gruppe::Keine;
-}
-
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
                       int32_t, int32_t)
 {

@@ -38,11 +38,6 @@ namespace imaging {
 [[nodiscard]] platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
                                                bool* ganz = nullptr);
 
-// Whether `LadeBildDatei` reads the file, by its ending, through FreeImage first (the multi-page
-// and FreeImage endings, and any ending outside the table). FreeImage reads one picture at a time
-// in a process: work over many such files gains nothing from more threads.
-[[nodiscard]] bool LiestUeberFreeImage(const std::string& pfad);
-
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
 // be put into the box the failure message in the environment's language ("deutsch" or
 // "englisch"; none for another), which the caller shows with the title "Fehler" as an error.

@@ -1,8 +1,11 @@
 // The explorer window offscreen: activation and listing, thumbnails made and drawn, selection by
 // pointer and keys, the chooser's hand-back and close, tool bar and command words, renames.
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -1790,9 +1793,9 @@ TEST_F(FrmBildviewerTest, DieHilfeZitiertSeineBeschriftungen)
 
 namespace {
 
-// The explorer reads no picture on its window's thread. The test holds FreeImage's lock through a
-// session of its own: a read on a worker waits for it, while one on this thread (its holder) would
-// pass at once, so what comes in while it is held shows where each picture was read.
+// The explorer reads no picture on its window's thread. The test holds the reads of some files in
+// their file search until it lets them go; a read on this thread passes at once (it would hold the
+// test itself), so what comes in while they are held shows where each picture was read.
 class NebenherTest : public FrmBildviewerTest {
 protected:
     void SetUp() override
@@ -1806,12 +1809,51 @@ protected:
         }
         thumbs = ThumbOrdnerFuer(album::kern().Programmpfad, hier);
     }
+    void TearDown() override
+    {
+        loslassen();
+        FrmBildviewerTest::TearDown();
+    }
     bool frisch(const std::string& name) const
     {
         return ThumbAktuell(thumbs + "/" + getSpDatei(name, 0) + ".jpg", hier + "/" + name, kThumbKlein);
     }
+    // From now on the reads of `gehalten` (file names) wait in their file search until `loslassen`.
+    void halte(FrmBildviewer& f, std::set<std::string> gehalten)
+    {
+        {
+            std::lock_guard sperre(mRiegel->mutex);
+            mRiegel->zu = true;
+        }
+        f.Leseumgebung = [riegel = mRiegel, gehalten = std::move(gehalten), hier = std::this_thread::get_id()] {
+            platform::Ladeumgebung u = album::Ladeumgebung();
+            u.sucheDatei = [riegel, gehalten, hier, suche = u.sucheDatei](std::string& pfad) {
+                if (std::this_thread::get_id() != hier && gehalten.contains(fs::path(pfad).filename().string())) {
+                    std::unique_lock sperre(riegel->mutex);
+                    riegel->auf.wait(sperre, [&] { return !riegel->zu; });
+                }
+                return suche(pfad);
+            };
+            return u;
+        };
+    }
+    void loslassen()
+    {
+        {
+            std::lock_guard sperre(mRiegel->mutex);
+            mRiegel->zu = false;
+        }
+        mRiegel->auf.notify_all();
+    }
     std::string hier, thumbs;
-    std::optional<imaging::FreeImageSitzung> riegel;
+
+private:
+    struct Riegel {
+        std::mutex mutex;
+        std::condition_variable auf;
+        bool zu = false;
+    };
+    std::shared_ptr<Riegel> mRiegel = std::make_shared<Riegel>();
 };
 
 // PNG, TIFF and BMP thumbnails are made on the workers: while the PNG and the TIFF wait for their
@@ -1824,7 +1866,7 @@ TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
     platform::SetzeFaeden(0);
     f.resize(820, 600);
     f.cmbPattern->setCurrentIndex(f.cmbPattern->findText(QStringLiteral("*.*")));  // TIFF files too
-    riegel.emplace();
+    halte(f, {"e.png", "f.tif"});
     f.Form_Activate();
     ASSERT_EQ(f.ItemAnzahl(), 3);
     ASSERT_TRUE(warteBis([&] { return frisch("z.bmp"); }));
@@ -1842,7 +1884,7 @@ TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
     EXPECT_TRUE(f.ItemSelected(1));
     EXPECT_TRUE(f.TxtFileinfo->toPlainText().contains(QStringLiteral("e.png")));
 
-    riegel.reset();
+    loslassen();
     f.WarteAufThumbnails();
     EXPECT_TRUE(frisch("e.png"));
     EXPECT_TRUE(frisch("f.tif"));
@@ -1896,15 +1938,15 @@ TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
         offen = true;
         bildWaehrendGehalten = v->Image1->Picture() != nullptr;
         v->cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
-        riegel.reset();
+        loslassen();
         fenster->WarteAufVollbild();
         gezeigt = QSize(v->Image1->Sicht().PW(), v->Image1->Sicht().PH());
         v->reject();
     });
-    riegel.emplace();
+    halte(*fenster, {"e.png"});
     warte.start();
     fenster->tbToolBar_ButtonClick(11);
-    riegel.reset();
+    loslassen();
     EXPECT_TRUE(offen);
     EXPECT_FALSE(bildWaehrendGehalten);
     EXPECT_EQ(gezeigt, QSize(50, 20));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <optional>
 #include <thread>
 
@@ -13,7 +14,6 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
-#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
@@ -112,27 +112,34 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
     EXPECT_EQ(fertig.back().generation, 2u);
 }
 
-// FreeImage reads one picture at a time in a process: while one such read waits (the test holds
-// FreeImage through a session of its own), the other worker leaves the next PNG and makes the JPEG
-// behind it; the results still come in the order the jobs were handed in.
-TEST_F(ThumbwerkstattTest, FreeImageBilderNacheinanderAndereDaneben)
+// A read that takes long holds only its own worker: a JPEG handed in after two held PNGs is made
+// beside them, and still delivered after them, in the order the jobs were handed in.
+TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
 {
     fs::copy_file(pfad("bilder/b.png"), pfad("bilder/c.png"));
+    std::latch los(1);
     std::promise<void> jpegFertig;
     std::atomic<bool> gemeldet{false};
     const std::string jpegThumb = thumbs + "/a&jpg.jpg";
-    std::optional<imaging::FreeImageSitzung> riegel(std::in_place);
-    platform::SetzeFaeden(2);
+    platform::SetzeFaeden(3);
     Thumbwerkstatt w([&] {
         if (ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein) && !gemeldet.exchange(true))
             jpegFertig.set_value();
     });
     platform::SetzeFaeden(0);
-    w.Ersetze({auftrag("b.png", 1), auftrag("c.png", 1), auftrag("a.jpg", 1)});
+    const auto gehalten = [&](const std::string& name) {
+        Thumbwerkstatt::Auftrag a = auftrag(name, 1);
+        a.umgebung.sucheDatei = [&los](std::string&) {
+            los.wait();
+            return true;
+        };
+        return a;
+    };
+    w.Ersetze({gehalten("b.png"), gehalten("c.png"), auftrag("a.jpg", 1)});
     const bool daneben = jpegFertig.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    EXPECT_TRUE(daneben) << "the JPEG waited behind the second PNG";
+    EXPECT_TRUE(daneben) << "the JPEG waited behind the held PNGs";
     EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
-    riegel.reset();
+    los.count_down();
     w.WarteBisUntaetig();
     const auto fertig = w.Abholen();
     ASSERT_EQ(fertig.size(), 3u);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "imaging/Bildladen.h"
 #include "platform/Baender.h"
 
 namespace explorer {
@@ -11,7 +10,7 @@ Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mFertigMel
 {
     const int anzahl = std::max(1, platform::Faeden());
     for (int i = 0; i < anzahl; ++i)
-        mThreads.emplace_back([this, i] { arbeite(i == 0); });
+        mThreads.emplace_back([this] { arbeite(); });
 }
 
 Thumbwerkstatt::~Thumbwerkstatt()
@@ -28,8 +27,7 @@ Thumbwerkstatt::~Thumbwerkstatt()
 
 void Thumbwerkstatt::stelleAn(Auftrag auftrag)
 {
-    const bool freeImage = imaging::LiestUeberFreeImage(auftrag.quelle);
-    mWarten.push_back({mNaechste++, freeImage, std::move(auftrag)});
+    mWarten.push_back({mNaechste++, std::move(auftrag)});
 }
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
@@ -53,7 +51,7 @@ void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
         std::lock_guard sperre(mMutex);
         stelleAn(std::move(auftrag));
     }
-    mNeu.notify_all();  // not every thread may take it
+    mNeu.notify_one();
 }
 
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
@@ -82,28 +80,17 @@ void Thumbwerkstatt::liefere()
             mFertig.push_back(std::move(*naechster->second));
 }
 
-std::deque<Thumbwerkstatt::Wartend>::iterator Thumbwerkstatt::naechster(bool freeImageFaden)
-{
-    // The FreeImage thread takes the first FreeImage job, else any; the others any but those.
-    const auto freeImage = [](const Wartend& w) { return w.freeImage; };
-    if (!freeImageFaden)
-        return std::find_if_not(mWarten.begin(), mWarten.end(), freeImage);
-    const auto erster = std::find_if(mWarten.begin(), mWarten.end(), freeImage);
-    return erster != mWarten.end() ? erster : mWarten.begin();
-}
-
-void Thumbwerkstatt::arbeite(bool freeImageFaden)
+void Thumbwerkstatt::arbeite()
 {
     for (;;) {
         Wartend job;
         {
             std::unique_lock sperre(mMutex);
-            mNeu.wait(sperre, [&] { return mEnde || naechster(freeImageFaden) != mWarten.end(); });
+            mNeu.wait(sperre, [&] { return mEnde || !mWarten.empty(); });
             if (mEnde)
                 return;
-            const auto genommen = naechster(freeImageFaden);
-            job = std::move(*genommen);
-            mWarten.erase(genommen);
+            job = std::move(mWarten.front());
+            mWarten.pop_front();
         }
         const Auftrag& auftrag = job.auftrag;
         Fertig fertig{auftrag.generation, auftrag.name, {}, {}};

@@ -1,9 +1,6 @@
 #pragma once
 // Worker threads that make thumbnails away from the window's thread, of every format, as many at
-// a time as band work has threads; the pictures read through FreeImage all on the first of them,
-// one at a time (FreeImage reads one picture at a time in a process: more threads would only wait,
-// a read asked for meanwhile by a window, such as the full view's, would wait behind them all, and
-// each would keep memory of its own for pictures of that size). The window hands them the missing
+// a time as band work has threads. The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
 // whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
 // jobs were handed in, until the window collects them with the notices their loads asked for,
@@ -63,15 +60,11 @@ public:
 private:
     struct Wartend {
         uint64_t nummer = 0;   // in the order jobs were handed in
-        bool freeImage = false;
         Auftrag auftrag;
     };
-    // `freeImageFaden`: the thread that takes the jobs read through FreeImage.
-    void arbeite(bool freeImageFaden);
+    void arbeite();
     // Hands the finished jobs on to `mFertig` up to the first one not finished yet.
     void liefere();
-    // The first waiting job the thread may take; `mWarten.end()` when none.
-    std::deque<Wartend>::iterator naechster(bool freeImageFaden);
     void stelleAn(Auftrag auftrag);
 
     std::function<void()> mFertigMeldung;

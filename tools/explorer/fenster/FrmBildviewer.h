@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Albumladeumgebung.h"
 #include "platform/Bildgroesse.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Explorerdaten.h"
@@ -192,6 +193,9 @@ public:
     std::function<void()> PopupAnzeige;
     std::function<void(int32_t listenIndex, const std::string& pfad)> VollbildAnzeige;
     std::function<void(bool mehrere)> UmbenennenAnzeige;
+    // What the thumbnails' and the full view's reads find files and tell notices with; tests put in
+    // one that holds a read.
+    std::function<platform::Ladeumgebung()> Leseumgebung = album::Ladeumgebung;
 
     // The full-window view's reads (`frmPicView`): a picture file is read away from this thread and
     // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one

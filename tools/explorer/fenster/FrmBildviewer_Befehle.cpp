@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "album/Albumladeumgebung.h"
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
@@ -252,7 +251,7 @@ void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
 void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
 {
     mAnsicht = &ansicht;
-    (void)mVollbildlesung->Lies(pfad, album::Ladeumgebung());
+    (void)mVollbildlesung->Lies(pfad, Leseumgebung());
 }
 
 void FrmBildviewer::holeVollbild()
@@ -260,7 +259,7 @@ void FrmBildviewer::holeVollbild()
     std::optional<Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
     if (!gelesen || !mAnsicht)
         return;
-    platform::ZeigeLadehinweise(album::Ladeumgebung(), gelesen->hinweise);
+    platform::ZeigeLadehinweise(Leseumgebung(), gelesen->hinweise);
     if (mAnsicht)  // a notice's window lets the view close meanwhile
         mAnsicht->ZeigeGelesenes(std::move(gelesen->bild));
 }

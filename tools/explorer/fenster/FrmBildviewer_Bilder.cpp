@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/DibQImage.h"
@@ -30,10 +29,10 @@ namespace explorer {
 namespace {
 
 Thumbwerkstatt::Auftrag thumbAuftrag(uint64_t generation, const Thumbordner& thumbs, const std::string& name,
-                                     Thumbbox box)
+                                     Thumbbox box, platform::Ladeumgebung umgebung)
 {
     return {generation, name, thumbs.QuellPfad(name), thumbs.ThumbPfad(name), album::kern().Programmpfad, box,
-            album::Ladeumgebung()};
+            std::move(umgebung)};
 }
 
 }  // namespace
@@ -158,7 +157,7 @@ void FrmBildviewer::verteileFehlende(const std::vector<Zelle>& zellen)
     std::vector<Thumbwerkstatt::Auftrag> auftraege;
     const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
     for (const Zelle& z : zellen)
-        auftraege.push_back(thumbAuftrag(mGeneration, *mThumbs, ItemText(z.item), box));
+        auftraege.push_back(thumbAuftrag(mGeneration, *mThumbs, ItemText(z.item), box, Leseumgebung()));
     mWerkstatt->Ersetze(std::move(auftraege));
 }
 
@@ -177,7 +176,7 @@ void FrmBildviewer::holeFertige()
     for (Thumbwerkstatt::Fertig& f : mWerkstatt->Abholen()) {
         if (f.generation != mGeneration)
             continue;
-        platform::ZeigeLadehinweise(album::Ladeumgebung(), f.hinweise);
+        platform::ZeigeLadehinweise(Leseumgebung(), f.hinweise);
         meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
         if (f.thumbnail.bild)
             malThumbnail(f.name, *f.thumbnail.bild);
@@ -229,7 +228,7 @@ void FrmBildviewer::Timer2_Timer()
             notiereMasse(mThumbZaehler - 1, false);
             continue;
         }
-        mWerkstatt->HaengeAn(thumbAuftrag(mGeneration, *mThumbs, name, box));
+        mWerkstatt->HaengeAn(thumbAuftrag(mGeneration, *mThumbs, name, box, Leseumgebung()));
     }
 }
 
