@@ -129,7 +129,7 @@ void FrmBildviewer::ZeigeBilder()
         std::vector<Zelle> fehlend;
         QPainter p(&Picture2->Bild());
         for (const Zelle& z : SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true)) {
-            const auto bild = mThumbs->LadeBild(ItemText(z.item), false);
+            const auto bild = mThumbs->LadeBild(ItemText(z.item));
             const QImage q = bild ? imaging::AlsQImage(*bild) : QImage();
             if (!q.isNull() && z.y < Picture2->height()) {
                 p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
