@@ -200,6 +200,18 @@ protected:
         };
     }
 
+    // A search element at the box, listed at the end of the page's order.
+    static void mitSuchfeld(album::tSeite& seite, QRect box)
+    {
+        album::tSuchElement feld;
+        feld.Links = static_cast<int16_t>(box.x());
+        feld.Oben = static_cast<int16_t>(box.y());
+        feld.Breite = static_cast<int16_t>(box.width());
+        feld.Hoehe = static_cast<int16_t>(box.height());
+        seite.Suchmaschinen.push_back(feld);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Suchmaschinen.size() - 1), "suchmaschine"});
+    }
+
     // The picture element at the box with the file, listed at the end of the page's order.
     static album::tBildElement& mitBild(album::tSeite& seite, const std::string& datei, QRect box)
     {
@@ -394,13 +406,7 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
 TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuchfeld)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        album::tSuchElement such;
-        such.Links = 40;
-        such.Oben = 80;
-        such.Breite = 160;
-        such.Hoehe = 30;
-        seite.Suchmaschinen.push_back(such);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Suchmaschinen.size() - 1), "suchmaschine"});
+        mitSuchfeld(seite, QRect(40, 80, 160, 30));
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
@@ -1310,13 +1316,7 @@ TEST_P(SeitenbedienungTest, EinSuchfeldImSpielmodusFindetSeitenWieDieWebseiteUnd
     const std::string foto = bild("IMG_0002.png", 40, 30);
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei"}, [&](const std::string& name, album::tSeite& s) {
         if (name == "Eins") {
-            album::tSuchElement feld;
-            feld.Links = 20;
-            feld.Oben = 60;
-            feld.Breite = 220;
-            feld.Hoehe = 30;
-            s.Suchmaschinen.push_back(feld);
-            s.Reihenfolge.push_back({static_cast<int32_t>(s.Suchmaschinen.size() - 1), "suchmaschine"});
+            mitSuchfeld(s, QRect(20, 60, 220, 30));
             return;
         }
         s.Titel = "Binz";
@@ -1390,13 +1390,7 @@ TEST_P(SeitenbedienungTest, StrgZUndStrgYNehmenSchritteZurueckUndTunSieWiederAus
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string& name, album::tSeite& s) {
         mitText("Hallo")(name, s);
         mitText("Welt")(name, s);
-        album::tSuchElement suche;
-        suche.Links = 20;
-        suche.Oben = 200;
-        suche.Breite = 200;
-        suche.Hoehe = 30;
-        s.Suchmaschinen.push_back(suche);
-        s.Reihenfolge.push_back({static_cast<int32_t>(s.Suchmaschinen.size() - 1), "suchmaschine"});
+        mitSuchfeld(s, QRect(20, 200, 200, 30));
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
