@@ -531,6 +531,43 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A portrait put into a near-square box drawn with the picture tool of the page's Insert menu keeps
+// its proportions: in the picture dialog's preview and on the page.
+TEST_P(SeitenbedienungTest, EinHochformatBehaeltInVorschauUndSeiteSeineProportionen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    eins->resize(700, 500);
+    Runde();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild("hoch.png", 60, 90))};
+    eins->Menue(QStringLiteral("mnuBild"))->trigger();
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    QSize vorschau;
+    const std::string dialog = mitDialog(
+        [&] {
+            maus(flaeche, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseMove, QPoint(240, 210), Qt::NoButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseButtonRelease, QPoint(240, 210), Qt::LeftButton, Qt::NoButton);
+        },
+        [&](QDialog& d) {
+            auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+            vorschau = bilddialog.Steuerung(QStringLiteral("Image1"))->size();
+            static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+        });
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_GT(vorschau.height(), 0);
+    EXPECT_NEAR(static_cast<double>(vorschau.width()) / vorschau.height(), 2.0 / 3.0, 0.02);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    EXPECT_NE(d.Bilder[1].Proportional, 0);
+    ASSERT_NE(eins->Flaeche().Image1(1), nullptr);
+    const QSize gezeigt = eins->Flaeche().Image1(1)->size();
+    EXPECT_EQ(gezeigt.height(), 170);
+    EXPECT_NEAR(static_cast<double>(gezeigt.width()) / gezeigt.height(), 2.0 / 3.0, 0.02);
+}
+
 // A step whose snapshot cannot be written is done and entered all the same, and the page window
 // says why; its undo then finds no snapshot, leaves the page as it is and says so. The toolbar's
 // buttons, on a text selected by a click.
