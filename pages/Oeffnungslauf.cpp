@@ -20,6 +20,9 @@ QString seitentext(int seite, int anzahl)
 // The longest the window thread works on a page before the event loop runs again: the window then
 // repaints and answers several times a tenth of a second, even on a busy machine.
 constexpr qint64 kTaktMs = 10;
+// An open that takes longer shows its window whatever the number of pages, so that the user, whose
+// input it holds, sees why and can reach "Abbrechen".
+constexpr int kZeigenNachMs = 500;
 
 }  // namespace
 
@@ -36,6 +39,10 @@ Oeffnungslauf::Oeffnungslauf() : Fortschrittsfenster(text("Album öffnen", "Open
             runde();
     };
     mSeitRunde.start();
+    QTimer::singleShot(kZeigenNachMs, this, [this] {
+        if (!Abgebrochen())
+            show();
+    });
 }
 
 Oeffnungslauf::~Oeffnungslauf()
@@ -54,7 +61,7 @@ bool Oeffnungslauf::Weiter(int geladen, int anzahl)
         return false;
     const QString stand = seitentext(geladen + 1, anzahl);
     HalteBreitFuer(seitentext(anzahl, anzahl));
-    // One page opens without the window.
+    // Several pages show the window at once; one page once the open takes long.
     if (anzahl > 1)
         Zeige(stand, geladen, anzahl);
     else

@@ -3,7 +3,8 @@
 // page's element controls are made, and while its elements are shown whenever a share of time has
 // gone by, the event loop runs, so the album tree and each finished page show, the other windows
 // repaint and the pictures read on the workers are drawn; the page being built shows once it is
-// done. A small window (`ui::Fortschrittsfenster`) shows how far the open got, with "Abbrechen";
+// done. A small window (`ui::Fortschrittsfenster`) shows how far the open got, with "Abbrechen":
+// at once for an album of several pages, and for any album once the open has taken half a second;
 // that button, Escape, closing that window or closing the main window stops the open before the
 // next page. Meanwhile the user's clicks and keys reach only that window and the modal questions
 // the loading asks (with their popups), never the commands of the other windows, which could

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Pruefsumme.h"
 #include "platform/Quellordner.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +118,44 @@ std::string ShippedRessourcen()
     return MitTrenner(QuellRessourcen());
 }
 
+namespace {
+
+// The record in the program folder of what was copied in from the shipped files.
+constexpr std::string_view kAufzeichnung = "ausgeliefert";
+// In the shipped files: the contents earlier versions shipped, which copied them in unrecorded.
+constexpr std::string_view kFruehere = ".frueher-ausgeliefert";
+
+// The lines "<SHA-256 in hex> <path below the folder>" of a record, in any number.
+std::vector<std::pair<std::string, std::string>> leseInhalte(const std::string& datei)
+{
+    std::vector<std::pair<std::string, std::string>> inhalte;
+    const auto bytes = LeseDatei(datei, nullptr, uint64_t{4} << 20);
+    if (!bytes)
+        return inhalte;
+    const std::string text(bytes->begin(), bytes->end());
+    size_t anfang = 0;
+    while (anfang < text.size()) {
+        size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        const std::string_view zeile(text.data() + anfang, ende - anfang);
+        anfang = ende + 1;
+        if (zeile.size() > 65 && zeile[64] == ' ')
+            inhalte.emplace_back(std::string(zeile.substr(65)), std::string(zeile.substr(0, 64)));
+    }
+    return inhalte;
+}
+
+Bytes alsText(const std::map<std::string, std::string>& aufzeichnung)
+{
+    std::string text;
+    for (const auto& [pfad, summe] : aufzeichnung)
+        text += summe + " " + pfad + "\n";
+    return {text.begin(), text.end()};
+}
+
+}  // namespace
+
 std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpfad,
                                                    const std::string& ressourcen)
 {
@@ -123,21 +166,58 @@ std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpf
     if (ressourcen.empty() || !fs::is_directory(ressourcen, fehler))
         return std::nullopt;  // nothing shipped: the program still runs on its built-in defaults
 
+    const std::string aufzeichnungsdatei = MitTrenner(programmpfad) + std::string(kAufzeichnung);
+    std::map<std::string, std::string> aufzeichnung;
+    for (auto& [pfad, summe] : leseInhalte(aufzeichnungsdatei))
+        aufzeichnung[pfad] = std::move(summe);
+    std::set<std::pair<std::string, std::string>> fruehere;
+    for (auto& inhalt : leseInhalte(MitTrenner(ressourcen) + std::string(kFruehere)))
+        fruehere.insert(std::move(inhalt));
+
     for (auto it = fs::recursive_directory_iterator(ressourcen, fehler);
          !fehler && it != fs::recursive_directory_iterator(); it.increment(fehler)) {
-        const fs::path ziel = fs::path(programmpfad) / fs::relative(it->path(), ressourcen, fehler);
+        const fs::path teil = fs::relative(it->path(), ressourcen, fehler);
         if (fehler)
             break;
+        const fs::path ziel = fs::path(programmpfad) / teil;
         if (it->is_directory()) {
             fs::create_directories(ziel, fehler);
-        } else if (!fs::exists(fs::symlink_status(ziel, fehler))) {
-            // Through the one writer: the copy is the user's file with the usual mode, even when the
-            // shipped file is read-only.
-            if (const auto inhalt = LeseDatei(it->path().string()))
-                (void)SchreibeAtomar(ziel.string(), *inhalt);
+            fehler.clear();
+            continue;
         }
-        fehler.clear();  // one file that cannot be copied does not stop the others
+        const std::string name = teil.generic_string();
+        if (name == kFruehere)
+            continue;
+        const auto inhalt = LeseDatei(it->path().string());
+        if (!inhalt)
+            continue;
+        const std::string neu = Sha256(*inhalt);
+        const fs::file_status stand = fs::symlink_status(ziel, fehler);
+        fehler.clear();  // one file that cannot be looked at or copied does not stop the others
+        bool ersetzen = !fs::exists(stand);
+        if (!ersetzen) {
+            // A link or folder the user put in the place of a shipped file stays.
+            if (!fs::is_regular_file(stand))
+                continue;
+            const auto vorhanden = LeseDatei(ziel.string());
+            if (!vorhanden)
+                continue;
+            const std::string alt = Sha256(*vorhanden);
+            if (alt == neu) {
+                aufzeichnung[name] = neu;
+                continue;
+            }
+            // Never changed by the user: what was recorded as copied in, or for a file copied in
+            // before there was a record, what some earlier version shipped.
+            const auto eintrag = aufzeichnung.find(name);
+            ersetzen = eintrag != aufzeichnung.end() ? eintrag->second == alt : fruehere.contains({name, alt});
+        }
+        // Through the one writer: the copy is the user's file with the usual mode, even when the
+        // shipped file is read-only.
+        if (ersetzen && !SchreibeAtomar(ziel.string(), *inhalt))
+            aufzeichnung[name] = neu;
     }
+    (void)SchreibeWennGeaendert(aufzeichnungsdatei, alsText(aufzeichnung));
     return std::nullopt;
 }
 

@@ -15,8 +15,13 @@ namespace platform {
 // "../share/brisora/" beside the executable when present, else the source tree's resources.
 [[nodiscard]] std::string ShippedRessourcen();
 
-// Creates the program folder and copies in every shipped file that is missing there (existing
-// files, which the user may have changed, are left alone). Returns the error description when the
+// Creates the program folder and copies in every shipped file that is missing there. A shipped file
+// that is there and that the user never changed is replaced by the one shipped now, so an updated
+// program brings its new scripts, templates and help; one the user changed stays as it is, and so
+// does a link or folder in its place. What was copied in is recorded in the program folder
+// ("ausgeliefert": the SHA-256 of each file copied in); a file copied in before there was such a
+// record counts as unchanged when it holds what an earlier version shipped, as the shipped files'
+// ".frueher-ausgeliefert" lists (same lines, not copied). Returns the error description when the
 // folder cannot be created.
 [[nodiscard]] std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpfad,
                                                                  const std::string& ressourcen);

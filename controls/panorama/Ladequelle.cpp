@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "imaging/Bildladen.h"
+#include "platform/Ladeumgebung.h"
 #include "platform/Text.h"
 
 namespace panorama {
@@ -56,6 +58,12 @@ std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::str
     if (vorletzter != std::string::npos)
         kandidaten.push_back(alternativerPfad + pfad.substr(vorletzter + 1));
     return kandidaten;
+}
+
+platform::PicturePtr LadeBild(const std::string& pfad)
+{
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
+    return bild && bild->Handle() != 0 ? bild : nullptr;
 }
 
 bool IstGif(const std::string& name)

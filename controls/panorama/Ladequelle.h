@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Picture.h"
+
 namespace panorama {
 
 struct Ladequelle {
@@ -20,6 +22,12 @@ struct Ladequelle {
 
 // The paths tried for a local file, in order: the path itself, then the fallback names.
 [[nodiscard]] std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::string& alternativerPfad);
+
+// Reads a local picture file as a page reads its pictures (`imaging::LadeBildDatei`): every format
+// the program reads (`platform/Bildnamen.h`), PNG and TIFF as well as BMP, GIF, JPEG and icons, a
+// photo upright by its EXIF orientation; nothing is looked for elsewhere. nullptr when nothing
+// reads it.
+[[nodiscard]] platform::PicturePtr LadeBild(const std::string& pfad);
 
 // Whether the name is one that is never loaded as a local file (its last three characters, in
 // any case, are "gif").

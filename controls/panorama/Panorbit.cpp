@@ -23,8 +23,6 @@
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
-#include "platform/Bilddateien.h"
-#include "platform/Laufzeitfehler.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
@@ -681,11 +679,7 @@ void Panorbit::tmrPicLoad_Timer()
         for (const std::string& pfad : Dateikandidaten(quelle.ort, mAlternativerPfad.toStdString())) {
             if (!QFileInfo(QString::fromStdString(pfad)).isFile())
                 continue;
-            try {
-                bild = platform::LoadPicture(pfad);
-            } catch (const platform::Laufzeitfehler&) {
-                bild = nullptr;
-            }
+            bild = LadeBild(pfad);
             break;
         }
         // A local picture that does not load leaves the old picture and view.

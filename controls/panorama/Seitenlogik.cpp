@@ -10,10 +10,8 @@
 #include "controls/panorama/Ansicht.h"
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
-#include "platform/Bilddateien.h"
 #include "platform/Ereignisse.h"
 #include "platform/Geraetekontext.h"
-#include "platform/Laufzeitfehler.h"
 #include "platform/Signalton.h"
 #include "platform/Zahlen.h"
 
@@ -302,15 +300,11 @@ bool Seitenlogik::LadeDatei(const QString& pfad)
     const QString datei = QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (datei.isEmpty() || !QFileInfo(datei).isFile())
         return false;
-    try {
-        auto bild = Als32Bit(platform::LoadPicture(datei.toStdString()));
-        if (!bild)
-            return false;
-        mImage1 = std::move(bild);
-        return true;
-    } catch (const platform::Laufzeitfehler&) {
+    auto bild = Als32Bit(LadeBild(datei.toStdString()));
+    if (!bild)
         return false;
-    }
+    mImage1 = std::move(bild);
+    return true;
 }
 
 void Seitenlogik::LadeURL()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -188,13 +189,20 @@ protected:
         return n;
     }
 
-    // The window the pages open under, while it is shown.
-    static QWidget* oeffnungsfenster()
+    // The window the pages open under, shown or not yet.
+    static QWidget* oeffnungslauf()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Albumoeffnen") && w->isVisible())
+            if (w->objectName() == QLatin1String("Albumoeffnen"))
                 return w;
         return nullptr;
+    }
+
+    // The same while it is shown.
+    static QWidget* oeffnungsfenster()
+    {
+        QWidget* w = oeffnungslauf();
+        return w && w->isVisible() ? w : nullptr;
     }
 
     // Its "Abbrechen" button.
@@ -301,8 +309,9 @@ TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDa
 }
 
 // An album of two pages opens under the window: it names each page of the two as it comes, its bar
-// and the status line's say how many are in; an album of one page opens without it.
-TEST_P(AlbumoeffnenTest, ZweiSeitenOeffnenUnterDemFensterEineOhne)
+// and the status line's say how many are in. An album of one page shows it once the open has taken
+// half a second (its input is held all the while): here the page's build is held until it shows.
+TEST_P(AlbumoeffnenTest, EineUndZweiSeitenOeffnenUnterDemFenster)
 {
     const bool en = englisch();
     const std::string eine = mOrdner + "Eine.apr";
@@ -312,10 +321,11 @@ TEST_P(AlbumoeffnenTest, ZweiSeitenOeffnenUnterDemFensterEineOhne)
     hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
 
     // The window's text and bar, then the status line's, as "text value/maximum".
-    const auto stand = [en](int seite) {
-        const QString text = (en ? QStringLiteral("Opening page %1 of 2 ...") : QStringLiteral("Seite %1 von 2 wird geöffnet ..."))
-                                 .arg(seite);
-        const std::string teil = text.toStdString() + " " + std::to_string(seite - 1) + "/2";
+    const auto stand = [en](int seite, int von) {
+        const QString text = (en ? QStringLiteral("Opening page %1 of %2 ...") : QStringLiteral("Seite %1 von %2 wird geöffnet ..."))
+                                 .arg(seite)
+                                 .arg(von);
+        const std::string teil = text.toStdString() + " " + std::to_string(seite - 1) + "/" + std::to_string(von);
         return teil + " | " + teil;
     };
     struct Fall {
@@ -323,11 +333,15 @@ TEST_P(AlbumoeffnenTest, ZweiSeitenOeffnenUnterDemFensterEineOhne)
         int seiten;
         std::vector<std::string> erwartet;
     };
-    for (const Fall& f : {Fall{eine, 1, {}}, Fall{zwei, 2, {stand(1), stand(2)}}}) {
+    for (const Fall& f : {Fall{eine, 1, {stand(1, 1)}}, Fall{zwei, 2, {stand(1, 2), stand(2, 2)}}}) {
         SCOPED_TRACE(f.seiten);
         std::vector<std::string> gesehen;
         QString zuletzt;
+        bool gehalten = false;
         oeffneMitTakt(f.album, [&](int) {
+            if (QWidget* lauf = oeffnungslauf(); lauf && !lauf->isVisible() && !std::exchange(gehalten, true)) {
+                EXPECT_TRUE(programmlauf::WarteBis([lauf] { return lauf->isVisible(); }));
+            }
             QWidget* w = oeffnungsfenster();
             const auto* text = w ? w->findChild<QLabel*>() : nullptr;
             const auto* balken = w ? w->findChild<QProgressBar*>() : nullptr;

@@ -55,6 +55,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "controls/host/Steuerelement.h"
 #include "export/fenster/FrmGenerator.h"
+#include "imaging/Bildspeichern.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -537,6 +538,43 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A portrait put into a near-square box drawn with the picture tool of the page's Insert menu keeps
+// its proportions: in the picture dialog's preview and on the page.
+TEST_P(SeitenbedienungTest, EinHochformatBehaeltInVorschauUndSeiteSeineProportionen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    eins->resize(700, 500);
+    Runde();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild("hoch.png", 60, 90))};
+    eins->Menue(QStringLiteral("mnuBild"))->trigger();
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    QSize vorschau;
+    const std::string dialog = mitDialog(
+        [&] {
+            maus(flaeche, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseMove, QPoint(240, 210), Qt::NoButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseButtonRelease, QPoint(240, 210), Qt::LeftButton, Qt::NoButton);
+        },
+        [&](QDialog& d) {
+            auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+            vorschau = bilddialog.Steuerung(QStringLiteral("Image1"))->size();
+            static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+        });
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_GT(vorschau.height(), 0);
+    EXPECT_NEAR(static_cast<double>(vorschau.width()) / vorschau.height(), 2.0 / 3.0, 0.02);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    EXPECT_NE(d.Bilder[1].Proportional, 0);
+    ASSERT_NE(eins->Flaeche().Image1(1), nullptr);
+    const QSize gezeigt = eins->Flaeche().Image1(1)->size();
+    EXPECT_EQ(gezeigt.height(), 170);
+    EXPECT_NEAR(static_cast<double>(gezeigt.width()) / gezeigt.height(), 2.0 / 3.0, 0.02);
+}
+
 // A step whose snapshot cannot be written is done and entered all the same, and the page window
 // says why; its undo then finds no snapshot, leaves the page as it is and says so. The toolbar's
 // buttons, on a text selected by a click.
@@ -806,6 +844,45 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     const QImage halt = panorama->grab().toImage();
     Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), halt);
+}
+
+// A panorama whose picture is a PNG or a TIFF, which the page reads, shows it on its page.
+TEST_P(SeitenbedienungTest, EinPanoramaZeigtSeinPngUndSeinTiff)
+{
+    struct Fall {
+        const char* name;
+        QRgb farbe;
+    };
+    const std::array<Fall, 2> faelle = {Fall{"weit.png", qRgb(200, 40, 90)}, Fall{"weit.tif", qRgb(30, 170, 60)}};
+    for (const Fall& f : faelle) {
+        QImage b(900, 150, QImage::Format_RGB32);
+        b.fill(f.farbe);
+        ASSERT_TRUE(imaging::SpeichereBild(steuerung::AlsPicture(b), pfad(f.name), 0)) << f.name;
+    }
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+        for (const Fall& f : faelle) {
+            album::tPanoramaElement p;
+            p.Links = static_cast<int16_t>(20 + 320 * seite.Panoramen.size());
+            p.Oben = 40;
+            p.Breite = 300;
+            p.Hoehe = 150;
+            p.Panoramabilder[0].BildURL = pfad(f.name);
+            p.Panoramabilder[0].ZoomStart = "full";
+            p.Panoramabilder[0].HotZiel.fill(-1);
+            seite.Panoramen.push_back(p);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+        }
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    for (int32_t nr = 1; nr <= 2; ++nr) {
+        const Fall& f = faelle[static_cast<size_t>(nr - 1)];
+        SCOPED_TRACE(f.name);
+        QWidget* panorama = eins->Flaeche().Panorbit1(nr);
+        ASSERT_NE(panorama, nullptr);
+        EXPECT_TRUE(WarteBis([&] { return panorama->grab().toImage().pixel(150, 75) == f.farbe; }));
+    }
 }
 
 // An album opened while play mode runs comes back playing on every page, made from its pictures:

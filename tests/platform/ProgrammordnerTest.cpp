@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Pruefsumme.h"
+
 namespace fs = std::filesystem;
 using namespace platform;
 
@@ -130,5 +132,58 @@ TEST(Programmordner, KopiertNurFehlendeRessourcen)
 
     EXPECT_FALSE(RichteProgrammordnerEin((wurzel / "neu/tief").string() + "/", ""));
     EXPECT_TRUE(fs::is_directory(wurzel / "neu/tief"));
+    fs::remove_all(wurzel);
+}
+
+// An updated program brings its new shipped files into a program folder an older version filled: a
+// file the user never changed is replaced, one the user changed stays, and so does a link of theirs
+// in the place of one. The older version kept no record of what it copied in; the shipped files
+// list what earlier versions shipped. From then on the record of what was copied in tells.
+TEST(Programmordner, NeueRessourcenErsetzenNurWasDerBenutzerNieGeaendertHat)
+{
+    std::string vorlage = (fs::temp_directory_path() / "brisora-prog-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const fs::path wurzel = vorlage;
+    const fs::path prog = wurzel / "prog";
+    const fs::path res = wurzel / "res";
+    const auto summe = [](const std::string& text) {
+        return Sha256({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    };
+    struct Datei {
+        const char* name;
+        const char* inhalt;
+    };
+    const auto liefere = [&](std::initializer_list<Datei> dateien) {
+        for (const Datei& d : dateien)
+            schreibe(res / d.name, d.inhalt);
+    };
+    const auto pruefe = [&](std::initializer_list<Datei> erwartet) {
+        ASSERT_FALSE(RichteProgrammordnerEin(prog.string() + "/", res.string() + "/"));
+        for (const Datei& d : erwartet)
+            EXPECT_EQ(lies(prog / d.name), d.inhalt) << d.name;
+    };
+
+    // What the older version copied in, and what the user made of it.
+    schreibe(prog / "suchscr.js", "suche 1");
+    schreibe(prog / "brlake.js", "see 1");
+    schreibe(prog / "Vorlagen/Blau.vor", "blau 1, vom Benutzer geändert");
+    schreibe(wurzel / "eigen.js", "eigen");
+    fs::create_symlink(wurzel / "eigen.js", prog / "brrain.js");
+    schreibe(res / ".frueher-ausgeliefert", summe("suche 1") + " suchscr.js\n" + summe("see 1") + " brlake.js\n" +
+                                                 summe("blau 1") + " Vorlagen/Blau.vor\n" + summe("regen 1") +
+                                                 " brrain.js\n");
+    liefere({{"suchscr.js", "suche 2"}, {"brlake.js", "see 1"}, {"Vorlagen/Blau.vor", "blau 2"},
+             {"brrain.js", "regen 2"}, {"Menü/mtmcode.js", "menü 2"}});
+    pruefe({{"suchscr.js", "suche 2"}, {"brlake.js", "see 1"}, {"Vorlagen/Blau.vor", "blau 1, vom Benutzer geändert"},
+            {"Menü/mtmcode.js", "menü 2"}});
+    EXPECT_TRUE(fs::is_symlink(prog / "brrain.js"));
+    EXPECT_EQ(lies(wurzel / "eigen.js"), "eigen");
+    EXPECT_FALSE(fs::exists(prog / ".frueher-ausgeliefert"));
+
+    // The next version: the record tells what the user changed since.
+    schreibe(prog / "Menü/mtmcode.js", "menü 2, vom Benutzer geändert");
+    liefere({{"suchscr.js", "suche 3"}, {"Menü/mtmcode.js", "menü 3"}, {"Vorlagen/Blau.vor", "blau 3"}});
+    pruefe({{"suchscr.js", "suche 3"}, {"Menü/mtmcode.js", "menü 2, vom Benutzer geändert"},
+            {"Vorlagen/Blau.vor", "blau 1, vom Benutzer geändert"}, {"brlake.js", "see 1"}});
     fs::remove_all(wurzel);
 }

@@ -56,6 +56,15 @@ TEST_F(FragePanorbitTest, OpeningShowsThePictureCurrentBeforeAndKeepsStoredValue
     EXPECT_EQ(seite.OptRightMouse, panorama::kVerschieben) << "both buttons start with the move tool";
 }
 
+// The preview reads the pictures a page reads: a PNG shows as a BMP does.
+TEST_F(FragePanorbitTest, OpeningShowsAPngPicture)
+{
+    tabelle({bild("p0.png", 320, 100)});
+    dialog.Form_Load();
+    ASSERT_TRUE(seite.Image1());
+    EXPECT_EQ(seite.Image1()->Breite(), 320);
+}
+
 // Opening the window asks the play-mode service to end play mode; the service does nothing while
 // the pages are edited.
 TEST_F(FragePanorbitTest, OpeningEndsPlayMode)
