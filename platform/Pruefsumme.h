@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The digest as 64 lower-case hexadecimal digits.
+// The digest as 64 lower-case hexadecimal digits; empty only when the crypto library fails.
 [[nodiscard]] std::string Sha256(std::span<const uint8_t> daten);
 
 }  // namespace platform

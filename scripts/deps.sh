@@ -25,6 +25,7 @@ packages=(
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libexiv2-dev  # the photo tools carry a picture's EXIF, ICC, IPTC and XMP into what they write
+  libssl-dev  # SHA-256 tells the shipped files the user never changed from those they did
   libcdio-dev  # audio CD tracks in the explorer (drives and CUE/BIN images)
   libglib2.0-dev  # GIO: the explorer deletes to the desktop's trash
   xdg-utils  # xdg-open shows the help in the desktop's browser
