@@ -109,14 +109,15 @@ void FrageBild::Form_Load()
     if (!mBilddatei.empty()) {
         mOKAktiv = true;
         mWerte.ChkProportional = b->Proportional != 0;
+        ChkProportional_Click();
         if (!verarbeiteBild(mBilddatei))
             meldeLadefehler(mBilddatei);
     } else {
         if (mWerte.txtHyperlink.empty())
             mWerte.txtHyperlink = "<vollbild>";
-        // A new picture keeps its proportions on the page, as its preview shows it, unless the
-        // user asks for it stretched to the drawn box.
-        mWerte.ChkProportional = true;
+        // A new picture keeps its proportions as the album's insertion option says (on unless the
+        // user turned it off), so a portrait drawn into a square box is not stretched into it.
+        mWerte.ChkProportional = album::kern().AlbumDaten.Seitenverhaeltnis != 0;
         melde();
         CmdSuchen_Click();
     }
@@ -155,10 +156,15 @@ bool FrageBild::verarbeiteBild(const std::string& pfad)
 
 void FrageBild::passeVorschauAn()
 {
-    // Always in the photo's own proportions: a photo shown distorted is no preview of it, whatever
-    // box the page stretches it to.
+    int32_t breite = mBild.breite;
+    int32_t hoehe = mBild.hoehe;
+    if (!mWerte.ChkProportional) {
+        const album::tBildElement* b = element();
+        breite = b ? b->Breite : 0;
+        hoehe = b ? b->Hoehe : 0;
+    }
     const platform::Bildgroesse mass =
-        album::BerechneBildGroesse(mBildBoxBreite, mBildBoxHoehe, mBild.breite, mBild.hoehe, 0, false).groesse;
+        album::BerechneBildGroesse(mBildBoxBreite, mBildBoxHoehe, breite, hoehe, 0, false).groesse;
     mVorschauBreite = mass.breite;
     mVorschauHoehe = mass.hoehe;
 }
@@ -252,11 +258,14 @@ void FrageBild::CmdSuchen_Click()
         meldeLadefehler(mBilddatei);
 }
 
+void FrageBild::ChkProportional_Click() { passeVorschauAn(); }
+
 void FrageBild::chkOriginalgroesse_Click()
 {
     if (!mWerte.chkOriginalgroesse)
         return;
     mWerte.ChkProportional = true;
+    ChkProportional_Click();
 }
 
 void FrageBild::cmdDrucken_Click()

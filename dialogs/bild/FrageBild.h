@@ -55,9 +55,8 @@ public:
     void Form_Load();
 
     // Loads the picture into the preview: its size, a reduced preview picture, the preview's size
-    // (the picture fitted into the box in its own proportions, whether or not the page keeps them),
-    // and for an animated GIF the "AnyGif" choice. False, with nothing changed, for a file that
-    // cannot be read.
+    // by the proportional rule, and for an animated GIF the "AnyGif" choice. False, with nothing
+    // changed, for a file that cannot be read.
     bool verarbeiteBild(const std::string& pfad);
 
     // OK pressed: writes the record, rebuilds the element's control and spreads the frame when
@@ -71,7 +70,7 @@ public:
 
     // The picture tab.
     void CmdSuchen_Click();
-    // The own size asks for the picture's proportions.
+    void ChkProportional_Click();
     void chkOriginalgroesse_Click();
     void cmdDrucken_Click();
     // The link tab.
@@ -104,7 +103,7 @@ public:
     [[nodiscard]] bool RahmenAktiv() const { return mRahmenAktiv; }
     // The loaded picture: its size in pixels (a GIF's whole animation area) and a reduced copy.
     [[nodiscard]] const Bildinfo& Bild() const { return mBild; }
-    // The preview's size within the preview box, in the picture's proportions.
+    // The preview's size within the preview box, with the proportions the picture gets on the page.
     [[nodiscard]] int32_t VorschauBreite() const { return mVorschauBreite; }
     [[nodiscard]] int32_t VorschauHoehe() const { return mVorschauHoehe; }
     // "AnyGif" may be chosen: the picture is an animated GIF.

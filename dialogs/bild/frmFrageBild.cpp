@@ -234,7 +234,10 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
         if (mLogik.Bilddatei() != vorher)
             mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
     });
-    verbinde(mChkProportional, [this] { mLogik.Werte().ChkProportional = mChkProportional->isChecked(); });
+    verbinde(mChkProportional, [this] {
+        mLogik.Werte().ChkProportional = mChkProportional->isChecked();
+        mLogik.ChkProportional_Click();
+    });
     verbinde(mChkOriginalgroesse, [this] {
         mLogik.Werte().chkOriginalgroesse = mChkOriginalgroesse->isChecked();
         mLogik.chkOriginalgroesse_Click();
@@ -516,6 +519,7 @@ void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool origin
     FrageBild logik(seiten, slot, nr, false);
     logik.Form_Load();
     logik.Werte().ChkProportional = seitenverhaeltnis;
+    logik.ChkProportional_Click();
     logik.Werte().chkOriginalgroesse = originalgroesse;
     logik.chkOriginalgroesse_Click();
     logik.Uebernimm();

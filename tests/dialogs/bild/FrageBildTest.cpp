@@ -128,19 +128,18 @@ TEST_F(Bilddialogtest, DatensatzInDieSteuerungen)
     EXPECT_EQ(d->Werte().effekt.lakeGrenze, 40);
     EXPECT_EQ(d->Bild().breite, 640);
     EXPECT_EQ(d->Bild().hoehe, 480);
+    // The preview keeps the picture's proportions, or the element's when they are not kept.
     EXPECT_EQ(d->VorschauBreite(), 200);
     EXPECT_EQ(d->VorschauHoehe(), 150);
-    // The preview shows the photo undistorted also where the page stretches it to its box.
-    bild().Proportional = album::kFalsch;
-    const auto gestreckt = geladen();
-    EXPECT_FALSE(gestreckt->Werte().ChkProportional);
-    EXPECT_EQ(gestreckt->VorschauBreite(), 200);
-    EXPECT_EQ(gestreckt->VorschauHoehe(), 150);
-    // The own size asks for the picture's proportions.
     d->Werte().ChkProportional = false;
+    d->ChkProportional_Click();
+    EXPECT_EQ(d->VorschauBreite(), 75);
+    EXPECT_EQ(d->VorschauHoehe(), 150);
+    // The own size asks for the picture's proportions.
     d->Werte().chkOriginalgroesse = true;
     d->chkOriginalgroesse_Click();
     EXPECT_TRUE(d->Werte().ChkProportional);
+    EXPECT_EQ(d->VorschauBreite(), 200);
 
     // A behaviour without its option button selects none.
     bild().LinkVerhalten() = 7;
@@ -300,6 +299,7 @@ TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
     fs::create_directories(pfad("zwei"));
     const std::string zweites = bilddatei("zwei/see.png", 30, 20);
     album::kern().ProgrammOptionen.Startdatei = pfad("zwei/");
+    album::kern().AlbumDaten.Seitenverhaeltnis = album::kWahr;
     mDialoge->dateien = {zweites};
     const auto d = geladen();
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
@@ -308,7 +308,7 @@ TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
     EXPECT_EQ(d->Werte().txtHyperlink, "<vollbild>");
     EXPECT_EQ(d->Bild().breite, 30);
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, pfad("zwei/"));
-    // The new picture keeps its proportions in the preview and, unless unchecked, on the page.
+    // The album's aspect option keeps the new picture's proportions, in the preview and on the page.
     EXPECT_TRUE(d->Werte().ChkProportional);
     EXPECT_EQ(d->VorschauBreite(), 200);
     EXPECT_EQ(d->VorschauHoehe(), 133);
