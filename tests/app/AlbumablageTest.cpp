@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -629,10 +630,15 @@ TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
         ASSERT_EQ(::futimens(fd, zeiten), 0);
         ::close(fd);
     }
+    // The save judges its files on several workers at once.
+    std::mutex schutz;
     std::vector<std::string> geurteilt;
     const auto urteil = album::haken().IstGanzesBild;
     album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
-        geurteilt.push_back(name);
+        {
+            const std::lock_guard sperre(schutz);
+            geurteilt.push_back(name);
+        }
         return urteil(fd, name);
     };
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
