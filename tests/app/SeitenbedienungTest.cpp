@@ -454,9 +454,9 @@ TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
     zeigen->click();
     abstand("4");
     ok->click();
-    Runde();
-    ASSERT_EQ(abweichungen(imBand, 4), 0);
-    ASSERT_EQ(abweichungen(nebenDemBand, 4), 0);
+    // The window paints when its turn comes: waited for, not assumed.
+    ASSERT_TRUE(WarteBis([&] { return abweichungen(imBand, 4) == 0 && abweichungen(nebenDemBand, 4) == 0; }))
+        << abweichungen(imBand, 4) << " " << abweichungen(nebenDemBand, 4);
 
     abstand("10");
     optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
@@ -480,6 +480,7 @@ TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
     ASSERT_TRUE(*getippt);
     Runde();
     ASSERT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte.size(), 2u);
+    EXPECT_TRUE(WarteBis([&] { return abweichungen(imBand, 10) == 0 && abweichungen(nebenDemBand, 10) == 0; }));
     EXPECT_EQ(abweichungen(imBand, 10), 0);
     EXPECT_EQ(abweichungen(nebenDemBand, 10), 0);
 }
