@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <tuple>
 
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
@@ -522,19 +523,27 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
         a.Geaendert = album::kWahr;
 
     Uebernahmefolgen folgen;
-    if (flag("chkGridShow") != o.RasterZeigen) {
-        o.RasterZeigen = flag("chkGridShow");
+    // The grid as a page draws it: whether it shows and, while it does, its spacing.
+    const auto gitter = [&o] {
+        const bool an = o.RasterZeigen != 0;
+        return std::tuple{an, an ? o.RasterBreite : 0, an ? o.RasterHoehe : 0};
+    };
+    const auto gitterVorher = gitter();
+    o.RasterZeigen = flag("chkGridShow");
+    o.RasterBenutzen = flag("chkGridUse");
+    zahl("txtGridBreite", o.RasterBreite);
+    zahl("txtGridHoehe", o.RasterHoehe);
+    // A page paints only what is exposed, each time with the grid as the options are then: a page
+    // left as it was would show a grid switched or respaced only where a band was dragged or an
+    // element moved away. Every open page draws itself anew with the grid as set now.
+    if (gitter() != gitterVorher) {
         folgen.rasterGeaendert = true;
-        // Every open page draws itself anew, with or without the grid.
         for (int32_t n = 1; n <= a.Seitenanzahl && n < static_cast<int32_t>(a.Seitenliste.size()); ++n) {
             const int16_t slot = a.Seitenliste[n].Slot;
             if (slot > 0 && slot < static_cast<int16_t>(k.SeitenFenster.size()) && k.SeitenFenster[slot])
                 k.SeitenFenster[slot]->NeuZeichnen();
         }
     }
-    o.RasterBenutzen = flag("chkGridUse");
-    zahl("txtGridBreite", o.RasterBreite);
-    zahl("txtGridHoehe", o.RasterHoehe);
     Sprachumschaltung();
     return folgen;
 }

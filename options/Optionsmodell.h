@@ -31,7 +31,7 @@ struct Vorschau {
 
 // What an apply leaves to the windows around the dialog.
 struct Uebernahmefolgen {
-    bool rasterGeaendert = false;  // the grid display changed (the open pages were redrawn)
+    bool rasterGeaendert = false;  // the grid shown, hidden or respaced (the open pages were redrawn)
 };
 
 enum class Steuerungsart { Keine, Haken, Wahl, Text, Beschriftung };

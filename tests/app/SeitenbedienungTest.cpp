@@ -31,7 +31,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +55,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
+#include "dialogs/text/FrmFrageText.h"
 #include "controls/host/Steuerelement.h"
 #include "export/fenster/FrmGenerator.h"
 #include "imaging/Bildspeichern.h"
@@ -399,6 +402,88 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_EQ(linkfarbe(), QColor(0, 0, 255));
     EXPECT_FALSE(rasterZeigen->isChecked());
     EXPECT_FALSE(rasterNutzen->isChecked());
+}
+
+// A grid spacing applied in the options shows over the whole page at once: the page paints only
+// what is exposed, so a page left as it was showed the new spacing only where a text's band was
+// dragged and an element moved away, with the old dots all around. Read from what was painted
+// into the window, as the screen shows it.
+TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        seite.Hintergrundbild.clear();
+        seite.Hintergrundfarbe = 0xFFFFFF;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    eins->showMaximized();
+    Runde();
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+    ASSERT_NE(optionen, nullptr);
+    const auto abstand = [optionen](const char* zahl) {
+        for (const char* name : {"txtGridBreite", "txtGridHoehe"}) {
+            auto* feld = optionen->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(feld, nullptr) << name;
+            feld->setFocus();
+            feld->selectAll();
+            feld->insert(QString::fromLatin1(zahl));
+        }
+    };
+    auto* zeigen = optionen->findChild<QAbstractButton*>(QStringLiteral("chkGridShow"));
+    auto* ok = optionen->findChild<QAbstractButton*>(QStringLiteral("cmdOK"));
+    ASSERT_TRUE(zeigen && ok);
+
+    // Where the painted window shows a dot, in the box of the page (in the page's pixels), against
+    // where a grid of `schritt` has one; the points that differ.
+    const auto abweichungen = [&haupt, flaeche](QRect box, int schritt) {
+        const QImage schirm = haupt.windowHandle()->screen()->grabWindow(haupt.winId()).toImage();
+        int falsch = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPoint p = flaeche->mapTo(&haupt, QPoint(x, y));
+                const bool punkt = schirm.pixelColor(p) != QColor(Qt::white);
+                falsch += punkt != (x % schritt == 0 && y % schritt == 0) ? 1 : 0;
+            }
+        return falsch;
+    };
+    const QRect band(40, 100, 180, 100);
+    const QRect imBand(42, 140, 176, 56);  // below the new text and its handles
+    const QRect nebenDemBand(42, 210, 176, 50);
+    ASSERT_TRUE(flaeche->visibleRegion().contains(nebenDemBand.united(band)));
+
+    zeigen->click();
+    abstand("4");
+    ok->click();
+    // The window paints when its turn comes: waited for, not assumed.
+    ASSERT_TRUE(WarteBis([&] { return abweichungen(imBand, 4) == 0 && abweichungen(nebenDemBand, 4) == 0; }))
+        << abweichungen(imBand, 4) << " " << abweichungen(nebenDemBand, 4);
+
+    abstand("10");
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    Runde();
+    // A text inserted with the tool, its band dragged through the page window's own handlers.
+    const auto getippt = programmlauf::SobaldOffen<textdialog::FrmFrageText>([](textdialog::FrmFrageText& d) {
+        auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
+        auto* knopf = d.Steuerung<QPushButton>("OK");
+        if (!eingabe || !knopf)
+            return d.reject();
+        eingabe->setPlainText(QStringLiteral("Hallo"));
+        knopf->click();
+    });
+    eins->mnuText_Click();
+    eins->PicWorkspace_MouseDown(1, 0, static_cast<float>(band.left()), static_cast<float>(band.top()));
+    eins->PicWorkspace_MouseMove(1, 0, static_cast<float>(band.center().x()), static_cast<float>(band.center().y()));
+    Runde();
+    eins->PicWorkspace_MouseMove(1, 0, static_cast<float>(band.right()), static_cast<float>(band.bottom()));
+    Runde();
+    eins->PicWorkspace_MouseUp(1, 0, static_cast<float>(band.right()), static_cast<float>(band.bottom()));
+    ASSERT_TRUE(*getippt);
+    Runde();
+    ASSERT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte.size(), 2u);
+    EXPECT_TRUE(WarteBis([&] { return abweichungen(imBand, 10) == 0 && abweichungen(nebenDemBand, 10) == 0; }));
+    EXPECT_EQ(abweichungen(imBand, 10), 0);
+    EXPECT_EQ(abweichungen(nebenDemBand, 10), 0);
 }
 
 // The tool window's order and alignment buttons follow the active page's selection; a click on a

@@ -254,7 +254,7 @@ TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
     EXPECT_EQ(m.Beschriftung("cmdOK"), "Apply");
 }
 
-TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayRedrawsTheOpenPages)
+TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayOrSpacingRedrawsTheOpenPages)
 {
     auto& k = album::kern();
     auto seite = std::make_shared<album::KopflosesSeitenFenster>(1);
@@ -268,10 +268,26 @@ TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayRedrawsTheOpenPages)
     Optionsmodell& m = geladen();
     m.cmdOK_Click();
     EXPECT_EQ(seite->NeuZeichnungen(), 0);
+    // A spacing changed while the grid is hidden shows nowhere.
+    (void)m.Change("txtGridBreite", "6");
+    EXPECT_FALSE(m.cmdOK_Click().rasterGeaendert);
+    EXPECT_EQ(seite->NeuZeichnungen(), 0);
     m.Klick("lblGridShow");
     EXPECT_TRUE(m.cmdOK_Click().rasterGeaendert);
     EXPECT_EQ(seite->NeuZeichnungen(), 1);
     EXPECT_EQ(k.ProgrammOptionen.RasterZeigen, album::kWahr);
+    // The grid shown, a new spacing across or down is drawn over the whole page, not only where
+    // the page paints next.
+    for (const char* feld : {"txtGridBreite", "txtGridHoehe"}) {
+        const int vorher = seite->NeuZeichnungen();
+        (void)m.Change(feld, "12");
+        EXPECT_TRUE(m.cmdOK_Click().rasterGeaendert) << feld;
+        EXPECT_EQ(seite->NeuZeichnungen(), vorher + 1) << feld;
+        EXPECT_FALSE(m.cmdOK_Click().rasterGeaendert) << feld;
+        EXPECT_EQ(seite->NeuZeichnungen(), vorher + 1) << feld;
+    }
+    EXPECT_EQ(k.ProgrammOptionen.RasterBreite, 12);
+    EXPECT_EQ(k.ProgrammOptionen.RasterHoehe, 12);
 }
 
 TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
