@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -746,7 +750,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
 {
     struct Schreibend : webexport::IBildwandler {
         bool MehrereZugleich() const override { return true; }
-        Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
+        Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
                         const std::optional<webexport::Webrahmen>&) override
         {
             return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
@@ -775,6 +779,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
+    fenster.Lauf().WarteVoraus();
     fenster.Timer2_Timer();
     fenster.Abbrechen_Click();
     platform::SetzeFaeden(0);
@@ -840,6 +845,7 @@ TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
+        fenster.Lauf().WarteVoraus();
         fenster.Timer2_Timer();
         if (f.escape) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -962,6 +968,136 @@ TEST_F(FrmGeneratorTest, TheHelpQuotesItsCaptions)
         exportui::FrmGenerator w(Dienste());
         testhilfe::PruefeHilfezitate(buch, "Spezialseiten generieren.htm", w);
     }
+}
+
+namespace swaptest {
+
+// A photo of one colour.
+void Einfarbig(const std::string& datei, QRgb farbe)
+{
+    QImage bild(80, 60, QImage::Format_RGB32);
+    bild.fill(farbe);
+    ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+}
+
+// The colour in the middle of a picture file, 0 when it cannot be read.
+QRgb Mitte(const std::string& datei)
+{
+    const QImage bild(QString::fromStdString(datei));
+    return bild.isNull() ? 0 : bild.pixel(bild.width() / 2, bild.height() / 2);
+}
+
+bool Aehnlich(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
+}  // namespace swaptest
+
+// A photo whose name is swapped for a link to a private picture while its web picture is made (on
+// a worker, ahead of its page), and back before its page is written: the web picture is made from
+// the file the export opened and judged, never from what the name led to meanwhile, and the
+// private picture reaches no file.
+TEST_F(FensterTest, APhotoSwappedForALinkWhileItsWebPictureIsMadeIsMadeFromTheFileOpened)
+{
+    struct Tauschend : webexport::IBildwandler {
+        webexport::Webbildwandler echt;
+        std::string foto, geheim;
+        std::atomic<bool> getauscht{false};
+        bool MehrereZugleich() const override { return true; }
+        Ergebnis Wandle(const webexport::Bildquelle& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
+                        webexport::Bildformat format, int32_t qualitaet,
+                        const std::optional<webexport::Webrahmen>& rahmen) override
+        {
+            const bool tausche = !getauscht.exchange(true);
+            if (tausche) {
+                std::filesystem::rename(foto, foto + ".alt");
+                std::filesystem::create_symlink(geheim, foto);
+            }
+            const Ergebnis ergebnis = echt.Wandle(quelle, ziel, breite, hoehe, format, qualitaet, rahmen);
+            if (tausche)
+                std::filesystem::rename(foto + ".alt", foto);  // as it was when the page is written
+            return ergebnis;
+        }
+    };
+    const QRgb gruen = qRgb(0, 200, 0), rot = qRgb(220, 0, 0);
+    auto wandler = std::make_shared<Tauschend>();
+    wandler->foto = mAlbumordner + "foto.jpg";
+    wandler->geheim = pfad(".privat/geheim.jpg");
+    std::filesystem::create_directories(pfad(".privat"));
+    swaptest::Einfarbig(wandler->foto, gruen);
+    swaptest::Einfarbig(wandler->geheim, rot);
+    album::tBildElement bild;
+    bild.Bilddatei = wandler->foto;
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Bilder.push_back(bild);
+    kern().AlbumDaten.HTMLVerkleinern = album::kWahr;
+    platform::SetzeFaeden(3);
+
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = wandler;
+    {
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+    }
+    platform::SetzeFaeden(0);
+    ASSERT_TRUE(wandler->getauscht);
+    EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(ziel + "/Eins_b1.jpg"), gruen));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ziel)) {
+        if (e.is_regular_file() && (e.path().extension() == ".jpg" || e.path().extension() == ".png")) {
+            EXPECT_FALSE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), rot)) << e.path();
+        }
+    }
+}
+
+// Photos copied as they are while a loop keeps swapping each name with a link to a private picture:
+// each is judged and copied from the one file the export opened, so what reaches the folder is a
+// photo the page names or nothing, never the private picture, however the two interleave.
+TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile)
+{
+    constexpr int kFotos = 40;
+    const QRgb gruen = qRgb(0, 200, 0), rot = qRgb(220, 0, 0);
+    const std::string privat = pfad(".privat/");
+    std::filesystem::create_directories(privat);
+    swaptest::Einfarbig(privat + "geheim.jpg", rot);
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)];
+    std::vector<std::pair<std::string, std::string>> paare;  // a photo's name, the link to swap in
+    for (int i = 0; i < kFotos; ++i) {
+        const std::string foto = mAlbumordner + "foto" + std::to_string(i) + ".jpg";
+        const std::string verweis = mAlbumordner + "tausch" + std::to_string(i) + ".jpg";
+        swaptest::Einfarbig(foto, gruen);
+        std::filesystem::create_symlink(privat + "geheim.jpg", verweis);
+        paare.emplace_back(foto, verweis);
+        album::tBildElement bild;
+        bild.Bilddatei = foto;
+        bild.Breite = 80;
+        bild.Hoehe = 60;
+        seite.Bilder.push_back(bild);
+    }
+    kern().AlbumDaten.HTMLVerkleinern = 0;
+
+    std::atomic<bool> fertig{false};
+    std::thread tauscher([&] {
+        while (!fertig)
+            for (const auto& [foto, verweis] : paare)
+                ::renameat2(AT_FDCWD, foto.c_str(), AT_FDCWD, verweis.c_str(), RENAME_EXCHANGE);
+    });
+    const std::string ziel = pfad("web");
+    Exportiere(ziel);
+    fertig = true;
+    tauscher.join();
+    int veroeffentlicht = 0;
+    for (const auto& e : std::filesystem::directory_iterator(ziel))
+        if (e.is_regular_file() && e.path().extension() == ".jpg") {
+            ++veroeffentlicht;
+            EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), gruen)) << e.path();
+        }
+    EXPECT_GT(veroeffentlicht, 0);
 }
 
 }  // namespace
