@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
+
+#include <sndfile.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1098,6 +1101,80 @@ TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile
             EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), gruen)) << e.path();
         }
     EXPECT_GT(veroeffentlicht, 0);
+}
+
+
+// A sound of `sekunden` seconds of a tone in the format (libsndfile's), as a file someone made.
+void SchreibeKlang(const std::string& datei, int format, double sekunden)
+{
+    SF_INFO info{};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = format;
+    SNDFILE* klang = sf_open(datei.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(klang, nullptr) << sf_strerror(nullptr);
+    std::vector<short> proben(static_cast<size_t>(sekunden * info.samplerate));
+    for (size_t i = 0; i < proben.size(); ++i)
+        proben[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.06));
+    EXPECT_EQ(sf_write_short(klang, proben.data(), static_cast<sf_count_t>(proben.size())),
+              static_cast<sf_count_t>(proben.size()));
+    sf_close(klang);
+}
+
+// Page sounds the program plays: what browsers play goes as it is (FLAC, Ogg Vorbis under ".oga"),
+// what they do not (AIFF) goes as Ogg Vorbis, and a text named as a sound keeps its reason, in
+// both languages.
+TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowsersPlay)
+{
+    SchreibeKlang(mAlbumordner + "bach.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.5);
+    SchreibeKlang(mAlbumordner + "wind.oga", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5);
+    SchreibeKlang(mAlbumordner + "meer.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 0.5);
+    testhilfe::SchreibeBytes(mAlbumordner + "notiz.flac", {'n', 'u', 'r', ' ', 'T', 'e', 'x', 't'});
+    auto& a = kern().AlbumDaten;
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "bach.flac";
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "meer.aiff";
+    album::tSeite drei, vier;
+    drei.Seitenklang = mAlbumordner + "wind.oga";
+    vier.Seitenklang = mAlbumordner + "notiz.flac";
+    Seite("Drei", drei);
+    Seite("Vier", vier);
+    for (const auto& [sprache, grund] : {std::pair{"deutsch", "keine Klangdatei"}, std::pair{"englisch", "not a sound file"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(std::string("web-") + sprache) + "/";
+        Exportiere(ziel);
+        const auto html = [&](const std::string& seite) {
+            const auto bytes = testhilfe::LiesBytes(ziel + seite);
+            return std::string(bytes.begin(), bytes.end());
+        };
+        EXPECT_NE(html("Eins.htm").find("<audio id=\"brklang\" src=\"bach.flac\" loop"), std::string::npos);
+        EXPECT_NE(html("Drei.htm").find("<audio id=\"brklang\" src=\"wind.oga\" loop"), std::string::npos);
+        EXPECT_NE(html("Zwei.htm").find("<audio id=\"brklang\" src=\"meer.ogg\" loop"), std::string::npos);
+        EXPECT_EQ(html("Vier.htm").find("<audio"), std::string::npos);
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "bach.flac"), testhilfe::LiesBytes(mAlbumordner + "bach.flac"));
+        const auto ogg = testhilfe::LiesBytes(ziel + "meer.ogg");
+        ASSERT_GT(ogg.size(), 100u);
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+        EXPECT_NE(std::string(ogg.begin(), ogg.end()).find("vorbis"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(ziel + "meer.aiff"));
+        EXPECT_FALSE(std::filesystem::exists(ziel + "notiz.flac"));
+        std::string alles;
+        for (const auto& m : mMeldungen->gezeigt)
+            alles += m.text + "\n";
+        EXPECT_NE(alles.find(mAlbumordner + "notiz.flac (" + grund + ")"), std::string::npos) << alles;
+        for (const char* klang : {"bach.flac", "wind.oga", "meer.aiff"})
+            EXPECT_EQ(alles.find(klang), std::string::npos) << alles;
+    }
+
+    // The sound changed: an export again into the same folder makes its web sound anew, in place.
+    const std::string ziel = pfad("web-deutsch") + "/";
+    const auto vorher = testhilfe::LiesBytes(ziel + "meer.ogg");
+    SchreibeKlang(mAlbumordner + "meer.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 2);
+    Exportiere(ziel);
+    const auto nachher = testhilfe::LiesBytes(ziel + "meer.ogg");
+    EXPECT_GT(nachher.size(), vorher.size());
+    EXPECT_FALSE(std::filesystem::exists(ziel + "meer_2.ogg"));
 }
 
 }  // namespace
