@@ -1121,8 +1121,8 @@ void SchreibeKlang(const std::string& datei, int format, double sekunden)
     sf_close(klang);
 }
 
-// Page sounds the program plays: what browsers play goes as it is (FLAC, Ogg Vorbis under ".oga"),
-// what they do not (AIFF) goes as Ogg Vorbis, and a text named as a sound keeps its reason, in
+// Page sounds the program plays: what browsers play goes as it is (FLAC, Ogg Vorbis under ".oga",
+// AAC in MP4), what they do not (AIFF, WMA) goes as Ogg Vorbis, and a text named as a sound keeps its reason, in
 // both languages.
 TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowsersPlay)
 {
@@ -1130,6 +1130,8 @@ TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowse
     SchreibeKlang(mAlbumordner + "wind.oga", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5);
     SchreibeKlang(mAlbumordner + "meer.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 0.5);
     testhilfe::SchreibeBytes(mAlbumordner + "notiz.flac", {'n', 'u', 'r', ' ', 'T', 'e', 'x', 't'});
+    ASSERT_TRUE(testhilfe::SchreibeTon(mAlbumordner + "regen.wma"));
+    ASSERT_TRUE(testhilfe::SchreibeTon(mAlbumordner + "sturm.m4a"));
     auto& a = kern().AlbumDaten;
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "bach.flac";
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "meer.aiff";
@@ -1138,6 +1140,11 @@ TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowse
     vier.Seitenklang = mAlbumordner + "notiz.flac";
     Seite("Drei", drei);
     Seite("Vier", vier);
+    album::tSeite fuenf, sechs;
+    fuenf.Seitenklang = mAlbumordner + "regen.wma";
+    sechs.Seitenklang = mAlbumordner + "sturm.m4a";
+    Seite("Fuenf", fuenf);
+    Seite("Sechs", sechs);
     for (const auto& [sprache, grund] : {std::pair{"deutsch", "keine Klangdatei"}, std::pair{"englisch", "not a sound file"}}) {
         SCOPED_TRACE(sprache);
         kern().ProgrammOptionen.Sprache = sprache;
@@ -1152,6 +1159,9 @@ TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowse
         EXPECT_NE(html("Drei.htm").find("<audio id=\"brklang\" src=\"wind.oga\" loop"), std::string::npos);
         EXPECT_NE(html("Zwei.htm").find("<audio id=\"brklang\" src=\"meer.ogg\" loop"), std::string::npos);
         EXPECT_EQ(html("Vier.htm").find("<audio"), std::string::npos);
+        EXPECT_NE(html("Fuenf.htm").find("<audio id=\"brklang\" src=\"regen.ogg\" loop"), std::string::npos);
+        EXPECT_NE(html("Sechs.htm").find("<audio id=\"brklang\" src=\"sturm.m4a\" loop"), std::string::npos);
+        EXPECT_GT(testhilfe::LiesBytes(ziel + "regen.ogg").size(), 100u);
         EXPECT_EQ(testhilfe::LiesBytes(ziel + "bach.flac"), testhilfe::LiesBytes(mAlbumordner + "bach.flac"));
         const auto ogg = testhilfe::LiesBytes(ziel + "meer.ogg");
         ASSERT_GT(ogg.size(), 100u);
@@ -1163,7 +1173,7 @@ TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowse
         for (const auto& m : mMeldungen->gezeigt)
             alles += m.text + "\n";
         EXPECT_NE(alles.find(mAlbumordner + "notiz.flac (" + grund + ")"), std::string::npos) << alles;
-        for (const char* klang : {"bach.flac", "wind.oga", "meer.aiff"})
+        for (const char* klang : {"bach.flac", "wind.oga", "meer.aiff", "regen.wma", "sturm.m4a"})
             EXPECT_EQ(alles.find(klang), std::string::npos) << alles;
     }
 
