@@ -39,6 +39,7 @@
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "tests/ui/QtAnwendung.h"
@@ -1185,6 +1186,33 @@ TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowse
     const auto nachher = testhilfe::LiesBytes(ziel + "meer.ogg");
     EXPECT_GT(nachher.size(), vorher.size());
     EXPECT_FALSE(std::filesystem::exists(ziel + "meer_2.ogg"));
+}
+
+
+// A page sound whose decoder never returns is judged on a worker ahead of its page: the window's
+// tick does not wait for it but looks again shortly, its page is written once the judgement is
+// made (the helper killed at its bound), and the sound is named as no sound, in the user's words.
+TEST_F(FensterTest, TheWindowsTickDoesNotWaitForASoundToBeJudged)
+{
+    testhilfe::SchreibeBytes(mAlbumordner + "haengt.wav", testhilfe::HaengendeWav());
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "haengt.wav";
+    kern().ProgrammOptionen.Sprache = "englisch";
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+    fenster.show();
+    fenster.Form_Load();
+    fenster.Timer2_Timer();
+    EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWarteMs);
+    EXPECT_FALSE(std::filesystem::exists(ziel + "/Eins.htm"));
+    testhilfe::TickeBisGeschlossen(fenster);
+    const auto bytes = testhilfe::LiesBytes(ziel + "/Eins.htm");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("<audio"), std::string::npos);
+    std::string alles;
+    for (const auto& m : mMeldungen->gezeigt)
+        alles += m.text + "\n";
+    EXPECT_NE(alles.find(mAlbumordner + "haengt.wav (not a sound file)"), std::string::npos) << alles;
 }
 
 }  // namespace
