@@ -15,6 +15,7 @@ Medienvorlauf::Medienvorlauf(std::vector<std::string> eigene, std::string progra
 
 Medienvorlauf::~Medienvorlauf()
 {
+    mHalt = true;
     Verwirf();
 }
 
@@ -33,7 +34,7 @@ void Medienvorlauf::Starte(const std::vector<Mediengesuch>& gesuche, int16_t sei
             if (g.art == Medienart::Bild)
                 (void)imaging::IstGanzesBild(quelle->Fd(), g.pfad);
             else
-                (void)BereiteWebklang(*quelle, mProgrammpfad);
+                (void)BereiteWebklang(*quelle, mProgrammpfad, [this] { return !mHalt; });
         });
     }
 }

@@ -7,6 +7,7 @@
 // written and opens each file once more (to copy it from that open file), the judgement of a file
 // unchanged since is known. A file that lies in a hidden folder is not read at all.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ class Medienvorlauf {
 public:
     // `eigene`: the folders of the hidden-folder rule; `programmpfad`: where sounds are made.
     Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad);
-    // Waits for what is under way.
+    // Stops the sounds being made (their helpers are killed) and waits for what is under way.
     ~Medienvorlauf();
     Medienvorlauf(const Medienvorlauf&) = delete;
     Medienvorlauf& operator=(const Medienvorlauf&) = delete;
@@ -47,6 +48,7 @@ private:
     };
     std::vector<std::string> mEigene;
     std::string mProgrammpfad;
+    std::atomic<bool> mHalt{false};
     std::map<std::pair<std::string, Medienart>, Lauf> mLaeufe;
 };
 

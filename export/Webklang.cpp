@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -56,7 +57,8 @@ Gemachte& gemachte()
 
 // The Ogg file made of the sound open as `quelle` in the working folder `ordner`, when it is there
 // already, else made now.
-Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund, const std::string& ordner)
+Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund, const std::string& ordner,
+                const std::function<bool()>& weiter)
 {
     Webklang klang;
     const std::string ogg = platform::Zwischenwav(quelle.Fd(), ordner, "ogg");
@@ -70,7 +72,10 @@ Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund,
     if (ogg.empty())
         return klang;
     if (befund.art == platform::Klangbefund::Art::Midi) {
-        const platform::Midiwandlung wandlung = platform::MidiAlsWav(quelle.Fd(), ordner);
+        platform::Klangfortschritt fortschritt;
+        if (weiter)
+            fortschritt = [&](int) { return weiter(); };
+        const platform::Midiwandlung wandlung = platform::MidiAlsWav(quelle.Fd(), ordner, fortschritt);
         if (wandlung.fehler) {
             klang.midifehler = wandlung.fehler;
             klang.detail = wandlung.detail;
@@ -82,7 +87,7 @@ Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund,
             return klang;
         }
     } else if (const auto fehler =
-                   platform::KlangAlsOgg(quelle.Fd(), befund.art == platform::Klangbefund::Art::Medien, ordner, ogg)) {
+                   platform::KlangAlsOgg(quelle.Fd(), befund.art == platform::Klangbefund::Art::Medien, ordner, ogg, weiter)) {
         klang.detail = *fehler;
         return klang;
     }
@@ -93,7 +98,7 @@ Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund,
 
 }  // namespace
 
-Webklang BereiteWebklang(const Medienquelle& quelle, const std::string& programmpfad)
+Webklang BereiteWebklang(const Medienquelle& quelle, const std::string& programmpfad, const std::function<bool()>& weiter)
 {
     const struct stat& s = quelle.Stand();
     const Gemachte::Schluessel schluessel{s.st_dev,          s.st_ino,
@@ -106,15 +111,15 @@ Webklang BereiteWebklang(const Medienquelle& quelle, const std::string& programm
     if (befund.Spielt() && befund.art != platform::Klangbefund::Art::Midi && platform::SpieltJederBrowser(quelle.Fd(), befund))
         klang.art = Webklang::Art::WieEr;
     else if (befund.Spielt())
-        klang = alsOgg(quelle, befund, programmpfad + "Temp/");
+        klang = alsOgg(quelle, befund, programmpfad + "Temp/", weiter);
     else if (platform::IstMidiname(quelle.Echt())) {
         // A song by its name that the synthesiser cannot take: said as the player says it.
         klang.art = Webklang::Art::Stumm;
         klang.midifehler = platform::Midifehler::Beschaedigt;
     }
-    // What changed while it was made is made anew next time.
+    // What changed while it was made, or was given up, is made anew next time.
     struct stat jetzt {};
-    if (::fstat(quelle.Fd(), &jetzt) == 0 && jetzt.st_size == s.st_size && jetzt.st_mtim.tv_sec == s.st_mtim.tv_sec
+    if ((!weiter || weiter()) && ::fstat(quelle.Fd(), &jetzt) == 0 && jetzt.st_size == s.st_size && jetzt.st_mtim.tv_sec == s.st_mtim.tv_sec
         && jetzt.st_mtim.tv_nsec == s.st_mtim.tv_nsec)
         gemachte().Merke(schluessel, klang);
     return klang;

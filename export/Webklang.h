@@ -7,6 +7,7 @@
 // file, and a sound is made once for each state of its file; an export again remakes it when the
 // file changed. A file that is no sound the program plays is no page sound.
 
+#include <functional>
 #include <string>
 
 #include "export/Exportzustand.h"
@@ -33,7 +34,10 @@ struct Webklang {
 // web album plays of it in "Temp/" of the program folder `programmpfad`. Kept by the state of the
 // file (device, file number, size and time), so that a sound made ahead of its page, on a worker,
 // is not judged or made again when the page is written. Any thread; it waits for the helpers.
-[[nodiscard]] Webklang BereiteWebklang(const Medienquelle& quelle, const std::string& programmpfad);
+// `weiter` is asked while a sound is made: false stops its helpers, and what was given up is not
+// kept.
+[[nodiscard]] Webklang BereiteWebklang(const Medienquelle& quelle, const std::string& programmpfad,
+                                       const std::function<bool()>& weiter = {});
 
 // Why a sound is `Stumm`, in the user's language.
 [[nodiscard]] std::string Stummgrund(const Webklang& klang);

@@ -91,7 +91,8 @@ std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& 
     return fehler.empty() ? schreibfehler->beschreibung : fehler;
 }
 
-std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& ordner, const std::string& ziel)
+std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& ordner, const std::string& ziel,
+                                       const std::function<bool()>& weiter)
 {
     std::error_code f;
     std::filesystem::create_directories(ordner, f);
@@ -105,19 +106,22 @@ std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& o
     };
     std::string quelle;  // a wave file of our own, decoded from `fd`
     if (medien) {
-        const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {"wav", ordner}, fd, grenzen, hoere);
+        const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {"wav", ordner}, fd, grenzen, hoere, weiter);
         if (lauf.getoetet)
             RaeumeZwischendateienAuf(ordner);
         if (!lauf.fertig || !antwort.starts_with("wav /"))
             return antwort.starts_with("fehler ") ? antwort.substr(7) : std::string();
         quelle = antwort.substr(4);
-        const auto fehler = WavAlsOgg(quelle, ziel, {}, kOggGrenzeSekunden);
+        Klangfortschritt fortschritt;
+        if (weiter)
+            fortschritt = [&](int) { return weiter(); };
+        const auto fehler = WavAlsOgg(quelle, ziel, fortschritt, kOggGrenzeSekunden);
         std::filesystem::remove(quelle, f);
         return fehler;
     }
     // The helper writes beside the target; it takes its name once the helper said it is whole.
     const std::string teil = ziel + ".teil";
-    const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-oggwerk"), {teil}, fd, grenzen, hoere);
+    const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-oggwerk"), {teil}, fd, grenzen, hoere, weiter);
     if (lauf.getoetet)
         RaeumeZwischendateienAuf(ordner);
     if (!lauf.fertig || antwort != "ogg") {

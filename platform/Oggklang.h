@@ -2,6 +2,7 @@
 // Sounds for the web: a sound encoded as Ogg Vorbis, which every current browser plays and which
 // holds a song in a tenth of the wave's size.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,9 @@ inline constexpr double kOggGrenzeSekunden = 1200;
 // (`brisora-oggwerk`, `brisora-medienpruefer`) that are killed at their bounds; a wave file made
 // on the way goes into the working folder `ordner` and is removed again. None on success, else
 // why not, in English words of the libraries or "" where there are none. Never on the window's
-// thread: it waits for seconds.
+// thread: it waits for seconds. `weiter` is asked at least every tenth of a second: false kills the
+// helpers and nothing is written.
 [[nodiscard]] std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& ordner,
-                                                     const std::string& ziel);
+                                                     const std::string& ziel, const std::function<bool()>& weiter = {});
 
 }  // namespace platform

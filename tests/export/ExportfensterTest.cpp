@@ -37,11 +37,13 @@
 #include "export/Webbildwandler.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Prozess.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
+#include "support/WarteBis.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace {
@@ -1213,6 +1215,44 @@ TEST_F(FensterTest, TheWindowsTickDoesNotWaitForASoundToBeJudged)
     for (const auto& m : mMeldungen->gezeigt)
         alles += m.text + "\n";
     EXPECT_NE(alles.find(mAlbumordner + "haengt.wav (not a sound file)"), std::string::npos) << alles;
+}
+
+
+// "Abbrechen" while a long page sound is being made into Ogg Vorbis ahead of its page: its helpers
+// are stopped, so the window closes without waiting for the sound, and nothing of it is left in
+// the working folder or the export folder.
+TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
+{
+    const std::string lang = mAlbumordner + "lang.wma";
+    ASSERT_EQ(platform::FuehreAus("ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                             "sine=frequency=440:sample_rate=44100:duration=1200", "-ac", "2", lang}),
+              0);
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Seitenklang = lang;
+    const std::string temp = kern().Programmpfad + "Temp/";
+    const auto dateien = [](const std::string& ordner) {
+        std::vector<std::string> namen;
+        std::error_code f;
+        for (const auto& e : std::filesystem::directory_iterator(ordner, f))
+            namen.push_back(e.path().filename().string());
+        return namen;
+    };
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    platform::SetzeFaeden(2);
+    {
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        fenster.Timer2_Timer();
+        // The sound is being decoded into the working folder.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 20000));
+        fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        EXPECT_FALSE(fenster.isVisible());
+    }
+    platform::SetzeFaeden(0);
+    EXPECT_EQ(dateien(temp), std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(ziel + "/lang.ogg"));
 }
 
 }  // namespace
