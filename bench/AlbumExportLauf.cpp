@@ -100,8 +100,10 @@ int main(int argc, char** argv)
     const auto vorher = dateinummern();
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
-    for (int takt = lauf.Form_Load(); takt != 0;)
-        takt = lauf.Timer2_Timer();  // the run's pauses between pages are the window's, not the work's
+    for (int takt = lauf.Form_Load(); takt != 0;) {
+        lauf.WarteVoraus();
+        takt = lauf.Timer2_Timer();
+    }  // the run's pauses between pages are the window's, not the work's
     lauf.Form_Unload();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto nachher = dateinummern();

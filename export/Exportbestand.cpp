@@ -172,7 +172,7 @@ std::string BestandText(const std::vector<Bestandseintrag>& eintraege)
 }
 
 Exportbestand::Exportbestand(const std::string& ordner)
-    : mOrdner(Seitenordner(platform::MitTrenner(ordner) + kDatei))
+    : mOrdner(Seitenordner(platform::MitTrenner(ordner) + kDatei)), mBezug(mOrdner)
 {
     if (const auto bytes = platform::LeseDatei(mOrdner + kDatei, nullptr, kHoechstens))
         mAlt = LiesBestand(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -186,7 +186,7 @@ Exportbestand::Exportbestand(const std::string& ordner)
 
 std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
 {
-    auto name = platform::RelativImOrdner(pfad, mOrdner);
+    auto name = mBezug.Relativ(pfad);
     if (name && !imOrdner(*name))
         return std::nullopt;
     return name;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
 
 namespace webexport {
 
@@ -83,6 +84,7 @@ private:
     [[nodiscard]] bool eigen(const std::string& datei) const;
 
     std::string mOrdner;  // absolute, ending in '/'
+    platform::Ordnerbezug mBezug;  // `mOrdner` resolved once, for every path asked about
     std::vector<Bestandseintrag> mAlt;
     // The first entry of each file in `mAlt`, and the entries of the copies lying in the folder
     // itself by their source, in the record's order: every question of a run is a look-up, so a

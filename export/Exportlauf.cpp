@@ -106,15 +106,9 @@ int Exportlauf::Form_Load()
     mBereich.emplace(ordner);
     mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     verweigereSeiten();
-    if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1) {
-        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler);
-        mPlanzustand.Album = mZustand.Album;
-        mPlanzustand.Exportordner = mZustand.Exportordner;
-        mPlanzustand.Bildwandler = wandler;
-        mPlanzustand.Vorlauf = mZustand.Vorlauf;
-        // Only asked: a picture an earlier export made the same way is not started ahead.
-        mPlanzustand.Bestand = mZustand.Bestand;
-    }
+    if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
+        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner());
+    mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad);
     return kSchrittMs;
 }
 
@@ -166,17 +160,22 @@ int Exportlauf::Timer2_Timer()
     // With the disk full every later file fails too: the run stops and says what is missing.
     if (mZustand.KeinPlatz && mSchritt <= c)
         halteAn(c);
+    if (const int16_t n = static_cast<int16_t>(mSchritt + 1); n <= c && !ausgelassen(static_cast<size_t>(n))) {
+        planeVoraus(n);
+        if (!vorbereitet(n))
+            return kWarteMs;
+    }
     const int16_t n = ++mSchritt;
     int naechster = kSchrittMs;
     if (n <= c) {
         if (ausgelassen(static_cast<size_t>(n))) {
             naechster = kAusgelassenMs;
         } else {
-            planeVoraus(n);
             seitenschritt(n);
             // A picture started for this page that it no longer asked for (it changed meanwhile).
             if (mZustand.Vorlauf)
                 mZustand.Vorlauf->Verwirf(n);
+            mMedien->Verwirf(n);
         }
     } else if (n == c + 1) {
         rahmenschritt();
@@ -202,19 +201,19 @@ bool Exportlauf::ausgelassen(size_t pos) const
     return !mFuerMail && pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
 }
 
-// Starts the web pictures of the pages after the one at `pos`, while fewer than two pictures a
-// thread are started and not taken and fewer pages than that wait read: the threads always find
-// the next page's pictures, and what waits in memory stays a few pictures and pages however long
-// the album is. The page at `pos` itself comes first when it was not planned yet (the first
-// page), so that the threads make its pictures before those of the pages after it.
+// Plans the pages after the one at `pos` (`SeitenHtml` with `Exportzustand::Planung`): starts their
+// web pictures and the judgements of their files, while fewer than two pictures a thread are
+// started and not taken and fewer pages than that wait read: the threads always find the next
+// page's work, and what waits in memory stays a few pictures and pages however long the album is.
+// The page at `pos` itself comes first when it was not planned yet (the first page), so that the
+// threads do its work before that of the pages after it.
 void Exportlauf::planeVoraus(int16_t pos)
 {
-    if (!mZustand.Vorlauf)
-        return;
     const auto& album = mQuelle.Album;
-    const size_t hoechstens = 2 * static_cast<size_t>(platform::Faeden());
+    const size_t hoechstens = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
     for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
-        if (p > pos && (mZustand.Vorlauf->Offen() >= hoechstens || mVorgelesen.size() >= hoechstens))
+        const size_t offen = mZustand.Vorlauf ? mZustand.Vorlauf->Offen() : 0;
+        if (p > pos && (offen >= hoechstens || mVorgelesen.size() >= hoechstens))
             break;
         mGeplantBis = p;
         const auto i = static_cast<size_t>(p);
@@ -224,14 +223,46 @@ void Exportlauf::planeVoraus(int16_t pos)
         Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
         if (gelesen.seite) {
             album::PruefeReihenfolge(*gelesen.seite);
-            ErneuereIndexbilder(*gelesen.seite, mPlanzustand);
-            const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
-            StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
-            mPlanzustand.UebersprungeneMedien.clear();
+            Exportzustand plan = planzustand();
+            ErneuereIndexbilder(*gelesen.seite, plan);
+            std::vector<Mediengesuch> gesuche;
+            plan.Planung = &gesuche;
+            const std::string ziel = mZustand.Exportordner + eintrag.Seitenname + ".htm";
+            (void)SeitenHtml(*gelesen.seite, eintrag.Seitenname, p, Seitenordner(ziel), plan);
+            mMedien->Starte(gesuche, p);
         }
         if (gelesen.art != Seitenlesung::Art::Offen)
             mVorgelesen.emplace(p, std::move(gelesen));
     }
+}
+
+bool Exportlauf::vorbereitet(int16_t pos) const
+{
+    return mMedien->Bereit(pos) && (!mZustand.Vorlauf || mZustand.Vorlauf->Bereit(pos));
+}
+
+void Exportlauf::WarteVoraus()
+{
+    const int16_t n = static_cast<int16_t>(mSchritt + 1);
+    if (mAbgebrochen || !mMedien || n > mQuelle.Album.Seitenanzahl || ausgelassen(static_cast<size_t>(n)))
+        return;
+    planeVoraus(n);
+    mMedien->Warte(n);
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Warte(n);
+}
+
+Exportzustand Exportlauf::planzustand() const
+{
+    Exportzustand plan;
+    plan.Album = mZustand.Album;
+    plan.Exportordner = mZustand.Exportordner;
+    plan.VerweigerteSeiten = mZustand.VerweigerteSeiten;
+    plan.Bildwandler = mZustand.Bildwandler;
+    plan.Vorlauf = mZustand.Vorlauf;
+    // Only asked: a picture an earlier export made the same way is not started ahead.
+    plan.Bestand = mZustand.Bestand;
+    return plan;
 }
 
 Seitenlesung Exportlauf::lies(int16_t pos)
@@ -258,6 +289,7 @@ void Exportlauf::halteAn(int16_t c)
     const auto& album = mQuelle.Album;
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    mMedien->Verwirf();
     mVorgelesen.clear();
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);
@@ -350,7 +382,6 @@ void Exportlauf::mailschritt()
 void Exportlauf::schliesseBestand()
 {
     const std::shared_ptr<Exportbestand> bestand = std::exchange(mZustand.Bestand, nullptr);
-    mPlanzustand.Bestand = nullptr;
     if (!bestand)
         return;
     // Only a run that wrote everything it tried knows which earlier files no page uses any more.
@@ -467,6 +498,7 @@ void Exportlauf::Form_Unload()
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    mMedien.reset();
     // A run stopped early keeps the record of what it and the earlier export placed.
     schliesseBestand();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {

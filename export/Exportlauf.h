@@ -18,8 +18,11 @@
 // the same folder again replaces its own earlier files and removes those no page uses any more,
 // never a file it did not place; a run stopped early removes nothing.
 // The run shows nothing itself: its messages are collected in order for the window to show.
-// The web pictures of the pages after the one being written are started ahead of it on the band
-// work's threads (`Webbildvorlauf`), a few pages' worth, when the converter allows several at once.
+// The pages after the one being written are planned ahead of it: their web pictures are started on
+// the band work's threads (`Webbildvorlauf`), a few pages' worth, when the converter allows several
+// at once, and the files they take are judged there (`Medienvorlauf`). A page is written only once
+// the work started for it is done; until then its tick only waits (`kWarteMs`), so the window
+// answers while pictures are read whole and sounds are judged and made.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +34,7 @@
 
 #include "album/Ergebnis.h"
 #include "export/Exportzustand.h"
+#include "export/Medienvorlauf.h"
 #include "export/Seitenquelle.h"
 #include "platform/Dateien.h"
 
@@ -56,6 +60,7 @@ public:
     static constexpr int kSchrittMs = 1000;     // between two pages
     static constexpr int kAusgelassenMs = 10;   // past a page left out
     static constexpr int kSchliessenMs = 1;     // to close after a cancelled folder choice
+    static constexpr int kWarteMs = 20;         // while the work ahead of the next page is under way
 
     Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste);
 
@@ -64,8 +69,11 @@ public:
     // reported) the first tick closes the window.
     int Form_Load();
     // One tick of the step timer. Returns the interval of the next tick, or 0 when the window is
-    // to close now.
+    // to close now; `kWarteMs` after a tick that only waited for the work ahead of the next page.
     int Timer2_Timer();
+    // Plans the next page when it is not planned yet and waits until the work ahead of it is done,
+    // so that the next tick takes its step (for callers that drive the ticks themselves).
+    void WarteVoraus();
     // The end of the run, however it ends (also after "Abbrechen"): the temporary files a run
     // killed in the middle left in the export folder are removed.
     void Form_Unload();
@@ -97,6 +105,11 @@ private:
     void seitenschritt(int16_t pos);
     [[nodiscard]] bool ausgelassen(size_t pos) const;
     void planeVoraus(int16_t pos);
+    // Whether the work started ahead of the page at `pos` is done.
+    [[nodiscard]] bool vorbereitet(int16_t pos) const;
+    // A state for planning a page ahead: what the page writer reads of the run's state, so that
+    // planning leaves the run's own state alone.
+    [[nodiscard]] Exportzustand planzustand() const;
     // The page at `pos` as planned, or read now, its elements in order.
     [[nodiscard]] Seitenlesung lies(int16_t pos);
     void rahmenschritt();
@@ -112,9 +125,8 @@ private:
     Exportquelle mQuelle;
     Exportdienste mDienste;
     Exportzustand mZustand;
-    // For the pages planned ahead: what the page writer reads of the state, so that planning
-    // leaves the run's own state alone.
-    Exportzustand mPlanzustand;
+    // The judgements of the files of the pages planned ahead.
+    std::unique_ptr<Medienvorlauf> mMedien;
     int16_t mGeplantBis = 0;
     // The page files read for planning, by position, until their pages are written: each page
     // file is read once. (An open page is copied afresh when it is written: it may change meanwhile.)

@@ -6,6 +6,7 @@
 #include "album/Kern.h"
 #include "album/Meldungsstil.h"
 #include "export/Exportbestand.h"
+#include "platform/Programmordner.h"
 
 namespace webexport {
 
@@ -14,10 +15,22 @@ bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
 }
 
+std::vector<std::string> Exportzustand::EigeneOrdner() const
+{
+    return {Album.Albumpfad, Album.Programmpfad, platform::ShippedRessourcen()};
+}
+
 void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle, const std::string& machart)
 {
     if (Bestand)
         Bestand->Platziert(pfad, quelle, machart);
+}
+
+void Exportzustand::Uebersprungen(const std::string& pfad, const std::string& grund)
+{
+    std::string eintrag = pfad + " (" + grund + ")";
+    if (std::find(UebersprungeneMedien.begin(), UebersprungeneMedien.end(), eintrag) == UebersprungeneMedien.end())
+        UebersprungeneMedien.push_back(std::move(eintrag));
 }
 
 bool Exportzustand::BildFehltSchon(const std::string& pfad) const

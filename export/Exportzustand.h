@@ -24,6 +24,17 @@ namespace webexport {
 class Exportbestand;
 class Webbildvorlauf;
 
+// The kind of file an element shows: pictures (pictures, backgrounds, buttons, panoramas and the
+// picture files that links show) or the page's sound.
+enum class Medienart { Bild, Klang };
+
+// A file a page would take into the web album, found and allowed by its name.
+struct Mediengesuch {
+    std::string pfad;
+    Medienart art = Medienart::Bild;
+    bool operator==(const Mediengesuch&) const = default;
+};
+
 struct Exportzustand {
     // The album's page list and page options, as the export was handed them.
     Exportalbum Album;
@@ -49,12 +60,15 @@ struct Exportzustand {
     // file reached by two paths is placed once; and whether it is the export's own (recorded in
     // `Bestand`), which it is then for every page that shows it. A picture converted for browsers
     // (`PlatziereWebfassung`) is no copy: `machart` says how it was made.
+    // A copy knows the file it was made from by its device and file number too (0 for none).
     struct Platziert {
         std::string ziel;
         std::string quelle;
         uint64_t groesse = 0;
         bool eigen = false;
         std::string machart;
+        uint64_t geraet = 0;
+        uint64_t knoten = 0;
     };
     std::vector<Platziert> PlatzierteMedien;
     // The record of the files an export run places in its folder; none for other exports.
@@ -64,6 +78,10 @@ struct Exportzustand {
     std::shared_ptr<IBildwandler> Bildwandler;
     // The web pictures an export run makes ahead of their pages; none: each page makes its own.
     std::shared_ptr<Webbildvorlauf> Vorlauf;
+    // Set while an export run plans a page ahead of writing it: the page writer then writes nothing
+    // and places nothing; its media copier records here the files the page takes, and its web
+    // pictures are started on `Vorlauf`.
+    std::vector<Mediengesuch>* Planung = nullptr;
     // What the user is to be told, in the order it arose.
     album::Nachrichten Nachrichten;
     // The files this export could not write, "path (reason)", in the order they failed.
@@ -85,6 +103,11 @@ struct Exportzustand {
     void Platziere(const std::string& pfad, const std::string& quelle = {}, const std::string& machart = {});
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
+    // The folders of the export's own files, in which the hidden-folder rule looks only below them
+    // (`album::LiegtVersteckt`): the album's folder, the program folder and the shipped resources.
+    [[nodiscard]] std::vector<std::string> EigeneOrdner() const;
+    // Records a file the media copier left out of the page, with the reason (once).
+    void Uebersprungen(const std::string& pfad, const std::string& grund);
     // Records a picture missing from the web album, unless it is recorded already.
     void BildFehlt(const std::string& pfad, bool unlesbar);
     [[nodiscard]] bool BildFehltSchon(const std::string& pfad) const;

@@ -52,7 +52,8 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
         const int32_t breite = b.OriginalBreite > 0 ? b.OriginalBreite : b.Breite;
         const int32_t hoehe = b.OriginalHoehe > 0 ? b.OriginalHoehe : b.Hoehe;
         const int32_t qualitaet = album.BildIndexJpegQualitaet > 0 ? album.BildIndexJpegQualitaet : 90;
-        (void)zustand.Bildwandler->Wandle(bild, daumen, breite, hoehe, FormatFuerZiel(daumen), qualitaet, std::nullopt);
+        (void)MacheWebbild(*zustand.Bildwandler, {bild, daumen, breite, hoehe, qualitaet, {}, std::nullopt, {}, nullptr},
+                           std::nullopt, zustand.EigeneOrdner());
     }
 }
 

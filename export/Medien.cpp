@@ -1,11 +1,11 @@
 #include "export/Medien.h"
 
+#include <cerrno>
+
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
@@ -15,9 +15,11 @@
 #include "album/Versteckt.h"
 #include "export/Exportbestand.h"
 #include "export/Webfassung.h"
+#include "export/Webklang.h"
 #include "imaging/Bildurteil.h"
 #include "platform/Dateien.h"
-#include "platform/Klangpruefung.h"
+#include "platform/Bildnamen.h"
+#include "platform/Klangnamen.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
@@ -34,21 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether the name ends as a sound file the web album plays.
-bool istKlangname(const std::string& name)
-{
-    static constexpr std::array<std::string_view, 5> kKlangendungen{".wav", ".mid", "midi", ".mp3", ".ogg"};
-    return std::find(kKlangendungen.begin(), kKlangendungen.end(), platform::Endung(name)) != kKlangendungen.end();
-}
-
-void merke(const std::string& pfad, const std::string& grund, webexport::Exportzustand& zustand)
-{
-    auto& liste = zustand.UebersprungeneMedien;
-    std::string eintrag = pfad + " (" + grund + ")";
-    if (std::find(liste.begin(), liste.end(), eintrag) == liste.end())
-        liste.push_back(std::move(eintrag));
-}
-
 // The path of `datei` relative to `ordner` when it lies below it (or in it), else "".
 std::string darunter(const std::string& datei, const std::string& ordner)
 {
@@ -62,10 +49,10 @@ uint64_t groesse(const std::string& datei)
     return fehler ? 0 : n;
 }
 
-// The file from `herkunft` (its bytes in `datei`) placed in `ordner` earlier in this run, if it
-// was: from the same source, or the same photo reached by another path (the same file, or the
-// same bytes, as a card's photo and its copy in the album folder).
-const Exportzustand::Platziert* frueherPlatziert(const std::string& datei, const std::string& herkunft,
+// The file from `herkunft` (opened as `datei`) placed in `ordner` earlier in this run, if it was:
+// from the same source, or the same photo reached by another path (the same file, or the same
+// bytes, as a card's photo and its copy in the album folder).
+const Exportzustand::Platziert* frueherPlatziert(const Medienquelle& datei, const std::string& herkunft,
                                                  const std::string& ordner, const webexport::Exportzustand& zustand)
 {
     const auto hier = [&](const Exportzustand::Platziert& p) {
@@ -74,10 +61,9 @@ const Exportzustand::Platziert* frueherPlatziert(const std::string& datei, const
     for (const auto& p : zustand.PlatzierteMedien)
         if (p.quelle == herkunft && hier(p))
             return &p;
-    const uint64_t n = groesse(datei);
     for (const auto& p : zustand.PlatzierteMedien) {
-        std::error_code fehler;
-        if (hier(p) && p.groesse == n && (fs::equivalent(datei, p.quelle, fehler) || platform::GleicherInhalt(datei, p.ziel)))
+        const bool selbe = p.knoten != 0 && p.geraet == datei.Stand().st_dev && p.knoten == datei.Stand().st_ino;
+        if (hier(p) && p.groesse == datei.Groesse() && (selbe || platform::GleicherInhalt(datei.Fd(), p.ziel)))
             return &p;
     }
     return nullptr;
@@ -86,7 +72,7 @@ const Exportzustand::Platziert* frueherPlatziert(const std::string& datei, const
 // The earlier export's copy of `herkunft` in `ordner`, replaced in place when the file changed: a
 // photo replaced by another of the same name keeps its name in the web album. None when there is
 // no such copy, or its name is taken in this run.
-std::optional<album::Ablage> ersetzeEigeneKopie(const std::string& datei, const std::string& herkunft,
+std::optional<album::Ablage> ersetzeEigeneKopie(const Medienquelle& datei, const std::string& herkunft,
                                                 const std::string& wunschname, const std::string& ordner,
                                                 const std::function<bool(const std::string&)>& vergeben,
                                                 const webexport::Exportzustand& zustand)
@@ -95,33 +81,42 @@ std::optional<album::Ablage> ersetzeEigeneKopie(const std::string& datei, const 
     if (!name || vergeben(*name))
         return std::nullopt;
     album::Ablage ablage{*name, std::nullopt};
-    if (!platform::GleicherInhalt(datei, ordner + *name)) {
-        ablage.fehler = platform::KopiereAtomar(datei, ordner + *name, &ablage.quelleUnlesbar);
+    if (!platform::GleicherInhalt(datei.Fd(), ordner + *name)) {
+        ablage.fehler = platform::KopiereAtomarAus(datei.Fd(), datei.Groesse(), ordner + *name, {}, &ablage.quelleUnlesbar);
         ablage.kopiert = !ablage.fehler;
     }
     return ablage;
 }
 
+// Whether the name, and the name of the file it really is, end as one of the kind's.
+bool endetRichtig(const std::string& pfad, const std::string& echt, Medienart art)
+{
+    std::error_code f;
+    const std::string wirklich = echt.empty() ? fs::weakly_canonical(fs::absolute(pfad, f), f).string() : echt;
+    const auto ist = art == Medienart::Bild ? platform::IstBildname : platform::IstKlangname;
+    return ist(pfad) && ist(wirklich);
+}
+
 }  // namespace
 
-bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand)
+bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand, const std::string& echt)
 {
     // A link is judged by its own name and by the name of the file it leads to.
-    if (art == Medienart::Bild && !platform::IstBilddateiname(pfad)) {
-        merke(pfad, Text("keine Bilddatei", "not a picture file"), zustand);
+    if (!endetRichtig(pfad, echt, art)) {
+        zustand.Uebersprungen(pfad, art == Medienart::Bild ? Text("keine Bilddatei", "not a picture file")
+                                                           : Text("keine Klangdatei", "not a sound file"));
         return false;
     }
-    std::error_code f;
-    if (art == Medienart::Klang
-        && !(istKlangname(pfad) && istKlangname(fs::weakly_canonical(fs::absolute(pfad, f), f).string()))) {
-        merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
-        return false;
-    }
-    if (album::LiegtVersteckt(pfad, "", {zustand.Album.Albumpfad, zustand.Album.Programmpfad, platform::ShippedRessourcen()})) {
-        merke(pfad, album::VersteckterOrdnerGrund(), zustand);
+    if (album::LiegtVersteckt(pfad, echt, zustand.EigeneOrdner())) {
+        zustand.Uebersprungen(pfad, album::VersteckterOrdnerGrund());
         return false;
     }
     return true;
+}
+
+bool MediumErlaubt(const Medienquelle& quelle, Medienart art, webexport::Exportzustand& zustand)
+{
+    return MediumErlaubt(quelle.Pfad(), art, zustand, quelle.Echt());
 }
 
 std::string DateienMitGrund(const std::string& ueberschrift, const std::vector<std::pair<std::string, std::string>>& dateien)
@@ -151,8 +146,7 @@ std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
     return text;
 }
 
-std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
-                          webexport::Exportzustand& zustand, const std::string&, const std::string&)
+std::string FindeMedium(const std::string& quelle, Medienart art, webexport::Exportzustand& zustand)
 {
     const auto& album = zustand.Album;
     std::string pfad = quelle;
@@ -163,35 +157,58 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         eigen && !album::Existiert(quelle, true))
         if (const std::string mitgeliefert = platform::ShippedRessourcen() + *eigen; album::Existiert(mitgeliefert, true))
             pfad = mitgeliefert;
-    if (pfad.empty() || !SucheDatei(pfad)) {
-        if (album.Testmodus)
-            SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
-        if (art == Medienart::Bild && platform::IstBilddateiname(quelle))
-            zustand.BildFehlt(quelle, false);
+    if (!pfad.empty() && SucheDatei(pfad))
+        return pfad;
+    if (album.Testmodus)
+        SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
+    if (art == Medienart::Bild && platform::IstBilddateiname(quelle))
+        zustand.BildFehlt(quelle, false);
+    return {};
+}
+
+std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
+                          webexport::Exportzustand& zustand, const std::string&, const std::string&)
+{
+    if (art == Medienart::Klang)
+        return PlatziereSeitenklang(quelle, zielOrdner, zustand);
+    const std::string pfad = FindeMedium(quelle, art, zustand);
+    if (pfad.empty())
+        return {};
+    if (zustand.Planung) {
+        if (MediumErlaubt(pfad, art, zustand))
+            zustand.Planung->push_back({pfad, art});
         return {};
     }
-    if (!MediumErlaubt(pfad, art, zustand))
+    platform::DateiFehler fehler;
+    const std::shared_ptr<const Medienquelle> datei = Medienquelle::Oeffne(pfad, &fehler);
+    if (!datei) {
+        // Gone since it was found: missing, as it would have been a moment before.
+        zustand.BildFehlt(pfad, fehler.nummer != ENOENT);
+        return {};
+    }
+    if (!MediumErlaubt(*datei, art, zustand))
         return {};
     // A picture the program cannot read shows nothing on its page, and a browser would show it
-    // broken or half grey; a file that is no sound the program plays is not published as one.
-    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !imaging::IstGanzesBild(pfad))) {
+    // broken or half grey.
+    if (zustand.BildFehltSchon(pfad) || !imaging::IstGanzesBild(datei->Fd(), pfad)) {
         zustand.BildFehlt(pfad, true);
         return {};
     }
-    if (art == Medienart::Klang && !platform::IstSpielbarerKlang(pfad)) {
-        merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
-        return {};
-    }
-    std::error_code f;
-    const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
-    const std::string ordner = platform::MitTrenner(zielOrdner);
     // A picture no browser shows goes as one they show, also where it would be referred to in place.
-    if (art == Medienart::Bild && !ZeigtJederBrowser(datei.string()))
-        return PlatziereWebfassung(datei.string(), ordner, zustand);
+    if (!ZeigtJederBrowser(*datei))
+        return PlatziereWebfassung(datei, zielOrdner, zustand);
+    return PlatziereMedium(*datei, zielOrdner, zustand);
+}
 
+std::string PlatziereMedium(const Medienquelle& quelle, const std::string& zielOrdner, webexport::Exportzustand& zustand)
+{
+    const auto& album = zustand.Album;
+    const fs::path datei = quelle.Echt();
+    const std::string ordner = platform::MitTrenner(zielOrdner);
     if (album.RelBezugErlaubt != 0) {
         const bool erlaubt = album.RelPfad.empty() || !darunter(datei.string(), album.RelPfad).empty();
         if (erlaubt) {
+            std::error_code f;
             if (!album.RelPfad.empty()) {
                 const auto relativ = datei.lexically_relative(fs::weakly_canonical(fs::path(ordner), f));
                 if (!relativ.empty())
@@ -201,11 +218,10 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
             }
         }
     }
-
-    return PlatziereDatei(datei.string(), datei.string(), datei.filename().string(), ordner, zustand);
+    return PlatziereDatei(quelle, datei.string(), datei.filename().string(), ordner, zustand);
 }
 
-std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
+std::string PlatziereDatei(const Medienquelle& datei, const std::string& herkunft, const std::string& wunschname,
                            const std::string& zielOrdner, webexport::Exportzustand& zustand)
 {
     const std::string ordner = platform::MitTrenner(zielOrdner);
@@ -226,7 +242,8 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
                            [&](const auto& p) { return platform::KleinAscii(p.ziel) == klein; });
     };
     auto eigene = ersetzeEigeneKopie(datei, herkunft, wunschname, ordner, vergeben, zustand);
-    const album::Ablage ablage = eigene ? std::move(*eigene) : album::LegeAb(datei, ordner, wunschname, vergeben);
+    const album::Ablage ablage =
+        eigene ? std::move(*eigene) : album::LegeAbAus(datei.Fd(), datei.Groesse(), ordner, wunschname, vergeben);
     if (ablage.fehler) {
         auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
                                          + herkunft + "\r" + album::Ablagegrund(ablage));
@@ -240,7 +257,9 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     const bool eigen = ablage.kopiert || (zustand.Bestand && zustand.Bestand->Eigen(ordner + ablage.name));
     if (eigen)
         zustand.Platziere(ordner + ablage.name, herkunft);
-    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name), eigen, {}});
+    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name), eigen, {},
+                                        static_cast<uint64_t>(datei.Stand().st_dev),
+                                        static_cast<uint64_t>(datei.Stand().st_ino)});
     zustand.Medienliste.push_back(ablage.name);
     return ablage.name;
 }

@@ -2,6 +2,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
+#include "album/Kern.h"
 #include "album/Schriftstapel.h"
 #include "export/Exportnamen.h"
 #include "export/Maskierung.h"

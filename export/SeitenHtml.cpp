@@ -362,13 +362,12 @@ private:
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
         plan.auftrag = Webbildauftrag{quelle, mOrdner + plan.name, breite, hoehe, mAlbum.HTMLJpegQualitaet,
-                                      b.RahmenTag(), std::nullopt, {}};
+                                      b.RahmenTag(), std::nullopt, {}, nullptr};
         return plan;
     }
 
-public:
     // The web pictures of the page, in the page's order, by picture element.
-    std::vector<Webbildauftrag> PlaneWebbilder(std::vector<size_t>* elemente = nullptr)
+    std::vector<Webbildauftrag> PlaneWebbilder(std::vector<size_t>& elemente)
     {
         std::vector<Webbildauftrag> auftraege;
         for (const Platz& p : reihenfolge(mSeite)) {
@@ -377,18 +376,24 @@ public:
             Webbildplan& plan = mWebbilder[p.index] = planeWebbild(p.index, mSeite.Bilder[p.index]);
             if (plan.auftrag) {
                 auftraege.push_back(*plan.auftrag);
-                if (elemente)
-                    elemente->push_back(p.index);
+                elemente.push_back(p.index);
             }
         }
         return auftraege;
     }
 
-private:
     void macheWebbilder()
     {
         std::vector<size_t> elemente;
-        std::vector<Webbildauftrag> auftraege = PlaneWebbilder(&elemente);
+        std::vector<Webbildauftrag> auftraege = PlaneWebbilder(elemente);
+        if (mZustand.Planung) {
+            // Planned ahead: the pictures are started, and the page is planned as if each was made,
+            // so the files it would take besides (a full-size picture its link shows) are asked for.
+            StarteWebBilder(auftraege, mZustand, mPos);
+            for (const size_t element : elemente)
+                mWebbilder[element].ergebnis = IBildwandler::Ergebnis::Ok;
+            return;
+        }
         const auto ergebnisse = WandleWebBilder(auftraege, mZustand);
         for (size_t k = 0; k < elemente.size(); ++k) {
             Webbildplan& plan = mWebbilder[elemente[k]];
@@ -397,13 +402,14 @@ private:
         }
     }
 
-    // Whether the converter could not read the element's picture for its web picture: it is named
-    // once at the end, and its file is not published in its place. (Without a converter nothing
-    // was read.)
+    // Whether the element's picture is not published at all: the converter could not read it for
+    // its web picture (it is named once at the end), or the file opened for it lies in a hidden
+    // folder; its file does not go in its place. (Without a converter nothing was read.)
     bool unlesbar(size_t i)
     {
         const Webbildplan& plan = mWebbilder[i];
-        return plan.auftrag && plan.ergebnis == IBildwandler::Ergebnis::NichtLesbar && mZustand.Bildwandler;
+        return plan.auftrag && mZustand.Bildwandler
+               && (plan.ergebnis == IBildwandler::Ergebnis::NichtLesbar || plan.ergebnis == IBildwandler::Ergebnis::Versteckt);
     }
 
     // The web picture's name, "" when the element has none.
@@ -412,9 +418,11 @@ private:
         const Webbildplan& plan = mWebbilder[i];
         if (!plan.auftrag)
             return {};
+        if (mZustand.Planung)
+            return plan.name;
         if (!plan.begrenzt.empty())
             mZustand.BegrenzteWebbilder.push_back(plan.begrenzt);
-        if (unlesbar(i)) {
+        if (unlesbar(i) && plan.ergebnis == IBildwandler::Ergebnis::NichtLesbar) {
             mZustand.BildFehlt(plan.auftrag->quelle, true);
             return {};
         }
@@ -612,12 +620,6 @@ std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16
                        webexport::Exportzustand& zustand)
 {
     return Schreiber(seite, seitenname, pos, zielOrdner, zustand).Html();
-}
-
-std::vector<Webbildauftrag> Webbildauftraege(const tSeite& seite, const std::string& seitenname,
-                                             const std::string& zielOrdner, webexport::Exportzustand& zustand)
-{
-    return Schreiber(seite, seitenname, 0, zielOrdner, zustand).PlaneWebbilder();
 }
 
 std::string Seitenordner(const std::string& ziel)

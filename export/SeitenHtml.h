@@ -33,15 +33,11 @@ namespace webexport {
 // The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; `pos`
 // places the page in the export's page list (neighbours for "<vor>"/"<zurück>", 0 for none).
 // Places the page's media into the folder on the way, as the export's state records. The album's
-// page list and options come from the state's `Album`; nothing else of the album is read.
+// page list and options come from the state's `Album`; nothing else of the album is read. With the
+// state's `Planung` set it plans the page instead: it starts its web pictures (`StarteWebBilder`,
+// for the page at `pos`), records there the files it would place, and places nothing.
 [[nodiscard]] std::string SeitenHtml(const album::tSeite& seite, const std::string& seitenname, int16_t pos,
                                      const std::string& zielOrdner, webexport::Exportzustand& zustand);
-
-// The web pictures `SeitenHtml` makes for the page, as it plans them before writing (the files
-// refused by `MediumErlaubt` are recorded in the state on the way).
-[[nodiscard]] std::vector<Webbildauftrag> Webbildauftraege(const album::tSeite& seite, const std::string& seitenname,
-                                                           const std::string& zielOrdner,
-                                                           webexport::Exportzustand& zustand);
 
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
 [[nodiscard]] std::vector<std::string> SeitenSkripte(const album::tSeite& seite);

@@ -8,6 +8,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Versteckt.h"
 #include "export/Exportbestand.h"
 #include "export/Exportzustand.h"
 #include "export/Medien.h"
@@ -71,23 +72,27 @@ namespace {
 
 // A file as it is now: its size, modification and change times and its file number. A file
 // written anew (also by a tool that gives it back its old modification time) has another.
-std::string dateistand(const std::string& pfad)
+std::string dateistand(const struct stat& info)
 {
-    struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0)
-        return "-";
     const auto ns = [](const timespec& t) { return std::to_string(int64_t{t.tv_sec} * 1000000000 + t.tv_nsec); };
     return std::to_string(info.st_size) + " " + ns(info.st_mtim) + " " + ns(info.st_ctim) + " "
            + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+std::string dateistand(const std::string& pfad)
+{
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 ? dateistand(info) : "-";
 }
 
 // How the order's picture is made: what decides every pixel and byte of the file.
 std::string machart(const Webbildauftrag& a, const std::optional<Webrahmen>& rahmen)
 {
     const auto format = FormatFuerZiel(a.ziel);
-    std::string m = "1\n" + a.quelle + "\n" + dateistand(a.quelle) + "\n" + std::to_string(a.breite) + "x"
-                    + std::to_string(a.hoehe) + " " + (format == Bildformat::Png ? "png" : format == Bildformat::Bmp ? "bmp" : "jpeg")
-                    + " " + std::to_string(a.qualitaet);
+    std::string m = "1\n" + a.quelle + "\n" + (a.datei ? dateistand(a.datei->Stand()) : dateistand(a.quelle)) + "\n"
+                    + std::to_string(a.breite) + "x" + std::to_string(a.hoehe) + " "
+                    + (format == Bildformat::Png ? "png" : format == Bildformat::Bmp ? "bmp" : "jpeg") + " "
+                    + std::to_string(a.qualitaet);
     if (rahmen)
         m += "\n" + std::to_string(rahmen->dicke) + " " + std::to_string(rahmen->licht) + " "
              + std::to_string(rahmen->schatten) + " " + std::to_string(rahmen->farbe) + "\n" + rahmen->textur
@@ -107,7 +112,7 @@ std::vector<size_t> richteEin(std::vector<Webbildauftrag>& auftraege, std::vecto
         Webbildauftrag& a = auftraege[i];
         if (a.qualitaet == 0)
             a.qualitaet = 90;
-        if (!Existiert(a.quelle, true) || !zustand.Bildwandler)
+        if ((!a.datei && !Existiert(a.quelle, true)) || !zustand.Bildwandler)
             continue;
         rahmen[i] = WebrahmenAusTag(a.rahmenTag, zustand);
         a.machart = machart(a, rahmen[i]);
@@ -156,11 +161,11 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         }
         zuWandeln = std::move(selbst);
     }
+    const std::vector<std::string> eigene = zustand.EigeneOrdner();
     const auto wandle = [&](size_t i) {
         Webbildauftrag& a = auftraege[i];
         const platform::Schreibfehlerfang fang;
-        ergebnisse[i] =
-            wandler->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, rahmen[i]);
+        ergebnisse[i] = MacheWebbild(*wandler, a, rahmen[i], eigene);
         if (ergebnisse[i] == IBildwandler::Ergebnis::NichtGeschrieben)
             a.schreibfehler = fang.Fehler();
     };
@@ -181,11 +186,29 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     return ergebnisse;
 }
 
+IBildwandler::Ergebnis MacheWebbild(IBildwandler& wandler, const Webbildauftrag& auftrag,
+                                    const std::optional<Webrahmen>& rahmen, const std::vector<std::string>& eigene)
+{
+    const std::shared_ptr<const Medienquelle> datei = auftrag.datei ? auftrag.datei : Medienquelle::Oeffne(auftrag.quelle);
+    if (!datei)
+        return IBildwandler::Ergebnis::NichtLesbar;
+    if (datei->Versteckt(eigene))
+        return IBildwandler::Ergebnis::Versteckt;
+    std::shared_ptr<const Medienquelle> textur;
+    if (rahmen && !rahmen->textur.empty())
+        if (textur = Medienquelle::Oeffne(rahmen->textur); textur && textur->Versteckt(eigene))
+            textur = nullptr;
+    return wandler.Wandle({auftrag.quelle, datei->Fd(), textur ? textur->Fd() : -1}, auftrag.ziel, auftrag.breite,
+                          auftrag.hoehe, FormatFuerZiel(auftrag.ziel), auftrag.qualitaet, rahmen);
+}
+
 void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, Nachricht fehler,
                         webexport::Exportzustand& zustand)
 {
     if (ergebnis == IBildwandler::Ergebnis::NichtGeschrieben)
         zustand.DateiNichtGeschrieben(auftrag.ziel, auftrag.schreibfehler, std::move(fehler));
+    else if (ergebnis == IBildwandler::Ergebnis::Versteckt)
+        zustand.Uebersprungen(auftrag.quelle, album::VersteckterOrdnerGrund());
     else
         zustand.Nachrichten.push_back(std::move(fehler));
 }
@@ -194,12 +217,20 @@ std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandl
 {
     if (ergebnis == IBildwandler::Ergebnis::Ok)
         return std::nullopt;
-    const std::string text = ergebnis == IBildwandler::Ergebnis::NichtLesbar
-                                 ? Text("Das Bild ", "The picture ") + auftrag.quelle
-                                       + Text(" kann nicht gelesen werden.", " cannot be read.")
-                                 : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
-                                       + Text(" mißlungen!", " fault!")
-                                       + (auftrag.schreibfehler ? "\r" + Fehlertext(*auftrag.schreibfehler) : "");
+    std::string text;
+    switch (ergebnis) {
+    case IBildwandler::Ergebnis::NichtLesbar:
+        text = Text("Das Bild ", "The picture ") + auftrag.quelle + Text(" kann nicht gelesen werden.", " cannot be read.");
+        break;
+    case IBildwandler::Ergebnis::Versteckt:
+        text = auftrag.quelle + " (" + album::VersteckterOrdnerGrund() + ")";
+        break;
+    case IBildwandler::Ergebnis::Ok:
+    case IBildwandler::Ergebnis::NichtGeschrieben:
+        text = Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel + Text(" mißlungen!", " fault!")
+               + (auftrag.schreibfehler ? "\r" + Fehlertext(*auftrag.schreibfehler) : "");
+        break;
+    }
     return Nachricht{text, Stil::Stopp, Text("Fehler", "Error")};
 }
 
@@ -207,7 +238,7 @@ bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t&
                     int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&,
                     webexport::Exportzustand& zustand)
 {
-    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt, {}}};
+    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt, {}, nullptr}};
     const auto ergebnis = WandleWebBilder(auftrag, zustand);
     qualitaet = auftrag.front().qualitaet;
     auto fehler = Webbildfehler(auftrag.front(), ergebnis.front());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "export/Medienquelle.h"
 #include "platform/Dateien.h"
 
 namespace webexport {
@@ -36,7 +37,16 @@ struct Webrahmen {
 // may not be published (`MediumErlaubt`, recorded in the export's state) gives way to the colour.
 [[nodiscard]] std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport::Exportzustand& zustand);
 
-// Loads a picture file, stretches it (smoothly) to breite × hoehe, or keeps its size when either
+// The files a web picture is made from, each opened by the export: the picture (its name, as the
+// page names it, chooses the reader by its ending) and the picture its frame is tiled with
+// (`Webrahmen::textur`), -1 where there is none.
+struct Bildquelle {
+    std::string name;
+    int fd = -1;
+    int texturFd = -1;
+};
+
+// Reads a picture from its open file, stretches it (smoothly) to breite × hoehe, or keeps its size when either
 // is 0, and writes it in the format. A picture is never made larger than it is: a side asked
 // larger keeps the picture's own length (the page stretches the picture to its element). With a
 // frame the picture is stretched into the rectangle inside the frame (a band narrowed so that one
@@ -45,9 +55,11 @@ struct Webrahmen {
 // be read whole (a JPEG cut short among them) is `NichtLesbar`.
 class IBildwandler {
 public:
-    enum class Ergebnis { Ok, NichtLesbar, NichtGeschrieben };
+    // `Versteckt`: the file opened lies in a hidden folder and was not read (`MacheWebbild`; never
+    // a converter's result).
+    enum class Ergebnis { Ok, NichtLesbar, NichtGeschrieben, Versteckt };
     virtual ~IBildwandler() = default;
-    virtual Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
+    virtual Ergebnis Wandle(const Bildquelle& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
                             Bildformat format, int32_t qualitaet, const std::optional<Webrahmen>& rahmen) = 0;
     // True when `Wandle` may run on several threads at once (for different targets).
     [[nodiscard]] virtual bool MehrereZugleich() const { return false; }
@@ -78,7 +90,17 @@ struct Webbildauftrag {
     // Set by `WandleWebBilder`: how the picture is made, its source as it is now (path, size,
     // times, file number) and every setting (size, format, quality, frame with its picture).
     std::string machart;
+    // The source as the caller opened (and judged) it; none: `MacheWebbild` opens `quelle`.
+    std::shared_ptr<const Medienquelle> datei;
 };
+
+// Makes the order's web picture with the converter from its source opened once (the order's
+// `datei`, else `quelle` opened now) and the frame's tiled picture opened the same way: a source
+// that lies in a hidden folder (`Medienquelle::Versteckt` with the folders `eigene`) is not read;
+// a tiled picture there gives way to the frame's colour. Any thread.
+[[nodiscard]] IBildwandler::Ergebnis MacheWebbild(IBildwandler& wandler, const Webbildauftrag& auftrag,
+                                                  const std::optional<Webrahmen>& rahmen,
+                                                  const std::vector<std::string>& eigene);
 
 // Makes the web pictures of all orders with the export's converter, at the same time over band
 // work's threads when the converter allows it, each exactly as alone: the results in the order of
@@ -94,12 +116,13 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
 // should be one made for planning (reading a frame may record a file left out).
 void StarteWebBilder(std::vector<Webbildauftrag> auftraege, webexport::Exportzustand& zustand, int16_t seite);
 
-// The message of a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
-// read); none when it was made.
+// The message of a failed order ("Speichern des Bildes … mißlungen!", that the picture cannot be
+// read, or that it lies in a hidden folder); none when it was made.
 [[nodiscard]] std::optional<album::Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
 
 // Hands the message of a failed order to the export's state: a picture that could not be written
-// is recorded as a file not written, one that could not be read is told as it is.
+// is recorded as a file not written, one in a hidden folder as a file left out
+// (`UebersprungeneMedien`), one that could not be read is told as it is.
 void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, album::Nachricht fehler,
                         webexport::Exportzustand& zustand);
 

@@ -1,10 +1,14 @@
 #include "export/Webbildvorlauf.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace webexport {
 
-Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler) : mWandler(std::move(wandler)) {}
+Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene)
+    : mWandler(std::move(wandler)), mEigene(std::move(eigene))
+{
+}
 
 Webbildvorlauf::~Webbildvorlauf()
 {
@@ -25,10 +29,8 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
     IBildwandler* wandler = mWandler.get();
     // A picture that fails is made again by the page writer, which tells the failure where the
     // picture is used.
-    l->arbeit = std::make_unique<platform::Nebenarbeit>([l, wandler] {
-        const Webbildauftrag& a = l->auftrag;
-        l->ergebnis = wandler->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, l->rahmen);
-    });
+    l->arbeit = std::make_unique<platform::Nebenarbeit>(
+        [l, wandler, this] { l->ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mEigene); });
     mLaeufe.emplace(auftrag.ziel, std::move(lauf));
 }
 
@@ -42,6 +44,19 @@ bool Webbildvorlauf::warte(Lauf& lauf)
     }
 }
 
+bool Webbildvorlauf::Bereit(int16_t seite) const
+{
+    return std::all_of(mLaeufe.begin(), mLaeufe.end(),
+                       [&](const auto& eintrag) { return eintrag.second->seite > seite || eintrag.second->arbeit->Fertig(); });
+}
+
+void Webbildvorlauf::Warte(int16_t seite)
+{
+    for (auto& [ziel, lauf] : mLaeufe)
+        if (lauf->seite <= seite)
+            (void)warte(*lauf);
+}
+
 bool Webbildvorlauf::Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen)
 {
     const auto it = mLaeufe.find(auftrag.ziel);
@@ -50,8 +65,8 @@ bool Webbildvorlauf::Nimm(const Webbildauftrag& auftrag, const std::optional<Web
     const std::unique_ptr<Lauf> lauf = std::move(it->second);
     mLaeufe.erase(it);
     const Webbildauftrag& a = lauf->auftrag;
-    const bool gleich = a.quelle == auftrag.quelle && a.breite == auftrag.breite && a.hoehe == auftrag.hoehe
-                        && a.qualitaet == auftrag.qualitaet && lauf->rahmen == rahmen;
+    const bool gleich = a.quelle == auftrag.quelle && a.datei == auftrag.datei && a.breite == auftrag.breite
+                        && a.hoehe == auftrag.hoehe && a.qualitaet == auftrag.qualitaet && lauf->rahmen == rahmen;
     return warte(*lauf) && gleich && lauf->ergebnis == IBildwandler::Ergebnis::Ok;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/Webbild.h"
 #include "platform/Baender.h"
@@ -20,7 +21,8 @@ namespace webexport {
 
 class Webbildvorlauf {
 public:
-    explicit Webbildvorlauf(std::shared_ptr<IBildwandler> wandler);
+    // `eigene`: the folders of the hidden-folder rule (`MacheWebbild`).
+    Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene);
     // Waits for what is still being made, and removes it (`Verwirf`).
     ~Webbildvorlauf();
     Webbildvorlauf(const Webbildvorlauf&) = delete;
@@ -31,6 +33,11 @@ public:
     void Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite);
     // The pictures started and not yet taken or removed.
     [[nodiscard]] size_t Offen() const { return mLaeufe.size(); }
+    // Whether every picture started for the pages up to `seite` is made (or failed): taking them
+    // waits for nothing.
+    [[nodiscard]] bool Bereit(int16_t seite) const;
+    // Waits for them.
+    void Warte(int16_t seite);
     // Waits for the picture started for this order's target and hands it over: true when it was
     // started with these very values and made; false when it was not started, made otherwise or
     // failed (the caller makes it itself, with its messages).
@@ -52,6 +59,7 @@ private:
     static bool warte(Lauf& lauf);
 
     std::shared_ptr<IBildwandler> mWandler;
+    std::vector<std::string> mEigene;
     std::map<std::string, std::unique_ptr<Lauf>> mLaeufe;  // by target
 };
 

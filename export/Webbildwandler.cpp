@@ -105,17 +105,19 @@ IBildwandler::Ergebnis wandleDurchsichtig(platform::Bitmap& bild, const std::str
 
 }  // namespace webbildwandlung
 
-IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
-                                                     int32_t breite, int32_t hoehe, Bildformat format,
-                                                     int32_t qualitaet, const std::optional<Webrahmen>& rahmen)
+IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const std::string& ziel, int32_t breite,
+                                              int32_t hoehe, Bildformat format, int32_t qualitaet,
+                                              const std::optional<Webrahmen>& rahmen)
 {
     using namespace webbildwandlung;
     const bool vorgegeben = breite > 0 && hoehe > 0;
+    // The name chooses the reader, as on a page: our JPEG codec for a JPEG by its name.
+    const bool jpeg = platform::Endung(quelle.name, 3) == "jpg" || platform::Endung(quelle.name, 4) == "jpeg";
     // A plain photo shown smaller, the common case, is reduced in one pass: the same file as
     // below, without a picture held whole.
-    if (vorgegeben && !rahmen && format == Bildformat::Jpeg) {
+    if (vorgegeben && !rahmen && format == Bildformat::Jpeg && jpeg) {
         try {
-            switch (imaging::SpeichereJPGVerkleinert(quelle, ziel, breite, hoehe, qualitaet)) {
+            switch (imaging::SpeichereJPGVerkleinertAus(quelle.fd, ziel, breite, hoehe, qualitaet)) {
             case imaging::JpegVerkleinerung::Geschrieben:
                 return Ergebnis::Ok;
             case imaging::JpegVerkleinerung::NichtGeschrieben:
@@ -130,12 +132,12 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
     imaging::cDIBSection bild;
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
-    if (!vorgegeben || !imaging::LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
+    if (!vorgegeben || !jpeg || !imaging::LoadJPGVerkleinertAus(bild, quelle.fd, breite - 2 * band, hoehe - 2 * band)) {
         // The other loaders would fill the missing part of a JPEG cut short with grey.
-        if (imaging::JpegEndetVorzeitig(quelle))
+        if (imaging::JpegEndetVorzeitig(platform::DeskriptorPfad(quelle.fd)))
             return Ergebnis::NichtLesbar;
         const std::lock_guard<std::mutex> allein(andereCodecs());
-        const platform::PicturePtr geladen = imaging::LadeBildDatei(quelle, album::Ladeumgebung());
+        const platform::PicturePtr geladen = imaging::LadeBildAus(quelle.fd, quelle.name, album::Ladeumgebung());
         // A PNG keeps a picture's transparency; a frame fills it with its ground below.
         if (geladen && geladen->alpha && geladen->bitmap && format == Bildformat::Png && !rahmen)
             return wandleDurchsichtig(*geladen->bitmap, ziel, vorgegeben ? breite : 0, hoehe);
@@ -178,9 +180,11 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
         // The frame as the page draws it: the ground, the bevel, then the picture inside.
         if (!gerahmt.Create(breite, hoehe))
             return Ergebnis::NichtGeschrieben;
-        if (!rahmen->textur.empty()) {
+        if (quelle.texturFd >= 0) {
             const std::lock_guard<std::mutex> allein(andereCodecs());
-            imaging::ZeigeBildDurchDib(gerahmt, rahmen->textur, album::Ladeumgebung());
+            imaging::cDIBSection kachel;
+            kachel.CreateFromPicture(imaging::LadeBildAus(quelle.texturFd, rahmen->textur, album::Ladeumgebung()));
+            imaging::ZeigeBildDurchDib(gerahmt, kachel);
         } else {
             gerahmt.effectFarbflaeche(rahmen->farbe);
         }

@@ -11,7 +11,7 @@ namespace webexport {
 
 class Webbildwandler : public IBildwandler {
 public:
-    Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
+    Ergebnis Wandle(const Bildquelle& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
                     Bildformat format, int32_t qualitaet,
                     const std::optional<Webrahmen>& rahmen) override;
     // Our JPEG codec runs on any thread; the other loaders and writers one at a time.

@@ -1,7 +1,6 @@
 #include "export/Webfassung.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -19,15 +18,10 @@
 
 namespace webexport {
 
-bool ZeigtJederBrowser(const std::string& pfad)
+bool ZeigtJederBrowser(const Medienquelle& datei)
 {
     std::array<uint8_t, 12> kopf{};
-    const int fd = platform::OeffneZumLesen(pfad);
-    if (fd < 0)
-        return false;
-    const bool gelesen = platform::LiesBei(fd, 0, kopf.data(), kopf.size());
-    ::close(fd);
-    if (!gelesen)
+    if (!platform::LiesBei(datei.Fd(), 0, kopf.data(), kopf.size()))
         return false;
     const auto beginnt = [&](const char* zeichen, size_t ab = 0) {
         return std::memcmp(kopf.data() + ab, zeichen, std::strlen(zeichen)) == 0;
@@ -36,12 +30,14 @@ bool ZeigtJederBrowser(const std::string& pfad)
            || beginnt("GIF89a") || beginnt("BM") || (beginnt("RIFF") && beginnt("WEBP", 8));
 }
 
-std::string PlatziereWebfassung(const std::string& datei, const std::string& zielOrdner, Exportzustand& zustand)
+std::string PlatziereWebfassung(const std::shared_ptr<const Medienquelle>& datei, const std::string& zielOrdner,
+                                Exportzustand& zustand)
 {
     const std::string ordner = platform::MitTrenner(zielOrdner);
+    const std::string& herkunft = datei->Echt();
     auto& platziert = zustand.PlatzierteMedien;
     const auto frueher = std::find_if(platziert.begin(), platziert.end(), [&](const Exportzustand::Platziert& p) {
-        return p.quelle == datei && !p.machart.empty() && p.ziel.rfind(ordner, 0) == 0;
+        return p.quelle == herkunft && !p.machart.empty() && p.ziel.rfind(ordner, 0) == 0;
     });
     if (frueher != platziert.end()) {
         zustand.Platziere(frueher->ziel, {}, frueher->machart);  // this page's too
@@ -49,9 +45,9 @@ std::string PlatziereWebfassung(const std::string& datei, const std::string& zie
         zustand.Medienliste.push_back(name);
         return name;
     }
-    const bool durchsichtig = imaging::FreeImageKopfDurchsichtig(datei);
+    const bool durchsichtig = imaging::FreeImageKopfDurchsichtig(datei->Lesepfad());
     const std::string wunsch =
-        platform::OhneEndung(std::filesystem::path(datei).filename().string()) + (durchsichtig ? ".png" : ".jpg");
+        platform::OhneEndung(std::filesystem::path(herkunft).filename().string()) + (durchsichtig ? ".png" : ".jpg");
     const std::string name = album::ErsterFreierName(wunsch, [&](const std::string& kandidat) {
         const std::string klein = platform::KleinAscii(ordner + kandidat);
         if (std::any_of(platziert.begin(), platziert.end(), [&](const auto& p) { return platform::KleinAscii(p.ziel) == klein; }))
@@ -59,10 +55,11 @@ std::string PlatziereWebfassung(const std::string& datei, const std::string& zie
         struct stat info {};
         return ::lstat((ordner + kandidat).c_str(), &info) != 0 || (zustand.Bestand && zustand.Bestand->Eigen(ordner + kandidat));
     });
-    std::vector<Webbildauftrag> auftrag{{datei, ordner + name, 0, 0, zustand.Album.HTMLJpegQualitaet, {}, std::nullopt, {}}};
+    std::vector<Webbildauftrag> auftrag{
+        {herkunft, ordner + name, 0, 0, zustand.Album.HTMLJpegQualitaet, {}, std::nullopt, {}, datei}};
     const auto ergebnis = WandleWebBilder(auftrag, zustand).front();
     if (ergebnis == IBildwandler::Ergebnis::NichtLesbar && zustand.Bildwandler) {
-        zustand.BildFehlt(datei, true);
+        zustand.BildFehlt(herkunft, true);
         return {};
     }
     if (auto fehler = Webbildfehler(auftrag.front(), ergebnis)) {
@@ -72,7 +69,7 @@ std::string PlatziereWebfassung(const std::string& datei, const std::string& zie
     struct stat info {};
     const uint64_t groesse = ::stat((ordner + name).c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
     zustand.Platziere(ordner + name, {}, auftrag.front().machart);
-    platziert.push_back({ordner + name, datei, groesse, true, auftrag.front().machart});
+    platziert.push_back({ordner + name, herkunft, groesse, true, auftrag.front().machart});
     zustand.Medienliste.push_back(name);
     return name;
 }

@@ -675,6 +675,13 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
+bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)
+{
+    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    Dekodierer dek;
+    return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+}
+
 bool LoadJPGAus(cDIBSection& dib, int fd)
 {
     const Strom datei = oeffne(platform::DeskriptorPfad(fd));
@@ -708,14 +715,12 @@ bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t quali
     return speichereWieZuvor(dateiname, [&](int fd) { return kodiereInDatei(kod, fd, dib, qualitaet); });
 }
 
-JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::string& ziel, int32_t breite,
-                                          int32_t hoehe, int32_t qualitaet)
+JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, int32_t breite, int32_t hoehe,
+                                             int32_t qualitaet)
 {
-    if (platform::Endung(quelle, 3) != "jpg" && platform::Endung(quelle, 4) != "jpeg")
-        return JpegVerkleinerung::AndererWeg;
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
-    const Strom datei = oeffne(quelle);
+    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
     Dekodierer dek;
     if (!datei.f || !kopfZumVerkleinern(dek, datei.f, breite, hoehe))
         return JpegVerkleinerung::AndererWeg;
@@ -723,8 +728,8 @@ JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::
     starteOderWirf(kod);
     Verkleinerungspuffer puffer;
     bool lesefehler = false;
-    const bool geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int fd) {
-        return kodiereAus(fd, [&](Ausgabe& ausgabe) {
+    const bool geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int aus) {
+        return kodiereAus(aus, [&](Ausgabe& ausgabe) {
             return verkleinere(dek, kod, ausgabe, breite, hoehe, qualitaet, puffer, lesefehler);
         });
     });

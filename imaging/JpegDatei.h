@@ -23,6 +23,9 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 // than that size (unless the file is); a picture shown at its size or larger comes out exactly as
 // `LoadJPG` gives it. After a failure past the header `Width` and `Height` give the decoded size.
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe);
+// The same of the open file `fd` (the caller's; read from its start, its own offset untouched),
+// whatever name it was opened by.
+bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe);
 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
@@ -46,22 +49,23 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
 // Raises `Laufzeitfehler` 26001 when the encoder cannot be started.
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet);
 
-// What `SpeichereJPGVerkleinert` did: wrote the file, left it to the other way (nothing written),
+// What `SpeichereJPGVerkleinertAus` did: wrote the file, left it to the other way (nothing written),
 // or could not write it.
 enum class JpegVerkleinerung { Geschrieben, AndererWeg, NichtGeschrieben };
 
-// The JPEG `quelle` reduced to breite × hoehe and written to `ziel` at the quality, in one pass:
-// the same file as `LoadJPGVerkleinert(bild, quelle, breite, hoehe)`, the section shrunk to
-// breite × hoehe (each at most its decoded side) by the stretch mode HALFTONE and `SaveJPG`,
-// without either picture held whole: the decoded rows are averaged into each destination row as
-// they come and encoded at once. Unlike `SaveJPG`, a replaced file gets the time it is written
-// (only its permission bits are kept): it is a picture made anew, which tools that go by the
-// modification time must not take for the old one. `AndererWeg`, with nothing written, where that
-// way is needed: for a name `LoadJPG` refuses, a picture its EXIF orientation turns, a file the
-// decoder cannot read whole (which other loaders may read), and for a size or quality out of range.
+// The JPEG open as `fd` (the caller's, its own offset untouched; whatever name it was opened by, so
+// the caller chooses this reader by the name) reduced to breite × hoehe and written to `ziel` at
+// the quality, in one pass: the same file as `LoadJPGVerkleinertAus(bild, fd, breite, hoehe)`, the
+// section shrunk to breite × hoehe (each at most its decoded side) by the stretch mode HALFTONE and
+// `SaveJPG`, without either picture held whole: the decoded rows are averaged into each
+// destination row as they come and encoded at once. Unlike `SaveJPG`, a replaced file gets the
+// time it is written (only its permission bits are kept): it is a picture made anew, which tools
+// that go by the modification time must not take for the old one. `AndererWeg`, with nothing
+// written, where that way is needed: for a picture its EXIF orientation turns, a file the decoder
+// cannot read whole (which other loaders may read), and for a size or quality out of range.
 // Raises `Laufzeitfehler` 26001 as `SaveJPG` does.
-JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::string& ziel, int32_t breite,
-                                          int32_t hoehe, int32_t qualitaet);
+JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, int32_t breite, int32_t hoehe,
+                                             int32_t qualitaet);
 
 // Encodes the section as SaveJPG does into an open file, from its current position on, for a
 // writer that puts JPEG streams into a container of its own; the descriptor stays the caller's

@@ -144,6 +144,13 @@ public:
         });
     }
 
+    // Whether every band of a call put in line has run.
+    bool Fertig(Bandauftrag& a)
+    {
+        std::lock_guard lock(mLock);
+        return std::all_of(a.fertig.begin(), a.fertig.end(), [](bool f) { return f; }) && a.laufend == 0;
+    }
+
     // Takes no further band of `a` and waits until none of its bands runs any more.
     void Beende(Bandauftrag& a)
     {
@@ -320,6 +327,11 @@ bool Nebenarbeit::Lass()
         return true;
     pool().Beende(*d.auftrag);
     return d.auftrag->fertig[0];
+}
+
+bool Nebenarbeit::Fertig() const
+{
+    return !mDaten->auftrag || pool().Fertig(*mDaten->auftrag);
 }
 
 void Nebenarbeit::Warte()

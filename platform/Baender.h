@@ -71,6 +71,8 @@ public:
     Nebenarbeit& operator=(const Nebenarbeit&) = delete;
     // Waits until the work is done; an exception it threw reaches the caller (once).
     void Warte();
+    // Whether the work is done (a step machine looks and comes back later instead of waiting).
+    [[nodiscard]] bool Fertig() const;
     // Drops the work when no thread has taken it yet, else waits for it; true when it ran.
     bool Lass();
 

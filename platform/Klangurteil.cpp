@@ -7,6 +7,9 @@
 #include <charconv>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Dateien.h"
@@ -44,6 +47,53 @@ bool vomMedienbackend(std::span<const uint8_t> k)
     if (schicht == 0)
         return (k[1] & 0xF0) == 0xF0 && ((k[2] >> 2) & 0xF) < 13;
     return version != 1 && (k[2] >> 4) != 0xF && ((k[2] >> 2) & 3) != 3;
+}
+
+// The four-character type of the first sample entry of the first track of an MP4 file ("mp4a" for
+// AAC, "alac", …), found by walking its boxes down to the sample description; "" where it has none.
+std::string mp4Tonart(int fd, uint64_t groesse)
+{
+    const auto zahl = [](const uint8_t* p) {
+        return (uint64_t{p[0]} << 24) | (uint64_t{p[1]} << 16) | (uint64_t{p[2]} << 8) | p[3];
+    };
+    // The boxes on the way down to the sample description, and how far into each one the boxes
+    // inside it begin ("stsd" holds a version, flags and a count before its entries).
+    static constexpr std::array<std::pair<std::string_view, uint64_t>, 7> kWeg{
+        {{"moov", 0}, {"trak", 0}, {"mdia", 0}, {"minf", 0}, {"stbl", 0}, {"stsd", 8}, {"", 0}}};
+    uint64_t von = 0, bis = groesse;
+    size_t stufe = 0;
+    // A file made to keep the walk busy has few boxes worth looking at: each level looks at a few.
+    for (int boxen = 0; boxen < 64 && von + 8 <= bis;) {
+        std::array<uint8_t, 16> kopf{};
+        if (!LiesBei(fd, von, kopf.data(), 8))
+            return {};
+        uint64_t laenge = zahl(kopf.data());
+        uint64_t innen = 8;
+        if (laenge == 1) {
+            if (!LiesBei(fd, von + 8, kopf.data() + 8, 8))
+                return {};
+            laenge = (zahl(kopf.data() + 8) << 32) | zahl(kopf.data() + 12);
+            innen = 16;
+        } else if (laenge == 0) {
+            laenge = bis - von;
+        }
+        if (laenge < innen || laenge > bis - von)
+            return {};
+        const std::string_view typ(reinterpret_cast<const char*>(kopf.data() + 4), 4);
+        if (kWeg[stufe].first.empty())
+            return std::string(typ);
+        if (typ == kWeg[stufe].first) {
+            bis = von + laenge;
+            von += innen + kWeg[stufe].second;
+            ++stufe;
+            boxen = 0;
+            continue;
+        }
+        // A track of pictures comes before the sound's in some files: the next track is tried.
+        von += laenge;
+        ++boxen;
+    }
+    return {};
 }
 
 Klangbefund formatfehler(int64_t rate, int64_t kanaele)
@@ -86,6 +136,40 @@ std::optional<Klangbefund> Klangbefund::AusZeile(std::string_view zeile)
         return std::nullopt;
     b.art = static_cast<Art>(it - std::begin(kArten));
     return b;
+}
+
+bool SpieltJederBrowser(int fd, const Klangbefund& befund)
+{
+    if (befund.art == Klangbefund::Art::Spielbar) {
+        const int art = befund.format & SF_FORMAT_TYPEMASK;
+        const int daten = befund.format & SF_FORMAT_SUBMASK;
+        switch (art) {
+        case SF_FORMAT_WAV:
+        case SF_FORMAT_WAVEX:
+        case SF_FORMAT_RF64:
+            return daten == SF_FORMAT_PCM_U8 || daten == SF_FORMAT_PCM_16 || daten == SF_FORMAT_PCM_24
+                   || daten == SF_FORMAT_PCM_32 || daten == SF_FORMAT_FLOAT || daten == SF_FORMAT_ULAW
+                   || daten == SF_FORMAT_ALAW;
+        case SF_FORMAT_FLAC:
+            return true;
+        case SF_FORMAT_OGG:
+            return daten == SF_FORMAT_VORBIS || daten == SF_FORMAT_OPUS;
+        case SF_FORMAT_MPEG:
+            return daten == SF_FORMAT_MPEG_LAYER_III;
+        default:
+            return false;
+        }
+    }
+    if (befund.art != Klangbefund::Art::Medien)
+        return false;
+    struct stat info {};
+    std::array<uint8_t, 8> k{};
+    if (::fstat(fd, &info) != 0 || !LiesBei(fd, 0, k.data(), k.size()))
+        return false;
+    // AAC alone: an ADTS frame header (layer 0).
+    if (k[0] == 0xFF && (k[1] & 0xF6) == 0xF0)
+        return true;
+    return std::memcmp(k.data() + 4, "ftyp", 4) == 0 && mp4Tonart(fd, static_cast<uint64_t>(info.st_size)) == "mp4a";
 }
 
 Klangbefund UrteileImProzess(int fd)

@@ -30,6 +30,13 @@ struct Klangbefund {
     [[nodiscard]] static std::optional<Klangbefund> AusZeile(std::string_view zeile);
 };
 
+// Whether Chromium and Firefox play the sound judged `befund`, open as `fd`, as it is: wave of
+// plain or µ-/A-law samples, FLAC, Ogg Vorbis and Opus, MP3, and AAC alone (ADTS) or in MP4. False
+// for anything else they refuse to decode (AIFF, AU, CAF, W64, ADPCM in a wave file, MP2, WMA,
+// AC-3, ALAC, …), and for what was not judged a sound: browsers get those made into another form.
+// Reads a few headers of an MP4 file only.
+[[nodiscard]] bool SpieltJederBrowser(int fd, const Klangbefund& befund);
+
 // The judgement of the open file `fd` in this process, as far as libsndfile and the header tell:
 // `Medien` where the first bytes begin a file Qt's backend decodes (the helper then decodes it
 // to be sure). Unbounded: only for the helper and the fuzzer.

@@ -1,11 +1,16 @@
 // brisora-medienpruefer: whether Qt's media backend decodes a first buffer of sound from the open
 // file on its standard input. Answers "medien ja" or "medien nein"; where the backend says nothing
 // at all, the program's bound ends it.
+// brisora-medienpruefer wav ORDNER: decodes that sound whole into a wave file of its own in ORDNER
+// (`DekodiereAlsWav`, cut at `kDekodiergrenzeSekunden`) and answers "wav" and its path, or
+// "fehler" and the backend's words (none where it has none).
 
 #include <QAudioDecoder>
 #include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include <string>
 
 #include "platform/Hilfsprozess.h"
 #include "platform/Klangdecoder.h"
@@ -19,11 +24,32 @@ extern "C" int __lsan_is_turned_off()
 }
 #endif
 
+namespace {
+
+int dekodiere(QCoreApplication& app, const std::string& ordner)
+{
+    platform::Dekodierung ergebnis;
+    platform::DekodiereAlsWav("/proc/self/fd/0", ordner, "web", app, [&](const platform::Dekodierung& d) {
+        ergebnis = d;
+        app.quit();
+    });
+    app.exec();
+    platform::hilfsprozess::Antworte(ergebnis.fehler ? "fehler " + ergebnis.detail : "wav " + ergebnis.wav);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    platform::hilfsprozess::Beginne(uint64_t{2} << 30, std::chrono::seconds(6));
+    const bool ganz = argc == 3 && std::string(argv[1]) == "wav";
+    // A first buffer decodes in a moment; a whole sound of twenty minutes in well under one.
+    platform::hilfsprozess::Beginne(uint64_t{2} << 30, ganz ? std::chrono::milliseconds(std::chrono::minutes(2))
+                                                            : std::chrono::milliseconds(std::chrono::seconds(6)));
     platform::WaehleMedienbackend();
     QCoreApplication app(argc, argv);
+    if (ganz)
+        return dekodiere(app, argv[2]);
     QAudioDecoder decoder;
     bool klang = false;
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, &app, [&] {

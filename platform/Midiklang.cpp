@@ -258,30 +258,29 @@ std::optional<Midiwandlung> MidiAusZeile(std::string_view zeile)
     return std::nullopt;
 }
 
-Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt,
-                        long prozess)
+namespace {
+
+// The wave file `ziel` rendered before, when it is there.
+std::optional<Midiwandlung> gerendert(const std::string& ziel)
 {
-    const std::string ziel = Zwischenwav(midi, ordner, "midi", prozess);
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(ziel, fehler))
+        return std::nullopt;
+    Midiwandlung ergebnis;
+    ergebnis.wav = ziel;
+    // Only a sound cut at the bound fills it to the end.
+    const uint64_t volle = static_cast<uint64_t>(kMidiGrenzeSekunden * midiklang::kRate) * midiklang::kKanaele * 2;
+    ergebnis.gekuerzt = std::filesystem::file_size(ziel, fehler) >= 44 + volle && !fehler;
+    return ergebnis;
+}
+
+// Renders the MIDI file open as `fd` into the wave file `ziel` in `ordner`, unless it is there.
+Midiwandlung rendere(int fd, const std::string& ziel, const std::string& ordner, const Klangfortschritt& fortschritt)
+{
+    if (auto fertig = gerendert(ziel))
+        return *fertig;
     std::error_code fehler;
     Midiwandlung ergebnis;
-    if (ziel.empty()) {
-        ergebnis.fehler = Midifehler::Lesen;
-        return ergebnis;
-    }
-    if (std::filesystem::is_regular_file(ziel, fehler)) {
-        ergebnis.wav = ziel;
-        // Only a sound cut at the bound fills it to the end.
-        const uint64_t volle = static_cast<uint64_t>(kMidiGrenzeSekunden * midiklang::kRate) * midiklang::kKanaele * 2;
-        ergebnis.gekuerzt = std::filesystem::file_size(ziel, fehler) >= 44 + volle && !fehler;
-        return ergebnis;
-    }
-    DateiFehler lesefehler;
-    const int fd = OeffneZumLesen(midi, &lesefehler);
-    if (fd < 0) {
-        ergebnis.fehler = Midifehler::Lesen;
-        ergebnis.detail = lesefehler.beschreibung;
-        return ergebnis;
-    }
     std::filesystem::create_directories(ordner, fehler);
     // A percent of the song renders in a fraction of a second and a song in seconds: ten seconds of
     // silence or minutes mean a loop.
@@ -303,7 +302,6 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, cons
             return true;
         },
         [&] { return !fortschritt || fortschritt(prozent) || !(abgebrochen = true); });
-    ::close(fd);
     if (lauf.getoetet)
         RaeumeZwischendateienAuf(ordner);
     if (!abgebrochen && lauf.fertig && antwort && !antwort->fehler) {
@@ -321,6 +319,44 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, cons
     if (!ergebnis.fehler)
         ergebnis.fehler = abgebrochen ? Midifehler::Abgebrochen : Midifehler::Beschaedigt;
     return ergebnis;
+}
+
+}  // namespace
+
+Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt,
+                        long prozess)
+{
+    const std::string ziel = Zwischenwav(midi, ordner, "midi", prozess);
+    if (ziel.empty()) {
+        Midiwandlung ergebnis;
+        ergebnis.fehler = Midifehler::Lesen;
+        return ergebnis;
+    }
+    // The wave file rendered before is taken without the song being read again.
+    if (auto fertig = gerendert(ziel))
+        return *fertig;
+    DateiFehler lesefehler;
+    const int fd = OeffneZumLesen(midi, &lesefehler);
+    if (fd < 0) {
+        Midiwandlung ergebnis;
+        ergebnis.fehler = Midifehler::Lesen;
+        ergebnis.detail = lesefehler.beschreibung;
+        return ergebnis;
+    }
+    const Midiwandlung ergebnis = rendere(fd, ziel, ordner, fortschritt);
+    ::close(fd);
+    return ergebnis;
+}
+
+Midiwandlung MidiAlsWav(int fd, const std::string& ordner, const Klangfortschritt& fortschritt, long prozess)
+{
+    const std::string ziel = Zwischenwav(fd, ordner, "midi", prozess);
+    if (ziel.empty()) {
+        Midiwandlung ergebnis;
+        ergebnis.fehler = Midifehler::Lesen;
+        return ergebnis;
+    }
+    return rendere(fd, ziel, ordner, fortschritt);
 }
 
 }  // namespace platform

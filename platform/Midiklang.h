@@ -98,5 +98,8 @@ private:
 // (asked at least every tenth of a second). A song it could not finish is `Beschaedigt`.
 [[nodiscard]] Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner,
                                       const Klangfortschritt& fortschritt = {}, long prozess = EigenerProzess());
+// The same for the MIDI file open as `fd` (the caller's; it stays open), named after where it lies.
+[[nodiscard]] Midiwandlung MidiAlsWav(int fd, const std::string& ordner, const Klangfortschritt& fortschritt = {},
+                                      long prozess = EigenerProzess());
 
 }  // namespace platform

@@ -1,10 +1,15 @@
 #include "platform/Oggklang.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include <sndfile.h>
 #include <unistd.h>
 
+#include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
 
 namespace platform {
@@ -22,7 +27,8 @@ struct Klangdatei {
 
 }  // namespace
 
-std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& ziel)
+std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& ziel, const Klangfortschritt& fortschritt,
+                                     double grenzeSekunden)
 {
     DateiFehler lesefehler;
     const int fd = OeffneZumLesen(wav, &lesefehler);
@@ -50,12 +56,20 @@ std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& 
         }
         std::vector<float> block(static_cast<size_t>(4096) * static_cast<size_t>(ein.channels));
         const sf_count_t frames = static_cast<sf_count_t>(block.size()) / ein.channels;
-        for (;;) {
-            const sf_count_t gelesen = sf_readf_float(quelle.datei, block.data(), frames);
+        const sf_count_t grenze = grenzeSekunden > 0 ? static_cast<sf_count_t>(grenzeSekunden * ein.samplerate) : -1;
+        const sf_count_t gesamt = grenze >= 0 && (ein.frames <= 0 || ein.frames > grenze) ? grenze : ein.frames;
+        for (sf_count_t fertig = 0; grenze < 0 || fertig < grenze;) {
+            const sf_count_t gelesen =
+                sf_readf_float(quelle.datei, block.data(), grenze < 0 ? frames : std::min(frames, grenze - fertig));
             if (gelesen <= 0)
                 break;
             if (sf_writef_float(ogg.datei, block.data(), gelesen) != gelesen) {
                 fehler = sf_strerror(ogg.datei);
+                return false;
+            }
+            fertig += gelesen;
+            if (fortschritt && !fortschritt(gesamt > 0 ? static_cast<int>(std::min<sf_count_t>(100, fertig * 100 / gesamt)) : 0)) {
+                fehler = "cancelled";
                 return false;
             }
         }
@@ -75,6 +89,48 @@ std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& 
     if (!schreibfehler)
         return std::nullopt;
     return fehler.empty() ? schreibfehler->beschreibung : fehler;
+}
+
+std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& ordner, const std::string& ziel,
+                                       const std::function<bool()>& weiter)
+{
+    std::error_code f;
+    std::filesystem::create_directories(ordner, f);
+    // Each helper says how far it got; minutes of work, or seconds without a word, mean a loop.
+    const Laufgrenzen grenzen{std::chrono::minutes(5), std::chrono::seconds(20)};
+    std::string antwort;
+    const auto hoere = [&](std::string_view zeile) {
+        if (!zeile.starts_with("p "))
+            antwort = zeile;
+        return true;
+    };
+    std::string quelle;  // a wave file of our own, decoded from `fd`
+    if (medien) {
+        const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {"wav", ordner}, fd, grenzen, hoere, weiter);
+        if (lauf.getoetet)
+            RaeumeZwischendateienAuf(ordner);
+        if (!lauf.fertig || !antwort.starts_with("wav /"))
+            return antwort.starts_with("fehler ") ? antwort.substr(7) : std::string();
+        quelle = antwort.substr(4);
+        Klangfortschritt fortschritt;
+        if (weiter)
+            fortschritt = [&](int) { return weiter(); };
+        const auto fehler = WavAlsOgg(quelle, ziel, fortschritt, kOggGrenzeSekunden);
+        std::filesystem::remove(quelle, f);
+        return fehler;
+    }
+    // The helper writes beside the target; it takes its name once the helper said it is whole.
+    const std::string teil = ziel + ".teil";
+    const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-oggwerk"), {teil}, fd, grenzen, hoere, weiter);
+    if (lauf.getoetet)
+        RaeumeZwischendateienAuf(ordner);
+    if (!lauf.fertig || antwort != "ogg") {
+        std::filesystem::remove(teil, f);
+        return antwort.starts_with("fehler ") ? antwort.substr(7) : std::string();
+    }
+    if (const auto umbenannt = BenenneUm(teil, ziel, true))
+        return umbenannt->beschreibung;
+    return std::nullopt;
 }
 
 }  // namespace platform

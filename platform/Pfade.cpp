@@ -131,18 +131,28 @@ std::optional<std::filesystem::path> loeseAuf(const std::filesystem::path& pfad)
 
 }  // namespace
 
-std::optional<std::string> RelativImOrdner(const std::string& pfad, const std::string& ordner)
+Ordnerbezug::Ordnerbezug(const std::string& ordner)
 {
-    if (pfad.empty() || ordner.empty())
+    if (!ordner.empty())
+        mBasis = loeseAuf(ordner);
+}
+
+std::optional<std::string> Ordnerbezug::Relativ(const std::string& pfad) const
+{
+    if (pfad.empty() || !mBasis)
         return std::nullopt;
     const auto datei = loeseAuf(pfad);
-    const auto basis = loeseAuf(ordner);
-    if (!datei || !basis)
+    if (!datei)
         return std::nullopt;
-    const auto relativ = datei->lexically_relative(*basis);
+    const auto relativ = datei->lexically_relative(*mBasis);
     if (relativ.empty() || relativ == "." || *relativ.begin() == "..")
         return std::nullopt;
     return relativ.generic_string();
+}
+
+std::optional<std::string> RelativImOrdner(const std::string& pfad, const std::string& ordner)
+{
+    return Ordnerbezug(ordner).Relativ(pfad);
 }
 
 }  // namespace platform

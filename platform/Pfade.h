@@ -2,6 +2,7 @@
 // Path helpers. The separator is '/'; a path stored with backslashes (an album made on another
 // system) is converted when it is read. File names are never lower-cased for use.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,16 @@ inline constexpr size_t kLaengsterDateiname = 255;
 // or nullopt when the path lies elsewhere or is the folder itself. Relative paths count from the
 // working folder.
 [[nodiscard]] std::optional<std::string> RelativImOrdner(const std::string& pfad, const std::string& ordner);
+
+// `RelativImOrdner` for many paths below one folder: the folder is resolved once, when this is
+// made, so a link put in its place later does not move what counts as below it.
+class Ordnerbezug {
+public:
+    explicit Ordnerbezug(const std::string& ordner);
+    [[nodiscard]] std::optional<std::string> Relativ(const std::string& pfad) const;
+
+private:
+    std::optional<std::filesystem::path> mBasis;
+};
 
 }  // namespace platform

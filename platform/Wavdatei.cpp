@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Dateien.h"
+
 namespace platform {
 
 std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kanaele)
@@ -48,23 +50,50 @@ bool SchreibeAlles(int fd, const void* daten, size_t laenge)
     return true;
 }
 
-std::string Quellschluessel(const std::string& quelle)
+namespace {
+
+std::string schluessel(const std::string& pfad, const struct stat& info)
 {
-    struct stat info {};
-    if (::stat(quelle.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    return quelle + '\n' + std::to_string(info.st_size) + '\n' + std::to_string(info.st_mtim.tv_sec) + '.' +
+    return pfad + '\n' + std::to_string(info.st_size) + '\n' + std::to_string(info.st_mtim.tv_sec) + '.' +
            std::to_string(info.st_mtim.tv_nsec);
 }
 
-std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art, long prozess)
+std::string zwischenname(const std::string& schluessel, const std::string& ordner, const std::string& art, long prozess)
 {
-    const std::string schluessel = Quellschluessel(quelle);
     if (schluessel.empty())
         return {};
     char name[24];
     std::snprintf(name, sizeof name, "%016zx.tmp", std::hash<std::string>{}(schluessel));
     return ordner + Prozessdateiname(art, name, prozess);
+}
+
+}  // namespace
+
+std::string Quellschluessel(const std::string& quelle)
+{
+    struct stat info {};
+    if (::stat(quelle.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return schluessel(quelle, info);
+}
+
+std::string Quellschluessel(int fd)
+{
+    struct stat info {};
+    const std::string echt = EchterPfad(fd);
+    if (echt.empty() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return schluessel(echt, info);
+}
+
+std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art, long prozess)
+{
+    return zwischenname(Quellschluessel(quelle), ordner, art, prozess);
+}
+
+std::string Zwischenwav(int fd, const std::string& ordner, const std::string& art, long prozess)
+{
+    return zwischenname(Quellschluessel(fd), ordner, art, prozess);
 }
 
 void EigeneZwischenwavs::Spielt(const std::string& datei)

@@ -26,6 +26,8 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 // What tells one state of a source file from another: its path, size and time of change; "" when
 // it is not a regular file. Two equal keys name the same, unchanged file.
 [[nodiscard]] std::string Quellschluessel(const std::string& quelle);
+// The same for the file open as `fd`, by where it lies (`EchterPfad`).
+[[nodiscard]] std::string Quellschluessel(int fd);
 
 // A name in the working folder `ordner` (ending with '/') for a wave file made from `quelle`:
 // it follows the source's path, size and time, is one of the process `prozess`'s files of the
@@ -33,6 +35,9 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 // folder removes it, and not while it plays in another program running on the same folder.
 // "" when the source is not a regular file.
 [[nodiscard]] std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art,
+                                      long prozess = EigenerProzess());
+// The same for the source open as `fd` (`Quellschluessel(int)`).
+[[nodiscard]] std::string Zwischenwav(int fd, const std::string& ordner, const std::string& art,
                                       long prozess = EigenerProzess());
 
 // The wave files a player made for its sounds (rendered MIDI songs, CD tracks read), up to a few

@@ -28,6 +28,8 @@
 #include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Midiklang.h"
+#include "platform/Textteile.h"
+#include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/Exporttakte.h"
 #include "support/Testordner.h"
@@ -456,6 +458,30 @@ TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNi
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
     PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"}, {"knopfbild: brklang_aus.png Ton aus"});
+}
+
+
+// A page sound in each form the program plays reaches the web album in one Chromium plays: FLAC
+// and AAC as they are, WMA and AIFF made into Ogg Vorbis; each plays after the first click.
+TEST_F(BrowserTest, JederSeitenklangDesProgrammsSpieltImBrowser)
+{
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    const std::pair<std::string, std::string> klaenge[] = {
+        {"Bach.flac", "Bach.flac"}, {"Sturm.m4a", "Sturm.m4a"}, {"Regen.wma", "Regen.ogg"}, {"Meer.aiff", "Meer.ogg"}};
+    for (const auto& [quelle, web] : klaenge) {
+        ASSERT_TRUE(testhilfe::SchreibeTon(pfad(quelle))) << quelle;
+        album::tSeite seite;
+        seite.Texte.push_back(Text("Klang " + quelle));
+        seite.Seitenklang = pfad(quelle);
+        Seite(platform::OhneEndung(quelle), seite);
+    }
+    const std::string ziel = Exportiere();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    for (const auto& [quelle, web] : klaenge) {
+        SCOPED_TRACE(quelle);
+        PruefeImBrowser("pruefe_klang.js", {ziel + platform::OhneEndung(quelle) + ".htm", web}, {"spielt nach dem Klick"});
+    }
 }
 
 }  // namespace

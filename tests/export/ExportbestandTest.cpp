@@ -242,6 +242,7 @@ TEST_F(BestandTest, ARunStoppedEarlyKeepsTheRecordOfTheEarlierExport)
     d.PfadSuchen = [this](const std::string&) { return mZiel; };
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     lauf.Form_Load();
+    lauf.WarteVoraus();
     lauf.Timer2_Timer();
     lauf.Form_Unload();
     for (const char* datei : {"Eins.htm", "Zwei.htm", "IMG.jpg", "FRUEHER.jpg", "Urlaub.html"})

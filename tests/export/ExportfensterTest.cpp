@@ -4,9 +4,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
+
+#include <sndfile.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,10 +37,13 @@
 #include "export/Webbildwandler.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Prozess.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
+#include "support/WarteBis.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace {
@@ -746,7 +756,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
 {
     struct Schreibend : webexport::IBildwandler {
         bool MehrereZugleich() const override { return true; }
-        Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
+        Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
                         const std::optional<webexport::Webrahmen>&) override
         {
             return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
@@ -775,6 +785,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
+    fenster.Lauf().WarteVoraus();
     fenster.Timer2_Timer();
     fenster.Abbrechen_Click();
     platform::SetzeFaeden(0);
@@ -840,6 +851,7 @@ TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
+        fenster.Lauf().WarteVoraus();
         fenster.Timer2_Timer();
         if (f.escape) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -962,6 +974,285 @@ TEST_F(FrmGeneratorTest, TheHelpQuotesItsCaptions)
         exportui::FrmGenerator w(Dienste());
         testhilfe::PruefeHilfezitate(buch, "Spezialseiten generieren.htm", w);
     }
+}
+
+namespace swaptest {
+
+// A photo of one colour.
+void Einfarbig(const std::string& datei, QRgb farbe)
+{
+    QImage bild(80, 60, QImage::Format_RGB32);
+    bild.fill(farbe);
+    ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+}
+
+// The colour in the middle of a picture file, 0 when it cannot be read.
+QRgb Mitte(const std::string& datei)
+{
+    const QImage bild(QString::fromStdString(datei));
+    return bild.isNull() ? 0 : bild.pixel(bild.width() / 2, bild.height() / 2);
+}
+
+bool Aehnlich(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
+}  // namespace swaptest
+
+// A photo whose name is swapped for a link to a private picture while its web picture is made (on
+// a worker, ahead of its page), and back before its page is written: the web picture is made from
+// the file the export opened and judged, never from what the name led to meanwhile, and the
+// private picture reaches no file.
+TEST_F(FensterTest, APhotoSwappedForALinkWhileItsWebPictureIsMadeIsMadeFromTheFileOpened)
+{
+    struct Tauschend : webexport::IBildwandler {
+        webexport::Webbildwandler echt;
+        std::string foto, geheim;
+        std::atomic<bool> getauscht{false};
+        bool MehrereZugleich() const override { return true; }
+        Ergebnis Wandle(const webexport::Bildquelle& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
+                        webexport::Bildformat format, int32_t qualitaet,
+                        const std::optional<webexport::Webrahmen>& rahmen) override
+        {
+            const bool tausche = !getauscht.exchange(true);
+            if (tausche) {
+                std::filesystem::rename(foto, foto + ".alt");
+                std::filesystem::create_symlink(geheim, foto);
+            }
+            const Ergebnis ergebnis = echt.Wandle(quelle, ziel, breite, hoehe, format, qualitaet, rahmen);
+            if (tausche)
+                std::filesystem::rename(foto + ".alt", foto);  // as it was when the page is written
+            return ergebnis;
+        }
+    };
+    const QRgb gruen = qRgb(0, 200, 0), rot = qRgb(220, 0, 0);
+    auto wandler = std::make_shared<Tauschend>();
+    wandler->foto = mAlbumordner + "foto.jpg";
+    wandler->geheim = pfad(".privat/geheim.jpg");
+    std::filesystem::create_directories(pfad(".privat"));
+    swaptest::Einfarbig(wandler->foto, gruen);
+    swaptest::Einfarbig(wandler->geheim, rot);
+    album::tBildElement bild;
+    bild.Bilddatei = wandler->foto;
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Bilder.push_back(bild);
+    kern().AlbumDaten.HTMLVerkleinern = album::kWahr;
+    platform::SetzeFaeden(3);
+
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = wandler;
+    {
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+    }
+    platform::SetzeFaeden(0);
+    ASSERT_TRUE(wandler->getauscht);
+    EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(ziel + "/Eins_b1.jpg"), gruen));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ziel)) {
+        if (e.is_regular_file() && (e.path().extension() == ".jpg" || e.path().extension() == ".png")) {
+            EXPECT_FALSE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), rot)) << e.path();
+        }
+    }
+}
+
+// Photos copied as they are while a loop keeps swapping each name with a link to a private picture:
+// each is judged and copied from the one file the export opened, so what reaches the folder is a
+// photo the page names or nothing, never the private picture, however the two interleave.
+TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile)
+{
+    constexpr int kFotos = 40;
+    const QRgb gruen = qRgb(0, 200, 0), rot = qRgb(220, 0, 0);
+    const std::string privat = pfad(".privat/");
+    std::filesystem::create_directories(privat);
+    swaptest::Einfarbig(privat + "geheim.jpg", rot);
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)];
+    std::vector<std::pair<std::string, std::string>> paare;  // a photo's name, the link to swap in
+    for (int i = 0; i < kFotos; ++i) {
+        const std::string foto = mAlbumordner + "foto" + std::to_string(i) + ".jpg";
+        const std::string verweis = mAlbumordner + "tausch" + std::to_string(i) + ".jpg";
+        swaptest::Einfarbig(foto, gruen);
+        std::filesystem::create_symlink(privat + "geheim.jpg", verweis);
+        paare.emplace_back(foto, verweis);
+        album::tBildElement bild;
+        bild.Bilddatei = foto;
+        bild.Breite = 80;
+        bild.Hoehe = 60;
+        seite.Bilder.push_back(bild);
+    }
+    kern().AlbumDaten.HTMLVerkleinern = 0;
+
+    std::atomic<bool> fertig{false};
+    std::thread tauscher([&] {
+        while (!fertig)
+            for (const auto& [foto, verweis] : paare)
+                ::renameat2(AT_FDCWD, foto.c_str(), AT_FDCWD, verweis.c_str(), RENAME_EXCHANGE);
+    });
+    const std::string ziel = pfad("web");
+    Exportiere(ziel);
+    fertig = true;
+    tauscher.join();
+    int veroeffentlicht = 0;
+    for (const auto& e : std::filesystem::directory_iterator(ziel))
+        if (e.is_regular_file() && e.path().extension() == ".jpg") {
+            ++veroeffentlicht;
+            EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), gruen)) << e.path();
+        }
+    EXPECT_GT(veroeffentlicht, 0);
+}
+
+
+// A sound of `sekunden` seconds of a tone in the format (libsndfile's), as a file someone made.
+void SchreibeKlang(const std::string& datei, int format, double sekunden)
+{
+    SF_INFO info{};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = format;
+    SNDFILE* klang = sf_open(datei.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(klang, nullptr) << sf_strerror(nullptr);
+    std::vector<short> proben(static_cast<size_t>(sekunden * info.samplerate));
+    for (size_t i = 0; i < proben.size(); ++i)
+        proben[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.06));
+    EXPECT_EQ(sf_write_short(klang, proben.data(), static_cast<sf_count_t>(proben.size())),
+              static_cast<sf_count_t>(proben.size()));
+    sf_close(klang);
+}
+
+// Page sounds the program plays: what browsers play goes as it is (FLAC, Ogg Vorbis under ".oga",
+// AAC in MP4), what they do not (AIFF, WMA) goes as Ogg Vorbis, and a text named as a sound keeps its reason, in
+// both languages.
+TEST_F(FensterTest, EveryPageSoundTheProgramPlaysReachesTheWebAlbumInAFormBrowsersPlay)
+{
+    SchreibeKlang(mAlbumordner + "bach.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.5);
+    SchreibeKlang(mAlbumordner + "wind.oga", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5);
+    SchreibeKlang(mAlbumordner + "meer.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 0.5);
+    testhilfe::SchreibeBytes(mAlbumordner + "notiz.flac", {'n', 'u', 'r', ' ', 'T', 'e', 'x', 't'});
+    ASSERT_TRUE(testhilfe::SchreibeTon(mAlbumordner + "regen.wma"));
+    ASSERT_TRUE(testhilfe::SchreibeTon(mAlbumordner + "sturm.m4a"));
+    auto& a = kern().AlbumDaten;
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "bach.flac";
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "meer.aiff";
+    album::tSeite drei, vier;
+    drei.Seitenklang = mAlbumordner + "wind.oga";
+    vier.Seitenklang = mAlbumordner + "notiz.flac";
+    Seite("Drei", drei);
+    Seite("Vier", vier);
+    album::tSeite fuenf, sechs;
+    fuenf.Seitenklang = mAlbumordner + "regen.wma";
+    sechs.Seitenklang = mAlbumordner + "sturm.m4a";
+    Seite("Fuenf", fuenf);
+    Seite("Sechs", sechs);
+    for (const auto& [sprache, grund] : {std::pair{"deutsch", "keine Klangdatei"}, std::pair{"englisch", "not a sound file"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(std::string("web-") + sprache) + "/";
+        Exportiere(ziel);
+        const auto html = [&](const std::string& seite) {
+            const auto bytes = testhilfe::LiesBytes(ziel + seite);
+            return std::string(bytes.begin(), bytes.end());
+        };
+        EXPECT_NE(html("Eins.htm").find("<audio id=\"brklang\" src=\"bach.flac\" loop"), std::string::npos);
+        EXPECT_NE(html("Drei.htm").find("<audio id=\"brklang\" src=\"wind.oga\" loop"), std::string::npos);
+        EXPECT_NE(html("Zwei.htm").find("<audio id=\"brklang\" src=\"meer.ogg\" loop"), std::string::npos);
+        EXPECT_EQ(html("Vier.htm").find("<audio"), std::string::npos);
+        EXPECT_NE(html("Fuenf.htm").find("<audio id=\"brklang\" src=\"regen.ogg\" loop"), std::string::npos);
+        EXPECT_NE(html("Sechs.htm").find("<audio id=\"brklang\" src=\"sturm.m4a\" loop"), std::string::npos);
+        EXPECT_GT(testhilfe::LiesBytes(ziel + "regen.ogg").size(), 100u);
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "bach.flac"), testhilfe::LiesBytes(mAlbumordner + "bach.flac"));
+        const auto ogg = testhilfe::LiesBytes(ziel + "meer.ogg");
+        ASSERT_GT(ogg.size(), 100u);
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+        EXPECT_NE(std::string(ogg.begin(), ogg.end()).find("vorbis"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(ziel + "meer.aiff"));
+        EXPECT_FALSE(std::filesystem::exists(ziel + "notiz.flac"));
+        std::string alles;
+        for (const auto& m : mMeldungen->gezeigt)
+            alles += m.text + "\n";
+        EXPECT_NE(alles.find(mAlbumordner + "notiz.flac (" + grund + ")"), std::string::npos) << alles;
+        for (const char* klang : {"bach.flac", "wind.oga", "meer.aiff", "regen.wma", "sturm.m4a"})
+            EXPECT_EQ(alles.find(klang), std::string::npos) << alles;
+    }
+
+    // The sound changed: an export again into the same folder makes its web sound anew, in place.
+    const std::string ziel = pfad("web-deutsch") + "/";
+    const auto vorher = testhilfe::LiesBytes(ziel + "meer.ogg");
+    SchreibeKlang(mAlbumordner + "meer.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 2);
+    Exportiere(ziel);
+    const auto nachher = testhilfe::LiesBytes(ziel + "meer.ogg");
+    EXPECT_GT(nachher.size(), vorher.size());
+    EXPECT_FALSE(std::filesystem::exists(ziel + "meer_2.ogg"));
+}
+
+
+// A page sound whose decoder never returns is judged on a worker ahead of its page: the window's
+// tick does not wait for it but looks again shortly, its page is written once the judgement is
+// made (the helper killed at its bound), and the sound is named as no sound, in the user's words.
+TEST_F(FensterTest, TheWindowsTickDoesNotWaitForASoundToBeJudged)
+{
+    testhilfe::SchreibeBytes(mAlbumordner + "haengt.wav", testhilfe::HaengendeWav());
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "haengt.wav";
+    kern().ProgrammOptionen.Sprache = "englisch";
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+    fenster.show();
+    fenster.Form_Load();
+    fenster.Timer2_Timer();
+    EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWarteMs);
+    EXPECT_FALSE(std::filesystem::exists(ziel + "/Eins.htm"));
+    testhilfe::TickeBisGeschlossen(fenster);
+    const auto bytes = testhilfe::LiesBytes(ziel + "/Eins.htm");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("<audio"), std::string::npos);
+    std::string alles;
+    for (const auto& m : mMeldungen->gezeigt)
+        alles += m.text + "\n";
+    EXPECT_NE(alles.find(mAlbumordner + "haengt.wav (not a sound file)"), std::string::npos) << alles;
+}
+
+
+// "Abbrechen" while a long page sound is being made into Ogg Vorbis ahead of its page: its helpers
+// are stopped, so the window closes without waiting for the sound, and nothing of it is left in
+// the working folder or the export folder.
+TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
+{
+    const std::string lang = mAlbumordner + "lang.wma";
+    ASSERT_EQ(platform::FuehreAus("ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                             "sine=frequency=440:sample_rate=44100:duration=1200", "-ac", "2", lang}),
+              0);
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Seitenklang = lang;
+    const std::string temp = kern().Programmpfad + "Temp/";
+    const auto dateien = [](const std::string& ordner) {
+        std::vector<std::string> namen;
+        std::error_code f;
+        for (const auto& e : std::filesystem::directory_iterator(ordner, f))
+            namen.push_back(e.path().filename().string());
+        return namen;
+    };
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    platform::SetzeFaeden(2);
+    {
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        fenster.Timer2_Timer();
+        // The sound is being decoded into the working folder.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 20000));
+        fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        EXPECT_FALSE(fenster.isVisible());
+    }
+    platform::SetzeFaeden(0);
+    EXPECT_EQ(dateien(temp), std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(ziel + "/lang.ogg"));
 }
 
 }  // namespace

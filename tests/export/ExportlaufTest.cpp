@@ -90,7 +90,7 @@ TEST_F(ExportlaufTest, PagesAreWrittenFromTheirRecordsWithoutASlotAndOpenPagesSt
 {
     struct Zeuge : webexport::IBildwandler {
         std::vector<std::pair<int16_t, size_t>> gesehen;  // the closed page's slot, slots in use
-        Ergebnis Wandle(const std::string&, const std::string&, int32_t, int32_t, webexport::Bildformat, int32_t,
+        Ergebnis Wandle(const webexport::Bildquelle&, const std::string&, int32_t, int32_t, webexport::Bildformat, int32_t,
                         const std::optional<webexport::Webrahmen>&) override
         {
             const auto& status = kern().SeitenStatus;

@@ -32,7 +32,7 @@ struct MerkenderSeitenwandler : webexport::IBildwandler {
     std::vector<std::string> ziele;
     std::vector<std::pair<int32_t, int32_t>> groessen;
     std::vector<std::optional<webexport::Webrahmen>> rahmen;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
+    Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
                     int32_t, const std::optional<webexport::Webrahmen>& r) override
     {
         ziele.push_back(ziel);

@@ -25,7 +25,7 @@ using namespace webexport;
 struct MerkenderWandler : webexport::IBildwandler {
     std::vector<int32_t> qualitaeten;
     std::vector<std::pair<int32_t, int32_t>> groessen;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
+    Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
                     int32_t q, const std::optional<webexport::Webrahmen>&) override
     {
         qualitaeten.push_back(q);

@@ -182,13 +182,13 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
             return p == std::string::npos ? text : text.replace(p, ordner.size(), "");
         };
         std::vector<webexport::Webbildauftrag> auftraege{
-            {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, "", {}, {}},
-            {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, "", {}, {}},
-            {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt, {}, {}},
-            {pfad("c.png"), ordner + "fehlt/c.jpg", 9, 7, 70, "", {}, {}},
-            {pfad("c.png"), ordner + "c.bmp", 20, 15, 90, "", {}, {}},
-            {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, "", {}, {}},
-            {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,", {}, {}},
+            {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, "", {}, {}, {}},
+            {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, "", {}, {}, {}},
+            {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt, {}, {}, {}},
+            {pfad("c.png"), ordner + "fehlt/c.jpg", 9, 7, 70, "", {}, {}, {}},
+            {pfad("c.png"), ordner + "c.bmp", 20, 15, 90, "", {}, {}, {}},
+            {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, "", {}, {}, {}},
+            {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,", {}, {}, {}},
         };
         platform::SetzeFaeden(faeden);
         Ergebnis e{webexport::WandleWebBilder(auftraege, mZustand), {}, {}};

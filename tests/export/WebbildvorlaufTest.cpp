@@ -96,7 +96,7 @@ struct Staffel : IBildwandler {
     std::vector<std::pair<int, int>> begonnen;  // page of the picture, pages written by then
 
     bool MehrereZugleich() const override { return true; }
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
+    Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
                     const std::optional<webexport::Webrahmen>&) override
     {
         const std::string name = fs::path(ziel).filename().string();  // "S<nr>_b1.jpg"
@@ -203,10 +203,10 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
 {
     struct Schreibend : IBildwandler {
         bool MehrereZugleich() const override { return true; }
-        Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
+        Ergebnis Wandle(const webexport::Bildquelle& quelle, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
                         int32_t, const std::optional<webexport::Webrahmen>&) override
         {
-            if (quelle.find("kaputt") != std::string::npos)
+            if (quelle.name.find("kaputt") != std::string::npos)
                 return Ergebnis::NichtLesbar;
             return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
         }
@@ -214,7 +214,7 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     const Bandfaeden faeden(2);
     const auto auftrag = [&](const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe = 30,
                              int32_t qualitaet = 90) {
-        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt, {}};
+        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt, {}, {}};
     };
     const std::optional<webexport::Webrahmen> ohne, rot = webexport::Webrahmen{2, 50, 50, 255, ""};
     struct Fall {
@@ -233,7 +233,10 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
         {"a failed one", auftrag("kaputt.jpg", "a5.jpg", 40), auftrag("kaputt.jpg", "a5.jpg", 40), ohne, false},
         {"none started", auftrag("a.jpg", "a6.jpg", 40), auftrag("a.jpg", "anders.jpg", 40), ohne, false},
     };
-    webexport::Webbildvorlauf vorlauf(std::make_shared<Schreibend>());
+    // The converter gets the sources opened: they are there.
+    for (const char* quelle : {"a.jpg", "b.jpg", "kaputt.jpg"})
+        testhilfe::SchreibeBytes(pfad(quelle), {1});
+    webexport::Webbildvorlauf vorlauf(std::make_shared<Schreibend>(), {});
     for (const Fall& f : faelle)
         vorlauf.Starte(f.gestartet, ohne, 1);
     vorlauf.Starte(auftrag("a.jpg", "seite2.jpg", 40), ohne, 2);
@@ -266,6 +269,7 @@ TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
     SeiteAufPlatte("S2", zweite);
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste(std::make_shared<webexport::Webbildwandler>()));
     const int takt = lauf.Form_Load();
+    lauf.WarteVoraus();
     ASSERT_NE(lauf.Timer2_Timer(), 0);  // writes S1 and reads S2 ahead
 
     auto& k = kern();

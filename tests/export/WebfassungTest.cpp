@@ -48,9 +48,11 @@ TEST_F(WebfassungTest, OnlyFormatsChromiumAndFirefoxShowCountByTheirFirstBytes)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.inhalt);
-        EXPECT_EQ(webexport::ZeigtJederBrowser(pfad(f.name)), f.zeigt);
+        const auto datei = webexport::Medienquelle::Oeffne(pfad(f.name));
+        ASSERT_TRUE(datei);
+        EXPECT_EQ(webexport::ZeigtJederBrowser(*datei), f.zeigt);
     }
-    EXPECT_FALSE(webexport::ZeigtJederBrowser(pfad("fehlt.jpg")));
+    EXPECT_FALSE(webexport::Medienquelle::Oeffne(pfad("fehlt.jpg")));
 }
 
 }  // namespace

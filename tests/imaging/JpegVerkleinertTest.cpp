@@ -1,5 +1,6 @@
 // Decoding JPEG pictures reduced to the size they are shown at.
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "imaging/JpegMassstab.h"
 #include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
 #include "platform/Geraetekontext.h"
 #include "support/TestUmgebung.h"
 
@@ -275,10 +277,16 @@ TEST_F(JpegVerkleinertTest, GestrecktWieGanzGeladenUndGestreckt)
 
 // Reduced in one pass: the very file of the picture decoded reduced, shrunk by area (HALFTONE)
 // and saved, for a reduction by 8, 4 and none, odd sizes, a side asked larger than the picture
-// and a grey picture; the other way for a turned photo, a damaged file and another name, which
-// leave nothing behind.
+// and a grey picture, from the open file; the other way for a turned photo and a damaged file,
+// which leave nothing behind.
 TEST_F(JpegVerkleinertTest, InEinemGangWieGeladenGemitteltUndGespeichert)
 {
+    const auto verkleinere = [&](const std::string& datei, const std::string& ziel, int32_t breite, int32_t hoehe) {
+        const int fd = platform::OeffneZumLesen(pfad(datei));
+        const auto ergebnis = imaging::SpeichereJPGVerkleinertAus(fd, pfad(ziel), breite, hoehe, 90);
+        ::close(fd);
+        return ergebnis;
+    };
     schreibeAlsJpeg(pfad("foto.jpg"), sanftesBild(1601, 1203), 1601, 1203, TJPF_BGR, TJSAMP_420);
     schreibeAlsJpeg(pfad("grau.jpg"), sanftesBild(97, 61), 97, 61, TJPF_BGR, TJSAMP_444);
     struct Fall {
@@ -297,15 +305,15 @@ TEST_F(JpegVerkleinertTest, InEinemGangWieGeladenGemitteltUndGespeichert)
         klein.hdc()->SetzeStretchModus(platform::HALFTONE);
         platform::StretchBlt(klein.hdc(), 0, 0, w, h, bild.hdc(), 0, 0, bild.Width(), bild.Height(), platform::SRCCOPY);
         ASSERT_TRUE(imaging::SaveJPG(klein, pfad("einzeln.jpg"), 90));
-        ASSERT_EQ(imaging::SpeichereJPGVerkleinert(pfad(f.datei), pfad("ein_gang.jpg"), f.breite, f.hoehe, 90),
-                  imaging::JpegVerkleinerung::Geschrieben);
+        ASSERT_EQ(verkleinere(f.datei, "ein_gang.jpg", f.breite, f.hoehe), imaging::JpegVerkleinerung::Geschrieben);
         EXPECT_EQ(testhilfe::LiesBytes(pfad("ein_gang.jpg")), testhilfe::LiesBytes(pfad("einzeln.jpg")));
     }
 
     for (const std::string& datei : ohneZeilenweg()) {
-        EXPECT_EQ(imaging::SpeichereJPGVerkleinert(pfad(datei), pfad("nichts.jpg"), 20, 10, 90),
-                  imaging::JpegVerkleinerung::AndererWeg)
-            << datei;
+        // Which reader a name chooses is the caller's: here only the contents count.
+        if (!datei.ends_with(".jpg") || !std::filesystem::exists(pfad(datei)))
+            continue;
+        EXPECT_EQ(verkleinere(datei, "nichts.jpg", 20, 10), imaging::JpegVerkleinerung::AndererWeg) << datei;
         EXPECT_FALSE(std::filesystem::exists(pfad("nichts.jpg"))) << datei;
     }
     for (const auto& e : std::filesystem::directory_iterator(mOrdner))

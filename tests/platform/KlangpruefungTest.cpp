@@ -17,6 +17,7 @@
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
+#include "platform/Klangurteil.h"
 #include "platform/Midiklang.h"
 #include "platform/Oggklang.h"
 #include "support/HaengendeWav.h"
@@ -106,6 +107,46 @@ TEST_F(Klangpruefung, GiltDerOffenenDateiWieSieIst)
     std::filesystem::last_write_time(pfad("wechsel.wav"), zeit + std::chrono::seconds(1));
     EXPECT_EQ(platform::GemerkterKlang(pfad("wechsel.wav")), std::nullopt);
     EXPECT_FALSE(platform::IstSpielbarerKlang(pfad("wechsel.wav")));
+}
+
+// What Chromium and Firefox play as it is, by what the decoder found and the file's own headers:
+// plain wave, FLAC, Ogg Vorbis and Opus, MP3 and AAC (alone or in MP4) go as they are; AIFF, AU,
+// ADPCM in a wave file, WMA and ALAC in MP4 do not.
+TEST_F(Klangpruefung, WasJederBrowserSpieltGehtWieEsIst)
+{
+    const auto ton = [&](const std::string& name, std::vector<std::string> codec = {}) {
+        std::vector<std::string> argumente{"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
+        argumente.insert(argumente.end(), codec.begin(), codec.end());
+        argumente.push_back(pfad(name));
+        EXPECT_EQ(platform::FuehreAus("ffmpeg", argumente), 0) << name;
+        return pfad(name);
+    };
+    const struct {
+        std::string datei;
+        bool wieEr;
+    } faelle[] = {
+        {schreibe("ton.wav", testhilfe::WavBytes(8000, 1, 16, 800)), true},
+        {ton("ton.flac"), true},
+        {ton("ton.ogg", {"-c:a", "libvorbis"}), true},
+        {ton("ton.opus"), true},
+        {ton("ton.mp3"), true},
+        {ton("ton.m4a"), true},
+        {ton("ton.aac"), true},
+        {ton("ton.aiff"), false},
+        {ton("ton.au"), false},
+        {ton("adpcm.wav", {"-c:a", "adpcm_ima_wav"}), false},
+        {ton("ton.wma"), false},
+        {ton("alac.m4a", {"-c:a", "alac"}), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const int fd = platform::OeffneZumLesen(f.datei);
+        ASSERT_GE(fd, 0);
+        const platform::Klangbefund befund = platform::PruefeKlang(fd);
+        EXPECT_TRUE(befund.Spielt());
+        EXPECT_EQ(platform::SpieltJederBrowser(fd, befund), f.wieEr);
+        ::close(fd);
+    }
 }
 
 // A helper that hangs, stays silent or is no longer wanted is killed, and its answer is no.

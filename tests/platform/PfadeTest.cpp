@@ -71,9 +71,18 @@ TEST(Pfade, RelativImOrdnerLoestVerknuepfungenAuf)
         {w + "album/schleife", std::nullopt},      // a link to itself
         {"", std::nullopt},
     };
+    const Ordnerbezug bezug(w + "zum-album");
     for (const auto& f : faelle) {
         EXPECT_EQ(RelativImOrdner(f.pfad, w + "album/"), f.relativ) << f.pfad;
         EXPECT_EQ(RelativImOrdner(f.pfad, w + "album"), f.relativ) << f.pfad;
+        EXPECT_EQ(bezug.Relativ(f.pfad), f.relativ) << f.pfad;
     }
+    // The folder as it was resolved when the reference was made: a link put in the place of the
+    // name it was given later leads elsewhere.
+    fs::remove(w + "zum-album");
+    fs::create_directory_symlink(w + "fremd", w + "zum-album");
+    EXPECT_EQ(bezug.Relativ(w + "zum-album/S.apg"), std::nullopt);
+    EXPECT_EQ(bezug.Relativ(w + "album/S.apg"), "S.apg");
+    EXPECT_EQ(Ordnerbezug("").Relativ(w + "album/S.apg"), std::nullopt);
     fs::remove_all(w);
 }

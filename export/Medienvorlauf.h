@@ -1,0 +1,55 @@
+#pragma once
+// The judgements of the files the next pages take into the web album, made on the band work's
+// threads while the export run writes the page before them, so that the run's window never reads a
+// picture whole or waits for a sound's helper: a picture is read whole by the page's reading
+// (`imaging::IstGanzesBild`), a sound judged and made into what the web album plays
+// (`BereiteWebklang`). Both keep their outcome by the state of the file, so when the page is
+// written and opens each file once more (to copy it from that open file), the judgement of a file
+// unchanged since is known. A file that lies in a hidden folder is not read at all.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/Exportzustand.h"
+#include "platform/Baender.h"
+
+namespace webexport {
+
+class Medienvorlauf {
+public:
+    // `eigene`: the folders of the hidden-folder rule; `programmpfad`: where sounds are made.
+    Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad);
+    // Stops the sounds being made (their helpers are killed) and waits for what is under way.
+    ~Medienvorlauf();
+    Medienvorlauf(const Medienvorlauf&) = delete;
+    Medienvorlauf& operator=(const Medienvorlauf&) = delete;
+
+    // Starts judging the files the page at `seite` takes (as the page writer planned them), each
+    // file of a kind once while its judgement is kept here.
+    void Starte(const std::vector<Mediengesuch>& gesuche, int16_t seite);
+    // Whether every judgement started for the pages up to `seite` is made.
+    [[nodiscard]] bool Bereit(int16_t seite) const;
+    // Waits for them.
+    void Warte(int16_t seite);
+    // Lets go of the judgements started for the pages up to `bisSeite` (waiting for any under way).
+    void Verwirf(int16_t bisSeite = INT16_MAX);
+
+private:
+    struct Lauf {
+        int16_t erste = INT16_MAX;  // the first page that waits for it
+        int16_t letzte = 0;         // the last page it is kept for
+        std::unique_ptr<platform::Nebenarbeit> arbeit;
+    };
+    std::vector<std::string> mEigene;
+    std::string mProgrammpfad;
+    std::atomic<bool> mHalt{false};
+    std::map<std::pair<std::string, Medienart>, Lauf> mLaeufe;
+};
+
+}  // namespace webexport
