@@ -93,10 +93,25 @@ protected:
     bool drehe(const std::vector<std::string>& namen, bool rechts, const char* antwort = "ja")
     {
         mMeldungen->antworten.push_back(antwort);
-        int32_t fortschritt = 0;
-        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage());
-        EXPECT_EQ(fortschritt, 0);
-        return ja;
+        return dreheIn(mOrdner, namen, rechts);
+    }
+    // The question, then the run on this thread, as the window hands it to its worker.
+    static bool dreheIn(const std::string& ordner, const std::vector<std::string>& namen, bool rechts)
+    {
+        if (!FrageDrehen(rechts, explorertest::AlsFrage()))
+            return false;
+        album::Fortgang fortgang;
+        DreheDateien90(ordner, namen, rechts, album::Ladeumgebung(), fortgang, wege());
+        EXPECT_EQ(fortgang.getan, namen.size());
+        return true;
+    }
+    static Drehwege wege()
+    {
+        Drehwege w;
+        w.fehler = explorertest::AlsMeldung();
+        w.frage = explorertest::AlsFrage();
+        w.randbloecke = FrageRandbloecke;
+        return w;
     }
     static void alt(const std::string& p)
     {
@@ -346,8 +361,7 @@ TEST_F(Drehen90Test, NamenAusDemOrdnerWerdenGedrehtWasHinausfuehrtGenannt)
     for (const auto& name : namen)
         fs::rename(pfad(name), pfad("unter/" + name));
     mMeldungen->antworten.push_back("ja");
-    int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(pfad("unter"), alle, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+    EXPECT_TRUE(dreheIn(pfad("unter"), alle, true));
     for (const auto& name : namen) {
         imaging::cDIBSection dib;
         dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()));
@@ -372,8 +386,11 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
     platform::SetzeSchreibgrenze(mOrdner, 0);
     album::kern().ProgrammOptionen.Sprache = "englisch";
     mMeldungen->antworten = {"ja", "nein", "ja"};
-    int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+    ASSERT_TRUE(FrageDrehen(true, explorertest::AlsFrage()));
+    album::Fortgang fortgang;
+    DreheDateien90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, album::Ladeumgebung(), fortgang, wege());
+    EXPECT_TRUE(fortgang.Angehalten());
+    EXPECT_EQ(fortgang.getan, 2u);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Error while writing the file: " + pfad("a.jpg") +
                                                "\rThere is no space left on the disk.\r\rStop the run?");
@@ -389,13 +406,8 @@ TEST_F(Drehen90Test, NeinBeruehrtNichts)
 {
     ASSERT_TRUE(imaging::SaveJPG(*muster(16, 16), pfad("a.jpg"), 90));
     const auto vorher = testhilfe::LiesBytes(pfad("a.jpg"));
-    std::vector<std::string> status;
-    int32_t fortschritt = 0;
-    mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage(),
-                               [&](const std::string& s) { status.push_back(s); }));
+    EXPECT_FALSE(drehe({"a.jpg"}, false, "nein"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
-    EXPECT_EQ(status, (std::vector<std::string>{"Start drehen"}));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?");
 }
 

@@ -46,8 +46,10 @@
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
+#include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -406,14 +408,30 @@ TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
     }
 }
 
+// Records on which thread each choice is asked.
+struct FadenDialoge : testhilfe::SkriptDialoge {
+    std::vector<bool> aufDemFensterfaden;
+    std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override
+    {
+        aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        return SkriptDialoge::Auswahl(titel, frage, zeilen, start);
+    }
+};
+
 TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
 {
-    // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing.
+    // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing,
+    // on the window's thread while the worker waits for the answer.
+    auto faden = std::make_shared<FadenDialoge>();
+    dialoge = faden;
+    album::SetzeDialogdienst(dialoge);
     klick(item("a.jpg"), kLinks, 0);
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->MenueGeklickt("drehen90rechts");
     ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
+    EXPECT_EQ(faden->aufDemFensterfaden, std::vector<bool>{true});
     int32_t b = 0, h = 0;
     ASSERT_TRUE(imaging::LiesJpegGroesse(ordner + "/a.jpg", b, h));
     EXPECT_EQ(std::pair(b, h), std::pair(300, 400));
@@ -1830,7 +1848,9 @@ protected:
             u.sucheDatei = [riegel, gehalten, hier, suche = u.sucheDatei](std::string& pfad) {
                 if (std::this_thread::get_id() != hier && gehalten.contains(fs::path(pfad).filename().string())) {
                     std::unique_lock sperre(riegel->mutex);
+                    ++riegel->wartend;
                     riegel->auf.wait(sperre, [&] { return !riegel->zu; });
+                    --riegel->wartend;
                 }
                 return suche(pfad);
             };
@@ -1845,6 +1865,12 @@ protected:
         }
         mRiegel->auf.notify_all();
     }
+    // Whether a read is held now.
+    bool haeltEine() const
+    {
+        std::lock_guard sperre(mRiegel->mutex);
+        return mRiegel->wartend > 0;
+    }
     std::string hier, thumbs;
 
 private:
@@ -1852,6 +1878,7 @@ private:
         std::mutex mutex;
         std::condition_variable auf;
         bool zu = false;
+        int wartend = 0;
     };
     std::shared_ptr<Riegel> mRiegel = std::make_shared<Riegel>();
 };
@@ -1951,6 +1978,57 @@ TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
     EXPECT_FALSE(bildWaehrendGehalten);
     EXPECT_EQ(gezeigt, QSize(50, 20));
     EXPECT_EQ(fenster->VollbildIndex, 2);
+}
+
+// A quarter turn reads and writes its files on a worker, one after the other: while the first
+// picture's read is held the window's thread goes on, and a stop in the progress window leaves the
+// next picture as it was; the picture turned is written whole and shown turned.
+TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
+{
+    fenster->SetzeDir1Path(hier);
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+    fenster->cmbPattern_Click();
+    fenster->WarteAufThumbnails();
+    ASSERT_EQ(fenster->ItemText(1), "e.png");
+    ASSERT_EQ(fenster->ItemText(2), "f.tif");
+    fenster->SetzeItemSelected(1, true);
+    fenster->SetzeItemSelected(2, true);
+    fenster->showAuswahl();
+    fenster->checkPopup();
+    const auto tif = testhilfe::LiesBytes(hier + "/f.tif");
+    const auto png = testhilfe::LiesBytes(hier + "/e.png");
+    bool gehalten = false, unberuehrt = false;
+    QString status;
+    QTimer warte;
+    warte.setInterval(10);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        if (!haeltEine())
+            return;
+        warte.stop();
+        gehalten = true;
+        unberuehrt = testhilfe::LiesBytes(hier + "/e.png") == png;
+        QCoreApplication::sendPostedEvents(fenster.get());
+        status = fenster->lblStatus->text();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Arbeitsfenster"))
+                static_cast<QDialog*>(w)->reject();  // "Abbrechen"
+        loslassen();
+    });
+    halte(*fenster, {"e.png"});
+    mMeldungen->antworten = {"ja"};
+    warte.start();
+    fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    loslassen();
+    EXPECT_TRUE(gehalten);
+    EXPECT_TRUE(unberuehrt);
+    EXPECT_EQ(status, QStringLiteral("Drehen: e.png (1/2)"));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question only
+    imaging::cDIBSection e;
+    e.CreateFromPicture(imaging::LadeBildDatei(hier + "/e.png", album::Ladeumgebung()));
+    EXPECT_EQ(std::pair(e.Width(), e.Height()), std::pair(30, 40));
+    EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(frisch("e.png"));
 }
 
 }  // namespace

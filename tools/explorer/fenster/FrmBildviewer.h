@@ -350,6 +350,9 @@ private:
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
     void richteOrdnerwachtEin();
     void beobachteOrdner();
+    // Lists the shown folder anew, keeping the selection and the place: thumbnails and the file
+    // information follow what changed in the files.
+    void listeNeu();
     QFileSystemWatcher* mWaechter = nullptr;
     QTimer* mWaechterTakt = nullptr;
 };

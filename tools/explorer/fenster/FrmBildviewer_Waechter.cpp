@@ -76,6 +76,11 @@ void FrmBildviewer::OrdnerAufPlatteGeaendert()
         SetzeDir1Path(bleibt);
         return;
     }
+    listeNeu();
+}
+
+void FrmBildviewer::listeNeu()
+{
     const std::vector<std::string> namen = AusgewaehlteNamen();
     const std::set<std::string> gewaehlt(namen.begin(), namen.end());
     const int32_t zeile = VScrollWert();
