@@ -1,12 +1,13 @@
 #include "dialogs/vollbild/frmVollbild.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "controls/host/Bildwerte.h"
-#include "imaging/Bildladen.h"
+#include "imaging/Bildlesung.h"
 #include "platform/Bildschirm.h"
 
 namespace vollbild {
@@ -30,6 +31,8 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
     resize(platform::ZuPixelGerundet(kBreiteTwips), platform::ZuPixelGerundet(kHoeheTwips));
     Form_Load();
 }
+
+frmVollbild::~frmVollbild() = default;
 
 void frmVollbild::Form_Load()
 {
@@ -57,6 +60,33 @@ void frmVollbild::SetzeBild(const platform::PicturePtr& bild)
     Form_Resize();
 }
 
+void frmVollbild::Lies(const std::string& datei, const platform::Ladeumgebung& umgebung)
+{
+    mUmgebung = umgebung;
+    if (!mLesung)
+        mLesung = std::make_unique<imaging::Bildlesung>(
+            [this] { QMetaObject::invokeMethod(this, [this] { holeBild(); }, Qt::QueuedConnection); });
+    (void)mLesung->Lies(datei, umgebung);
+}
+
+void frmVollbild::holeBild()
+{
+    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mLesung ? mLesung->Abholen() : std::nullopt;
+    if (!gelesen)
+        return;
+    platform::ZeigeLadehinweise(mUmgebung, gelesen->hinweise);
+    SetzeBild(gelesen->bild);
+}
+
+void frmVollbild::WarteAufBild()
+{
+    if (!mLesung)
+        return;
+    mLesung->WarteBisUntaetig();
+    QCoreApplication::sendPostedEvents(this);
+    holeBild();
+}
+
 void frmVollbild::resizeEvent(QResizeEvent* ereignis)
 {
     QDialog::resizeEvent(ereignis);
@@ -66,7 +96,7 @@ void frmVollbild::resizeEvent(QResizeEvent* ereignis)
 void ZeigeVollbild(const std::string& datei)
 {
     frmVollbild fenster;
-    fenster.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+    fenster.Lies(datei, album::Ladeumgebung());
     fenster.setWindowState(Qt::WindowMaximized);
     fenster.exec();
 }

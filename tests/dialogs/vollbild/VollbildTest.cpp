@@ -1,6 +1,9 @@
 // The full-screen view: its caption by language and its picture shown whole, undistorted and centred
 // on black, whatever the window's proportions.
 
+#include <future>
+#include <thread>
+
 #include <QImage>
 #include <QLabel>
 
@@ -95,6 +98,38 @@ TEST_F(Vollbild, FolgtDemFensterUndZeigtOhneBildNurSchwarz)
     EXPECT_NEAR(static_cast<double>(box.width()) / box.height(), 90.0 / 160.0, 0.01);
     // Nothing readable: a black window.
     f.SetzeBild(nullptr);
+    EXPECT_TRUE(gezeigtesBild(f).isEmpty());
+}
+
+// The view opens at once and reads its file beside the window: black while the read is held,
+// the picture once it is in.
+TEST_F(Vollbild, OeffnetSofortUndZeigtDasBildWennEsDaIst)
+{
+    const std::string datei = pfad("breit.png");
+    QImage bild(160, 90, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+    // A read on this thread passes at once (it would hold the test itself).
+    std::promise<void> los;
+    std::shared_future<void> losgelassen = los.get_future().share();
+    platform::Ladeumgebung gehalten = album::Ladeumgebung();
+    gehalten.sucheDatei = [losgelassen, hier = std::this_thread::get_id(), suche = gehalten.sucheDatei](std::string& p) {
+        if (std::this_thread::get_id() != hier)
+            losgelassen.wait();
+        return suche(p);
+    };
+    vollbild::frmVollbild f;
+    f.resize(320, 200);
+    f.Lies(datei, gehalten);
+    f.show();
+    EXPECT_TRUE(gezeigtesBild(f).isEmpty());
+    los.set_value();
+    f.WarteAufBild();
+    EXPECT_EQ(gezeigtesBild(f).size(), QSize(320, 180));
+    // A file nothing reads leaves it black.
+    f.SetzeBild(nullptr);
+    f.Lies(pfad("fehlt.png"), album::Ladeumgebung());
+    f.WarteAufBild();
     EXPECT_TRUE(gezeigtesBild(f).isEmpty());
 }
 

@@ -39,7 +39,7 @@
 #include "album/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -283,7 +283,7 @@ void FrmBildviewer::baueSteuerelemente()
     setzeStil(3, false);  // the thumbnail view first
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
-    mVollbildlesung = std::make_unique<Bildlesung>(
+    mVollbildlesung = std::make_unique<imaging::Bildlesung>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeVollbild(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);
     richteOrdnerwachtEin();

@@ -50,12 +50,12 @@ class QToolBar;
 class QTreeView;
 
 namespace imaging {
+class Bildlesung;
 class cDIBSection;
 }
 
 namespace explorer {
 
-class Bildlesung;
 class IExplorerWerkzeuge;
 class Thumbflaeche;
 class Thumbordner;
@@ -344,7 +344,7 @@ private:
 
     // The full-window view's reads and the view they go to.
     void holeVollbild();
-    std::unique_ptr<Bildlesung> mVollbildlesung;
+    std::unique_ptr<imaging::Bildlesung> mVollbildlesung;
     QPointer<frmPicView> mAnsicht;
 
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.

@@ -28,7 +28,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Dateien.h"
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Scanner.h"
 #include "tools/explorer/fenster/Fehlschlagmeldung.h"
@@ -258,7 +258,7 @@ void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
 
 void FrmBildviewer::holeVollbild()
 {
-    std::optional<Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
+    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
     if (!gelesen || !mAnsicht)
         return;
     platform::ZeigeLadehinweise(Leseumgebung(), gelesen->hinweise);
