@@ -2031,4 +2031,49 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_TRUE(frisch("e.png"));
 }
 
+// The full view is black until its first picture is in, never the control's empty grid; Escape
+// closes it also when the panorama control holds the focus.
+TEST_F(NebenherTest, VollbildSchwarzBisDasBildDaIstEscapeSchliesstAuchAusDemBild)
+{
+    fenster->VollbildAnzeige = nullptr;
+    fenster->SetzeDir1Path(hier);
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+    fenster->cmbPattern_Click();
+    fenster->WarteAufThumbnails();
+    ASSERT_EQ(fenster->ItemText(1), "e.png");
+    fenster->SetzeItemSelected(1, true);
+    bool offen = false, schwarz = false, bildDa = false, zu = false;
+    QTimer warte;
+    warte.setInterval(10);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        frmPicView* v = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
+                v = p;
+        if (!v)
+            return;
+        warte.stop();
+        offen = true;
+        const QImage waehrend = v->grab().toImage();
+        schwarz = waehrend.pixelColor(waehrend.width() / 2, waehrend.height() / 2) == QColor(Qt::black);
+        loslassen();
+        fenster->WarteAufVollbild();
+        bildDa = v->Image1->isVisible() && v->Image1->Picture() != nullptr;
+        v->Image1->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(v->Image1, &escape);
+        zu = !v->isVisible();
+        if (!zu)
+            v->reject();
+    });
+    halte(*fenster, {"e.png"});
+    warte.start();
+    fenster->tbToolBar_ButtonClick(11);
+    loslassen();
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(schwarz);
+    EXPECT_TRUE(bildDa);
+    EXPECT_TRUE(zu);
+}
+
 }  // namespace
