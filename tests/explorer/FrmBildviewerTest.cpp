@@ -455,6 +455,7 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    urteileAb();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
     fenster->WarteAufThumbnails();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
@@ -466,6 +467,7 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
         dialog.cmdOK_Click();
     }
     EXPECT_NE(info().find("Name: neu.jpg\n"), std::string::npos) << info();
+    urteileAb();  // the renamed file's header is read beside the window
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
 
     fenster->SetzeDir1Path(ordner + "/Sub");
@@ -1617,6 +1619,26 @@ TEST_F(FrmBildviewerTest, DieDateiinfoWartetNichtAufDenKlang)
     EXPECT_EQ(meldung->text().toStdString(),
               "Die Mediendatei kann nicht abgespielt werden: Die Datei enthält keinen Klang, den das Programm liest.");
     EXPECT_EQ(server.Versuche(), 0);
+}
+
+// A JPEG's size comes from its header, which someone else's file may put behind any number of
+// markers: read beside the window, so a click shows the file at once and its size once the header
+// is in; the file changed since is read anew.
+TEST_F(FrmBildviewerTest, DieDateiinfoLiestDenJpegKopfNebenher)
+{
+    const auto info = [this] { return fenster->TxtFileinfo->toPlainText().toStdString(); };
+    fs::copy_file(ordner + "/a.jpg", ordner + "/neu.jpg");  // no thumbnail of it yet
+    fenster->FuelleDateiliste(ordner, "*.*");
+    fenster->ListView1_ItemClick(item("neu.jpg"));
+    EXPECT_NE(info().find("Name: neu.jpg"), std::string::npos) << info();
+    EXPECT_EQ(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
+    urteileAb();
+    EXPECT_NE(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
+    const auto klein = Bild(64, 48, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
+    ASSERT_TRUE(imaging::SaveJPG(*klein, ordner + "/neu.jpg", 90));
+    fenster->ListView1_ItemClick(item("neu.jpg"));
+    urteileAb();
+    EXPECT_NE(info().find(" 64  x  48 Pixel"), std::string::npos) << info();
 }
 
 // A click on a sound file shows its length and format where a picture shows its size; a video the

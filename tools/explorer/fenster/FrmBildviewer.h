@@ -326,6 +326,20 @@ private:
     bool mPlatziert = false;
     bool mNameGetippt = false;  // the file name box holds typing, not the selection's names
     std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)
+    // The size the header of the JPEG described last gave (0 × 0: none), for the file as it was.
+    struct Jpegmass {
+        std::string pfad;
+        int64_t geaendertNs = 0;
+        int64_t bytes = 0;
+        platform::Bildgroesse groesse{};
+        [[nodiscard]] bool GleicherStand(const Jpegmass& a) const
+        {
+            return pfad == a.pfad && geaendertNs == a.geaendertNs && bytes == a.bytes;
+        }
+    };
+    std::optional<Jpegmass> mJpegmass;
+    // Reads the JPEG's header on a worker; the information box follows when it still shows the file.
+    void liesJpegmass(const Jpegmass& stand, const std::string& name);
     bool mVorlagenLayout = false;       // the layout last applied is the template catalogue's
     int mMusterAusserhalbVorlagen = 0;  // the explorer's filter entry while the catalogue's is shown
     std::string mOrdnerAusserhalbVorlagen;  // and its folder
