@@ -1887,6 +1887,40 @@ protected:
         }
         mRiegel->auf.notify_all();
     }
+    // The folder of the three formats shown, every file listed, its thumbnails made.
+    void zeigeFormate()
+    {
+        fenster->SetzeDir1Path(hier);
+        fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+        fenster->cmbPattern_Click();
+        fenster->WarteAufThumbnails();
+    }
+    // Opens the full view of the first file with the reads of `gehalten` held; `ansehen` runs in
+    // the view's loop once it shows, and lets the reads go and closes it. Whether it showed.
+    bool oeffneVollbild(std::set<std::string> gehalten, const std::function<void(frmPicView&)>& ansehen)
+    {
+        fenster->VollbildAnzeige = nullptr;
+        fenster->SetzeItemSelected(1, true);
+        bool offen = false;
+        QTimer warte;
+        warte.setInterval(10);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            frmPicView* v = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
+                    v = p;
+            if (!v)
+                return;
+            warte.stop();
+            offen = true;
+            ansehen(*v);
+        });
+        halte(*fenster, std::move(gehalten));
+        warte.start();
+        fenster->tbToolBar_ButtonClick(11);
+        loslassen();
+        return offen;
+    }
     // Whether a read is held now.
     bool haeltEine() const
     {
@@ -1965,38 +1999,18 @@ TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
 // read is held replaces it, and only the file asked for last is shown.
 TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
 {
-    fenster->VollbildAnzeige = nullptr;
-    fenster->SetzeDir1Path(hier);
-    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
-    fenster->cmbPattern_Click();
-    fenster->WarteAufThumbnails();
+    zeigeFormate();
     ASSERT_EQ(fenster->ItemText(1), "e.png");
-    fenster->SetzeItemSelected(1, true);
-    bool offen = false, bildWaehrendGehalten = true;
+    bool bildWaehrendGehalten = true;
     QSize gezeigt;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        frmPicView* v = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
-                v = p;
-        if (!v)
-            return;
-        warte.stop();
-        offen = true;
-        bildWaehrendGehalten = v->Image1->Picture() != nullptr;
-        v->cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
+    EXPECT_TRUE(oeffneVollbild({"e.png"}, [&](frmPicView& v) {
+        bildWaehrendGehalten = v.Image1->Picture() != nullptr;
+        v.cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
         loslassen();
         fenster->WarteAufVollbild();
-        gezeigt = QSize(v->Image1->Sicht().PW(), v->Image1->Sicht().PH());
-        v->reject();
-    });
-    halte(*fenster, {"e.png"});
-    warte.start();
-    fenster->tbToolBar_ButtonClick(11);
-    loslassen();
-    EXPECT_TRUE(offen);
+        gezeigt = QSize(v.Image1->Sicht().PW(), v.Image1->Sicht().PH());
+        v.reject();
+    }));
     EXPECT_FALSE(bildWaehrendGehalten);
     EXPECT_EQ(gezeigt, QSize(50, 20));
     EXPECT_EQ(fenster->VollbildIndex, 2);
@@ -2007,10 +2021,7 @@ TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
 // next picture as it was; the picture turned is written whole and shown turned.
 TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
 {
-    fenster->SetzeDir1Path(hier);
-    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
-    fenster->cmbPattern_Click();
-    fenster->WarteAufThumbnails();
+    zeigeFormate();
     ASSERT_EQ(fenster->ItemText(1), "e.png");
     ASSERT_EQ(fenster->ItemText(2), "f.tif");
     fenster->SetzeItemSelected(1, true);
@@ -2057,42 +2068,22 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
 // closes it also when the panorama control holds the focus.
 TEST_F(NebenherTest, VollbildSchwarzBisDasBildDaIstEscapeSchliesstAuchAusDemBild)
 {
-    fenster->VollbildAnzeige = nullptr;
-    fenster->SetzeDir1Path(hier);
-    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
-    fenster->cmbPattern_Click();
-    fenster->WarteAufThumbnails();
+    zeigeFormate();
     ASSERT_EQ(fenster->ItemText(1), "e.png");
-    fenster->SetzeItemSelected(1, true);
-    bool offen = false, schwarz = false, bildDa = false, zu = false;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        frmPicView* v = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
-                v = p;
-        if (!v)
-            return;
-        warte.stop();
-        offen = true;
-        const QImage waehrend = v->grab().toImage();
+    bool schwarz = false, bildDa = false, zu = false;
+    EXPECT_TRUE(oeffneVollbild({"e.png"}, [&](frmPicView& v) {
+        const QImage waehrend = v.grab().toImage();
         schwarz = waehrend.pixelColor(waehrend.width() / 2, waehrend.height() / 2) == QColor(Qt::black);
         loslassen();
         fenster->WarteAufVollbild();
-        bildDa = v->Image1->isVisible() && v->Image1->Picture() != nullptr;
-        v->Image1->setFocus();
+        bildDa = v.Image1->isVisible() && v.Image1->Picture() != nullptr;
+        v.Image1->setFocus();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(v->Image1, &escape);
-        zu = !v->isVisible();
+        QApplication::sendEvent(v.Image1, &escape);
+        zu = !v.isVisible();
         if (!zu)
-            v->reject();
-    });
-    halte(*fenster, {"e.png"});
-    warte.start();
-    fenster->tbToolBar_ButtonClick(11);
-    loslassen();
-    EXPECT_TRUE(offen);
+            v.reject();
+    }));
     EXPECT_TRUE(schwarz);
     EXPECT_TRUE(bildDa);
     EXPECT_TRUE(zu);
