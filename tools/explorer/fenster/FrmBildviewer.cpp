@@ -273,9 +273,6 @@ void FrmBildviewer::baueSteuerelemente()
     picLinks->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding-top: 40px;"));
     picLinks->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(600);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });

@@ -137,7 +137,6 @@ public:
     void tbToolBar_ButtonMenuClick(const std::string& eintrag);
     // A released key by its classic key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
     void Form_KeyUp(int tastencode, int shift);
-    void Timer1_Timer();
     [[nodiscard]] bool ListeSichtbar() const { return mListeSichtbar; }
     [[nodiscard]] int ListenStil() const { return mStil; }  // 0 large icons, 1 small icons, 2 list, 3 details
 
@@ -183,7 +182,6 @@ public:
     void SetzeModus(album::Explorermodus modus) { mModus = modus; }
     [[nodiscard]] const std::string& ThumbOrdner() const;
     [[nodiscard]] const Dateiablage& Ablage() const { return mAblage; }
-    [[nodiscard]] int32_t Fortschritt() const { return mFortschritt; }
     [[nodiscard]] Explorerdaten& Daten() { return mDaten; }
     bool AktivierungUeberspringen = false;
     // 1-based position in the list of the picture the full-window view shows; 0 until set.
@@ -226,7 +224,6 @@ public:
     QLabel* lblMeldung = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* picLinks = nullptr;
-    QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
 protected:
@@ -311,7 +308,6 @@ private:
     Raster mRaster;
     int32_t mErsteZeile = 0;
     int32_t mMausX = 0, mMausY = 0;
-    int32_t mFortschritt = 0;
     bool mListeSichtbar = false;
     int mStil = 3;
     Qt::SortOrder mSortierung = Qt::DescendingOrder;

@@ -408,9 +408,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         if (w)
             w->Teilen(ausgewaehltePfade());
     }
-    mFortschritt = 0;
-    Timer1_Timer();
-    Timer1->stop();
+    ProgressBar1->setValue(0);
     checkPopup();
 }
 

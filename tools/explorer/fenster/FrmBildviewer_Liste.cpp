@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cctype>
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
@@ -333,12 +333,6 @@ void FrmBildviewer::cacheLeeren()
         return;
     ListView1->viewport()->update();
     ZeigeBilder();
-}
-
-void FrmBildviewer::Timer1_Timer()
-{
-    ProgressBar1->setValue(std::clamp(mFortschritt, 0, 100));
-    ProgressBar1->repaint();
 }
 
 namespace {
