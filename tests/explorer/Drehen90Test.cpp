@@ -402,6 +402,30 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
         EXPECT_NE(e.path().filename().string().rfind(".brisora-", 0), 0u) << e.path();
 }
 
+// The run tells each file it starts and each it turned, counts the files done, and once stopped
+// leaves the next file as it was.
+TEST_F(Drehen90Test, GestopptBleibtDieNaechsteDateiWieSieWar)
+{
+    for (const char* name : {"a.bmp", "b.png", "c.bmp"})
+        ASSERT_TRUE(imaging::SpeichereDIB(*muster(8, 4), pfad(name), 90)) << name;
+    const auto c = testhilfe::LiesBytes(pfad("c.bmp"));
+    album::Fortgang fortgang;
+    std::vector<std::string> begonnen, gedreht;
+    Drehwege w = wege();
+    w.beginnt = [&](const std::string& name, size_t nummer) { begonnen.push_back(name + " " + std::to_string(nummer)); };
+    w.gedreht = [&](const std::string& name) {
+        gedreht.push_back(name);
+        fortgang.halt = gedreht.size() == 2;  // "Abbrechen" while the second file is turned
+    };
+    DreheDateien90(mOrdner, {"a.bmp", "b.png", "c.bmp"}, true, album::Ladeumgebung(), fortgang, w);
+    EXPECT_EQ(begonnen, (std::vector<std::string>{"a.bmp 1", "b.png 2"}));
+    EXPECT_EQ(gedreht, (std::vector<std::string>{"a.bmp", "b.png"}));
+    EXPECT_EQ(fortgang.gesamt, 3u);
+    EXPECT_EQ(fortgang.getan, 2u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("c.bmp")), c);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(Drehen90Test, NeinBeruehrtNichts)
 {
     ASSERT_TRUE(imaging::SaveJPG(*muster(16, 16), pfad("a.jpg"), 90));

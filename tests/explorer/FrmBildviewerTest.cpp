@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -2062,6 +2063,40 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
     fenster->WarteAufThumbnails();
     EXPECT_TRUE(frisch("e.png"));
+}
+
+// Each picture turned shows turned while the run goes on: its thumbnail is made anew while the
+// next picture's read is held.
+TEST_F(NebenherTest, DrehenZeigtJedesBildSobaldEsGedrehtIst)
+{
+    // An old picture, so its thumbnail never looks fresh for the turned file within the second.
+    const timespec alt[2] = {{1500000000, 0}, {1500000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (hier + "/e.png").c_str(), alt, 0), 0);
+    fenster->show();
+    zeigeFormate();
+    ASSERT_TRUE(frisch("e.png"));
+    fenster->SetzeItemSelected(1, true);
+    fenster->SetzeItemSelected(2, true);
+    fenster->showAuswahl();
+    fenster->checkPopup();
+    bool ersteFrisch = false;
+    QTimer warte;
+    warte.setInterval(10);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        if (!haeltEine())
+            return;
+        warte.stop();
+        ersteFrisch = testhilfe::WarteBis([&] { return frisch("e.png"); });
+        loslassen();
+    });
+    halte(*fenster, {"f.tif"});
+    mMeldungen->antworten = {"ja"};
+    warte.start();
+    fenster->Menue().Aktion("mnuDrehen90links")->trigger();
+    loslassen();
+    EXPECT_TRUE(ersteFrisch);
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(frisch("f.tif"));
 }
 
 // The full view is black until its first picture is in, never the control's empty grid; Escape

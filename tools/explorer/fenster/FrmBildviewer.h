@@ -112,6 +112,9 @@ public:
     // files): listed again with its selection and scroll position, the thumbnails drawn anew.
     // Called by the folder watch once a burst of changes has settled.
     void OrdnerAufPlatteGeaendert();
+    // A file of the shown folder changed (the watch saw it, or a run of the program's own wrote
+    // it): the folder is listed anew once the burst has paused.
+    void SammleAenderung();
     void Drive1_Change(const std::string& laufwerk);
     void FuelleDateiliste(const std::string& ordner, const std::string& muster);
     void cmbPattern_Click();
@@ -360,9 +363,6 @@ private:
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
     void richteOrdnerwachtEin();
     void beobachteOrdner();
-    // Lists the shown folder anew, keeping the selection and the place: thumbnails and the file
-    // information follow what changed in the files.
-    void listeNeu();
     QFileSystemWatcher* mWaechter = nullptr;
     QTimer* mWaechterTakt = nullptr;
 };

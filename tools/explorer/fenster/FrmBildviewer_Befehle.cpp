@@ -298,7 +298,8 @@ void FrmBildviewer::drehen(bool rechts)
         return;
     const std::vector<std::string> namen = AusgewaehlteNamen();
     // The files are read and written on a worker, one after the other; its questions and messages
-    // wait for their answer on this thread, and each picture turned shows at once.
+    // wait for their answer on this thread, and each picture turned shows at once (also one that a
+    // link names in another folder, which the folder's watch does not see).
     const auto hier = [](auto tun) {
         decltype(tun()) antwort{};
         ui::AufDemFensterfaden([&] { antwort = tun(); });
@@ -323,7 +324,7 @@ void FrmBildviewer::drehen(bool rechts)
     wege.gedreht = [fenster](const std::string&) {
         QMetaObject::invokeMethod(fenster, [fenster] {
             if (fenster)
-                fenster->listeNeu();
+                fenster->SammleAenderung();
         }, Qt::QueuedConnection);
     };
     // While pictures are turned the window takes no other command.
