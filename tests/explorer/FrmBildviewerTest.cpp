@@ -1922,6 +1922,33 @@ protected:
         loslassen();
         return offen;
     }
+    // Turns the first two files ("ja" to the question) through the menu entry `befehl` with the
+    // reads of `gehalten` held; `waehrend` runs in the window's loop once a read is held, and the
+    // reads are let go after it. Whether a read was held.
+    bool dreheGehalten(const char* befehl, std::set<std::string> gehalten, const std::function<void()>& waehrend)
+    {
+        fenster->SetzeItemSelected(1, true);
+        fenster->SetzeItemSelected(2, true);
+        fenster->showAuswahl();
+        fenster->checkPopup();
+        bool gesehen = false;
+        QTimer warte;
+        warte.setInterval(10);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            if (!haeltEine())
+                return;
+            warte.stop();
+            gesehen = true;
+            waehrend();
+            loslassen();
+        });
+        halte(*fenster, std::move(gehalten));
+        mMeldungen->antworten = {"ja"};
+        warte.start();
+        fenster->Menue().Aktion(befehl)->trigger();
+        loslassen();
+        return gesehen;
+    }
     // Whether a read is held now.
     bool haeltEine() const
     {
@@ -2025,35 +2052,18 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     zeigeFormate();
     ASSERT_EQ(fenster->ItemText(1), "e.png");
     ASSERT_EQ(fenster->ItemText(2), "f.tif");
-    fenster->SetzeItemSelected(1, true);
-    fenster->SetzeItemSelected(2, true);
-    fenster->showAuswahl();
-    fenster->checkPopup();
     const auto tif = testhilfe::LiesBytes(hier + "/f.tif");
     const auto png = testhilfe::LiesBytes(hier + "/e.png");
-    bool gehalten = false, unberuehrt = false;
+    bool unberuehrt = false;
     QString status;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        if (!haeltEine())
-            return;
-        warte.stop();
-        gehalten = true;
+    EXPECT_TRUE(dreheGehalten("mnuDrehen90rechts", {"e.png"}, [&] {
         unberuehrt = testhilfe::LiesBytes(hier + "/e.png") == png;
         QCoreApplication::sendPostedEvents(fenster.get());
         status = fenster->lblStatus->text();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Arbeitsfenster"))
                 static_cast<QDialog*>(w)->reject();  // "Abbrechen"
-        loslassen();
-    });
-    halte(*fenster, {"e.png"});
-    mMeldungen->antworten = {"ja"};
-    warte.start();
-    fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
-    loslassen();
-    EXPECT_TRUE(gehalten);
+    }));
     EXPECT_TRUE(unberuehrt);
     EXPECT_EQ(status, QStringLiteral("Drehen: e.png (1/2)"));
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question only
@@ -2075,25 +2085,9 @@ TEST_F(NebenherTest, DrehenZeigtJedesBildSobaldEsGedrehtIst)
     fenster->show();
     zeigeFormate();
     ASSERT_TRUE(frisch("e.png"));
-    fenster->SetzeItemSelected(1, true);
-    fenster->SetzeItemSelected(2, true);
-    fenster->showAuswahl();
-    fenster->checkPopup();
     bool ersteFrisch = false;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        if (!haeltEine())
-            return;
-        warte.stop();
-        ersteFrisch = testhilfe::WarteBis([&] { return frisch("e.png"); });
-        loslassen();
-    });
-    halte(*fenster, {"f.tif"});
-    mMeldungen->antworten = {"ja"};
-    warte.start();
-    fenster->Menue().Aktion("mnuDrehen90links")->trigger();
-    loslassen();
+    EXPECT_TRUE(dreheGehalten("mnuDrehen90links", {"f.tif"},
+                              [&] { ersteFrisch = testhilfe::WarteBis([&] { return frisch("e.png"); }); }));
     EXPECT_TRUE(ersteFrisch);
     fenster->WarteAufThumbnails();
     EXPECT_TRUE(frisch("f.tif"));
