@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
@@ -32,7 +33,30 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
     Form_Load();
 }
 
-frmVollbild::~frmVollbild() = default;
+namespace {
+
+// The view the reader's result goes to (on the window's thread only).
+QPointer<frmVollbild> gLesende;
+
+}  // namespace
+
+imaging::Bildlesung& frmVollbild::lesung()
+{
+    static imaging::Bildlesung leser([] {
+        if (QCoreApplication* anwendung = QCoreApplication::instance())
+            QMetaObject::invokeMethod(anwendung, [] {
+                if (gLesende)
+                    gLesende->holeBild();
+            }, Qt::QueuedConnection);
+    });
+    return leser;
+}
+
+frmVollbild::~frmVollbild()
+{
+    if (mLiest && gLesende == this)
+        lesung().Vergiss();
+}
 
 void frmVollbild::Form_Load()
 {
@@ -63,15 +87,14 @@ void frmVollbild::SetzeBild(const platform::PicturePtr& bild)
 void frmVollbild::Lies(const std::string& datei, const platform::Ladeumgebung& umgebung)
 {
     mUmgebung = umgebung;
-    if (!mLesung)
-        mLesung = std::make_unique<imaging::Bildlesung>(
-            [this] { QMetaObject::invokeMethod(this, [this] { holeBild(); }, Qt::QueuedConnection); });
-    (void)mLesung->Lies(datei, umgebung);
+    mLiest = true;
+    gLesende = this;
+    (void)lesung().Lies(datei, umgebung);
 }
 
 void frmVollbild::holeBild()
 {
-    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mLesung ? mLesung->Abholen() : std::nullopt;
+    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mLiest ? lesung().Abholen() : std::nullopt;
     if (!gelesen)
         return;
     platform::ZeigeLadehinweise(mUmgebung, gelesen->hinweise);
@@ -80,10 +103,10 @@ void frmVollbild::holeBild()
 
 void frmVollbild::WarteAufBild()
 {
-    if (!mLesung)
+    if (!mLiest)
         return;
-    mLesung->WarteBisUntaetig();
-    QCoreApplication::sendPostedEvents(this);
+    lesung().WarteBisUntaetig();
+    QCoreApplication::sendPostedEvents();
     holeBild();
 }
 

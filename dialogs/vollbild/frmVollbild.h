@@ -4,7 +4,6 @@
 // picture's file link in play mode. Closing it ends it. The file is read beside the window: the
 // window opens at once, black until the picture is in.
 
-#include <memory>
 #include <string>
 
 #include <QDialog>
@@ -29,7 +28,7 @@ class frmVollbild : public QDialog {
     Q_OBJECT
 public:
     explicit frmVollbild(QWidget* eltern = nullptr);
-    // Waits for a read under way.
+    // Never waits for a read under way: its result is dropped.
     ~frmVollbild() override;
 
     // The caption in the user's language; the picture box on black, its picture centred.
@@ -51,11 +50,14 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // One reader for every view, living as long as the program, so a view closed while its
+    // picture is read goes at once.
+    static imaging::Bildlesung& lesung();
     void holeBild();
 
     QPixmap mBild;  // the picture as loaded; each resize scales it anew
     platform::Ladeumgebung mUmgebung;  // of the read, for its notices
-    std::unique_ptr<imaging::Bildlesung> mLesung;
+    bool mLiest = false;  // a read was asked for
 };
 
 // Shows the window maximized and modally and reads the file meanwhile; returns when the window was

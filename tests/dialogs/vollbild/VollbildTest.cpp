@@ -109,23 +109,33 @@ TEST_F(Vollbild, OeffnetSofortUndZeigtDasBildWennEsDaIst)
     QImage bild(160, 90, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
-    // A read on this thread passes at once (it would hold the test itself).
-    std::promise<void> los;
-    std::shared_future<void> losgelassen = los.get_future().share();
-    platform::Ladeumgebung gehalten = album::Ladeumgebung();
-    gehalten.sucheDatei = [losgelassen, hier = std::this_thread::get_id(), suche = gehalten.sucheDatei](std::string& p) {
-        if (std::this_thread::get_id() != hier)
-            losgelassen.wait();
-        return suche(p);
+    // Reads until `los` is set; a read on this thread passes at once (it would hold the test itself).
+    const auto gehalten = [](std::promise<void>& los) {
+        platform::Ladeumgebung u = album::Ladeumgebung();
+        u.sucheDatei = [losgelassen = los.get_future().share(), hier = std::this_thread::get_id(),
+                        suche = u.sucheDatei](std::string& p) {
+            if (std::this_thread::get_id() != hier)
+                losgelassen.wait();
+            return suche(p);
+        };
+        return u;
     };
+    std::promise<void> los;
     vollbild::frmVollbild f;
     f.resize(320, 200);
-    f.Lies(datei, gehalten);
+    f.Lies(datei, gehalten(los));
     f.show();
     EXPECT_TRUE(gezeigtesBild(f).isEmpty());
     los.set_value();
     f.WarteAufBild();
     EXPECT_EQ(gezeigtesBild(f).size(), QSize(320, 180));
+    // Closed while its read is held, a view goes at once; what it read is dropped.
+    std::promise<void> spaeter;
+    {
+        vollbild::frmVollbild zu;
+        zu.Lies(datei, gehalten(spaeter));
+    }
+    spaeter.set_value();
     // A file nothing reads leaves it black.
     f.SetzeBild(nullptr);
     f.Lies(pfad("fehlt.png"), album::Ladeumgebung());
