@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Albumladeumgebung.h"
 #include "platform/Bildspeicher.h"
 #include "tools/explorer/Drehen90.h"
 
@@ -24,16 +25,16 @@ int main(int argc, char** argv)
     platform::BehalteBildspeicher();
     const std::vector<std::string> namen(argv + 2, argv + argc);
     int fehler = 0;
-    int32_t fortschritt = 0;
     const auto start = std::chrono::steady_clock::now();
-    const bool gelaufen = explorer::DreheBilder90(
-        argv[1], namen, true, fortschritt,
-        [&](const album::Nachricht& n) {
-            ++fehler;
-            std::cerr << n.text << '\n';
-        },
-        [](const album::Nachrichten&, const album::Nachricht&) { return album::Antwort::Ja; });
+    explorer::Drehwege wege;
+    wege.fehler = [&](const album::Nachricht& n) {
+        ++fehler;
+        std::cerr << n.text << '\n';
+    };
+    wege.frage = [](const album::Nachrichten&, const album::Nachricht&) { return album::Antwort::Ja; };
+    album::Fortgang fortgang;
+    explorer::DreheDateien90(argv[1], namen, true, album::Ladeumgebung(), fortgang, wege);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
     std::printf("%zu file(s) turned in %.4f s\n", namen.size(), dauer.count());
-    return gelaufen && fehler == 0 ? 0 : 1;
+    return fehler == 0 ? 0 : 1;
 }

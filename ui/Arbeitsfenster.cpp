@@ -5,7 +5,9 @@
 #include <exception>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include "ui/Fortschrittsfenster.h"
@@ -64,6 +66,15 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
     if (fehler)
         std::rethrow_exception(fehler);
     return !fortgang.Angehalten();
+}
+
+void AufDemFensterfaden(const std::function<void()>& tun)
+{
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (!anwendung || QThread::currentThread() == anwendung->thread())
+        tun();
+    else
+        QMetaObject::invokeMethod(anwendung, tun, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace ui

@@ -20,4 +20,9 @@ namespace ui {
 [[nodiscard]] bool ArbeiteNebenher(QWidget* eigner, const std::string& text,
                                    const std::function<void(album::Fortgang&)>& arbeit);
 
+// Runs `tun` on the window's thread and returns once it has run: at once when called there, else
+// through that thread's event loop, which runs while `ArbeiteNebenher` waits. So the work asks its
+// questions where the windows are and takes the answer back.
+void AufDemFensterfaden(const std::function<void()>& tun);
+
 }  // namespace ui

@@ -1,12 +1,14 @@
 #include "dialogs/vollbild/frmVollbild.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "controls/host/Bildwerte.h"
-#include "imaging/Bildladen.h"
+#include "imaging/Bildlesung.h"
 #include "platform/Bildschirm.h"
 
 namespace vollbild {
@@ -29,6 +31,31 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
     }
     resize(platform::ZuPixelGerundet(kBreiteTwips), platform::ZuPixelGerundet(kHoeheTwips));
     Form_Load();
+}
+
+namespace {
+
+// The view the reader's result goes to (on the window's thread only).
+QPointer<frmVollbild> gLesende;
+
+}  // namespace
+
+imaging::Bildlesung& frmVollbild::lesung()
+{
+    static imaging::Bildlesung leser([] {
+        if (QCoreApplication* anwendung = QCoreApplication::instance())
+            QMetaObject::invokeMethod(anwendung, [] {
+                if (gLesende)
+                    gLesende->holeBild();
+            }, Qt::QueuedConnection);
+    });
+    return leser;
+}
+
+frmVollbild::~frmVollbild()
+{
+    if (mLiest && gLesende == this)
+        lesung().Vergiss();
 }
 
 void frmVollbild::Form_Load()
@@ -57,6 +84,32 @@ void frmVollbild::SetzeBild(const platform::PicturePtr& bild)
     Form_Resize();
 }
 
+void frmVollbild::Lies(const std::string& datei, const platform::Ladeumgebung& umgebung)
+{
+    mUmgebung = umgebung;
+    mLiest = true;
+    gLesende = this;
+    (void)lesung().Lies(datei, umgebung);
+}
+
+void frmVollbild::holeBild()
+{
+    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mLiest ? lesung().Abholen() : std::nullopt;
+    if (!gelesen)
+        return;
+    platform::ZeigeLadehinweise(mUmgebung, gelesen->hinweise);
+    SetzeBild(gelesen->bild);
+}
+
+void frmVollbild::WarteAufBild()
+{
+    if (!mLiest)
+        return;
+    lesung().WarteBisUntaetig();
+    QCoreApplication::sendPostedEvents();
+    holeBild();
+}
+
 void frmVollbild::resizeEvent(QResizeEvent* ereignis)
 {
     QDialog::resizeEvent(ereignis);
@@ -66,7 +119,7 @@ void frmVollbild::resizeEvent(QResizeEvent* ereignis)
 void ZeigeVollbild(const std::string& datei)
 {
     frmVollbild fenster;
-    fenster.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+    fenster.Lies(datei, album::Ladeumgebung());
     fenster.setWindowState(Qt::WindowMaximized);
     fenster.exec();
 }

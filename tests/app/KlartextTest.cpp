@@ -145,7 +145,7 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
     album::SetzeMeldungsdienst(mMeldungen);
     platform::SetzeSchreibgrenze({}, 0);
 
-    // Turning the photo asks how, naming it.
+    // Turning the photo names it in the status line and asks how, naming it.
     mMeldungen->antworten = {"ja"};
     EXPECT_EQ(gesehenIn<explorer::FrmBildviewer>(explorer,
                                                  [&](explorer::FrmBildviewer& expl) {
@@ -157,7 +157,7 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
                                                      expl.MenueGeklickt("drehen90rechts");
                                                      expl.cmdAbbrechen->click();
                                                  }),
-              Gesehen{"QInputDialog/"});
+              (Gesehen{"FrmBildviewer/lblStatus", "QInputDialog/"}));
 
     // The page's background names its sound.
     seiten::frmNotePad* seite = programmlauf::Seitenfenster(*haupt, kMarkup.toStdString());

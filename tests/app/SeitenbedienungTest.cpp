@@ -1678,8 +1678,9 @@ TEST_P(SeitenbedienungTest, EinFotolinkZeigtDasFotoInSeinenProportionen)
     QRect gezeigt;
     QSize flaeche;
     const std::string dialog = mitDialog([&] { klicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
-        // Maximized, the photo fitted to the maximized window.
+        // Maximized, the photo fitted to the maximized window once it is read beside it.
         (void)WarteBis([&] { return d.isMaximized(); });
+        (void)WarteBis([&] { return !d.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull(); });
         Runde();
         flaeche = d.size();
         const QImage bild = d.grab().toImage();

@@ -171,7 +171,6 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
 // reads it, and the answer the caller gives decides what happens to the files.
 TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
 {
-    int32_t fortschritt = 0;
     const auto einfuegenUeber = [&](const album::Rueckfrage& f) {
         Dateiablage ablage;
         ablage.Kopieren(pfad("a"), {"x.jpg"});
@@ -194,11 +193,11 @@ TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
          {"Wollen Sie die ausgewählte Albumvorlage löschen?", album::Stil::JaNein, "Frage"}, album::Antwort::Keine,
          false},
         {"turn right, no",
-         [&](const album::Rueckfrage& f) { return DreheBilder90(pfad("a"), {"x.jpg"}, true, fortschritt, {}, f); },
+         [&](const album::Rueckfrage& f) { return FrageDrehen(true, f); },
          {"Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?", album::Stil::JaNein, "Frage"},
          album::Antwort::Nein, false},
         {"turn left, no",
-         [&](const album::Rueckfrage& f) { return DreheBilder90(pfad("a"), {"x.jpg"}, false, fortschritt, {}, f); },
+         [&](const album::Rueckfrage& f) { return FrageDrehen(false, f); },
          {"Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?", album::Stil::JaNein, "Frage"},
          album::Antwort::Nein, false},
         {"paste over, cancel",

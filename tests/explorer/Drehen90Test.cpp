@@ -93,10 +93,25 @@ protected:
     bool drehe(const std::vector<std::string>& namen, bool rechts, const char* antwort = "ja")
     {
         mMeldungen->antworten.push_back(antwort);
-        int32_t fortschritt = 0;
-        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage());
-        EXPECT_EQ(fortschritt, 0);
-        return ja;
+        return dreheIn(mOrdner, namen, rechts);
+    }
+    // The question, then the run on this thread, as the window hands it to its worker.
+    static bool dreheIn(const std::string& ordner, const std::vector<std::string>& namen, bool rechts)
+    {
+        if (!FrageDrehen(rechts, explorertest::AlsFrage()))
+            return false;
+        album::Fortgang fortgang;
+        DreheDateien90(ordner, namen, rechts, album::Ladeumgebung(), fortgang, wege());
+        EXPECT_EQ(fortgang.getan, namen.size());
+        return true;
+    }
+    static Drehwege wege()
+    {
+        Drehwege w;
+        w.fehler = explorertest::AlsMeldung();
+        w.frage = explorertest::AlsFrage();
+        w.randbloecke = FrageRandbloecke;
+        return w;
     }
     static void alt(const std::string& p)
     {
@@ -346,8 +361,7 @@ TEST_F(Drehen90Test, NamenAusDemOrdnerWerdenGedrehtWasHinausfuehrtGenannt)
     for (const auto& name : namen)
         fs::rename(pfad(name), pfad("unter/" + name));
     mMeldungen->antworten.push_back("ja");
-    int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(pfad("unter"), alle, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+    EXPECT_TRUE(dreheIn(pfad("unter"), alle, true));
     for (const auto& name : namen) {
         imaging::cDIBSection dib;
         dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()));
@@ -372,8 +386,11 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
     platform::SetzeSchreibgrenze(mOrdner, 0);
     album::kern().ProgrammOptionen.Sprache = "englisch";
     mMeldungen->antworten = {"ja", "nein", "ja"};
-    int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+    ASSERT_TRUE(FrageDrehen(true, explorertest::AlsFrage()));
+    album::Fortgang fortgang;
+    DreheDateien90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, album::Ladeumgebung(), fortgang, wege());
+    EXPECT_TRUE(fortgang.Angehalten());
+    EXPECT_EQ(fortgang.getan, 2u);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Error while writing the file: " + pfad("a.jpg") +
                                                "\rThere is no space left on the disk.\r\rStop the run?");
@@ -385,17 +402,36 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
         EXPECT_NE(e.path().filename().string().rfind(".brisora-", 0), 0u) << e.path();
 }
 
+// The run tells each file it starts and each it turned, counts the files done, and once stopped
+// leaves the next file as it was.
+TEST_F(Drehen90Test, GestopptBleibtDieNaechsteDateiWieSieWar)
+{
+    for (const char* name : {"a.bmp", "b.png", "c.bmp"})
+        ASSERT_TRUE(imaging::SpeichereDIB(*muster(8, 4), pfad(name), 90)) << name;
+    const auto c = testhilfe::LiesBytes(pfad("c.bmp"));
+    album::Fortgang fortgang;
+    std::vector<std::string> begonnen, gedreht;
+    Drehwege w = wege();
+    w.beginnt = [&](const std::string& name, size_t nummer) { begonnen.push_back(name + " " + std::to_string(nummer)); };
+    w.gedreht = [&](const std::string& name) {
+        gedreht.push_back(name);
+        fortgang.halt = gedreht.size() == 2;  // "Abbrechen" while the second file is turned
+    };
+    DreheDateien90(mOrdner, {"a.bmp", "b.png", "c.bmp"}, true, album::Ladeumgebung(), fortgang, w);
+    EXPECT_EQ(begonnen, (std::vector<std::string>{"a.bmp 1", "b.png 2"}));
+    EXPECT_EQ(gedreht, (std::vector<std::string>{"a.bmp", "b.png"}));
+    EXPECT_EQ(fortgang.gesamt, 3u);
+    EXPECT_EQ(fortgang.getan, 2u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("c.bmp")), c);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(Drehen90Test, NeinBeruehrtNichts)
 {
     ASSERT_TRUE(imaging::SaveJPG(*muster(16, 16), pfad("a.jpg"), 90));
     const auto vorher = testhilfe::LiesBytes(pfad("a.jpg"));
-    std::vector<std::string> status;
-    int32_t fortschritt = 0;
-    mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage(),
-                               [&](const std::string& s) { status.push_back(s); }));
+    EXPECT_FALSE(drehe({"a.jpg"}, false, "nein"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
-    EXPECT_EQ(status, (std::vector<std::string>{"Start drehen"}));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?");
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -46,8 +47,10 @@
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
+#include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -406,14 +409,30 @@ TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
     }
 }
 
+// Records on which thread each choice is asked.
+struct FadenDialoge : testhilfe::SkriptDialoge {
+    std::vector<bool> aufDemFensterfaden;
+    std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override
+    {
+        aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        return SkriptDialoge::Auswahl(titel, frage, zeilen, start);
+    }
+};
+
 TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
 {
-    // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing.
+    // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing,
+    // on the window's thread while the worker waits for the answer.
+    auto faden = std::make_shared<FadenDialoge>();
+    dialoge = faden;
+    album::SetzeDialogdienst(dialoge);
     klick(item("a.jpg"), kLinks, 0);
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->MenueGeklickt("drehen90rechts");
     ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
+    EXPECT_EQ(faden->aufDemFensterfaden, std::vector<bool>{true});
     int32_t b = 0, h = 0;
     ASSERT_TRUE(imaging::LiesJpegGroesse(ordner + "/a.jpg", b, h));
     EXPECT_EQ(std::pair(b, h), std::pair(300, 400));
@@ -437,6 +456,7 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    urteileAb();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
     fenster->WarteAufThumbnails();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
@@ -448,6 +468,7 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
         dialog.cmdOK_Click();
     }
     EXPECT_NE(info().find("Name: neu.jpg\n"), std::string::npos) << info();
+    urteileAb();  // the renamed file's header is read beside the window
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
 
     fenster->SetzeDir1Path(ordner + "/Sub");
@@ -1601,6 +1622,26 @@ TEST_F(FrmBildviewerTest, DieDateiinfoWartetNichtAufDenKlang)
     EXPECT_EQ(server.Versuche(), 0);
 }
 
+// A JPEG's size comes from its header, which someone else's file may put behind any number of
+// markers: read beside the window, so a click shows the file at once and its size once the header
+// is in; the file changed since is read anew.
+TEST_F(FrmBildviewerTest, DieDateiinfoLiestDenJpegKopfNebenher)
+{
+    const auto info = [this] { return fenster->TxtFileinfo->toPlainText().toStdString(); };
+    fs::copy_file(ordner + "/a.jpg", ordner + "/neu.jpg");  // no thumbnail of it yet
+    fenster->FuelleDateiliste(ordner, "*.*");
+    fenster->ListView1_ItemClick(item("neu.jpg"));
+    EXPECT_NE(info().find("Name: neu.jpg"), std::string::npos) << info();
+    EXPECT_EQ(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
+    urteileAb();
+    EXPECT_NE(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
+    const auto klein = Bild(64, 48, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
+    ASSERT_TRUE(imaging::SaveJPG(*klein, ordner + "/neu.jpg", 90));
+    fenster->ListView1_ItemClick(item("neu.jpg"));
+    urteileAb();
+    EXPECT_NE(info().find(" 64  x  48 Pixel"), std::string::npos) << info();
+}
+
 // A click on a sound file shows its length and format where a picture shows its size; a video the
 // program cannot read shows neither.
 TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
@@ -1830,7 +1871,9 @@ protected:
             u.sucheDatei = [riegel, gehalten, hier, suche = u.sucheDatei](std::string& pfad) {
                 if (std::this_thread::get_id() != hier && gehalten.contains(fs::path(pfad).filename().string())) {
                     std::unique_lock sperre(riegel->mutex);
+                    ++riegel->wartend;
                     riegel->auf.wait(sperre, [&] { return !riegel->zu; });
+                    --riegel->wartend;
                 }
                 return suche(pfad);
             };
@@ -1845,6 +1888,73 @@ protected:
         }
         mRiegel->auf.notify_all();
     }
+    // The folder of the three formats shown, every file listed, its thumbnails made.
+    void zeigeFormate()
+    {
+        fenster->SetzeDir1Path(hier);
+        fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+        fenster->cmbPattern_Click();
+        fenster->WarteAufThumbnails();
+    }
+    // Opens the full view of the first file with the reads of `gehalten` held; `ansehen` runs in
+    // the view's loop once it shows, and lets the reads go and closes it. Whether it showed.
+    bool oeffneVollbild(std::set<std::string> gehalten, const std::function<void(frmPicView&)>& ansehen)
+    {
+        fenster->VollbildAnzeige = nullptr;
+        fenster->SetzeItemSelected(1, true);
+        bool offen = false;
+        QTimer warte;
+        warte.setInterval(10);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            frmPicView* v = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
+                    v = p;
+            if (!v)
+                return;
+            warte.stop();
+            offen = true;
+            ansehen(*v);
+        });
+        halte(*fenster, std::move(gehalten));
+        warte.start();
+        fenster->tbToolBar_ButtonClick(11);
+        loslassen();
+        return offen;
+    }
+    // Turns the first two files ("ja" to the question) through the menu entry `befehl` with the
+    // reads of `gehalten` held; `waehrend` runs in the window's loop once a read is held, and the
+    // reads are let go after it. Whether a read was held.
+    bool dreheGehalten(const char* befehl, std::set<std::string> gehalten, const std::function<void()>& waehrend)
+    {
+        fenster->SetzeItemSelected(1, true);
+        fenster->SetzeItemSelected(2, true);
+        fenster->showAuswahl();
+        fenster->checkPopup();
+        bool gesehen = false;
+        QTimer warte;
+        warte.setInterval(10);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            if (!haeltEine())
+                return;
+            warte.stop();
+            gesehen = true;
+            waehrend();
+            loslassen();
+        });
+        halte(*fenster, std::move(gehalten));
+        mMeldungen->antworten = {"ja"};
+        warte.start();
+        fenster->Menue().Aktion(befehl)->trigger();
+        loslassen();
+        return gesehen;
+    }
+    // Whether a read is held now.
+    bool haeltEine() const
+    {
+        std::lock_guard sperre(mRiegel->mutex);
+        return mRiegel->wartend > 0;
+    }
     std::string hier, thumbs;
 
 private:
@@ -1852,6 +1962,7 @@ private:
         std::mutex mutex;
         std::condition_variable auf;
         bool zu = false;
+        int wartend = 0;
     };
     std::shared_ptr<Riegel> mRiegel = std::make_shared<Riegel>();
 };
@@ -1916,41 +2027,95 @@ TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
 // read is held replaces it, and only the file asked for last is shown.
 TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
 {
-    fenster->VollbildAnzeige = nullptr;
-    fenster->SetzeDir1Path(hier);
-    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
-    fenster->cmbPattern_Click();
-    fenster->WarteAufThumbnails();
+    zeigeFormate();
     ASSERT_EQ(fenster->ItemText(1), "e.png");
-    fenster->SetzeItemSelected(1, true);
-    bool offen = false, bildWaehrendGehalten = true;
+    bool bildWaehrendGehalten = true;
     QSize gezeigt;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        frmPicView* v = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<frmPicView*>(w); p && p->isVisible())
-                v = p;
-        if (!v)
-            return;
-        warte.stop();
-        offen = true;
-        bildWaehrendGehalten = v->Image1->Picture() != nullptr;
-        v->cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
+    EXPECT_TRUE(oeffneVollbild({"e.png"}, [&](frmPicView& v) {
+        bildWaehrendGehalten = v.Image1->Picture() != nullptr;
+        v.cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
         loslassen();
         fenster->WarteAufVollbild();
-        gezeigt = QSize(v->Image1->Sicht().PW(), v->Image1->Sicht().PH());
-        v->reject();
-    });
-    halte(*fenster, {"e.png"});
-    warte.start();
-    fenster->tbToolBar_ButtonClick(11);
-    loslassen();
-    EXPECT_TRUE(offen);
+        gezeigt = QSize(v.Image1->Sicht().PW(), v.Image1->Sicht().PH());
+        v.reject();
+    }));
     EXPECT_FALSE(bildWaehrendGehalten);
     EXPECT_EQ(gezeigt, QSize(50, 20));
     EXPECT_EQ(fenster->VollbildIndex, 2);
+}
+
+// A quarter turn reads and writes its files on a worker, one after the other: while the first
+// picture's read is held the window's thread goes on, and a stop in the progress window leaves the
+// next picture as it was; the picture turned is written whole and shown turned.
+TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
+{
+    zeigeFormate();
+    ASSERT_EQ(fenster->ItemText(1), "e.png");
+    ASSERT_EQ(fenster->ItemText(2), "f.tif");
+    const auto tif = testhilfe::LiesBytes(hier + "/f.tif");
+    const auto png = testhilfe::LiesBytes(hier + "/e.png");
+    bool unberuehrt = false;
+    QString status;
+    EXPECT_TRUE(dreheGehalten("mnuDrehen90rechts", {"e.png"}, [&] {
+        unberuehrt = testhilfe::LiesBytes(hier + "/e.png") == png;
+        QCoreApplication::sendPostedEvents(fenster.get());
+        status = fenster->lblStatus->text();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Arbeitsfenster"))
+                static_cast<QDialog*>(w)->reject();  // "Abbrechen"
+    }));
+    EXPECT_TRUE(unberuehrt);
+    EXPECT_EQ(status, QStringLiteral("Drehen: e.png (1/2)"));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question only
+    imaging::cDIBSection e;
+    e.CreateFromPicture(imaging::LadeBildDatei(hier + "/e.png", album::Ladeumgebung()));
+    EXPECT_EQ(std::pair(e.Width(), e.Height()), std::pair(30, 40));
+    EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(frisch("e.png"));
+}
+
+// Each picture turned shows turned while the run goes on: its thumbnail is made anew while the
+// next picture's read is held.
+TEST_F(NebenherTest, DrehenZeigtJedesBildSobaldEsGedrehtIst)
+{
+    // An old picture, so its thumbnail never looks fresh for the turned file within the second.
+    const timespec alt[2] = {{1500000000, 0}, {1500000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (hier + "/e.png").c_str(), alt, 0), 0);
+    fenster->show();
+    zeigeFormate();
+    ASSERT_TRUE(frisch("e.png"));
+    bool ersteFrisch = false;
+    EXPECT_TRUE(dreheGehalten("mnuDrehen90links", {"f.tif"},
+                              [&] { ersteFrisch = testhilfe::WarteBis([&] { return frisch("e.png"); }); }));
+    EXPECT_TRUE(ersteFrisch);
+    fenster->WarteAufThumbnails();
+    EXPECT_TRUE(frisch("f.tif"));
+}
+
+// The full view is black until its first picture is in, never the control's empty grid; Escape
+// closes it also when the panorama control holds the focus.
+TEST_F(NebenherTest, VollbildSchwarzBisDasBildDaIstEscapeSchliesstAuchAusDemBild)
+{
+    zeigeFormate();
+    ASSERT_EQ(fenster->ItemText(1), "e.png");
+    bool schwarz = false, bildDa = false, zu = false;
+    EXPECT_TRUE(oeffneVollbild({"e.png"}, [&](frmPicView& v) {
+        const QImage waehrend = v.grab().toImage();
+        schwarz = waehrend.pixelColor(waehrend.width() / 2, waehrend.height() / 2) == QColor(Qt::black);
+        loslassen();
+        fenster->WarteAufVollbild();
+        bildDa = v.Image1->isVisible() && v.Image1->Picture() != nullptr;
+        v.Image1->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(v.Image1, &escape);
+        zu = !v.isVisible();
+        if (!zu)
+            v.reject();
+    }));
+    EXPECT_TRUE(schwarz);
+    EXPECT_TRUE(bildDa);
+    EXPECT_TRUE(zu);
 }
 
 }  // namespace

@@ -5,12 +5,9 @@
 
 #include <optional>
 
-#include <QImage>
-
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegSchreiber.h"
@@ -18,6 +15,7 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
+#include "tools/explorer/Dateiablage.h"
 
 namespace explorer {
 
@@ -49,26 +47,6 @@ album::Nachricht drehFormatfehler(const std::string& pfad)
             album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
-// Whether the file holds pixels that are not fully opaque: the 24-bit turn would lose them. Read
-// through the toolkit's own readers, which keep the alpha channel.
-bool hatTransparenz(const std::string& pfad)
-{
-    const auto bytes = platform::LeseDatei(pfad);
-    if (!bytes)
-        return false;
-    QImage bild = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
-    if (bild.isNull() || !bild.hasAlphaChannel())
-        return false;
-    bild.convertTo(QImage::Format_ARGB32);
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            if (qAlpha(zeile[x]) != 255)
-                return true;
-    }
-    return false;
-}
-
 // A replaced file keeps the old file's times where its writer carries them over; a turned picture
 // is new, so it gets the present time.
 void setzeJetzt(const std::string& pfad)
@@ -78,15 +56,17 @@ void setzeJetzt(const std::string& pfad)
 }
 
 // The decoded picture turned; nullptr when nothing could read the file.
-std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle, bool rechts, int32_t& fortschritt)
+std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle, bool rechts)
 {
     auto ziel = std::make_unique<imaging::cDIBSection>();
+    int32_t fortschritt = 0;
     quelle.effectBildDrehen90power(rechts ? 0 : 1, *ziel, fortschritt);
     return ziel->hdc() ? std::move(ziel) : nullptr;
 }
 
-// The user's choice for a JPEG that cannot be turned without a loss.
-imaging::Randbloecke frageRandbloecke(const std::string& pfad)
+}  // namespace
+
+imaging::Randbloecke FrageRandbloecke(const std::string& pfad)
 {
     const auto wahl = album::dialogdienst().Auswahl(
         album::Text("Verlustfrei drehen", "Lossless turn"),
@@ -105,14 +85,17 @@ imaging::Randbloecke frageRandbloecke(const std::string& pfad)
     return imaging::Randbloecke::Abbrechen;
 }
 
+namespace {
+
 // Through the editor's JPEG object, which replaces the file itself.
-std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
+std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts,
+                                          const imaging::Randblockwahl& randbloecke)
 {
     const platform::Schreibfehlerfang fang;
     imaging::frmGDIPlusRotateJPGLoosless gdi;
     gdi.Form_Load();
     switch (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner,
-                                         frageRandbloecke)) {
+                                         randbloecke)) {
     case imaging::Drehergebnis::Gedreht:
         setzeJetzt(ordner + name);
         return std::nullopt;
@@ -125,20 +108,22 @@ std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::
     return std::nullopt;
 }
 
-std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
+// Decoded once: the picture read keeps its transparency (`Picture::alpha`), which the 24-bit turn
+// would lose; a bitmap's alpha channel is no reason to refuse it, it is turned as its pixels.
+std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts, const platform::Ladeumgebung& umgebung)
 {
     const std::string e4 = platform::Endung(pfad, 4);
     if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff")
         return drehFormatfehler(pfad);
-    imaging::cDIBSection quelle;
-    if (e4 != ".bmp" && hatTransparenz(pfad))
+    const auto bild = imaging::LadeBildDatei(pfad, umgebung);
+    if (bild && bild->alpha && e4 != ".bmp")
         return drehFormatfehler(pfad);
-    const auto bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
+    imaging::cDIBSection quelle;
     if (bild)
         quelle.CreateFromPicture(bild);
     if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1)
         return drehUnlesbar(pfad);
-    const auto ziel = gedreht(quelle, rechts, fortschritt);
+    const auto ziel = gedreht(quelle, rechts);
     const platform::Schreibfehlerfang fang;
     if (!ziel || !imaging::SpeichereDIB(*ziel, pfad, 100))
         return drehSchreibfehler(pfad, fang);
@@ -148,50 +133,46 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
 
 }  // namespace
 
-bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const album::Fehlerbericht& fehler, const album::Rueckfrage& frage, const Statusanzeige& status)
+bool FrageDrehen(bool rechts, const album::Rueckfrage& frage)
 {
-    auto zeige = [&](const std::string& text) {
-        if (status)
-            status(text);
-    };
-    zeige(album::Text("Start drehen", "Turning starts"));
-    const album::Antwort antwort = frage(
-        {},
-        {rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
-                             "Do you want turn all selected pictures about 90 degrees to the right?")
-               : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
-                             "Do you want turn all selected pictures about 90 degrees to the left?"),
-         album::Stil::JaNein, album::Text("Frage", "Question")});
-    if (antwort != album::Antwort::Ja)
-        return false;
+    return frage({}, {rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+                                          "Do you want turn all selected pictures about 90 degrees to the right?")
+                            : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
+                                          "Do you want turn all selected pictures about 90 degrees to the left?"),
+                      album::Stil::JaNein, album::Text("Frage", "Question")}) == album::Antwort::Ja;
+}
+
+void DreheDateien90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
+                    const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang, const Drehwege& wege)
+{
+    fortgang.gesamt = namen.size();
     const std::string o = platform::MitTrenner(ordner);
-    for (const std::string& name : namen) {
+    for (size_t i = 0; i < namen.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan) {
+        const std::string& name = namen[i];
+        if (wege.beginnt)
+            wege.beginnt(name, i + 1);
         if (!platform::IstNameImOrdner(name)) {
-            fehler(FremderName(o, name));
+            wege.fehler(FremderName(o, name));
             continue;
         }
         // A picture that is a link is the user's own: the file it names turns, the link stays.
         const std::string pfad = platform::GewaehlteDatei(o + name);
         const platform::PfadTeile teile = platform::TeilePfad(pfad);
-        fortschritt = 0;
         const std::string e4 = platform::Endung(name, 4);
         const platform::Schreibfehlerfang fang;
-        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(teile.ordner, teile.datei, rechts)
-                                                    : dreheAndere(pfad, rechts, fortschritt);
-        if (!f)
-            continue;
-        // With the disk full every later picture fails the same way: the user may stop here.
-        if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
-            if (frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)
-                break;
+        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(teile.ordner, teile.datei, rechts, wege.randbloecke)
+                                                    : dreheAndere(pfad, rechts, umgebung);
+        if (!f) {
+            if (wege.gedreht)
+                wege.gedreht(name);
+        } else if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
+            // With the disk full every later picture fails the same way: the user may stop here.
+            if (wege.frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)
+                fortgang.halt = true;
         } else {
-            fehler(*f);
+            wege.fehler(*f);
         }
     }
-    zeige("Fertig drehen");
-    fortschritt = 0;
-    return true;
 }
 
 }  // namespace explorer

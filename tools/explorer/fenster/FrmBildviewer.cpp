@@ -39,7 +39,7 @@
 #include "album/Meldung.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -273,9 +273,6 @@ void FrmBildviewer::baueSteuerelemente()
     picLinks->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding-top: 40px;"));
     picLinks->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(600);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
@@ -283,7 +280,7 @@ void FrmBildviewer::baueSteuerelemente()
     setzeStil(3, false);  // the thumbnail view first
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
-    mVollbildlesung = std::make_unique<Bildlesung>(
+    mVollbildlesung = std::make_unique<imaging::Bildlesung>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeVollbild(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);
     richteOrdnerwachtEin();

@@ -50,12 +50,12 @@ class QToolBar;
 class QTreeView;
 
 namespace imaging {
+class Bildlesung;
 class cDIBSection;
 }
 
 namespace explorer {
 
-class Bildlesung;
 class IExplorerWerkzeuge;
 class Thumbflaeche;
 class Thumbordner;
@@ -112,6 +112,9 @@ public:
     // files): listed again with its selection and scroll position, the thumbnails drawn anew.
     // Called by the folder watch once a burst of changes has settled.
     void OrdnerAufPlatteGeaendert();
+    // A file of the shown folder changed (the watch saw it, or a run of the program's own wrote
+    // it): the folder is listed anew once the burst has paused.
+    void SammleAenderung();
     void Drive1_Change(const std::string& laufwerk);
     void FuelleDateiliste(const std::string& ordner, const std::string& muster);
     void cmbPattern_Click();
@@ -137,7 +140,6 @@ public:
     void tbToolBar_ButtonMenuClick(const std::string& eintrag);
     // A released key by its classic key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
     void Form_KeyUp(int tastencode, int shift);
-    void Timer1_Timer();
     [[nodiscard]] bool ListeSichtbar() const { return mListeSichtbar; }
     [[nodiscard]] int ListenStil() const { return mStil; }  // 0 large icons, 1 small icons, 2 list, 3 details
 
@@ -183,7 +185,6 @@ public:
     void SetzeModus(album::Explorermodus modus) { mModus = modus; }
     [[nodiscard]] const std::string& ThumbOrdner() const;
     [[nodiscard]] const Dateiablage& Ablage() const { return mAblage; }
-    [[nodiscard]] int32_t Fortschritt() const { return mFortschritt; }
     [[nodiscard]] Explorerdaten& Daten() { return mDaten; }
     bool AktivierungUeberspringen = false;
     // 1-based position in the list of the picture the full-window view shows; 0 until set.
@@ -226,7 +227,6 @@ public:
     QLabel* lblMeldung = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* picLinks = nullptr;
-    QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
 protected:
@@ -311,7 +311,6 @@ private:
     Raster mRaster;
     int32_t mErsteZeile = 0;
     int32_t mMausX = 0, mMausY = 0;
-    int32_t mFortschritt = 0;
     bool mListeSichtbar = false;
     int mStil = 3;
     Qt::SortOrder mSortierung = Qt::DescendingOrder;
@@ -326,6 +325,20 @@ private:
     bool mPlatziert = false;
     bool mNameGetippt = false;  // the file name box holds typing, not the selection's names
     std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)
+    // The size the header of the JPEG described last gave (0 × 0: none), for the file as it was.
+    struct Jpegmass {
+        std::string pfad;
+        int64_t geaendertNs = 0;
+        int64_t bytes = 0;
+        platform::Bildgroesse groesse{};
+        [[nodiscard]] bool GleicherStand(const Jpegmass& a) const
+        {
+            return pfad == a.pfad && geaendertNs == a.geaendertNs && bytes == a.bytes;
+        }
+    };
+    std::optional<Jpegmass> mJpegmass;
+    // Reads the JPEG's header on a worker; the information box follows when it still shows the file.
+    void liesJpegmass(const Jpegmass& stand, const std::string& name);
     bool mVorlagenLayout = false;       // the layout last applied is the template catalogue's
     int mMusterAusserhalbVorlagen = 0;  // the explorer's filter entry while the catalogue's is shown
     std::string mOrdnerAusserhalbVorlagen;  // and its folder
@@ -344,7 +357,7 @@ private:
 
     // The full-window view's reads and the view they go to.
     void holeVollbild();
-    std::unique_ptr<Bildlesung> mVollbildlesung;
+    std::unique_ptr<imaging::Bildlesung> mVollbildlesung;
     QPointer<frmPicView> mAnsicht;
 
     // The folder watch: the shown folder and its listed files; changes are gathered for a moment.

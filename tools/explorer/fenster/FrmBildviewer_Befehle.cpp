@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStyle>
 #include <QTimer>
@@ -27,7 +28,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Dateien.h"
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Scanner.h"
 #include "tools/explorer/fenster/Fehlschlagmeldung.h"
@@ -37,6 +38,7 @@
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
+#include "ui/Arbeitsfenster.h"
 
 namespace explorer {
 
@@ -256,7 +258,7 @@ void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
 
 void FrmBildviewer::holeVollbild()
 {
-    std::optional<Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
+    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
     if (!gelesen || !mAnsicht)
         return;
     platform::ZeigeLadehinweise(Leseumgebung(), gelesen->hinweise);
@@ -292,23 +294,52 @@ void FrmBildviewer::zeigePopup()
 void FrmBildviewer::drehen(bool rechts)
 {
     lblStatus->setText(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
-    Timer1->setInterval(200);
-    Timer1->start();
+    if (!FrageDrehen(rechts, album::FrageNachMeldungen))
+        return;
+    const std::vector<std::string> namen = AusgewaehlteNamen();
+    // The files are read and written on a worker, one after the other; its questions and messages
+    // wait for their answer on this thread, and each picture turned shows at once (also one that a
+    // link names in another folder, which the folder's watch does not see).
+    const auto hier = [](auto tun) {
+        decltype(tun()) antwort{};
+        ui::AufDemFensterfaden([&] { antwort = tun(); });
+        return antwort;
+    };
+    Drehwege wege;
+    wege.fehler = [](const album::Nachricht& n) { ui::AufDemFensterfaden([&] { ZeigeFehlschlag(n); }); };
+    wege.frage = [hier](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+        return hier([&] { return album::FrageNachMeldungen(vorher, frage); });
+    };
+    wege.randbloecke = [hier](const std::string& pfad) { return hier([&] { return FrageRandbloecke(pfad); }); };
+    const QPointer<FrmBildviewer> fenster(this);
+    wege.beginnt = [fenster, anzahl = namen.size()](const std::string& name, size_t nummer) {
+        QMetaObject::invokeMethod(fenster, [fenster, name, nummer, anzahl] {
+            if (!fenster)
+                return;
+            fenster->lblStatus->setText(QString::fromStdString(
+                album::Text("Drehen: ", "Turning: ") + name + " (" + std::to_string(nummer) + "/" + std::to_string(anzahl) + ")"));
+            fenster->ProgressBar1->setValue(static_cast<int>((nummer - 1) * 100 / anzahl));
+        }, Qt::QueuedConnection);
+    };
+    wege.gedreht = [fenster](const std::string&) {
+        QMetaObject::invokeMethod(fenster, [fenster] {
+            if (fenster)
+                fenster->SammleAenderung();
+        }, Qt::QueuedConnection);
+    };
     // While pictures are turned the window takes no other command.
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag, album::FrageNachMeldungen,
-                                       [this](const std::string& text) {
-                                           lblStatus->setText(QString::fromStdString(text));
-                                           lblStatus->repaint();
-                                       });
+    const platform::Ladeumgebung umgebung = Leseumgebung();
+    const std::string ordner = mPfad;
+    (void)ui::ArbeiteNebenher(this, album::Text("Die Bilder werden gedreht ...", "Turning the pictures ..."),
+                              [&](album::Fortgang& fortgang) { DreheDateien90(ordner, namen, rechts, umgebung, fortgang, wege); });
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(true);
     mBeschaeftigt = false;
-    if (!gedreht)
-        return;
-    lblStatus->setText(QStringLiteral("Fertig drehen"));
+    // What the worker sent last comes in before the folder is listed once more.
+    QCoreApplication::sendPostedEvents(this);
     Dir1_Change();
     lblStatus->setText(QStringLiteral("Fertig drehen"));
 }
@@ -378,9 +409,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         if (w)
             w->Teilen(ausgewaehltePfade());
     }
-    mFortschritt = 0;
-    Timer1_Timer();
-    Timer1->stop();
+    ProgressBar1->setValue(0);
     checkPopup();
 }
 

@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cctype>
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
@@ -132,14 +132,20 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
     mInfoOrdner = mPfad;
     mInfoName = name;
     // A JPEG's header gives its size as it is now (a turned picture, whose thumbnail may still
-    // look fresh within the second); other pictures show the size their fresh thumbnail noted,
-    // a changed one once its thumbnail is made anew.
-    int32_t breite = 0, hoehe = 0;
-    if (!(istJpeg(name) && imaging::LiesJpegGroesse(pfad, breite, hoehe))) {
-        const platform::Bildgroesse g = thumbMasse(name).value_or(platform::Bildgroesse{});
-        breite = g.breite;
-        hoehe = g.hoehe;
-    }
+    // look fresh within the second). Someone else's file may hold any number of markers before
+    // it, so the header is read on a worker and the size follows. Until then, and for other
+    // pictures, the size their fresh thumbnail noted shows; a changed one once its thumbnail is
+    // made anew.
+    const Jpegmass stand{pfad, static_cast<int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec,
+                         static_cast<int64_t>(s.st_size)};
+    const bool jpeg = istJpeg(name);
+    const bool gelesen = jpeg && mJpegmass && mJpegmass->GleicherStand(stand);
+    const platform::Bildgroesse g = gelesen && mJpegmass->groesse.breite > 0
+                                        ? mJpegmass->groesse
+                                        : thumbMasse(name).value_or(platform::Bildgroesse{});
+    if (jpeg && !gelesen)
+        liesJpegmass(stand, name);
+    const int32_t breite = g.breite, hoehe = g.hoehe;
     // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or
     // nothing. A sound not judged yet is judged on a worker, and its lines follow.
     std::optional<std::string> klang;
@@ -160,6 +166,25 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
     }
     TxtFileinfo->setPlainText(QString::fromStdString(
         Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
+}
+
+void FrmBildviewer::liesJpegmass(const Jpegmass& stand, const std::string& name)
+{
+    QThreadPool::globalInstance()->start([stand, name, fenster = QPointer<FrmBildviewer>(this)] {
+        Jpegmass gelesen = stand;
+        if (!imaging::LiesJpegGroesse(stand.pfad, gelesen.groesse.breite, gelesen.groesse.hoehe))
+            gelesen.groesse = {};
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [fenster, gelesen, name] {
+                if (!fenster)
+                    return;
+                fenster->mJpegmass = gelesen;
+                if (fenster->vollerPfad(fenster->mInfoName) == gelesen.pfad)
+                    fenster->zeigeDateiinfo(name);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<platform::Bildgroesse> FrmBildviewer::thumbMasse(const std::string& name) const
@@ -308,12 +333,6 @@ void FrmBildviewer::cacheLeeren()
         return;
     ListView1->viewport()->update();
     ZeigeBilder();
-}
-
-void FrmBildviewer::Timer1_Timer()
-{
-    ProgressBar1->setValue(std::clamp(mFortschritt, 0, 100));
-    ProgressBar1->repaint();
 }
 
 namespace {

@@ -35,18 +35,20 @@ void FrmBildviewer::richteOrdnerwachtEin()
     mWaechterTakt->setSingleShot(true);
     mWaechterTakt->setInterval(kSammelMs);
     connect(mWaechterTakt, &QTimer::timeout, this, [this] { OrdnerAufPlatteGeaendert(); });
-    // Not restarted by every change: a long run still shows its files as it goes.
-    const auto sammle = [this] {
-        if (!mWaechterTakt->isActive())
-            mWaechterTakt->start();
-    };
     // The folders above the shown one are watched only for the shown folder's going away with one
     // of them: their other changes list nothing anew.
-    connect(mWaechter, &QFileSystemWatcher::directoryChanged, this, [this, sammle](const QString& ordner) {
+    connect(mWaechter, &QFileSystemWatcher::directoryChanged, this, [this](const QString& ordner) {
         if (ordner == QString::fromStdString(mPfad) || !album::Existfolder(mPfad))
-            sammle();
+            SammleAenderung();
     });
-    connect(mWaechter, &QFileSystemWatcher::fileChanged, this, sammle);
+    connect(mWaechter, &QFileSystemWatcher::fileChanged, this, [this] { SammleAenderung(); });
+}
+
+void FrmBildviewer::SammleAenderung()
+{
+    // Not restarted by every change: a long run still shows its files as it goes.
+    if (!mWaechterTakt->isActive())
+        mWaechterTakt->start();
 }
 
 void FrmBildviewer::beobachteOrdner()

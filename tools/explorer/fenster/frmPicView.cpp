@@ -1,5 +1,7 @@
 #include "tools/explorer/fenster/frmPicView.h"
 
+#include <QKeyEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
@@ -13,8 +15,16 @@ frmPicView::frmPicView(FrmBildviewer& explorer, const std::string& pfad) : QDial
 {
     setObjectName(QStringLiteral("frmPicView"));
     setWindowTitle(QStringLiteral("Brisora  Vollbild"));
+    // Black where no picture is yet: the control, which draws a grid where it has none, shows only
+    // once a picture is in.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::black);
+    setPalette(farben);
+    setAutoFillBackground(true);
     Image1 = new panorama::Panorbit(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->hide();
+    Image1->installEventFilter(this);
     // A photo viewer shows the whole photo; the panorama maker turns this off for its panoramas.
     Image1->Sicht().GanzesBild = true;
     QFont schrift = font();
@@ -55,10 +65,17 @@ void frmPicView::ZeigeGelesenes(platform::PicturePtr bild)
 {
     unsetCursor();
     Image1->SetPicture(std::move(bild));
+    zeigeSteuerung();
+}
+
+void frmPicView::zeigeSteuerung()
+{
+    Image1->setVisible(Image1->Picture() != nullptr);
 }
 
 void frmPicView::ZeigeModal(int32_t hoehe)
 {
+    zeigeSteuerung();
     if (hoehe > 0) {
         const QRect frei = screen()->availableGeometry();
         setGeometry(frei.left(), frei.top(), frei.width(), hoehe);
@@ -97,11 +114,20 @@ void frmPicView::Form_Resize()
 {
     Image1->hide();
     Image1->setGeometry(0, 0, std::max(0, width() - 1), std::max(0, height() - 1));
-    Image1->show();
+    zeigeSteuerung();
     cmdBack->move(width() - cmdBack->width() - cmdNext->width(), height() - cmdBack->height());
     cmdNext->move(width() - cmdNext->width(), cmdBack->y());
     cmdBack->raise();
     cmdNext->raise();
+}
+
+bool frmPicView::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void frmPicView::resizeEvent(QResizeEvent* e)

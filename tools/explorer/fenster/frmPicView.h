@@ -2,8 +2,9 @@
 // `frmPicView`: one picture in a maximized window, drawn by the panorama control, with "<" and ">"
 // stepping through the explorer's file list from the explorer's `VollbildIndex`. Made for each
 // showing and shown modally. Its picture files are read away from the window's thread (the
-// explorer's `LiesVollbild`): the picture shown stays until the next is in, and a step taken
-// meanwhile replaces the read under way.
+// explorer's `LiesVollbild`): the window is black until the first picture is in, the picture shown
+// stays until the next is in, and a step taken meanwhile replaces the read under way. Escape closes
+// it wherever the focus is.
 
 #include <QDialog>
 
@@ -47,9 +48,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    // Escape reaches the window also from the panorama control, which takes every key it gets.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void schritt(int richtung);
+    // The control shows only while it holds a picture (one read or handed over).
+    void zeigeSteuerung();
     FrmBildviewer& mExplorer;
 };
 

@@ -10,11 +10,11 @@
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 
 namespace {
 
-using namespace explorer;
+using namespace imaging;
 using explorertest::Bild;
 using explorertest::Farbe;
 

@@ -1,10 +1,10 @@
-#include "tools/explorer/Bildlesung.h"
+#include "imaging/Bildlesung.h"
 
 #include <utility>
 
 #include "imaging/Bildladen.h"
 
-namespace explorer {
+namespace imaging {
 
 Bildlesung::Bildlesung(std::function<void()> fertigMeldung)
     : mFertigMeldung(std::move(fertigMeldung)), mFaden([this] { arbeite(); })
@@ -101,4 +101,4 @@ void Bildlesung::arbeite()
     }
 }
 
-}  // namespace explorer
+}  // namespace imaging

@@ -1,9 +1,9 @@
 #pragma once
 // One picture file at a time read away from the window's thread, for a view that shows one picture
-// and steps on (the full-window view). Each read asked for replaces the one before: a read not yet
-// started never runs, and only the result of the last one asked for comes back. A read under way
-// runs to its end (the readers bound its time and memory by their header checks), its result then
-// dropped when another was asked for meanwhile.
+// and may step on (the explorer's full-window view, the full-screen view of a picture's link). Each
+// read asked for replaces the one before: a read not yet started never runs, and only the result of
+// the last one asked for comes back. A read under way runs to its end (the readers bound its time
+// and memory by their header checks), its result then dropped when another was asked for meanwhile.
 
 #include <condition_variable>
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 
-namespace explorer {
+namespace imaging {
 
 class Bildlesung {
 public:
@@ -69,4 +69,4 @@ private:
     std::thread mFaden;
 };
 
-}  // namespace explorer
+}  // namespace imaging
