@@ -150,6 +150,29 @@ std::string modalGeoeffnet(const std::function<void()>& tue)
 
 class SeitenbedienungTest : public programmlauf::Sprachentest {
 protected:
+    // Einfügen › Bild on the page, then a press at `von` and a release at `bis` on its surface (a
+    // drag when they differ) with `datei` chosen; the picture dialog that comes up is handed to
+    // `bediene`, then confirmed with OK. The dialog's title, empty when none came up.
+    std::string fuegeBildEin(seiten::frmNotePad* seite, const std::string& datei, QPoint von, QPoint bis,
+                             const std::function<void(bilddialog::frmFrageBild&)>& bediene)
+    {
+        mDialoge->bildauswahlen = {album::BildwahlAus(datei)};
+        seite->Menue(QStringLiteral("mnuBild"))->trigger();
+        QWidget* flaeche = seite->Flaeche().PicWorkspace();
+        return mitDialog(
+            [&] {
+                maus(flaeche, QEvent::MouseButtonPress, von, Qt::LeftButton, Qt::LeftButton);
+                if (bis != von)
+                    maus(flaeche, QEvent::MouseMove, bis, Qt::NoButton, Qt::LeftButton);
+                maus(flaeche, QEvent::MouseButtonRelease, bis, Qt::LeftButton, Qt::NoButton);
+            },
+            [&](QDialog& d) {
+                auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+                bediene(bilddialog);
+                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+            });
+    }
+
     std::string bild(const std::string& name, int breite, int hoehe, QColor farbe = QColor(30, 90, 160))
     {
         QImage b(breite, hoehe, QImage::Format_RGB32);
@@ -583,22 +606,11 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     Runde();
     const std::string klein = bild("klein.png", 120, 90);
     const std::string gross = bild("gross.png", 3000, 1000);
-    QWidget* flaeche = eins->Flaeche().PicWorkspace();
     const auto setzeMitKlick = [&](const std::string& datei, QPoint p) {
-        mDialoge->bildauswahlen = {album::BildwahlAus(datei)};
-        eins->Menue(QStringLiteral("mnuBild"))->trigger();
         // The picture dialog comes up on the new picture: its file is chosen, then OK.
-        const std::string dialog = mitDialog(
-            [&] {
-                maus(flaeche, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-                maus(flaeche, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-            },
-            [](QDialog& d) {
-                auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
-                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("CmdSuchen")))->click();
-                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
-            });
-        EXPECT_FALSE(dialog.empty());
+        EXPECT_FALSE(fuegeBildEin(eins, datei, p, p, [](bilddialog::frmFrageBild& d) {
+                         static_cast<QAbstractButton*>(d.Steuerung(QStringLiteral("CmdSuchen")))->click();
+                     }).empty());
     };
     mMeldungen->gezeigt.clear();
     setzeMitKlick(klein, QPoint(100, 80));
@@ -633,22 +645,10 @@ TEST_P(SeitenbedienungTest, EinHochformatBehaeltInVorschauUndSeiteSeineProportio
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->resize(700, 500);
     Runde();
-    mDialoge->bildauswahlen = {album::BildwahlAus(bild("hoch.png", 60, 90))};
-    eins->Menue(QStringLiteral("mnuBild"))->trigger();
-    QWidget* flaeche = eins->Flaeche().PicWorkspace();
     QSize vorschau;
-    const std::string dialog = mitDialog(
-        [&] {
-            maus(flaeche, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
-            maus(flaeche, QEvent::MouseMove, QPoint(240, 210), Qt::NoButton, Qt::LeftButton);
-            maus(flaeche, QEvent::MouseButtonRelease, QPoint(240, 210), Qt::LeftButton, Qt::NoButton);
-        },
-        [&](QDialog& d) {
-            auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
-            vorschau = bilddialog.Steuerung(QStringLiteral("Image1"))->size();
-            static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
-        });
-    ASSERT_FALSE(dialog.empty());
+    ASSERT_FALSE(fuegeBildEin(eins, bild("hoch.png", 60, 90), QPoint(40, 40), QPoint(240, 210),
+                              [&](bilddialog::frmFrageBild& d) { vorschau = d.Steuerung(QStringLiteral("Image1"))->size(); })
+                     .empty());
     ASSERT_GT(vorschau.height(), 0);
     EXPECT_NEAR(static_cast<double>(vorschau.width()) / vorschau.height(), 2.0 / 3.0, 0.02);
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];

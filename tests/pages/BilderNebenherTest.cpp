@@ -200,6 +200,24 @@ protected:
         bilder.push_back(proportional);
     }
 
+    // Rebuilds the page; true when an event queued before the rebuild ran during it while the
+    // first picture's box was still empty and its read still going: the window answered before
+    // the pictures were in.
+    bool antwortetWaehrendDesLesens()
+    {
+        bool lief = false;
+        bool bildFehlte = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                lief = true;
+                bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
+            },
+            Qt::QueuedConnection);
+        mFlaeche->NeuZeichnen();
+        return lief && bildFehlte;
+    }
+
     void warte()
     {
         while (mFlaeche->Lader().Laedt())
@@ -292,19 +310,8 @@ TEST_F(BilderNebenher, DasFensterAntwortetBevorDieBilderDaSind)
     // The rebuild pumps events as the program's pump does; a call queued before it runs there.
     const platform::Ereignispumpe alt =
         platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    bool lief = false;
-    bool bildFehlte = false;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            lief = true;
-            bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
-        },
-        Qt::QueuedConnection);
-    mFlaeche->NeuZeichnen();
+    EXPECT_TRUE(antwortetWaehrendDesLesens());
     platform::SetzeEreignispumpe(alt);
-    EXPECT_TRUE(lief);
-    EXPECT_TRUE(bildFehlte);
     // The box stands where it will show the picture, sized already.
     EXPECT_EQ(mFlaeche->Image1(1)->geometry(), QRect(10, 10, 200, 150));
     warte();
@@ -327,18 +334,7 @@ TEST_F(BilderNebenher, JedesFormatWirdAufDenArbeiternGelesen)
             album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
             seite().Bilder.resize(1);
             seite().Bilder.push_back(BildElement(datei, 10, 10, 200, 150));
-            bool lief = false;
-            bool bildFehlte = false;
-            QMetaObject::invokeMethod(
-                qApp,
-                [&] {
-                    lief = true;
-                    bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
-                },
-                Qt::QueuedConnection);
-            mFlaeche->NeuZeichnen();
-            EXPECT_TRUE(lief);
-            EXPECT_TRUE(bildFehlte);
+            EXPECT_TRUE(antwortetWaehrendDesLesens());
             warte();
             EXPECT_FALSE(gezeigt(mFlaeche->Image1(1)).isNull());
         }
