@@ -108,6 +108,22 @@ void doppelklicke(QWidget* w)
     maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
 }
 
+// A panorama of one picture, 300 × 150 at (links, 40), shown whole at its start, put on top of
+// the page; returned for what a test sets beyond that.
+album::tPanoramaElement& setzePanorama(album::tSeite& seite, const std::string& bild, int16_t links)
+{
+    album::tPanoramaElement& p = seite.Panoramen.emplace_back();
+    p.Links = links;
+    p.Oben = 40;
+    p.Breite = 300;
+    p.Hoehe = 150;
+    p.Panoramabilder[0].BildURL = bild;
+    p.Panoramabilder[0].ZoomStart = "full";
+    p.Panoramabilder[0].HotZiel.fill(-1);
+    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+    return p;
+}
+
 // While `tue` runs, the first dialog that comes up is handed to `bediene` (which must close it);
 // its class name, "" when none came.
 std::string mitDialog(const std::function<void()>& tue, const std::function<void(QDialog&)>& bediene)
@@ -150,6 +166,19 @@ std::string modalGeoeffnet(const std::function<void()>& tue)
 
 class SeitenbedienungTest : public programmlauf::Sprachentest {
 protected:
+    // An album of the one empty page "Eins", started; its window active at 700 × 500.
+    seiten::frmNotePad* leereSeiteEins()
+    {
+        hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+        seiten::frmNotePad* eins = seite("Eins");
+        if (!eins)
+            return nullptr;
+        haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+        eins->resize(700, 500);
+        Runde();
+        return eins;
+    }
+
     // Einfügen › Bild on the page, then a press at `von` and a release at `bis` on its surface (a
     // drag when they differ) with `datei` chosen; the picture dialog that comes up is handed to
     // `bediene`, then confirmed with OK. The dialog's title, empty when none came up.
@@ -598,12 +627,8 @@ TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
 
 TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroesse)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
-    seiten::frmNotePad* eins = seite("Eins");
+    seiten::frmNotePad* eins = leereSeiteEins();
     ASSERT_NE(eins, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
-    eins->resize(700, 500);
-    Runde();
     const std::string klein = bild("klein.png", 120, 90);
     const std::string gross = bild("gross.png", 3000, 1000);
     const auto setzeMitKlick = [&](const std::string& datei, QPoint p) {
@@ -639,12 +664,8 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
 // its proportions: in the picture dialog's preview and on the page.
 TEST_P(SeitenbedienungTest, EinHochformatBehaeltInVorschauUndSeiteSeineProportionen)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
-    seiten::frmNotePad* eins = seite("Eins");
+    seiten::frmNotePad* eins = leereSeiteEins();
     ASSERT_NE(eins, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
-    eins->resize(700, 500);
-    Runde();
     QSize vorschau;
     ASSERT_FALSE(fuegeBildEin(eins, bild("hoch.png", 60, 90), QPoint(40, 40), QPoint(240, 210),
                               [&](bilddialog::frmFrageBild& d) { vorschau = d.Steuerung(QStringLiteral("Image1"))->size(); })
@@ -897,17 +918,7 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
         ASSERT_TRUE(b.save(QString::fromStdString(breit)));
     }
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
-        album::tPanoramaElement p;
-        p.Links = 20;
-        p.Oben = 40;
-        p.Breite = 300;
-        p.Hoehe = 150;
-        p.Panoramabilder[0].BildURL = breit;
-        p.Panoramabilder[0].ZoomStart = "full";
-        p.Panoramabilder[0].Rundum = album::kWahr;
-        p.Panoramabilder[0].HotZiel.fill(-1);
-        seite.Panoramen.push_back(p);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+        setzePanorama(seite, breit, 20).Panoramabilder[0].Rundum = album::kWahr;
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
@@ -945,18 +956,8 @@ TEST_P(SeitenbedienungTest, EinPanoramaZeigtSeinPngUndSeinTiff)
         ASSERT_TRUE(imaging::SpeichereBild(steuerung::AlsPicture(b), pfad(f.name), 0)) << f.name;
     }
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
-        for (const Fall& f : faelle) {
-            album::tPanoramaElement p;
-            p.Links = static_cast<int16_t>(20 + 320 * seite.Panoramen.size());
-            p.Oben = 40;
-            p.Breite = 300;
-            p.Hoehe = 150;
-            p.Panoramabilder[0].BildURL = pfad(f.name);
-            p.Panoramabilder[0].ZoomStart = "full";
-            p.Panoramabilder[0].HotZiel.fill(-1);
-            seite.Panoramen.push_back(p);
-            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
-        }
+        for (const Fall& f : faelle)
+            setzePanorama(seite, pfad(f.name), static_cast<int16_t>(20 + 320 * seite.Panoramen.size()));
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
