@@ -132,7 +132,12 @@ TEST_P(OrdnerwahlTest, NachDemRollenBleibtDerBaumStehen)
     auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
     const QModelIndex nachbarn = modell->index(QString::fromStdString(fs::path(pfad("zz")).parent_path().string()));
     const auto imBlick = [&] { return baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())); };
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > 150 && imBlick(); }, 10000));
+    // The model sorts its rows a while after they came in: only then does "zz" stand below the
+    // 150 others, out of sight at the top.
+    const auto einsortiert = [&] {
+        return modell->index(QString::fromStdString(pfad("zz"))).row() >= 150;
+    };
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > 150 && einsortiert() && imBlick(); }, 10000));
 
     baum->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     ASSERT_EQ(baum->verticalScrollBar()->value(), 0);
