@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -103,6 +104,11 @@ std::vector<Ablagebefund> FuehreAblagenAus(const std::vector<Ablageauftrag>& auf
 {
     std::vector<Ablagebefund> befunde(auftraege.size());
     std::vector<Geprueft> geprueft(auftraege.size());
+    // Every copy goes into the album's folder: a sub-folder swapped for a link after it was made
+    // refuses the write instead of leading it elsewhere.
+    std::optional<platform::Schreibbereich> bereich;
+    if (!auftraege.empty())
+        bereich.emplace(auftraege.front().albumordner);
     uint64_t gesamt = 0;
     for (const auto& a : auftraege)
         gesamt += a.groesse;

@@ -289,7 +289,7 @@ void Exportlauf::halteAn(int16_t c)
     const auto& album = mQuelle.Album;
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
-    mMedien->Verwirf();
+    mMedien->Halte();
     mVorgelesen.clear();
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);

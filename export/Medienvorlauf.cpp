@@ -13,7 +13,9 @@ Medienvorlauf::Medienvorlauf(std::vector<std::string> eigene, std::string progra
 {
 }
 
-Medienvorlauf::~Medienvorlauf()
+Medienvorlauf::~Medienvorlauf() { Halte(); }
+
+void Medienvorlauf::Halte()
 {
     mHalt = true;
     Verwirf();

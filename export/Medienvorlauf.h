@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +38,9 @@ public:
     void Warte(int16_t seite);
     // Lets go of the judgements started for the pages up to `bisSeite` (waiting for any under way).
     void Verwirf(int16_t bisSeite = INT16_MAX);
+    // Stops the sounds being made (their helpers are killed) and lets go of every judgement: for a
+    // run that ends early, which then waits for no helper's bound.
+    void Halte();
 
 private:
     struct Lauf {

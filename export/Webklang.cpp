@@ -82,7 +82,7 @@ Webklang alsOgg(const Medienquelle& quelle, const platform::Klangbefund& befund,
             return klang;
         }
         // The rendered song is our own file.
-        if (const auto fehler = platform::WavAlsOgg(wandlung.wav, ogg)) {
+        if (const auto fehler = platform::WavAlsOgg(wandlung.wav, ogg, fortschritt)) {
             klang.detail = *fehler;
             return klang;
         }

@@ -96,8 +96,10 @@ std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& o
 {
     std::error_code f;
     std::filesystem::create_directories(ordner, f);
-    // Each helper says how far it got; minutes of work, or seconds without a word, mean a loop.
+    // The encoder says how far it got: minutes of work, or seconds without a word, mean a loop.
+    // Qt's decoder answers once, at its end, so its only bound is the whole run's.
     const Laufgrenzen grenzen{std::chrono::minutes(5), std::chrono::seconds(20)};
+    const Laufgrenzen mediengrenzen{grenzen.gesamt, grenzen.gesamt};
     std::string antwort;
     const auto hoere = [&](std::string_view zeile) {
         if (!zeile.starts_with("p "))
@@ -106,7 +108,8 @@ std::optional<std::string> KlangAlsOgg(int fd, bool medien, const std::string& o
     };
     std::string quelle;  // a wave file of our own, decoded from `fd`
     if (medien) {
-        const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {"wav", ordner}, fd, grenzen, hoere, weiter);
+        const Laufergebnis lauf = LaufeBegrenzt(Hilfsprogramm("brisora-medienpruefer"), {"wav", ordner}, fd, mediengrenzen, hoere,
+                                                  weiter);
         if (lauf.getoetet)
             RaeumeZwischendateienAuf(ordner);
         if (!lauf.fertig || !antwort.starts_with("wav /"))

@@ -5,8 +5,10 @@
 #include <exception>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -28,12 +30,23 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
 {
     album::Fortgang fortgang;
     const Sanduhr sanduhr;
+    // Work started under a modal window (the wizard's build) belongs to that window, or its
+    // "Abbrechen" could not be reached.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        eigner = modal;
     // Takes the program's input from now on, shown or not; stopped, it hides and the work ends.
     Fortschrittsfenster fenster(QStringLiteral("Brisora"), eigner);
     fenster.setObjectName(QStringLiteral("Arbeitsfenster"));
     const QString text = QString::fromStdString(was);
     fenster.HalteBreitFuer(text);
     QObject::connect(&fenster, &QDialog::rejected, &fenster, [&] { fortgang.halt = true; });
+    // Closing the main window stops the work; the main window closes once the work has stopped,
+    // so its questions about unsaved work never meet a copy still under way.
+    QPointer<QWidget> zuSchliessen;
+    fenster.Sperre().HauptfensterSchliessen = [&](QWidget& haupt) {
+        zuSchliessen = &haupt;
+        fenster.reject();
+    };
     QEventLoop schleife;
     std::atomic<bool> fertig{false};
     std::exception_ptr fehler;
@@ -59,10 +72,19 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
         zeige();
         takt.start(100);
     });
-    if (!fertig)
+    while (!fertig) {
         schleife.exec();
+        if (fertig)
+            break;
+        // The program is ending (its event loops are told to quit): the work stops, and the
+        // questions it may still ask the window's thread are answered while it does.
+        fortgang.halt = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     laeufer.join();
     fenster.hide();
+    if (zuSchliessen)
+        QTimer::singleShot(0, zuSchliessen.data(), &QWidget::close);
     if (fehler)
         std::rethrow_exception(fehler);
     return !fortgang.Angehalten();

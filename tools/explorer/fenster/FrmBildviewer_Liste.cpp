@@ -158,7 +158,10 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
                     [=] {
-                        if (fenster && fenster->mInfoOrdner == ordner && fenster->mInfoName == name)
+                        // Shown again only once judged: a judgement not kept (its helper did not
+                        // start, or the file changed meanwhile) would start another one for good.
+                        if (fenster && fenster->mInfoOrdner == ordner && fenster->mInfoName == name
+                            && GemerkteKlangangaben(pfad))
                             fenster->zeigeDateiinfo(name);
                     },
                     Qt::QueuedConnection);
