@@ -1,7 +1,8 @@
 #pragma once
 // The folder a fuzz target writes its input into, under the name a reader needs: one per process,
-// "/tmp/fuzz-NAME-PID/", removed at a normal end. A run that ends by a crash or a timeout cannot
-// remove its own, so each start removes those of processes no longer running.
+// "/tmp/fuzz-NAME-PID-XXXXXX/" made by mkdtemp (never one someone else put there), removed at a
+// normal end. A run that ends by a crash or a timeout cannot remove its own, so each start removes
+// those of processes no longer running.
 
 #include <signal.h>
 #include <unistd.h>
@@ -26,14 +27,15 @@ inline std::string Ordner(const std::string& name)
             continue;
         char* ende = nullptr;
         const long pid = std::strtol(n.c_str() + vorn.size(), &ende, 10);
-        if (pid > 0 && *ende == '\0' && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        if (pid > 0 && *ende == '-' && e.is_directory(f) && !e.is_symlink(f)
+            && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
             fs::remove_all(e.path(), f);
     }
     static std::string ordner;
-    ordner = "/tmp/" + vorn + std::to_string(::getpid()) + "/";
-    fs::create_directories(ordner, f);
-    if (f)
+    std::string muster = "/tmp/" + vorn + std::to_string(::getpid()) + "-XXXXXX";
+    if (!::mkdtemp(muster.data()))
         std::abort();
+    ordner = muster + "/";
     std::atexit([] {
         std::error_code g;
         std::filesystem::remove_all(ordner, g);

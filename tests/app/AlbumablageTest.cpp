@@ -49,6 +49,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
+#include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
@@ -457,9 +458,7 @@ TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKomme
     const std::string pnm = schreibe("karte/pnm.jpg", {pnmText.begin(), pnmText.end()});
     const std::string tga = schreibe("karte/tga.jpg", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 24, 0});
     auto png = testhilfe::LiesBytes(bild("karte/rauschen.png", Qt::darkRed));
-    const auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
-    ASSERT_NE(idat, png.end());
-    std::fill(idat + 4, png.end() - 16, uint8_t{0x5A});
+    ASSERT_TRUE(testhilfe::VerwuerfelePngPixel(png));
     const std::string muell = schreibe("karte/muell.png", png);
     const std::string qr = bild("home/.ssh/qr_backup.png", Qt::black);
     const std::string daumen = bild("home/.cache/thumbnails/large/0a1b2c.png", Qt::gray);

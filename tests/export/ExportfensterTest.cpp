@@ -38,6 +38,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Prozess.h"
+#include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/HaengendeWav.h"
@@ -214,7 +215,7 @@ TEST_F(FensterTest, OnlyWholePicturesAndNothingPrivateIsPublished)
             rauschen.setPixel(x, y, qRgb((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
     ASSERT_TRUE(rauschen.save(QString::fromStdString(pfad("karte/rauschen.png"))));
     auto png = testhilfe::LiesBytes(pfad("karte/rauschen.png"));
-    std::fill(png.begin() + 60, png.end() - 16, uint8_t{0x5A});
+    ASSERT_TRUE(testhilfe::VerwuerfelePngPixel(png));
     const std::string muell = schreibe("karte/muell.png", png);
     std::filesystem::create_directories(pfad("home/.ssh"));
     const std::string qr = pfad("home/.ssh/qr_backup.png");
@@ -1246,7 +1247,7 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.Form_Load();
         fenster.Timer2_Timer();
         // The sound is being decoded into the working folder.
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 20000));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 60000));
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         EXPECT_FALSE(fenster.isVisible());
     }

@@ -99,10 +99,6 @@ TEST_F(BilddateienTest, LadeBildDateiNachEndung)
     EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif"), album::Ladeumgebung()), 0, 0), (RgbQuad{3, 2, 1, 0}));
 }
 
-// TGA types whose pixels are not stored plain: a grey picture of type 11 is run-length encoded and
-// gives its picture (read as plain pixels its packets would be noise); the Huffman and quadtree
-// types 32 and 33 have no decoder and give no picture, under their ending or another, without a
-// second reader trying them.
 // The pages' workers read pictures through FreeImage at the same time: a thread in FreeImage (a
 // session of its own held open) keeps no other thread from reading its file.
 TEST_F(BilddateienTest, FreeImageLiestAufMehrerenFaedenZugleich)
@@ -120,6 +116,10 @@ TEST_F(BilddateienTest, FreeImageLiestAufMehrerenFaedenZugleich)
     EXPECT_EQ(bild->bitmap->Breite(), 40);
 }
 
+// TGA types whose pixels are not stored plain: a grey picture of type 11 is run-length encoded and
+// gives its picture (read as plain pixels its packets would be noise); the Huffman and quadtree
+// types 32 and 33 have no decoder and give no picture, under their ending or another, without a
+// second reader trying them.
 TEST_F(BilddateienTest, TgaGrauLauflaengenkodiertUndOhneDecoder)
 {
     const auto kopf = [](uint8_t typ, uint8_t tiefe) {

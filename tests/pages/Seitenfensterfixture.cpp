@@ -10,7 +10,6 @@
 #include "imaging/Bildurteil.h"
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
-#include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
 #include "support/Albumschritte.h"
 
@@ -33,9 +32,7 @@ void SeitenfensterTest::SetUp()
     };
     // The program's judgements of what a save copies into the album's folder.
     album::haken().IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
-    album::haken().IstSpielbarerKlang = [](int fd, const std::string&) {
-        return platform::IstSpielbarerKlang(platform::DeskriptorPfad(fd));
-    };
+    album::haken().IstSpielbarerKlang = [](int fd, const std::string&) { return platform::IstSpielbarerKlang(fd); };
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);
     if (mStart == Start::OhneAlbum)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "AssistentFixture.h"
+#include "support/Bytefolgen.h"
 #include "support/TestUmgebung.h"
 #include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
@@ -146,7 +147,7 @@ TEST_F(WizzardFenster, BildHinzufuegenNimmtNurGanzeBilder)
         const std::string pnmText = "P1\n4 2\nKontonummer 123 456\n";
         testhilfe::SchreibeBytes(pfad("pnm.jpg"), {pnmText.begin(), pnmText.end()});
         auto png = testhilfe::LiesBytes(bilddatei("rauschen.png", 30, 20));
-        std::fill(png.begin() + 60, png.end() - 16, uint8_t{0x5A});
+        ASSERT_TRUE(testhilfe::VerwuerfelePngPixel(png));
         testhilfe::SchreibeBytes(pfad("muell.png"), png);
         mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {foto, pfad("pnm.jpg"), pfad("muell.png")}}};
         mMeldungen->gezeigt.clear();
