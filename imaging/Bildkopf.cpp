@@ -29,22 +29,26 @@ Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
     return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
 }
 
-// IFF ILBM or PBM: the BMHD chunk's width and height. A ByteRun1 packet of 2 bytes gives at most
-// 128 bytes, 8 pixels a byte in one bit plane.
+// IFF ILBM or PBM: the width and height of the last BMHD chunk before the picture data (BODY),
+// which is the one the decoder reads. A ByteRun1 packet of 2 bytes gives at most 128 bytes, 8
+// pixels a byte in one bit plane.
 std::optional<Kopfmass> iff(std::span<const uint8_t> d)
 {
     if (d.size() < 12 || std::memcmp(d.data(), "FORM", 4) != 0)
         return std::nullopt;
+    std::optional<Kopfmass> mass;
     for (size_t i = 12; i + 8 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i + 4);
+        if (std::memcmp(d.data() + i, "BODY", 4) == 0)
+            break;
         if (std::memcmp(d.data() + i, "BMHD", 4) == 0) {
             if (laenge < 4 || i + 12 > d.size())
                 return std::nullopt;
-            return kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
+            mass = kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
         }
         i += 8 + uint64_t{laenge} + (laenge & 1);
     }
-    return std::nullopt;
+    return mass;
 }
 
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR), the
@@ -72,6 +76,17 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
         i += 12 + uint64_t{laenge};
     }
     return std::nullopt;
+}
+
+// JNG: the JHDR chunk's width and height, which the decoder takes for the picture's bound; the
+// JPEG inside may declare another size, which only the decoder reads.
+std::optional<Kopfmass> jng(std::span<const uint8_t> d)
+{
+    static const uint8_t kSignatur[8] = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
+        gross32(d.data() + 8) < 8)
+        return std::nullopt;
+    return kopfmass(gross32(d.data() + 16), gross32(d.data() + 20), 0);
 }
 
 // SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
@@ -110,6 +125,8 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
         return iff(anfang);
     case Kopfformat::Mng:
         return mng(anfang);
+    case Kopfformat::Jng:
+        return jng(anfang);
     case Kopfformat::Sgi:
         return sgi(anfang);
     case Kopfformat::Dds:

@@ -1,7 +1,8 @@
 #pragma once
 // The picture size a file declares, read from the first bytes of its header, for the formats
-// that FreeImage cannot load without their pixels. The loaders check it before FreeImage
-// allocates anything for the picture; the picture check reads a GIF's this way too.
+// that FreeImage cannot load without their pixels. FreeImage reads those in a helper process
+// (`FreeImageBildwerk.h`) whose memory this size bounds: where the decoder reads a larger size
+// than the walk, its allocation fails there. The picture check reads a GIF's this way too.
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@
 
 namespace imaging {
 
-enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala, Gif };
+enum class Kopfformat { Iff, Mng, Jng, Sgi, Dds, Koala, Gif };
 
 struct Kopfmass {
     // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 #include "platform/Zahlen.h"
@@ -99,6 +100,7 @@ public:
     Quelle& operator=(const Quelle&) = delete;
 
     explicit operator bool() const { return mDatei != nullptr; }
+    [[nodiscard]] int fd() const { return ::fileno(mDatei); }
     FreeImageIO* io() { return &mIo; }
     // The handle, at the start of the file.
     fi_handle vonAnfang()
@@ -182,67 +184,38 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
     }
 }
 
-std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
-{
-    switch (typ) {
-    case FIF_IFF:
-        return Kopfformat::Iff;
-    case FIF_MNG:
-        return Kopfformat::Mng;
-    case FIF_SGI:
-        return Kopfformat::Sgi;
-    case FIF_DDS:
-        return Kopfformat::Dds;
-    case FIF_KOALA:
-        return Kopfformat::Koala;
-    case FIF_GIF:
-        return Kopfformat::Gif;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
 {
-    const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
-    if (!leser::GroesseErlaubt(breite, hoehe))
-        return false;
-    if (mass.pixelJeByte == 0)
-        return true;
-    return static_cast<uintmax_t>(breite * hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
+    return MassErlaubt(mass, quelle.groesse());
 }
 
 Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 {
-    return Kopfmass{{platform::Saettige32(FreeImage_GetWidth(kopf)), platform::Saettige32(FreeImage_GetHeight(kopf))},
-                    pixelJeByte(typ)};
+    return FreeImageKopfmass(typ, FreeImage_GetWidth(kopf), FreeImage_GetHeight(kopf));
 }
 
-// The size the file declares, read before FreeImage allocates for its pixels: our look at the
-// header for JPEG and icons, whose loads "without pixels" still decode (libjpeg allocates for a
-// progressive picture's whole size as it starts, an icon's bitmap is read whole), and for the
-// types FreeImage cannot load that way; FreeImage's load without pixels for the others.
+// The size the file declares, read before FreeImage allocates for its pixels, for the types it
+// reads in the program: our look at a JPEG's header, whose load "without pixels" still decodes
+// (libjpeg allocates for a progressive picture's whole size as it starts); FreeImage's load
+// without pixels for PNG and TIFF. A GIF's screen by our look, for the picture check.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return quelle.lies(stelle, ziel, n); };
     if (typ == FIF_JPEG)
         return LiesJpegKopfmass(lies, quelle.groesse());
-    if (typ == FIF_ICO)
-        return LiesIcoKopfmass(lies);
-    if (FreeImage_FIFSupportsNoPixels(typ)) {
-        const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-        return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
-    }
-    const auto format = kopfformat(typ);
-    if (!format)
+    if (typ == FIF_GIF)
+        return LiesKopfmass(Kopfformat::Gif, quelle.anfang(16));
+    if (ImBildwerk(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return std::nullopt;
-    return LiesKopfmass(*format, quelle.anfang(64 << 10));
+    const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
+    return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
 }
 
-// Whether FreeImage may load the file as that type: not one of ours, and of a size it can hold.
+// Whether FreeImage may load the file as that type in the program: not one of ours nor one for
+// the helper, and of a size it can hold.
 bool ladbar(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || ImBildwerk(typ))
         return false;
     const auto mass = gelesenesMass(typ, quelle);
     return mass && massErlaubt(*mass, quelle);
@@ -347,6 +320,27 @@ const std::string& FreeImageLetzterFehler()
     return letzterFehler();
 }
 
+Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)
+{
+    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)},
+                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format))};
+}
+
+bool MassErlaubt(const Kopfmass& mass, uintmax_t dateigroesse)
+{
+    const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
+    if (!leser::GroesseErlaubt(breite, hoehe))
+        return false;
+    if (mass.pixelJeByte == 0)
+        return true;
+    return static_cast<uintmax_t>(breite * hoehe) <= dateigroesse * static_cast<uintmax_t>(mass.pixelJeByte);
+}
+
+FiBitmap FreeImageZeichenbar(FiBitmap dib)
+{
+    return zeichenbar(std::move(dib));
+}
+
 bool HatLesbarenBildkopf(const std::string& pfad)
 {
     const FreeImageSitzung sitzung;
@@ -354,6 +348,8 @@ bool HatLesbarenBildkopf(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_UNKNOWN)
         return false;
+    if (ImBildwerk(typ))
+        return FrageBildwerk(quelle.fd()).has_value();
     const auto mass = gelesenesMass(typ, quelle);
     return mass && massErlaubt(*mass, quelle);
 }
@@ -368,6 +364,8 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
                : typ == FIF_PCX   ? FreeImageArt::Pcx
                : typ == FIF_BMP || typ == FIF_GIF ? FreeImageArt::BmpGif
                                   : FreeImageArt::Andere;
+    if (ImBildwerk(typ))
+        return LiesImBildwerk(quelle.fd());
     if (!ladbar(typ, quelle))
         return {};
     return zeichenbar(FiBitmap(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), ladeflags(typ))));
@@ -487,17 +485,12 @@ int32_t FreeImage_DibHeight(const FiBitmap& dib)
 namespace {
 
 // Which pages FreeImage may load, by the sizes their headers declare: every page read without
-// pixels where the type allows it, else the first page by our look at the header.
+// pixels; none of a type read only in the helper.
 std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     std::vector<bool> ladbar;
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || ImBildwerk(typ))
         return ladbar;
-    if (!FreeImage_FIFSupportsNoPixels(typ)) {
-        const auto mass = gelesenesMass(typ, quelle);
-        ladbar.push_back(mass && massErlaubt(*mass, quelle));
-        return ladbar;
-    }
     FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS);
     if (!koepfe)
         return ladbar;
@@ -625,6 +618,10 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_GIF)
         return gifDurchsichtig(quelle.anfang(64 << 10));
+    if (ImBildwerk(typ)) {
+        const auto kopf = FrageBildwerk(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
     // Our own readers keep no transparency of the other types they read.
     if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return false;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/Bildkopf.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
 
@@ -73,13 +74,15 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 
 // Whether the file's contents are of a picture type FreeImage recognises (our own readers' TGA,
 // PCX, BMP and GIF among them) and its header declares a size the readers take, within the pixel
-// limit and, where the packing has a bound, the bytes of the file. Only the header is read: no
-// pixels are decoded, however large the file.
+// limit and, where the packing has a bound, the bytes of the file (a type read only in the helper,
+// `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
+// are decoded, however large the file.
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it; empty when the type is not recognised, is TGA, PCX, BMP or GIF, fails the size check
-// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
+// layer can draw it (the rarer types decoded in the helper, `FreeImageBildwerk.h`); empty when the
+// type is not recognised, is TGA, PCX, BMP or GIF, fails the size check (see above) or the load
+// fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
@@ -93,6 +96,17 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // with an alpha channel or a transparent colour in which some pixel is not fully opaque; nullptr
 // for any other bitmap.
 [[nodiscard]] platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib);
+
+// The bitmap converted so the bitmap layer can draw it (see above); the same bitmap where it needs
+// no conversion.
+[[nodiscard]] FiBitmap FreeImageZeichenbar(FiBitmap dib);
+
+// The size FreeImage read from the header of a file of its type `format` (a FREE_IMAGE_FORMAT),
+// with that type's bound of pixels a byte.
+[[nodiscard]] Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe);
+// Whether the size is within the readers' pixel limit and, where its packing has a bound, the
+// bytes of a file of `dateigroesse`.
+[[nodiscard]] bool MassErlaubt(const Kopfmass& mass, uintmax_t dateigroesse);
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
 bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);

@@ -12,17 +12,18 @@ namespace bildbox {
 
 namespace {
 
-// The first frame of a GIF on its logical screen, transparent where the frame does not reach.
+// The first frame of a GIF on its logical screen, transparent where the frame does not reach;
+// the frames after it are not decoded.
 QImage ersterGifFrame(const QByteArray& bytes)
 {
-    platform::GifDatei gif;
-    if (platform::DekodiereGif(bytes, gif) != platform::GifFehler::Keiner)
+    platform::GifLeser leser(bytes);
+    platform::GifFrame f;
+    if (leser.NaechsterFrame(f) != platform::GifFehler::Keiner)
         return {};
-    QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
+    QImage bild(leser.ScreenBreite(), leser.ScreenHoehe(), QImage::Format_ARGB32);
     if (bild.isNull())
         return {};
     bild.fill(Qt::transparent);
-    const platform::GifFrame& f = gif.frames.front();
     for (int y = 0; y < f.hoehe; ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links;
         const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
