@@ -51,8 +51,41 @@ std::optional<Kopfmass> iff(std::span<const uint8_t> d)
     return mass;
 }
 
-// MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR), the
-// larger of each. No bound on the packing: the picture may be JPEG.
+// The size a JNG's JPEG declares in its first JDAT chunk, the chunks walked from `ab` on; nothing
+// where no JDAT holds a frame header within the bytes given.
+std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
+{
+    for (size_t i = ab; i + 12 <= d.size();) {
+        const uint32_t laenge = gross32(d.data() + i);
+        if (std::memcmp(d.data() + i + 4, "JDAT", 4) == 0) {
+            const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
+            const Kopfleser lies = [jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
+                if (stelle > jpeg.size() || n > jpeg.size() - stelle)
+                    return false;
+                std::memcpy(ziel, jpeg.data() + stelle, n);
+                return true;
+            };
+            return LiesJpegKopfmass(lies, jpeg.size());
+        }
+        i += 12 + uint64_t{laenge};
+    }
+    return std::nullopt;
+}
+
+// The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
+// JPEG's.
+Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
+{
+    Kopfmass mass = kopfmass(breite, hoehe, 0);
+    if (jpeg) {
+        mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
+        mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
+    }
+    return mass;
+}
+
+// MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
+// JPEG a JHDR wraps), the larger of each. No bound on the packing: the picture may be JPEG.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -63,7 +96,8 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
     for (size_t i = 8; i + 16 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i);
         const uint8_t* typ = d.data() + i + 4;
-        const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || std::memcmp(typ, "JHDR", 4) == 0;
+        const bool jhdr = std::memcmp(typ, "JHDR", 4) == 0;
+        const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || jhdr;
         if (std::memcmp(typ, "MHDR", 4) == 0 || kopf) {
             if (laenge < 8)
                 return std::nullopt;
@@ -71,22 +105,24 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
+                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe,
+                                                                 jhdr ? jpegImJdat(d, i + 12 + uint64_t{laenge})
+                                                                      : std::nullopt))
+                              : std::nullopt;
         }
         i += 12 + uint64_t{laenge};
     }
     return std::nullopt;
 }
 
-// JNG: the JHDR chunk's width and height, which the decoder takes for the picture's bound; the
-// JPEG inside may declare another size, which only the decoder reads.
+// JNG: the JHDR chunk's width and height and those of the JPEG it wraps, the larger of each.
 std::optional<Kopfmass> jng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
         gross32(d.data() + 8) < 8)
         return std::nullopt;
-    return kopfmass(gross32(d.data() + 16), gross32(d.data() + 20), 0);
+    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
 // SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length

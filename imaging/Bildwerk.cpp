@@ -26,7 +26,6 @@
 namespace {
 
 using imaging::FiBitmap;
-using imaging::Kopfformat;
 using imaging::Kopfmass;
 
 // What the helper may take before it knows the picture's size, and beyond it: its libraries, the
@@ -40,26 +39,6 @@ constexpr uint64_t kBytesJePixel = 32;
 constexpr std::chrono::milliseconds kGrundzeit{1000};
 constexpr std::chrono::nanoseconds kZeitJePixel{250};
 constexpr std::chrono::milliseconds kHoechstzeit{60000};
-
-std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
-{
-    switch (typ) {
-    case FIF_IFF:
-        return Kopfformat::Iff;
-    case FIF_MNG:
-        return Kopfformat::Mng;
-    case FIF_JNG:
-        return Kopfformat::Jng;
-    case FIF_SGI:
-        return Kopfformat::Sgi;
-    case FIF_DDS:
-        return Kopfformat::Dds;
-    case FIF_KOALA:
-        return Kopfformat::Koala;
-    default:
-        return std::nullopt;
-    }
-}
 
 // The helper's standard input, read through FreeImage's handle.
 class Eingabe {
@@ -113,7 +92,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
         const auto mass = imaging::LiesIcoKopfmass(lies);
         return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
     }
-    if (const auto format = kopfformat(typ)) {
+    if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
         return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
     }

@@ -67,7 +67,32 @@ std::optional<Bildwerkkopf> FrageBildwerk(int fd)
     return Bildwerkkopf{{platform::Saettige32(*breite), platform::Saettige32(*hoehe)}, w[3] == "1"};
 }
 
+std::optional<Kopfformat> KopfformatVon(int format)
+{
+    switch (static_cast<FREE_IMAGE_FORMAT>(format)) {
+    case FIF_IFF:
+        return Kopfformat::Iff;
+    case FIF_MNG:
+        return Kopfformat::Mng;
+    case FIF_JNG:
+        return Kopfformat::Jng;
+    case FIF_SGI:
+        return Kopfformat::Sgi;
+    case FIF_DDS:
+        return Kopfformat::Dds;
+    case FIF_KOALA:
+        return Kopfformat::Koala;
+    default:
+        return std::nullopt;
+    }
+}
+
 FiBitmap LiesImBildwerk(int fd)
+{
+    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen);
+}
+
+FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen)
 {
     FiBitmap bild;
     // The size announced is checked before anything is allocated for it.
@@ -84,8 +109,7 @@ FiBitmap LiesImBildwerk(int fd)
             return {};
         return {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
     };
-    const platform::Laufergebnis lauf =
-        platform::LaufeBegrenzt(platform::Hilfsprogramm("brisora-bildwerk"), {}, fd, kGrenzen, {}, {}, daten);
+    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(programm, {}, fd, grenzen, {}, {}, daten);
     // The pixels came whole only when "ende" followed them.
     if (!lauf.fertig || lauf.zeilen.size() != 2 || lauf.zeilen.back() != "ende")
         return {};

@@ -10,14 +10,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "imaging/FreeImageHuelle.h"
+#include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
 
 namespace imaging {
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
 [[nodiscard]] bool ImBildwerk(int format);
+// The format of our header walk (`Bildkopf.h`) for FreeImage's type: the types it cannot load
+// without pixels. Nothing for the others.
+[[nodiscard]] std::optional<Kopfformat> KopfformatVon(int format);
 
 // What the helper reads from the header of the open file `fd` (the caller's; read from wherever
 // its offset stands, which it moves), decoding nothing: the size it declares (0 × 0 where the
@@ -33,5 +38,7 @@ struct Bildwerkkopf {
 // pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
 // does; empty when the helper gave none, gave one beyond the pixel limit, or died or hung.
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd);
+// The same with another helper program and other bounds by the clock (tests stand in for the helper).
+[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen);
 
 }  // namespace imaging

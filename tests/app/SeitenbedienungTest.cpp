@@ -58,6 +58,7 @@
 #include "dialogs/text/FrmFrageText.h"
 #include "controls/host/Steuerelement.h"
 #include "export/fenster/FrmGenerator.h"
+#include "tests/controls/GifSchreiber.h"
 #include "imaging/Bildspeichern.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
@@ -1725,4 +1726,59 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// A GIF whose third frame is cut short: its first two frames are whole.
+QByteArray gifMitKaputtemDrittemFrame()
+{
+    const QByteArray heil = testhilfe::SchreibeGif(4, 2,
+                                                   {{0, 0, 4, 2, std::vector<unsigned char>(8, 1), 5, 1, -1},
+                                                    {0, 0, 2, 1, {2, 2}, 5, 1, -1},
+                                                    {2, 1, 1, 1, {3}, 5, 1, -1}});
+    return heil.left(heil.size() - 4);
+}
+
+// A still GIF is its first frame: inserted through the page's Insert menu it shows, though a later
+// frame of it is damaged; and as the animated GIF effect in play mode its whole frames play.
+TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeineGanzenFrames)
+{
+    const QByteArray gif = gifMitKaputtemDrittemFrame();
+    const std::string datei = pfad("spaet.gif");
+    testhilfe::SchreibeBytes(datei, std::vector<uint8_t>(gif.begin(), gif.end()));
+    seiten::frmNotePad* eins = leereSeiteEins();
+    ASSERT_NE(eins, nullptr);
+    mMeldungen->gezeigt.clear();
+    EXPECT_FALSE(fuegeBildEin(eins, datei, {60, 50}, {60, 50}, [](bilddialog::frmFrageBild& d) {
+                     static_cast<QAbstractButton*>(d.Steuerung(QStringLiteral("CmdSuchen")))->click();
+                 }).empty());
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 60000));
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    QVariant wert;
+    ASSERT_FALSE(steuerung::Hole(eins->Flaeche().Image1(1), QStringLiteral("Picture"), wert));
+    const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+    ASSERT_FALSE(gezeigt.isNull());
+    EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() - 1, gezeigt.height() - 1), QColor(Qt::red));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    mProgramm.reset();
+    const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+        mitBild(seite, datei, QRect(20, 60, 160, 80)).EffektTag() = "AnyGif,";
+    });
+    hauptfenster::frmMDI& haupt = starte(album);
+    seiten::frmNotePad* spiel = seite("Eins");
+    ASSERT_NE(spiel, nullptr);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    steuerung::Extender* effekt = spiel->Flaeche().Controls().Item(QStringLiteral("uscGifFx1"));
+    ASSERT_NE(effekt, nullptr);
+    QVariant breite, animiert;
+    ASSERT_TRUE(WarteBis([&] {
+        (void)steuerung::Hole(effekt->Object(), QStringLiteral("orgWidth"), breite);
+        return breite.toInt() > 0;
+    }, 60000));
+    EXPECT_EQ(breite.toInt(), 4);
+    ASSERT_FALSE(steuerung::Hole(effekt->Object(), QStringLiteral("IsAnimatedGif"), animiert));
+    EXPECT_TRUE(animiert.toBool());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 }  // namespace
+

@@ -221,6 +221,37 @@ TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
     }
 }
 
+// A frame past the first that does not decode ends the animation: the frames before it play (the
+// whole file once left the control empty).
+TEST_F(GifFxTest, EinBeschaedigterFrameBeendetDieAnimation)
+{
+    auto frames = vierFrames();
+    frames.resize(3);
+    const QByteArray heil = testhilfe::SchreibeGif(4, 2, frames);
+    ctl->SetAutoPlay(false);
+    lade(datei(heil.left(heil.size() - 4)));  // the third frame's data cut short
+    EXPECT_TRUE(ctl->IsAnimatedGif());
+    EXPECT_FALSE(ctl->Pic1().isNull());
+    const int32_t gesehen[] = {2, 1, 2, 1};
+    for (const int32_t frame : gesehen) {
+        schritt();
+        EXPECT_EQ(ctl->AktuellerFrame(), frame);
+    }
+    EXPECT_EQ(komponiert(0, 0), kRot);
+}
+
+// The animation holds a few images of its screen: a screen beyond its bound leaves it empty, as a
+// file it cannot read.
+TEST_F(GifFxTest, EinZuGrosserBildschirmBleibtLeer)
+{
+    lade(datei(testhilfe::SchreibeGif(4097, 4096, {{0, 0, 1, 1, {1}, 5, 1, -1}})));
+    EXPECT_EQ(ctl->orgWidth(), 0);
+    EXPECT_FALSE(ctl->tmrDelay().isActive());
+    EXPECT_TRUE(ctl->Pic1().isNull());
+    lade(datei(testhilfe::SchreibeGif(4096, 4095, {{0, 0, 1, 1, {1}, 5, 1, -1}})));
+    EXPECT_EQ(ctl->orgWidth(), 4096);
+}
+
 TEST(GifDatei, GrenzenVorDemSpeicher)
 {
     platform::GifDatei gif;

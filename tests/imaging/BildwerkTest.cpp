@@ -1,0 +1,167 @@
+// FreeImage's rarer formats are decoded in the bounded helper: honest files read as FreeImage reads
+// them in the program, files whose headers lie are refused, and a helper that hangs, dies or lies
+// about what it sends gives no picture.
+#include <FreeImage.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+
+#include "album/Albumladeumgebung.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
+#include "imaging/FreeImageBildwerk.h"
+#include "imaging/FreeImageHuelle.h"
+#include "platform/Picture.h"
+#include "support/TestUmgebung.h"
+#include "tests/imaging/Fangdateien.h"
+
+namespace {
+
+using platform::RgbQuad;
+
+class BildwerkTest : public testhilfe::AlbumTest {};
+
+// 37 × 23 pixels of a pattern, in the depth and type the format saves.
+imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ, bool alpha)
+{
+    imaging::FiBitmap rgb(FreeImage_Allocate(37, 23, alpha ? 32 : 24));
+    for (unsigned y = 0; y < 23; ++y) {
+        BYTE* z = FreeImage_GetScanLine(rgb.get(), static_cast<int>(y));
+        for (unsigned x = 0; x < 37; ++x, z += alpha ? 4 : 3) {
+            z[FI_RGBA_BLUE] = static_cast<BYTE>(6 * x);
+            z[FI_RGBA_GREEN] = static_cast<BYTE>(10 * y);
+            z[FI_RGBA_RED] = 120;
+            if (alpha)
+                z[FI_RGBA_ALPHA] = x < 10 ? 0 : 255;
+        }
+    }
+    if (typ == FIF_EXR || typ == FIF_HDR || typ == FIF_PFM)
+        return imaging::FiBitmap(FreeImage_ConvertToRGBF(rgb.get()));
+    if (typ == FIF_WBMP)
+        return imaging::FiBitmap(FreeImage_Threshold(rgb.get(), 100));
+    return rgb;
+}
+
+// The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
+RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
+{
+    const BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(FreeImage_GetHeight(dib.get())) - 1 - y) + 4 * x;
+    return RgbQuad{z[FI_RGBA_BLUE], z[FI_RGBA_GREEN], z[FI_RGBA_RED], z[FI_RGBA_ALPHA]};
+}
+
+RgbQuad gelesenesPixel(const platform::PicturePtr& p, int x, int y)
+{
+    RgbQuad f;
+    platform::LeseZeile(p->bitmap->Ansicht(), y, x, 1, &f);
+    return f;
+}
+
+TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
+{
+    const struct {
+        FREE_IMAGE_FORMAT typ;
+        const char* name;
+        bool alpha = false;
+    } faelle[] = {{FIF_PPMRAW, "a.ppm"}, {FIF_PGMRAW, "a.pgm"}, {FIF_PSD, "a.psd"},     {FIF_PSD, "alpha.psd", true},
+                  {FIF_XPM, "a.xpm"},    {FIF_ICO, "a.ico"},    {FIF_ICO, "alpha.ico", true}, {FIF_WBMP, "a.wbmp"},
+                  {FIF_J2K, "a.j2k"},    {FIF_JP2, "a.jp2"},    {FIF_WEBP, "a.webp"},   {FIF_EXR, "a.exr"},
+                  {FIF_HDR, "a.hdr"},    {FIF_PFM, "a.pfm"}};
+    const imaging::FreeImageSitzung sitzung;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(imaging::ImBildwerk(f.typ));
+        const imaging::FiBitmap quelle = muster(f.typ, f.alpha);
+        ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
+        // What FreeImage gives in the program, converted as the loaders convert.
+        const imaging::FiBitmap selbst =
+            imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), 0)));
+        ASSERT_TRUE(selbst);
+        const imaging::FiBitmap erwartet(FreeImage_ConvertTo32Bits(selbst.get()));
+
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        ASSERT_NE(bild, nullptr);
+        ASSERT_EQ(bild->Breite(), 37);
+        ASSERT_EQ(bild->Hoehe(), 23);
+        EXPECT_EQ(bild->alpha, f.alpha);
+        for (int y = 0; y < 23; y += 5)
+            for (int x = 0; x < 37; x += 3) {
+                RgbQuad soll = fiPixel(erwartet, x, y);
+                RgbQuad ist = gelesenesPixel(bild, x, y);
+                if (!f.alpha)
+                    soll.frei = ist.frei = 0;
+                ASSERT_EQ(ist, soll) << x << ", " << y;
+            }
+        EXPECT_TRUE(imaging::IstLesbaresBild(pfad(f.name)));
+        EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
+        EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha && f.typ != FIF_ICO);
+    }
+}
+
+// Files a few hundred bytes long whose decoders once allocated hundreds of megabytes: the JPEG a
+// JNG or MNG wraps is larger than their headers say, the last of two IFF headers larger than the
+// first. The header check sees the size the decoder reads; where a walk is fooled still (a JPEG's
+// decoy frame header inside a JNG), the helper's bound refuses the decoder's larger picture.
+TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<bool> kopfLesbar;  // what the header check says, where it is sure
+    } faelle[] = {{"gross.jng", fangdateien::JngMitGrossemJpeg(), false},
+                  {"gross.mng", fangdateien::MngMitGrossemJpeg(), false},
+                  {"zwei.iff", fangdateien::IffMitZweiKoepfen(), false},
+                  {"koeder.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder()), std::nullopt}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fangdateien::Schreibe(pfad(f.name), f.bytes);
+        bool ganz = true;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz), nullptr);
+        EXPECT_FALSE(ganz);
+        EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
+        if (f.kopfLesbar)
+            EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), *f.kopfLesbar);
+        EXPECT_FALSE(imaging::FreeImageKopfDurchsichtig(pfad(f.name)));
+    }
+}
+
+// Stand-ins for the helper, as shell scripts: each must give no picture, and no wait past its bound.
+TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
+{
+    const struct {
+        const char* name;
+        const char* skript;
+        bool bild;
+    } faelle[] = {
+        {"gut", "printf 'bild 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"stirbt in den Pixeln", "printf 'bild 2 1\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", "printf 'bild 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
+        {"zu gross", "printf 'bild 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"unbekannt", "printf 'was anderes\\n'", false},
+        {"haengt", "exec sleep 600", false},
+    };
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const platform::Laufgrenzen kurz{std::chrono::seconds(2), std::chrono::seconds(2)};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string skript = pfad(std::string("helfer-") + std::to_string(&f - faelle));
+        std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
+        ::chmod(skript.c_str(), 0755);
+        const imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, skript, kurz);
+        ASSERT_EQ(static_cast<bool>(bild), f.bild);
+        if (bild) {
+            EXPECT_EQ(FreeImage_GetWidth(bild.get()), 2u);
+            EXPECT_EQ(fiPixel(bild, 1, 0), (RgbQuad{4, 5, 6, 255}));
+        }
+    }
+    ::close(fd);
+}
+
+}  // namespace
