@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"

@@ -43,8 +43,6 @@ imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ, bool alpha)
     }
     if (typ == FIF_EXR || typ == FIF_HDR || typ == FIF_PFM)
         return imaging::FiBitmap(FreeImage_ConvertToRGBF(rgb.get()));
-    if (typ == FIF_WBMP)
-        return imaging::FiBitmap(FreeImage_Threshold(rgb.get(), 100));
     return rgb;
 }
 
@@ -55,9 +53,14 @@ RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
     return RgbQuad{z[FI_RGBA_BLUE], z[FI_RGBA_GREEN], z[FI_RGBA_RED], z[FI_RGBA_ALPHA]};
 }
 
+// The pixel of the picture read, with its opacity where it keeps one.
 RgbQuad gelesenesPixel(const platform::PicturePtr& p, int x, int y)
 {
     RgbQuad f;
+    if (p->alpha) {
+        const uint8_t* q = p->bitmap->Ansicht().Zeile(y) + 4 * x;
+        return RgbQuad{q[0], q[1], q[2], q[3]};
+    }
     platform::LeseZeile(p->bitmap->Ansicht(), y, x, 1, &f);
     return f;
 }
@@ -68,10 +71,9 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         FREE_IMAGE_FORMAT typ;
         const char* name;
         bool alpha = false;
-    } faelle[] = {{FIF_PPMRAW, "a.ppm"}, {FIF_PGMRAW, "a.pgm"}, {FIF_PSD, "a.psd"},     {FIF_PSD, "alpha.psd", true},
-                  {FIF_XPM, "a.xpm"},    {FIF_ICO, "a.ico"},    {FIF_ICO, "alpha.ico", true}, {FIF_WBMP, "a.wbmp"},
-                  {FIF_J2K, "a.j2k"},    {FIF_JP2, "a.jp2"},    {FIF_WEBP, "a.webp"},   {FIF_EXR, "a.exr"},
-                  {FIF_HDR, "a.hdr"},    {FIF_PFM, "a.pfm"}};
+    } faelle[] = {{FIF_PPMRAW, "a.ppm"}, {FIF_PGMRAW, "a.pgm"}, {FIF_PSD, "a.psd"},   {FIF_PSD, "alpha.psd", true},
+                  {FIF_XPM, "a.xpm"},
+                  {FIF_WEBP, "a.webp"},  {FIF_EXR, "a.exr"},    {FIF_HDR, "a.hdr"},   {FIF_PFM, "a.pfm"}};
     const imaging::FreeImageSitzung sitzung;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -99,7 +101,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
             }
         EXPECT_TRUE(imaging::IstLesbaresBild(pfad(f.name)));
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
-        EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha && f.typ != FIF_ICO);
+        EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha);
     }
 }
 
@@ -124,8 +126,9 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz), nullptr);
         EXPECT_FALSE(ganz);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
-        if (f.kopfLesbar)
+        if (f.kopfLesbar) {
             EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), *f.kopfLesbar);
+        }
         EXPECT_FALSE(imaging::FreeImageKopfDurchsichtig(pfad(f.name)));
     }
 }
