@@ -1737,8 +1737,8 @@ QByteArray gifMitKaputtemDrittemFrame()
 }
 
 // A still GIF is its first frame: inserted through the page's Insert menu it shows, though a later
-// frame of it is damaged; and as the animated GIF effect in play mode its whole frames play.
-TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeineGanzenFrames)
+// frame of it is damaged.
+TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeinenErstenFrame)
 {
     const QByteArray gif = gifMitKaputtemDrittemFrame();
     const std::string datei = pfad("spaet.gif");
@@ -1758,8 +1758,15 @@ TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeineGanzenFrames)
     ASSERT_FALSE(gezeigt.isNull());
     EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() - 1, gezeigt.height() - 1), QColor(Qt::red));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
 
-    mProgramm.reset();
+// As the animated GIF effect in play mode, the whole frames of a GIF play, though a later one is
+// damaged.
+TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenSpieltSeineGanzenFrames)
+{
+    const QByteArray gif = gifMitKaputtemDrittemFrame();
+    const std::string datei = pfad("spaet.gif");
+    testhilfe::SchreibeBytes(datei, std::vector<uint8_t>(gif.begin(), gif.end()));
     const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
         mitBild(seite, datei, QRect(20, 60, 160, 80)).EffektTag() = "AnyGif,";
     });

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Albumladeumgebung.h"
+#include "imaging/Bildladen.h"
+#include "platform/Bilddateien.h"
 #include "platform/GifDatei.h"
+#include "platform/Laufzeitfehler.h"
+#include "support/TestUmgebung.h"
 #include "tests/controls/GifSchreiber.h"
 
 namespace {
@@ -117,6 +122,42 @@ TEST(GifLeser, EinGehobenerHaltBrichtDenFrameAb)
     platform::GifFrame f;
     EXPECT_EQ(leser.NaechsterFrame(f), GifFehler::Abgebrochen);
     EXPECT_TRUE(f.pixel.empty());
+}
+
+class GifAlsBild : public testhilfe::AlbumTest {};
+
+// A still GIF is its first frame, decoded alone: damage past it does not keep the picture from
+// showing; damage in it does. Its screen, transparent where the frame does not reach, is the picture.
+TEST_F(GifAlsBild, DerErsteFrameAllein)
+{
+    std::vector<GifTestFrame> frames = dreiFrames();
+    const QByteArray spaet = letzterFrameAbgeschnitten(frames);
+    frames.front().breite = 2;  // the first frame covers half the screen
+    frames.front().indizes.resize(4);
+    const QByteArray halb = testhilfe::SchreibeGif(4, 2, frames);
+    const QByteArray frueh = testhilfe::SchreibeGif(4, 2, {dreiFrames().front()}).chopped(4);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool bild;
+        bool alpha;
+    } faelle[] = {{"spaet.gif", spaet, true, false}, {"halb.gif", halb, true, true}, {"frueh.gif", frueh, false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        ASSERT_EQ(bild != nullptr, f.bild);
+        if (!bild) {
+            EXPECT_THROW((void)platform::LoadPicture(pfad(f.name)), platform::Laufzeitfehler);
+            continue;
+        }
+        EXPECT_EQ(bild->Breite(), 4);
+        EXPECT_EQ(bild->Hoehe(), 2);
+        EXPECT_EQ(bild->alpha, f.alpha);
+        const uint8_t* zeile = bild->bitmap->Ansicht().Zeile(1);
+        EXPECT_EQ(zeile[2], 255) << "red at the bottom left";
+        EXPECT_EQ(zeile[4 * 3 + 3], f.alpha ? 0 : 255) << "the bottom right, where the first frame reaches or not";
+    }
 }
 
 }  // namespace
