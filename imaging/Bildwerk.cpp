@@ -1,5 +1,5 @@
 // brisora-bildwerk: FreeImage's reading of the open file on its standard input, for the formats it
-// reads only here, bounded (FreeImageBildwerk.h). Answers "bild BREITE HOEHE", the pixels (rows from
+// reads only here, bounded (FreeImageBildwerk.h). Answers "pixel BREITE HOEHE", the pixels (rows from
 // the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
 // brisora-bildwerk kopf: what the header declares, nothing decoded: "kopf BREITE HOEHE
 // DURCHSICHTIG" (0 0 where it declares no size). Either answers "nein" where it reads nothing.
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    const std::string anfang = "bild " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
     bool gut = schreibe(anfang.data(), anfang.size());
     for (unsigned y = 0; gut && y < hoehe; ++y)
         gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);

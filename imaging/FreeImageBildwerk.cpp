@@ -98,7 +98,7 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
     // The size announced is checked before anything is allocated for it.
     const auto daten = [&bild](std::string_view zeile) -> std::span<uint8_t> {
         const auto w = woerter(zeile);
-        if (bild || w.size() != 3 || w[0] != "bild")
+        if (bild || w.size() != 3 || w[0] != "pixel")
             return {};
         const auto breite = zahl(w[1]), hoehe = zahl(w[2]);
         if (!breite || !hoehe || !leser::GroesseErlaubt(*breite, *hoehe))

@@ -2,9 +2,10 @@
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
 // FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
 // error text and go to the trace of the running load (`FreeImageSpur`); none reaches the terminal.
-// Before FreeImage loads a picture, its size is read from the header alone and checked against
-// the readers' pixel limit and, for formats whose packing has a known bound, against the bytes of
-// the file; a type whose size cannot be read first is not loaded. TGA and PCX files are left to
+// Before FreeImage loads a PNG, TIFF or JPEG in the program, its size is read from the header alone
+// and checked against the readers' pixel limit and, for formats whose packing has a known bound,
+// against the bytes of the file; its rarer formats it decodes only in a bounded helper process
+// (`FreeImageBildwerk.h`). TGA and PCX files are left to
 // our own readers, BMP and GIF files to the platform loader (FreeImage would read a truncated one
 // into black pixels). Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey

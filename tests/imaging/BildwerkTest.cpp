@@ -141,10 +141,10 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", "printf 'bild 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"stirbt in den Pixeln", "printf 'bild 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", "printf 'bild 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", "printf 'bild 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"gut", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"stirbt in den Pixeln", "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
+        {"zu gross", "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", "printf 'was anderes\\n'", false},
         {"haengt", "exec sleep 600", false},
     };
