@@ -4,9 +4,9 @@
 // FF 00 before a decoy frame header, a JNG and an MNG whose headers say 8 × 8 around a JPEG of
 // 9000 × 9000, an IFF with two BMHD chunks; a GIF of four full 8191 × 8191 frames, a TIFF of twelve
 // 8192 × 8192 pages sharing one strip; then every file of the fuzz corpora and seeds named. Goals:
-// a file that gives no picture costs at most 1 s of processor time and 64 MB at its peak; one that
-// gives a picture at most twice its bitmap and 64 MB. Prints one line a file and step, and the
-// number that missed.
+// a file whose header lies (the crafted ones), or that gives no picture, costs at most 1 s of
+// processor time and 64 MB at its peak; one that gives a picture at most twice its bitmap and
+// 64 MB. Prints one line a file and step, and the number that missed.
 //   build/bench/fangdateien_lauf [FUZZZIEL…]     (default: the picture targets' corpora)
 
 #include <sys/resource.h>
@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     if (!::mkdtemp(ordner.data()))
         return 1;
     std::vector<std::string> dateien;
+    size_t luegende = 0;  // the first files, whose headers lie
     const auto lege = [&](const char* name, const std::vector<uint8_t>& bytes) {
         dateien.push_back(ordner + "/" + name);
         fangdateien::Schreibe(dateien.back(), bytes);
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     lege("gross.mng", fangdateien::MngMitGrossemJpeg());
     lege("zwei.iff", fangdateien::IffMitZweiKoepfen());
     lege("koeder.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder()));
+    luegende = dateien.size();
     lege("vier.gif", fangdateien::GifVolleFrames(8191, 4));
     lege("zwoelf.tif", fangdateien::TiffGeteilterStreifen(8192, 12));
     std::vector<std::string> ziele(argv + 1, argv + argc);
@@ -110,7 +112,9 @@ int main(int argc, char** argv)
     std::printf("%-44s %-9s %8s %9s %9s  %s\n", "file", "step", "cpu s", "peak MB", "bitmap MB", "goal");
     int verfehlt = 0;
     double groessteCpu = 0, groessteSpitze = 0;
-    for (const std::string& datei : dateien) {
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        const std::string& datei = dateien[i];
+        const bool luegt = i < luegende;
         const std::pair<Schritt, const char*> schritte[] = {
             {Schritt::Pruefung, "check"}, {Schritt::Urteil, "judgement"}, {Schritt::Lesen, "read"}};
         for (const auto& [schritt, name] : schritte) {
@@ -118,15 +122,16 @@ int main(int argc, char** argv)
             const double spitze = std::max(0.0, m.spitzeMb - leer.spitzeMb);
             // The judgement reads the picture whole as the read does; its bitmap is the read's.
             const double bitmap = schritt == Schritt::Pruefung ? 0 : imKind(datei, Schritt::Lesen).bitmapMb;
-            const bool gut = bitmap > 0 ? spitze <= 2 * bitmap + 64 : m.cpuS <= 1.0 && spitze <= 64;
+            const bool ehrlich = bitmap > 0 && !luegt;
+            const bool gut = ehrlich ? spitze <= 2 * bitmap + 64 : m.cpuS <= 1.0 && spitze <= 64;
             verfehlt += gut ? 0 : 1;
-            groessteCpu = std::max(groessteCpu, bitmap > 0 ? 0.0 : m.cpuS);
-            groessteSpitze = std::max(groessteSpitze, bitmap > 0 ? 0.0 : spitze);
+            groessteCpu = std::max(groessteCpu, ehrlich ? 0.0 : m.cpuS);
+            groessteSpitze = std::max(groessteSpitze, ehrlich ? 0.0 : spitze);
             std::printf("%-44s %-9s %8.2f %9.1f %9.1f  %s\n", fs::path(datei).filename().string().substr(0, 44).c_str(),
                         name, m.cpuS, spitze, bitmap, gut ? "ok" : "MISSED");
         }
     }
-    std::printf("%zu files; without a picture: at most %.2f s of processor time, %.1f MB; %d steps missed the goal\n",
+    std::printf("%zu files; lying or without a picture: at most %.2f s of processor time, %.1f MB; %d steps missed the goal\n",
                 dateien.size(), groessteCpu, groessteSpitze, verfehlt);
     std::error_code f;
     fs::remove_all(ordner, f);

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-namespace {
+// The reader's state lives in a namespace of its own, not an anonymous one: `GifLeser` holds it.
+namespace gifintern {
 
 struct Leser {
     const uint8_t* daten;
@@ -33,6 +34,19 @@ struct GifSchliesser {
 };
 using GifHandle = std::unique_ptr<GifFileType, GifSchliesser>;
 
+// Frame settings of the graphic control extension that precedes an image.
+struct Steuerung {
+    int16_t delay = 0;
+    int32_t disposal = 0;
+    int transparent = -1;
+};
+
+}  // namespace gifintern
+
+namespace {
+
+using gifintern::Steuerung;
+
 GifFehler ausGiflib(int code)
 {
     switch (code) {
@@ -49,19 +63,12 @@ GifFehler ausGiflib(int code)
     }
 }
 
-// Frame settings of the graphic control extension that precedes an image.
-struct Steuerung {
-    int16_t delay = 0;
-    int32_t disposal = 0;
-    int transparent = -1;
-};
-
 }  // namespace
 
 struct GifLeser::Zustaende {
-    Leser leser;
-    GifHandle gif;
-    Steuerung steuerung;
+    gifintern::Leser leser;
+    gifintern::GifHandle gif;
+    gifintern::Steuerung steuerung;
 };
 
 bool IstGif(const QByteArray& bytes)
@@ -76,9 +83,9 @@ GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen, const std::atomic<bool>* h
         mZustand = GifFehler::KeinGif;
         return;
     }
-    mIntern->leser = Leser{reinterpret_cast<const uint8_t*>(mBytes.constData()), static_cast<size_t>(mBytes.size())};
+    mIntern->leser = gifintern::Leser{reinterpret_cast<const uint8_t*>(mBytes.constData()), static_cast<size_t>(mBytes.size())};
     int fehler = 0;
-    mIntern->gif.reset(DGifOpen(&mIntern->leser, lies, &fehler));
+    mIntern->gif.reset(DGifOpen(&mIntern->leser, gifintern::lies, &fehler));
     if (!mIntern->gif) {
         mZustand = ausGiflib(fehler);
         return;

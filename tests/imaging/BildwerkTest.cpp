@@ -28,22 +28,35 @@ using platform::RgbQuad;
 class BildwerkTest : public testhilfe::AlbumTest {};
 
 // 37 × 23 pixels of a pattern, in the depth and type the format saves.
-imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ, bool alpha)
+imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ)
 {
-    imaging::FiBitmap rgb(FreeImage_Allocate(37, 23, alpha ? 32 : 24));
+    imaging::FiBitmap rgb(FreeImage_Allocate(37, 23, 24));
     for (unsigned y = 0; y < 23; ++y) {
         BYTE* z = FreeImage_GetScanLine(rgb.get(), static_cast<int>(y));
-        for (unsigned x = 0; x < 37; ++x, z += alpha ? 4 : 3) {
+        for (unsigned x = 0; x < 37; ++x, z += 3) {
             z[FI_RGBA_BLUE] = static_cast<BYTE>(6 * x);
             z[FI_RGBA_GREEN] = static_cast<BYTE>(10 * y);
             z[FI_RGBA_RED] = 120;
-            if (alpha)
-                z[FI_RGBA_ALPHA] = x < 10 ? 0 : 255;
         }
     }
     if (typ == FIF_EXR || typ == FIF_HDR || typ == FIF_PFM)
         return imaging::FiBitmap(FreeImage_ConvertToRGBF(rgb.get()));
     return rgb;
+}
+
+// The pattern as a PSD of raw planes, written by hand (FreeImage's PSD writer leaks).
+std::vector<uint8_t> psd(bool alpha)
+{
+    std::vector<uint8_t> d = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(alpha ? 4 : 3),
+                              0, 0, 0, 23, 0, 0, 0, 37, 0, 8, 0, 3};
+    d.insert(d.end(), 14, 0);  // no colour mode data, resources, layers; raw picture data
+    for (int kanal = 0; kanal < (alpha ? 4 : 3); ++kanal)
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) {
+                const int werte[] = {120, 10 * y, 6 * x, x < 10 ? 0 : 255};
+                d.push_back(static_cast<uint8_t>(werte[kanal]));
+            }
+    return d;
 }
 
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
@@ -78,8 +91,12 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(imaging::ImBildwerk(f.typ));
-        const imaging::FiBitmap quelle = muster(f.typ, f.alpha);
-        ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
+        if (f.typ == FIF_PSD) {
+            testhilfe::SchreibeBytes(pfad(f.name), psd(f.alpha));
+        } else {
+            const imaging::FiBitmap quelle = muster(f.typ);
+            ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
+        }
         // What FreeImage gives in the program, converted as the loaders convert.
         const imaging::FiBitmap selbst =
             imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), 0)));
