@@ -131,19 +131,6 @@ Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(cons
     return {mitFreeImage(pfad), false};
 }
 
-// Whether the JPEG's header, as libjpeg reads it, declares a size the readers do not take: such a
-// file is read no other way, as every decoder would allocate for that size.
-bool jpegZuGross(const std::string& pfad)
-{
-    const OffeneDatei datei(pfad);
-    struct stat info {};
-    if (datei.fd < 0 || ::fstat(datei.fd, &info) != 0)
-        return false;
-    const auto groesse = LiesJpegKopfAus(datei.fd);
-    return groesse && !leser::MassErlaubt(groesse->breite, groesse->hoehe, static_cast<uint64_t>(info.st_size),
-                                          kJpegPixelJeByte);
-}
-
 Lesergebnis mitPcx(const std::string& pfad)
 {
     LoadPCX leser;
@@ -239,8 +226,6 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         cDIBSection dib;
         if (fd >= 0 ? LoadJPGAus(dib, fd) : LoadJPG(dib, pfad)) {
             ergebnis = dib.GibAlsPicture();
-        } else if (jpegZuGross(pfad)) {
-            erkannt = true;
         } else {
             beschaedigt = dib.Width() > 0 && dib.Height() > 0;
             ergebnis = plattformLader(pfad);
@@ -307,7 +292,7 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
         box.SetPicture(nullptr);
         cDIBSection dib;
         if (!LoadJPG(dib, pfad))
-            return {!jpegZuGross(pfad) && inDieBox(box, pfad), {}};
+            return {inDieBox(box, pfad), {}};
         box.AutoRedraw = true;
         box.AutoSize = false;
         box.SetHeight(static_cast<float>(dib.Height()));

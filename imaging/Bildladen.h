@@ -1,7 +1,6 @@
 #pragma once
 // Loading picture files by their ending (the last four characters, lower-cased):
-//   ".jpg" "jpeg"                   JPEG codec, else the platform loader (not for a file whose
-//                                   header declares a size the readers do not take)
+//   ".jpg" "jpeg"                   JPEG codec, else the platform loader
 //   ".tif" "tiff" ".mng" ".png" "wbmp" ".pbm" ".pgm" ".ppm" "mraw" ".psd" "jbig" ".jbg" ".ras"
 //   ".iff" ".lbm" ".cut"            by contents: a PNG by libpng, a TIFF's first page by libtiff
 //                                   (`PngDatei.h`, `TiffDatei.h`), any other file by FreeImage
@@ -25,7 +24,7 @@ namespace imaging {
 // formats we do not read ourselves, libpng or libtiff for a PNG or TIFF, our TGA or PCX reader or
 // the platform loader for such a file under another ending. A file our PNG, TIFF, TGA, PCX, BMP or
 // GIF reader takes for its format and refuses (damaged, truncated, too large) gives nullptr and is
-// not read another way, nor is a JPEG whose header declares too large a size: a picture that does
+// not read another way: a picture that does
 // not decode whole never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.

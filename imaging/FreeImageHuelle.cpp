@@ -544,6 +544,11 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_GIF)
         return gifDurchsichtig(quelle.anfang(64 << 10));
+    // A PNG as libpng, which reads it for the page, declares it.
+    if (typ == FIF_PNG) {
+        const auto kopf = LiesPngKopf(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
     // Our own readers keep no transparency of the other types they read.
     if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return false;

@@ -117,8 +117,8 @@ Tiff oeffne(Tiffquelle& q, tmsize_t grenze)
 
 // How the page is decoded.
 enum class Weg {
-    Zeilen,  // row by row, each row converted here
-    Rgba,    // libtiff's conversion to 32 bits a pixel
+    Eigen,  // strip row by strip row or tile by tile, converted here
+    Rgba,   // libtiff's conversion to 32 bits a pixel
 };
 
 // What the first directory says of the page.
@@ -127,18 +127,8 @@ struct Seite {
     uint16_t bits = 1, proPixel = 1, photometrie = 0, ebenen = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
     uint16_t kompression = COMPRESSION_NONE;
     bool kacheln = false;
-    int alphaStelle = -1;  // the sample that holds the opacity, if any
-    bool unassoziiert = false;  // the opacity is not yet multiplied into the colours
     Weg weg = Weg::Rgba;
 };
-
-int alphaStelle(const Seite& s, uint16_t extras, const uint16_t* arten, bool& unassoziiert)
-{
-    if (extras == 0 || !arten || (arten[0] != EXTRASAMPLE_ASSOCALPHA && arten[0] != EXTRASAMPLE_UNASSALPHA))
-        return -1;
-    unassoziiert = arten[0] == EXTRASAMPLE_UNASSALPHA;
-    return static_cast<int>(s.proPixel) - static_cast<int>(extras);
-}
 
 // The directory's description of the page and the way to decode it; false (and the reason) for a
 // page the readers do not take.
@@ -154,10 +144,6 @@ bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
     s.kacheln = TIFFIsTiled(t) != 0;
     if (!TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &s.photometrie))
         s.photometrie = s.proPixel >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
-    uint16_t extras = 0;
-    const uint16_t* arten = nullptr;
-    TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extras, &arten);
-    s.alphaStelle = alphaStelle(s, extras, arten, s.unassoziiert);
     if (!leser::GroesseErlaubt(s.breite, s.hoehe)) {
         fehler = leser::Bildlesefehler::ZuGross;
         return false;
@@ -172,11 +158,11 @@ bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
     const bool grau = (s.photometrie == PHOTOMETRIC_MINISBLACK || s.photometrie == PHOTOMETRIC_MINISWHITE) &&
                       (s.bits <= 8 || s.bits == 16) && (8 % s.bits == 0 || s.bits == 16);
     const bool palette = s.photometrie == PHOTOMETRIC_PALETTE && s.proPixel == 1 && s.bits <= 8 && 8 % s.bits == 0;
-    const bool zeilen = !s.kacheln && s.ebenen == PLANARCONFIG_CONTIG && s.format == SAMPLEFORMAT_UINT &&
-                        s.kompression != COMPRESSION_OJPEG && (farbe || grau || (palette && s.alphaStelle < 0));
+    const bool eigen = s.ebenen == PLANARCONFIG_CONTIG && s.format == SAMPLEFORMAT_UINT &&
+                        s.kompression != COMPRESSION_OJPEG && (farbe || grau || palette);
     char grund[1024];
-    if (zeilen) {
-        s.weg = Weg::Zeilen;
+    if (eigen) {
+        s.weg = Weg::Eigen;
     } else if (TIFFRGBAImageOK(t, grund)) {
         s.weg = Weg::Rgba;
     } else {
@@ -184,6 +170,13 @@ bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
         return false;
     }
     return true;
+}
+
+// Row `y` from the top of a bottom-up section.
+uint8_t* zeileVonOben(cDIBSection& dib, uint32_t y)
+{
+    return dib.m_lPtr() + static_cast<size_t>(static_cast<uint32_t>(dib.Height()) - 1 - y) *
+                              static_cast<size_t>(dib.BytesPerScanLine());
 }
 
 // One sample of 8 bits from a row of `bits` a sample: sample `i`, scaled to 0 … 255.
@@ -218,78 +211,101 @@ std::vector<uint8_t> farbtafel(TIFF* t, const Seite& s)
     return tafel;
 }
 
-// Whether some pixel of the 32-bit bitmap is not fully opaque.
-bool durchsichtig(const platform::Bitmap& b)
+// Turns pixels of the page's samples, as libtiff decodes them, into blue, green, red.
+class Wandler {
+public:
+    Wandler(const Seite& s, std::vector<uint8_t> tafel) : mSeite(s), mTafel(std::move(tafel)) {}
+
+    // `anzahl` pixels from `quelle` (a row of a strip or tile, from its first pixel) to `ziel`.
+    void wandle(const uint8_t* quelle, uint32_t anzahl, uint8_t* ziel) const
+    {
+        const Seite& s = mSeite;
+        const uint8_t weiss = s.photometrie == PHOTOMETRIC_MINISWHITE ? 255 : 0;
+        for (uint32_t x = 0; x < anzahl; ++x, ziel += 3) {
+            const uint32_t i = x * s.proPixel;
+            if (s.photometrie == PHOTOMETRIC_RGB) {
+                ziel[0] = probe(quelle, i + 2, s.bits);
+                ziel[1] = probe(quelle, i + 1, s.bits);
+                ziel[2] = probe(quelle, i, s.bits);
+            } else if (s.photometrie == PHOTOMETRIC_PALETTE) {
+                const uint32_t bit = x * s.bits;
+                const size_t index = s.bits == 8 ? quelle[x] : (quelle[bit / 8] >> (8 - s.bits - bit % 8)) & ((1u << s.bits) - 1);
+                std::memcpy(ziel, &mTafel[3 * index], 3);
+            } else {
+                ziel[0] = ziel[1] = ziel[2] = static_cast<uint8_t>(probe(quelle, i, s.bits) ^ weiss);
+            }
+        }
+    }
+
+private:
+    const Seite& mSeite;
+    std::vector<uint8_t> mTafel;
+};
+
+// Room for one strip row or tile, 16-bit samples read as such.
+std::vector<uint16_t> stueckpuffer(tmsize_t bytes) { return std::vector<uint16_t>((static_cast<size_t>(bytes) + 1) / 2); }
+
+// The strip rows, one after another.
+bool liesZeilen(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, cDIBSection& dib)
 {
-    const uint8_t* p = b.Daten();
-    for (size_t i = 0, n = size_t{static_cast<uint32_t>(b.Breite())} * static_cast<uint32_t>(b.Hoehe()); i < n; ++i, p += 4)
-        if (p[3] != 255)
-            return true;
-    return false;
+    const tmsize_t bytes = TIFFScanlineSize(t);
+    if (bytes <= 0)
+        return false;
+    std::vector<uint16_t> puffer = stueckpuffer(bytes);
+    for (uint32_t y = 0; y < s.hoehe; ++y) {
+        if (TIFFReadScanline(t, puffer.data(), y, 0) < 0 || q.fehler)
+            return false;
+        wandler.wandle(reinterpret_cast<const uint8_t*>(puffer.data()), s.breite, zeileVonOben(dib, y));
+    }
+    return true;
 }
 
-// Row by row, each row as libtiff decodes it turned into blue, green, red: into a 24-bit section,
-// or with the opacity into a 32-bit bitmap.
-platform::PicturePtr inZeilen(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bildlesefehler& fehler)
+// The tiles, one after another, each row of a tile to its place in the page.
+bool liesKacheln(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, cDIBSection& dib)
 {
-    const std::vector<uint8_t> tafel = s.photometrie == PHOTOMETRIC_PALETTE ? farbtafel(t, s) : std::vector<uint8_t>();
+    uint32_t kachelBreite = 0, kachelHoehe = 0;
+    TIFFGetField(t, TIFFTAG_TILEWIDTH, &kachelBreite);
+    TIFFGetField(t, TIFFTAG_TILELENGTH, &kachelHoehe);
+    const tmsize_t bytes = TIFFTileSize(t), zeilenbytes = TIFFTileRowSize(t);
+    if (kachelBreite == 0 || kachelHoehe == 0 || bytes <= 0 || zeilenbytes <= 0)
+        return false;
+    std::vector<uint16_t> puffer = stueckpuffer(bytes);
+    const auto* kachel = reinterpret_cast<const uint8_t*>(puffer.data());
+    for (uint32_t ky = 0; ky < s.hoehe; ky += kachelHoehe)
+        for (uint32_t kx = 0; kx < s.breite; kx += kachelBreite) {
+            if (TIFFReadTile(t, puffer.data(), kx, ky, 0, 0) < 0 || q.fehler)
+                return false;
+            const uint32_t breite = std::min(kachelBreite, s.breite - kx);
+            for (uint32_t y = ky; y < std::min(s.hoehe, ky + kachelHoehe); ++y)
+                wandler.wandle(kachel + static_cast<size_t>(y - ky) * static_cast<size_t>(zeilenbytes), breite,
+                               zeileVonOben(dib, y) + size_t{3} * kx);
+        }
+    return true;
+}
+
+// Strip rows or tiles into a 24-bit section, converted here.
+platform::PicturePtr inSection(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bildlesefehler& fehler)
+{
+    std::vector<uint8_t> tafel = s.photometrie == PHOTOMETRIC_PALETTE ? farbtafel(t, s) : std::vector<uint8_t>();
     if (s.photometrie == PHOTOMETRIC_PALETTE && tafel.empty()) {
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
-    const tmsize_t zeilenbytes = TIFFScanlineSize(t);
-    const auto breite = static_cast<int32_t>(s.breite), hoehe = static_cast<int32_t>(s.hoehe);
-    const bool alpha = s.alphaStelle >= 0;
     cDIBSection dib;
-    platform::HBitmap bitmap = alpha ? platform::Bitmap::ErzeugeZumUeberschreiben(breite, hoehe, 32, true) : nullptr;
-    if (zeilenbytes <= 0 || (alpha ? !bitmap : !dib.CreateForOverwrite(breite, hoehe))) {
+    if (!dib.CreateForOverwrite(static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe))) {
         fehler = leser::Bildlesefehler::ZuGross;
         return nullptr;
     }
-    // Row y from the top: the section's rows are bottom-up.
-    const auto ziel = [&](uint32_t y) {
-        return alpha ? bitmap->Daten() + y * bitmap->Stride()
-                     : dib.m_lPtr() + static_cast<size_t>(s.hoehe - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine());
-    };
-    const size_t pixelbytes = alpha ? 4 : 3;
-    // Room for 16-bit samples to be read as such.
-    std::vector<uint16_t> puffer((static_cast<size_t>(zeilenbytes) + 1) / 2);
-    const auto* zeile = reinterpret_cast<const uint8_t*>(puffer.data());
-    const uint8_t weiss = s.photometrie == PHOTOMETRIC_MINISWHITE ? 255 : 0;
-    for (uint32_t y = 0; y < s.hoehe; ++y) {
-        if (TIFFReadScanline(t, puffer.data(), y, 0) < 0 || q.fehler) {
-            fehler = q.fehler ? leser::Bildlesefehler::Beschaedigt : leser::Bildlesefehler::Abgeschnitten;
-            return nullptr;
-        }
-        uint8_t* z = ziel(y);
-        for (uint32_t x = 0; x < s.breite; ++x, z += pixelbytes) {
-            const uint32_t i = x * s.proPixel;
-            if (s.photometrie == PHOTOMETRIC_RGB) {
-                z[0] = probe(zeile, i + 2, s.bits);
-                z[1] = probe(zeile, i + 1, s.bits);
-                z[2] = probe(zeile, i, s.bits);
-            } else if (s.photometrie == PHOTOMETRIC_PALETTE) {
-                const uint32_t bit = x * s.bits;
-                const size_t index = s.bits == 8 ? zeile[x] : (zeile[bit / 8] >> (8 - s.bits - bit % 8)) & ((1u << s.bits) - 1);
-                std::memcpy(z, &tafel[3 * index], 3);
-            } else {
-                z[0] = z[1] = z[2] = static_cast<uint8_t>(probe(zeile, i, s.bits) ^ weiss);
-            }
-            if (alpha)
-                z[3] = probe(zeile, i + static_cast<uint32_t>(s.alphaStelle), s.bits);
-        }
+    const Wandler wandler(s, std::move(tafel));
+    if (!(s.kacheln ? liesKacheln(t, q, s, wandler, dib) : liesZeilen(t, q, s, wandler, dib))) {
+        fehler = q.fehler ? leser::Bildlesefehler::Beschaedigt : leser::Bildlesefehler::Abgeschnitten;
+        return nullptr;
     }
-    if (!alpha)
-        return dib.GibAlsPicture();
-    const bool teilweise = durchsichtig(*bitmap);
-    platform::PicturePtr bild = PictureFromBitmap(std::move(bitmap));
-    if (bild)
-        bild->alpha = teilweise;
-    return bild;
+    return dib.GibAlsPicture();
 }
 
-// Through libtiff's conversion into a 32-bit bitmap, top-down, blue, green, red, opacity; the
-// opacity kept only when some pixel is not fully opaque.
+// Through libtiff's conversion into a 32-bit bitmap, top-down, blue, green, red, the fourth byte
+// 255: the colours as stored, the opacity dropped as on the row way.
 platform::PicturePtr alsRgba(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bildlesefehler& fehler)
 {
     char grund[1024];
@@ -312,29 +328,25 @@ platform::PicturePtr alsRgba(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bild
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
-    bool teilweise = false;
+    // libtiff multiplies an opacity of its own into the colours; they come out as stored.
+    const bool teilen = rgba.alpha == EXTRASAMPLE_UNASSALPHA;
     const size_t pixel = size_t{s.breite} * s.hoehe;
     for (size_t i = 0; i < pixel; ++i) {
         const uint32_t p = raster[i];
         uint32_t r = TIFFGetR(p), g = TIFFGetG(p), b = TIFFGetB(p);
         const uint32_t a = TIFFGetA(p);
-        // libtiff multiplies an unassociated opacity into the colours; the picture keeps them apart.
-        if (rgba.alpha == EXTRASAMPLE_UNASSALPHA && a != 0 && a != 255) {
+        if (teilen && a != 0 && a != 255) {
             r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
             g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
             b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
         }
-        teilweise = teilweise || a != 255;
         auto* z = reinterpret_cast<uint8_t*>(raster + i);
         z[0] = static_cast<uint8_t>(b);
         z[1] = static_cast<uint8_t>(g);
         z[2] = static_cast<uint8_t>(r);
-        z[3] = static_cast<uint8_t>(a);
+        z[3] = 255;
     }
-    platform::PicturePtr bild = PictureFromBitmap(std::move(bitmap));
-    if (bild)
-        bild->alpha = rgba.alpha != 0 && teilweise;
-    return bild;
+    return PictureFromBitmap(std::move(bitmap));
 }
 
 // Opens the file and describes its first page; nullptr (and the reason) for none to decode.
@@ -379,7 +391,7 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
         *fehler = grund;
     if (!t)
         return std::nullopt;
-    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}, s.alphaStelle >= 0};
+    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}};
 }
 
 platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
@@ -396,7 +408,7 @@ platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
-    platform::PicturePtr bild = s.weg == Weg::Zeilen ? inZeilen(t.get(), q, s, fehler) : alsRgba(t.get(), q, s, fehler);
+    platform::PicturePtr bild = s.weg == Weg::Eigen ? inSection(t.get(), q, s, fehler) : alsRgba(t.get(), q, s, fehler);
     if (!bild && fehler == leser::Bildlesefehler::Keiner)
         fehler = leser::Bildlesefehler::Beschaedigt;
     return bild;

@@ -4,10 +4,10 @@
 // reading of the directory, done under libtiff's allocation limit, and is checked against the
 // readers' pixel limit before any pixel memory is taken; the decode then runs under a limit the
 // page's own size sets, so strip or tile sizes that lie make libtiff refuse, not allocate.
-// Grey, palette and RGB pictures of 1 to 16 bits a sample come as a 24-bit section (blue,
-// green, red, bottom-up), read row by row; the other kinds libtiff converts (YCbCr, CMYK, tiles,
-// separate planes, …) and every picture with an alpha channel as 32 bits a pixel, top-down, the
-// fourth byte its opacity, `Picture::alpha` set only when some pixel is not fully opaque. The
+// Grey, palette and RGB pictures of 1 to 16 bits a sample in one plane come as a 24-bit section
+// (blue, green, red, bottom-up), read strip row by strip row or tile by tile; the other kinds
+// libtiff converts (YCbCr, CMYK, separate planes, …) as 32 bits a pixel, top-down, the fourth
+// byte 255. A page is drawn opaque: an alpha channel is dropped, the colours kept as stored. The
 // rows are taken as stored, whatever the orientation tag says. Only a picture decoded whole comes
 // out: a damaged or truncated file gives none. Any thread.
 
@@ -28,7 +28,6 @@ namespace imaging {
 
 struct Tiffkopf {
     platform::Bildgroesse groesse;  // of the first page
-    bool durchsichtig = false;      // its extra samples begin with an alpha channel
 };
 
 // The first page's header of the open file `fd` (the caller's; its offset untouched) as libtiff
