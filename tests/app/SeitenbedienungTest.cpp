@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@
 #include "export/fenster/FrmGenerator.h"
 #include "imaging/Bildspeichern.h"
 #include "options/Optionsfenster.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
@@ -73,6 +75,7 @@
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
+#include "support/Fangdateien.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 
@@ -1726,3 +1729,38 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
 }
 
 }  // namespace
+
+// Pictures whose few bytes would cost a careless reader dearly, put on a page through its Insert
+// menu: a TIFF of twelve 8192 × 8192 pages sharing one strip and a PNG of 8192 × 8192 of one colour
+// show their picture, read at the cost of one page; a JPEG whose 0xFF 0x00 leads a segment walk to
+// a decoy frame of 8 × 8, behind which libjpeg finds 9000 × 9000 in 399 bytes, shows nothing.
+TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
+{
+    seiten::frmNotePad* eins = leereSeiteEins();
+    ASSERT_NE(eins, nullptr);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<QRgb> farbe;
+    } faelle[] = {
+        {"zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}), qRgb(200, 40, 90)},
+        {"einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}), qRgb(30, 170, 60)},
+        {"koeder.jpg", fangdateien::JpegMitKoeder(9000, 9000), std::nullopt},
+    };
+    int32_t nummer = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        ASSERT_FALSE(fuegeBildEin(eins, pfad(f.name), QPoint(40, 40), QPoint(240, 190), [](bilddialog::frmFrageBild&) {})
+                         .empty());
+        QWidget* box = eins->Flaeche().Image1(++nummer);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 120000));
+        Runde();
+        QVariant typ;
+        ASSERT_FALSE(steuerung::Hole(box, QStringLiteral("ImageType"), typ));
+        EXPECT_EQ(typ.toInt() != 0, f.farbe.has_value());
+        if (f.farbe)
+            EXPECT_EQ(box->grab().toImage().pixel(box->width() / 2, box->height() / 2), *f.farbe);
+    }
+}
