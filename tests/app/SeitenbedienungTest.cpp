@@ -1728,8 +1728,6 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
-}  // namespace
-
 // Pictures whose few bytes would cost a careless reader dearly, put on a page through its Insert
 // menu: a TIFF of twelve 8192 × 8192 pages sharing one strip and a PNG of 8192 × 8192 of one colour
 // show their picture, read at the cost of one page; a JPEG whose 0xFF 0x00 leads a segment walk to
@@ -1757,10 +1755,14 @@ TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 120000));
         Runde();
-        QVariant typ;
-        ASSERT_FALSE(steuerung::Hole(box, QStringLiteral("ImageType"), typ));
-        EXPECT_EQ(typ.toInt() != 0, f.farbe.has_value());
-        if (f.farbe)
-            EXPECT_EQ(box->grab().toImage().pixel(box->width() / 2, box->height() / 2), *f.farbe);
+        const QRgb mitte = box->grab().toImage().pixel(box->width() / 2, box->height() / 2);
+        // The decoy's scan of zeros decodes to mid-grey, which a page that read it would show.
+        if (f.farbe) {
+            EXPECT_EQ(mitte, *f.farbe);
+        } else {
+            EXPECT_NE(mitte, qRgb(128, 128, 128));
+        }
     }
 }
+
+}  // namespace

@@ -252,6 +252,15 @@ void vergleiche(const platform::PicturePtr& erwartet, const platform::PicturePtr
     }
 }
 
+// The file is read whole, as FreeImage read it.
+void liesWieFreeImage(const std::string& datei, bool tiff)
+{
+    bool ganz = false;
+    const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganz);
+    EXPECT_TRUE(ganz);
+    vergleiche(mitFreeImage(datei, tiff), bild);
+}
+
 TEST_F(DekoderTest, JedeArtPngKommtWieBeiFreeImage)
 {
     const PngArt arten[] = {
@@ -280,10 +289,7 @@ TEST_F(DekoderTest, JedeArtPngKommtWieBeiFreeImage)
     for (const PngArt& art : arten) {
         SCOPED_TRACE(art.name);
         schreibePng(pfad(art.name), art);
-        bool ganz = false;
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(art.name), album::Ladeumgebung(), &ganz);
-        EXPECT_TRUE(ganz);
-        vergleiche(mitFreeImage(pfad(art.name), false), bild);
+        liesWieFreeImage(pfad(art.name), false);
     }
 }
 
@@ -317,10 +323,7 @@ TEST_F(DekoderTest, JedeArtTiffKommtWieBeiFreeImage)
     for (const TiffArt& art : arten) {
         SCOPED_TRACE(art.name);
         schreibeTiff(pfad(art.name), art);
-        bool ganz = false;
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(art.name), album::Ladeumgebung(), &ganz);
-        EXPECT_TRUE(ganz);
-        vergleiche(mitFreeImage(pfad(art.name), true), bild);
+        liesWieFreeImage(pfad(art.name), true);
     }
 }
 
