@@ -185,13 +185,15 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
     for (int schritt = 0; schritt < kJpegSchritte; ++schritt) {
         if (!lies(stelle, m, 2))
             return Jpegweg::Abgeschnitten;
-        if (m[0] != 0xFF)
-            return Jpegweg::KeinJpeg;
-        if (m[1] == 0xFF) {  // a fill byte before a marker
+        // The next marker as libjpeg finds it: bytes but 0xFF and fill bytes before a marker are
+        // passed over, and so is 0xFF 0x00, which marks no segment.
+        if (m[0] != 0xFF || m[1] == 0xFF) {
             ++stelle;
             continue;
         }
         stelle += 2;
+        if (m[1] == 0x00)
+            continue;
         if (m[1] == 0xD9)
             return Jpegweg::KeinJpeg;
         if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
@@ -209,24 +211,6 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
         stelle += n;
     }
     return Jpegweg::KeinJpeg;
-}
-
-std::optional<Kopfmass> LiesJpegKopfmass(const Kopfleser& lies, uint64_t groesse)
-{
-    // The frame headers: SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC).
-    const auto istSof = [](uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; };
-    std::optional<Kopfmass> mass;
-    (void)GeheJpegSegmente(lies, groesse, [&](uint8_t marker, uint64_t stelle) {
-        if (marker == 0xDA)
-            return false;  // picture data before any frame header
-        if (!istSof(marker))
-            return true;
-        uint8_t sof[7];  // length, precision, height, width
-        if (lies(stelle, sof, sizeof sof))
-            mass = kopfmass(gross16(sof + 5), gross16(sof + 3), 512);
-        return false;
-    });
-    return mass;
 }
 
 std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)

@@ -144,7 +144,10 @@ int main(int argc, char** argv)
     Eingabe eingabe;
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
     const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe);
-    if (!kopf || (kopf->mass && !imaging::MassErlaubt(*kopf->mass, eingabe.groesse()))) {
+    const auto erlaubt = [&](const Kopfmass& m) {
+        return imaging::leser::MassErlaubt(m.groesse.breite, m.groesse.hoehe, eingabe.groesse(), m.pixelJeByte);
+    };
+    if (!kopf || (kopf->mass && !erlaubt(*kopf->mass))) {
         platform::hilfsprozess::Antworte("nein");
         return 0;
     }

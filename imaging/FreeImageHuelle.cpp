@@ -17,7 +17,10 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/FreeImageBildwerk.h"
+#include "imaging/JpegDatei.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/PngDatei.h"
+#include "imaging/TiffDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Zahlen.h"
 
@@ -100,7 +103,6 @@ public:
     Quelle& operator=(const Quelle&) = delete;
 
     explicit operator bool() const { return mDatei != nullptr; }
-    [[nodiscard]] int fd() const { return ::fileno(mDatei); }
     FreeImageIO* io() { return &mIo; }
     // The handle, at the start of the file.
     fi_handle vonAnfang()
@@ -108,6 +110,7 @@ public:
         std::rewind(mDatei);
         return mDatei;
     }
+    [[nodiscard]] int fd() const { return ::fileno(mDatei); }
     [[nodiscard]] uintmax_t groesse() const
     {
         struct stat info {};
@@ -186,7 +189,7 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
 
 bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
 {
-    return MassErlaubt(mass, quelle.groesse());
+    return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
 Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
@@ -195,14 +198,24 @@ Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 }
 
 // The size the file declares, read before FreeImage allocates for its pixels, for the types it
-// reads in the program: our look at a JPEG's header, whose load "without pixels" still decodes
-// (libjpeg allocates for a progressive picture's whole size as it starts); FreeImage's load
-// without pixels for PNG and TIFF. A GIF's screen by our look, for the picture check.
+// reads in the program: libjpeg's, libpng's and libtiff's own reading of the header for JPEG, PNG
+// and TIFF (the libraries FreeImage decodes them with); a GIF's screen by our look, for the picture
+// check; FreeImage's load without pixels for our own readers' types. None for a type read only in
+// the helper.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
-    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return quelle.lies(stelle, ziel, n); };
-    if (typ == FIF_JPEG)
-        return LiesJpegKopfmass(lies, quelle.groesse());
+    if (typ == FIF_JPEG) {
+        const auto groesse = LiesJpegKopfAus(quelle.fd());
+        return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
+    }
+    if (typ == FIF_PNG) {
+        const auto kopf = LiesPngKopf(quelle.fd());
+        return kopf ? std::optional(Kopfmass{kopf->groesse, pixelJeByte(typ)}) : std::nullopt;
+    }
+    if (typ == FIF_TIFF) {
+        const auto kopf = LiesTiffKopf(quelle.fd());
+        return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
+    }
     if (typ == FIF_GIF)
         return LiesKopfmass(Kopfformat::Gif, quelle.anfang(16));
     if (ImBildwerk(typ) || !FreeImage_FIFSupportsNoPixels(typ))
@@ -326,16 +339,6 @@ Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)
                     pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format))};
 }
 
-bool MassErlaubt(const Kopfmass& mass, uintmax_t dateigroesse)
-{
-    const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
-    if (!leser::GroesseErlaubt(breite, hoehe))
-        return false;
-    if (mass.pixelJeByte == 0)
-        return true;
-    return static_cast<uintmax_t>(breite * hoehe) <= dateigroesse * static_cast<uintmax_t>(mass.pixelJeByte);
-}
-
 FiBitmap FreeImageZeichenbar(FiBitmap dib)
 {
     return zeichenbar(std::move(dib));
@@ -427,19 +430,6 @@ bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib)
     return true;
 }
 
-bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap)
-{
-    if (!dib)
-        return false;
-    const FiBitmap neu = braucht(dib.get()) ? umgewandelt(dib.get()) : FiBitmap();
-    FIBITMAP* quelle = braucht(dib.get()) ? neu.get() : dib.get();
-    if (!quelle)
-        return false;
-    bitmap = platform::CreateDIBitmap(platform::Bildschirm(), infoVon(quelle), true, FreeImage_GetBits(quelle),
-                                      bitsGroesse(quelle));
-    return bitmap != nullptr;
-}
-
 bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
                          int32_t hoehe)
 {
@@ -451,27 +441,6 @@ bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int3
                                        infoVon(dib.get())) > 0;
 }
 
-bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
-                            int32_t hoehe, bool invertiere)
-{
-    if (!bitmap || !hdc)
-        return false;
-    auto speicher = platform::ErzeugeKompatiblenDC(hdc);
-    speicher->Waehle(bitmap);
-    return platform::BitBlt(hdc, x, y, breite < 1 ? bitmap->Breite() : breite, hoehe < 1 ? bitmap->Hoehe() : hoehe,
-                            speicher.get(), 0, 0, invertiere ? platform::NOTSRCCOPY : platform::SRCCOPY);
-}
-
-int32_t FreeImage_GetBitmapWidth(const platform::HBitmap& bitmap)
-{
-    return bitmap ? bitmap->Breite() : 0;
-}
-
-int32_t FreeImage_GetBitmapHeight(const platform::HBitmap& bitmap)
-{
-    return bitmap ? bitmap->Hoehe() : 0;
-}
-
 int32_t FreeImage_DibWidth(const FiBitmap& dib)
 {
     return dib ? static_cast<int32_t>(FreeImage_GetWidth(dib.get())) : 0;
@@ -480,58 +449,6 @@ int32_t FreeImage_DibWidth(const FiBitmap& dib)
 int32_t FreeImage_DibHeight(const FiBitmap& dib)
 {
     return dib ? static_cast<int32_t>(FreeImage_GetHeight(dib.get())) : 0;
-}
-
-namespace {
-
-// Which pages FreeImage may load, by the sizes their headers declare: every page read without
-// pixels; none of a type read only in the helper.
-std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, Quelle& quelle)
-{
-    std::vector<bool> ladbar;
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || ImBildwerk(typ))
-        return ladbar;
-    FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS);
-    if (!koepfe)
-        return ladbar;
-    const int seitenzahl = FreeImage_GetPageCount(koepfe);
-    for (int i = 0; i < seitenzahl; ++i) {
-        FIBITMAP* kopf = FreeImage_LockPage(koepfe, i);
-        ladbar.push_back(kopf && massErlaubt(massVon(kopf, typ), quelle));
-        if (kopf)
-            FreeImage_UnlockPage(koepfe, kopf, FALSE);
-    }
-    FreeImage_CloseMultiBitmap(koepfe, 0);
-    return ladbar;
-}
-
-}  // namespace
-
-bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl)
-{
-    Quelle quelle(pfad);
-    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
-    const std::vector<bool> ladbar = ladbareSeiten(typ, quelle);
-    if (std::find(ladbar.begin(), ladbar.end(), true) == ladbar.end())
-        return false;
-    FIMULTIBITMAP* mehr = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), 0);
-    if (!mehr)
-        return false;
-    const int seitenzahl = std::min(FreeImage_GetPageCount(mehr), static_cast<int>(ladbar.size()));
-    for (int i = 0; i < seitenzahl; ++i) {
-        if (!ladbar[static_cast<size_t>(i)])
-            continue;
-        FIBITMAP* seite = FreeImage_LockPage(mehr, i);
-        if (!seite)
-            continue;
-        platform::HBitmap bitmap;
-        if (FreeImage_BMP_From_DIB(FiBitmap(FreeImage_Clone(seite)), bitmap))
-            seiten.push_back(std::move(bitmap));
-        FreeImage_UnlockPage(mehr, seite, FALSE);
-    }
-    FreeImage_CloseMultiBitmap(mehr, 0);
-    anzahl = static_cast<int32_t>(seiten.size());
-    return !seiten.empty();
 }
 
 namespace {
@@ -620,6 +537,11 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
         return gifDurchsichtig(quelle.anfang(64 << 10));
     if (ImBildwerk(typ)) {
         const auto kopf = FrageBildwerk(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
+    // A PNG as libpng, which reads it for the page, declares it.
+    if (typ == FIF_PNG) {
+        const auto kopf = LiesPngKopf(quelle.fd());
         return kopf && kopf->durchsichtig;
     }
     // Our own readers keep no transparency of the other types they read.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 
 #include <algorithm>
 #include <cstdlib>
@@ -142,6 +143,14 @@ bool bmpVollstaendig(const QByteArray& b)
     return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
 }
 
+// Whether a JPEG of `bytes` bytes can hold the size its header declares (as libjpeg reads it for
+// the toolkit): Huffman coding takes at least 1 bit for each block of 8 × 8 pixels. A header that
+// claims more is refused before the decoder allocates for it.
+bool jpegHaeltSeineGroesse(QSize groesse, qsizetype bytes)
+{
+    return groesse.isValid() && int64_t{groesse.width()} * groesse.height() <= int64_t{bytes} * 512;
+}
+
 }  // namespace
 
 PicturePtr LoadPicture(const std::string& pfad)
@@ -164,6 +173,8 @@ PicturePtr LoadPicture(const std::string& pfad)
     if (!icon && format != "bmp" && format != "gif" && format != "jpeg")
         throw Laufzeitfehler(481, "Invalid picture");
     if (format == "bmp" && !bmpVollstaendig(bytes))
+        throw Laufzeitfehler(481, "Invalid picture");
+    if (format == "jpeg" && !jpegHaeltSeineGroesse(leser.size(), bytes.size()))
         throw Laufzeitfehler(481, "Invalid picture");
     // GIFs go to the program's own decoder, which refuses what the toolkit's would show as noise.
     if (format == "gif") {

@@ -4,7 +4,8 @@
 // EXIF orientation), ICO and CUR files, recognised by their contents, into picture objects (icons
 // with their mask, pictures with transparent pixels with their alpha channel); any other content,
 // a missing file, one that is no regular file (a named pipe is never waited on) or a damaged one
-// raises an error, a BMP that ends before its last row among them. WMF and EMF are not read on
+// raises an error, a BMP that ends before its last row and a JPEG whose header declares more
+// pixels than its bytes can hold among them. WMF and EMF are not read on
 // this system. Saving writes a picture's bitmap as a BMP file.
 
 #include <string>

@@ -19,7 +19,7 @@
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Picture.h"
 #include "support/TestUmgebung.h"
-#include "tests/imaging/Fangdateien.h"
+#include "support/Fangdateien.h"
 
 namespace {
 
@@ -124,21 +124,22 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
 
 // Files a few hundred bytes long whose decoders once allocated hundreds of megabytes: the JPEG a
 // JNG or MNG wraps is larger than their headers say, the last of two IFF headers larger than the
-// first. The header check sees the size the decoder reads; where a walk is fooled still (a JPEG's
-// decoy frame header inside a JNG), the helper's bound refuses the decoder's larger picture.
+// first. The header check sees the size the decoder reads; where a walk is fooled still (a JNG
+// whose JPEG's frame header lies in a second JDAT chunk), the helper's bound refuses the decoder's
+// larger picture.
 TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 {
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         std::optional<bool> kopfLesbar;  // what the header check says, where it is sure
-    } faelle[] = {{"gross.jng", fangdateien::JngMitGrossemJpeg(), false},
-                  {"gross.mng", fangdateien::MngMitGrossemJpeg(), false},
+    } faelle[] = {{"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
+                  {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
                   {"zwei.iff", fangdateien::IffMitZweiKoepfen(), false},
-                  {"koeder.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder()), std::nullopt}};
+                  {"geteilt.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000), 4), std::nullopt}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        fangdateien::Schreibe(pfad(f.name), f.bytes);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         bool ganz = true;
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz), nullptr);
         EXPECT_FALSE(ganz);
