@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -51,23 +55,25 @@ std::optional<Kopfmass> iff(std::span<const uint8_t> d)
     return mass;
 }
 
-// The size a JNG's JPEG declares in its first JDAT chunk, the chunks walked from `ab` on; nothing
-// where no JDAT holds a frame header within the bytes given.
+// The size a JNG's JPEG declares in its first JDAT chunk, as libjpeg reads the header there (the
+// decoder FreeImage reads it with), the chunks walked from `ab` on; nothing where no JDAT within
+// the bytes given holds a header libjpeg reads.
 std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
 {
     for (size_t i = ab; i + 12 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i);
-        if (std::memcmp(d.data() + i + 4, "JDAT", 4) == 0) {
-            const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
-            const Kopfleser lies = [jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
-                if (stelle > jpeg.size() || n > jpeg.size() - stelle)
-                    return false;
-                std::memcpy(ziel, jpeg.data() + stelle, n);
-                return true;
-            };
-            return LiesJpegKopfmass(lies, jpeg.size());
+        if (std::memcmp(d.data() + i + 4, "JDAT", 4) != 0) {
+            i += 12 + uint64_t{laenge};
+            continue;
         }
-        i += 12 + uint64_t{laenge};
+        const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
+        const int fd = ::memfd_create("jdat", MFD_CLOEXEC);
+        if (fd < 0)
+            return std::nullopt;
+        const bool geschrieben = ::write(fd, jpeg.data(), jpeg.size()) == static_cast<ssize_t>(jpeg.size());
+        const auto groesse = geschrieben ? LiesJpegKopfAus(fd) : std::nullopt;
+        ::close(fd);
+        return groesse ? std::optional(Kopfmass{*groesse, 0}) : std::nullopt;
     }
     return std::nullopt;
 }

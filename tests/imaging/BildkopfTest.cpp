@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "support/Fangdateien.h"
 
 #include "support/Bytefolgen.h"
 
@@ -42,9 +43,8 @@ TEST(Bildkopf, GroesseAusDemKopf)
     const std::vector<uint8_t> bmhd = {0x01, 0x00, 0x00, 0x80, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
     const std::vector<uint8_t> bmhdGross = {0x23, 0x28, 0x23, 0x28, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
     const std::vector<uint8_t> jng = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // A JPEG's start and frame header of 9000 × 9000.
-    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0x23, 0x28, 0x23, 0x28, 3, 1, 0x22, 0, 2, 0x11, 1,
-                                       3, 0x11, 1};
+    // A JPEG whose frame header says 9000 × 9000, as libjpeg reads it.
+    const std::vector<uint8_t> jpeg = fangdateien::JpegMitKoeder(9000, 9000);
     const auto jhdr = [](uint32_t seite) { return chunk("JHDR", gross32(seite) + gross32(seite) + std::vector<uint8_t>(8, 0)); };
     const struct {
         const char* was;
