@@ -240,11 +240,16 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
     std::vector<Ablagebefund> befunde;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
                                       "Copying the pages' files into the album directory ..."),
-                                 [&](Fortgang& fortgang) { befunde = FuehreAblagenAus(auftraege, pruefung, fortgang); });
-    if (!fertig) {
-        NimmZurueck(befunde);
+                                 [&](Fortgang& fortgang) {
+                                     befunde = FuehreAblagenAus(auftraege, pruefung, fortgang);
+                                     // Removing gigabytes waits on the disk: here, behind the window.
+                                     if (fortgang.Angehalten()) {
+                                         fortgang.NimmtZurueck(Text("Kopien werden entfernt ...", "Removing copies ..."));
+                                         NimmZurueck(befunde);
+                                     }
+                                 });
+    if (!fertig)
         return false;
-    }
     for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {
         const Ablagebefund& befund = befunde[i];
         if (befund.art == Ablagebefund::Art::Angehalten)
