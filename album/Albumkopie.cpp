@@ -237,6 +237,7 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
     if (auftraege.empty())
         return true;
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
+    const auto entferne = haken().Entferne;
     std::vector<Ablagebefund> befunde;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
                                       "Copying the pages' files into the album directory ..."),
@@ -245,7 +246,7 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
                                      // Removing gigabytes waits on the disk: here, behind the window.
                                      if (fortgang.Angehalten()) {
                                          fortgang.NimmtZurueck(Text("Kopien werden entfernt ...", "Removing copies ..."));
-                                         NimmZurueck(befunde);
+                                         NimmZurueck(befunde, entferne);
                                      }
                                  });
     if (!fertig)
