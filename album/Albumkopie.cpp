@@ -245,7 +245,7 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
                                      befunde = FuehreAblagenAus(auftraege, pruefung, fortgang);
                                      // Removing gigabytes waits on the disk: here, behind the window.
                                      if (fortgang.Angehalten()) {
-                                         fortgang.NimmtZurueck(Text("Kopien werden entfernt ...", "Removing copies ..."));
+                                         fortgang.NimmtZurueck(KopienEntfernenText());
                                          NimmZurueck(befunde, entferne);
                                      }
                                  });
@@ -338,6 +338,8 @@ bool HatAlbumordner()
     const auto& a = kern().AlbumDaten;
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
+
+std::string KopienEntfernenText() { return Text("Kopien werden entfernt ...", "Removing copies ..."); }
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {

@@ -54,8 +54,10 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
         QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
     });
     const auto zeige = [&] {
-        // Stopped, the window keeps its text until the work says what it takes back.
+        // Stopped, the window keeps its text until the work says what it takes back, which
+        // cannot be stopped.
         if (const auto zurueck = fortgang.Zuruecknahme()) {
+            fenster.Unaufhaltsam();
             fenster.Zeige(QString::fromStdString(*zurueck), 0, 0);
             return;
         }

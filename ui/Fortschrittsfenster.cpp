@@ -61,9 +61,16 @@ void Fortschrittsfenster::HalteBreitFuer(const QString& text)
     mText->setMinimumWidth(mText->fontMetrics().horizontalAdvance(text));
 }
 
+void Fortschrittsfenster::Unaufhaltsam()
+{
+    mUnaufhaltsam = true;
+    if (mAbbrechen)
+        mAbbrechen->setEnabled(false);
+}
+
 void Fortschrittsfenster::reject()
 {
-    if (!mAbbrechen || mAbgebrochen)
+    if (!mAbbrechen || mAbgebrochen || mUnaufhaltsam)
         return;
     mAbgebrochen = true;
     mAbbrechen->setEnabled(false);

@@ -38,6 +38,10 @@ public:
     // text nor grows on the way.
     void HalteBreitFuer(const QString& text);
 
+    // From now on the run cannot be stopped (it takes back what it made): "Abbrechen" greyed, and
+    // Escape and the close box do nothing.
+    void Unaufhaltsam();
+
     [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
 
     [[nodiscard]] Eingabesperre& Sperre() { return mSperre; }
@@ -54,6 +58,7 @@ private:
     QProgressBar* mBalken = nullptr;
     QPushButton* mAbbrechen = nullptr;
     bool mAbgebrochen = false;
+    bool mUnaufhaltsam = false;
     // The main window whose closing waits for the run.
     QPointer<QWidget> mZuSchliessen;
 };

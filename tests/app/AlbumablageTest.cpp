@@ -693,6 +693,52 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
     }
 }
 
+// "Album speichern unter ..." that fails after its photos were copied (a folder has taken the album
+// file's name meanwhile): the copies and page files it wrote are removed beside the window's
+// thread, under a window that says so, and the folder holds what it held before.
+TEST_P(AlbumablageTest, EinGescheitertesSpeichernUnterEntferntSeineKopienNebenDemFenster)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    testhilfe::SchreibeBytes(neu + "notizen.txt", {'h', 'i'});
+    const auto vorher = dateienIn(neu);
+    const std::thread::id fensterfaden = std::this_thread::get_id();
+    const auto urteil = album::haken().IstGanzesBild;
+    album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+        std::error_code egal;
+        fs::create_directories(neu + "Ferien.apr", egal);
+        return urteil(fd, name);
+    };
+    std::vector<std::string> texte;
+    std::vector<std::thread::id> faeden;
+    std::mutex sperre;
+    const auto nebenher = album::haken().Nebenher;
+    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        texte.push_back(text);
+        return nebenher(text, [&](album::Fortgang& fortgang) {
+            {
+                const std::lock_guard faden(sperre);
+                faeden.push_back(std::this_thread::get_id());
+            }
+            arbeit(fortgang);
+        });
+    };
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    album::haken().IstGanzesBild = urteil;
+    album::haken().Nebenher = nebenher;
+
+    const std::string zurueck = englisch() ? "Removing copies ..." : "Kopien werden entfernt ...";
+    EXPECT_NE(std::find(texte.begin(), texte.end(), zurueck), texte.end());
+    for (const auto& faden : faeden)
+        EXPECT_NE(faden, fensterfaden);
+    EXPECT_EQ(dateienIn(neu), vorher);
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, alben + "Urlaub.apr");
+    EXPECT_FALSE(mMeldungen->gezeigt.empty());
+}
+
 // What the page open read of a photo is the save's judgement of it while the photo stays as it
 // was: the save reads it no second time (here its bytes, changed in place with their size and time
 // kept, are copied as the page's read judged them), and a photo in the album's folder is not read
