@@ -58,7 +58,12 @@ void Fortschrittsfenster::Zeige(const QString& text, int wert, int maximum)
 
 void Fortschrittsfenster::HalteBreitFuer(const QString& text)
 {
-    mText->setMinimumWidth(mText->fontMetrics().horizontalAdvance(text));
+    HalteBreit(mText->fontMetrics().horizontalAdvance(text));
+}
+
+void Fortschrittsfenster::HalteBreit(int pixel)
+{
+    mText->setMinimumWidth(pixel);
 }
 
 void Fortschrittsfenster::Unaufhaltsam()

@@ -35,8 +35,9 @@ public:
     // is shown when it is not.
     void Zeige(const QString& text, int wert, int maximum);
     // Keeps the line at least as wide as `text`, so that the window neither cuts a later, longer
-    // text nor grows on the way.
+    // text nor grows on the way; or at least `pixel` wide.
     void HalteBreitFuer(const QString& text);
+    void HalteBreit(int pixel);
 
     // From now on the run cannot be stopped (it takes back what it made): "Abbrechen" greyed, and
     // Escape and the close box do nothing.

@@ -20,7 +20,7 @@ bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport:
                                     ui::Fortschrittsfenster::Halt::Nie);
     fenster.setObjectName(QStringLiteral("frmAlbumbau"));
     fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.setMinimumWidth(420);
+    fenster.HalteBreit(400);
     fenster.Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
     const bool fertig = BaueAlbum(
         daten,
