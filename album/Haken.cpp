@@ -1,5 +1,8 @@
 #include "album/Haken.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
@@ -27,6 +30,10 @@ Haken::Haken()
           Fortgang fortgang;
           arbeit(fortgang);
           return !fortgang.Angehalten();
+      }),
+      Entferne([](const std::string& pfad) {
+          std::error_code fehler;
+          std::filesystem::remove(pfad, fehler);
       })
 {
 }
