@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz/Fuzzordner.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/cDib.h"
 
@@ -13,12 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     (void)druck::LiesDruckvorlageText(std::string(reinterpret_cast<const char*>(daten), groesse), 3);
 
-    static const std::string pfad = "/tmp/brisora-fuzz-" + std::to_string(::getpid()) + ".bmp";
-    FILE* f = std::fopen(pfad.c_str(), "wb");
-    if (!f)
-        return 0;
-    std::fwrite(daten, 1, groesse, f);
-    std::fclose(f);
+    static const std::string ordner = fuzzhilfe::Ordner("druck");
+    const std::string pfad = fuzzhilfe::Schreibe(ordner, "bild.bmp", daten, groesse);
     druck::cDib dib;
     if (dib.CreateFromFile(pfad)) {
         // Every byte the class hands out must be readable.

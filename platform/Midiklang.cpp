@@ -13,6 +13,7 @@
 
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
+#include "platform/Midilied.h"
 #include "platform/Wavdatei.h"
 
 namespace platform {
@@ -127,7 +128,9 @@ Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, doub
 {
     using namespace midiklang;
     Midiwandlung ergebnis;
-    if (!IstMidikopf(midi)) {
+    // The synthesiser is given the song as it was judged, without the chunks players skip.
+    const std::optional<Bytes> lied = Midilied(midi);
+    if (!lied) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;
     }
@@ -137,7 +140,7 @@ Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, doub
         return ergebnis;
     }
     Spieler s(mSynth->synth);
-    if (!s.spieler || fluid_player_add_mem(s.spieler, midi.data(), midi.size()) != FLUID_OK ||
+    if (!s.spieler || fluid_player_add_mem(s.spieler, lied->data(), lied->size()) != FLUID_OK ||
         fluid_player_play(s.spieler) != FLUID_OK) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;

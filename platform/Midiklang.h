@@ -31,6 +31,7 @@ inline constexpr double kMidiGrenzeSekunden = 1200;
 inline constexpr uint64_t kMidiGroessteDatei = uint64_t{16} << 20;
 
 // Whether the bytes begin as a standard MIDI file does: "MThd" and the rest of its header chunk.
+// Only a song read whole tells whether it plays (`Midilied`).
 [[nodiscard]] inline bool IstMidikopf(std::span<const uint8_t> anfang)
 {
     return anfang.size() >= 14 && std::memcmp(anfang.data(), "MThd", 4) == 0;
@@ -75,7 +76,8 @@ private:
     std::string mKlangschrift;
 };
 
-// Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely). Rendering stops
+// Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely); bytes that are no
+// song (`Midilied`) are `Beschaedigt`. Rendering stops
 // after `grenzeSekunden` of sound, so a file whose tempo makes it last for days stays bounded;
 // `fortschritt` false stops it (`Midifehler::Abgebrochen`, nothing is written).
 // Silence before the first sound is only counted and silence after the last one is left out, so
