@@ -4,10 +4,10 @@
 // and the crafted ones that once held the program: a WAV of 61 bytes, a progressive JPEG that
 // declares 64808 × 45656 pixels, an icon that declares 8192 × 8192, a JPEG header with 1 GB of
 // dense bytes behind it. The goal: every check within 100 ms and 64 MB at its peak; the counters
-// give the slowest and the largest of all files, and how many missed either bound. A crafted file
-// that hangs its decoder (the WAV) is meant to be ended by its helper's own limit of processor
-// time: such an end is counted apart ("beendete_haenger"), and only a hang ended otherwise (or not
-// at all) counts as a miss.
+// give the slowest and the largest of all files, and how many missed either bound. A file crafted
+// to hang its decoder for good (named "haengt…", as the seed the fuzzer found) is meant to be
+// ended by its helper's own limit of processor time: such an end is counted apart
+// ("beendete_haenger"), and only a hang ended otherwise (or answered) counts as a miss.
 //   build/bench/inhaltspruefung_bench [--benchmark_min_time=1x]
 
 #include <sys/resource.h>
@@ -87,14 +87,14 @@ std::vector<Datei> dateien(const std::vector<std::string>& ziele, bool bild)
     } else {
         const std::string fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16);
         const std::string body = "WAVE" + fmt + "LIST" + le32(0x1d) + "INFO" + "ISFT" + le32(0xFFFFF8FF) + std::string("Lavf\0", 5);
-        liste.push_back({schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body), true});
+        liste.push_back({schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body)});
     }
     for (const std::string& ziel : ziele)
         for (const std::string wo : {"fuzz/corpus-", "fuzz/seeds/"}) {
             std::error_code f;
             for (const auto& e : fs::directory_iterator(std::string(BRISORA_QUELLEN) + "/" + wo + ziel, f))
                 if (e.is_regular_file())
-                    liste.push_back({e.path().string()});
+                    liste.push_back({e.path().string(), e.path().filename().string().starts_with("haengt")});
         }
     return liste;
 }
