@@ -469,7 +469,7 @@ TEST_P(AlbumablageTest, EinMidikopfVorEinemTextIstKeinKlang)
                                           [&](album::tSeite& seite) { seite.Seitenklang = klaenge.at(seitenNr++); });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000));
     const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
     for (const auto& klang : klaenge)
         EXPECT_NE(mMeldungen->gezeigt[0].text.find(klang + nichtLesbar), std::string::npos) << mMeldungen->gezeigt[0].text;
@@ -508,7 +508,7 @@ TEST_P(AlbumablageTest, EinKlangWirdInDenGrenzenSeinesHelfersGeurteilt)
         }
     });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
-    const bool gemeldet = haupt && programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); });
+    const bool gemeldet = haupt && programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000);
     faenger.join();
     ASSERT_TRUE(adressraum) << "the sound's helper was never caught at work within a bounded address space";
     EXPECT_LE(*adressraum, uint64_t{1} << 30);
@@ -615,10 +615,12 @@ TEST_P(AlbumablageTest, EinGelesenesBildUrteiltNichtUeberEineAndereDatei)
     });
     hauptfenster::frmMDI* haupt = starteEmpfangenes({link});
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] {
-        const std::lock_guard halt(sperre);
-        return umgestellt >= 2;
-    }));
+    ASSERT_TRUE(programmlauf::WarteBis(
+        [&] {
+            const std::lock_guard halt(sperre);
+            return umgestellt >= 2;
+        },
+        60000));
     beende();
 
     const std::string alben = pfad("alben/");

@@ -124,7 +124,7 @@ TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
     });
     {
         const imaging::Leseurteil urteil(name);
-        ASSERT_GE(urteil.Fd(), 0);
+        EXPECT_GE(urteil.Fd(), 0);
         // Said of a whole photo, "not whole" shows whether it was kept.
         urteil.Merke(false);
     }

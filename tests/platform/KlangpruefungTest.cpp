@@ -128,14 +128,17 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
         {"stumm.mid", stumm, false},
         {"smpte.mid", smpte, false},
     };
+    // The synthesiser, its sound font loaded once, renders what was judged a song and nothing else.
     const std::string klangschrift = platform::FindeKlangschrift();
+    platform::Midisynth synth(klangschrift);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::string datei = schreibe(f.name, f.bytes);
         const platform::Klangbefund befund = platform::PruefeKlang(datei);
         EXPECT_EQ(befund.art, f.klang ? platform::Klangbefund::Art::Midi : platform::Klangbefund::Art::Unlesbar);
-        if (!klangschrift.empty())
-            EXPECT_EQ(!platform::RendereMidi(datei, klangschrift, datei + ".wav").fehler, f.klang);
+        if (!klangschrift.empty()) {
+            EXPECT_EQ(!synth.Rendere(f.bytes, datei + ".wav").fehler, f.klang);
+        }
     }
 }
 
