@@ -459,7 +459,7 @@ TEST_F(DateienTest, VonZweiSchreibbereichenEntscheidetDerInnere)
         EXPECT_EQ(Schreibbereich::Fuer(album + "bild.jpg"), mOrdner + "album");
         EXPECT_FALSE(SchreibeAtomar(album + "web/index.html", Bytes{1}));
         EXPECT_FALSE(SchreibeAtomar(album + "bild.jpg", Bytes{2}));
-        for (const std::string ziel : {album + "web/menu-images/a.gif", album + "daumen/b.jpg"}) {
+        for (const std::string& ziel : {album + "web/menu-images/a.gif", album + "daumen/b.jpg"}) {
             const auto fehler = SchreibeAtomar(ziel, Bytes{3});
             EXPECT_EQ(fehler ? fehler->nummer : 0, ELOOP) << ziel;
         }
