@@ -10,6 +10,7 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "album/Optionen.h"
 #include "options/Beschriftungen.h"
 #include "options/Optionsbaum.h"
 #include "options/Zahlenfelder.h"
@@ -481,8 +482,10 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
     mFarben[7] = a.MenueHover;
     haken("chkGridShow", o.RasterZeigen);
     haken("chkGridUse", o.RasterBenutzen);
-    text("txtGridBreite", Dezimal(o.RasterBreite));
-    text("txtGridHoehe", Dezimal(o.RasterHoehe));
+    // The spacing the pages draw: a spacing below 3, the 0 of a new program among them, shows as
+    // the 4 the grid has on the page, and an apply stores that.
+    text("txtGridBreite", Dezimal(album::GezeichneterRasterabstand(o.RasterBreite)));
+    text("txtGridHoehe", Dezimal(album::GezeichneterRasterabstand(o.RasterHoehe)));
 
     mInstallierteSchriften = schriftarten;
     for (int i = 0; i < 2; ++i) {

@@ -310,6 +310,23 @@ TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayOrSpacingRedrawsTheOpenPages)
     EXPECT_EQ(k.ProgrammOptionen.RasterHoehe, 12);
 }
 
+// The grid boxes show the spacing the pages draw: a new program's 0, and any spacing below 3,
+// is drawn every 4 pixels.
+TEST_F(OptionsmodellTest, TheGridBoxesShowTheSpacingThePagesDraw)
+{
+    for (const auto& [gespeichert, gezeigt] :
+         {std::pair{0, "4"}, std::pair{-3, "4"}, std::pair{2, "4"}, std::pair{3, "3"}, std::pair{16, "16"}}) {
+        SCOPED_TRACE(gespeichert);
+        album::kern().ProgrammOptionen.RasterBreite = gespeichert;
+        album::kern().ProgrammOptionen.RasterHoehe = gespeichert;
+        Optionsmodell m;
+        m.Form_Load();
+        (void)m.Timer1_Timer({"Arial"});
+        EXPECT_EQ(m.Text("txtGridBreite"), gezeigt);
+        EXPECT_EQ(m.Text("txtGridHoehe"), gezeigt);
+    }
+}
+
 TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
 {
     Optionsmodell& m = geladen();
@@ -319,6 +336,10 @@ TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
     m.Klick("lblrelBez");
     EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 0);
     EXPECT_FALSE(m.Aktiv("chkVollbildImNeuemFenster"));
+    // Its label is disabled with it and ticks nothing.
+    EXPECT_FALSE(m.Aktiv("lblVollimFen"));
+    m.Klick("lblVollimFen");
+    EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 0);
 }
 
 TEST_F(OptionsmodellTest, ColourBoxesEditTheirStyleAndCancelKeepsTheColour)
