@@ -185,6 +185,21 @@ protected:
         return eins;
     }
 
+    // An album of the one page "Eins" on white, started; its window maximized.
+    seiten::frmNotePad* weisseSeiteEinsMaximiert()
+    {
+        starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+            seite.Hintergrundbild.clear();
+            seite.Hintergrundfarbe = 0xFFFFFF;
+        }));
+        seiten::frmNotePad* eins = seite("Eins");
+        if (!eins)
+            return nullptr;
+        eins->showMaximized();
+        Runde();
+        return eins;
+    }
+
     // Einfügen › Bild on the page, then a press at `von` and a release at `bis` on its surface (a
     // drag when they differ) with `datei` chosen; the picture dialog that comes up is handed to
     // `bediene`, then confirmed with OK. The dialog's title, empty when none came up.
@@ -498,14 +513,9 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
 // into the window, as the screen shows it.
 TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        seite.Hintergrundbild.clear();
-        seite.Hintergrundfarbe = 0xFFFFFF;
-    }));
-    seiten::frmNotePad* eins = seite("Eins");
+    seiten::frmNotePad* eins = weisseSeiteEinsMaximiert();
     ASSERT_NE(eins, nullptr);
-    eins->showMaximized();
-    Runde();
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
     options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
     ASSERT_NE(optionen, nullptr);
@@ -1753,14 +1763,9 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
 // draws (every 4 pixels, for the 0 a new program has), read from what was painted into the window.
 TEST_P(SeitenbedienungTest, DieRasteroptionenZeigenDenGezeichnetenAbstand)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        seite.Hintergrundbild.clear();
-        seite.Hintergrundfarbe = 0xFFFFFF;
-    }));
-    seiten::frmNotePad* eins = seite("Eins");
+    seiten::frmNotePad* eins = weisseSeiteEinsMaximiert();
     ASSERT_NE(eins, nullptr);
-    eins->showMaximized();
-    Runde();
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
     ASSERT_EQ(kern().ProgrammOptionen.RasterBreite, 0);
     haupt.Werkzeugfenster()->tbrToolBar()->Knopf(werkzeuge::kKnopfShowGrid)->click();
     ASSERT_EQ(kern().ProgrammOptionen.RasterZeigen, album::kWahr);
