@@ -33,9 +33,8 @@ namespace album {
 
 Nachricht SpeichernAbgebrochen()
 {
-    return {Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
-                 "You cancelled the saving of pages not yet saved."),
-            Stil::Ok, Text("Abbruch", "Cancelled")};
+    // The program has this message in German only, and shows it so in either language.
+    return {"Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", Stil::Ok, "Abbruch"};
 }
 
 namespace {

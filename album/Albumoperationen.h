@@ -14,7 +14,8 @@
 
 namespace album {
 
-// The message that the user cancelled the saving of pages ("Abbruch", plain OK), in the user's language.
+// The message that the user cancelled the saving of pages ("Abbruch", plain OK), the same German
+// text in either language.
 [[nodiscard]] Nachricht SpeichernAbgebrochen();
 
 // How the album is saved when the user wants unsaved changes saved before it is given up: the

@@ -8,7 +8,13 @@ namespace album {
 
 std::vector<std::string> KnoepfeFuerStil(Stil stil)
 {
-    switch (((static_cast<int>(stil) % 16) + 16) % 16) {
+    // Sets 5 and 6 keep their buttons with any symbol added (a box without a button could not be
+    // answered); a number outside the sets and symbols (below 0, 80 and above) is no style the
+    // box knows, and shows "ok" alone, as an unknown set does.
+    const int zahl = static_cast<int>(stil);
+    if (zahl < 0 || zahl >= static_cast<int>(Stil::Information) + 16)
+        return {"ok"};
+    switch (zahl % 16) {
     case 1: return {"ok", "abbrechen"};
     case 2: return {"abbruch", "wiederholen", "ignorieren"};
     case 3: return {"ja", "nein", "abbrechen"};

@@ -34,8 +34,10 @@ enum class Antwort { Keine, Ok, Abbrechen, Abbruch, Wiederholen, Ignorieren, Ja,
 
 enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
 
-// The buttons of a style, as answer words, in the order they are shown. A set the box does not
-// know shows "ok" alone, so the user can always answer.
+// The buttons of a style, as answer words, in the order they are shown. Every set 0 to 6 shows its
+// buttons with each symbol, 5 and 6 included. A set the box does not know (7 to 15), and a number
+// below 0 or from 80 on, shows "ok" alone, so the user can always answer. The symbol of a number
+// outside 16 to 63 is the information sign.
 [[nodiscard]] std::vector<std::string> KnoepfeFuerStil(Stil stil);
 [[nodiscard]] Symbol SymbolFuerStil(Stil stil);
 // The answer when the user closes the box or presses Escape: "abbrechen" where shown, else

@@ -53,4 +53,8 @@ struct tOptionen {
     bool operator==(const tOptionen&) const = default;
 };
 
+// The grid spacing a page draws for a stored grid width or height: below 3 (a new program's 0
+// among them) it draws every 4 pixels.
+[[nodiscard]] constexpr int32_t GezeichneterRasterabstand(int32_t abstand) { return abstand < 3 ? 4 : abstand; }
+
 }  // namespace album

@@ -258,6 +258,17 @@ boolean liesApp1(j_decompress_ptr d)
     return TRUE;
 }
 
+// The size of the file the stream reads, its position kept: a stream over a descriptor
+// (`platform::StromAus`) has no descriptor of its own to ask.
+uint64_t dateigroesse(std::FILE* datei)
+{
+    const off_t hier = ::ftello(datei);
+    if (hier < 0 || ::fseeko(datei, 0, SEEK_END) != 0)
+        return 0;
+    const off_t ende = ::ftello(datei);
+    return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -277,8 +288,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     jpeg_read_header(&d, TRUE);
     // A header that declares more pixels than its bytes can hold is refused before libjpeg
     // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
-    struct stat datei_info {};
-    const uint64_t bytes = ::fstat(::fileno(datei), &datei_info) == 0 ? static_cast<uint64_t>(datei_info.st_size) : 0;
+    const uint64_t bytes = dateigroesse(datei);
     if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte)
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return dek.ausrichtung;
@@ -695,14 +705,14 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)
 {
-    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
 bool LoadJPGAus(cDIBSection& dib, int fd)
 {
-    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }
@@ -726,7 +736,7 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
 
 std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd)
 {
-    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     platform::Bildgroesse groesse;
     if (!datei.f || !liesKopfWieAndere(dek, datei.f, groesse))
@@ -748,7 +758,7 @@ JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, in
 {
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
-    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     if (!datei.f || !kopfZumVerkleinern(dek, datei.f, breite, hoehe))
         return JpegVerkleinerung::AndererWeg;

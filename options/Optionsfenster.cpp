@@ -1,7 +1,11 @@
 #include "options/Optionsfenster.h"
 
+#include <set>
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +25,8 @@
 #include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace options {
 
@@ -28,8 +34,8 @@ namespace {
 
 using Zeilen = std::vector<std::vector<std::string>>;
 
-// What each panel holds, row by row. Labels that only repeat a check box's caption are left out:
-// the check box shows its own caption.
+// What each panel holds, row by row. An option with a label that stands for it gets that label
+// beside its box (`BauePanel`), so the label is not listed here.
 const std::map<std::string, Zeilen>& Panelinhalte()
 {
     static const std::map<std::string, Zeilen> inhalte{
@@ -46,9 +52,11 @@ const std::map<std::string, Zeilen>& Panelinhalte()
           {"Label33"}}},
         {"picFonts",
          {{"Label55", "CmbFonts(0)", "CmbFontSize(0)", "PicFontColor(0)", "cmdUeberschriftFont(0)"},
+          {"lblErsatzschrift(0)"},
           {"ChkFett(0)", "ChkKursiv(0)", "chkUnterstrichen(0)"},
           {"lblUeberschriftTest(0)"},
           {"Label56", "CmbFonts(1)", "CmbFontSize(1)", "PicFontColor(1)", "cmdUeberschriftFont(1)"},
+          {"lblErsatzschrift(1)"},
           {"ChkFett(1)", "ChkKursiv(1)", "chkUnterstrichen(1)"},
           {"lblUeberschriftTest(1)"},
           {"Label58", "ChkLinkformatAktiv"},
@@ -78,7 +86,7 @@ const std::map<std::string, Zeilen>& Panelinhalte()
         {"picRaster",
          {{"chkGridShow"}, {"chkGridUse"}, {"Label86", "txtGridBreite", "Label84"},
           {"Label87", "txtGridHoehe", "Label85"}}},
-        {"picSprache", {{"optLaguageGerman", "lblDeutsch"}, {"optLanguageEnglish", "lblEnglisch"}}},
+        {"picSprache", {{"optLaguageGerman"}, {"optLanguageEnglish"}}},
         {"picVorlagen", {{"Label9"}, {"cmdNeueVorlage"}, {"Label28"}, {"cmdNeuerStandard"}, {"Label42"},
                          {"cmdVorlageLaden"}, {"Label45"}, {"cmdVorlageImport", "cmdVorlageExport"}}},
         {"picStart", {{"chkStartFensterNichtMehr"}, {"chkMemoryBeimStart"}, {"Label44"}, {"cmdSpeicherOptimieren"}}},
@@ -95,6 +103,10 @@ int ElementVon(const std::string& name)
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The template exchange row (import and export of template archives) is not offered: it is built
+// and kept hidden, so its buttons act only when code clicks them.
+const std::set<std::string> kVerborgen{"Label45", "cmdVorlageImport", "cmdVorlageExport"};
 
 // The template panel's buttons and their handlers.
 const std::map<std::string, void (Optionsfenster::*)()>& Vorlagenbefehle()
@@ -132,6 +144,8 @@ Optionsfenster::Optionsfenster(std::vector<std::string> schriftarten, QWidget* e
         mPanels->addWidget(w);
         mPanelWidgets[panel] = w;
     }
+    for (const std::string& name : kVerborgen)
+        mSteuerungen.at(name)->hide();
     oben->addWidget(mBaum);
     oben->addWidget(mPanels, 1);
     haupt->addLayout(oben, 1);
@@ -177,15 +191,31 @@ QWidget* Optionsfenster::BauePanel(const Zeilen& zeilen)
     auto* gitter = new QGridLayout(panel);
     int zeile = 0;
     for (const auto& reihe : zeilen) {
-        for (size_t spalte = 0; spalte < reihe.size(); ++spalte)
-            if (!reihe[spalte].empty()) {
-                QWidget* w = BaueSteuerung(reihe[spalte]);
-                // A lone text fills the whole row and wraps; a text beside controls stays one line.
-                const bool allein = reihe.size() == 1;
-                if (auto* text = qobject_cast<QLabel*>(w); text && !allein)
-                    text->setWordWrap(false);
-                gitter->addWidget(w, zeile, static_cast<int>(spalte), 1, allein ? 5 : 1);
+        for (size_t spalte = 0; spalte < reihe.size(); ++spalte) {
+            if (reihe[spalte].empty())
+                continue;
+            // A lone control fills the whole row, and a lone text wraps; a text beside controls
+            // stays one line.
+            const bool allein = reihe.size() == 1;
+            const int breite = allein ? 5 : 1;
+            QWidget* w = BaueSteuerung(reihe[spalte]);
+            if (auto* text = qobject_cast<QLabel*>(w); text && !allein)
+                text->setWordWrap(false);
+            const std::string beschriftung = mModell.BeschriftungFuer(reihe[spalte]);
+            if (beschriftung.empty()) {
+                gitter->addWidget(w, zeile, static_cast<int>(spalte), 1, breite);
+                continue;
             }
+            // The box without a caption of its own, and its label beside it: a click on the label
+            // changes the option as the model says.
+            auto* paar = new QHBoxLayout;
+            paar->setSpacing(0);
+            paar->addWidget(w);
+            auto* text = static_cast<QLabel*>(BaueSteuerung(beschriftung));
+            text->setWordWrap(false);
+            paar->addWidget(text, 1);
+            gitter->addLayout(paar, zeile, static_cast<int>(spalte), 1, breite);
+        }
         ++zeile;
     }
     gitter->setRowStretch(zeile, 1);
@@ -208,6 +238,15 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
         knopf->setAutoExclusive(false);
         connect(knopf, &QRadioButton::clicked, this, [this, name] { mModell.Klick(name); Aktualisiere(); });
         w = knopf;
+        break;
+    }
+    case Steuerungsart::Beschriftung: {
+        auto* text = new ui::Klicklabel(nullptr, [this, name] {
+            mModell.Klick(name);
+            Aktualisiere();
+        });
+        text->setCursor(ui::FrmDummy::HandCursor());
+        w = text;
         break;
     }
     case Steuerungsart::Text: {
@@ -289,12 +328,13 @@ void Optionsfenster::Aktualisiere()
         const QSignalBlocker sperre(w);
         const int i = ElementVon(name);
         const QString beschriftung = Q(mModell.Beschriftung(name));
-        if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            box->setText(beschriftung);
+        if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
+            // A box with a label beside it shows that label's text, and names its own for a
+            // screen reader.
+            const bool mitLabel = !mModell.BeschriftungFuer(name).empty();
+            box->setText(mitLabel ? QString() : beschriftung);
+            box->setAccessibleName(mitLabel ? beschriftung : QString());
             box->setChecked(mModell.Wert(name) != 0);
-        } else if (auto* knopf = qobject_cast<QRadioButton*>(w)) {
-            knopf->setText(beschriftung);
-            knopf->setChecked(mModell.Wert(name) != 0);
         } else if (auto* feld = qobject_cast<QLineEdit*>(w)) {
             if (feld->text() != Q(mModell.Text(name)))
                 feld->setText(Q(mModell.Text(name)));
@@ -305,6 +345,12 @@ void Optionsfenster::Aktualisiere()
                     liste->addItem(Q(s));
             liste->setCurrentIndex(
                 liste->findText(Q(groesse ? mModell.GewaehlteGroesse(i) : mModell.GewaehlteSchrift(i))));
+        } else if (name.starts_with("lblErsatzschrift")) {
+            // The font the system gives for the chosen name where that font is missing.
+            const QString hinweis = Q(mModell.Ersatzschrifthinweis(
+                i, QFontInfo(QFont(Q(mModell.GewaehlteSchrift(i)))).family().toStdString()));
+            static_cast<QLabel*>(w)->setText(hinweis);
+            w->setVisible(!hinweis.isEmpty());
         } else if (name.starts_with("PicFontColor")) {
             w->setStyleSheet(QString("background-color: %1; border: 1px solid gray")
                                  .arg(AlsQColor(mModell.PicFontColor(i)).name()));

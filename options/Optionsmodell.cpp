@@ -1,13 +1,16 @@
 #include "options/Optionsmodell.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "album/Optionen.h"
 #include "options/Beschriftungen.h"
 #include "options/Optionsbaum.h"
 #include "options/Zahlenfelder.h"
@@ -47,10 +50,11 @@ const std::vector<std::string>* GruppeVon(const std::string& name)
     return nullptr;
 }
 
-// Labels and pictures that stand for an option: a click on them changes that option.
-const std::map<std::string, std::string>& Stellvertreter()
+// Labels and pictures that stand for an option: a click on them changes that option. Where a
+// label and a picture stand for the same option, the label comes first.
+const std::vector<std::pair<std::string, std::string>>& Stellvertreter()
 {
-    static const std::map<std::string, std::string> tabelle{
+    static const std::vector<std::pair<std::string, std::string>> tabelle{
         {"lblNameunten", "chkBildereinfuegenNameunten"},
         {"lblGridShow", "chkGridShow"},
         {"lblGridUse", "chkGridUse"},
@@ -81,6 +85,15 @@ const std::map<std::string, std::string>& Stellvertreter()
         {"Image2", "optLanguageEnglish"},
     };
     return tabelle;
+}
+
+// The option a label or picture stands for; nullptr for any other control.
+const std::string* OptionVon(const std::string& name)
+{
+    for (const auto& [stellvertreter, option] : Stellvertreter())
+        if (stellvertreter == name)
+            return &option;
+    return nullptr;
 }
 
 const std::set<std::string>& TextNamen()
@@ -118,6 +131,23 @@ std::optional<int32_t> GanzeZahl(const std::string& text, int32_t bisher)
     if (fehler != std::errc() || p != ende)
         return bisher;
     return platform::Saettige32(wert);
+}
+
+// The program's fonts, and `eigene` among them where the language sorts it when it is none of them:
+// an album made where its font is installed keeps showing that font, and an apply keeps it.
+std::vector<std::string> schriftenMit(const std::vector<std::string>& schriftarten, const std::string& eigene)
+{
+    std::vector<std::string> liste = schriftarten;
+    if (eigene.empty() || std::find(liste.begin(), liste.end(), eigene) != liste.end())
+        return liste;
+    const auto klein = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string schluessel = klein(eigene);
+    const auto stelle = std::find_if(liste.begin(), liste.end(), [&](const std::string& s) { return klein(s) > schluessel; });
+    liste.insert(stelle, eigene);
+    return liste;
 }
 
 // The sizes of both size boxes, and `eigene` among them in order when it is none of them: a
@@ -168,7 +198,7 @@ Steuerungsart Optionsmodell::Art(const std::string& name) const
         return Steuerungsart::Wahl;
     if (TextNamen().contains(name))
         return Steuerungsart::Text;
-    if (Stellvertreter().contains(name))
+    if (OptionVon(name))
         return Steuerungsart::Beschriftung;
     return Steuerungsart::Keine;
 }
@@ -200,6 +230,8 @@ std::string Optionsmodell::Beschriftung(const std::string& name) const
 
 bool Optionsmodell::Aktiv(const std::string& name) const
 {
+    if (const std::string* option = OptionVon(name))
+        return Aktiv(*option);
     if (name == "chkLinkAufVerkleinertesBildHTML" || name == "txtHTMLjpegQualitaet")
         return Haken("chkHTMLverkleinern");
     if (name == "txtRelPfad" || name == "Label3" || name == "cmdPfadsuchen" || name == "chkVollbildImNeuemFenster")
@@ -226,14 +258,25 @@ void Optionsmodell::Klick(const std::string& name)
         break;
     case Steuerungsart::Beschriftung: {
         // A label flips its option: a check box toggles, an option button takes the negation of
-        // its value, so the selected one is cleared and leaves its group with none selected.
-        const std::string& ziel = Stellvertreter().at(name);
-        SetzeWert(ziel, Art(ziel) == Steuerungsart::Haken ? 1 - Wert(ziel) : !Wert(ziel));
+        // its value, so the selected one is cleared and leaves its group with none selected. The
+        // label of a disabled option is disabled with it and changes nothing: a box shown greyed
+        // does not tick itself through the text beside it.
+        const std::string& ziel = *OptionVon(name);
+        if (Aktiv(ziel))
+            SetzeWert(ziel, Art(ziel) == Steuerungsart::Haken ? 1 - Wert(ziel) : !Wert(ziel));
         break;
     }
     default:
         break;
     }
+}
+
+std::string Optionsmodell::BeschriftungFuer(const std::string& option) const
+{
+    for (const auto& [stellvertreter, ziel] : Stellvertreter())
+        if (ziel == option)
+            return stellvertreter;
+    return {};
 }
 
 void Optionsmodell::SetzeWert(const std::string& name, int wert)
@@ -323,6 +366,18 @@ bool Optionsmodell::WaehleGroesse(int i, const std::string& groesse)
         CmbFontSize_Click(i);
     }
     return true;
+}
+
+std::string Optionsmodell::Ersatzschrifthinweis(int i, const std::string& ersatz) const
+{
+    const std::string& schrift = mSchriftWahl.at(i);
+    if (schrift.empty() || std::find(mInstallierteSchriften.begin(), mInstallierteSchriften.end(), schrift)
+                               != mInstallierteSchriften.end())
+        return {};
+    return album::Englisch() ? "\"" + schrift + "\" is not installed on this computer: the preview shows \"" + ersatz
+                                   + "\", the web album names \"" + schrift + "\"."
+                             : "„" + schrift + "“ ist auf diesem Rechner nicht installiert: die Voransicht zeigt „"
+                                   + ersatz + "“, das Web-Album nennt „" + schrift + "“.";
 }
 
 void Optionsmodell::CmbFonts_Click(int i)
@@ -427,11 +482,14 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
     mFarben[7] = a.MenueHover;
     haken("chkGridShow", o.RasterZeigen);
     haken("chkGridUse", o.RasterBenutzen);
-    text("txtGridBreite", Dezimal(o.RasterBreite));
-    text("txtGridHoehe", Dezimal(o.RasterHoehe));
+    // The spacing the pages draw: a spacing below 3, the 0 of a new program among them, shows as
+    // the 4 the grid has on the page, and an apply stores that.
+    text("txtGridBreite", Dezimal(album::GezeichneterRasterabstand(o.RasterBreite)));
+    text("txtGridHoehe", Dezimal(album::GezeichneterRasterabstand(o.RasterHoehe)));
 
+    mInstallierteSchriften = schriftarten;
     for (int i = 0; i < 2; ++i) {
-        mSchriftliste[i] = schriftarten;
+        mSchriftliste[i] = schriftenMit(schriftarten, Stil(i).Schriftart);
         mGroessenliste[i] = groessenMit(Stil(i).Groesse);
         WaehleSchrift(i, "Arial");
         WaehleGroesse(i, "10");

@@ -65,7 +65,8 @@ public:
     // message ("Maximale Eingabe bis …") comes back for the window to show.
     [[nodiscard]] album::Nachrichten Change(const std::string& name, const std::string& text);
     // Selecting an entry of a font or size box of row i; false (and nothing changes) when the box
-    // does not list it.
+    // does not list it. Once filled, a font box lists the program's fonts and, where the language
+    // sorts it, the album's own font of that row when it is none of them (not installed here).
     bool WaehleSchrift(int i, const std::string& schriftart);
     bool WaehleGroesse(int i, const std::string& groesse);
     void CmbFonts_Click(int i);
@@ -85,13 +86,20 @@ public:
     [[nodiscard]] Steuerungsart Art(const std::string& name) const;
     [[nodiscard]] int Wert(const std::string& name) const;
     [[nodiscard]] const std::string& Text(const std::string& name) const;
-    // Enabled state of a control (controls without a rule are always enabled).
+    // Enabled state of a control (controls without a rule are always enabled); a label that stands
+    // for an option is enabled with it.
     [[nodiscard]] bool Aktiv(const std::string& name) const;
+    // The label beside an option that stands for it ("lblDeutsch" for "optLaguageGerman"); "" for
+    // an option without one.
+    [[nodiscard]] std::string BeschriftungFuer(const std::string& option) const;
     [[nodiscard]] std::string Beschriftung(const std::string& name) const;
     [[nodiscard]] const std::string& Titel() const { return mTitel; }
     [[nodiscard]] const std::vector<std::string>& Knotentexte() const { return mKnotentexte; }
     [[nodiscard]] const std::vector<std::string>& Schriftliste(int i) const { return mSchriftliste.at(i); }
     [[nodiscard]] const std::string& GewaehlteSchrift(int i) const { return mSchriftWahl.at(i); }
+    // For a chosen font of row i that is not installed, the note that says so and names `ersatz`,
+    // the font that stands in for it here, in the user's language; "" while it is installed.
+    [[nodiscard]] std::string Ersatzschrifthinweis(int i, const std::string& ersatz) const;
     [[nodiscard]] const std::string& GewaehlteGroesse(int i) const { return mGroesseWahl.at(i); }
     [[nodiscard]] const Vorschau& Voransicht(int i) const { return mVorschau.at(i); }
     [[nodiscard]] int32_t PicFontColor(int i) const { return mFarben.at(i); }
@@ -113,6 +121,7 @@ private:
     std::string mTitel;
     std::vector<std::string> mKnotentexte;
     std::string mPanel;
+    std::vector<std::string> mInstallierteSchriften;
     std::array<std::vector<std::string>, 2> mSchriftliste;
     std::array<std::string, 2> mSchriftWahl;
     std::array<std::string, 2> mGroesseWahl;

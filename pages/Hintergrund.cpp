@@ -4,6 +4,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Optionen.h"
 #include "album/Albumladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
@@ -54,8 +55,8 @@ std::vector<QPoint> KachelPositionen(int32_t w, int32_t h, const Sichtbereich& s
 
 Gitter GitterPunkte(int32_t gridBreite, int32_t gridHoehe, int32_t flaecheBreite, const Sichtbereich& sicht)
 {
-    const int64_t gx = gridBreite < 3 ? 4 : gridBreite;
-    const int64_t gy = gridHoehe < 3 ? 4 : gridHoehe;
+    const int64_t gx = album::GezeichneterRasterabstand(gridBreite);
+    const int64_t gy = album::GezeichneterRasterabstand(gridHoehe);
     Gitter g;
     for (int64_t x = 0; x <= flaecheBreite; x += gx)
         g.spalten.push_back(static_cast<int32_t>(x));

@@ -260,6 +260,69 @@ bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge)
     return true;
 }
 
+namespace dateistrom {
+
+// Where a stream over a descriptor stands in the file.
+struct Stelle {
+    int fd;
+    off64_t stelle = 0;
+};
+
+ssize_t lies(void* keks, char* ziel, size_t laenge)
+{
+    auto* s = static_cast<Stelle*>(keks);
+    ssize_t n;
+    do
+        n = ::pread(s->fd, ziel, laenge, s->stelle);
+    while (n < 0 && errno == EINTR);
+    if (n > 0)
+        s->stelle += n;
+    return n;
+}
+
+int suche(void* keks, off64_t* versatz, int ab)
+{
+    auto* s = static_cast<Stelle*>(keks);
+    off64_t basis = 0;
+    if (ab == SEEK_CUR) {
+        basis = s->stelle;
+    } else if (ab == SEEK_END) {
+        struct stat info {};
+        if (::fstat(s->fd, &info) != 0)
+            return -1;
+        basis = info.st_size;
+    } else if (ab != SEEK_SET) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (*versatz < 0 && basis < -*versatz) {
+        errno = EINVAL;
+        return -1;
+    }
+    s->stelle = basis + *versatz;
+    *versatz = s->stelle;
+    return 0;
+}
+
+int schliesse(void* keks)
+{
+    delete static_cast<Stelle*>(keks);
+    return 0;
+}
+
+}  // namespace dateistrom
+
+std::FILE* StromAus(int fd)
+{
+    if (fd < 0)
+        return nullptr;
+    auto* stelle = new dateistrom::Stelle{fd};
+    std::FILE* strom = ::fopencookie(stelle, "rb", {dateistrom::lies, nullptr, dateistrom::suche, dateistrom::schliesse});
+    if (!strom)
+        delete stelle;
+    return strom;
+}
+
 std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)
 {
     auto scheitern = [&](int nummer) -> std::optional<Bytes> {

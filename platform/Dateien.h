@@ -4,6 +4,7 @@
 // loses the old file.
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -45,6 +46,12 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // Reads exactly `laenge` bytes at `stelle` of the open file `fd` into `ziel` (an interrupted read
 // goes on); false when the file holds fewer there or the read fails.
 [[nodiscard]] bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge);
+
+// A stream that reads the open file `fd` (the caller's, which stays open) from its start, with an
+// offset of its own: the caller's offset stays as it was, and the file is not opened again, so
+// what is read is the file the caller opened. nullptr when no stream can be made; `std::fclose`
+// ends it.
+[[nodiscard]] std::FILE* StromAus(int fd);
 
 // Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
 // (so a reader never allocates for a huge foreign file).

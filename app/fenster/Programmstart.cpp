@@ -329,9 +329,11 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             h->Seitenweiterschaltung(an);
     };
     seiten::elementdialoge().Vollbild = vollbild::ZeigeVollbild;
+    // The explorer's viewer, shown for play mode: F1 in it opens play mode's page.
     seiten::elementdialoge().Bildbetrachter = [](const std::string& datei) {
         panofenster::Vollbildauftrag auftrag;
         auftrag.datei = datei;
+        auftrag.fenster = "frmPicViewImSpielmodus";
         panofenster::ZeigeImVollbild(auftrag);
     };
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {

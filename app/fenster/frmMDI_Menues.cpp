@@ -55,6 +55,9 @@ void frmMDI::baueMenues()
     }
     mMenues["mnuSpezial"]->setVisible(false);
     mMenues["mnuFNew"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    // The desktop's save key saves the album, in the main window and in every page window (whose
+    // menu bar keeps this file menu).
+    mMenues["mnuSpeicherAlbum"]->setShortcut(QKeySequence::Save);
 
     auto verbinde = [this](const char* name, auto methode) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, methode);

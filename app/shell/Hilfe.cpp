@@ -33,6 +33,7 @@ const std::vector<Fensterhilfe>& Fensterhilfen()
         {"FrmFrageNavigat", kHilfeNavigation},
         {"frmFrageHintergrund", kHilfeHintergrund},
         {"frmVollbild", kHilfeAbspielen},     // the view of a picture's file link in play mode
+        {"frmPicViewImSpielmodus", kHilfeAbspielen},  // the viewer of a picture's "<vollbild>" link
         {"Frm_Vollbild", kHilfePanorama},     // the panorama's own full-screen view
         {"frmAuswahl", kHilfeWebAlbum},
         {"FrmHTMLGenerator", kHilfeWebAlbum},

@@ -33,6 +33,8 @@ namespace {
 constexpr uint32_t kHellgrau = 0xC0C0C0;
 // Timers asked for less (the pan and snow timers, short sequence steps) run at this many ms.
 constexpr int kKuerzesterTakt = 15;
+// The longest delay of a timed step, in ms.
+constexpr int32_t kLaengsterTakt = 65535;
 // The drift's step, as the web album's panorama takes it.
 constexpr int kDrifttakt = 30;
 constexpr int32_t kUngueltigerWert = 380;  // "Invalid property value"
@@ -273,12 +275,17 @@ void Panorbit::SetY_Startwert(qint32 w)
 
 void Panorbit::SetNext_Time(qint32 w)
 {
+    // The sequence timer takes 0 to 65535 ms; any other delay is refused and changes nothing.
+    if (w < 0 || w > kLaengsterTakt) {
+        raiseError(UngueltigerWert());
+        return;
+    }
     mNextTime = w;
     melde("Next_Time");
     mListe.Aktuell().NextTime = w;
     Next_Picture.stop();
-    // 0 (or less) leaves the sequence idle.
     Next_Picture.setInterval(std::max(w, kKuerzesterTakt));
+    // 0 leaves the sequence idle.
     if (w > 0)
         Next_Picture.start();
 }
@@ -329,6 +336,8 @@ void Panorbit::SetNoEdit(bool w)
     melde("NoEdit");
 }
 
+// Index and count are checked against the table of pictures 0 to 200, which the control would
+// otherwise read and write past: a value outside it is refused with an error and changes nothing.
 void Panorbit::SetURL_Count(qint32 n)
 {
     if (!mListe.SetzeURL_Count(n)) {

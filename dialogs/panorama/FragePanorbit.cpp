@@ -1,13 +1,12 @@
 #include "dialogs/panorama/FragePanorbit.h"
 
-#include <optional>
-
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
+#include "album/Meldungslayout.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
 #include "imaging/Jpegkopie.h"
@@ -16,7 +15,9 @@ namespace panoramadialog {
 
 namespace {
 
-constexpr album::Stil kStilFrageAlle = album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Frage;
+// The JPEG question offers "Ja" and "Nein" under the question sign, in the question window's own
+// title.
+constexpr album::Stil kStilFrage = album::Stil::JaNein | album::Stil::Frage;
 constexpr album::Stil kStilWarnung = album::Stil::Ausrufezeichen;
 const char* const kTitel = "Panorama";
 
@@ -63,15 +64,11 @@ void FragePanorbit::CmdSucheDatei_Click()
     if (pfade.empty())
         return;
     mSeite.LadeSperre = true;
-    // The answer holds for the rest of this choice once it is "to all"; a message in between does
-    // not change it.
-    std::optional<album::Antwort> antwort;
+    // Each file of a type the control does not show is asked about on its own.
     for (const std::string& pfad : pfade) {
         std::string datei = pfad;
         if (BrauchtJpeg(datei)) {
-            if (!antwort || antwort == album::Antwort::Ja || antwort == album::Antwort::Nein)
-                antwort = album::ZeigeMeldung(kFrageJpeg, kStilFrageAlle, kTitel);
-            if (antwort == album::Antwort::Ja || antwort == album::Antwort::JaAlle) {
+            if (album::ZeigeMeldung(kFrageJpeg, kStilFrage, album::FrageTitel()) == album::Antwort::Ja) {
                 if (const auto jpeg = imaging::WandleInJpeg(datei, album::Ladeumgebung()))
                     datei = *jpeg;
                 else

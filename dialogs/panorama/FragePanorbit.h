@@ -41,7 +41,7 @@ public:
     // its page again.
     void Form_Unload();
     // Picture files from the picture chooser, added in their order; pictures the control cannot
-    // show are offered as JPEG first (yes, yes to all, no, no to all). Only the last one is loaded.
+    // show are offered as JPEG first, each on its own (yes or no). Only the last one is loaded.
     void CmdSucheDatei_Click();
 
 private:

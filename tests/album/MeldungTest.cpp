@@ -27,7 +27,14 @@ TEST_F(AlbumTest, MeldungKnoepfeAntwortenUndSchliessen)
                           Fall{Stil::JaJaAlleNeinNeinAlle | Stil::Stopp, {"ja", "ja alle", "nein", "nein alle"}, "nein",
                                Symbol::Stopp},
                           Fall{static_cast<Stil>(7), {"ok"}, "ok", Symbol::Information},
-                          Fall{Stil::Information, {"ok"}, "ok", Symbol::Information}}) {
+                          Fall{static_cast<Stil>(79), {"ok"}, "ok", Symbol::Information},
+                          Fall{Stil::Information, {"ok"}, "ok", Symbol::Information},
+                          // Numbers outside the sets and symbols: no style the box knows.
+                          Fall{static_cast<Stil>(80), {"ok"}, "ok", Symbol::Information},
+                          Fall{static_cast<Stil>(84), {"ok"}, "ok", Symbol::Information},
+                          Fall{static_cast<Stil>(100), {"ok"}, "ok", Symbol::Information},
+                          Fall{static_cast<Stil>(-1), {"ok"}, "ok", Symbol::Information},
+                          Fall{static_cast<Stil>(-12), {"ok"}, "ok", Symbol::Information}}) {
         SCOPED_TRACE(static_cast<int>(f.stil));
         EXPECT_EQ(KnoepfeFuerStil(f.stil), f.knoepfe);
         EXPECT_EQ(AbbruchAntwort(f.stil), f.abbruch);

@@ -44,6 +44,7 @@
 #include "app/shell/Hilfe.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "controls/panorama/Panorbit.h"
+#include "dialogs/vollbild/frmVollbild.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
@@ -111,9 +112,9 @@ protected:
         seiten::seitenbau().Zuruecksetzen();
     }
 
-    // Starts the program on an album of three pages, the first with one text, in the test's
-    // language; returns the main window once the start is done.
-    hauptfenster::frmMDI& starte()
+    // Starts the program on an album of three pages, the first with one text and what `fuelle`
+    // puts there, in the test's language; returns the main window once the start is done.
+    hauptfenster::frmMDI& starte(const std::function<void(album::tSeite&)>& fuelle = {})
     {
         EXPECT_TRUE(testhilfe::NeuesAlbum());
         auto& a = kern().AlbumDaten;
@@ -127,6 +128,8 @@ protected:
         auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
         seite.Texte.push_back(t);
         seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+        if (fuelle)
+            fuelle(seite);
         album::haken().NeueSeite("Zwei");
         album::haken().NeueSeite("Drei");
         a.Albumname = "Fenster";
@@ -425,10 +428,6 @@ TEST_P(FensterbedienungTest, MinimierterExplorerBeendetNichtsUndDasHauptfensterN
 // window it belongs to.
 TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
 {
-    hauptfenster::frmMDI& haupt = starte();
-    // The books, as an installed program's folder holds them.
-    std::filesystem::copy(platform::ShippedRessourcen() + "Hilfe", kern().Programmpfad + "Hilfe",
-                          std::filesystem::copy_options::recursive);
     const std::string ordner = pfad("fotos/");
     std::filesystem::create_directories(ordner);
     for (const char* name : {"a.png", "b.png"}) {
@@ -436,6 +435,24 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
         bild.fill(Qt::darkCyan);
         ASSERT_TRUE(bild.save(QString::fromStdString(ordner + name)));
     }
+    // Two pictures on the first page for play mode: one shows itself whole ("<vollbild>"), one
+    // links to a photo file.
+    hauptfenster::frmMDI& haupt = starte([&](album::tSeite& seite) {
+        for (const auto& [links, link] : {std::pair{20, std::string("<vollbild>")}, std::pair{140, ordner + "b.png"}}) {
+            album::tBildElement b;
+            b.Bilddatei = ordner + "a.png";
+            b.Link = link;
+            b.Links = static_cast<int16_t>(links);
+            b.Oben = 300;
+            b.Breite = 100;
+            b.Hoehe = 80;
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+    });
+    // The books, as an installed program's folder holds them.
+    std::filesystem::copy(platform::ShippedRessourcen() + "Hilfe", kern().Programmpfad + "Hilfe",
+                          std::filesystem::copy_options::recursive);
     std::map<std::string, std::string> gezeigt;  // the window's name, the help page F1 showed in it
     const auto merke = [&](QWidget& fenster, QWidget& ziel) {
         gezeigt[fenster.objectName().toStdString()] = hilfeNachF1(ziel);
@@ -508,14 +525,37 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
         eins->Menue(QStringLiteral("mnuPanorama"))->trigger();
         ziehe(eins->Flaeche().PicWorkspace(), {200, 150}, {400, 250});
     });
-    // The panorama's own full-screen view, and the view of a picture's file link in play mode.
+    // The panorama's own full-screen view.
     ASSERT_NE(eins->Flaeche().Panorbit1(1), nullptr);
     oeffne("Frm_Vollbild", [&] {
         for (QToolButton* knopf : eins->Flaeche().Panorbit1(1)->findChildren<QToolButton*>())
             if (knopf->toolTip() == QStringLiteral("Bildschirmfüllend anzeigen"))
                 knopf->click();
     });
-    oeffne("frmVollbild", [&] { seiten::elementdialoge().Vollbild(ordner + "a.png"); });
+    // Play mode: a click on each picture shows it whole, or the photo it links to; F1 in either
+    // view opens play mode's page.
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    for (int nr : {1, 2}) {
+        SCOPED_TRACE(nr);
+        QWidget* bild = eins->Flaeche().Image1(nr);
+        ASSERT_NE(bild, nullptr);
+        std::string hilfe;
+        const auto gelaufen = SobaldOffen(
+            [](QWidget& w) {
+                return dynamic_cast<explorer::frmPicView*>(&w) != nullptr || dynamic_cast<vollbild::frmVollbild*>(&w) != nullptr;
+            },
+            [&](QWidget& w) {
+                hilfe = hilfeNachF1(w.focusWidget() ? *w.focusWidget() : w);
+                gezeigt.emplace(w.objectName().toStdString(), hilfe);
+                static_cast<QDialog&>(w).reject();
+            });
+        ziehe(bild, bild->rect().center(), bild->rect().center());
+        EXPECT_TRUE(warteBis([&] { return *gelaufen; }));
+        EXPECT_EQ(hilfe, shell::Hilfeseite(kern().Programmpfad, englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch,
+                                           shell::kHilfeAbspielen));
+    }
+    haupt.Knopf(shell::kKnopfStop)->trigger();
 
     // The explorer and the tools it hands its selection to.
     oeffne("FrmBildviewer", [&] { haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger(); }, [&](QWidget& w) {

@@ -5,6 +5,7 @@
 // says something.
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 
@@ -22,10 +23,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +189,21 @@ protected:
         return eins;
     }
 
+    // An album of the one page "Eins" on white, started; its window maximized.
+    seiten::frmNotePad* weisseSeiteEinsMaximiert()
+    {
+        starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+            seite.Hintergrundbild.clear();
+            seite.Hintergrundfarbe = 0xFFFFFF;
+        }));
+        seiten::frmNotePad* eins = seite("Eins");
+        if (!eins)
+            return nullptr;
+        eins->showMaximized();
+        Runde();
+        return eins;
+    }
+
     // Einfügen › Bild on the page, then a press at `von` and a release at `bis` on its surface (a
     // drag when they differ) with `datei` chosen; the picture dialog that comes up is handed to
     // `bediene`, then confirmed with OK. The dialog's title, empty when none came up.
@@ -297,6 +318,36 @@ protected:
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
     {
         return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
+    }
+
+    // Where the painted main window shows a dot in the box of the page surface `flaeche` (in the
+    // page's pixels, on white), against where a grid of `schritt` has one; the points that differ.
+    [[nodiscard]] int rasterAbweichungen(QWidget* flaeche, QRect box, int schritt) const
+    {
+        hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+        const QImage schirm = haupt.windowHandle()->screen()->grabWindow(haupt.winId()).toImage();
+        int falsch = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPoint p = flaeche->mapTo(&haupt, QPoint(x, y));
+                const bool punkt = schirm.pixelColor(p) != QColor(Qt::white);
+                falsch += punkt != (x % schritt == 0 && y % schritt == 0) ? 1 : 0;
+            }
+        return falsch;
+    }
+
+    // Shows the options' panel of the tree entry with `schluessel`, clicked as the user clicks it.
+    static void zeigeOptionen(options::Optionsfenster& optionen, const char* schluessel)
+    {
+        auto* baum = optionen.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+        ASSERT_NE(baum, nullptr);
+        for (QTreeWidgetItemIterator it(baum); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == QString::fromUtf8(schluessel)) {
+                baum->scrollToItem(*it);
+                QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(*it).center());
+                return;
+            }
+        FAIL() << "no tree entry " << schluessel;
     }
     [[nodiscard]] std::string aktiveSeite() const
     {
@@ -466,14 +517,9 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
 // into the window, as the screen shows it.
 TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        seite.Hintergrundbild.clear();
-        seite.Hintergrundfarbe = 0xFFFFFF;
-    }));
-    seiten::frmNotePad* eins = seite("Eins");
+    seiten::frmNotePad* eins = weisseSeiteEinsMaximiert();
     ASSERT_NE(eins, nullptr);
-    eins->showMaximized();
-    Runde();
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
     options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
     ASSERT_NE(optionen, nullptr);
@@ -490,19 +536,7 @@ TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
     auto* ok = optionen->findChild<QAbstractButton*>(QStringLiteral("cmdOK"));
     ASSERT_TRUE(zeigen && ok);
 
-    // Where the painted window shows a dot, in the box of the page (in the page's pixels), against
-    // where a grid of `schritt` has one; the points that differ.
-    const auto abweichungen = [&haupt, flaeche](QRect box, int schritt) {
-        const QImage schirm = haupt.windowHandle()->screen()->grabWindow(haupt.winId()).toImage();
-        int falsch = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QPoint p = flaeche->mapTo(&haupt, QPoint(x, y));
-                const bool punkt = schirm.pixelColor(p) != QColor(Qt::white);
-                falsch += punkt != (x % schritt == 0 && y % schritt == 0) ? 1 : 0;
-            }
-        return falsch;
-    };
+    const auto abweichungen = [this, flaeche](QRect box, int schritt) { return rasterAbweichungen(flaeche, box, schritt); };
     const QRect band(40, 100, 180, 100);
     const QRect imBand(42, 140, 176, 56);  // below the new text and its handles
     const QRect nebenDemBand(42, 210, 176, 50);
@@ -1831,6 +1865,213 @@ TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
         } else {
             EXPECT_NE(mitte, qRgb(128, 128, 128));
         }
+    }
+}
+
+// A new program's grid shown with the tool window's button: the options show the spacing the page
+// draws (every 4 pixels, for the 0 a new program has), read from what was painted into the window.
+TEST_P(SeitenbedienungTest, DieRasteroptionenZeigenDenGezeichnetenAbstand)
+{
+    seiten::frmNotePad* eins = weisseSeiteEinsMaximiert();
+    ASSERT_NE(eins, nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    ASSERT_EQ(kern().ProgrammOptionen.RasterBreite, 0);
+    haupt.Werkzeugfenster()->tbrToolBar()->Knopf(werkzeuge::kKnopfShowGrid)->click();
+    ASSERT_EQ(kern().ProgrammOptionen.RasterZeigen, album::kWahr);
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+    ASSERT_NE(optionen, nullptr);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    const QRect box(42, 140, 176, 56);
+    ASSERT_TRUE(flaeche->visibleRegion().contains(box));
+    for (const char* name : {"txtGridBreite", "txtGridHoehe"}) {
+        SCOPED_TRACE(name);
+        auto* feld = optionen->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr);
+        const int abstand = feld->text().toInt();
+        ASSERT_GT(abstand, 0) << feld->text().toStdString();
+        EXPECT_TRUE(WarteBis([&] { return rasterAbweichungen(flaeche, box, abstand) == 0; }))
+            << rasterAbweichungen(flaeche, box, abstand);
+    }
+    // Applied as shown, the page keeps drawing what it drew.
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    EXPECT_EQ(kern().ProgrammOptionen.RasterBreite, 4);
+    EXPECT_EQ(kern().ProgrammOptionen.RasterHoehe, 4);
+    EXPECT_TRUE(WarteBis([&] { return rasterAbweichungen(flaeche, box, 4) == 0; }));
+}
+
+// The labels beside the options, clicked as the user clicks them: a check box's label toggles it,
+// an option button's label flips it, so a click on the chosen one leaves its group with none
+// chosen, which an apply stores; the label of a disabled box changes nothing.
+TEST_P(SeitenbedienungTest, DieBeschriftungenNebenDenOptionenSchaltenSie)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuLanguage");
+    ASSERT_NE(optionen, nullptr);
+    const auto steuerung = [optionen](const char* name) {
+        return optionen->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    const auto an = [&](const char* name) {
+        auto* knopf = qobject_cast<QAbstractButton*>(steuerung(name));
+        return knopf && knopf->isChecked();
+    };
+    const char* eigene = englisch() ? "lblEnglisch" : "lblDeutsch";
+    const char* andere = englisch() ? "lblDeutsch" : "lblEnglisch";
+    const char* reihen = "optBilderEinfuegenInReihen";
+    const char* breite = "optBilderEinfuegenMaxBreite";
+    const char* ansicht = "optBilderEinfuegenWieAnsicht";
+    struct Schritt {
+        const char* panel;  // the tree entry shown first, nullptr: the panel stays
+        const char* label;
+        std::vector<std::pair<const char*, bool>> danach;
+    };
+    const Schritt schritte[] = {
+        {nullptr, eigene, {{"optLaguageGerman", false}, {"optLanguageEnglish", false}}},
+        {nullptr, andere, {{"optLaguageGerman", englisch()}, {"optLanguageEnglish", !englisch()}}},
+        {"vieleBildereinf", "lblWieAnsicht", {{reihen, false}, {breite, false}, {ansicht, false}}},
+        {nullptr, "lblSpalten", {{reihen, true}, {breite, false}, {ansicht, false}}},
+        {nullptr, "lblBreiteMax", {{reihen, false}, {breite, true}, {ansicht, false}}},
+        {nullptr, "lblBreiteMax", {{reihen, false}, {breite, false}, {ansicht, false}}},
+        {nullptr, "LblOriginalgroesse", {{"chkOriginalgroesse", true}}},
+        {"Raster", "lblGridShow", {{"chkGridShow", true}}},
+        {"Bezug", "lblrelBez", {{"chkNurDateienOhneRelBezug", false}, {"chkVollbildImNeuemFenster", false}}},
+        {nullptr, "lblVollimFen", {{"chkVollbildImNeuemFenster", false}}},
+    };
+    ASSERT_TRUE(an(ansicht));
+    ASSERT_TRUE(an("chkNurDateienOhneRelBezug"));
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.label);
+        if (schritt.panel)
+            zeigeOptionen(*optionen, schritt.panel);
+        QWidget* label = steuerung(schritt.label);
+        ASSERT_TRUE(label && label->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton);
+        for (const auto& [name, erwartet] : schritt.danach)
+            EXPECT_EQ(an(name), erwartet) << name;
+    }
+    EXPECT_FALSE(steuerung("lblVollimFen")->isEnabled());
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    const album::tAlbum& a = kern().AlbumDaten;
+    EXPECT_EQ(a.EinfuegenInReihen, 0);
+    EXPECT_EQ(a.EinfuegenMaxBreiteAn, 0);
+    EXPECT_EQ(a.EinfuegenWieAnsicht, 0);
+    EXPECT_EQ(a.EinfuegenOriginalgroesse, -1);
+    EXPECT_EQ(a.RelBezugErlaubt, 0);
+    EXPECT_EQ(kern().ProgrammOptionen.RasterZeigen, album::kWahr);
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
+}
+
+// Extras › Templates shows the template commands; the row that would exchange templates with other
+// users stays hidden.
+TEST_P(SeitenbedienungTest, DieVorlagenZeigenKeineAustauschzeile)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
+    ASSERT_NE(optionen, nullptr);
+    for (const auto& [name, sichtbar] :
+         {std::pair{"Label9", true}, std::pair{"cmdNeueVorlage", true}, std::pair{"cmdNeuerStandard", true},
+          std::pair{"cmdVorlageLaden", true}, std::pair{"Label45", false}, std::pair{"cmdVorlageImport", false},
+          std::pair{"cmdVorlageExport", false}}) {
+        QWidget* w = optionen->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->isVisible(), sichtbar) << name;
+    }
+}
+
+// A heading font this machine does not have: the options show the album's font in its box, and a
+// note beside it names the font that stands in for it here; an apply keeps the album's font.
+TEST_P(SeitenbedienungTest, EineFehlendeSchriftZeigtSichMitIhremErsatz)
+{
+    const QString fehlend = QStringLiteral("Nirgendwo Grotesk");
+    const QString vorhanden = QFontDatabase::families().value(0);
+    ASSERT_FALSE(vorhanden.isEmpty());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite&) {
+        kern().AlbumDaten.Schriften.Ueberschrift.Schriftart = fehlend.toStdString();
+        kern().AlbumDaten.Schriften.NormalerText.Schriftart = vorhanden.toStdString();
+    }));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+    ASSERT_NE(optionen, nullptr);
+    zeigeOptionen(*optionen, "Fonts");
+    const auto box = [optionen](int i) { return optionen->findChild<QComboBox*>(QStringLiteral("CmbFonts(%1)").arg(i)); };
+    const auto hinweis = [optionen](int i) {
+        return optionen->findChild<QLabel*>(QStringLiteral("lblErsatzschrift(%1)").arg(i));
+    };
+    ASSERT_TRUE(box(0) && box(1) && hinweis(0) && hinweis(1));
+    EXPECT_EQ(box(0)->currentText(), fehlend);
+    EXPECT_EQ(box(1)->currentText(), vorhanden);
+    const QString ersatz = QFontInfo(QFont(fehlend)).family();
+    EXPECT_TRUE(hinweis(0)->isVisible());
+    EXPECT_EQ(hinweis(0)->text(),
+              englisch() ? "\"Nirgendwo Grotesk\" is not installed on this computer: the preview shows \"" + ersatz
+                               + "\", the web album names \"Nirgendwo Grotesk\"."
+                         : QString::fromUtf8("„Nirgendwo Grotesk“ ist auf diesem Rechner nicht installiert: die "
+                                             "Voransicht zeigt „")
+                               + ersatz + QString::fromUtf8("“, das Web-Album nennt „Nirgendwo Grotesk“."));
+    EXPECT_FALSE(hinweis(1)->isVisible());
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Schriftart, fehlend.toStdString());
+}
+
+// Album › Delete page on a changed page whose save question is cancelled: the page stays, and the
+// message says so in the program's own German words under "Abbruch", in either language.
+TEST_P(SeitenbedienungTest, EinAbgebrochenesEntfernenMeldetSichUnterAbbruch)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei"}, mitText("Hallo")));
+    seiten::frmNotePad* zwei = seite("Zwei");
+    ASSERT_NE(zwei, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(zwei);
+    klicke(zwei->Flaeche().Label1(1));
+    zwei->Menue(QStringLiteral("mnuEDelete"))->trigger();
+    ASSERT_NE(kern().SeitenStatus[static_cast<size_t>(zwei->Slot())].Geaendert, 0);
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"abbrechen"};
+    zwei->Menue(QStringLiteral("mnuSeiteEntfernen"))->trigger();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen");
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Abbruch");
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Ok);
+    EXPECT_EQ(seite("Zwei"), zwei);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+}
+
+// Ctrl+S saves the album as File › Save Album does, pressed in a page window or in the main
+// window, and the menu shows the key: the album's and the page's files are written anew after an
+// edit.
+TEST_P(SeitenbedienungTest, StrgSSpeichertDasAlbum)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string& name, album::tSeite& s) {
+        mitText("Hallo")(name, s);
+        mitText("Welt")(name, s);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    EXPECT_EQ(haupt.Menue(QStringLiteral("mnuSpeicherAlbum"))->shortcut(), QKeySequence(QKeySequence::Save));
+    const std::vector<std::filesystem::path> dateien{mOrdner + "Reise.apr", mOrdner + "Eins.apg"};
+    const struct {
+        const char* wo;
+        int text;
+        std::function<QWidget*()> fokus;
+    } faelle[] = {
+        {"page window", 1, [&]() -> QWidget* { return eins->Flaeche().PicWorkspace(); }},
+        {"main window", 2, [&]() -> QWidget* { return haupt.AlbumExplorer(); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wo);
+        klicke(eins->Flaeche().Label1(fall.text));
+        eins->Menue(QStringLiteral("mnuEDelete"))->trigger();
+        ASSERT_NE(kern().SeitenStatus[static_cast<size_t>(eins->Slot())].Geaendert, 0);
+        const auto frueher = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+        for (const auto& datei : dateien)
+            std::filesystem::last_write_time(datei, frueher);
+        QWidget* ziel = fall.fokus();
+        ziel->setFocus();
+        ASSERT_TRUE(WarteBis([&] { return QApplication::focusWidget() == ziel; }));
+        QTest::keyClick(ziel, Qt::Key_S, Qt::ControlModifier);
+        for (const auto& datei : dateien)
+            EXPECT_TRUE(WarteBis([&] { return std::filesystem::last_write_time(datei) > frueher; })) << datei;
+        EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(eins->Slot())].Geaendert, 0);
     }
 }
 

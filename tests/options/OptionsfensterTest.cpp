@@ -69,7 +69,8 @@ TEST_F(OptionsfensterTest, ShowsTheModelAndForwardsActions)
     f.Aktualisiere();
     EXPECT_EQ(panels->currentWidget()->objectName(), "picRaster");
     auto* gitter = finde<QCheckBox>(f, "chkGridShow");
-    EXPECT_EQ(gitter->text(), "View Grid");
+    EXPECT_EQ(finde<QLabel>(f, "lblGridShow")->text(), "    View Grid");
+    EXPECT_EQ(gitter->accessibleName(), "View Grid");
     gitter->click();
     EXPECT_EQ(f.modell().Wert("chkGridShow"), 1);
     EXPECT_TRUE(finde<QPushButton>(f, "cmdOK")->isEnabled());

@@ -164,30 +164,50 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
 // A font the list lacks shows the default in its box and stays the style's font; a size the boxes
 // do not list (a design's 40-point headline) joins its box in order and stays the style's size, so
 // an apply of the unchanged dialog changes nothing.
-TEST_F(OptionsmodellTest, FontMissingFromTheListShowsTheDefaultAndAnOddSizeKeepsItself)
+// A font the machine does not have is the album's all the same: its box lists and shows it where
+// it sorts, a note names the font that stands in for it here, and an apply keeps it. An odd size
+// keeps itself likewise.
+TEST_F(OptionsmodellTest, AFontNotInstalledShowsItselfWithItsStandInAndAnOddSizeKeepsItself)
 {
     auto& a = album::kern().AlbumDaten;
     a.Schriften.Ueberschrift.Groesse = 40;
     a.Schriften.NormalerText = {0, "Nirgendwo Sans", 13, 0, 0, 0};
     const album::tAlbum vorher = a;
     Optionsmodell& m = geladen();
-    EXPECT_EQ(m.GewaehlteSchrift(1), "Arial");
-    EXPECT_EQ(m.SchriftenKopie().NormalerText.Schriftart, "Nirgendwo Sans");
     using Liste = std::vector<std::string>;
+    EXPECT_EQ(m.Schriftliste(1), (Liste{"Arial", "Courier", "Nirgendwo Sans", "Times"}));
+    EXPECT_EQ(m.Schriftliste(0), (Liste{"Arial", "Courier", "Times"}));
+    EXPECT_EQ(m.GewaehlteSchrift(1), "Nirgendwo Sans");
+    EXPECT_EQ(m.Voransicht(1).schriftart, "Nirgendwo Sans");
+    EXPECT_EQ(m.Ersatzschrifthinweis(0, "DejaVu Serif"), "");
+    EXPECT_EQ(m.Ersatzschrifthinweis(1, "DejaVu Sans"),
+              "„Nirgendwo Sans“ ist auf diesem Rechner nicht installiert: die Voransicht zeigt „DejaVu Sans“, das "
+              "Web-Album nennt „Nirgendwo Sans“.");
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(m.Ersatzschrifthinweis(1, "DejaVu Sans"),
+              "\"Nirgendwo Sans\" is not installed on this computer: the preview shows \"DejaVu Sans\", the web album "
+              "names \"Nirgendwo Sans\".");
+    EXPECT_FALSE(m.cmdOKAktiv());
     EXPECT_EQ(m.Schriftgroessen(0), (Liste{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                                            "36", "40", "48", "72"}));
     EXPECT_EQ(m.Schriftgroessen(1), (Liste{"8", "9", "10", "11", "12", "13", "14", "16", "18", "20", "22", "24", "26",
                                            "28", "36", "48", "72"}));
     EXPECT_EQ(m.GewaehlteGroesse(0), "40");
     EXPECT_EQ(m.GewaehlteGroesse(1), "13");
+    // Another font chosen from the list is installed: no note.
+    EXPECT_TRUE(m.WaehleSchrift(1, "Courier"));
+    EXPECT_EQ(m.Ersatzschrifthinweis(1, "DejaVu Sans"), "");
+    EXPECT_TRUE(m.WaehleSchrift(1, "Nirgendwo Sans"));
     m.cmdOK_Click();
     EXPECT_EQ(a, vorher);
 
-    Optionsmodell ohneArial;
-    ohneArial.Form_Load();
-    EXPECT_TRUE(ohneArial.Timer1_Timer({}).empty());
-    EXPECT_EQ(ohneArial.GewaehlteSchrift(0), "");
-    EXPECT_EQ(ohneArial.GewaehlteGroesse(0), "40");
+    // Without any font of the program's, each box holds the album's own.
+    Optionsmodell ohneSchriften;
+    ohneSchriften.Form_Load();
+    EXPECT_TRUE(ohneSchriften.Timer1_Timer({}).empty());
+    EXPECT_EQ(ohneSchriften.Schriftliste(0), Liste{"Times"});
+    EXPECT_EQ(ohneSchriften.GewaehlteSchrift(0), "Times");
+    EXPECT_EQ(ohneSchriften.GewaehlteGroesse(0), "40");
 }
 
 TEST_F(OptionsmodellTest, FillAndApplyKeepEveryOption)
@@ -290,6 +310,23 @@ TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayOrSpacingRedrawsTheOpenPages)
     EXPECT_EQ(k.ProgrammOptionen.RasterHoehe, 12);
 }
 
+// The grid boxes show the spacing the pages draw: a new program's 0, and any spacing below 3,
+// is drawn every 4 pixels.
+TEST_F(OptionsmodellTest, TheGridBoxesShowTheSpacingThePagesDraw)
+{
+    for (const auto& [gespeichert, gezeigt] :
+         {std::pair{0, "4"}, std::pair{-3, "4"}, std::pair{2, "4"}, std::pair{3, "3"}, std::pair{16, "16"}}) {
+        SCOPED_TRACE(gespeichert);
+        album::kern().ProgrammOptionen.RasterBreite = gespeichert;
+        album::kern().ProgrammOptionen.RasterHoehe = gespeichert;
+        Optionsmodell m;
+        m.Form_Load();
+        (void)m.Timer1_Timer({"Arial"});
+        EXPECT_EQ(m.Text("txtGridBreite"), gezeigt);
+        EXPECT_EQ(m.Text("txtGridHoehe"), gezeigt);
+    }
+}
+
 TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
 {
     Optionsmodell& m = geladen();
@@ -299,6 +336,10 @@ TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
     m.Klick("lblrelBez");
     EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 0);
     EXPECT_FALSE(m.Aktiv("chkVollbildImNeuemFenster"));
+    // Its label is disabled with it and ticks nothing.
+    EXPECT_FALSE(m.Aktiv("lblVollimFen"));
+    m.Klick("lblVollimFen");
+    EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 0);
 }
 
 TEST_F(OptionsmodellTest, ColourBoxesEditTheirStyleAndCancelKeepsTheColour)

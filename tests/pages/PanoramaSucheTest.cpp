@@ -128,7 +128,8 @@ TEST_F(PanoramaSuche, KaputteIndizesErreichenDasSteuerelementNicht)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(holeWert(p, "URL_Count").toInt(), 20);
     EXPECT_EQ(holeWert(p, "URL_Index").toInt(), 20);
-    EXPECT_EQ(holeWert(p, "Next_Time").toInt(), 900000);  // the activation went through to the end
+    // Refused by the control, whose timer takes no such delay; the activation goes on to the end.
+    EXPECT_EQ(holeWert(p, "Next_Time").toInt(), 0);
     EXPECT_EQ(holeWert(mFlaeche->Panorbit1(2), "URL_Index").toInt(), 0);
 
     // Values beyond the record's 2-byte members saturate.

@@ -678,3 +678,30 @@ TEST_F(DateienTest, SchreibgrenzeZaehltDieBytesIhresOrdners)
     for (const auto& e : fs::recursive_directory_iterator(mOrdner))
         EXPECT_EQ(e.path().filename().string().rfind(".brisora-", 0), std::string::npos) << e.path();
 }
+
+// A stream over an open file reads that file from its start, seeks as a stream does, and leaves
+// the descriptor's own offset where it was, even after the name was given to another file.
+TEST_F(DateienTest, StromAusEinemDeskriptorLiestDieOffeneDatei)
+{
+    const std::string datei = mOrdner + "a.bin";
+    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{'a', 'b', 'c', 'd', 'e'}));
+    const int fd = OeffneZumLesen(datei);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::lseek(fd, 3, SEEK_SET), 3);
+    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{'x', 'y'}));  // the name now leads to another file
+    std::FILE* strom = StromAus(fd);
+    ASSERT_NE(strom, nullptr);
+    char gelesen[8] = {};
+    EXPECT_EQ(std::fread(gelesen, 1, sizeof gelesen, strom), 5u);
+    EXPECT_EQ(std::string(gelesen, 5), "abcde");
+    EXPECT_EQ(std::fseek(strom, -2, SEEK_END), 0);
+    EXPECT_EQ(std::fgetc(strom), 'd');
+    EXPECT_EQ(std::fseek(strom, 1, SEEK_SET), 0);
+    EXPECT_EQ(std::fgetc(strom), 'b');
+    EXPECT_NE(std::fseek(strom, -9, SEEK_CUR), 0);
+    EXPECT_EQ(std::ftell(strom), 2);
+    std::fclose(strom);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 3);
+    EXPECT_EQ(::fcntl(fd, F_GETFD), FD_CLOEXEC);  // still open
+    ::close(fd);
+}

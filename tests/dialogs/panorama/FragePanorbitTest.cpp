@@ -92,6 +92,15 @@ TEST_F(FragePanorbitTest, EachSettingWritesItsMemberAtOnce)
          [&] { EXPECT_EQ(mPanorama->Next_Time(), 2500); }},
         {"Txt_Timebild letters", [&] { seite.SetzeTxt_Timebild("abc"); }, {"Next_Time"},
          [&] { EXPECT_EQ(mPanorama->Next_Time(), 0); }},
+        {"Txt_Timebild longest", [&] { seite.SetzeTxt_Timebild("65535"); }, {"Next_Time"},
+         [&] { EXPECT_EQ(mPanorama->Next_Time(), 65535); }},
+        // Beyond what the sequence timer takes: refused, the member keeps its value.
+        {"Txt_Timebild too long", [&] { seite.SetzeTxt_Timebild("65536"); }, {},
+         [&] { EXPECT_EQ(mPanorama->Next_Time(), 65535); }},
+        {"Txt_Timebild 99999999", [&] { seite.SetzeTxt_Timebild("99999999"); }, {},
+         [&] { EXPECT_EQ(mPanorama->Next_Time(), 65535); }},
+        {"Txt_Timebild negative", [&] { seite.SetzeTxt_Timebild("-1"); }, {},
+         [&] { EXPECT_EQ(mPanorama->Next_Time(), 65535); }},
         {"Check360 on", [&] { seite.Check360_Click(true); }, {"X360"}, [&] { EXPECT_TRUE(mPanorama->X360()); }},
         {"Check360 off", [&] { seite.Check360_Click(false); }, {"X360"}, [&] { EXPECT_FALSE(mPanorama->X360()); }},
         {"Cbo_TimeBild 1", [&] { seite.Cbo_TimeBild_Click(1); }, {"Next_URLName"},
@@ -186,14 +195,20 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
     }
     EXPECT_TRUE(std::filesystem::exists(pfad("a.png"))) << "the source stays";
 
-    // "Yes to all" asks once for several such files.
+    // Several such files: each is asked about on its own, with "Ja" and "Nein" under the question
+    // sign, in the question window's title.
     bild("c.png", 16, 16);
     mMeldungen->gezeigt.clear();
-    mMeldungen->antworten = {"ja alle"};
+    mMeldungen->antworten = {"nein", "ja"};
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("c.png")}}};
     dialog.CmdSucheDatei_Click();
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(pfad("a12.jpg")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    for (const auto& frage : mMeldungen->gezeigt) {
+        EXPECT_EQ(album::KnoepfeFuerStil(frage.stil), (std::vector<std::string>{"ja", "nein"}));
+        EXPECT_EQ(album::SymbolFuerStil(frage.stil), album::Symbol::Frage);
+        EXPECT_EQ(frage.titel, "Frage");
+    }
+    EXPECT_FALSE(std::filesystem::exists(pfad("a12.jpg")));
     EXPECT_TRUE(std::filesystem::exists(pfad("c.jpg")));
 
     // A cancelled choice changes nothing.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Panoramafixture.h"
+#include "dialogs/panorama/FragePanorbit.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
 #include "support/Hilfezitate.h"
 
@@ -60,6 +61,54 @@ TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
     ASSERT_FALSE(mPanorama->NoEdit());
     dialog.close();  // as the window's close box does
     EXPECT_TRUE(mPanorama->NoEdit());
+}
+
+// The delay of the timed next picture, pasted into its field: the control takes 0 to 65535 ms
+// and refuses anything else, which then changes nothing.
+TEST_F(FrmFragePanorbitTest, TheNextPicturesDelayTakesOnlyWhatItsTimerTakes)
+{
+    tabelle({bild("p0.bmp", 200, 100), bild("p1.bmp", 200, 100)});
+    FrmFragePanorbit dialog(mPanorama.get(), {});
+    dialog.show();
+    QLineEdit& feld = dialog.Seite().Txt_Timebild;
+    struct Fall {
+        const char* eingabe;
+        qint32 zeit;
+    };
+    for (const Fall& f : {Fall{"2500", 2500}, Fall{"99999999", 2500}, Fall{"65535", 65535}, Fall{"65536", 65535},
+                          Fall{"-20", 65535}, Fall{"0", 0}}) {
+        SCOPED_TRACE(f.eingabe);
+        feld.setFocus();
+        feld.selectAll();
+        feld.insert(QString::fromLatin1(f.eingabe));
+        EXPECT_EQ(mPanorama->Next_Time(), f.zeit);
+        EXPECT_EQ(mPanorama->Liste().URLs[0].NextTime, f.zeit);
+    }
+}
+
+// A picture the control cannot show, chosen with the dialog's own button: the offer to convert
+// it asks "Ja" or "Nein" under the question sign, in the question window's title, in either
+// language.
+TEST_F(FrmFragePanorbitTest, TheJpegOfferAsksYesOrNo)
+{
+    tabelle({bild("p0.bmp", 200, 100)});
+    bild("a.png", 40, 20);
+    for (const auto& [sprache, titel] : {std::pair{"deutsch", "Frage"}, std::pair{"englisch", "Question"}}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        FrmFragePanorbit dialog(mPanorama.get(), {});
+        dialog.show();
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"nein"};
+        mDialoge->bildauswahlen = {album::BildwahlAus(pfad("a.png"))};
+        QTest::mouseClick(&dialog.Seite().CmdSucheDatei, Qt::LeftButton);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& frage = mMeldungen->gezeigt[0];
+        EXPECT_EQ(frage.text, panoramadialog::kFrageJpeg);
+        EXPECT_EQ(album::KnoepfeFuerStil(frage.stil), (std::vector<std::string>{"ja", "nein"}));
+        EXPECT_EQ(album::SymbolFuerStil(frage.stil), album::Symbol::Frage);
+        EXPECT_EQ(frage.titel, titel);
+    }
 }
 
 TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePixels)

@@ -12,6 +12,8 @@ void ZeigeImVollbild(const Vollbildauftrag& auftrag)
 {
     // A picture handed over directly gives the view no file to load.
     explorer::frmPicView ansicht(explorer::FrmBildviewer::Instanz(), auftrag.bild ? std::string() : auftrag.datei);
+    if (!auftrag.fenster.empty())
+        ansicht.setObjectName(QString::fromStdString(auftrag.fenster));
     if (auftrag.bild)
         ansicht.Image1->PictureLet(auftrag.bild);
     ansicht.Image1->Sicht().GanzesBild = !auftrag.panorama;

@@ -17,6 +17,8 @@ struct Vollbildauftrag {
     int32_t hoehe = 0;          // the view's height in pixels across the screen; 0 maximized
     bool panorama = false;      // fills the view a little over its fit, as the panorama control
                                 // does; a photo is shown whole
+    std::string fenster;        // the view's window name, by which F1 finds its help page; empty
+                                // for the explorer's full view
 };
 
 // Shows the full-screen view modally with the order's picture and returns when it is closed.

@@ -537,14 +537,14 @@ void frmMakePano::cmdSpeichern_Click()
     melde(e.meldung, album::Stil::Stopp);
     // Only a file that was written can be shown.
     if (e.geschrieben && mChkErgebnisAnzeigen->isChecked())
-        ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0, true});
+        ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0, true, {}});
 }
 
 void frmMakePano::cmdAnimate_Click()
 {
     if (mMacher->Laeuft())
         return;
-    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true});
+    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}});
 }
 
 void frmMakePano::chkZuschneiden_Click()
