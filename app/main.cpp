@@ -13,7 +13,7 @@
 #include "album/Protokoll.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
-#include "pages/Bildlader.h"
+#include "imaging/Bildarbeiter.h"
 #include "platform/Ereignisse.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
@@ -58,6 +58,6 @@ int main(int argc, char** argv)
     start.Zeige();
     const int ergebnis = QApplication::exec();
     // Pictures still being read must not outlive what they use.
-    seiten::Bildlader::BeendeArbeiter();
+    imaging::BeendeBildarbeiter();
     return ergebnis;
 }

@@ -7,10 +7,9 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <QTimer>
 
-#include "platform/Baender.h"
+#include "imaging/Bildarbeiter.h"
 
 namespace seiten {
 
@@ -25,19 +24,6 @@ struct Bildlader::Postfach {
     std::set<uint64_t> gewollt;  // the orders not forgotten yet
     std::deque<std::pair<uint64_t, Bildergebnis>> fertig;
 };
-
-namespace {
-
-QThreadPool& bildpool()
-{
-    // Lives as long as the process: its workers may outlast every window.
-    static QThreadPool* pool = new QThreadPool;
-    if (pool->maxThreadCount() != platform::Faeden())
-        pool->setMaxThreadCount(platform::Faeden());
-    return *pool;
-}
-
-}  // namespace
 
 // How long the completions may keep the window's thread at a stretch.
 constexpr std::chrono::milliseconds kRunde{20};
@@ -80,7 +66,7 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         std::lock_guard sperre(mPost->lock);
         mPost->gewollt.insert(nummer);
     }
-    bildpool().start([post = mPost, nummer, auftrag = std::move(auftrag)] {
+    imaging::Nebenher([post = mPost, nummer, auftrag = std::move(auftrag)] {
         {
             std::lock_guard sperre(post->lock);
             if (!post->gewollt.count(nummer))
@@ -193,17 +179,6 @@ void Bildlader::WarteAufEines()
         mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
     }
     leere();
-}
-
-void Bildlader::Nebenbei(std::function<void()> arbeit)
-{
-    bildpool().start(std::move(arbeit));
-}
-
-void Bildlader::BeendeArbeiter()
-{
-    bildpool().clear();
-    bildpool().waitForDone();
 }
 
 }  // namespace seiten

@@ -1,6 +1,6 @@
 #pragma once
-// Picture orders of one page surface run on worker threads, over as many threads as band work
-// uses (`platform::Faeden`), while the window goes on answering. Each result comes back to the
+// Picture orders of one page surface run on the picture workers (`imaging::Nebenher`) while the
+// window goes on answering. Each result comes back to the
 // loader's thread through its event loop, as soon as it is done, and is handed to the order's
 // completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
 // closed) never reaches its completion; one not yet started is not run at all.
@@ -38,12 +38,6 @@ public:
     // Waits until at least one open order's result is in and runs the completions of those in;
     // nothing when no order is open.
     void WarteAufEines();
-    // The end of the program: orders of any loader that have not started are dropped (their loaders
-    // stay loading), and the running ones are waited for.
-    static void BeendeArbeiter();
-    // Other reading a page open does away from the window's thread (judging its files), on the same
-    // threads and ended with them; `arbeit` hands its result back itself.
-    static void Nebenbei(std::function<void()> arbeit);
     // Runs in the event loop's next round after the last open order was done (its completion run)
     // or forgotten, when by then no order is open.
     std::function<void()> Leer;
