@@ -1,5 +1,7 @@
 #include "controls/animgif/GifAnimation.h"
 
+#include "platform/Fadenregel.h"
+
 namespace gifbild {
 
 int32_t Intervall(int16_t delay)
@@ -15,6 +17,7 @@ int32_t Intervall(int16_t delay)
 
 bool GifAnimation::Lade(const std::string& pfad, uint32_t maskenfarbe)
 {
+    const platform::Fensterfadenduldung duldung("the animated GIF control decodes on the window's thread");
     Vergiss();
     platform::GifDatei gif;
     if (platform::LadeGif(pfad, gif) != platform::GifFehler::Keiner)

@@ -157,6 +157,7 @@ void JederBildpfad(Seite& seite, F&& f)
 
 Archivinhalt LeseArchivinhalt(const std::string& archiv)
 {
+    const platform::Fensterfadenduldung duldung("the template import reads its archive on the window's thread");
     Archivinhalt inhalt;
     ZipLeser za = Oeffne(archiv, inhalt.fehler);
     if (!za)
@@ -171,6 +172,7 @@ Archivinhalt LeseArchivinhalt(const std::string& archiv)
 
 Importergebnis ImportiereVorlage(const std::string& archiv)
 {
+    const platform::Fensterfadenduldung duldung("the template import unpacks on the window's thread");
     std::string fehler;
     ZipLeser za = Oeffne(archiv, fehler);
     if (!za)

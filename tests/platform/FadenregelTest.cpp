@@ -17,7 +17,6 @@
 
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
-#include "options/vorlagen/Vorlagenimport.h"
 #include "platform/Bilddateien.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
@@ -90,7 +89,6 @@ const std::vector<Eingang>& eingaenge()
              (void)platform::LadeGif(o + "bild.gif", gif);
          }},
         {"platform::PruefeKlang", [](const std::string&) { (void)platform::PruefeKlang(-1); }},
-        {"vorlagen::Oeffne", [](const std::string& o) { (void)vorlagen::LeseArchivinhalt(o + "vorlage.brv"); }},
     };
     return liste;
 }
@@ -144,6 +142,19 @@ TEST_F(FadenregelTest, NurDerFadenDerAnwendungIstDerFensterfaden)
     bool arbeiter = true;
     std::thread([&] { arbeiter = platform::IstFensterfaden(); }).join();
     EXPECT_FALSE(arbeiter);
+}
+
+// A read still known to run on the window's thread passes while its toleration lives, and only then.
+TEST_F(FadenregelTest, EineDuldungLaesstIhrenFadenDurchSolangeSieLebt)
+{
+    const Eingang& lesen = eingaenge().front();
+    {
+        const platform::Fensterfadenduldung duldung("a read not moved yet");
+        lesen.rufe(mOrdner);
+        EXPECT_TRUE(verstoesse().empty());
+    }
+    lesen.rufe(mOrdner);
+    EXPECT_EQ(verstoesse(), std::vector<std::string>{lesen.name});
 }
 
 using FadenregelTod = FadenregelTest;
