@@ -612,20 +612,28 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const s
     Bildauftrag auftrag;
     auftrag.datei = pfad;
     auftrag.umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung());
-    auftrag.fuerBox = true;
-    mLader->Lade(bild, [auftrag = std::move(auftrag)] { return ZeichneBild(auftrag); },
-                 [this, knopf, pfad](Bildergebnis ergebnis) {
-                     const platform::PicturePtr& b = ergebnis.bild;
-                     const QImage gelesen = b && b->alpha ? steuerung::AlsQImage(b) : steuerung::AlsDeckendesQImage(b);
-                     if (gelesen.isNull()) {
-                         medienbericht().Unlesbar(mSlot, pfad);
-                         return;
-                     }
-                     knopf->setFrameStyle(QFrame::NoFrame);
-                     knopf->setPixmap(QPixmap::fromImage(gelesen));
-                     passeKnopfAn(knopf);
-                     ordneKnoepfe();
-                 });
+    // The worker makes the picture in the form a pixmap takes as it is, so the window's thread
+    // neither copies nor converts it.
+    auto gelesen = std::make_shared<QImage>();
+    mLader->Lade(
+        bild,
+        [auftrag = std::move(auftrag), gelesen] {
+            Bildergebnis ergebnis = ZeichneBild(auftrag);
+            const platform::PicturePtr& b = ergebnis.bild;
+            *gelesen = b && b->alpha ? steuerung::AlsQImage(b).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                     : steuerung::AlsQImage(b).convertToFormat(QImage::Format_RGB32);
+            return ergebnis;
+        },
+        [this, knopf, pfad, gelesen](const Bildergebnis&) {
+            if (gelesen->isNull()) {
+                medienbericht().Unlesbar(mSlot, pfad);
+                return;
+            }
+            knopf->setFrameStyle(QFrame::NoFrame);
+            knopf->setPixmap(QPixmap::fromImage(std::move(*gelesen)));
+            passeKnopfAn(knopf);
+            ordneKnoepfe();
+        });
 }
 
 void Seitenflaeche::passeKnopfAn(QLabel* knopf) const

@@ -24,6 +24,7 @@
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
+#include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
@@ -419,6 +420,36 @@ TEST_P(ReisealbumTest, KnopfUndHintergrundKommenNachDerSeite)
     halt.Loslassen();
     ASSERT_NE(geladen("Seite1"), nullptr);
     zeigt(f, farbe, 0);
+}
+
+// The page's background dialog, opened from the page's menu, previews a TIFF background: previews
+// read through the program's own reading, on a worker, as the page does.
+TEST_P(ReisealbumTest, DerHintergrunddialogZeigtEinTiffAlsVorschau)
+{
+    const std::string ordner = pfad("Reise/");
+    const QColor farbe(200, 120, 40);
+    imaging::cDIBSection papier;
+    ASSERT_TRUE(papier.Create(120, 90));
+    papier.effectFarbflaeche(platform::AlsFarbwert(farbe));
+    fs::create_directories(ordner);
+    ASSERT_TRUE(imaging::SpeichereDIB(papier, ordner + "papier.tif", 0));
+    const std::string album = schreibeAlbum(ordner, {{}}, ordner + "papier.tif");
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+
+    QColor vorschau;
+    const auto gesehen = programmlauf::SobaldOffen<hintergrund::frmFrageHintergrund>([&](hintergrund::frmFrageHintergrund& d) {
+        if (const auto* box = d.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
+            box && programmlauf::WarteBis([&] { return !box->pixmap().isNull(); }, 60000)) {
+            const QImage bild = box->pixmap().toImage();
+            vorschau = bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        }
+        d.reject();
+    });
+    seite->Menue(QStringLiteral("mnuHintergrung"))->trigger();
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return *gesehen; }, 60000));
+    EXPECT_TRUE(aehnlich(vorschau, farbe)) << vorschau.name().toStdString();
 }
 
 }  // namespace
