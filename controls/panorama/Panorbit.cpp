@@ -24,6 +24,7 @@
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
 #include "imaging/Bildarbeiter.h"
+#include "imaging/Nebenlesung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
@@ -100,7 +101,7 @@ void Knopf(QToolButton& k, QWidget* eltern, int x, const char* zeichen, const QS
 
 }  // namespace
 
-Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
+Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(new imaging::Nebenlesung(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -675,20 +676,26 @@ void Panorbit::tmrPicLoad_Timer()
     const Ladequelle quelle = WaehleQuelle(mPictureFromURL.toStdString(), mAlternativerPfad.toStdString());
     if (quelle.art != Ladequelle::Art::Datei)
         return;
-    if (!IstGif(quelle.ort)) {
-        platform::PicturePtr bild;
-        for (const std::string& pfad : Dateikandidaten(quelle.ort, mAlternativerPfad.toStdString())) {
-            if (!QFileInfo(QString::fromStdString(pfad)).isFile())
-                continue;
-            bild = LadeBild(pfad);
-            break;
-        }
-        // A local picture that does not load leaves the old picture and view.
-        if (!bild || !Als32Bit(bild))
-            return;
-        SetPicture(bild);
+    if (IstGif(quelle.ort)) {
+        mDateilesung->Vergiss();
+        BildGeladen();
+        return;
     }
-    BildGeladen();
+    // Read on the picture workers; the old picture and view stay until it is in, and a picture
+    // that does not load leaves them.
+    mDateilesung->Lies(
+        [kandidaten = Dateikandidaten(quelle.ort, mAlternativerPfad.toStdString())] {
+            for (const std::string& pfad : kandidaten)
+                if (QFileInfo(QString::fromStdString(pfad)).isFile())
+                    return LadeBild(pfad);
+            return platform::PicturePtr();
+        },
+        [this](const platform::PicturePtr& bild) {
+            if (!bild || !Als32Bit(bild))
+                return;
+            SetPicture(bild);
+            BildGeladen();
+        });
 }
 
 void Panorbit::tmrPicread_Timer()

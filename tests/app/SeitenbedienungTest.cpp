@@ -903,6 +903,7 @@ TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
     const auto* unter = haupt.Arbeitsflaeche()->currentSubWindow();
     const auto* neu = dynamic_cast<const seiten::frmNotePad*>(unter);
     ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }, 60000));  // the buttons' pictures
     for (const QLabel* knopf : {neu->Flaeche().PicZurueck(), neu->Flaeche().PicInhalt(), neu->Flaeche().PicVor()})
         EXPECT_EQ(knopf->pixmap().size(), QSize(88, 33));
 }
