@@ -136,13 +136,11 @@ std::vector<Ablagebefund> FuehreAblagenAus(const std::vector<Ablageauftrag>& auf
     return befunde;
 }
 
-void NimmZurueck(const std::vector<Ablagebefund>& befunde)
+void NimmZurueck(const std::vector<Ablagebefund>& befunde, const std::function<void(const std::string&)>& entferne)
 {
     for (auto befund = befunde.rbegin(); befund != befunde.rend(); ++befund)
-        for (auto neu = befund->neu.rbegin(); neu != befund->neu.rend(); ++neu) {
-            std::error_code fehler;
-            fs::remove(*neu, fehler);  // a folder only while it is empty
-        }
+        for (auto neu = befund->neu.rbegin(); neu != befund->neu.rend(); ++neu)
+            entferne(*neu);
 }
 
 }  // namespace album

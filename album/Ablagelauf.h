@@ -47,7 +47,8 @@ struct Ablagebefund {
 [[nodiscard]] std::vector<Ablagebefund> FuehreAblagenAus(const std::vector<Ablageauftrag>& auftraege,
                                                          const Ablagepruefung& pruefung, Fortgang& fortgang);
 
-// Removes what the run made (a save the user stopped): the copies, then the folders made for them.
-void NimmZurueck(const std::vector<Ablagebefund>& befunde);
+// Removes what the run made (a save the user stopped) with `entferne`: the copies, then the folders
+// made for them (a folder goes only while it is empty).
+void NimmZurueck(const std::vector<Ablagebefund>& befunde, const std::function<void(const std::string&)>& entferne);
 
 }  // namespace album

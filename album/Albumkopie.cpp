@@ -237,14 +237,20 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
     if (auftraege.empty())
         return true;
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
+    const auto entferne = haken().Entferne;
     std::vector<Ablagebefund> befunde;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
                                       "Copying the pages' files into the album directory ..."),
-                                 [&](Fortgang& fortgang) { befunde = FuehreAblagenAus(auftraege, pruefung, fortgang); });
-    if (!fertig) {
-        NimmZurueck(befunde);
+                                 [&](Fortgang& fortgang) {
+                                     befunde = FuehreAblagenAus(auftraege, pruefung, fortgang);
+                                     // Removing gigabytes waits on the disk: here, behind the window.
+                                     if (fortgang.Angehalten()) {
+                                         fortgang.NimmtZurueck(KopienEntfernenText());
+                                         NimmZurueck(befunde, entferne);
+                                     }
+                                 });
+    if (!fertig)
         return false;
-    }
     for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {
         const Ablagebefund& befund = befunde[i];
         if (befund.art == Ablagebefund::Art::Angehalten)
@@ -332,6 +338,8 @@ bool HatAlbumordner()
     const auto& a = kern().AlbumDaten;
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
+
+std::string KopienEntfernenText() { return Text("Kopien werden entfernt ...", "Removing copies ..."); }
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {

@@ -143,6 +143,10 @@ private:
 // one, every such file).
 [[nodiscard]] bool HatMedienDraussen(const tSeite& seite);
 
+// What a save's window says while the copies it made are removed again (the user stopped it, or
+// the save failed after them): "Kopien werden entfernt ...".
+[[nodiscard]] std::string KopienEntfernenText();
+
 // Whether the album has a folder to copy into: it was saved (it has a file and a folder).
 [[nodiscard]] bool HatAlbumordner();
 

@@ -16,6 +16,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Medienorte.h"
+#include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
@@ -176,7 +177,8 @@ std::set<std::string> ordnerinhalt(const std::string& ordner)
 // After a save-as into `ordner` that did not finish: removes the files there that the page list,
 // the open pages and `gelegt` (the media of closed pages and templates) now name and that the
 // folder did not hold before (`vorher`): the page files and media copies written on the way.
-// Nothing half-done stays, and the next save finds the names free.
+// Nothing half-done stays, and the next save finds the names free. Removing gigabytes of copies
+// waits on the disk: it runs beside the window's thread, behind a window that says so.
 void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& vorher,
                         const std::vector<std::string>& gelegt)
 {
@@ -195,15 +197,21 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
             FuerJedesMedium(k.SeitenDaten[s], [&](std::string& pfad) { merke(pfad); });
     for (const auto& pfad : gelegt)
         merke(pfad);
-    for (const auto& name : neu) {
-        std::error_code fehler;
-        // Looked at and removed through the folder's descriptors: a sub-folder swapped for a link
-        // meanwhile leads nowhere out of it.
-        (void)platform::EntferneImOrdner(ordner, name, platform::NurEineDatei);
-        // Its sub-folders go once empty.
-        for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
-            std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
-    }
+    if (neu.empty())
+        return;
+    const std::string text = KopienEntfernenText();
+    (void)Nebenher(text, [&](Fortgang& fortgang) {
+        fortgang.NimmtZurueck(text);
+        for (const auto& name : neu) {
+            std::error_code fehler;
+            // Looked at and removed through the folder's descriptors: a sub-folder swapped for a
+            // link meanwhile leads nowhere out of it.
+            (void)platform::EntferneImOrdner(ordner, name, platform::NurEineDatei);
+            // Its sub-folders go once empty.
+            for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
+                std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
+        }
+    });
 }
 
 // Adds what a page left outside to `draussen`. A page its window saved in this save may be named

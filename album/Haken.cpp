@@ -1,6 +1,8 @@
 #include "album/Haken.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "album/KopflosesSeitenFenster.h"
@@ -40,6 +42,10 @@ Haken::Haken()
           if (fehler)
               std::rethrow_exception(fehler);
           return !fortgang.Angehalten();
+      }),
+      Entferne([](const std::string& pfad) {
+          std::error_code fehler;
+          std::filesystem::remove(pfad, fehler);
       })
 {
 }

@@ -61,6 +61,9 @@ struct Haken {
     // got, saying `text`; false when the user stopped it (`Nebenlauf.h`). The default runs it on a
     // thread of its own to its end while the caller waits, and passes on what it throws.
     std::function<bool(const std::string& text, const std::function<void(Fortgang&)>& arbeit)> Nebenher;
+    // Removes a file, or a folder while it is empty, that a stopped save made in the album's folder
+    // (`NimmZurueck`), on that save's worker. The default removes it.
+    std::function<void(const std::string& pfad)> Entferne;
 
     Haken();
     void Zuruecksetzen() { *this = Haken(); }

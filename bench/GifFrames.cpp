@@ -13,6 +13,7 @@
 #include <gif_lib.h>
 
 #include "controls/animgif/GifAnimation.h"
+#include "platform/Dateien.h"
 
 namespace {
 
@@ -64,14 +65,23 @@ int main(int argc, char** argv)
     const int runden = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 1;
     const auto start = std::chrono::steady_clock::now();
     int64_t summe = 0;
+    const auto datei = platform::LeseDatei(argv[1]);
+    if (!datei)
+        return 1;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()), static_cast<qsizetype>(datei->size()));
     for (int r = 0; r < runden; ++r) {
+        platform::GifLeser leser(bytes);
         gifbild::GifAnimation animation;
-        if (!animation.Lade(argv[1], 0xFFFFFF))
-            return 1;
-        for (int i = 0; i < animation.FramesCount(); ++i) {
-            animation.Schritt();
+        platform::GifFrame frame;
+        for (int32_t nummer = 1; leser.NaechsterFrame(frame) == platform::GifFehler::Keiner; ++nummer) {
+            if (nummer == 1 && !animation.Beginne(leser.ScreenBreite(), leser.ScreenHoehe(), 0xFFFFFF))
+                return 1;
+            animation.ShowFrame(frame, nummer);
             summe += animation.Komponiert().pixel(0, 0);
         }
+        if (leser.Zustand() != platform::GifFehler::KeinBild)
+            return 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.2f ms per file (%d rounds, check %lld)\n", ms / runden, runden, static_cast<long long>(summe & 0xFFFF));

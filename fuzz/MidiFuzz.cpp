@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Midiklang.h"
+#include "platform/Midisynth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -29,26 +33,65 @@ Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
     return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
 }
 
-// IFF ILBM or PBM: the BMHD chunk's width and height. A ByteRun1 packet of 2 bytes gives at most
-// 128 bytes, 8 pixels a byte in one bit plane.
+// IFF ILBM or PBM: the width and height of the last BMHD chunk before the picture data (BODY),
+// which is the one the decoder reads. A ByteRun1 packet of 2 bytes gives at most 128 bytes, 8
+// pixels a byte in one bit plane.
 std::optional<Kopfmass> iff(std::span<const uint8_t> d)
 {
     if (d.size() < 12 || std::memcmp(d.data(), "FORM", 4) != 0)
         return std::nullopt;
+    std::optional<Kopfmass> mass;
     for (size_t i = 12; i + 8 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i + 4);
+        if (std::memcmp(d.data() + i, "BODY", 4) == 0)
+            break;
         if (std::memcmp(d.data() + i, "BMHD", 4) == 0) {
             if (laenge < 4 || i + 12 > d.size())
                 return std::nullopt;
-            return kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
+            mass = kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
         }
         i += 8 + uint64_t{laenge} + (laenge & 1);
+    }
+    return mass;
+}
+
+// The size a JNG's JPEG declares in its first JDAT chunk, as libjpeg reads the header there (the
+// decoder FreeImage reads it with), the chunks walked from `ab` on; nothing where no JDAT within
+// the bytes given holds a header libjpeg reads.
+std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
+{
+    for (size_t i = ab; i + 12 <= d.size();) {
+        const uint32_t laenge = gross32(d.data() + i);
+        if (std::memcmp(d.data() + i + 4, "JDAT", 4) != 0) {
+            i += 12 + uint64_t{laenge};
+            continue;
+        }
+        const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
+        const int fd = ::memfd_create("jdat", MFD_CLOEXEC);
+        if (fd < 0)
+            return std::nullopt;
+        const bool geschrieben = ::write(fd, jpeg.data(), jpeg.size()) == static_cast<ssize_t>(jpeg.size());
+        const auto groesse = geschrieben ? LiesJpegKopfAus(fd) : std::nullopt;
+        ::close(fd);
+        return groesse ? std::optional(Kopfmass{*groesse, 0}) : std::nullopt;
     }
     return std::nullopt;
 }
 
-// MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR), the
-// larger of each. No bound on the packing: the picture may be JPEG.
+// The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
+// JPEG's.
+Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
+{
+    Kopfmass mass = kopfmass(breite, hoehe, 0);
+    if (jpeg) {
+        mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
+        mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
+    }
+    return mass;
+}
+
+// MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
+// JPEG a JHDR wraps), the larger of each. No bound on the packing: the picture may be JPEG.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -59,7 +102,8 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
     for (size_t i = 8; i + 16 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i);
         const uint8_t* typ = d.data() + i + 4;
-        const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || std::memcmp(typ, "JHDR", 4) == 0;
+        const bool jhdr = std::memcmp(typ, "JHDR", 4) == 0;
+        const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || jhdr;
         if (std::memcmp(typ, "MHDR", 4) == 0 || kopf) {
             if (laenge < 8)
                 return std::nullopt;
@@ -67,11 +111,24 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
+                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe,
+                                                                 jhdr ? jpegImJdat(d, i + 12 + uint64_t{laenge})
+                                                                      : std::nullopt))
+                              : std::nullopt;
         }
         i += 12 + uint64_t{laenge};
     }
     return std::nullopt;
+}
+
+// JNG: the JHDR chunk's width and height and those of the JPEG it wraps, the larger of each.
+std::optional<Kopfmass> jng(std::span<const uint8_t> d)
+{
+    static const uint8_t kSignatur[8] = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
+        gross32(d.data() + 8) < 8)
+        return std::nullopt;
+    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
 // SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
@@ -110,6 +167,8 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
         return iff(anfang);
     case Kopfformat::Mng:
         return mng(anfang);
+    case Kopfformat::Jng:
+        return jng(anfang);
     case Kopfformat::Sgi:
         return sgi(anfang);
     case Kopfformat::Dds:
@@ -132,13 +191,15 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
     for (int schritt = 0; schritt < kJpegSchritte; ++schritt) {
         if (!lies(stelle, m, 2))
             return Jpegweg::Abgeschnitten;
-        if (m[0] != 0xFF)
-            return Jpegweg::KeinJpeg;
-        if (m[1] == 0xFF) {  // a fill byte before a marker
+        // The next marker as libjpeg finds it: bytes but 0xFF and fill bytes before a marker are
+        // passed over, and so is 0xFF 0x00, which marks no segment.
+        if (m[0] != 0xFF || m[1] == 0xFF) {
             ++stelle;
             continue;
         }
         stelle += 2;
+        if (m[1] == 0x00)
+            continue;
         if (m[1] == 0xD9)
             return Jpegweg::KeinJpeg;
         if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
@@ -156,24 +217,6 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
         stelle += n;
     }
     return Jpegweg::KeinJpeg;
-}
-
-std::optional<Kopfmass> LiesJpegKopfmass(const Kopfleser& lies, uint64_t groesse)
-{
-    // The frame headers: SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC).
-    const auto istSof = [](uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; };
-    std::optional<Kopfmass> mass;
-    (void)GeheJpegSegmente(lies, groesse, [&](uint8_t marker, uint64_t stelle) {
-        if (marker == 0xDA)
-            return false;  // picture data before any frame header
-        if (!istSof(marker))
-            return true;
-        uint8_t sof[7];  // length, precision, height, width
-        if (lies(stelle, sof, sizeof sof))
-            mass = kopfmass(gross16(sof + 5), gross16(sof + 3), 512);
-        return false;
-    });
-    return mass;
 }
 
 std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)

@@ -1,7 +1,8 @@
 #pragma once
 // The picture size a file declares, read from the first bytes of its header, for the formats
-// that FreeImage cannot load without their pixels. The loaders check it before FreeImage
-// allocates anything for the picture; the picture check reads a GIF's this way too.
+// that FreeImage cannot load without their pixels. FreeImage reads those in a helper process
+// (`FreeImageBildwerk.h`) whose memory this size bounds: where the decoder reads a larger size
+// than the walk, its allocation fails there. The picture check reads a GIF's this way too.
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@
 
 namespace imaging {
 
-enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala, Gif };
+enum class Kopfformat { Iff, Mng, Jng, Sgi, Dds, Koala, Gif };
 
 struct Kopfmass {
     // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.
@@ -36,19 +37,17 @@ enum class Jpegweg {
     KeinJpeg,       // no SOI, something but a marker where one must be, EOI, or more steps than a JPEG takes
 };
 
-// Walks the segments of a JPEG of `groesse` bytes from its SOI on by their lengths, past fill
-// bytes and markers without a segment, and hands each segment's marker and the offset of its
-// length field to `segment`, which returns false to stop there. At most `kJpegSchritte` markers
-// and fill bytes: a JPEG has a few dozen segments before its picture data, and no walk over a
-// file someone else made runs longer than that.
+// Walks the segments of a JPEG of `groesse` bytes from its SOI on by their lengths, and hands each
+// segment's marker and the offset of its length field to `segment`, which returns false to stop
+// there. Between segments it looks for the next marker as libjpeg does: it passes over fill
+// bytes, markers without a segment, any byte but 0xFF and 0xFF 0x00. At most `kJpegSchritte`
+// markers and bytes passed over: a JPEG has a few dozen segments before its picture data, and no
+// walk over a file someone else made runs longer than that. The walk tells where a JPEG's parts
+// lie (its picture data, for the check that it is whole); the size of the picture is asked of
+// libjpeg itself (`LiesJpegKopfAus`), which no walk can stand in for.
 inline constexpr int kJpegSchritte = 4096;
 [[nodiscard]] Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
                                        const std::function<bool(uint8_t marker, uint64_t stelle)>& segment);
-
-// The size a JPEG's first frame header (SOF) declares, found by `GeheJpegSegmente` before any
-// decoder starts: libjpeg allocates for a progressive picture's whole size as it starts. At most
-// 512 pixels a byte (Huffman coding takes at least 1 bit for each block of 8 × 8 pixels).
-[[nodiscard]] std::optional<Kopfmass> LiesJpegKopfmass(const Kopfleser& lies, uint64_t groesse);
 
 // The size of an icon's first picture, as FreeImage loads it: an embedded PNG's IHDR (at most
 // 8 × 1032 pixels a byte, as deflate packs), or the bitmap header's (its height halved for the

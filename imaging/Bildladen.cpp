@@ -2,12 +2,16 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/LoadPCX.h"
 #include "imaging/LoadTGA.h"
+#include "imaging/PngDatei.h"
+#include "imaging/TiffDatei.h"
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
@@ -22,7 +26,7 @@ namespace imaging {
 
 namespace {
 
-enum class Gruppe { MehrereSeiten, Jpeg, FreeImage, BmpGif, Ico, Metafile, Tga, Pcx, Keine };
+enum class Gruppe { Jpeg, FreeImage, BmpGif, Ico, Metafile, Tga, Pcx, Keine };
 
 Gruppe gruppeVon(const std::string& endung)
 {
@@ -32,11 +36,9 @@ Gruppe gruppeVon(const std::string& endung)
                 return true;
         return false;
     };
-    if (in({".tif", "tiff", ".mng"}))
-        return Gruppe::MehrereSeiten;
     if (in({".jpg", "jpeg"}))
         return Gruppe::Jpeg;
-    if (in({".png", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".psd", "jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut"}))
+    if (in({".tif", "tiff", ".mng", ".png", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".psd", "jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut"}))
         return Gruppe::FreeImage;
     if (in({".bmp", ".gif"}))
         return Gruppe::BmpGif;
@@ -54,22 +56,6 @@ Gruppe gruppeVon(const std::string& endung)
 const char* const kNetscapeHinweis =
     "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
     "Bildern.";
-
-// The first page of a multi-page file, through a section; nullptr when no page came out. In a
-// session as every other FreeImage read: loads on several threads take their turns.
-platform::PicturePtr ersteSeite(const std::string& pfad)
-{
-    const FreeImageSitzung sitzung;
-    std::vector<platform::HBitmap> seiten;
-    int32_t anzahl = 0;
-    if (!FreeImage_MultiPage_Load(pfad, seiten, anzahl))
-        return nullptr;
-    cDIBSection dib;
-    if (!dib.Create(FreeImage_GetBitmapWidth(seiten.front()), FreeImage_GetBitmapHeight(seiten.front())))
-        return nullptr;
-    FreeImage_RenderBitmap(seiten.front(), dib.hdc(), 0, 0, -1, -1, false);
-    return dib.GibAlsPicture();
-}
 
 // FreeImage by contents, through a section (a picture with transparent pixels keeps its alpha
 // channel); nullptr when FreeImage cannot read the file. `art`, when given, receives what
@@ -104,6 +90,48 @@ Lesergebnis mitTga(const std::string& pfad)
     return {std::move(bild), leser.IsTGA()};
 }
 
+// The file open for reading by the one opener, closed with the object.
+struct OffeneDatei {
+    int fd;
+    explicit OffeneDatei(const std::string& pfad) : fd(platform::OeffneZumLesen(pfad)) {}
+    ~OffeneDatei()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+};
+
+// A PNG or TIFF by its contents, read by its own library (a TIFF's first page alone). Such a file
+// is `erkannt` whether it came out or was refused, and read no other way; only a TIFF of a kind
+// libtiff does not convert is left to FreeImage.
+Lesergebnis mitEigenerBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur)
+{
+    const OffeneDatei datei(pfad);
+    uint8_t anfang[8] = {};
+    struct stat info {};
+    if (datei.fd < 0 || ::fstat(datei.fd, &info) != 0 ||
+        !platform::LiesBei(datei.fd, 0, anfang, static_cast<size_t>(std::min<off_t>(info.st_size, sizeof anfang))))
+        return {};
+    leser::Bildlesefehler fehler = leser::Bildlesefehler::Fremd;
+    platform::PicturePtr bild;
+    if (IstPng(anfang))
+        bild = LadePng(datei.fd, fehler, spur);
+    else if (IstTiff(anfang))
+        bild = LadeTiff(datei.fd, fehler, spur);
+    return {std::move(bild), fehler != leser::Bildlesefehler::Fremd && fehler != leser::Bildlesefehler::OhneDecoder};
+}
+
+// The loader of the FreeImage group: a PNG or TIFF by its own library, any other file by FreeImage.
+Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur)
+{
+    Lesergebnis eigen = mitEigenerBibliothek(pfad, spur);
+    if (eigen.erkannt)
+        return eigen;
+    return {mitFreeImage(pfad), false};
+}
+
 Lesergebnis mitPcx(const std::string& pfad)
 {
     LoadPCX leser;
@@ -121,11 +149,13 @@ platform::PicturePtr plattformLader(const std::string& pfad)
     }
 }
 
-// The load by contents after the loader of the ending gave nothing: FreeImage for the formats we
-// do not read ourselves, our reader for a TGA or PCX file and the platform loader for a BMP or GIF
-// file under another ending.
-platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
+// The load by contents after the loader of the ending gave nothing: libpng or libtiff for a PNG or
+// TIFF, FreeImage for the other formats we do not read ourselves, our reader for a TGA or PCX file
+// and the platform loader for a BMP or GIF file under another ending.
+platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe, const std::function<void(const std::string&)>& spur)
 {
+    if (Lesergebnis eigen = mitEigenerBibliothek(pfad, spur); eigen.erkannt)
+        return std::move(eigen.bild);
     FreeImageArt art = FreeImageArt::Unbekannt;
     if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
         return bild;
@@ -193,9 +223,6 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
     bool erkannt = false;
     const Gruppe gruppe = gruppeVon(platform::Endung(name));
     switch (gruppe) {
-    case Gruppe::MehrereSeiten:
-        ergebnis = ersteSeite(pfad);
-        break;
     case Gruppe::Jpeg: {
         cDIBSection dib;
         if (fd >= 0 ? LoadJPGAus(dib, fd) : LoadJPG(dib, pfad)) {
@@ -206,9 +233,12 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         }
         break;
     }
-    case Gruppe::FreeImage:
-        ergebnis = mitFreeImage(pfad);
+    case Gruppe::FreeImage: {
+        Lesergebnis gelesen = mitBibliothek(pfad, umgebung.spur);
+        ergebnis = std::move(gelesen.bild);
+        erkannt = gelesen.erkannt;
         break;
+    }
     case Gruppe::BmpGif:
     case Gruppe::Ico:
         ergebnis = plattformLader(pfad);
@@ -229,7 +259,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         break;
     }
     if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
-        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
+        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe, umgebung.spur))
             ergebnis = std::move(gelesen);
     }
     return ergebnisMit(std::move(ergebnis));
@@ -283,15 +313,8 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
         }
         return {true, {}};
     }
-    case Gruppe::MehrereSeiten: {
-        platform::PicturePtr bild = ersteSeite(pfad);
-        if (!bild)
-            return {};
-        box.SetPicture(std::move(bild));
-        return {true, {}};
-    }
     case Gruppe::FreeImage: {
-        platform::PicturePtr bild = mitFreeImage(pfad);
+        platform::PicturePtr bild = mitBibliothek(pfad, umgebung.spur).bild;
         if (!bild)
             return {};
         box.SetPicture(std::move(bild));

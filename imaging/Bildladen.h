@@ -1,9 +1,9 @@
 #pragma once
 // Loading picture files by their ending (the last four characters, lower-cased):
-//   ".tif" "tiff" ".mng"            first page of a multi-page file (FreeImage)
 //   ".jpg" "jpeg"                   JPEG codec, else the platform loader
-//   ".png" "wbmp" ".pbm" ".pgm" ".ppm" "mraw" ".psd" "jbig" ".jbg" ".ras" ".iff" ".lbm" ".cut"
-//                                   FreeImage
+//   ".tif" "tiff" ".mng" ".png" "wbmp" ".pbm" ".pgm" ".ppm" "mraw" ".psd" "jbig" ".jbg" ".ras"
+//   ".iff" ".lbm" ".cut"            by contents: a PNG by libpng, a TIFF's first page by libtiff
+//                                   (`PngDatei.h`, `TiffDatei.h`), any other file by FreeImage
 //   ".bmp" ".gif" ".ico"            platform loader
 //   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader
 //   ".tga" ".pcx"                   our own readers
@@ -21,9 +21,10 @@ namespace imaging {
 
 // The picture of the file, or nullptr for a missing file or one that nothing can read. When the
 // loader of the ending gives no picture, the file is tried by its contents: FreeImage for the
-// formats we do not read ourselves, our TGA or PCX reader or the platform loader for such a file
-// under another ending. A file our TGA, PCX, BMP or GIF reader takes for its format and refuses
-// (damaged, truncated, too large) gives nullptr and is not read another way: a picture that does
+// formats we do not read ourselves, libpng or libtiff for a PNG or TIFF, our TGA or PCX reader or
+// the platform loader for such a file under another ending. A file our PNG, TIFF, TGA, PCX, BMP or
+// GIF reader takes for its format and refuses (damaged, truncated, too large) gives nullptr and is
+// not read another way: a picture that does
 // not decode whole never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.

@@ -16,7 +16,11 @@
 #include <mutex>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/FreeImageBildwerk.h"
+#include "imaging/JpegDatei.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/PngDatei.h"
+#include "imaging/TiffDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Zahlen.h"
 
@@ -106,6 +110,7 @@ public:
         std::rewind(mDatei);
         return mDatei;
     }
+    [[nodiscard]] int fd() const { return ::fileno(mDatei); }
     [[nodiscard]] uintmax_t groesse() const
     {
         struct stat info {};
@@ -182,67 +187,48 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
     }
 }
 
-std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
-{
-    switch (typ) {
-    case FIF_IFF:
-        return Kopfformat::Iff;
-    case FIF_MNG:
-        return Kopfformat::Mng;
-    case FIF_SGI:
-        return Kopfformat::Sgi;
-    case FIF_DDS:
-        return Kopfformat::Dds;
-    case FIF_KOALA:
-        return Kopfformat::Koala;
-    case FIF_GIF:
-        return Kopfformat::Gif;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
 {
-    const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
-    if (!leser::GroesseErlaubt(breite, hoehe))
-        return false;
-    if (mass.pixelJeByte == 0)
-        return true;
-    return static_cast<uintmax_t>(breite * hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
+    return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
 Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 {
-    return Kopfmass{{platform::Saettige32(FreeImage_GetWidth(kopf)), platform::Saettige32(FreeImage_GetHeight(kopf))},
-                    pixelJeByte(typ)};
+    return FreeImageKopfmass(typ, FreeImage_GetWidth(kopf), FreeImage_GetHeight(kopf));
 }
 
-// The size the file declares, read before FreeImage allocates for its pixels: our look at the
-// header for JPEG and icons, whose loads "without pixels" still decode (libjpeg allocates for a
-// progressive picture's whole size as it starts, an icon's bitmap is read whole), and for the
-// types FreeImage cannot load that way; FreeImage's load without pixels for the others.
+// The size the file declares, read before FreeImage allocates for its pixels, for the types it
+// reads in the program: libjpeg's, libpng's and libtiff's own reading of the header for JPEG, PNG
+// and TIFF (the libraries FreeImage decodes them with); a GIF's screen by our look, for the picture
+// check; FreeImage's load without pixels for our own readers' types. None for a type read only in
+// the helper.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
-    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return quelle.lies(stelle, ziel, n); };
-    if (typ == FIF_JPEG)
-        return LiesJpegKopfmass(lies, quelle.groesse());
-    if (typ == FIF_ICO)
-        return LiesIcoKopfmass(lies);
-    if (FreeImage_FIFSupportsNoPixels(typ)) {
-        const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-        return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
+    if (typ == FIF_JPEG) {
+        const auto groesse = LiesJpegKopfAus(quelle.fd());
+        return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
     }
-    const auto format = kopfformat(typ);
-    if (!format)
+    if (typ == FIF_PNG) {
+        const auto kopf = LiesPngKopf(quelle.fd());
+        return kopf ? std::optional(Kopfmass{kopf->groesse, pixelJeByte(typ)}) : std::nullopt;
+    }
+    if (typ == FIF_TIFF) {
+        const auto kopf = LiesTiffKopf(quelle.fd());
+        return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
+    }
+    if (typ == FIF_GIF)
+        return LiesKopfmass(Kopfformat::Gif, quelle.anfang(16));
+    if (ImBildwerk(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return std::nullopt;
-    return LiesKopfmass(*format, quelle.anfang(64 << 10));
+    const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
+    return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
 }
 
-// Whether FreeImage may load the file as that type: not one of ours, and of a size it can hold.
+// Whether FreeImage may load the file as that type in the program: not one of ours nor one for
+// the helper, and of a size it can hold.
 bool ladbar(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || ImBildwerk(typ))
         return false;
     const auto mass = gelesenesMass(typ, quelle);
     return mass && massErlaubt(*mass, quelle);
@@ -347,6 +333,17 @@ const std::string& FreeImageLetzterFehler()
     return letzterFehler();
 }
 
+Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)
+{
+    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)},
+                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format))};
+}
+
+FiBitmap FreeImageZeichenbar(FiBitmap dib)
+{
+    return zeichenbar(std::move(dib));
+}
+
 bool HatLesbarenBildkopf(const std::string& pfad)
 {
     const FreeImageSitzung sitzung;
@@ -354,6 +351,8 @@ bool HatLesbarenBildkopf(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_UNKNOWN)
         return false;
+    if (ImBildwerk(typ))
+        return FrageBildwerk(quelle.fd()).has_value();
     const auto mass = gelesenesMass(typ, quelle);
     return mass && massErlaubt(*mass, quelle);
 }
@@ -368,6 +367,8 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
                : typ == FIF_PCX   ? FreeImageArt::Pcx
                : typ == FIF_BMP || typ == FIF_GIF ? FreeImageArt::BmpGif
                                   : FreeImageArt::Andere;
+    if (ImBildwerk(typ))
+        return LiesImBildwerk(quelle.fd());
     if (!ladbar(typ, quelle))
         return {};
     return zeichenbar(FiBitmap(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), ladeflags(typ))));
@@ -429,19 +430,6 @@ bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib)
     return true;
 }
 
-bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap)
-{
-    if (!dib)
-        return false;
-    const FiBitmap neu = braucht(dib.get()) ? umgewandelt(dib.get()) : FiBitmap();
-    FIBITMAP* quelle = braucht(dib.get()) ? neu.get() : dib.get();
-    if (!quelle)
-        return false;
-    bitmap = platform::CreateDIBitmap(platform::Bildschirm(), infoVon(quelle), true, FreeImage_GetBits(quelle),
-                                      bitsGroesse(quelle));
-    return bitmap != nullptr;
-}
-
 bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
                          int32_t hoehe)
 {
@@ -453,27 +441,6 @@ bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int3
                                        infoVon(dib.get())) > 0;
 }
 
-bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
-                            int32_t hoehe, bool invertiere)
-{
-    if (!bitmap || !hdc)
-        return false;
-    auto speicher = platform::ErzeugeKompatiblenDC(hdc);
-    speicher->Waehle(bitmap);
-    return platform::BitBlt(hdc, x, y, breite < 1 ? bitmap->Breite() : breite, hoehe < 1 ? bitmap->Hoehe() : hoehe,
-                            speicher.get(), 0, 0, invertiere ? platform::NOTSRCCOPY : platform::SRCCOPY);
-}
-
-int32_t FreeImage_GetBitmapWidth(const platform::HBitmap& bitmap)
-{
-    return bitmap ? bitmap->Breite() : 0;
-}
-
-int32_t FreeImage_GetBitmapHeight(const platform::HBitmap& bitmap)
-{
-    return bitmap ? bitmap->Hoehe() : 0;
-}
-
 int32_t FreeImage_DibWidth(const FiBitmap& dib)
 {
     return dib ? static_cast<int32_t>(FreeImage_GetWidth(dib.get())) : 0;
@@ -482,63 +449,6 @@ int32_t FreeImage_DibWidth(const FiBitmap& dib)
 int32_t FreeImage_DibHeight(const FiBitmap& dib)
 {
     return dib ? static_cast<int32_t>(FreeImage_GetHeight(dib.get())) : 0;
-}
-
-namespace {
-
-// Which pages FreeImage may load, by the sizes their headers declare: every page read without
-// pixels where the type allows it, else the first page by our look at the header.
-std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, Quelle& quelle)
-{
-    std::vector<bool> ladbar;
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
-        return ladbar;
-    if (!FreeImage_FIFSupportsNoPixels(typ)) {
-        const auto mass = gelesenesMass(typ, quelle);
-        ladbar.push_back(mass && massErlaubt(*mass, quelle));
-        return ladbar;
-    }
-    FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS);
-    if (!koepfe)
-        return ladbar;
-    const int seitenzahl = FreeImage_GetPageCount(koepfe);
-    for (int i = 0; i < seitenzahl; ++i) {
-        FIBITMAP* kopf = FreeImage_LockPage(koepfe, i);
-        ladbar.push_back(kopf && massErlaubt(massVon(kopf, typ), quelle));
-        if (kopf)
-            FreeImage_UnlockPage(koepfe, kopf, FALSE);
-    }
-    FreeImage_CloseMultiBitmap(koepfe, 0);
-    return ladbar;
-}
-
-}  // namespace
-
-bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl)
-{
-    Quelle quelle(pfad);
-    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
-    const std::vector<bool> ladbar = ladbareSeiten(typ, quelle);
-    if (std::find(ladbar.begin(), ladbar.end(), true) == ladbar.end())
-        return false;
-    FIMULTIBITMAP* mehr = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), 0);
-    if (!mehr)
-        return false;
-    const int seitenzahl = std::min(FreeImage_GetPageCount(mehr), static_cast<int>(ladbar.size()));
-    for (int i = 0; i < seitenzahl; ++i) {
-        if (!ladbar[static_cast<size_t>(i)])
-            continue;
-        FIBITMAP* seite = FreeImage_LockPage(mehr, i);
-        if (!seite)
-            continue;
-        platform::HBitmap bitmap;
-        if (FreeImage_BMP_From_DIB(FiBitmap(FreeImage_Clone(seite)), bitmap))
-            seiten.push_back(std::move(bitmap));
-        FreeImage_UnlockPage(mehr, seite, FALSE);
-    }
-    FreeImage_CloseMultiBitmap(mehr, 0);
-    anzahl = static_cast<int32_t>(seiten.size());
-    return !seiten.empty();
 }
 
 namespace {
@@ -625,6 +535,15 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_GIF)
         return gifDurchsichtig(quelle.anfang(64 << 10));
+    if (ImBildwerk(typ)) {
+        const auto kopf = FrageBildwerk(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
+    // A PNG as libpng, which reads it for the page, declares it.
+    if (typ == FIF_PNG) {
+        const auto kopf = LiesPngKopf(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
     // Our own readers keep no transparency of the other types they read.
     if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return false;

@@ -2,9 +2,10 @@
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
 // FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
 // error text and go to the trace of the running load (`FreeImageSpur`); none reaches the terminal.
-// Before FreeImage loads a picture, its size is read from the header alone and checked against
-// the readers' pixel limit and, for formats whose packing has a known bound, against the bytes of
-// the file; a type whose size cannot be read first is not loaded. TGA and PCX files are left to
+// Before FreeImage loads a JPEG, PNG or TIFF in the program, its size is read from the header alone
+// (by the format's own library: libjpeg, libpng, libtiff) and checked against the readers' pixel
+// limit and, for formats whose packing has a known bound, against the bytes of the file; its rarer
+// formats it decodes only in a bounded helper process (`FreeImageBildwerk.h`). TGA and PCX files are left to
 // our own readers, BMP and GIF files to the platform loader (FreeImage would read a truncated one
 // into black pixels). Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
@@ -15,8 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "imaging/Bildkopf.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
 
@@ -73,13 +74,15 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 
 // Whether the file's contents are of a picture type FreeImage recognises (our own readers' TGA,
 // PCX, BMP and GIF among them) and its header declares a size the readers take, within the pixel
-// limit and, where the packing has a bound, the bytes of the file. Only the header is read: no
-// pixels are decoded, however large the file.
+// limit and, where the packing has a bound, the bytes of the file (a type read only in the helper,
+// `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
+// are decoded, however large the file.
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it; empty when the type is not recognised, is TGA, PCX, BMP or GIF, fails the size check
-// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
+// layer can draw it (the rarer types decoded in the helper, `FreeImageBildwerk.h`); empty when the
+// type is not recognised, is TGA, PCX, BMP or GIF, fails the size check (see above) or the load
+// fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
@@ -94,18 +97,18 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // for any other bitmap.
 [[nodiscard]] platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib);
 
+// The bitmap converted so the bitmap layer can draw it (see above); the same bitmap where it needs
+// no conversion.
+[[nodiscard]] FiBitmap FreeImageZeichenbar(FiBitmap dib);
+
+// The size FreeImage read from the header of a file of its type `format` (a FREE_IMAGE_FORMAT),
+// with that type's bound of pixels a byte.
+[[nodiscard]] Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe);
+
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
-bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);
 bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int32_t y, int32_t breite, int32_t hoehe);
-bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
-                            int32_t hoehe, bool invertiere);
-[[nodiscard]] int32_t FreeImage_GetBitmapWidth(const platform::HBitmap& bitmap);
-[[nodiscard]] int32_t FreeImage_GetBitmapHeight(const platform::HBitmap& bitmap);
 [[nodiscard]] int32_t FreeImage_DibWidth(const FiBitmap& dib);
 [[nodiscard]] int32_t FreeImage_DibHeight(const FiBitmap& dib);
-// Every page of a multi-page file (TIFF, MNG, …) as a bitmap, in page order; pages that fail the
-// size check, or cannot be locked or converted, are skipped. True when at least one page came out.
-bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl);
 // Saves the bitmap with 24 bits a pixel as PNG or TIFF (by `tiff`) through `SchreibeAtomar`: a
 // failed save keeps an old file, a replaced file keeps its mode, and a file the user may not write
 // is refused (false).

@@ -280,7 +280,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
     struct stat datei_info {};
     const uint64_t bytes = ::fstat(::fileno(datei), &datei_info) == 0 ? static_cast<uint64_t>(datei_info.st_size) : 0;
-    if (uint64_t{d.image_width} * d.image_height > bytes * 512)
+    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte)
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return dek.ausrichtung;
 }
@@ -388,6 +388,24 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
     breite = static_cast<int32_t>(quer ? d.image_height : d.image_width);
     hoehe = static_cast<int32_t>(quer ? d.image_width : d.image_height);
     return breite > 0 && hoehe > 0;
+}
+
+// Reads the header alone as the decoders other than ours do, warnings passed over: the size in its
+// frame header.
+bool liesKopfWieAndere(Dekodierer& dek, std::FILE* datei, platform::Bildgroesse& groesse)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung))
+        return false;
+    richteEin(dek.fehler, warnungZaehltNicht);
+    d.err = &dek.fehler.mgr;
+    jpeg_create_decompress(&d);
+    dek.da = true;
+    setzeQuelle(d, datei);
+    jpeg_read_header(&d, TRUE);
+    groesse = {static_cast<int32_t>(std::min<JDIMENSION>(d.image_width, INT32_MAX)),
+               static_cast<int32_t>(std::min<JDIMENSION>(d.image_height, INT32_MAX))};
+    return true;
 }
 
 // The file opened by the one opener as a stdio stream; null when it cannot be read.
@@ -709,6 +727,16 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
     return datei.f && liesKopf(dek, datei.f, breite, hoehe);
+}
+
+std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd)
+{
+    const Strom datei = oeffne(platform::DeskriptorPfad(fd));
+    Dekodierer dek;
+    platform::Bildgroesse groesse;
+    if (!datei.f || !liesKopfWieAndere(dek, datei.f, groesse))
+        return std::nullopt;
+    return groesse;
 }
 
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)

@@ -4,9 +4,11 @@
 // streams in or out: neither the file nor a second copy of the picture is held in memory.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Bildgroesse.h"
 
 namespace imaging {
 
@@ -41,6 +43,17 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
 // The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
 // a file that is no readable JPEG. Any name is accepted.
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe);
+
+// The most pixels a byte of a JPEG can give: Huffman coding takes at least 1 bit for each block of
+// 8 × 8 pixels.
+inline constexpr int64_t kJpegPixelJeByte = 512;
+
+// The size of the picture in the JPEG open as `fd` (the caller's; read from its start, its offset
+// untouched) as libjpeg reads its header: the frame header the decoder will allocate for, past
+// whatever libjpeg skips to find it, with its warnings passed over as every decoder but ours
+// passes them; as stored (no EXIF orientation). Nothing for a file whose header libjpeg refuses.
+// No picture data are read.
+[[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file

@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 
-#include "imaging/Bildkopf.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
@@ -91,23 +90,17 @@ int nacheinander(int erst, int dann)
     return TJXOP_NONE;
 }
 
-// Whether the stream's frame header declares a size the readers take and its bytes can hold: the
-// transformer allocates the coefficients of the whole declared picture before it reads them, so a
-// few hundred bytes declaring a huge progressive picture would take gigabytes.
-bool haeltSeineGroesse(std::span<const uint8_t> jpeg)
+// Whether the stream's frame header, as the transformer's own library reads it, declares a size the
+// readers take and its bytes can hold: the transformer allocates the coefficients of the whole
+// declared picture before it reads them, so a few hundred bytes declaring a huge progressive
+// picture would take gigabytes.
+bool haeltSeineGroesse(tjhandle tj, std::span<const uint8_t> jpeg)
 {
-    const Kopfleser lies = [jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
-        if (stelle > jpeg.size() || n > jpeg.size() - stelle)
-            return false;
-        std::copy_n(jpeg.begin() + static_cast<ptrdiff_t>(stelle), n, ziel);
-        return true;
-    };
-    const auto mass = LiesJpegKopfmass(lies, jpeg.size());
-    if (!mass)
+    int breite = 0, hoehe = 0, unterabtastung = 0, farbraum = 0;
+    if (tjDecompressHeader3(tj, jpeg.data(), static_cast<unsigned long>(jpeg.size()), &breite, &hoehe, &unterabtastung,
+                            &farbraum) != 0)
         return false;
-    const int64_t breite = mass->groesse.breite, hoehe = mass->groesse.hoehe;
-    return leser::GroesseErlaubt(breite, hoehe) &&
-           static_cast<uint64_t>(breite * hoehe) <= jpeg.size() * static_cast<uint64_t>(mass->pixelJeByte);
+    return leser::MassErlaubt(breite, hoehe, jpeg.size(), kJpegPixelJeByte);
 }
 
 // A stream the transformer wrote, in its own memory.
@@ -122,7 +115,7 @@ struct Jpegstrom {
 std::optional<Jpegstrom> transformiere(std::span<const uint8_t> jpeg, int op, int optionen)
 {
     Drehinstanz tj(tjInitTransform());
-    if (!tj.h || jpeg.empty() || !haeltSeineGroesse(jpeg))
+    if (!tj.h || jpeg.empty() || !haeltSeineGroesse(tj.h, jpeg))
         return std::nullopt;
     tjtransform t{};
     t.op = op;

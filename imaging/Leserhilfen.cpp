@@ -14,6 +14,15 @@ bool GroesseErlaubt(int64_t breite, int64_t hoehe)
            breite * hoehe <= kGroesstePixelzahl;
 }
 
+bool MassErlaubt(int64_t breite, int64_t hoehe, uint64_t bytes, int64_t pixelJeByte)
+{
+    if (!GroesseErlaubt(breite, hoehe))
+        return false;
+    const auto pixel = static_cast<uint64_t>(breite * hoehe);
+    // Past the first test `bytes` is below 2^26: the product stays small.
+    return pixelJeByte <= 0 || bytes >= pixel || pixel <= bytes * static_cast<uint64_t>(pixelJeByte);
+}
+
 uint64_t MindestensKodiert(uint64_t ausgabe, uint64_t paketBytes, uint64_t hoechstensJePaket)
 {
     return (ausgabe * paketBytes + hoechstensJePaket - 1) / hoechstensJePaket;

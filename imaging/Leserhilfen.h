@@ -27,6 +27,9 @@ enum class Bildlesefehler {
 
 // Whether a picture of width × height pixels is at least 1 × 1 and within the pixel limit.
 [[nodiscard]] bool GroesseErlaubt(int64_t breite, int64_t hoehe);
+// `GroesseErlaubt`, and for a packing that gives at most `pixelJeByte` pixels a byte (0: no such
+// bound) no more pixels than a file of `bytes` bytes can hold.
+[[nodiscard]] bool MassErlaubt(int64_t breite, int64_t hoehe, uint64_t bytes, int64_t pixelJeByte);
 
 // A lower bound of the run-length data that can give `ausgabe` bytes, when no packet of
 // `paketBytes` bytes gives more than `hoechstensJePaket` bytes and no other packet gives more than

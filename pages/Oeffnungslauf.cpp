@@ -29,20 +29,13 @@ constexpr int kZeigenNachMs = 500;
 Oeffnungslauf::Oeffnungslauf() : Fortschrittsfenster(text("Album öffnen", "Open album"))
 {
     setObjectName(QStringLiteral("Albumoeffnen"));
-    // Closing the main window stops the open; the window closes once it has stopped.
-    Sperre().HauptfensterSchliessen = [this](QWidget& haupt) {
-        mZuSchliessen = &haupt;
-        reject();
-    };
     seitenbau().Zwischenschritt = [this](bool abschnitt) {
         if (abschnitt || mSeitRunde.hasExpired(kTaktMs))
             runde();
     };
     mSeitRunde.start();
-    QTimer::singleShot(kZeigenNachMs, this, [this] {
-        if (!Abgebrochen())
-            show();
-    });
+    // Stopped meanwhile too: the page under way holds the program until it is done.
+    QTimer::singleShot(kZeigenNachMs, this, [this] { show(); });
 }
 
 Oeffnungslauf::~Oeffnungslauf()
@@ -51,8 +44,6 @@ Oeffnungslauf::~Oeffnungslauf()
     // A stopped open leaves no page of it in the status line.
     if (Abgebrochen() && seitenbau().ZeigeFortschritt)
         seitenbau().ZeigeFortschritt(text("Fertig ...", "Ready ..."), 0, -1);
-    if (mZuSchliessen)
-        QTimer::singleShot(0, mZuSchliessen.data(), &QWidget::close);
 }
 
 bool Oeffnungslauf::Weiter(int geladen, int anzahl)

@@ -6,13 +6,12 @@
 // done. A small window (`ui::Fortschrittsfenster`) shows how far the open got, with "Abbrechen":
 // at once for an album of several pages, and for any album once the open has taken half a second;
 // that button, Escape, closing that window or closing the main window stops the open before the
-// next page. Meanwhile the user's clicks and keys reach only that window and the modal questions
+// next page, the window staying until the page under way is done. Meanwhile the user's clicks and keys reach only that window and the modal questions
 // the loading asks (with their popups), never the commands of the other windows, which could
 // change the album while it opens; a click on the main window brings the open's window back to
 // the front. A main window closed during the open closes once the open has stopped.
 
 #include <QElapsedTimer>
-#include <QPointer>
 
 #include "ui/Fortschrittsfenster.h"
 
@@ -36,8 +35,6 @@ private:
 
     // Since the event loop last ran.
     QElapsedTimer mSeitRunde;
-    // The main window whose closing waited for the open to stop.
-    QPointer<QWidget> mZuSchliessen;
 };
 
 }  // namespace seiten

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -49,7 +50,8 @@ void beende(pid_t pid, bool toeten, Uhr::time_point frist, Laufergebnis& ergebni
 
 Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::string>& argumente, int eingabe,
                            const Laufgrenzen& grenzen, const std::function<bool(std::string_view)>& zeile,
-                           const std::function<bool()>& weiter)
+                           const std::function<bool()>& weiter,
+                           const std::function<std::span<uint8_t>(std::string_view)>& daten)
 {
     Laufergebnis ergebnis;
     int rohr[2];
@@ -66,7 +68,34 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     const auto beginn = Uhr::now();
     auto zuletzt = beginn;
     std::string rest;
+    std::span<uint8_t> offen;  // where the announced data still go
     bool toeten = false;
+    // Takes the bytes read: into the announced data, else lines (each of which may announce data).
+    const auto nimm = [&](const char* bytes, size_t n) {
+        while (n > 0 && !toeten) {
+            if (!offen.empty()) {
+                const size_t teil = std::min(n, offen.size());
+                std::memcpy(offen.data(), bytes, teil);
+                offen = offen.subspan(teil);
+                bytes += teil;
+                n -= teil;
+                continue;
+            }
+            const char* ende = static_cast<const char*>(std::memchr(bytes, '\n', n));
+            const size_t bisEnde = ende ? static_cast<size_t>(ende - bytes) : n;
+            rest.append(bytes, bisEnde);
+            if (!ende)
+                break;
+            bytes += bisEnde + 1;
+            n -= bisEnde + 1;
+            ergebnis.zeilen.push_back(std::move(rest));
+            rest.clear();
+            if (zeile && !zeile(ergebnis.zeilen.back()))
+                toeten = true;
+            else if (daten)
+                offen = daten(ergebnis.zeilen.back());
+        }
+    };
     for (;;) {
         const auto jetzt = Uhr::now();
         if (jetzt - beginn >= grenzen.gesamt || jetzt - zuletzt >= grenzen.stille || (weiter && !weiter())) {
@@ -83,19 +112,19 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         }
         if (bereit <= 0)
             continue;
+        // Announced data are read straight to where they go.
         char puffer[4096];
-        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+        const bool direkt = !offen.empty();
+        const ssize_t n = direkt ? ::read(rohr[0], offen.data(), offen.size()) : ::read(rohr[0], puffer, sizeof puffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;  // the helper closed its output: it ends
         zuletzt = Uhr::now();
-        rest.append(puffer, static_cast<size_t>(n));
-        for (size_t ende; (ende = rest.find('\n')) != std::string::npos; rest.erase(0, ende + 1)) {
-            ergebnis.zeilen.emplace_back(rest, 0, ende);
-            if (zeile && !zeile(ergebnis.zeilen.back()))
-                toeten = true;
-        }
+        if (direkt)
+            offen = offen.subspan(static_cast<size_t>(n));
+        else
+            nimm(puffer, static_cast<size_t>(n));
         // A helper of ours writes short lines; one that does not is not listened to.
         if (toeten || rest.size() > 65536) {
             toeten = true;

@@ -1,11 +1,13 @@
 #pragma once
 // Work on a file someone else made that no library call of ours can bound runs in a helper
-// process: it gets the open file as its standard input, answers in lines on its standard output,
-// and is killed when it takes too long or stays silent too long, or when the caller gives up.
-// The caller's thread waits; it is never the window's.
+// process: it gets the open file as its standard input, answers in lines on its standard output
+// (a line may announce data that follow it), and is killed when it takes too long or stays silent
+// too long, or when the caller gives up. The caller's thread waits; it is never the window's.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +31,17 @@ struct Laufergebnis {
 // the caller's, which stays open). `zeile` hears each line as it comes; `weiter` is asked at
 // least every tenth of a second; either returning false kills the helper. A helper that cannot
 // be started gives an unfinished result.
+// `daten`, where given, hears each line after `zeile` and names where the bytes that follow it go
+// (an empty span: none); they are read there whole before the next line. Whether they all came
+// is the caller's to see: a helper that ends before has given fewer.
 [[nodiscard]] Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::string>& argumente,
                                          int eingabe, const Laufgrenzen& grenzen,
                                          const std::function<bool(std::string_view)>& zeile = {},
-                                         const std::function<bool()>& weiter = {});
+                                         const std::function<bool()>& weiter = {},
+                                         const std::function<std::span<uint8_t>(std::string_view)>& daten = {});
 
 // One of the program's helpers for such work (`brisora-pruefer`, `brisora-medienpruefer`,
-// `brisora-midiwerk`, each loading only the libraries of its own work, so that it starts at once):
+// `brisora-midiwerk`, `brisora-bildwerk`, each loading only the libraries of its own work, so that it starts at once):
 // beside the running program, else where the build made it.
 [[nodiscard]] std::string Hilfsprogramm(const std::string& name);
 

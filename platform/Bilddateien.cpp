@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -90,24 +92,34 @@ HBitmap maskeAus(const QImage& bild)
     return m;
 }
 
-// The first frame of a GIF on its logical screen, transparent where the frame does not reach;
-// null for a GIF the program's decoder refuses (damaged, truncated, too large) and for one whose
-// first frame lies wholly off its screen, which would show nothing.
-QImage ersterGifFrame(const QByteArray& bytes)
+// The first frame of a GIF on its logical screen, decoded alone straight into the picture's
+// bitmap: transparent (with its alpha channel) where the frame does not reach or is transparent,
+// else opaque. Null for a GIF whose first frame the program's decoder refuses (damaged, truncated,
+// too large) and for one whose first frame lies wholly off its screen, which would show nothing;
+// what follows the first frame is not read.
+PicturePtr ersterGifFrame(const QByteArray& bytes)
 {
-    platform::GifDatei gif;
-    if (platform::DekodiereGif(bytes, gif) != platform::GifFehler::Keiner || gif.frames.front().pixel.empty())
-        return {};
-    QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
-    if (bild.isNull())
-        return {};
-    bild.fill(Qt::transparent);
-    const platform::GifFrame& f = gif.frames.front();
-    for (int y = 0; y < f.hoehe; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links,
-                    f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite),
-                    static_cast<size_t>(f.breite) * sizeof(QRgb));
-    return bild;
+    platform::GifLeser leser(bytes);
+    platform::GifFrame f;
+    if (leser.NaechsterFrame(f) != platform::GifFehler::Keiner || f.pixel.empty())
+        return nullptr;
+    HBitmap b = Bitmap::Erzeuge(leser.ScreenBreite(), leser.ScreenHoehe(), 32, true);
+    if (!b)
+        throw Laufzeitfehler(7, "Out of memory");
+    bool durchsichtig = f.breite != b->Breite() || f.hoehe != b->Hoehe();
+    const size_t laenge = static_cast<size_t>(f.breite);
+    for (int32_t y = 0; y < f.hoehe; ++y) {
+        const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * laenge;
+        // 0xAARRGGBB in memory is blue, green, red, opacity: the bitmap's own order.
+        std::memcpy(b->Daten() + static_cast<size_t>(f.oben + y) * b->Stride() + size_t{4} * static_cast<size_t>(f.links), q,
+                    laenge * 4);
+        durchsichtig = durchsichtig || std::any_of(q, q + laenge, [](uint32_t p) { return p >> 24 != 255; });
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->art = Picture::Art::Bitmap;
+    picture->alpha = durchsichtig;
+    picture->bitmap = std::move(b);
+    return picture;
 }
 
 uint32_t le32(const QByteArray& b, qsizetype o)
@@ -130,6 +142,14 @@ bool bmpVollstaendig(const QByteArray& b)
     const int64_t bits = static_cast<uint8_t>(b[28]) | static_cast<uint8_t>(b[29]) << 8;
     const int64_t zeile = (std::abs(breite) * bits + 31) / 32 * 4;
     return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
+}
+
+// Whether a JPEG of `bytes` bytes can hold the size its header declares (as libjpeg reads it for
+// the toolkit): Huffman coding takes at least 1 bit for each block of 8 × 8 pixels. A header that
+// claims more is refused before the decoder allocates for it.
+bool jpegHaeltSeineGroesse(QSize groesse, qsizetype bytes)
+{
+    return groesse.isValid() && int64_t{groesse.width()} * groesse.height() <= int64_t{bytes} * 512;
 }
 
 }  // namespace
@@ -156,8 +176,16 @@ PicturePtr LoadPicture(const std::string& pfad)
         throw Laufzeitfehler(481, "Invalid picture");
     if (format == "bmp" && !bmpVollstaendig(bytes))
         throw Laufzeitfehler(481, "Invalid picture");
+    if (format == "jpeg" && !jpegHaeltSeineGroesse(leser.size(), bytes.size()))
+        throw Laufzeitfehler(481, "Invalid picture");
     // GIFs go to the program's own decoder, which refuses what the toolkit's would show as noise.
-    const QImage bild = format == "gif" ? ersterGifFrame(bytes) : leser.read();
+    if (format == "gif") {
+        PicturePtr gif = ersterGifFrame(bytes);
+        if (!gif)
+            throw Laufzeitfehler(481, "Invalid picture");
+        return gif;
+    }
+    const QImage bild = leser.read();
     if (bild.isNull())
         throw Laufzeitfehler(481, "Invalid picture");
     auto picture = std::make_shared<Picture>();

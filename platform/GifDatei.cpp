@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include <gif_lib.h>
-#include <unistd.h>
 
-#include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
 
 namespace platform {
 
-namespace {
+// The reader's state lives in a namespace of its own, not an anonymous one: `GifLeser` holds it.
+namespace gifintern {
 
 struct Leser {
     const uint8_t* daten;
@@ -38,6 +36,19 @@ struct GifSchliesser {
 };
 using GifHandle = std::unique_ptr<GifFileType, GifSchliesser>;
 
+// Frame settings of the graphic control extension that precedes an image.
+struct Steuerung {
+    int16_t delay = 0;
+    int32_t disposal = 0;
+    int transparent = -1;
+};
+
+}  // namespace gifintern
+
+namespace {
+
+using gifintern::Steuerung;
+
 GifFehler ausGiflib(int code)
 {
     switch (code) {
@@ -54,26 +65,144 @@ GifFehler ausGiflib(int code)
     }
 }
 
-// Frame settings of the graphic control extension that precedes an image.
-struct Steuerung {
-    int16_t delay = 0;
-    int32_t disposal = 0;
-    int transparent = -1;
+}  // namespace
+
+struct GifLeser::Zustaende {
+    gifintern::Leser leser;
+    gifintern::GifHandle gif;
+    gifintern::Steuerung steuerung;
 };
 
-GifFehler leseBild(GifFileType* gif, const Steuerung& st, GifDatei& aus, int64_t& gespeichert, const Grenzen& g)
+bool IstGif(const QByteArray& bytes)
 {
+    return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
+}
+
+GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen, const std::atomic<bool>* halt)
+    : mBytes(std::move(bytes)), mGrenzen(grenzen), mHalt(halt), mIntern(std::make_unique<Zustaende>())
+{
+    NieImFensterfaden("platform::GifLeser");
+    if (mBytes.size() < 6 || !IstGif(mBytes)) {
+        mZustand = GifFehler::KeinGif;
+        return;
+    }
+    mIntern->leser = gifintern::Leser{reinterpret_cast<const uint8_t*>(mBytes.constData()), static_cast<size_t>(mBytes.size())};
+    int fehler = 0;
+    mIntern->gif.reset(DGifOpen(&mIntern->leser, gifintern::lies, &fehler));
+    if (!mIntern->gif) {
+        mZustand = ausGiflib(fehler);
+        return;
+    }
+    mScreenBreite = mIntern->gif->SWidth;
+    mScreenHoehe = mIntern->gif->SHeight;
+    if (mScreenBreite < 1 || mScreenHoehe < 1)
+        mZustand = GifFehler::Beschaedigt;
+    else if (int64_t{mScreenBreite} * mScreenHoehe >= mGrenzen.screenPixel)
+        mZustand = GifFehler::ZuGross;
+}
+
+GifLeser::~GifLeser() = default;
+
+// Reads records up to the next image descriptor (whose record type it consumes), taking the
+// frame settings of a graphic control extension on the way.
+GifFehler GifLeser::bisZumBild()
+{
+    if (mZustand != GifFehler::Keiner || mBildFolgt)
+        return mZustand;
+    GifFileType* gif = mIntern->gif.get();
+    for (;;) {
+        GifRecordType art;
+        if (DGifGetRecordType(gif, &art) == GIF_ERROR)
+            return mZustand = ausGiflib(gif->Error);
+        switch (art) {
+        case IMAGE_DESC_RECORD_TYPE:
+            mBildFolgt = true;
+            return GifFehler::Keiner;
+        case EXTENSION_RECORD_TYPE: {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
+                return mZustand = ausGiflib(gif->Error);
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) {
+                GraphicsControlBlock gcb;
+                DGifExtensionToGCB(block[0], block + 1, &gcb);
+                Steuerung& st = mIntern->steuerung;
+                st.delay = static_cast<int16_t>(static_cast<uint16_t>(gcb.DelayTime));
+                st.disposal = gcb.DisposalMode;
+                st.transparent = gcb.TransparentColor;
+            }
+            while (block) {
+                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
+                    return mZustand = ausGiflib(gif->Error);
+            }
+            break;
+        }
+        case TERMINATE_RECORD_TYPE:
+            return mZustand = GifFehler::KeinBild;
+        default:
+            return mZustand = GifFehler::Beschaedigt;
+        }
+    }
+}
+
+bool GifLeser::FolgtFrame()
+{
+    return bisZumBild() == GifFehler::Keiner;
+}
+
+GifFehler GifLeser::UeberspringeFrame()
+{
+    if (bisZumBild() != GifFehler::Keiner)
+        return mZustand;
+    mBildFolgt = false;
+    mIntern->steuerung = Steuerung();
+    GifFileType* gif = mIntern->gif.get();
+    if (DGifGetImageDesc(gif) == GIF_ERROR)
+        return mZustand = ausGiflib(gif->Error);
+    int codegroesse = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codegroesse, &block) == GIF_ERROR)
+        return mZustand = ausGiflib(gif->Error);
+    while (block) {
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR)
+            return mZustand = ausGiflib(gif->Error);
+    }
+    return GifFehler::Keiner;
+}
+
+GifFehler GifLeser::NaechsterFrame(GifFrame& aus)
+{
+    if (bisZumBild() != GifFehler::Keiner)
+        return mZustand;
+    mBildFolgt = false;
+    const GifFehler f = leseBild(aus);
+    mIntern->steuerung = Steuerung();
+    if (f != GifFehler::Keiner)
+        mZustand = f;
+    return f;
+}
+
+GifFehler GifLeser::leseBild(GifFrame& aus)
+{
+    GifFileType* gif = mIntern->gif.get();
     if (DGifGetImageDesc(gif) == GIF_ERROR)
         return ausGiflib(gif->Error);
     const GifImageDesc& d = gif->Image;
     const ColorMapObject* palette = d.ColorMap ? d.ColorMap : gif->SColorMap;
     if (d.Width < 1 || d.Height < 1)
         return GifFehler::Beschaedigt;
+    // The frame's own size bounds the decoding work, however little of it the screen shows.
+    if (int64_t{d.Width} * d.Height >= mGrenzen.screenPixel)
+        return GifFehler::ZuGross;
     // The frame's rectangle clipped to the logical screen.
-    const int32_t x0 = std::min(d.Left, aus.screenBreite);
-    const int32_t y0 = std::min(d.Top, aus.screenHoehe);
-    const int32_t x1 = std::min<int32_t>(d.Left + d.Width, aus.screenBreite);
-    const int32_t y1 = std::min<int32_t>(d.Top + d.Height, aus.screenHoehe);
+    const int32_t x0 = std::min(d.Left, mScreenBreite);
+    const int32_t y0 = std::min(d.Top, mScreenHoehe);
+    const int32_t x1 = std::min<int32_t>(d.Left + d.Width, mScreenBreite);
+    const int32_t y1 = std::min<int32_t>(d.Top + d.Height, mScreenHoehe);
+    mDekodiert += int64_t{x1 - x0} * (y1 - y0);
+    if (mDekodiert > mGrenzen.gesamtPixel)
+        return GifFehler::ZuGross;
+    const Steuerung& st = mIntern->steuerung;
     GifFrame f;
     f.links = x0;
     f.oben = y0;
@@ -81,9 +210,6 @@ GifFehler leseBild(GifFileType* gif, const Steuerung& st, GifDatei& aus, int64_t
     f.hoehe = y1 - y0;
     f.delay = st.delay;
     f.disposal = st.disposal;
-    gespeichert += int64_t{f.breite} * f.hoehe;
-    if (gespeichert > g.gesamtPixel)
-        return GifFehler::ZuGross;
     f.pixel.assign(static_cast<size_t>(f.breite) * static_cast<size_t>(f.hoehe), 0u);
     uint32_t farben[256];
     for (int i = 0; i < 256; ++i) {
@@ -103,6 +229,8 @@ GifFehler leseBild(GifFileType* gif, const Steuerung& st, GifDatei& aus, int64_t
         const int start = d.Interlace ? kStart[p] : 0;
         const int schritt = d.Interlace ? kSchritt[p] : 1;
         for (int y = start; y < d.Height; y += schritt) {
+            if (mHalt && mHalt->load(std::memory_order_relaxed))
+                return GifFehler::Abgebrochen;
             if (DGifGetLine(gif, zeile.data(), d.Width) == GIF_ERROR)
                 return ausGiflib(gif->Error);
             const int32_t sy = d.Top + y;
@@ -114,95 +242,30 @@ GifFehler leseBild(GifFileType* gif, const Steuerung& st, GifDatei& aus, int64_t
                 ziel[x] = farben[q[x]];
         }
     }
-    aus.frames.push_back(std::move(f));
+    aus = std::move(f);
     return GifFehler::Keiner;
 }
-
-GifFehler dekodiere(GifFileType* gif, GifDatei& aus, const Grenzen& g)
-{
-    aus.screenBreite = gif->SWidth;
-    aus.screenHoehe = gif->SHeight;
-    if (aus.screenBreite < 1 || aus.screenHoehe < 1)
-        return GifFehler::Beschaedigt;
-    if (int64_t{aus.screenBreite} * aus.screenHoehe >= g.screenPixel)
-        return GifFehler::ZuGross;
-    Steuerung st;
-    int64_t gespeichert = 0;
-    for (;;) {
-        GifRecordType art;
-        if (DGifGetRecordType(gif, &art) == GIF_ERROR)
-            return ausGiflib(gif->Error);
-        switch (art) {
-        case IMAGE_DESC_RECORD_TYPE: {
-            const GifFehler f = leseBild(gif, st, aus, gespeichert, g);
-            if (f != GifFehler::Keiner)
-                return f;
-            st = Steuerung();
-            break;
-        }
-        case EXTENSION_RECORD_TYPE: {
-            int code = 0;
-            GifByteType* block = nullptr;
-            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
-                return ausGiflib(gif->Error);
-            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) {
-                GraphicsControlBlock gcb;
-                DGifExtensionToGCB(block[0], block + 1, &gcb);
-                st.delay = static_cast<int16_t>(static_cast<uint16_t>(gcb.DelayTime));
-                st.disposal = gcb.DisposalMode;
-                st.transparent = gcb.TransparentColor;
-            }
-            while (block) {
-                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
-                    return ausGiflib(gif->Error);
-            }
-            break;
-        }
-        case TERMINATE_RECORD_TYPE:
-            return aus.frames.empty() ? GifFehler::KeinBild : GifFehler::Keiner;
-        default:
-            return GifFehler::Beschaedigt;
-        }
-    }
-}
-
-}  // namespace
 
 GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen)
 {
     aus = GifDatei();
-    if (bytes.size() < 6 || (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")))
-        return GifFehler::KeinGif;
-    Leser leser{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
-    int fehler = 0;
-    GifHandle gif(DGifOpen(&leser, lies, &fehler));
-    if (!gif)
-        return ausGiflib(fehler);
+    GifLeser leser(bytes, grenzen);
     GifDatei ergebnis;
-    const GifFehler f = dekodiere(gif.get(), ergebnis, grenzen);
-    if (f == GifFehler::Keiner)
-        aus = std::move(ergebnis);
-    return f;
-}
-
-GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen)
-{
-    NieImFensterfaden("platform::LadeGif");
-    aus = GifDatei();
-    // The signature first: a large photo is not read whole only to learn that it is no GIF.
-    const int fd = platform::OeffneZumLesen(pfad);
-    if (fd < 0)
-        return GifFehler::Datei;
-    char kopf[6] = {};
-    const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
-    ::close(fd);
-    if (gelesen != static_cast<ssize_t>(sizeof kopf) || (std::memcmp(kopf, "GIF87a", 6) != 0 && std::memcmp(kopf, "GIF89a", 6) != 0))
-        return GifFehler::KeinGif;
-    const auto bytes = platform::LeseDatei(pfad);
-    if (!bytes)
-        return GifFehler::Datei;
-    return DekodiereGif(QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
-                        aus, grenzen);
+    ergebnis.screenBreite = leser.ScreenBreite();
+    ergebnis.screenHoehe = leser.ScreenHoehe();
+    while (leser.FolgtFrame()) {
+        GifFrame f;
+        const GifFehler fehler = leser.NaechsterFrame(f);
+        if (fehler != GifFehler::Keiner)
+            return fehler;
+        ergebnis.frames.push_back(std::move(f));
+    }
+    if (leser.Zustand() != GifFehler::KeinBild)
+        return leser.Zustand();
+    if (ergebnis.frames.empty())
+        return GifFehler::KeinBild;
+    aus = std::move(ergebnis);
+    return GifFehler::Keiner;
 }
 
 }  // namespace platform

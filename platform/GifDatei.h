@@ -2,10 +2,13 @@
 // A GIF file (87a or 89a) decoded frame by frame with giflib: the logical screen, and for each
 // frame its position, delay, disposal method and pixels. Every frame is clipped to the logical
 // screen, so a frame that reaches past it can never write outside the picture being composed.
-// Sizes are checked before anything is allocated; a damaged or truncated file gives an error
-// kind, never a partial result.
+// The screen's and each frame's size, as giflib reads them from their descriptors, are checked
+// before anything is allocated for them; a damaged or truncated frame gives an error kind, never
+// a partial frame.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,9 +33,10 @@ enum class GifFehler {
     KeinGif,        // no GIF signature, or giflib refused the header
     Abgeschnitten,  // the data ends inside a record or an image
     Beschaedigt,    // an image or extension that does not decode
-    ZuGross,        // the logical screen or the decoded frames exceed the limits
-    KeinBild,       // a well-formed file without any frame
+    ZuGross,        // the logical screen, a frame or the decoded frames exceed the limits
+    KeinBild,       // no frame (more): the file's end
     Datei,          // the file cannot be read
+    Abgebrochen,    // the caller's stop flag was raised
 };
 
 struct GifDatei {
@@ -42,13 +46,53 @@ struct GifDatei {
 };
 
 struct Grenzen {
-    int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen, exclusive
-    int64_t gesamtPixel = int64_t{1} << 28;   // stored pixels of all frames together
+    int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen and of one frame, exclusive
+    int64_t gesamtPixel = int64_t{1} << 28;   // pixels of all the frames one reader decodes
 };
 
-// Decodes the bytes; `fehler` says why nothing came out.
+// Reads the frames of one GIF in order, each decoded only when asked for: a picture takes its
+// first frame without the others being decoded, an animation holds only the frames it shows.
+// Keeps a share of the caller's bytes. One thread at a time.
+class GifLeser {
+public:
+    // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A raised `halt`
+    // stops a frame being decoded (checked for each row).
+    explicit GifLeser(QByteArray bytes, Grenzen grenzen = {}, const std::atomic<bool>* halt = nullptr);
+    ~GifLeser();
+    GifLeser(const GifLeser&) = delete;
+    GifLeser& operator=(const GifLeser&) = delete;
+
+    // Keiner while frames may follow; after an error or the end, why no frame came.
+    [[nodiscard]] GifFehler Zustand() const { return mZustand; }
+    [[nodiscard]] int32_t ScreenBreite() const { return mScreenBreite; }
+    [[nodiscard]] int32_t ScreenHoehe() const { return mScreenHoehe; }
+    // Decodes the next frame into `aus`: Keiner, else why none came (KeinBild at the file's end).
+    [[nodiscard]] GifFehler NaechsterFrame(GifFrame& aus);
+    // Passes over the next frame without decoding its pixels: Keiner, else why there was none.
+    [[nodiscard]] GifFehler UeberspringeFrame();
+    // Whether another frame follows: the records are read up to its descriptor, its pixels not.
+    [[nodiscard]] bool FolgtFrame();
+
+private:
+    struct Zustaende;
+    GifFehler bisZumBild();
+    GifFehler leseBild(GifFrame& aus);
+
+    QByteArray mBytes;
+    Grenzen mGrenzen;
+    const std::atomic<bool>* mHalt;
+    std::unique_ptr<Zustaende> mIntern;
+    GifFehler mZustand = GifFehler::Keiner;
+    int32_t mScreenBreite = 0;
+    int32_t mScreenHoehe = 0;
+    bool mBildFolgt = false;  // the next record is an image descriptor, already announced
+    int64_t mDekodiert = 0;   // pixels of the frames decoded so far
+};
+
+// Decodes every frame of the bytes; `fehler` says why nothing came out.
 [[nodiscard]] GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen = {});
-// Reads the file (at most 256 MiB) and decodes it.
-[[nodiscard]] GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen = {});
+
+// Whether the bytes start with a GIF signature.
+[[nodiscard]] bool IstGif(const QByteArray& bytes);
 
 }  // namespace platform

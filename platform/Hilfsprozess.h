@@ -12,6 +12,11 @@ namespace platform::hilfsprozess {
 // terabytes: under them only time is bound, four times as long, as they slow the work so much).
 void Beginne(uint64_t speicherBytes, std::chrono::milliseconds rechenzeit);
 
+// Sets the bounds once the work is known: the address space to what is mapped now and
+// `weitereBytes` more (never wider than `Beginne`'s), and the processor time to `rechenzeit` from
+// here on. Under the sanitizers only the time, four times as long.
+void Begrenze(uint64_t weitereBytes, std::chrono::milliseconds rechenzeit);
+
 // Writes one answer line to the program.
 void Antworte(const std::string& zeile);
 

@@ -1,11 +1,11 @@
 #pragma once
 // MIDI sounds through the FluidSynth synthesiser and a General MIDI sound font: a MIDI file is
 // rendered once into a WAV file (44.1 kHz, stereo, 16 bit), which then plays like any other
-// sound, with the same start, stop, pause and seek.
+// sound, with the same start, stop, pause and seek. The synthesiser renders in a helper process
+// (`Midisynth.h`); the program asks it here and links none of the synthesiser's libraries.
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +23,10 @@ enum class Midifehler {
     Schreiben,          // the WAV file cannot be written
     Abgebrochen,        // nobody waited for the sound any more
 };
+
+// The rendered wave's format.
+inline constexpr uint32_t kMidiRate = 44100;
+inline constexpr uint16_t kMidiKanaele = 2;
 
 // The longest sound a MIDI file renders to: 20 minutes (about 212 MB of wave data).
 inline constexpr double kMidiGrenzeSekunden = 1200;
@@ -51,39 +55,6 @@ struct Midiwandlung {
     std::string detail;                // the system's description, where there is one
     bool gekuerzt = false;             // the sound went on past the bound and was cut there
 };
-
-namespace midiklang {
-struct Synth;
-}
-
-// The synthesiser with a sound font loaded once, for rendering song after song (an export of many
-// pages, a fuzzer). Not for two threads at once.
-class Midisynth {
-public:
-    explicit Midisynth(const std::string& klangschrift);
-    ~Midisynth();
-    Midisynth(const Midisynth&) = delete;
-    Midisynth& operator=(const Midisynth&) = delete;
-
-    // Renders the MIDI file's bytes into the WAV file `ziel`, as `RendereMidi` does.
-    [[nodiscard]] Midiwandlung Rendere(const Bytes& midi, const std::string& ziel,
-                                       double grenzeSekunden = kMidiGrenzeSekunden,
-                                       const Klangfortschritt& fortschritt = {});
-
-private:
-    std::unique_ptr<midiklang::Synth> mSynth;  // none when the sound font cannot be loaded
-    std::string mKlangschrift;
-};
-
-// Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely). Rendering stops
-// after `grenzeSekunden` of sound, so a file whose tempo makes it last for days stays bounded;
-// `fortschritt` false stops it (`Midifehler::Abgebrochen`, nothing is written).
-// Silence before the first sound is only counted and silence after the last one is left out, so
-// a file that never sounds is refused before anything is written, and a held note that has died
-// away does not fill the disk.
-[[nodiscard]] Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrift,
-                                       const std::string& ziel, double grenzeSekunden = kMidiGrenzeSekunden,
-                                       const Klangfortschritt& fortschritt = {});
 
 // The helper's answer line for an outcome (`Pruefer.cpp`), and back; none for a line that is
 // no answer. The wave file's name is the caller's.

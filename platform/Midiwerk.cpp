@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Hilfsprozess.h"
-#include "platform/Midiklang.h"
+#include "platform/Midisynth.h"
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -39,14 +38,9 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
     fenster.setObjectName(QStringLiteral("Arbeitsfenster"));
     const QString text = QString::fromStdString(was);
     fenster.HalteBreitFuer(text);
+    // Closing the main window stops the work too; the main window closes once the work has
+    // stopped, so its questions about unsaved work never meet a copy still under way.
     QObject::connect(&fenster, &QDialog::rejected, &fenster, [&] { fortgang.halt = true; });
-    // Closing the main window stops the work; the main window closes once the work has stopped,
-    // so its questions about unsaved work never meet a copy still under way.
-    QPointer<QWidget> zuSchliessen;
-    fenster.Sperre().HauptfensterSchliessen = [&](QWidget& haupt) {
-        zuSchliessen = &haupt;
-        fenster.reject();
-    };
     QEventLoop schleife;
     std::atomic<bool> fertig{false};
     std::exception_ptr fehler;
@@ -60,6 +54,13 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
         QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
     });
     const auto zeige = [&] {
+        // Stopped, the window keeps its text until the work says what it takes back, which
+        // cannot be stopped.
+        if (const auto zurueck = fortgang.Zuruecknahme()) {
+            fenster.Unaufhaltsam();
+            fenster.Zeige(QString::fromStdString(*zurueck), 0, 0);
+            return;
+        }
         if (fenster.Abgebrochen())
             return;
         const uint64_t gesamt = std::max<uint64_t>(fortgang.gesamt.load(), 1);
@@ -83,8 +84,6 @@ bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::functio
     }
     laeufer.join();
     fenster.hide();
-    if (zuSchliessen)
-        QTimer::singleShot(0, zuSchliessen.data(), &QWidget::close);
     if (fehler)
         std::rethrow_exception(fehler);
     return !fortgang.Angehalten();

@@ -3,7 +3,8 @@
 // for it in a progress window (`Fortschrittsfenster`, whose input lock holds from the start): after
 // half a second the window shows how far the work got, with "Abbrechen". It belongs to the window
 // it waits for, and "Abbrechen", Escape or its closing ask the work to stop
-// (`album::Fortgang::halt`); the call returns once the work has ended.
+// (`album::Fortgang::halt`); the window stays, saying what the stopped work takes back
+// (`album::Fortgang::NimmtZurueck`), and the call returns once the work has ended.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,9 @@
 #include "ui/Eingabesperre.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -53,6 +57,9 @@ bool stammtVon(const QWidget& w, const QWidget& fenster)
     return false;
 }
 
+// The locks living, oldest first.
+std::vector<const Eingabesperre*> gSperren;
+
 }  // namespace
 
 Eingabesperre::Eingabesperre(QWidget& fenster, QWidget* ueber) : mFenster(fenster)
@@ -68,14 +75,24 @@ Eingabesperre::Eingabesperre(QWidget& fenster, QWidget* ueber) : mFenster(fenste
         }
     }
     qApp->installEventFilter(this);
+    gSperren.push_back(this);
 }
 
-Eingabesperre::~Eingabesperre() { qApp->removeEventFilter(this); }
+Eingabesperre::~Eingabesperre()
+{
+    qApp->removeEventFilter(this);
+    std::erase(gSperren, this);
+}
 
 bool Eingabesperre::frei(QWidget& w) const
 {
     const QWidget& fenster = Eignerfenster(w);
-    return stammtVon(fenster, mFenster) || fenster.isModal();
+    if (stammtVon(fenster, mFenster) || fenster.isModal())
+        return true;
+    // A run started under this one (a copy during the wizard's build) takes the input until it ends.
+    const auto selbst = std::find(gSperren.begin(), gSperren.end(), this);
+    return std::any_of(selbst == gSperren.end() ? selbst : selbst + 1, gSperren.end(),
+                       [&](const Eingabesperre* spaeter) { return stammtVon(fenster, spaeter->mFenster); });
 }
 
 void Eingabesperre::holeNachVorn() const
@@ -89,12 +106,30 @@ void Eingabesperre::holeNachVorn() const
     ziel->activateWindow();
 }
 
+bool Eingabesperre::kuerzelFrei(QObject& ziel) const
+{
+    QList<QObject*> eigner;
+    if (auto* aktion = qobject_cast<QAction*>(&ziel))
+        eigner = aktion->associatedObjects();
+    else
+        eigner = {ziel.parent()};
+    for (QObject* o : eigner) {
+        while (o && !o->isWidgetType())
+            o = o->parent();
+        if (o && frei(*static_cast<QWidget*>(o)))
+            return true;
+    }
+    return false;
+}
+
 bool Eingabesperre::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (!objekt->isWidgetType())
-        return false;
-    auto* w = static_cast<QWidget*>(objekt);
     const QEvent::Type art = ereignis->type();
+    // A shortcut goes to the action or shortcut object that holds it, no widget: it counts for
+    // the windows it is in (a main window's menu, a window's own shortcut).
+    if (!objekt->isWidgetType())
+        return art == QEvent::Shortcut && !kuerzelFrei(*objekt);
+    auto* w = static_cast<QWidget*>(objekt);
     if (art != QEvent::WindowActivate && art != QEvent::Close && !istEingabe(art))
         return false;
     if (frei(*w))

@@ -1,9 +1,9 @@
 #pragma once
 // A window that takes the input of the whole program while a long run goes on (a progress window,
 // a tool's batch run) and that the user can always reach:
-//   - while the lock lives, clicks and keys reach only its window, the windows opened from that
-//     window, modal windows shown meanwhile (the questions the run asks) and the pop-up lists of
-//     these; every other window still repaints but does not answer;
+//   - while the lock lives, clicks, keys and shortcuts reach only its window, the windows opened
+//     from that window, modal windows shown meanwhile (the questions the run asks) and the pop-up
+//     lists of these; every other window still repaints but does not answer;
 //   - the window belongs, for the window manager, to the window it blocks: it stays over that
 //     window, and minimising either takes the other along;
 //   - whenever a window it blocks becomes active (the user clicked it, the window manager gave it
@@ -41,6 +41,9 @@ protected:
 private:
     // Whether the top-level window `w` may take input while the lock lives.
     [[nodiscard]] bool frei(QWidget& w) const;
+    // Whether a shortcut of `ziel` (an action, a shortcut object) may act: it lies in a window
+    // that may take input.
+    [[nodiscard]] bool kuerzelFrei(QObject& ziel) const;
     // Raises and activates the window the user should answer: a modal question over the lock's
     // window, else that window.
     void holeNachVorn() const;

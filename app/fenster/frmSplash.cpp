@@ -13,6 +13,11 @@ namespace hauptfenster {
 frmSplash::frmSplash(start::StartDienste dienste)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    // The steps' timer runs from the moment the window begins to load: building it (its picture
+    // decoded, its first widgets styled) falls into the first tick's wait instead of adding to it.
+    Timer1.setInterval(Takt());
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1.start();
     setObjectName(QStringLiteral("frmSplash"));
     // A splash window is not counted among the program's windows; this one is: while it is up the
     // program runs, and closing it while no other window is open ends the program.
@@ -33,10 +38,6 @@ frmSplash::frmSplash(start::StartDienste dienste)
     dienste.verstecken = [this] { hide(); };
     dienste.schliessen = [this] { Entlade(); };
     mAblauf = std::make_unique<start::Startablauf>(std::move(dienste));
-
-    Timer1.setInterval(Takt());
-    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
-    Timer1.start();
 }
 
 std::chrono::milliseconds frmSplash::Takt()

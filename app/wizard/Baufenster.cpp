@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include <QLabel>
-#include <QProgressDialog>
+#include <QCoreApplication>
 
 #include "album/Kern.h"
 #include "app/wizard/Albumbau.h"
-#include "ui/Eingabesperre.h"
+#include "ui/Fortschrittsfenster.h"
 #include "ui/Sanduhr.h"
 
 namespace assistent {
@@ -15,34 +14,24 @@ namespace assistent {
 bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator)
 {
     const ui::Sanduhr sanduhr;
-    QProgressDialog fenster(eltern);
+    // A half-built album is of no use: the building runs to its end, and Escape and the close box
+    // leave its window as it is. It stays in front of the main window whatever the user clicks.
+    ui::Fortschrittsfenster fenster(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")), eltern,
+                                    ui::Fortschrittsfenster::Halt::Nie);
     fenster.setObjectName(QStringLiteral("frmAlbumbau"));
-    fenster.setWindowTitle(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")));
-    fenster.setCancelButton(nullptr);  // a half-built album is of no use; the building runs to its end
     fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.setMinimumDuration(0);
-    fenster.setAutoClose(false);
-    fenster.setAutoReset(false);
-    fenster.setMinimumWidth(420);
-    // The steps name the wizard's pages as the user typed them.
-    auto* schritt = new QLabel;
-    schritt->setObjectName(QStringLiteral("lblSchritt"));
-    schritt->setTextFormat(Qt::PlainText);
-    fenster.setLabel(schritt);
-    fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
-    // In front of the main window whatever the user clicks meanwhile.
-    const ui::Eingabesperre sperre(fenster);
-    fenster.show();
+    fenster.HalteBreit(400);
+    fenster.Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
     const bool fertig = BaueAlbum(
         daten,
         [&fenster](const std::string& text, int wert, int maximum) {
-            fenster.setMaximum(maximum);
-            fenster.setLabelText(QString::fromStdString(text));
-            // A modal progress window lets the events run here, so it is drawn at every step.
-            fenster.setValue(wert);
+            // The steps name the wizard's pages as the user typed them.
+            fenster.Zeige(QString::fromStdString(text), wert, maximum);
+            // The building runs on the window's thread: the window is drawn at every step.
+            QCoreApplication::processEvents();
         },
         std::move(generator));
-    fenster.close();
+    fenster.hide();
     return fertig;
 }
 

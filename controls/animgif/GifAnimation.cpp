@@ -1,6 +1,6 @@
 #include "controls/animgif/GifAnimation.h"
 
-#include "platform/Fadenregel.h"
+#include <algorithm>
 
 namespace gifbild {
 
@@ -15,78 +15,55 @@ int32_t Intervall(int16_t delay)
     return int32_t{delay} * 10;
 }
 
-bool GifAnimation::Lade(const std::string& pfad, uint32_t maskenfarbe)
+void FrameDraw(QImage& ziel, const platform::GifFrame& f, QPoint ursprung)
 {
-    const platform::Fensterfadenduldung duldung("the animated GIF control decodes on the window's thread");
-    Vergiss();
-    platform::GifDatei gif;
-    if (platform::LadeGif(pfad, gif) != platform::GifFehler::Keiner)
-        return false;
-    return Uebernimm(std::move(gif), maskenfarbe);
+    // Frame pixel (x, y) lands on (links + x, oben + y) − ursprung; what falls outside is left out.
+    const int32_t dx = f.links - ursprung.x(), dy = f.oben - ursprung.y();
+    const int32_t x0 = std::max(0, -dx), y0 = std::max(0, -dy);
+    const int32_t x1 = std::min(f.breite, ziel.width() - dx), y1 = std::min(f.hoehe, ziel.height() - dy);
+    for (int32_t y = y0; y < y1; ++y) {
+        auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(dy + y));
+        const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
+        for (int32_t x = x0; x < x1; ++x)
+            if (q[x] >> 24)
+                z[dx + x] = q[x];
+    }
 }
 
-bool GifAnimation::Uebernimm(platform::GifDatei gif, uint32_t maskenfarbe)
+bool GifAnimation::Beginne(int32_t screenBreite, int32_t screenHoehe, uint32_t maskenfarbe)
 {
     Vergiss();
-    if (gif.frames.empty())
-        return false;
-    mGif = std::move(gif);
     mMaske = qRgb(maskenfarbe & 0xFF, (maskenfarbe >> 8) & 0xFF, (maskenfarbe >> 16) & 0xFF);
-    mKomponiert = QImage(mGif.screenBreite, mGif.screenHoehe, QImage::Format_RGB32);
-    mHintergrund = QImage(mGif.screenBreite, mGif.screenHoehe, QImage::Format_RGB32);
-    if (mKomponiert.isNull() || mHintergrund.isNull()) {
+    mHintergrund = QImage(screenBreite, screenHoehe, QImage::Format_RGB32);
+    if (mHintergrund.isNull()) {
         Vergiss();
         return false;
     }
-    mKomponiert.fill(mMaske);
     mHintergrund.fill(mMaske);
+    mKomponiert = mHintergrund;
     return true;
 }
 
 void GifAnimation::Vergiss()
 {
-    mGif = platform::GifDatei();
     mKomponiert = QImage();
     mHintergrund = QImage();
-    mAktuell = 0;
 }
 
-int32_t GifAnimation::Schritt()
+int32_t GifAnimation::ShowFrame(const platform::GifFrame& f, int32_t nummer)
 {
-    if (mGif.frames.empty())
+    if (mHintergrund.isNull())
         return 0;
-    mAktuell = mAktuell < FramesCount() ? mAktuell + 1 : 1;
-    return ShowFrame();
-}
-
-void GifAnimation::FrameDraw(QImage& ziel, int32_t nummer) const
-{
-    const platform::GifFrame& f = Frame(nummer);
-    // Frames are clipped to the logical screen when decoded; the target may be smaller still.
-    const int32_t breite = std::min(f.breite, ziel.width() - f.links);
-    const int32_t hoehe = std::min(f.hoehe, ziel.height() - f.oben);
-    for (int32_t y = 0; y < hoehe; ++y) {
-        auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(f.oben + y)) + f.links;
-        const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
-        for (int32_t x = 0; x < breite; ++x)
-            if (q[x] >> 24)
-                z[x] = q[x];
-    }
-}
-
-int32_t GifAnimation::ShowFrame()
-{
-    if (mGif.frames.empty() || mAktuell < 1 || mAktuell > FramesCount())
-        return 0;
-    const platform::GifFrame& f = Frame(mAktuell);
-    if (mAktuell == 1)
+    if (nummer == 1)
         mHintergrund.fill(mMaske);
     mKomponiert = mHintergrund.copy();
-    FrameDraw(mKomponiert, mAktuell);
+    if (mKomponiert.isNull())
+        return 0;
+    FrameDraw(mKomponiert, f);
     switch (f.disposal) {
     case 0:
     case 1:
-        mHintergrund = mKomponiert.copy();
+        mHintergrund = mKomponiert;  // shared until one of them changes
         break;
     case 2:
         for (int32_t y = 0; y < f.hoehe; ++y) {

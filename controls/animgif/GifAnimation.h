@@ -1,10 +1,10 @@
 #pragma once
-// The animated GIF control's engine, free of widgets: it composes the frames of a decoded GIF one
-// after another by their disposal methods on the logical screen, over a background of the mask
-// colour, and gives the timer interval of each frame.
+// The animated GIF control's engine, free of widgets: it composes the frames of a GIF one after
+// another by their disposal methods on the logical screen, over a background of the mask colour,
+// and gives the timer interval of each frame. It holds the background and the composed frame, never
+// the frames themselves: each is handed in as it is decoded.
 
 #include <cstdint>
-#include <string>
 
 #include <QImage>
 
@@ -16,43 +16,29 @@ namespace gifbild {
 // 50 ms for 1 to 4, else ten times the delay (in 32 bits, so long delays do not wrap).
 [[nodiscard]] int32_t Intervall(int16_t delay);
 
+// Draws the frame at its position over `ziel` (32 bits a pixel), whose top left shows the screen
+// point `ursprung`, leaving its transparent pixels alone; what lies outside `ziel` is left out.
+void FrameDraw(QImage& ziel, const platform::GifFrame& frame, QPoint ursprung = {});
+
 class GifAnimation {
 public:
-    // Decodes the file and prepares the composed frame and the background at the logical screen's
-    // size, filled with the mask colour (RGB, red in the low byte). False, forgetting any file,
-    // when the file cannot be decoded.
-    bool Lade(const std::string& pfad, uint32_t maskenfarbe);
-    // The same for a file already decoded.
-    bool Uebernimm(platform::GifDatei gif, uint32_t maskenfarbe);
+    // Prepares the composed frame and the background at the logical screen's size, filled with
+    // the mask colour (RGB, red in the low byte). False, forgetting everything, when they cannot
+    // be had.
+    bool Beginne(int32_t screenBreite, int32_t screenHoehe, uint32_t maskenfarbe);
     void Vergiss();
 
-    [[nodiscard]] int32_t FramesCount() const { return static_cast<int32_t>(mGif.frames.size()); }
-    [[nodiscard]] int32_t ScreenWidth() const { return mGif.screenBreite; }
-    [[nodiscard]] int32_t ScreenHeight() const { return mGif.screenHoehe; }
-    [[nodiscard]] const platform::GifFrame& Frame(int32_t nummer) const
-    {
-        return mGif.frames[static_cast<size_t>(nummer - 1)];
-    }
-    // The frame shown last, counting from 1 (0 before the first).
-    [[nodiscard]] int32_t AktuellerFrame() const { return mAktuell; }
-    void SetzeAktuellenFrame(int32_t nummer) { mAktuell = nummer; }
-
-    // The timer step: moves on to the next frame (after the last comes the first) and composes it.
-    // Returns the interval until the next step.
-    int32_t Schritt();
-    // `ShowFrame` for the current frame; returns its interval (0 without frames).
-    int32_t ShowFrame();
-    // The composed frame, opaque RGB at the logical screen's size.
+    // `ShowFrame` for the frame, the `nummer`th of the file counting from 1 (frame 1 starts on a
+    // fresh background): composes it and returns its interval (0 before `Beginne`).
+    int32_t ShowFrame(const platform::GifFrame& frame, int32_t nummer);
+    // The composed frame, opaque RGB at the logical screen's size. It shares its pixels with every
+    // copy handed out: the next frame is composed in new ones.
     [[nodiscard]] const QImage& Komponiert() const { return mKomponiert; }
-    // Draws frame n at its position over `ziel`, leaving its transparent pixels alone.
-    void FrameDraw(QImage& ziel, int32_t nummer) const;
 
 private:
-    platform::GifDatei mGif;
     QImage mKomponiert;
     QImage mHintergrund;
     QRgb mMaske = 0;
-    int32_t mAktuell = 0;
 };
 
 }  // namespace gifbild

@@ -1,5 +1,6 @@
 #include "controls/animgif/uscGifFx.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QMouseEvent>
@@ -37,43 +38,86 @@ void uscGifFx::SetGifDatei(QVariant wert)
 {
     mGifDatei = std::move(wert);
     melde("GifDatei");
-    const bool text = mGifDatei.metaType().id() == QMetaType::QString;
-    if (!text || !mAnimation.Lade(mGifDatei.toString().toStdString(), maskenfarbe())) {
-        mTimer.stop();
-        mPic1 = QImage();
-        mAnimation.Vergiss();
-        SetIsAnimatedGif(false);
-        update();
+    mSpieler.reset();
+    mAngefangen = mMehrere = mSchrittOffen = false;
+    mScreenBreite = mScreenHoehe = mAktuell = 0;
+    mKomponiert = QImage();
+    mPic1 = QImage();
+    update();
+    if (mGifDatei.metaType().id() != QMetaType::QString) {
+        leer();
         return;
     }
+    // The player's notices come to this thread as queued calls, dropped once the control is gone.
+    mSpieler = std::make_unique<GifAbspieler>(mGifDatei.toString().toStdString(), maskenfarbe(), [this] {
+        QMetaObject::invokeMethod(this, [this] { abholen(); }, Qt::QueuedConnection);
+    });
+}
+
+void uscGifFx::leer()
+{
+    mTimer.stop();
+    mPic1 = QImage();
+    mSpieler.reset();
+    SetIsAnimatedGif(false);
+    update();
+}
+
+void uscGifFx::abholen()
+{
+    if (!mSpieler)
+        return;
+    if (!mAngefangen) {
+        const std::optional<GifAbspieler::Anfang> anfang = mSpieler->HoleAnfang();
+        if (!anfang)
+            return;
+        if (!anfang->gelesen) {
+            leer();
+            return;
+        }
+        beginne(*anfang);
+    }
+    if (mSchrittOffen)
+        tmrDelay_Timer();
+}
+
+void uscGifFx::beginne(const GifAbspieler::Anfang& anfang)
+{
+    mAngefangen = true;
+    mMehrere = anfang.mehrere;
+    mScreenBreite = anfang.screenBreite;
+    mScreenHoehe = anfang.screenHoehe;
     // Frame 1 at once, unscaled, as a first sight of the file (of it, the part in view).
-    QImage erstes(mAnimation.ScreenWidth(), mAnimation.ScreenHeight(), QImage::Format_ARGB32_Premultiplied);
-    erstes.fill(Qt::transparent);
-    mAnimation.FrameDraw(erstes, 1);
     mPic1Feld = GezeigterTeil();
     mPic1 = QImage(mPic1Feld.size(), QImage::Format_ARGB32_Premultiplied);
-    mPic1.fill(Qt::transparent);
-    QPainter(&mPic1).drawImage(-mPic1Feld.topLeft(), erstes);
-    SetIsAnimatedGif(mAnimation.FramesCount() >= 2);
-    if (mAnimation.FramesCount() < 2) {
+    if (!mPic1.isNull()) {
+        mPic1.fill(Qt::transparent);
+        FrameDraw(mPic1, anfang.erster, mPic1Feld.topLeft());
+    }
+    SetIsAnimatedGif(mMehrere);
+    // The next step shows frame 1.
+    if (!mMehrere) {
         if (mAutoPlay)
             tmrDelay_Timer();
+    } else if (mAutoPlay) {
+        mTimer.start();
     } else {
-        mAnimation.SetzeAktuellenFrame(mAnimation.FramesCount());  // the next step shows frame 1
-        if (mAutoPlay)
-            mTimer.start();
-        else
-            tmrDelay_Timer();
+        tmrDelay_Timer();
     }
     update();
 }
 
 void uscGifFx::tmrDelay_Timer()
 {
-    const int32_t intervall = mAnimation.Schritt();
-    if (intervall == 0)
+    if (!mSpieler || !mAngefangen)
         return;
-    mTimer.setInterval(std::max(15, intervall));
+    std::optional<GifAbspieler::Bild> bild = mSpieler->Naechstes();
+    mSchrittOffen = !bild;
+    if (!bild)
+        return;
+    mAktuell = bild->nummer;
+    mKomponiert = std::move(bild->komponiert);
+    mTimer.setInterval(std::max(15, bild->intervall));
     zeigeAufPic1();
 }
 
@@ -85,7 +129,7 @@ void uscGifFx::zeigeAufPic1()
 
 void uscGifFx::rechnePic1()
 {
-    const QImage& k = mAnimation.Komponiert();
+    const QImage& k = mKomponiert;
     mPic1Feld = GezeigterTeil();
     if (k.isNull() || mPic1Feld.isEmpty()) {
         mPic1 = QImage();
@@ -115,7 +159,7 @@ void uscGifFx::rechnePic1()
 
 void uscGifFx::UserControl_Resize()
 {
-    if (!mTimer.isActive() && mAnimation.FramesCount() > 0)
+    if (!mTimer.isActive() && mAngefangen)
         tmrDelay_Timer();
 }
 
@@ -127,7 +171,7 @@ QVariant uscGifFx::OrignalGroesse()
 
 bool uscGifFx::IsAnimatedGif()
 {
-    if (mAnimation.FramesCount() > 1) {
+    if (mMehrere) {
         mIsAnimatedGif = true;
         return true;
     }
@@ -211,7 +255,7 @@ void uscGifFx::writeProperties(steuerung::Eigenschaftsbeutel& bag) const
 void uscGifFx::paintEvent(QPaintEvent*)
 {
     // Scrolled: the part in view is another one now.
-    if (mAnimation.FramesCount() > 0 && GezeigterTeil() != mPic1Feld)
+    if (!mKomponiert.isNull() && GezeigterTeil() != mPic1Feld)
         rechnePic1();
     QPainter maler(this);
     if (!mPic1.isNull())

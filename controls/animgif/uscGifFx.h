@@ -2,13 +2,19 @@
 // `uscGifFx`: the animated GIF control. Given a GIF file (`GifDatei`) it composes the frames one
 // after another and shows each stretched to its size, stepping with its timer at the frames' own
 // delays, working out only the part of the control in view (`GezeigterTeil`); `BackColor` is the
-// background and, with `BackStyle` 0, the colour that stays transparent. A file that cannot be
-// decoded leaves the control empty and stopped, without an error.
+// background and, with `BackStyle` 0, the colour that stays transparent. The file is read and its
+// frames decoded and composed beside the window's thread, one ahead of the one shown
+// (`GifAbspieler`): until its first frame is in, the control is empty, and a step asked for before
+// the next frame is ready shows it when it comes. Loading ends with the notice "IsAnimatedGif". A
+// file that cannot be decoded leaves the control empty and stopped, without an error; a damaged
+// frame past the first ends the animation, which then plays the frames before it.
 
 #include <QImage>
 #include <QTimer>
 
-#include "controls/animgif/GifAnimation.h"
+#include <memory>
+
+#include "controls/animgif/GifAbspieler.h"
 #include "controls/host/Steuerelement.h"
 
 namespace gifbild {
@@ -35,9 +41,9 @@ public:
 
     [[nodiscard]] QVariant GifDatei() const { return mGifDatei; }
     void SetGifDatei(QVariant wert);
-    [[nodiscard]] qint32 orgWidth() const { return mAnimation.ScreenWidth(); }
+    [[nodiscard]] qint32 orgWidth() const { return mScreenBreite; }
     void SetOrgWidth(qint32) {}
-    [[nodiscard]] qint32 orgHeight() const { return mAnimation.ScreenHeight(); }
+    [[nodiscard]] qint32 orgHeight() const { return mScreenHoehe; }
     void SetOrgHeight(qint32) {}
     [[nodiscard]] bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool wert);
@@ -57,15 +63,21 @@ public:
     Q_INVOKABLE void PlayAnimation();
     Q_INVOKABLE void StopAnimation();
 
-    // The timer's tick (and a single step): the next frame, shown.
+    // The timer's tick (and a single step): the next frame, shown (once it is ready).
     void tmrDelay_Timer();
     // Resize handling of the surface.
     void UserControl_Resize();
 
-    // For tests and drawing: the timer, the engine and what the surface shows.
+    // For tests and drawing: the timer, the frame shown last (counting from 1; 0 before the
+    // first), the composed frame it showed and what the surface shows.
     [[nodiscard]] const QTimer& tmrDelay() const { return mTimer; }
-    [[nodiscard]] const GifAnimation& Animation() const { return mAnimation; }
+    [[nodiscard]] int32_t AktuellerFrame() const { return mAktuell; }
+    [[nodiscard]] const QImage& Komponiert() const { return mKomponiert; }
     [[nodiscard]] const QImage& Pic1() const { return mPic1; }
+    // Whether the file's reading came to its beginning: a first frame, or none; and whether a step
+    // waits for its frame (tests wait for both).
+    [[nodiscard]] bool Gelesen() const { return !mSpieler || mAngefangen; }
+    [[nodiscard]] bool SchrittWartet() const { return mSchrittOffen; }
     // The part of the control `Pic1` holds, in the control's pixels: the part in view.
     [[nodiscard]] QRect Pic1Feld() const { return mPic1Feld; }
 
@@ -87,13 +99,25 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
+    // What the player has ready: the beginning (steps 3a to 3g of a load), then a step asked for.
+    void abholen();
+    void beginne(const GifAbspieler::Anfang& anfang);
+    // A load that gave nothing: stopped and empty.
+    void leer();
     // The frame as shown, into `Pic1`; `zeigeAufPic1` also asks for a repaint.
     void zeigeAufPic1();
     void rechnePic1();
     void melde(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
     [[nodiscard]] uint32_t maskenfarbe() const;
 
-    GifAnimation mAnimation;
+    std::unique_ptr<GifAbspieler> mSpieler;
+    bool mAngefangen = false;   // the first frame is in
+    bool mMehrere = false;      // the file has a second frame
+    bool mSchrittOffen = false; // a step waits for its frame
+    int32_t mScreenBreite = 0;
+    int32_t mScreenHoehe = 0;
+    int32_t mAktuell = 0;
+    QImage mKomponiert;
     QTimer mTimer;
     QImage mPic1;
     QRect mPic1Feld;

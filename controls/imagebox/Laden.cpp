@@ -5,24 +5,26 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "platform/GifDatei.h"
 #include "controls/imagebox/Png.h"
+#include "imaging/Bildarbeiter.h"
+#include "platform/GifDatei.h"
 
 namespace bildbox {
 
 namespace {
 
-// The first frame of a GIF on its logical screen, transparent where the frame does not reach.
+// The first frame of a GIF on its logical screen, transparent where the frame does not reach;
+// the frames after it are not decoded.
 QImage ersterGifFrame(const QByteArray& bytes)
 {
-    platform::GifDatei gif;
-    if (platform::DekodiereGif(bytes, gif) != platform::GifFehler::Keiner)
+    platform::GifLeser leser(bytes);
+    platform::GifFrame f;
+    if (leser.NaechsterFrame(f) != platform::GifFehler::Keiner)
         return {};
-    QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
+    QImage bild(leser.ScreenBreite(), leser.ScreenHoehe(), QImage::Format_ARGB32);
     if (bild.isNull())
         return {};
     bild.fill(Qt::transparent);
-    const platform::GifFrame& f = gif.frames.front();
     for (int y = 0; y < f.hoehe; ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links;
         const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
@@ -62,16 +64,10 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     return bestes;
 }
 
-}  // namespace
-
-bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+// The picture of the bytes by their signature, and its kind; a null image for none.
+void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t& typ)
 {
-    if (bytes.size() <= 56)
-        return false;
-    ziel.DestroyDIB();
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
-    QImage bild;
-    int32_t typ = img_None;
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
         bild = DekodierePng(bytes, kGroesstePixelzahl);
         typ = img_PNG;
@@ -89,6 +85,19 @@ bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool beha
         bild = mitQt(bytes, "jpeg", wunsch);
         typ = img_Bitmap;
     }
+}
+
+}  // namespace
+
+bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+{
+    if (bytes.size() <= 56)
+        return false;
+    ziel.DestroyDIB();
+    QImage bild;
+    int32_t typ = img_None;
+    // Decoded away from the window's thread; the box takes the picture after.
+    imaging::LiesAbseits([&] { dekodiereBytes(bytes, wunsch, bild, typ); });
     if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
         return false;
     ziel.Setze(std::move(bild), typ, behalte ? bytes : QByteArray());

@@ -10,6 +10,7 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
 #include "platform/GifDatei.h"
 #include "platform/Pfade.h"
 
@@ -67,15 +68,19 @@ std::optional<Bildinfo> ladeBildinfo(const std::string& pfad, int32_t breite, in
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false, nullptr};
     // A GIF's size is that of its whole animation area, which its first frame may not fill: the
-    // header gives it, and the program's GIF decoder counts the frames.
+    // header gives it, and the program's GIF reader tells whether more frames follow.
     if (endung == ".gif") {
         imaging::CImageInfo kopf;
         kopf.ReadImageInfo(pfad);
         if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
             info.breite = kopf.Width();
             info.hoehe = kopf.Height();
-            platform::GifDatei gif;
-            info.animiert = platform::LadeGif(pfad, gif) == platform::GifFehler::Keiner && gif.frames.size() > 1;
+            // Animated: a second frame follows the first, neither of them decoded here.
+            if (const auto bytes = platform::LeseDatei(pfad)) {
+                platform::GifLeser leser(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                                                 static_cast<qsizetype>(bytes->size())));
+                info.animiert = leser.UeberspringeFrame() == platform::GifFehler::Keiner && leser.FolgtFrame();
+            }
         }
     }
     // The page loads GIF files, icons and metafiles its own ways; any other picture whole, as here.

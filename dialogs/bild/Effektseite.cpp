@@ -200,6 +200,11 @@ void Effektseite::baueAniGif()
     uscGifFx1 = new gifbild::uscGifFx(picAniGif);
     uscGifFx1->initProperties();
     uscGifFx1->setGeometry(kVorschauX, kVorschauY, kVorschauKante, kVorschauKante);
+    // The control reads its file beside the window: its size is known once it tells its kind.
+    connect(uscGifFx1, &steuerung::Steuerelement::propertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("IsAnimatedGif"))
+            passeGifAn();
+    });
     optAnimatedGif->setEnabled(false);  // until the picture is an animated GIF
 }
 

@@ -591,6 +591,154 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
                   name == std::string("Strand") ? strand : berg);
 }
 
+// "Album speichern unter ..." into a folder of the user's, stopped while the photos are copied: by
+// Escape, by "Abbrechen" and by the main window's close box. The copy made before the stop is
+// removed on the save's worker, behind the same window, which then says so and can no longer be
+// stopped, while the window's thread goes on answering; Ctrl+N, pressed on the main window before
+// the copy's window shows and on that window, makes no page. Then the window is gone, the folder holds what it held before and
+// the album lives where it did; a main window closed meanwhile closes once the removal is done.
+TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSeinemFensterZurueck)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/"), berg = pfad("karte/berg.png"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    testhilfe::SchreibeBytes(neu + "notizen.txt", {'h', 'i'});
+    const auto vorher = dateienIn(neu);
+    const QString zurueck = englisch() ? QStringLiteral("Removing copies ...") : QStringLiteral("Kopien werden entfernt ...");
+    const std::thread::id fensterfaden = std::this_thread::get_id();
+    const auto urteil = album::haken().IstGanzesBild;
+    const auto entferne = album::haken().Entferne;
+
+    enum class Halt { Escape, Abbrechen, Schliessfeld };  // the close box last: it ends the program
+    for (const Halt halt : {Halt::Escape, Halt::Abbrechen, Halt::Schliessfeld}) {
+        SCOPED_TRACE(static_cast<int>(halt));
+        // The second photo's judgement waits until the user has stopped the run, so the first one's
+        // copy is made; each removal waits until the window has said what it does.
+        std::atomic<bool> gestoppt{false}, gesagt{false};
+        bool strgN = false;
+        std::mutex sperre;
+        std::vector<std::pair<std::string, std::thread::id>> entfernt;
+        album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+            while (name == berg && !gestoppt)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return urteil(fd, name);
+        };
+        album::haken().Entferne = [&, entferne](const std::string& p) {
+            {
+                const std::lock_guard fertig(sperre);
+                entfernt.emplace_back(p, std::this_thread::get_id());
+            }
+            const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!gesagt && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            entferne(p);
+        };
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "Arbeitsfenster")
+                    continue;
+                // Before the window shows, the main window still has the keyboard.
+                if (!w->isVisible()) {
+                    if (!std::exchange(strgN, true))
+                        QTest::keyClick(haupt, Qt::Key_N, Qt::ControlModifier);
+                    continue;
+                }
+                auto* abbrechen = w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+                if (!gestoppt) {
+                    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+                    if (halt == Halt::Escape)
+                        QTest::keyClick(w, Qt::Key_Escape);
+                    else if (halt == Halt::Abbrechen)
+                        QTest::mouseClick(abbrechen, Qt::LeftButton);
+                    else
+                        haupt->close();
+                    gestoppt = true;
+                } else if (!gesagt && w->findChild<QLabel*>(QStringLiteral("lblSchritt"))->text() == zurueck) {
+                    EXPECT_FALSE(abbrechen->isEnabled());
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    EXPECT_TRUE(w->isVisible());
+                    gesagt = true;
+                }
+            }
+        });
+        takt.start(10);
+        // The user works in the main window.
+        haupt->activateWindow();
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return QApplication::activeWindow() == haupt; }, 60000));
+        mDialoge->dateien = {neu + "Ferien.apr"};
+        haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+        takt.stop();
+        album::haken().IstGanzesBild = urteil;
+        album::haken().Entferne = entferne;
+
+        EXPECT_TRUE(strgN);
+        EXPECT_TRUE(gestoppt);
+        EXPECT_TRUE(gesagt);
+        EXPECT_NE(std::find_if(entfernt.begin(), entfernt.end(), [&](const auto& e) { return e.first == neu + "strand.png"; }),
+                  entfernt.end());
+        for (const auto& [datei, faden] : entfernt)
+            EXPECT_NE(faden, fensterfaden) << datei;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->objectName() == "Arbeitsfenster" && w->isVisible());
+        EXPECT_EQ(dateienIn(neu), vorher);
+        EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, alben + "Urlaub.apr");
+        EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+        if (halt == Halt::Schliessfeld)
+            EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt->isVisible(); }, 60000));
+        else
+            EXPECT_TRUE(haupt->isVisible());
+    }
+}
+
+// "Album speichern unter ..." that fails after its photos were copied (a folder has taken the album
+// file's name meanwhile): the copies and page files it wrote are removed beside the window's
+// thread, under a window that says so, and the folder holds what it held before.
+TEST_P(AlbumablageTest, EinGescheitertesSpeichernUnterEntferntSeineKopienNebenDemFenster)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    testhilfe::SchreibeBytes(neu + "notizen.txt", {'h', 'i'});
+    const auto vorher = dateienIn(neu);
+    const std::thread::id fensterfaden = std::this_thread::get_id();
+    const auto urteil = album::haken().IstGanzesBild;
+    album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+        std::error_code egal;
+        fs::create_directories(neu + "Ferien.apr", egal);
+        return urteil(fd, name);
+    };
+    std::vector<std::string> texte;
+    std::vector<std::thread::id> faeden;
+    std::mutex sperre;
+    const auto nebenher = album::haken().Nebenher;
+    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        texte.push_back(text);
+        return nebenher(text, [&](album::Fortgang& fortgang) {
+            {
+                const std::lock_guard faden(sperre);
+                faeden.push_back(std::this_thread::get_id());
+            }
+            arbeit(fortgang);
+        });
+    };
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    album::haken().IstGanzesBild = urteil;
+    album::haken().Nebenher = nebenher;
+
+    const std::string zurueck = englisch() ? "Removing copies ..." : "Kopien werden entfernt ...";
+    EXPECT_NE(std::find(texte.begin(), texte.end(), zurueck), texte.end());
+    for (const auto& faden : faeden)
+        EXPECT_NE(faden, fensterfaden);
+    EXPECT_EQ(dateienIn(neu), vorher);
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, alben + "Urlaub.apr");
+    EXPECT_FALSE(mMeldungen->gezeigt.empty());
+}
+
 // What the page open read of a photo is the save's judgement of it while the photo stays as it
 // was: the save reads it no second time (here its bytes, changed in place with their size and time
 // kept, are copied as the page's read judged them), and a photo in the album's folder is not read

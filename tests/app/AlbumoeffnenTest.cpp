@@ -277,7 +277,8 @@ namespace {
 
 // The event loop runs between two pages: the tree and each page show as they come and a timer
 // fires. "Abbrechen" after the second page leaves the album open with those two; the others stay
-// in its page list, closed, and nothing is taken for a change.
+// in its page list, closed, and nothing is taken for a change. The window stays, its button
+// greyed, until the open has stopped.
 TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDasOeffnenAn)
 {
     const bool en = englisch();
@@ -287,16 +288,20 @@ TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDa
 
     std::vector<int> gesehen;
     QString knopf;
+    bool bleibtBisZumEnde = false;
     oeffneMitTakt(album, [&](int seiten) {
         if (gesehen.empty() || gesehen.back() != seiten)
             gesehen.push_back(seiten);
         if (QPushButton* b = abbrechen(); seiten == 2 && b && knopf.isEmpty()) {
             knopf = b->text();
             b->click();
+            // The page under way still holds the program: the window says why, its button greyed.
+            bleibtBisZumEnde = oeffnungsfenster() && !b->isEnabled();
         }
     });
 
     EXPECT_EQ(knopf, en ? "Cancel" : "Abbrechen");
+    EXPECT_TRUE(bleibtBisZumEnde);
     EXPECT_EQ(gesehen, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(abbrechen(), nullptr);
     const auto& a = kern().AlbumDaten;

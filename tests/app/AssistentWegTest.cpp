@@ -16,8 +16,9 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -71,6 +72,9 @@ struct Baulauf {
     // A click on the main window during the building brought the progress window back to the front.
     bool fortschrittVorn = false;
     bool hauptGeklickt = false;
+    // Escape and the close box on the progress window left it shown.
+    bool escapeGedrueckt = false;
+    bool bliebNachEscape = false;
     seiten::frmNotePad* ersteSeite = nullptr;
 };
 
@@ -116,10 +120,19 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
             }
             return;
         case Stand::Bau:
-            if (auto* fortschritt = dynamic_cast<QProgressDialog*>(modal)) {
+            if (modal && modal->objectName() == QLatin1String("frmAlbumbau")) {
+                QWidget* fortschritt = modal;
+                const auto* balken = fortschritt->findChild<QProgressBar*>();
                 lauf.fortschrittSichtbar = lauf.fortschrittSichtbar || fortschritt->isVisible();
-                lauf.hoechsterWert = std::max(lauf.hoechsterWert, fortschritt->value());
-                lauf.maximum = fortschritt->maximum();
+                lauf.hoechsterWert = std::max(lauf.hoechsterWert, balken->value());
+                lauf.maximum = balken->maximum();
+                if (fortschritt->isVisible() && !lauf.escapeGedrueckt) {
+                    // The building runs to its end: Escape and the close box leave its window shown.
+                    lauf.escapeGedrueckt = true;
+                    QTest::keyClick(fortschritt, Qt::Key_Escape);
+                    fortschritt->close();
+                    lauf.bliebNachEscape = fortschritt->isVisible();
+                }
                 if (fortschritt->isVisible() && !lauf.hauptGeklickt) {
                     // The window manager makes the clicked main window active.
                     lauf.hauptGeklickt = true;
@@ -176,6 +189,8 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     ASSERT_TRUE(lauf.fertig);
     EXPECT_TRUE(lauf.fortschrittSichtbar);
     EXPECT_TRUE(lauf.fortschrittVorn);
+    EXPECT_TRUE(lauf.escapeGedrueckt);
+    EXPECT_TRUE(lauf.bliebNachEscape);
     // Every picture, the page, the special pages and the album file: the window went all the way.
     EXPECT_EQ(lauf.maximum, kBilder + 1 + 2);
     EXPECT_EQ(lauf.hoechsterWert, lauf.maximum);

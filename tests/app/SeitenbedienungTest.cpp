@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,8 +59,10 @@
 #include "dialogs/text/FrmFrageText.h"
 #include "controls/host/Steuerelement.h"
 #include "export/fenster/FrmGenerator.h"
+#include "tests/controls/GifSchreiber.h"
 #include "imaging/Bildspeichern.h"
 #include "options/Optionsfenster.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
@@ -73,6 +76,7 @@
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
+#include "support/Fangdateien.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 
@@ -1726,4 +1730,110 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// A GIF whose third frame is cut short: its first two frames are whole.
+QByteArray gifMitKaputtemDrittemFrame()
+{
+    const QByteArray heil = testhilfe::SchreibeGif(4, 2,
+                                                   {{0, 0, 4, 2, std::vector<unsigned char>(8, 1), 5, 1, -1},
+                                                    {0, 0, 2, 1, {2, 2}, 5, 1, -1},
+                                                    {2, 1, 1, 1, {3}, 5, 1, -1}});
+    return heil.left(heil.size() - 4);
+}
+
+// A still GIF is its first frame: inserted through the page's Insert menu it shows, though a later
+// frame of it is damaged.
+TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeinenErstenFrame)
+{
+    const QByteArray gif = gifMitKaputtemDrittemFrame();
+    const std::string datei = pfad("spaet.gif");
+    testhilfe::SchreibeBytes(datei, std::vector<uint8_t>(gif.begin(), gif.end()));
+    seiten::frmNotePad* eins = leereSeiteEins();
+    ASSERT_NE(eins, nullptr);
+    mMeldungen->gezeigt.clear();
+    EXPECT_FALSE(fuegeBildEin(eins, datei, {60, 50}, {60, 50}, [](bilddialog::frmFrageBild& d) {
+                     static_cast<QAbstractButton*>(d.Steuerung(QStringLiteral("CmdSuchen")))->click();
+                 }).empty());
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 60000));
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    QVariant wert;
+    ASSERT_FALSE(steuerung::Hole(eins->Flaeche().Image1(1), QStringLiteral("Picture"), wert));
+    const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+    ASSERT_FALSE(gezeigt.isNull());
+    EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() - 1, gezeigt.height() - 1), QColor(Qt::red));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// As the animated GIF effect in play mode, the whole frames of a GIF play, though a later one is
+// damaged.
+TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenSpieltSeineGanzenFrames)
+{
+    const QByteArray gif = gifMitKaputtemDrittemFrame();
+    const std::string datei = pfad("spaet.gif");
+    testhilfe::SchreibeBytes(datei, std::vector<uint8_t>(gif.begin(), gif.end()));
+    const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+        mitBild(seite, datei, QRect(20, 60, 160, 80)).EffektTag() = "AnyGif,";
+    });
+    hauptfenster::frmMDI& haupt = starte(album);
+    seiten::frmNotePad* spiel = seite("Eins");
+    ASSERT_NE(spiel, nullptr);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    steuerung::Extender* effekt = spiel->Flaeche().Controls().Item(QStringLiteral("uscGifFx1"));
+    ASSERT_NE(effekt, nullptr);
+    QVariant breite, animiert;
+    ASSERT_TRUE(WarteBis([&] {
+        (void)steuerung::Hole(effekt->Object(), QStringLiteral("orgWidth"), breite);
+        return breite.toInt() > 0;
+    }, 60000));
+    EXPECT_EQ(breite.toInt(), 4);
+    ASSERT_FALSE(steuerung::Hole(effekt->Object(), QStringLiteral("IsAnimatedGif"), animiert));
+    EXPECT_TRUE(animiert.toBool());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Pictures whose few bytes would cost a careless reader dearly, put on a page through its Insert
+// menu: a TIFF of twelve 8192 × 8192 pages sharing one strip and a PNG of 8192 × 8192 of one colour
+// show their picture, read at the cost of one page; a JPEG whose 0xFF 0x00 leads a segment walk to
+// a decoy frame of 8 × 8, behind which libjpeg finds 9000 × 9000 in 399 bytes, shows nothing.
+TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
+{
+    seiten::frmNotePad* eins = leereSeiteEins();
+    ASSERT_NE(eins, nullptr);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<QRgb> farbe;
+    } faelle[] = {
+        {"zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}), qRgb(200, 40, 90)},
+        {"einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}), qRgb(30, 170, 60)},
+        {"koeder.jpg", fangdateien::JpegMitKoeder(9000, 9000), std::nullopt},
+        // A GIF of four full frames of 8191 × 8191 shows its first frame, decoded alone; an MNG and a
+        // JNG whose headers say 8 × 8 around a JPEG of 9000 × 9000 and an IFF whose second header
+        // says 9000 × 9000 show nothing.
+        {"vier.gif", fangdateien::GifVolleFrames(8191, 4), qRgb(200, 30, 30)},
+        {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
+        {"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
+        {"zwei.iff", fangdateien::IffMitZweiKoepfen(), std::nullopt},
+    };
+    int32_t nummer = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        ASSERT_FALSE(fuegeBildEin(eins, pfad(f.name), QPoint(40, 40), QPoint(240, 190), [](bilddialog::frmFrageBild&) {})
+                         .empty());
+        QWidget* box = eins->Flaeche().Image1(++nummer);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 120000));
+        Runde();
+        const QRgb mitte = box->grab().toImage().pixel(box->width() / 2, box->height() / 2);
+        // The decoy's scan of zeros decodes to mid-grey, which a page that read it would show.
+        if (f.farbe) {
+            EXPECT_EQ(mitte, *f.farbe);
+        } else {
+            EXPECT_NE(mitte, qRgb(128, 128, 128));
+        }
+    }
+}
+
 }  // namespace
+

@@ -15,7 +15,9 @@
 #include "tests/controls/GifSchreiber.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/AufArbeiter.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 
 namespace giffxtest {
 
@@ -41,6 +43,13 @@ std::vector<GifTestFrame> vierFrames()
     };
 }
 
+// The decoder run on a thread of its own, as the program runs it: no file is decoded on the
+// window's thread, and this program has one.
+platform::GifFehler dekodiere(const QByteArray& bytes, platform::GifDatei& gif, platform::Grenzen grenzen = {})
+{
+    return testhilfe::AufArbeiter([&] { return platform::DekodiereGif(bytes, gif, grenzen); });
+}
+
 class GifFxTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,7 +66,23 @@ protected:
         std::ofstream(pfad.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
         return pfad;
     }
-    QRgb komponiert(int x, int y) const { return ctl->Animation().Komponiert().pixel(x, y); }
+    QRgb komponiert(int x, int y) const { return ctl->Komponiert().pixel(x, y); }
+    // The control reads its file beside the window: these wait for what it shows.
+    static void warteAufDieDatei(const uscGifFx& c)
+    {
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return c.Gelesen() && !c.SchrittWartet(); }, kFrist));
+    }
+    void lade(const QVariant& wert)
+    {
+        ctl->SetGifDatei(wert);
+        warteAufDieDatei(*ctl);
+    }
+    void schritt()
+    {
+        ctl->tmrDelay_Timer();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }, kFrist));
+    }
+    static constexpr int kFrist = 60000;
 
     QApplication& anwendung = testhilfe::Anwendung();  // before any widget
     QTemporaryDir ordner;
@@ -78,29 +103,29 @@ TEST(GifIntervall, VerzoegerungInMillisekunden)
 TEST_F(GifFxTest, ZusammensetzenNachEntsorgungsart)
 {
     ctl->SetAutoPlay(false);
-    QVariant w;
     ASSERT_FALSE(steuerung::Setze(ctl, QString("GifDatei"), datei(testhilfe::SchreibeGif(4, 2, vierFrames()))));
-    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1) << "stopped: frame 1 shows";
+    warteAufDieDatei(*ctl);
+    EXPECT_EQ(ctl->AktuellerFrame(), 1) << "stopped: frame 1 shows";
     EXPECT_EQ(komponiert(3, 1), kRot);
     EXPECT_EQ(ctl->tmrDelay().interval(), 50);
 
-    ctl->tmrDelay_Timer();  // frame 2: green, a transparent pixel over red
+    schritt();  // frame 2: green, a transparent pixel over red
     EXPECT_EQ(komponiert(0, 0), kGruen);
     EXPECT_EQ(komponiert(1, 0), kRot);
     EXPECT_EQ(ctl->tmrDelay().interval(), 100);
 
-    ctl->tmrDelay_Timer();  // frame 3 over the background that frame 2 restored
+    schritt();  // frame 3 over the background that frame 2 restored
     EXPECT_EQ(komponiert(0, 0), kWeiss);
     EXPECT_EQ(komponiert(1, 0), kWeiss);
     EXPECT_EQ(komponiert(2, 1), kBlau);
     EXPECT_EQ(ctl->tmrDelay().interval(), 60000);
 
-    ctl->tmrDelay_Timer();  // frame 4 over the state before frame 3
+    schritt();  // frame 4 over the state before frame 3
     EXPECT_EQ(komponiert(2, 1), kRot);
     EXPECT_EQ(komponiert(3, 0), kSchwarz);
 
-    ctl->tmrDelay_Timer();  // back to frame 1 on a fresh background
-    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1);
+    schritt();  // back to frame 1 on a fresh background
+    EXPECT_EQ(ctl->AktuellerFrame(), 1);
     EXPECT_EQ(komponiert(0, 0), kRot);
 }
 
@@ -110,34 +135,36 @@ TEST_F(GifFxTest, FramesWerdenAufDenBildschirmBeschnitten)
     frames.push_back({3, 1, 200, 100, std::vector<unsigned char>(20000, 2), 5, 1, -1});
     frames.push_back({60000, 60000, 2, 2, {1, 1, 1, 1}, 5, 1, -1});
     platform::GifDatei gif;
-    ASSERT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
+    ASSERT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
     ASSERT_EQ(gif.frames.size(), 6u);
     EXPECT_EQ(gif.frames[4].breite, 1);
     EXPECT_EQ(gif.frames[4].hoehe, 1);
     EXPECT_EQ(gif.frames[5].breite, 0) << "a frame wholly outside the screen draws nothing";
     ctl->SetAutoPlay(false);
-    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, frames)));
+    lade(datei(testhilfe::SchreibeGif(4, 2, frames)));
     for (int i = 0; i < 4; ++i)
-        ctl->tmrDelay_Timer();
-    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 5);
+        schritt();
+    EXPECT_EQ(ctl->AktuellerFrame(), 5);
     EXPECT_EQ(komponiert(3, 1), kGruen);
-    ctl->tmrDelay_Timer();  // the frame outside the screen
+    schritt();  // the frame outside the screen
     EXPECT_EQ(komponiert(3, 1), kGruen);
 }
 
 TEST_F(GifFxTest, AbspielenStoppenUndGroesse)
 {
-    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    lade(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
     EXPECT_TRUE(ctl->tmrDelay().isActive()) << "AutoPlay starts the timer";
-    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 4) << "the first tick shows frame 1";
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ctl->AktuellerFrame() == 1; }, kFrist)) << "the first tick shows frame 1";
     QVariant w;
     ASSERT_FALSE(steuerung::Hole(ctl, QString("isanimatedgif"), w));
     EXPECT_TRUE(w.toBool());
     QVariantList keine;
     ASSERT_FALSE(steuerung::Rufe(ctl, 0x6003002C, keine));
     EXPECT_FALSE(ctl->tmrDelay().isActive());
+    const int32_t gezeigt = ctl->AktuellerFrame();
     ctl->resize(8, 4);  // stopped: a resize moves on by one frame, at the new size
-    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }, kFrist));
+    EXPECT_EQ(ctl->AktuellerFrame(), gezeigt % 4 + 1);
     ASSERT_EQ(ctl->Pic1().size(), QSize(8, 4));
     EXPECT_EQ(ctl->Pic1().pixel(7, 3), kRot);
     ASSERT_FALSE(steuerung::Rufe(ctl, QString("PlayAnimation"), keine));
@@ -154,12 +181,14 @@ TEST_F(GifFxTest, AbspielenStoppenUndGroesse)
 TEST_F(GifFxTest, EinzelbildUndHintergrundfarbe)
 {
     QSignalSpy spion(ctl, &steuerung::Steuerelement::propertyChanged);
-    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, {{0, 0, 2, 2, {1, 1, 1, 1}, 5, 1, -1}})));
+    lade(datei(testhilfe::SchreibeGif(4, 2, {{0, 0, 2, 2, {1, 1, 1, 1}, 5, 1, -1}})));
+    EXPECT_EQ(ctl->AktuellerFrame(), 1);
     EXPECT_FALSE(ctl->IsAnimatedGif());
     EXPECT_FALSE(ctl->tmrDelay().isActive()) << "a single frame is shown once";
     EXPECT_EQ(komponiert(3, 0), kWeiss);
     EXPECT_EQ(qAlpha(ctl->Pic1().pixel(3, 0)), 0) << "back style 0: the background colour shows through";
     ctl->SetBackColor(0x00FF00);
+    warteAufDieDatei(*ctl);
     EXPECT_EQ(komponiert(3, 0), kGruen) << "the file is loaded again in the new colour";
     QStringList namen;
     for (const auto& s : spion)
@@ -185,30 +214,62 @@ TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
     };
     for (const auto& [name, wert] : faelle) {
         SCOPED_TRACE(name);
-        ctl->SetGifDatei(datei(heil, "heil.gif"));
+        lade(datei(heil, "heil.gif"));
         ASSERT_TRUE(ctl->tmrDelay().isActive());
         EXPECT_FALSE(steuerung::Setze(ctl, QString("GifDatei"), wert)) << "no error reaches the caller";
+        warteAufDieDatei(*ctl);
         EXPECT_FALSE(ctl->tmrDelay().isActive());
         EXPECT_FALSE(ctl->IsAnimatedGif());
         EXPECT_TRUE(ctl->Pic1().isNull());
     }
     for (qsizetype n = 0; n < heil.size() - 1; ++n) {
         platform::GifDatei gif;
-        EXPECT_NE(platform::DekodiereGif(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
+        EXPECT_NE(dekodiere(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
         EXPECT_TRUE(gif.frames.empty());
     }
+}
+
+// A frame past the first that does not decode ends the animation: the frames before it play (the
+// whole file once left the control empty).
+TEST_F(GifFxTest, EinBeschaedigterFrameBeendetDieAnimation)
+{
+    auto frames = vierFrames();
+    frames.resize(3);
+    const QByteArray heil = testhilfe::SchreibeGif(4, 2, frames);
+    ctl->SetAutoPlay(false);
+    lade(datei(heil.left(heil.size() - 4)));  // the third frame's data cut short
+    EXPECT_TRUE(ctl->IsAnimatedGif());
+    EXPECT_FALSE(ctl->Pic1().isNull());
+    const int32_t gesehen[] = {2, 1, 2, 1};
+    for (const int32_t frame : gesehen) {
+        schritt();
+        EXPECT_EQ(ctl->AktuellerFrame(), frame);
+    }
+    EXPECT_EQ(komponiert(0, 0), kRot);
+}
+
+// The animation holds a few images of its screen: a screen beyond its bound leaves it empty, as a
+// file it cannot read.
+TEST_F(GifFxTest, EinZuGrosserBildschirmBleibtLeer)
+{
+    lade(datei(testhilfe::SchreibeGif(4097, 4096, {{0, 0, 1, 1, {1}, 5, 1, -1}})));
+    EXPECT_EQ(ctl->orgWidth(), 0);
+    EXPECT_FALSE(ctl->tmrDelay().isActive());
+    EXPECT_TRUE(ctl->Pic1().isNull());
+    lade(datei(testhilfe::SchreibeGif(4096, 4095, {{0, 0, 1, 1, {1}, 5, 1, -1}})));
+    EXPECT_EQ(ctl->orgWidth(), 4096);
 }
 
 TEST(GifDatei, GrenzenVorDemSpeicher)
 {
     platform::GifDatei gif;
     const QByteArray gross = testhilfe::SchreibeGif(65535, 65535, {{0, 0, 1, 1, {1}, 5, 1, -1}});
-    EXPECT_EQ(platform::DekodiereGif(gross, gif), platform::GifFehler::ZuGross);
+    EXPECT_EQ(dekodiere(gross, gif), platform::GifFehler::ZuGross);
     platform::Grenzen eng;
     eng.gesamtPixel = 10;
-    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng),
+    EXPECT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng),
               platform::GifFehler::ZuGross);
-    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, {}), gif), platform::GifFehler::KeinBild);
+    EXPECT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, {}), gif), platform::GifFehler::KeinBild);
 }
 
 TEST_F(GifFxTest, BeutelLaedtDieDateiWieder)
@@ -224,12 +285,13 @@ TEST_F(GifFxTest, BeutelLaedtDieDateiWieder)
     EXPECT_FALSE(leer.isEnabled()) << "a missing Enabled reads as False";
     EXPECT_TRUE(leer.AutoPlay());
 
-    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    lade(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
     steuerung::Eigenschaftsbeutel bag;
     ctl->writeProperties(bag);
     uscGifFx zweite(&seite);
     zweite.resize(4, 2);
     zweite.readProperties(*steuerung::Eigenschaftsbeutel::Lies(bag.Bytes()));
+    warteAufDieDatei(zweite);
     EXPECT_EQ(zweite.GifDatei(), ctl->GifDatei());
     EXPECT_EQ(zweite.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(zweite.tmrDelay().isActive()) << "reading the bag loads and starts the file";
@@ -269,11 +331,11 @@ TEST_F(GifFxTest, SeitengrossesSteuerelementRechnetNurDenGezeigtenTeil)
     ctl->SetAutoPlay(false);
     ctl->move(-40, -20);
     ctl->resize(32767, 32767);
-    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    lade(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
     EXPECT_EQ(ctl->Pic1Feld(), QRect(40, 20, 300, 200));
     ASSERT_EQ(ctl->Pic1().size(), QSize(300, 200));
     EXPECT_EQ(ctl->Pic1().pixel(0, 0), kRot);
-    ctl->tmrDelay_Timer();
+    schritt();
     EXPECT_EQ(ctl->Pic1().pixel(299, 199), komponiert(0, 0)) << "a screen pixel covers 8192 × 16384 of the control";
 
     ctl->move(-20000, -20);  // scrolled to the third screen column

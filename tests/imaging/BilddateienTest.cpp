@@ -335,7 +335,7 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
     bool tiff = false, png = false;
     while (std::getline(spur, zeile)) {
         tiff = tiff || zeile.rfind("libtiff - TIFFReadDirectory -> Unknown field with tag 40000", 0) == 0;
-        png = png || zeile.rfind("FreeImage - PNG -> ", 0) == 0;
+        png = png || zeile.rfind("libpng - error -> ", 0) == 0;
     }
     EXPECT_TRUE(tiff);
     EXPECT_TRUE(png);
@@ -357,7 +357,7 @@ TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
                                                   'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 1, 2, 3, 4});
     EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), umgebung), nullptr);
     ASSERT_FALSE(spur.empty());
-    EXPECT_EQ(spur.front().rfind("FreeImage - PNG -> ", 0), 0u);
+    EXPECT_EQ(spur.front().rfind("libpng - error -> ", 0), 0u);
     EXPECT_TRUE(hinweise.empty());
     testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
     (void)imaging::LadeBildDatei(pfad("a.wmf"), umgebung);

@@ -1,10 +1,12 @@
-// Picture sizes read from the headers of the formats FreeImage cannot load without pixels.
+// Picture sizes read from the headers of the formats FreeImage cannot load without pixels, as its
+// decoders read them.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "support/Fangdateien.h"
 
 #include "support/Bytefolgen.h"
 
@@ -39,6 +41,11 @@ TEST(Bildkopf, GroesseAusDemKopf)
     const std::vector<uint8_t> mng = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const std::vector<uint8_t> iff = {'F', 'O', 'R', 'M', 0, 0, 0, 40, 'I', 'L', 'B', 'M'};
     const std::vector<uint8_t> bmhd = {0x01, 0x00, 0x00, 0x80, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+    const std::vector<uint8_t> bmhdGross = {0x23, 0x28, 0x23, 0x28, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+    const std::vector<uint8_t> jng = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // A JPEG whose frame header says 9000 × 9000, as libjpeg reads it.
+    const std::vector<uint8_t> jpeg = fangdateien::JpegMitKoeder(9000, 9000);
+    const auto jhdr = [](uint32_t seite) { return chunk("JHDR", gross32(seite) + gross32(seite) + std::vector<uint8_t>(8, 0)); };
     const struct {
         const char* was;
         Kopfformat format;
@@ -48,6 +55,13 @@ TEST(Bildkopf, GroesseAusDemKopf)
         {"IFF: BMHD after a chunk of odd length", Kopfformat::Iff, iff + iffChunk("ANNO", {'x'}) + iffChunk("BMHD", bmhd),
          std::make_pair(256, 128)},
         {"IFF without BMHD", Kopfformat::Iff, iff + iffChunk("BODY", {1, 2}), std::nullopt},
+        {"IFF: the last BMHD before the picture data, as the decoder reads", Kopfformat::Iff,
+         iff + iffChunk("BMHD", bmhd) + iffChunk("BMHD", bmhdGross) + iffChunk("BODY", {1, 2}) + iffChunk("BMHD", bmhd),
+         std::make_pair(9000, 9000)},
+        {"JNG: the JPEG it wraps is larger than its header", Kopfformat::Jng, jng + jhdr(8) + chunk("JDAT", jpeg),
+         std::make_pair(9000, 9000)},
+        {"JNG: its header without a JPEG", Kopfformat::Jng, jng + jhdr(30), std::make_pair(30, 30)},
+        {"JNG cut in its header", Kopfformat::Jng, jng + std::vector<uint8_t>{0, 0, 0, 16, 'J', 'H'}, std::nullopt},
         {"IFF cut in BMHD", Kopfformat::Iff, iff + std::vector<uint8_t>{'B', 'M', 'H', 'D', 0, 0, 0, 20, 1},
          std::nullopt},
         {"MNG: the larger of frame and picture", Kopfformat::Mng,
@@ -57,6 +71,9 @@ TEST(Bildkopf, GroesseAusDemKopf)
         {"MNG: a picture before the frame header", Kopfformat::Mng,
          mng + chunk("JHDR", gross32(30) + gross32(40) + std::vector<uint8_t>(8, 0)), std::nullopt},
         {"MNG without a picture", Kopfformat::Mng, mng + chunk("MHDR", gross32(1) + gross32(1)), std::nullopt},
+        {"MNG: the JPEG its JHDR wraps", Kopfformat::Mng,
+         mng + chunk("MHDR", gross32(8) + gross32(8) + std::vector<uint8_t>(20, 0)) + jhdr(8) + chunk("JDAT", jpeg),
+         std::make_pair(9000, 9000)},
         {"SGI", Kopfformat::Sgi, {0x01, 0xDA, 1, 1, 0, 2, 0x10, 0, 0x20, 0, 0, 3}, std::make_pair(4096, 8192)},
         {"SGI of one dimension, y size 0", Kopfformat::Sgi, {0x01, 0xDA, 0, 1, 0, 1, 0, 9, 0, 0, 0, 1},
          std::make_pair(9, 1)},

@@ -64,9 +64,6 @@ TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
         ohneWarten(fifo, [&] {
             const imaging::FreeImageSitzung sitzung;
             EXPECT_FALSE(imaging::FreeImageLade(fifo));
-            std::vector<platform::HBitmap> seiten;
-            int32_t anzahl = 0;
-            EXPECT_FALSE(imaging::FreeImage_MultiPage_Load(fifo, seiten, anzahl));
         });
         ohneWarten(fifo, [&] {
             imaging::CImageInfo info;

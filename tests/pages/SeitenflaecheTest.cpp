@@ -299,7 +299,7 @@ TEST_F(Seitenflaeche_, NeuZeichnenUeberDieEreignispumpe)
     });
     mFlaeche->NeuZeichnen();
     platform::SetzeEreignispumpe(alt);
-    EXPECT_EQ(gepumpt, 1);
+    EXPECT_GE(gepumpt, 1);  // also while the picture is read on a worker
     EXPECT_NE(mFlaeche->Image1(1), nullptr);
     EXPECT_TRUE(mFlaeche->updatesEnabled());
 }

@@ -83,11 +83,7 @@ const std::vector<Eingang>& eingaenge()
              imaging::cDIBSection dib;
              (void)imaging::LoadJPGGestreckt(dib, o + "foto.jpg", 10, 10);
          }},
-        {"platform::LadeGif",
-         [](const std::string& o) {
-             platform::GifDatei gif;
-             (void)platform::LadeGif(o + "bild.gif", gif);
-         }},
+        {"platform::GifLeser", [](const std::string&) { const platform::GifLeser leser(QByteArray("GIF89a")); }},
         {"platform::PruefeKlang", [](const std::string&) { (void)platform::PruefeKlang(-1); }},
     };
     return liste;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Midiklang.h"
+#include "platform/Midisynth.h"
 #include "platform/Oggklang.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"

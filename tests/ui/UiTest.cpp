@@ -1,5 +1,6 @@
 // The question dialog, the unsaved-files window, the common look and text measuring, driven
-// through their handlers without showing a window; the modal show of a window that is no dialog.
+// through their handlers without showing a window; the modal show of a window that is no dialog;
+// the input lock of a progress window started under another.
 
 #include <cstdlib>
 #include <functional>
@@ -12,9 +13,11 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@
 #include "tests/ui/QtAnwendung.h"
 #include "ui/Bildschirmlage.h"
 #include "ui/FrageDialog.h"
+#include "ui/Fortschrittsfenster.h"
 #include "ui/Gestaltung.h"
 #include "ui/Modalanzeige.h"
 #include "ui/QtDialoge.h"
@@ -321,6 +325,30 @@ TEST(Modalanzeige, EndetErstWennDasFensterWirklichGehtUndHinterlaesstNichtsModal
             delete fenster;
         }
     }
+}
+
+// A run started under a locked run (the copy of a photo while the wizard's build window holds the
+// program) takes the input until it ends: its "Abbrechen" stops it, while the main window under
+// both stays locked.
+TEST(Fortschrittsfenster, EinLaufUnterEinemGesperrtenNimmtDieEingabe)
+{
+    testhilfe::Anwendung();
+    QMainWindow haupt;
+    auto* knopf = new QPushButton(QStringLiteral("Neu"), &haupt);
+    haupt.setCentralWidget(knopf);
+    haupt.show();
+    int geklickt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&] { ++geklickt; });
+    ui::Fortschrittsfenster aussen(QStringLiteral("Bau"), &haupt, ui::Fortschrittsfenster::Halt::Nie);
+    aussen.setWindowModality(Qt::ApplicationModal);
+    aussen.Zeige(QStringLiteral("Das Album wird erstellt ..."), 0, 0);
+    ui::Fortschrittsfenster innen(QStringLiteral("Kopie"), &aussen);
+    innen.Zeige(QStringLiteral("Kopieren ..."), 1, 2);
+    QTest::mouseClick(innen.findChild<QPushButton*>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+    EXPECT_TRUE(innen.Abgebrochen());
+    EXPECT_TRUE(innen.isVisible());  // until its run has ended
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(geklickt, 0);
 }
 
 TEST_F(Fenster, GestalteControls)

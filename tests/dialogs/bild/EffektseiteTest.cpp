@@ -20,6 +20,7 @@
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/controls/GifSchreiber.h"
 #include "tests/dialogs/bild/Dialogtestbilder.h"
 #include "tests/ui/QtAnwendung.h"
@@ -323,7 +324,9 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     EXPECT_EQ(seite->Werte().art, Effektart::AnimatedGif);
     EXPECT_EQ(sichtbarePanels(), std::vector<QWidget*>{seite->picAniGif});
     EXPECT_TRUE(erlaubt.isEmpty()) << "Anim.Gif leaves the own-size box alone";
-    EXPECT_EQ(seite->uscGifFx1->size(), QSize(40, 20)) << "kept at its own size within the preview";
+    // The control reads its file beside the window and sizes the preview once its frames are in.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return seite->uscGifFx1->size() == QSize(40, 20); }, 60000))
+        << "kept at its own size within the preview";
 
     // The tab does not rebuild the GIF preview; another picture disables the option, the choice stays.
     seite->TabGezeigt();

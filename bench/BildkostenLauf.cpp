@@ -1,0 +1,219 @@
+// What one picture file costs the program at its peak, in the three places it meets a file: the
+// check before many pictures are inserted (`imaging::IstLesbaresBild`), the judgement of a page
+// open or a save (`imaging::IstGanzesBild`) and the read (`imaging::LadeBildDatei`). Each step
+// runs alone in a fresh child process, which tells its processor time and its resident memory
+// above what it held before the step, its helper processes' (`brisora-bildwerk`) counted with it;
+// the parent kills a child past 600 s. The files are made once in FOLDER: the files of
+// tests/support/Fangdateien.h (a JPEG whose header lies to a segment walk, 9000 × 9000 and
+// 8000 × 8000 behind a decoy of 8 × 8; a JNG and an MNG whose headers say 8 × 8 around such a JPEG,
+// a JNG whose JPEG's frame header stands in its second JDAT chunk, an IFF whose second header says
+// 9000 × 9000; a TIFF of twelve 8192 × 8192 pages sharing one strip; a PNG of 8192 × 8192 of one
+// colour; a GIF of four full frames of 8191 × 8191) and honest photos (a JPEG of 4000 × 3000, PNG
+// and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and
+// corpora. Goals: a file whose header lies (no picture comes out) ≤ 1 s of processor time and
+// ≤ 64 MB; an honest picture ≤ 2 × its bitmap + 64 MB at the peak of each step.
+// ROUNDS rounds, the files taken in turns; the medians are printed.
+//   brisora_bildkosten FOLDER [ROUNDS]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Testbild.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/Bildurteil.h"
+#include "support/Fangdateien.h"
+
+namespace {
+
+enum class Schritt { Pruefung, Urteil, Lesen };
+
+struct Kosten {
+    double sekunden = -1;  // processor time; below 0: the child did not end by itself
+    double mb = 0;         // resident memory above the start
+    long pixelbytes = 0;   // the read picture's bitmap (Lesen only)
+    bool ja = false;       // what the step said (a picture for Lesen)
+};
+
+long residentKb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long seiten = 0, resident = 0;
+    statm >> seiten >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Runs the step on the file in a child; its answer comes through a pipe.
+Kosten miss(const std::string& datei, Schritt schritt)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return {};
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        const long vorher = residentKb();
+        Kosten k;
+        if (schritt == Schritt::Pruefung) {
+            k.ja = imaging::IstLesbaresBild(datei);
+        } else if (schritt == Schritt::Urteil) {
+            k.ja = imaging::IstGanzesBild(datei);
+        } else {
+            const platform::PicturePtr bild = imaging::LadeBildDatei(datei, platform::Ladeumgebung{});
+            k.ja = bild != nullptr;
+            k.pixelbytes = bild && bild->bitmap ? static_cast<long>(bild->bitmap->Groesse()) : 0;
+        }
+        rusage r{}, helfer{};
+        ::getrusage(RUSAGE_SELF, &r);
+        ::getrusage(RUSAGE_CHILDREN, &helfer);
+        const auto sekunden = [](const rusage& u) {
+            return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                   static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+        };
+        k.sekunden = sekunden(r) + sekunden(helfer);
+        k.mb = static_cast<double>(std::max(r.ru_maxrss - vorher, helfer.ru_maxrss)) / 1024.0;
+        (void)!::write(rohr[1], &k, sizeof k);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    Kosten k;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    int status = 0;
+    while (::waitpid(kind, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > frist) {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (::read(rohr[0], &k, sizeof k) != static_cast<ssize_t>(sizeof k))
+        k = {};
+    ::close(rohr[0]);
+    return k;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void schreibe(const std::string& pfad, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The files, made the first time.
+std::vector<std::string> dateien(const std::string& ordner)
+{
+    std::filesystem::create_directories(ordner);
+    const auto da = [&](const std::string& name) { return std::filesystem::exists(ordner + name); };
+    if (!da("koeder9000.jpg"))
+        schreibe(ordner + "koeder9000.jpg", fangdateien::JpegMitKoeder(9000, 9000));
+    if (!da("koeder8000.png"))
+        schreibe(ordner + "koeder8000.png", fangdateien::JpegMitKoeder(8000, 8000));
+    if (!da("zwoelf-seiten.tif"))
+        schreibe(ordner + "zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}));
+    if (!da("einfarbig.png"))
+        schreibe(ordner + "einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}));
+    if (!da("gross.jng"))
+        schreibe(ordner + "gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)));
+    if (!da("geteilt.jng"))
+        schreibe(ordner + "geteilt.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000), 4));
+    if (!da("gross.mng"))
+        schreibe(ordner + "gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)));
+    if (!da("zwei.iff"))
+        schreibe(ordner + "zwei.iff", fangdateien::IffMitZweiKoepfen());
+    if (!da("vier.gif"))
+        schreibe(ordner + "vier.gif", fangdateien::GifVolleFrames(8191, 4));
+    const std::vector<std::string> fotos = bench::Kamerafotos(ordner, 1);
+    if (!da("foto.tif") || !da("foto.png")) {
+        imaging::cDIBSection dib;
+        if (!bench::Testbild(dib, 2000, 1500) || !imaging::SpeichereDIB(dib, ordner + "foto.tif", 0) ||
+            !imaging::SpeichereDIB(dib, ordner + "foto.png", 0))
+            return {};
+    }
+    if (fotos.empty())
+        return {};
+    std::vector<std::string> liste;
+    for (const char* name : {"koeder9000.jpg", "koeder8000.png", "gross.jng", "geteilt.jng", "gross.mng", "zwei.iff",
+                             "zwoelf-seiten.tif", "einfarbig.png", "vier.gif"})
+        liste.push_back(ordner + name);
+    liste.insert(liste.end(), {fotos.front(), ordner + "foto.tif", ordner + "foto.png"});
+    for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
+        for (const char* wo : {"/fuzz/seeds/", "/fuzz/corpus-"}) {
+            std::error_code f;
+            for (const auto& e : std::filesystem::directory_iterator(std::string(BRISORA_QUELLEN) + wo + ziel, f))
+                if (e.is_regular_file())
+                    liste.push_back(e.path().string());
+        }
+    return liste;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "brisora_bildkosten FOLDER [ROUNDS]\n");
+        return 2;
+    }
+    const std::string ordner = std::string(argv[1]) + "/";
+    const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::vector<std::string> liste = dateien(ordner);
+    if (liste.empty()) {
+        std::fprintf(stderr, "cannot write the files\n");
+        return 1;
+    }
+    const Schritt schritte[] = {Schritt::Pruefung, Schritt::Urteil, Schritt::Lesen};
+    // [file][step] → seconds and MB of each round.
+    std::vector<std::vector<std::vector<double>>> sek(liste.size(), std::vector<std::vector<double>>(3));
+    std::vector<std::vector<std::vector<double>>> mb = sek;
+    std::vector<std::vector<bool>> ja(liste.size(), std::vector<bool>(3));
+    std::vector<long> pixelbytes(liste.size());
+    bool abgebrochen = false;
+    for (int r = 0; r < runden; ++r)
+        for (size_t d = 0; d < liste.size(); ++d)
+            for (size_t s = 0; s < 3; ++s) {
+                const Kosten k = miss(liste[d], schritte[s]);
+                abgebrochen = abgebrochen || k.sekunden < 0;
+                sek[d][s].push_back(k.sekunden);
+                mb[d][s].push_back(k.mb);
+                ja[d][s] = k.ja;
+                if (schritte[s] == Schritt::Lesen)
+                    pixelbytes[d] = k.pixelbytes;
+            }
+    std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
+    std::printf("%-22s %-22s %-22s %-22s %s\n", "file", "check", "judgement", "read", "goal");
+    bool gut = !abgebrochen;
+    for (size_t d = 0; d < liste.size(); ++d) {
+        const bool bild = pixelbytes[d] > 0;
+        const double grenze = bild ? 2.0 * static_cast<double>(pixelbytes[d]) / (1 << 20) + 64 : 64;
+        std::string zeile;
+        for (size_t s = 0; s < 3; ++s) {
+            char feld[64];
+            const double m = median(mb[d][s]), c = median(sek[d][s]);
+            std::snprintf(feld, sizeof feld, "%6.2f s %7.1f MB %-3s", c, m, ja[d][s] ? "yes" : "no");
+            zeile += std::string(feld) + " ";
+            gut = gut && m <= grenze && (bild || c <= 1.0);
+        }
+        char ziel[64];
+        std::snprintf(ziel, sizeof ziel, bild ? "<= %.0f MB (2 x bitmap + 64)" : "<= 1 s, <= 64 MB (header lies)", grenze);
+        std::printf("%-22s %s%s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), ziel);
+    }
+    std::printf("%s\n", gut ? "every file within its goal" : "a file past its goal");
+    return gut ? 0 : 1;
+}

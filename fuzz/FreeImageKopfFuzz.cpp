@@ -1,0 +1,43 @@
+// Compares our header walks with FreeImage's decoding for the formats it reads only in the helper
+// process: the size the helper takes from a walk bounds its memory, so a picture FreeImage decodes
+// larger than the walk declared is a finding (a trap; a decoder that allocates far past it trips the
+// fuzzer's malloc limit first). Inputs whose walk declares more than a small picture are not
+// decoded, to keep each run fast.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include <FreeImage.h>
+
+#include "imaging/Bildkopf.h"
+#include "imaging/FreeImageBildwerk.h"
+#include "imaging/FreeImageHuelle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    static const imaging::FreeImageSitzung sitzung;
+    FIMEMORY* speicher = FreeImage_OpenMemory(const_cast<BYTE*>(daten), static_cast<DWORD>(groesse));
+    const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromMemory(speicher, 16);
+    std::optional<imaging::Kopfmass> mass;
+    if (typ == FIF_ICO) {
+        mass = imaging::LiesIcoKopfmass([&](uint64_t stelle, uint8_t* ziel, size_t n) {
+            if (stelle > groesse || n > groesse - stelle)
+                return false;
+            std::memcpy(ziel, daten + stelle, n);
+            return true;
+        });
+    } else if (const auto format = imaging::KopfformatVon(typ)) {
+        mass = imaging::LiesKopfmass(*format, {daten, groesse});
+    }
+    const int64_t pixel = mass ? int64_t{mass->groesse.breite} * mass->groesse.hoehe : 0;
+    if (mass && pixel <= (int64_t{1} << 16)) {
+        if (FIBITMAP* dib = FreeImage_LoadFromMemory(typ, speicher, 0)) {
+            const int64_t gelesen = int64_t{FreeImage_GetWidth(dib)} * FreeImage_GetHeight(dib);
+            FreeImage_Unload(dib);
+            if (gelesen > pixel)
+                __builtin_trap();
+        }
+    }
+    FreeImage_CloseMemory(speicher);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// FreeImage's rarer formats (all it reads but PNG, TIFF and JPEG, whose sizes its decoders read
+// before they allocate, and the types our own readers take) are decoded only in the helper process
+// `brisora-bildwerk`, never in the program: their decoders allocate by sizes no header walk of ours
+// can be sure to see first. The helper gets the open file as its standard input, reads the size
+// the header declares (our walk of it, or FreeImage's load without pixels under a small bound),
+// then decodes with its address space bounded by that size and its processor time likewise: a file
+// whose decoder finds a larger picture than its header declared fails there. It hands back the
+// pixels, whose size the program checks against the pixel limit before it allocates.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "imaging/FreeImageHuelle.h"
+#include "platform/Begrenzterlauf.h"
+#include "platform/Bildgroesse.h"
+
+namespace imaging {
+
+// Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
+[[nodiscard]] bool ImBildwerk(int format);
+// The format of our header walk (`Bildkopf.h`) for FreeImage's type: the types it cannot load
+// without pixels. Nothing for the others.
+[[nodiscard]] std::optional<Kopfformat> KopfformatVon(int format);
+
+// What the helper reads from the header of the open file `fd` (the caller's; read from wherever
+// its offset stands, which it moves), decoding nothing: the size it declares (0 × 0 where the
+// header gives none) and whether it declares transparency. Nothing when the helper finds no picture
+// header it reads, or gives no answer.
+struct Bildwerkkopf {
+    platform::Bildgroesse groesse;
+    bool durchsichtig = false;
+};
+[[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
+
+// The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
+// pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
+// does; empty when the helper gave none, gave one beyond the pixel limit, or died or hung.
+[[nodiscard]] FiBitmap LiesImBildwerk(int fd);
+// The same with another helper program and other bounds by the clock (tests stand in for the helper).
+[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen);
+
+}  // namespace imaging

@@ -1,0 +1,286 @@
+#include "imaging/PngDatei.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include <png.h>
+
+#include "imaging/ToPicture.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
+
+namespace imaging {
+
+namespace {
+
+constexpr uint8_t kSignatur[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Deflate gives at most 1032 bytes a byte, and a picture takes at least 1 bit a pixel.
+constexpr int64_t kPixelJeByte = 8 * 1032;
+
+// Ancillary chunks libpng keeps (text, palettes of suggestions, unknown ones): a few, each small.
+constexpr png_uint_32 kHoechsteZusatzchunks = 64;
+constexpr png_alloc_size_t kGroessterZusatzchunk = png_alloc_size_t{1} << 20;
+
+constexpr size_t kLesestueck = size_t{64} << 10;
+
+// The file as libpng reads it: in pieces from its start, by offset (the descriptor's own offset
+// stays the caller's). The piece's buffer is the thread's and serves every file it reads.
+struct Lesequelle {
+    int fd = -1;
+    uint64_t groesse = 0;
+    uint64_t stelle = 0;  // of the first byte not yet in the buffer
+    std::vector<uint8_t>* puffer = nullptr;
+    size_t da = 0;        // bytes in the buffer
+    size_t gelesen = 0;   // of them handed on
+    bool abgeschnitten = false;
+    const std::function<void(const std::string&)>* spur = nullptr;
+    std::string fehler;
+};
+
+std::vector<uint8_t>& fadenpuffer()
+{
+    thread_local std::vector<uint8_t> puffer(kLesestueck);
+    return puffer;
+}
+
+void lies(png_structp png, png_bytep ziel, size_t anzahl)
+{
+    auto& q = *static_cast<Lesequelle*>(png_get_io_ptr(png));
+    while (anzahl > 0) {
+        if (q.gelesen == q.da) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(kLesestueck, q.groesse - std::min(q.groesse, q.stelle)));
+            if (n == 0 || !platform::LiesBei(q.fd, q.stelle, q.puffer->data(), n)) {
+                q.abgeschnitten = true;
+                png_error(png, "file cut short");
+            }
+            q.stelle += n;
+            q.da = n;
+            q.gelesen = 0;
+        }
+        const size_t stueck = std::min(anzahl, q.da - q.gelesen);
+        std::memcpy(ziel, q.puffer->data() + q.gelesen, stueck);
+        q.gelesen += stueck;
+        ziel += stueck;
+        anzahl -= stueck;
+    }
+}
+
+void melde(const Lesequelle& q, const char* art, png_const_charp text)
+{
+    if (q.spur && *q.spur)
+        (*q.spur)(std::string("libpng - ") + art + " -> " + (text ? text : "?"));
+}
+
+[[noreturn]] void pngFehler(png_structp png, png_const_charp text)
+{
+    auto& q = *static_cast<Lesequelle*>(png_get_error_ptr(png));
+    q.fehler = text ? text : "";
+    melde(q, "error", text);
+    png_longjmp(png, 1);
+}
+
+void pngWarnung(png_structp png, png_const_charp text)
+{
+    melde(*static_cast<Lesequelle*>(png_get_error_ptr(png)), "warning", text);
+}
+
+// One read of a PNG: libpng's structures and what the read found, kept outside the function that
+// holds the jump back, whose locals stay trivial.
+struct Lesung {
+    Lesequelle quelle;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> zeilen;
+    leser::Bildlesefehler fehler = leser::Bildlesefehler::Keiner;
+    Lesung() = default;
+    Lesung(const Lesung&) = delete;
+    Lesung& operator=(const Lesung&) = delete;
+    ~Lesung() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+uint64_t dateigroesse(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+// Checks the signature and makes libpng's structures with the bounds set; false (and the reason)
+// for a file that is no PNG or when libpng cannot start.
+bool beginne(Lesung& l, int fd, const std::function<void(const std::string&)>* spur)
+{
+    l.quelle.fd = fd;
+    l.quelle.groesse = dateigroesse(fd);
+    l.quelle.puffer = &fadenpuffer();
+    l.quelle.spur = spur;
+    uint8_t signatur[sizeof kSignatur];
+    if (!platform::LiesBei(fd, 0, signatur, sizeof signatur) || !IstPng(signatur)) {
+        l.fehler = leser::Bildlesefehler::Fremd;
+        return false;
+    }
+    l.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &l.quelle, pngFehler, pngWarnung);
+    l.info = l.png ? png_create_info_struct(l.png) : nullptr;
+    if (!l.info) {
+        l.fehler = leser::Bildlesefehler::Unlesbar;
+        return false;
+    }
+    // libpng refuses sides beyond the limit as it reads IHDR; the area is checked after it.
+    const auto seite = static_cast<png_uint_32>(std::min<int64_t>(leser::kGroesstePixelzahl, PNG_UINT_31_MAX));
+    png_set_user_limits(l.png, seite, seite);
+    png_set_chunk_cache_max(l.png, kHoechsteZusatzchunks);
+    png_set_chunk_malloc_max(l.png, kGroessterZusatzchunk);
+    png_set_read_fn(l.png, &l.quelle, lies);
+    return true;
+}
+
+// Why libpng stopped.
+leser::Bildlesefehler grund(const Lesung& l)
+{
+    return l.quelle.abgeschnitten ? leser::Bildlesefehler::Abgeschnitten : leser::Bildlesefehler::Beschaedigt;
+}
+
+bool massErlaubt(const Lesung& l)
+{
+    return leser::MassErlaubt(png_get_image_width(l.png, l.info), png_get_image_height(l.png, l.info),
+                              l.quelle.groesse, kPixelJeByte);
+}
+
+bool hatDurchsicht(const Lesung& l)
+{
+    return (png_get_color_type(l.png, l.info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+           png_get_valid(l.png, l.info, PNG_INFO_tRNS) != 0;
+}
+
+// Reads the header up to the picture data; false and the reason when libpng refuses it or its size.
+bool liesKopf(Lesung& l)
+{
+    if (setjmp(png_jmpbuf(l.png))) {
+        l.fehler = grund(l);
+        return false;
+    }
+    png_read_info(l.png, l.info);
+    if (!massErlaubt(l)) {
+        l.fehler = leser::Bildlesefehler::ZuGross;
+        return false;
+    }
+    return true;
+}
+
+// Sets the transformations that give blue, green, red (and the opacity) at 8 bits each.
+bool waehleAusgabe(Lesung& l)
+{
+    png_structp png = l.png;
+    if (setjmp(png_jmpbuf(png))) {
+        l.fehler = grund(l);
+        return false;
+    }
+    png_set_strip_16(png);  // the high byte of each sample
+    png_set_palette_to_rgb(png);
+    png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, l.info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    (void)png_set_interlace_handling(png);
+    png_read_update_info(png, l.info);
+    return true;
+}
+
+// Decodes the rows into `zeilen` (one pointer a row, top row first) and reads the file to its end,
+// so that a file damaged after the picture data is refused too.
+bool dekodiere(Lesung& l)
+{
+    if (setjmp(png_jmpbuf(l.png))) {
+        l.fehler = grund(l);
+        return false;
+    }
+    png_read_image(l.png, l.zeilen.data());
+    png_read_end(l.png, nullptr);
+    return true;
+}
+
+// Whether some pixel of the 32-bit bitmap is not fully opaque.
+bool durchsichtig(const platform::Bitmap& b)
+{
+    for (int32_t y = 0; y < b.Hoehe(); ++y) {
+        const uint8_t* p = b.Daten() + static_cast<size_t>(y) * b.Stride();
+        for (int32_t x = 0; x < b.Breite(); ++x, p += 4)
+            if (p[3] != 255)
+                return true;
+    }
+    return false;
+}
+
+platform::PicturePtr mitAlpha(Lesung& l, int32_t breite, int32_t hoehe)
+{
+    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(breite, hoehe, 32, true);
+    if (!bitmap) {
+        l.fehler = leser::Bildlesefehler::ZuGross;
+        return nullptr;
+    }
+    l.zeilen.resize(static_cast<size_t>(hoehe));
+    for (int32_t y = 0; y < hoehe; ++y)
+        l.zeilen[static_cast<size_t>(y)] = bitmap->Daten() + static_cast<size_t>(y) * bitmap->Stride();
+    if (!dekodiere(l))
+        return nullptr;
+    const bool alpha = durchsichtig(*bitmap);
+    platform::PicturePtr bild = PictureFromBitmap(std::move(bitmap));
+    if (bild)
+        bild->alpha = alpha;
+    return bild;
+}
+
+platform::PicturePtr ohneAlpha(Lesung& l, int32_t breite, int32_t hoehe)
+{
+    cDIBSection dib;
+    if (!dib.CreateForOverwrite(breite, hoehe)) {
+        l.fehler = leser::Bildlesefehler::ZuGross;
+        return nullptr;
+    }
+    l.zeilen.resize(static_cast<size_t>(hoehe));
+    const auto stride = static_cast<size_t>(dib.BytesPerScanLine());
+    for (int32_t y = 0; y < hoehe; ++y)
+        l.zeilen[static_cast<size_t>(y)] = dib.m_lPtr() + static_cast<size_t>(hoehe - 1 - y) * stride;
+    return dekodiere(l) ? dib.GibAlsPicture() : nullptr;
+}
+
+}  // namespace
+
+bool IstPng(std::span<const uint8_t> anfang)
+{
+    return anfang.size() >= sizeof kSignatur && std::memcmp(anfang.data(), kSignatur, sizeof kSignatur) == 0;
+}
+
+std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
+{
+    Lesung l;
+    const bool gelesen = beginne(l, fd, nullptr) && liesKopf(l);
+    if (fehler)
+        *fehler = l.fehler;
+    if (!gelesen)
+        return std::nullopt;
+    return Pngkopf{{static_cast<int32_t>(png_get_image_width(l.png, l.info)),
+                    static_cast<int32_t>(png_get_image_height(l.png, l.info))},
+                   hatDurchsicht(l)};
+}
+
+platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
+{
+    Lesung l;
+    platform::PicturePtr bild;
+    if (beginne(l, fd, &spur) && liesKopf(l)) {
+        const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
+        const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
+        const bool alpha = hatDurchsicht(l);
+        if (waehleAusgabe(l))
+            bild = alpha ? mitAlpha(l, breite, hoehe) : ohneAlpha(l, breite, hoehe);
+    }
+    fehler = bild ? leser::Bildlesefehler::Keiner : l.fehler;
+    return bild;
+}
+
+}  // namespace imaging

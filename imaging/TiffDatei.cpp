@@ -1,0 +1,417 @@
+#include "imaging/TiffDatei.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <tiffio.h>
+
+#include "imaging/ToPicture.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
+
+namespace imaging {
+
+namespace {
+
+// What libtiff may take at once while it reads a directory: arrays of strip offsets and tags far
+// beyond any real file's.
+constexpr tmsize_t kKopfgrenze = tmsize_t{64} << 20;
+
+// What libtiff may take at once while it decodes a page of breite × hoehe: one strip or tile of
+// the whole page at up to 8 bytes a pixel (4 samples of 16 bits), beyond the directory's room.
+tmsize_t dekodiergrenze(uint32_t breite, uint32_t hoehe)
+{
+    return kKopfgrenze + static_cast<tmsize_t>(uint64_t{breite} * hoehe * 8);
+}
+
+// The open file as libtiff reads it: by offset, never mapped (a file cut short while mapped would
+// end the program), its descriptor's own offset untouched.
+struct Tiffquelle {
+    int fd = -1;
+    uint64_t laenge = 0;  // of the file, as it was opened
+    uint64_t stelle = 0;
+    const std::function<void(const std::string&)>* spur = nullptr;
+    bool fehler = false;  // libtiff reported an error: the page is not whole
+};
+
+tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
+{
+    auto& q = *static_cast<Tiffquelle*>(h);
+    if (n <= 0 || q.stelle >= q.laenge)
+        return 0;
+    const auto anzahl = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n), q.laenge - q.stelle));
+    if (!platform::LiesBei(q.fd, q.stelle, static_cast<uint8_t*>(ziel), anzahl))
+        return -1;
+    q.stelle += anzahl;
+    return static_cast<tmsize_t>(anzahl);
+}
+
+tmsize_t schreibe(thandle_t, void*, tmsize_t) { return -1; }
+
+toff_t groesse(thandle_t h)
+{
+    return static_cast<Tiffquelle*>(h)->laenge;
+}
+
+toff_t suche(thandle_t h, toff_t versatz, int ab)
+{
+    auto& q = *static_cast<Tiffquelle*>(h);
+    const uint64_t basis = ab == SEEK_CUR ? q.stelle : ab == SEEK_END ? groesse(h) : 0;
+    q.stelle = basis + versatz;
+    return q.stelle;
+}
+
+int schliesse(thandle_t) { return 0; }
+int bildeAb(thandle_t, void**, toff_t*) { return 0; }
+void gibAbbildFrei(thandle_t, void*, toff_t) {}
+
+void melde(Tiffquelle& q, const char* modul, const char* format, va_list argumente)
+{
+    if (!q.spur || !*q.spur)
+        return;
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, argumente);
+    (*q.spur)(std::string("libtiff - ") + (modul ? modul : "?") + " -> " + text);
+}
+
+int tiffFehler(TIFF*, void* daten, const char* modul, const char* format, va_list argumente)
+{
+    auto& q = *static_cast<Tiffquelle*>(daten);
+    q.fehler = true;
+    melde(q, modul, format, argumente);
+    return 1;  // handled: libtiff's process-wide handlers stay silent
+}
+
+int tiffWarnung(TIFF*, void* daten, const char* modul, const char* format, va_list argumente)
+{
+    melde(*static_cast<Tiffquelle*>(daten), modul, format, argumente);
+    return 1;
+}
+
+struct TiffSchliesser {
+    void operator()(TIFF* t) const { TIFFClose(t); }
+};
+using Tiff = std::unique_ptr<TIFF, TiffSchliesser>;
+
+// The file opened by libtiff with its first directory read, under the allocation limit.
+Tiff oeffne(Tiffquelle& q, tmsize_t grenze)
+{
+    q.stelle = 0;
+    const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> optionen(TIFFOpenOptionsAlloc(),
+                                                                                   &TIFFOpenOptionsFree);
+    if (!optionen)
+        return nullptr;
+    TIFFOpenOptionsSetMaxSingleMemAlloc(optionen.get(), grenze);
+    TIFFOpenOptionsSetErrorHandlerExtR(optionen.get(), tiffFehler, &q);
+    TIFFOpenOptionsSetWarningHandlerExtR(optionen.get(), tiffWarnung, &q);
+    // "m": never mapped.
+    return Tiff(TIFFClientOpenExt("TIFF", "rm", &q, lies, schreibe, suche, schliesse, groesse, bildeAb, gibAbbildFrei,
+                                  optionen.get()));
+}
+
+// How the page is decoded.
+enum class Weg {
+    Eigen,  // strip row by strip row or tile by tile, converted here
+    Rgba,   // libtiff's conversion to 32 bits a pixel
+};
+
+// What the first directory says of the page.
+struct Seite {
+    uint32_t breite = 0, hoehe = 0;
+    uint16_t bits = 1, proPixel = 1, photometrie = 0, ebenen = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
+    uint16_t kompression = COMPRESSION_NONE;
+    bool kacheln = false;
+    Weg weg = Weg::Rgba;
+};
+
+// The directory's description of the page and the way to decode it; false (and the reason) for a
+// page the readers do not take.
+bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
+{
+    TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &s.breite);
+    TIFFGetField(t, TIFFTAG_IMAGELENGTH, &s.hoehe);
+    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &s.bits);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &s.proPixel);
+    TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &s.ebenen);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &s.format);
+    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &s.kompression);
+    s.kacheln = TIFFIsTiled(t) != 0;
+    if (!TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &s.photometrie))
+        s.photometrie = s.proPixel >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    if (!leser::GroesseErlaubt(s.breite, s.hoehe)) {
+        fehler = leser::Bildlesefehler::ZuGross;
+        return false;
+    }
+    // A strip or tile larger than a whole page at 8 bytes a pixel is a size that lies.
+    const uint64_t stueck = s.kacheln ? TIFFTileSize64(t) : TIFFStripSize64(t);
+    if (stueck == 0 || stueck > static_cast<uint64_t>(dekodiergrenze(s.breite, s.hoehe))) {
+        fehler = leser::Bildlesefehler::ZuGross;
+        return false;
+    }
+    const bool farbe = s.photometrie == PHOTOMETRIC_RGB && s.proPixel >= 3 && (s.bits == 8 || s.bits == 16);
+    const bool grau = (s.photometrie == PHOTOMETRIC_MINISBLACK || s.photometrie == PHOTOMETRIC_MINISWHITE) &&
+                      (s.bits <= 8 || s.bits == 16) && (8 % s.bits == 0 || s.bits == 16);
+    const bool palette = s.photometrie == PHOTOMETRIC_PALETTE && s.proPixel == 1 && s.bits <= 8 && 8 % s.bits == 0;
+    const bool eigen = s.ebenen == PLANARCONFIG_CONTIG && s.format == SAMPLEFORMAT_UINT &&
+                        s.kompression != COMPRESSION_OJPEG && (farbe || grau || palette);
+    char grund[1024];
+    if (eigen) {
+        s.weg = Weg::Eigen;
+    } else if (TIFFRGBAImageOK(t, grund)) {
+        s.weg = Weg::Rgba;
+    } else {
+        fehler = leser::Bildlesefehler::OhneDecoder;
+        return false;
+    }
+    return true;
+}
+
+// Row `y` from the top of a bottom-up section.
+uint8_t* zeileVonOben(cDIBSection& dib, uint32_t y)
+{
+    return dib.m_lPtr() + static_cast<size_t>(static_cast<uint32_t>(dib.Height()) - 1 - y) *
+                              static_cast<size_t>(dib.BytesPerScanLine());
+}
+
+// One sample of 8 bits from a row of `bits` a sample: sample `i`, scaled to 0 … 255.
+uint8_t probe(const uint8_t* zeile, uint32_t i, uint16_t bits)
+{
+    if (bits == 16)
+        return static_cast<uint8_t>(reinterpret_cast<const uint16_t*>(zeile)[i] >> 8);
+    if (bits == 8)
+        return zeile[i];
+    const uint32_t bit = i * bits;
+    const unsigned wert = (zeile[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+    return static_cast<uint8_t>(wert * 255 / ((1u << bits) - 1));
+}
+
+// The palette's colours at 8 bits: libtiff's entries have 16, some writers put 8 in them.
+std::vector<uint8_t> farbtafel(TIFF* t, const Seite& s)
+{
+    uint16_t *rot = nullptr, *gruen = nullptr, *blau = nullptr;
+    if (!TIFFGetField(t, TIFFTAG_COLORMAP, &rot, &gruen, &blau))
+        return {};
+    const size_t n = size_t{1} << s.bits;
+    bool achtBit = true;
+    for (size_t i = 0; i < n; ++i)
+        achtBit = achtBit && rot[i] < 256 && gruen[i] < 256 && blau[i] < 256;
+    const auto wert = [&](uint16_t v) { return static_cast<uint8_t>(achtBit ? v : v * 255 / 65535); };
+    std::vector<uint8_t> tafel(3 * n);
+    for (size_t i = 0; i < n; ++i) {
+        tafel[3 * i] = wert(blau[i]);
+        tafel[3 * i + 1] = wert(gruen[i]);
+        tafel[3 * i + 2] = wert(rot[i]);
+    }
+    return tafel;
+}
+
+// Turns pixels of the page's samples, as libtiff decodes them, into blue, green, red.
+class Wandler {
+public:
+    Wandler(const Seite& s, std::vector<uint8_t> tafel) : mSeite(s), mTafel(std::move(tafel)) {}
+
+    // `anzahl` pixels from `quelle` (a row of a strip or tile, from its first pixel) to `ziel`.
+    void wandle(const uint8_t* quelle, uint32_t anzahl, uint8_t* ziel) const
+    {
+        const Seite& s = mSeite;
+        const uint8_t weiss = s.photometrie == PHOTOMETRIC_MINISWHITE ? 255 : 0;
+        for (uint32_t x = 0; x < anzahl; ++x, ziel += 3) {
+            const uint32_t i = x * s.proPixel;
+            if (s.photometrie == PHOTOMETRIC_RGB) {
+                ziel[0] = probe(quelle, i + 2, s.bits);
+                ziel[1] = probe(quelle, i + 1, s.bits);
+                ziel[2] = probe(quelle, i, s.bits);
+            } else if (s.photometrie == PHOTOMETRIC_PALETTE) {
+                const uint32_t bit = x * s.bits;
+                const size_t index = s.bits == 8 ? quelle[x] : (quelle[bit / 8] >> (8 - s.bits - bit % 8)) & ((1u << s.bits) - 1);
+                std::memcpy(ziel, &mTafel[3 * index], 3);
+            } else {
+                ziel[0] = ziel[1] = ziel[2] = static_cast<uint8_t>(probe(quelle, i, s.bits) ^ weiss);
+            }
+        }
+    }
+
+private:
+    const Seite& mSeite;
+    std::vector<uint8_t> mTafel;
+};
+
+// Room for one strip row or tile, 16-bit samples read as such.
+std::vector<uint16_t> stueckpuffer(tmsize_t bytes) { return std::vector<uint16_t>((static_cast<size_t>(bytes) + 1) / 2); }
+
+// The strip rows, one after another.
+bool liesZeilen(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, cDIBSection& dib)
+{
+    const tmsize_t bytes = TIFFScanlineSize(t);
+    if (bytes <= 0)
+        return false;
+    std::vector<uint16_t> puffer = stueckpuffer(bytes);
+    for (uint32_t y = 0; y < s.hoehe; ++y) {
+        if (TIFFReadScanline(t, puffer.data(), y, 0) < 0 || q.fehler)
+            return false;
+        wandler.wandle(reinterpret_cast<const uint8_t*>(puffer.data()), s.breite, zeileVonOben(dib, y));
+    }
+    return true;
+}
+
+// The tiles, one after another, each row of a tile to its place in the page.
+bool liesKacheln(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, cDIBSection& dib)
+{
+    uint32_t kachelBreite = 0, kachelHoehe = 0;
+    TIFFGetField(t, TIFFTAG_TILEWIDTH, &kachelBreite);
+    TIFFGetField(t, TIFFTAG_TILELENGTH, &kachelHoehe);
+    const tmsize_t bytes = TIFFTileSize(t), zeilenbytes = TIFFTileRowSize(t);
+    if (kachelBreite == 0 || kachelHoehe == 0 || bytes <= 0 || zeilenbytes <= 0)
+        return false;
+    std::vector<uint16_t> puffer = stueckpuffer(bytes);
+    const auto* kachel = reinterpret_cast<const uint8_t*>(puffer.data());
+    for (uint32_t ky = 0; ky < s.hoehe; ky += kachelHoehe)
+        for (uint32_t kx = 0; kx < s.breite; kx += kachelBreite) {
+            if (TIFFReadTile(t, puffer.data(), kx, ky, 0, 0) < 0 || q.fehler)
+                return false;
+            const uint32_t breite = std::min(kachelBreite, s.breite - kx);
+            for (uint32_t y = ky; y < std::min(s.hoehe, ky + kachelHoehe); ++y)
+                wandler.wandle(kachel + static_cast<size_t>(y - ky) * static_cast<size_t>(zeilenbytes), breite,
+                               zeileVonOben(dib, y) + size_t{3} * kx);
+        }
+    return true;
+}
+
+// Strip rows or tiles into a 24-bit section, converted here.
+platform::PicturePtr inSection(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bildlesefehler& fehler)
+{
+    std::vector<uint8_t> tafel = s.photometrie == PHOTOMETRIC_PALETTE ? farbtafel(t, s) : std::vector<uint8_t>();
+    if (s.photometrie == PHOTOMETRIC_PALETTE && tafel.empty()) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
+        return nullptr;
+    }
+    cDIBSection dib;
+    if (!dib.CreateForOverwrite(static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe))) {
+        fehler = leser::Bildlesefehler::ZuGross;
+        return nullptr;
+    }
+    const Wandler wandler(s, std::move(tafel));
+    if (!(s.kacheln ? liesKacheln(t, q, s, wandler, dib) : liesZeilen(t, q, s, wandler, dib))) {
+        fehler = q.fehler ? leser::Bildlesefehler::Beschaedigt : leser::Bildlesefehler::Abgeschnitten;
+        return nullptr;
+    }
+    return dib.GibAlsPicture();
+}
+
+// Through libtiff's conversion into a 32-bit bitmap, top-down, blue, green, red, the fourth byte
+// 255: the colours as stored, the opacity dropped as on the row way.
+platform::PicturePtr alsRgba(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bildlesefehler& fehler)
+{
+    char grund[1024];
+    TIFFRGBAImage rgba{};
+    if (!TIFFRGBAImageBegin(&rgba, t, 1, grund)) {
+        fehler = leser::Bildlesefehler::OhneDecoder;
+        return nullptr;
+    }
+    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> ende(&rgba, &TIFFRGBAImageEnd);
+    rgba.req_orientation = ORIENTATION_TOPLEFT;
+    rgba.orientation = ORIENTATION_TOPLEFT;  // the rows as stored
+    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(static_cast<int32_t>(s.breite),
+                                                                         static_cast<int32_t>(s.hoehe), 32, true);
+    if (!bitmap) {
+        fehler = leser::Bildlesefehler::ZuGross;
+        return nullptr;
+    }
+    auto* raster = reinterpret_cast<uint32_t*>(bitmap->Daten());
+    if (!TIFFRGBAImageGet(&rgba, raster, s.breite, s.hoehe) || q.fehler) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
+        return nullptr;
+    }
+    // libtiff multiplies an opacity of its own into the colours; they come out as stored.
+    const bool teilen = rgba.alpha == EXTRASAMPLE_UNASSALPHA;
+    const size_t pixel = size_t{s.breite} * s.hoehe;
+    for (size_t i = 0; i < pixel; ++i) {
+        const uint32_t p = raster[i];
+        uint32_t r = TIFFGetR(p), g = TIFFGetG(p), b = TIFFGetB(p);
+        const uint32_t a = TIFFGetA(p);
+        if (teilen && a != 0 && a != 255) {
+            r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+            g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+            b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+        }
+        auto* z = reinterpret_cast<uint8_t*>(raster + i);
+        z[0] = static_cast<uint8_t>(b);
+        z[1] = static_cast<uint8_t>(g);
+        z[2] = static_cast<uint8_t>(r);
+        z[3] = 255;
+    }
+    return PictureFromBitmap(std::move(bitmap));
+}
+
+// Opens the file and describes its first page; nullptr (and the reason) for none to decode.
+Tiff oeffneSeite(int fd, Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
+{
+    q.fd = fd;
+    struct stat info {};
+    q.laenge = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+    uint8_t anfang[4];
+    if (!platform::LiesBei(fd, 0, anfang, sizeof anfang) || !IstTiff(anfang)) {
+        fehler = leser::Bildlesefehler::Fremd;
+        return nullptr;
+    }
+    Tiff t = oeffne(q, kKopfgrenze);
+    if (!t) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
+        return nullptr;
+    }
+    if (!beschreibe(t.get(), s, fehler))
+        return nullptr;
+    return t;
+}
+
+}  // namespace
+
+bool IstTiff(std::span<const uint8_t> anfang)
+{
+    if (anfang.size() < 4)
+        return false;
+    const bool intel = anfang[0] == 'I' && anfang[1] == 'I' && (anfang[2] == 42 || anfang[2] == 43) && anfang[3] == 0;
+    const bool motorola = anfang[0] == 'M' && anfang[1] == 'M' && anfang[2] == 0 && (anfang[3] == 42 || anfang[3] == 43);
+    return intel || motorola;
+}
+
+std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
+{
+    Tiffquelle q;
+    Seite s;
+    leser::Bildlesefehler grund = leser::Bildlesefehler::Keiner;
+    const Tiff t = oeffneSeite(fd, q, s, grund);
+    if (fehler)
+        *fehler = grund;
+    if (!t)
+        return std::nullopt;
+    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}};
+}
+
+platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
+{
+    fehler = leser::Bildlesefehler::Keiner;
+    Tiffquelle q;
+    Seite s;
+    if (!oeffneSeite(fd, q, s, fehler))
+        return nullptr;
+    // Opened again to decode, under the limit this page's size sets; its messages go to the trace.
+    q.spur = &spur;
+    const Tiff t = oeffne(q, dekodiergrenze(s.breite, s.hoehe));
+    if (!t) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
+        return nullptr;
+    }
+    platform::PicturePtr bild = s.weg == Weg::Eigen ? inSection(t.get(), q, s, fehler) : alsRgba(t.get(), q, s, fehler);
+    if (!bild && fehler == leser::Bildlesefehler::Keiner)
+        fehler = leser::Bildlesefehler::Beschaedigt;
+    return bild;
+}
+
+}  // namespace imaging
