@@ -43,9 +43,10 @@ std::vector<std::string> rahmenFelder(std::string_view rahmenTag, std::string_vi
         felder.push_back(stueck(start, kommas[k]));
         start = kommas[k] + 1;
     }
-    // The flag: the last piece that is not empty after trimming.
+    // The flag: the last piece after the background picture's that is not empty after trimming,
+    // or the empty one right after it when all are (a switch written empty: the frame is off).
     size_t flagEnde = kommas.size() - 1;
-    while (flagEnde > 4 && stueck(kommas[flagEnde - 1] + 1, kommas[flagEnde]).empty())
+    while (flagEnde > 5 && stueck(kommas[flagEnde - 1] + 1, kommas[flagEnde]).empty())
         --flagEnde;
     felder.push_back(stueck(start, kommas[flagEnde - 1]));
     felder.push_back(stueck(kommas[flagEnde - 1] + 1, kommas[flagEnde]));

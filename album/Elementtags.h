@@ -33,8 +33,9 @@ struct Rahmenangabe {
 // A frame tag. A background picture path may hold ",", "(" or ")", which would shift every later
 // field under the plain reading rule; so a stored tag in the written shape (at least six commas,
 // ending with one) is read by its commas: fields 1 to 4 are the first four pieces, field 6 the
-// last non-empty piece, and field 5 everything between them. Any other text is read by the plain
-// rule, with `standard` appended.
+// last non-empty piece after the fifth (empty when every one is: the switch written empty), and
+// field 5 everything between them. Any other text is read by the plain rule, with `standard`
+// appended.
 [[nodiscard]] Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard = kTagStandard);
 
 // The frame tag in the written shape: the six fields, each followed by ",".

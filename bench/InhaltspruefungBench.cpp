@@ -4,7 +4,10 @@
 // and the crafted ones that once held the program: a WAV of 61 bytes, a progressive JPEG that
 // declares 64808 × 45656 pixels, an icon that declares 8192 × 8192, a JPEG header with 1 GB of
 // dense bytes behind it. The goal: every check within 100 ms and 64 MB at its peak; the counters
-// give the slowest and the largest of all files, and how many missed either bound.
+// give the slowest and the largest of all files, and how many missed either bound. A file crafted
+// to hang its decoder for good (named "haengt…", as the seed the fuzzer found) is meant to be
+// ended by its helper's own limit of processor time: such an end is counted apart
+// ("beendete_haenger"), and only a hang ended otherwise (or answered) counts as a miss.
 //   build/bench/inhaltspruefung_bench [--benchmark_min_time=1x]
 
 #include <sys/resource.h>
@@ -54,18 +57,23 @@ std::string le32(uint32_t v)
 
 std::string le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
 
+struct Datei {
+    std::string pfad;
+    bool haengt = false;  // crafted to keep its decoder busy for good
+};
+
 // The crafted files, then every file of the fuzz corpora and seeds named.
-std::vector<std::string> dateien(const std::vector<std::string>& ziele, bool bild)
+std::vector<Datei> dateien(const std::vector<std::string>& ziele, bool bild)
 {
-    std::vector<std::string> liste;
+    std::vector<Datei> liste;
     if (bild) {
         // A progressive 8 × 8 photo by libjpeg, its frame header set to 64808 × 45656.
         std::string jpeg = "\xFF\xD8\xFF\xC2" + std::string("\x00\x11\x08\xB2\x58\xFD\x28\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
         jpeg += "\xFF\xC4" + std::string("\x00\x14\x00\x01", 4) + std::string(16, '\0') + "\xFF\xDA" +
                 std::string("\x00\x08\x01\x01\x00\x00\x00\x00", 8) + std::string(180, '\x55') + "\xFF\xD9";
-        liste.push_back(schreibe("riesig-progressiv.jpg", jpeg));
-        liste.push_back(schreibe("gross.ico", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0\x28\0\0\0\x16\0\0\0", 22) +
-                                                  le32(40) + le32(8192) + le32(16384) + le16(1) + le16(32)));
+        liste.push_back({schreibe("riesig-progressiv.jpg", jpeg)});
+        liste.push_back({schreibe("gross.ico", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0\x28\0\0\0\x16\0\0\0", 22) +
+                                                  le32(40) + le32(8192) + le32(16384) + le16(1) + le16(32))});
         // A JPEG's header and 1 GB of bytes, written (no hole), with no end marker.
         const std::string dicht = ordner() + "dicht.jpg";
         {
@@ -75,18 +83,18 @@ std::vector<std::string> dateien(const std::vector<std::string>& ziele, bool bil
             for (int i = 0; i < 1024; ++i)
                 aus << stueck;
         }
-        liste.push_back(dicht);
+        liste.push_back({dicht});
     } else {
         const std::string fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16);
         const std::string body = "WAVE" + fmt + "LIST" + le32(0x1d) + "INFO" + "ISFT" + le32(0xFFFFF8FF) + std::string("Lavf\0", 5);
-        liste.push_back(schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body));
+        liste.push_back({schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body)});
     }
     for (const std::string& ziel : ziele)
         for (const std::string wo : {"fuzz/corpus-", "fuzz/seeds/"}) {
             std::error_code f;
             for (const auto& e : fs::directory_iterator(std::string(BRISORA_QUELLEN) + "/" + wo + ziel, f))
                 if (e.is_regular_file())
-                    liste.push_back(e.path().string());
+                    liste.push_back({e.path().string(), e.path().filename().string().starts_with("haengt")});
         }
     return liste;
 }
@@ -94,6 +102,7 @@ std::vector<std::string> dateien(const std::vector<std::string>& ziele, bool bil
 struct Messung {
     double ms;
     double mb;
+    bool beendeterHaenger = false;  // a crafted hang its helper ended at its own limit, as meant
 };
 
 // One check in a process of its own, so that its peak is its own: the peak of a process that
@@ -116,8 +125,12 @@ Messung imKindprozess(const std::string& datei, bool pruefen)
 
 void melde(benchmark::State& state, const std::vector<Messung>& messungen)
 {
-    double ms = 0, mb = 0, verfehlt = 0;
+    double ms = 0, mb = 0, verfehlt = 0, haenger = 0;
     for (const Messung& m : messungen) {
+        if (m.beendeterHaenger) {
+            ++haenger;
+            continue;
+        }
         ms = std::max(ms, m.ms);
         mb = std::max(mb, m.mb);
         verfehlt += m.ms > 100 || m.mb > 64 ? 1 : 0;
@@ -126,6 +139,7 @@ void melde(benchmark::State& state, const std::vector<Messung>& messungen)
     state.counters["langsamste_ms"] = ms;
     state.counters["groesste_MB"] = mb;
     state.counters["ueber_der_grenze"] = verfehlt;
+    state.counters["beendete_haenger"] = haenger;
 }
 
 void BM_Bildpruefung(benchmark::State& state)
@@ -137,8 +151,8 @@ void BM_Bildpruefung(benchmark::State& state)
     for (auto _ : state) {
         messungen.clear();
         const Messung leer = imKindprozess("", false);
-        for (const std::string& d : liste) {
-            Messung m = imKindprozess(d, true);
+        for (const Datei& d : liste) {
+            Messung m = imKindprozess(d.pfad, true);
             m.mb = std::max(0.0, m.mb - leer.mb);
             m.ms = std::max(0.0, m.ms - leer.ms);
             messungen.push_back(m);
@@ -153,8 +167,8 @@ void BM_Klangpruefung(benchmark::State& state)
     std::vector<Messung> messungen;
     for (auto _ : state) {
         messungen.clear();
-        for (const std::string& d : liste) {
-            const int fd = platform::OeffneZumLesen(d);
+        for (const Datei& d : liste) {
+            const int fd = platform::OeffneZumLesen(d.pfad);
             if (fd < 0)
                 continue;
             const auto beginn = std::chrono::steady_clock::now();
@@ -163,7 +177,9 @@ void BM_Klangpruefung(benchmark::State& state)
                 {std::chrono::milliseconds(4000), std::chrono::milliseconds(4000)});
             ::close(fd);
             messungen.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count(),
-                                 static_cast<double>(lauf.spitzeKb) / 1024.0});
+                                 static_cast<double>(lauf.spitzeKb) / 1024.0,
+                                 // Ended by its own limit: neither by the clock here nor with an answer.
+                                 d.haengt && lauf.gestartet && !lauf.fertig && !lauf.getoetet});
         }
     }
     melde(state, messungen);

@@ -5,7 +5,6 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,18 +13,17 @@
 #include <string>
 
 #include "album/Kern.h"
+#include "fuzz/Fuzzordner.h"
 #include "tools/explorer/Audiocd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
     namespace fs = std::filesystem;
     static const std::string ordner = [] {
-        std::string o = (fs::temp_directory_path() / "brisora-fuzz-XXXXXX").string();
-        if (!::mkdtemp(o.data()))
-            std::abort();
-        std::ofstream(o + "/disc.bin", std::ios::binary) << std::string(75 * 2352, '\x11');
-        ::mkfifo((o + "/rohr.bin").c_str(), 0600);  // a sheet naming it must not hang the reader
-        return o + "/";
+        const std::string o = fuzzhilfe::Ordner("cue");
+        std::ofstream(o + "disc.bin", std::ios::binary) << std::string(75 * 2352, '\x11');
+        ::mkfifo((o + "rohr.bin").c_str(), 0600);  // a sheet naming it must not hang the reader
+        return o;
     }();
     album::kern().Zuruecksetzen();
     const std::string text(reinterpret_cast<const char*>(daten), laenge);

@@ -4,17 +4,15 @@
 // takes (its library would abort the program), and length and position stay within each other.
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "fuzz/Fuzzordner.h"
 #include "platform/Klangausgabe.h"
 
 namespace {
@@ -54,15 +52,8 @@ void warteAufDasEnde(const platform::Klangwiedergabe& klang)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
-    namespace fs = std::filesystem;
-    static const std::string datei = [] {
-        std::string ordner = (fs::temp_directory_path() / "brisora-fuzz-XXXXXX").string();
-        if (!::mkdtemp(ordner.data()))
-            std::abort();
-        return ordner + "/klang";
-    }();
-    std::ofstream(datei, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(laenge));
+    static const std::string ordner = fuzzhilfe::Ordner("klang");
+    const std::string datei = fuzzhilfe::Schreibe(ordner, "klang", daten, laenge);
 
     platform::Klangfehler fehler;
     std::unique_ptr<platform::Klangwiedergabe> klang = platform::Klangwiedergabe::Oeffne(datei, fehler);

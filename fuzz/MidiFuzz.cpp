@@ -3,25 +3,20 @@
 // either a wave file or a failure, never both.
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "fuzz/Fuzzordner.h"
 #include "platform/Midisynth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
     namespace fs = std::filesystem;
     static platform::Midisynth synth(platform::FindeKlangschrift());
-    static const std::string ziel = [] {
-        std::string ordner = (fs::temp_directory_path() / "brisora-fuzz-XXXXXX").string();
-        if (!::mkdtemp(ordner.data()))
-            std::abort();
-        return ordner + "/klang.wav";
-    }();
+    static const std::string ziel = fuzzhilfe::Ordner("midi") + "klang.wav";
     // A few seconds of sound bound each run, as the 20 minutes bound the program's.
     const auto w = synth.Rendere(platform::Bytes(daten, daten + laenge), ziel, 4);
     std::error_code fehler;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -67,14 +68,6 @@ std::optional<Dateistand> StandVon(int fd)
     return standAus(info);
 }
 
-std::optional<Dateistand> StandVon(const std::string& pfad)
-{
-    struct stat info {};
-    if (pfad.empty() || ::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return standAus(info);
-}
-
 bool IstGanzesBild(int fd, const std::string& name)
 {
     const auto stand = StandVon(fd);
@@ -100,19 +93,63 @@ bool IstGanzesBild(const std::string& pfad)
     return ganz;
 }
 
-void MerkeBildurteil(const Dateistand& stand, const std::string& name, bool ganz)
-{
-    urteile().Merke(stand, name, ganz);
-}
-
 void VergissBildurteile() { urteile().Vergiss(); }
 
-Leseurteil::Leseurteil(std::string pfad) : mPfad(std::move(pfad)), mStand(StandVon(mPfad)) {}
+namespace {
+
+struct Lesehaken {
+    std::mutex sperre;
+    std::function<void(const std::string&, bool)> haken;
+};
+
+Lesehaken& lesehaken()
+{
+    static Lesehaken h;
+    return h;
+}
+
+void rufeLesehaken(const std::string& pfad, bool vorDemLesen)
+{
+    Lesehaken& h = lesehaken();
+    std::unique_lock sperre(h.sperre);
+    const auto haken = h.haken;
+    sperre.unlock();
+    if (haken)
+        haken(pfad, vorDemLesen);
+}
+
+}  // namespace
+
+void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken)
+{
+    Lesehaken& h = lesehaken();
+    const std::lock_guard sperre(h.sperre);
+    h.haken = std::move(haken);
+}
+
+Leseurteil::Leseurteil(const std::string& pfad) : mName(pfad)
+{
+    if (pfad.empty())
+        return;
+    mFd = platform::OeffneZumLesen(pfad);
+    if (mFd >= 0)
+        mStand = StandVon(mFd);
+    rufeLesehaken(mName, true);
+}
+
+Leseurteil::~Leseurteil()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+}
 
 void Leseurteil::Merke(bool ganz) const
 {
-    if (mStand && StandVon(mPfad) == mStand)
-        urteile().Merke(*mStand, mPfad, ganz);
+    if (mName.empty())
+        return;
+    rufeLesehaken(mName, false);
+    if (mStand && StandVon(mFd) == mStand)
+        urteile().Merke(*mStand, mName, ganz);
 }
 
 }  // namespace imaging

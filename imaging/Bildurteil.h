@@ -4,10 +4,11 @@
 // readable, what an album save copies into the album's folder, what the wizard and the template
 // import take and what the web export publishes are all judged so, and cannot disagree. A
 // judgement is kept for the state the file was in (`Dateistand`): a file judged before, also by a
-// page that read it (`MerkeBildurteil`), is not read again until it changes. Any thread.
+// page that read it (`Leseurteil`), is not read again until it changes. Any thread.
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,6 @@ struct Dateistand {
 
 // The state of the open file `fd`; nullopt when it cannot be told.
 [[nodiscard]] std::optional<Dateistand> StandVon(int fd);
-// The state of the file `pfad` leads to (links followed); nullopt for none there.
-[[nodiscard]] std::optional<Dateistand> StandVon(const std::string& pfad);
 
 // Whether the open file `fd` (the caller's; its offset untouched) is read whole as a picture by
 // the page's reading, as the file `name` (its ending chooses the reader, as on a page): no text
@@ -36,20 +35,30 @@ struct Dateistand {
 // false for anything but a regular file there.
 [[nodiscard]] bool IstGanzesBild(const std::string& pfad);
 
-// What a page's own read of the file `name` in the state `stand` gave: its whole picture or not.
-void MerkeBildurteil(const Dateistand& stand, const std::string& name, bool ganz);
-
-// A page's read of a file taken as its judgement: made before the read (it takes the file's
-// state), told the outcome after it; kept only when the file did not change in between.
+// A page's read of a file taken as its judgement. It opens the file once (links followed, a named
+// pipe never waited on) and looks at the open file; the page reads the picture through `Fd` and
+// tells the outcome (`Merke`), which is kept for that file only when a second look at the open
+// file finds it unchanged. A read by the path could open another file than the one looked at (a
+// link switched meanwhile), so nothing read by a path is ever kept. `Fd` is -1 for a file that
+// cannot be opened (the page may then look for it by its path, and keeps nothing).
 class Leseurteil {
 public:
-    explicit Leseurteil(std::string pfad);
+    explicit Leseurteil(const std::string& pfad);
+    ~Leseurteil();
+    Leseurteil(const Leseurteil&) = delete;
+    Leseurteil& operator=(const Leseurteil&) = delete;
+    [[nodiscard]] int Fd() const { return mFd; }
     void Merke(bool ganz) const;
 
 private:
-    std::string mPfad;
+    std::string mName;
+    int mFd = -1;
     std::optional<Dateistand> mStand;
 };
+
+// For tests: `haken` is called by every `Leseurteil` after its first look at the file (with true)
+// and before its second (with false), with the path it was made for; an empty one ends it.
+void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken);
 
 // Forgets every judgement kept (tests).
 void VergissBildurteile();

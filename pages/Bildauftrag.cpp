@@ -15,9 +15,17 @@ namespace {
 
 int32_t feldzahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
 
+// The picture of the order's file: read through `fd`, the file its judgement opened, where it
+// could be opened; else by its path, where the environment may look for it elsewhere.
+platform::PicturePtr lies(const Bildauftrag& a, int fd, bool* ganz)
+{
+    return fd >= 0 ? imaging::LadeBildAus(fd, a.datei, a.umgebung, ganz) : imaging::LadeBildDatei(a.datei, a.umgebung, ganz);
+}
+
 // Draws the order's picture at its size: `quelle` when the file was read whole (nullptr when it
-// could not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced.
-Bildergebnis zeichneSkaliert(const Bildauftrag& a, const platform::PicturePtr& quelle, bool gelesen, bool ganz)
+// could not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced (from
+// `fd` as `lies` reads).
+Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::PicturePtr& quelle, bool gelesen, bool ganz)
 {
     const int32_t breite = a.breite;
     const int32_t hoehe = a.hoehe;
@@ -34,8 +42,9 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, const platform::PicturePtr& q
     const int32_t grund = gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF;
     if (gelesen)
         bild.CreateFromPicture(quelle, grund);
-    else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, a.umgebung, &ganz), grund);
+    else if (!a.vorgelesen && !(fd >= 0 ? imaging::LoadJPGVerkleinertAus(bild, fd, a.minBreite, a.minHoehe)
+                                        : imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe)))
+        bild.CreateFromPicture(lies(a, fd, &ganz), grund);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     ganz = ganz && w0 > 0 && h0 > 0;
@@ -70,29 +79,29 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, const platform::PicturePtr& q
     return {leinwand.GibAlsPicture(), false, ganz};
 }
 
-Bildergebnis zeichne(const Bildauftrag& auftrag)
+Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
 {
     if (!auftrag.skaliert && auftrag.geladen)
         return {auftrag.geladen};
     if (!auftrag.skaliert) {
         Bildergebnis ergebnis;
-        ergebnis.bild = imaging::LadeBildDatei(auftrag.datei, auftrag.umgebung, &ergebnis.ganz);
+        ergebnis.bild = lies(auftrag, fd, &ergebnis.ganz);
         return ergebnis;
     }
     if (auftrag.vorgelesen)
-        return zeichneSkaliert(auftrag, nullptr, false, true);
+        return zeichneSkaliert(auftrag, fd, nullptr, false, true);
     // A JPEG is decoded reduced while it is drawn; any other file is read whole first, so that a
     // transparent picture can go whole.
     const bool gelesen = auftrag.geladen || !IstJpegName(auftrag.datei);
     bool ganz = true;
     const platform::PicturePtr quelle =
-        auftrag.geladen || !gelesen ? auftrag.geladen : imaging::LadeBildDatei(auftrag.datei, auftrag.umgebung, &ganz);
+        auftrag.geladen || !gelesen ? auftrag.geladen : lies(auftrag, fd, &ganz);
     if (auftrag.ganzWennDurchsichtig && quelle && quelle->alpha) {
         Bildergebnis ergebnis{quelle, false, ganz};
         ergebnis.durchsichtigGanz = true;
         return ergebnis;
     }
-    return zeichneSkaliert(auftrag, quelle, gelesen, ganz);
+    return zeichneSkaliert(auftrag, fd, quelle, gelesen, ganz);
 }
 
 }  // namespace
@@ -106,10 +115,11 @@ bool IstJpegName(const std::string& datei)
 Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
 {
     // What the page reads of a file itself is the judgement of the file in that state, which an
-    // album save or an export then takes instead of reading it again.
+    // album save or an export then takes instead of reading it again: it is read through the one
+    // descriptor the judgement looks at.
     const bool ausDatei = !auftrag.geladen && !(auftrag.skaliert && auftrag.vorgelesen);
     const imaging::Leseurteil urteil(ausDatei ? auftrag.datei : std::string());
-    Bildergebnis ergebnis = zeichne(auftrag);
+    Bildergebnis ergebnis = zeichne(auftrag, urteil.Fd());
     if (!ergebnis.ungueltigeGroesse)
         urteil.Merke(ergebnis.ganz);
     // A transparent picture goes to the box as it is, which keeps its transparency.

@@ -15,6 +15,7 @@
 #include "platform/Dateien.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Midiklang.h"
+#include "platform/Midilied.h"
 #include "platform/Sndfileleser.h"
 
 namespace platform {
@@ -183,8 +184,11 @@ Klangbefund UrteileImProzess(int fd)
         return {};
     const std::span<const uint8_t> anfang(kopf.data(), n);
     Klangbefund b;
+    // A song is read whole, as the synthesiser will read it: its header alone says nothing of it.
     if (IstMidikopf(anfang)) {
-        if (static_cast<uint64_t>(info.st_size) <= kMidiGroessteDatei)
+        std::vector<uint8_t> datei(static_cast<size_t>(std::min<uint64_t>(info.st_size, kMidiGroessteDatei)));
+        if (static_cast<uint64_t>(info.st_size) <= kMidiGroessteDatei && LiesBei(fd, 0, datei.data(), datei.size())
+            && Midilied(datei))
             b.art = Klangbefund::Art::Midi;
         return b;
     }

@@ -13,7 +13,7 @@ namespace platform {
 struct Klangbefund {
     enum class Art {
         Spielbar,   // libsndfile reads it at a rate and channel count the output takes
-        Midi,       // a standard MIDI file of at most `kMidiGroessteDatei` bytes, rendered first
+        Midi,       // a song of at most `kMidiGroessteDatei` bytes (`Midilied`), rendered first
         Medien,     // Qt's media backend decodes it (WMA, AAC, a video's sound, …)
         Format,     // a sound at a rate or with channels the output cannot take
         Unlesbar,   // no sound we read, or one that took more than its bounds

@@ -35,6 +35,7 @@ inline constexpr double kMidiGrenzeSekunden = 1200;
 inline constexpr uint64_t kMidiGroessteDatei = uint64_t{16} << 20;
 
 // Whether the bytes begin as a standard MIDI file does: "MThd" and the rest of its header chunk.
+// Only a song read whole tells whether it plays (`Midilied`).
 [[nodiscard]] inline bool IstMidikopf(std::span<const uint8_t> anfang)
 {
     return anfang.size() >= 14 && std::memcmp(anfang.data(), "MThd", 4) == 0;

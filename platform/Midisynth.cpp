@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <fluidsynth.h>
 #include <unistd.h>
 
 #include "platform/Dateien.h"
+#include "platform/Midilied.h"
 #include "platform/Wavdatei.h"
 
 namespace platform {
@@ -85,7 +87,9 @@ Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, doub
 {
     using namespace midiklang;
     Midiwandlung ergebnis;
-    if (!IstMidikopf(midi)) {
+    // The synthesiser is given the song as it was judged, without the chunks players skip.
+    const std::optional<Bytes> lied = Midilied(midi);
+    if (!lied) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;
     }
@@ -95,7 +99,7 @@ Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, doub
         return ergebnis;
     }
     Spieler s(mSynth->synth);
-    if (!s.spieler || fluid_player_add_mem(s.spieler, midi.data(), midi.size()) != FLUID_OK ||
+    if (!s.spieler || fluid_player_add_mem(s.spieler, lied->data(), lied->size()) != FLUID_OK ||
         fluid_player_play(s.spieler) != FLUID_OK) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;

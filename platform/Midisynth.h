@@ -34,7 +34,8 @@ private:
     std::string mKlangschrift;
 };
 
-// Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely). Rendering stops
+// Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely); bytes that are no
+// song (`Midilied`) are `Beschaedigt`. Rendering stops
 // after `grenzeSekunden` of sound, so a file whose tempo makes it last for days stays bounded;
 // `fortschritt` false stops it (`Midifehler::Abgebrochen`, nothing is written).
 // Silence before the first sound is only counted and silence after the last one is left out, so

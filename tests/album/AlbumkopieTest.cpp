@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -343,6 +344,31 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     EXPECT_NE(beide.text.find("[Strand]\r" + foto + " (voll)"), std::string::npos) << beide.text;
     EXPECT_NE(beide.text.find("[Berg]\r" + geheim + bild), std::string::npos) << beide.text;
     EXPECT_EQ(beide.text.find("[Berg]\r" + foto), std::string::npos) << beide.text;
+}
+
+// A file that grows while it is judged (a text written on behind a picture, a picture and a
+// sound alike) is copied as far as it was when it was opened for its judgement, not a byte more.
+TEST_F(Albumkopie, EinBeimUrteilenGewachsenerAnhangKommtNichtMit)
+{
+    const std::string anhang = "\n-----BEGIN OPENSSH PRIVATE KEY-----\n";
+    const auto waechst = [&](int fd, const std::string&) {
+        std::ofstream(platform::DeskriptorPfad(fd), std::ios::binary | std::ios::app) << anhang;
+        return true;
+    };
+    album::haken().IstGanzesBild = waechst;
+    album::haken().IstSpielbarerKlang = waechst;
+    fs::create_directories(pfad("album"));
+    kern().AlbumDaten.Albumpfad = pfad("album/");
+    album::tSeite seite;
+    seite.Bilder.resize(2);
+    seite.Bilder[1].Bilddatei = datei("karte/foto.jpg", "Bild: ein Foto");
+    seite.Seitenklang = datei("karte/lied.mp3", "Klang: ein Lied");
+    EXPECT_EQ(album::LegeSeitenmedienAb(seite), album::Seitenablage{});
+    ASSERT_EQ(seite.Bilder[1].Bilddatei, pfad("album/foto.jpg"));
+    ASSERT_EQ(seite.Seitenklang, pfad("album/lied.mp3"));
+    EXPECT_EQ(inhalt(pfad("album/foto.jpg")), "Bild: ein Foto");
+    EXPECT_EQ(inhalt(pfad("album/lied.mp3")), "Klang: ein Lied");
+    EXPECT_EQ(inhalt(pfad("karte/foto.jpg")), "Bild: ein Foto" + anhang);
 }
 
 // However many files and pages stay outside, the save's notice names a few lines of them in each

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Codec.h"
@@ -8,6 +9,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "album/Seitenmedien.h"
 #include "platform/Textteile.h"
 #include "support/TestUmgebung.h"
 
@@ -69,15 +71,43 @@ TEST(Effektart, WoerterFuehrenZurArtZurueck)
     EXPECT_STREQ(Effektwort(Effektart::Keine), "");
 }
 
-// A frame background path with separators in it keeps every field in its place.
+// A frame background path with separators in it keeps every field in its place, and a switch
+// written empty leaves the background picture as it is and the frame off: no piece of one field
+// runs into the other.
 TEST(Elementtags, RahmenpfadMitTrennzeichen)
 {
-    EXPECT_EQ(LiesRahmentag("8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,", kRahmenStandardSpielmodus),
-              (Rahmenangabe{"8", "60", "40", "255", "/b/Program Files (x86)/a,b.jpg", "1"}));
-    EXPECT_EQ(LiesRahmentag("8,60,40,255,None,0,"), (Rahmenangabe{"8", "60", "40", "255", "None", "0"}));
-    // Not the written shape: the plain rule, the default filling the missing fields.
-    EXPECT_EQ(LiesRahmentag("8,60,"), (Rahmenangabe{"8", "60", "None", "None", "None", "None"}));
-    EXPECT_EQ(LiesRahmentag(""), (Rahmenangabe{"None", "None", "None", "None", "None", "None"}));
+    const struct {
+        const char* tag;
+        Rahmenangabe felder;
+    } faelle[] = {
+        {"8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,", {"8", "60", "40", "255", "/b/Program Files (x86)/a,b.jpg", "1"}},
+        {"8,60,40,255,None,0,", {"8", "60", "40", "255", "None", "0"}},
+        {"8,60,40,255,/a/tex.jpg,1,,,", {"8", "60", "40", "255", "/a/tex.jpg", "1"}},
+        {"5,0,0,255,/a/tex.jpg,,", {"5", "0", "0", "255", "/a/tex.jpg", ""}},
+        {"5,0,0,255,/a/tex.jpg,,,,", {"5", "0", "0", "255", "/a/tex.jpg", ""}},
+        {"5,0,0,255,,,", {"5", "0", "0", "255", "", ""}},
+        {"5,0,0,255,,1,", {"5", "0", "0", "255", "", "1"}},
+        // Not the written shape: the plain rule, the default filling the missing fields.
+        {"8,60,", {"8", "60", "None", "None", "None", "None"}},
+        {"", {"None", "None", "None", "None", "None", "None"}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(LiesRahmentag(f.tag), f.felder) << f.tag;
+        EXPECT_EQ(HatRahmen(f.tag), f.felder.An()) << f.tag;
+    }
+    // A frame without a background picture names no file to carry with the page.
+    tSeite seite;
+    seite.Bilder.resize(2);
+    seite.Bilder[1].Bilddatei = "/a/foto.jpg";
+    std::vector<std::string> medien;
+    for (const char* tag : {"5,0,0,255,,,", "5,0,0,255,/a/tex.jpg,,"}) {
+        seite.Bilder[1].RahmenTag() = tag;
+        FuerJedesMedium(std::as_const(seite), [&](const std::string& datei) {
+            if (!datei.empty())
+                medien.push_back(datei);
+        });
+    }
+    EXPECT_EQ(medien, (Liste{"/a/foto.jpg", "/a/foto.jpg", "/a/tex.jpg"}));
 }
 
 // A picture record holds its tags' fields as read from its texts: they follow every change of a

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -45,14 +46,18 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/Bildurteil.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
+#include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/HaengendeWav.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
+#include "support/Midinote.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
@@ -441,6 +446,80 @@ std::set<std::string> dateienIn(const std::string& ordner)
     return namen;
 }
 
+// A received album whose pages' sounds are MIDI files in their first bytes only: "MThd" followed
+// by a text, and a whole header followed by a track of text. The open names both as not
+// playable, and "Album speichern" copies neither into the album's folder but names each with why.
+TEST_P(AlbumablageTest, EinMidikopfVorEinemTextIstKeinKlang)
+{
+    const std::string text = "Kontonummer 123 456, PIN 7890\n";
+    std::vector<uint8_t> textlied{'M', 'T', 'h', 'd'};
+    textlied.insert(textlied.end(), text.begin(), text.end());
+    std::vector<uint8_t> muellspur = testhilfe::MidiNote(2);
+    muellspur.resize(14);
+    muellspur.insert(muellspur.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(text.size())});
+    muellspur.insert(muellspur.end(), text.begin(), text.end());
+    const std::vector<std::string> klaenge{pfad("karte/notiz.mid"), pfad("karte/spur.mid")};
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(klaenge[0], textlied);
+    testhilfe::SchreibeBytes(klaenge[1], muellspur);
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    size_t seitenNr = 0;
+    const std::string album = legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue), bild("karte/berg.png", Qt::darkGreen)},
+                                          [&](album::tSeite& seite) { seite.Seitenklang = klaenge.at(seitenNr++); });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000));
+    const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
+    for (const auto& klang : klaenge)
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(klang + nichtLesbar), std::string::npos) << mMeldungen->gezeigt[0].text;
+
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "Berg.apg", "strand.png", "berg.png", "daten.js"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string klanggrund = englisch() ? " (not a sound file that can be played)" : " (keine abspielbare Klangdatei)";
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("[Strand]\r" + klaenge[0] + klanggrund), std::string::npos) << mMeldungen->gezeigt[0].text;
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("[Berg]\r" + klaenge[1] + klanggrund), std::string::npos) << mMeldungen->gezeigt[0].text;
+}
+
+// A received album whose page sound keeps its decoder busy for good: the program judges it in its
+// helper, caught here at work, whose address space is bounded to a gigabyte; let go, the helper
+// ends at its own limit of processor time, and the open names the sound as not playable (a
+// judgement kept).
+TEST_P(AlbumablageTest, EinKlangWirdInDenGrenzenSeinesHelfersGeurteilt)
+{
+    const std::string lied = pfad("karte/lied.wav");
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(lied, testhilfe::HaengendeWav());
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    const std::string album =
+        legeAlbumAn(alben, {bild("karte/strand.png", Qt::darkBlue)}, [&](album::tSeite& seite) { seite.Seitenklang = lied; });
+    // The helper sets its limits first thing: it is caught again until it has.
+    std::optional<uint64_t> adressraum;
+    std::thread faenger([&] {
+        while (const auto gehalten = testhilfe::HalteHilfsprozessAn("brisora-pruefer")) {
+            adressraum = testhilfe::Adressraumgrenze(*gehalten);
+            ::kill(static_cast<pid_t>(*gehalten), SIGCONT);
+            if (adressraum)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    const bool gemeldet = haupt && programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000);
+    faenger.join();
+    ASSERT_TRUE(adressraum) << "the sound's helper was never caught at work within a bounded address space";
+    EXPECT_LE(*adressraum, uint64_t{1} << 30);
+    ASSERT_TRUE(gemeldet);
+    const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(lied + nichtLesbar), std::string::npos) << mMeldungen->gezeigt[0].text;
+    const auto gemerkt = platform::GemerkterKlang(lied);
+    ASSERT_TRUE(gemerkt);
+    EXPECT_FALSE(gemerkt->Spielt());
+}
+
 // A received album whose page shows files that are pictures in their first bytes only (a text
 // behind a PNM header and an 18-byte TGA header, both under a photo's name, a PNG whose pixels are
 // garbage), real pictures from private folders (a key's QR code in ~/.ssh, a thumbnail cache) and a
@@ -493,6 +572,67 @@ TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKomme
     EXPECT_EQ(meldung.find(cmyk), std::string::npos) << meldung;
     EXPECT_EQ(testhilfe::LiesBytes(alben + "cmyk.jpg"), testhilfe::LiesBytes(cmyk));
     EXPECT_FALSE(album::AlbumUngespeichert());
+}
+
+// A received album whose page shows a link that leads to a text when the page reads its picture,
+// and to a photo while it reads (switched between the read's two looks, as a loop switching it
+// might): the page's read judges nothing of the text, and "Album speichern" copies nothing of it
+// into the album's folder, but names it as no picture.
+TEST_P(AlbumablageTest, EinGelesenesBildUrteiltNichtUeberEineAndereDatei)
+{
+    const std::string foto = bild("karte/foto.png", Qt::darkRed);
+    const std::string notiz = pfad("karte/notiz.txt");
+    testhilfe::SchreibeBytes(notiz, {'P', 'I', 'N', ' ', '1', '2', '3', '4', '\n'});
+    const std::string link = pfad("karte/bild.png");
+    const auto zeigeAuf = [&](const std::string& ziel) {
+        fs::remove(link);
+        fs::create_symlink(ziel, link);
+    };
+    zeigeAuf(notiz);
+    // The page reads on its workers: the switching ends under the lock, the link leading to the text.
+    std::mutex sperre;
+    bool aktiv = true;
+    int umgestellt = 0;
+    const auto beende = [&] {
+        const std::lock_guard halt(sperre);
+        aktiv = false;
+        zeigeAuf(notiz);
+    };
+    struct Haken {
+        std::function<void()> ende;
+        ~Haken()
+        {
+            ende();
+            imaging::SetzeLesehaken({});
+        }
+    } haken{beende};
+    imaging::SetzeLesehaken([&](const std::string& p, bool vorDemLesen) {
+        const std::lock_guard halt(sperre);
+        if (aktiv && p == link) {
+            zeigeAuf(vorDemLesen ? foto : notiz);
+            ++umgestellt;
+        }
+    });
+    hauptfenster::frmMDI* haupt = starteEmpfangenes({link});
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis(
+        [&] {
+            const std::lock_guard halt(sperre);
+            return umgestellt >= 2;
+        },
+        60000));
+    beende();
+
+    const std::string alben = pfad("alben/");
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "strand.png", "daten.js"}));
+    for (const auto& name : dateienIn(alben))
+        EXPECT_NE(testhilfe::LiesBytes(alben + name), testhilfe::LiesBytes(notiz)) << name;
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string keinBild = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("[Strand]\r" + link + keinBild), std::string::npos)
+        << mMeldungen->gezeigt[0].text;
 }
 
 // The save judges a file on the descriptor it copies from: a name swapped for a link to a private

@@ -97,14 +97,46 @@ TEST_F(BildurteilTest, GeurteiltWirdDieGeoeffneteDatei)
 TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
 {
     testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
-    const auto stand = imaging::StandVon(pfad("foto.jpg"));
-    ASSERT_TRUE(stand);
-    imaging::MerkeBildurteil(*stand, pfad("foto.jpg"), false);
-    EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
-    imaging::MerkeBildurteil(*stand, pfad("foto.jpg"), true);
-    EXPECT_TRUE(imaging::IstGanzesBild(pfad("foto.jpg")));
+    for (const bool ganz : {false, true}) {
+        const imaging::Leseurteil urteil(pfad("foto.jpg"));
+        ASSERT_GE(urteil.Fd(), 0);
+        urteil.Merke(ganz);
+        EXPECT_EQ(imaging::IstGanzesBild(pfad("foto.jpg")), ganz);
+    }
     text("foto.jpg", "kein Bild mehr");
     EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+}
+
+// A read's outcome is kept for the file the judgement opened, looked at on its descriptor: its
+// name switched to another file between the two looks changes nothing of what is kept, and
+// nothing is kept for the other file. A name that cannot be opened keeps nothing.
+TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
+{
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const std::string notiz = text("notiz.txt", "PIN 1234\n");
+    const std::string name = pfad("bild.jpg");
+    std::filesystem::create_symlink(pfad("foto.jpg"), name);
+    imaging::SetzeLesehaken([&](const std::string& p, bool vorDemLesen) {
+        if (p == name && !vorDemLesen) {
+            std::filesystem::remove(name);
+            std::filesystem::create_symlink(notiz, name);
+        }
+    });
+    {
+        const imaging::Leseurteil urteil(name);
+        EXPECT_GE(urteil.Fd(), 0);
+        // Said of a whole photo, "not whole" shows whether it was kept.
+        urteil.Merke(false);
+    }
+    imaging::SetzeLesehaken({});
+    const int foto = ::open(pfad("foto.jpg").c_str(), O_RDONLY);
+    ASSERT_GE(foto, 0);
+    EXPECT_FALSE(imaging::IstGanzesBild(foto, name));
+    ::close(foto);
+    EXPECT_FALSE(imaging::IstGanzesBild(name));
+
+    const imaging::Leseurteil fehlt(pfad("fehlt.jpg"));
+    EXPECT_LT(fehlt.Fd(), 0);
 }
 
 }  // namespace

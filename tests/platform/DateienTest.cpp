@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -433,6 +434,41 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
             EXPECT_FALSE(fs::exists(draussen + "nirgends"));
             EXPECT_EQ(LeseDatei(mOrdner + "quelle.jpg"), Bytes{'q'});
         }
+}
+
+// Areas nest when an export goes into a folder inside the album's folder while the album's own
+// thumbnails are written: the export folder the user chose there may be a link of the user's, and
+// its area, the innermost, rules what lies inside it (the link at its top taken as chosen, a link
+// below refused), while the album's area rules the rest of the album's folder. Whichever area
+// opened first.
+TEST_F(DateienTest, VonZweiSchreibbereichenEntscheidetDerInnere)
+{
+    const std::string album = mOrdner + "album/", draussen = mOrdner + "draussen/";
+    fs::create_directories(album);
+    fs::create_directories(draussen + "web");
+    fs::create_directories(draussen + "bilder");
+    fs::create_directory_symlink(draussen + "web", album + "web");
+    fs::create_directory_symlink(draussen + "bilder", draussen + "web/menu-images");
+    fs::create_directory_symlink(draussen + "bilder", album + "daumen");
+    for (const bool albumZuerst : {true, false}) {
+        SCOPED_TRACE(albumZuerst ? "das Album zuerst" : "der Export zuerst");
+        std::optional<Schreibbereich> erster, zweiter;
+        erster.emplace(albumZuerst ? album : album + "web");
+        zweiter.emplace(albumZuerst ? album + "web" : album);
+        EXPECT_EQ(Schreibbereich::Fuer(album + "web/index.html"), album + "web");
+        EXPECT_EQ(Schreibbereich::Fuer(album + "bild.jpg"), mOrdner + "album");
+        EXPECT_FALSE(SchreibeAtomar(album + "web/index.html", Bytes{1}));
+        EXPECT_FALSE(SchreibeAtomar(album + "bild.jpg", Bytes{2}));
+        for (const std::string& ziel : {album + "web/menu-images/a.gif", album + "daumen/b.jpg"}) {
+            const auto fehler = SchreibeAtomar(ziel, Bytes{3});
+            EXPECT_EQ(fehler ? fehler->nummer : 0, ELOOP) << ziel;
+        }
+        EXPECT_EQ(LeseDatei(draussen + "web/index.html"), Bytes{1});
+        EXPECT_EQ(LeseDatei(album + "bild.jpg"), Bytes{2});
+        EXPECT_TRUE(fs::is_empty(draussen + "bilder"));
+        fs::remove(draussen + "web/index.html");
+        fs::remove(album + "bild.jpg");
+    }
 }
 
 // An area holds for the writes of every thread while it lives (the export makes its pictures on

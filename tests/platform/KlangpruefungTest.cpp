@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
-
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,8 +21,10 @@
 #include "platform/Klangpruefung.h"
 #include "platform/Klangurteil.h"
 #include "platform/Midiklang.h"
+#include "platform/Midisynth.h"
 #include "platform/Oggklang.h"
 #include "support/HaengendeWav.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
@@ -86,6 +90,59 @@ TEST_F(Klangpruefung, NurWasDieSeiteSpieltIstEinKlang)
         EXPECT_EQ(platform::IstSpielbarerKlang(f.datei), f.klang) << f.datei;
 }
 
+// A song is read whole, chunk by chunk and event by event, as the synthesiser reads it: what
+// passes renders to a sound, and nothing else passes, whatever its first bytes. A chunk of
+// another kind before the track is skipped, as players do.
+TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
+{
+    const std::vector<uint8_t> lied = testhilfe::MidiNote(2);
+    const std::vector<uint8_t> kopf(lied.begin(), lied.begin() + 14), spur(lied.begin() + 14, lied.end());
+    const auto verbinde = [](std::initializer_list<std::vector<uint8_t>> teile) {
+        std::vector<uint8_t> bytes;
+        for (const auto& t : teile)
+            bytes.insert(bytes.end(), t.begin(), t.end());
+        return bytes;
+    };
+    const auto stueck = [](const std::string& art, const std::string& inhalt) {
+        std::vector<uint8_t> bytes(art.begin(), art.end());
+        const auto n = static_cast<uint32_t>(inhalt.size());
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
+                                   static_cast<uint8_t>(n)});
+        bytes.insert(bytes.end(), inhalt.begin(), inhalt.end());
+        return bytes;
+    };
+    const std::string text = "Kontonummer 123 456, PIN 7890\n";
+    std::vector<uint8_t> stumm = lied;
+    stumm[testhilfe::kMidiAnschlag] = 0;
+    std::vector<uint8_t> smpte = lied;
+    smpte[12] = 0xE7;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool klang;
+    } faelle[] = {
+        {"gut.mid", lied, true},
+        {"unbekanntes-stueck.mid", verbinde({kopf, stueck("XFIH", "hallo"), spur}), true},
+        {"text.mid", verbinde({{'M', 'T', 'h', 'd'}, {text.begin(), text.end()}}), false},
+        {"muellspur.mid", verbinde({kopf, stueck("MTrk", text)}), false},
+        {"endet-frueh.mid", {lied.begin(), lied.end() - 6}, false},
+        {"stumm.mid", stumm, false},
+        {"smpte.mid", smpte, false},
+    };
+    // The synthesiser, its sound font loaded once, renders what was judged a song and nothing else.
+    const std::string klangschrift = platform::FindeKlangschrift();
+    platform::Midisynth synth(klangschrift);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = schreibe(f.name, f.bytes);
+        const platform::Klangbefund befund = platform::PruefeKlang(datei);
+        EXPECT_EQ(befund.art, f.klang ? platform::Klangbefund::Art::Midi : platform::Klangbefund::Art::Unlesbar);
+        if (!klangschrift.empty()) {
+            EXPECT_EQ(!synth.Rendere(f.bytes, datei + ".wav").fehler, f.klang);
+        }
+    }
+}
+
 // The judgement is of the open file, as it is: the name may go meanwhile, and a file changed
 // under the same name is judged anew.
 TEST_F(Klangpruefung, GiltDerOffenenDateiWieSieIst)
@@ -147,6 +204,39 @@ TEST_F(Klangpruefung, WasJederBrowserSpieltGehtWieEsIst)
         EXPECT_EQ(platform::SpieltJederBrowser(fd, befund), f.wieEr);
         ::close(fd);
     }
+}
+
+// A judgement the helper made is kept, also when it ended at its own limit of processor time (a
+// decoder that loops for good on a crafted WAV): that file is not judged again. A helper our
+// clock ended (held without time, as a machine busy beyond measure may hold it) judged nothing:
+// its answer is no, and nothing is kept, so the file is judged again next time.
+TEST_F(Klangpruefung, NurWasDerHelferUrteilteWirdBehalten)
+{
+    using Art = platform::Klangbefund::Art;
+    const std::string haengt = schreibe("haengt.wav", testhilfe::HaengendeWav());
+    EXPECT_EQ(platform::PruefeKlang(haengt).art, Art::Unlesbar);
+    const auto gemerkt = platform::GemerkterKlang(haengt);
+    ASSERT_TRUE(gemerkt);
+    EXPECT_EQ(gemerkt->art, Art::Unlesbar);
+
+    // The helper is caught while its decoder loops; one that ended first is tried again on a new file.
+    std::optional<long> gehalten;
+    for (int versuch = 0; !gehalten && versuch < 20; ++versuch) {
+        const std::string datei = schreibe("gehalten" + std::to_string(versuch) + ".wav", testhilfe::HaengendeWav());
+        std::atomic<bool> fertig = false;
+        platform::Klangbefund befund;
+        std::thread pruefung([&] {
+            befund = platform::PruefeKlang(datei);
+            fertig = true;
+        });
+        gehalten = testhilfe::HalteHilfsprozessAn("brisora-pruefer", [&] { return !fertig; });
+        pruefung.join();
+        if (!gehalten)
+            continue;
+        EXPECT_EQ(befund.art, Art::Unlesbar);
+        EXPECT_EQ(platform::GemerkterKlang(datei), std::nullopt);
+    }
+    ASSERT_TRUE(gehalten) << "the helper was never caught at work";
 }
 
 // A helper that hangs, stays silent or is no longer wanted is killed, and its answer is no.

@@ -1,0 +1,80 @@
+#pragma once
+// The helper processes the program starts, seen from a test: one caught while it works and held
+// there (stopped, as a machine that gives it no time would hold it), and the limits it runs under.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace testhilfe {
+
+// The state letter of process `pid` ('R', 'S', 'T', 'Z', …); 0 when it is gone.
+inline char Prozesszustand(long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string zeile;
+    std::getline(stat, zeile);
+    const size_t klammer = zeile.rfind(')');
+    return klammer == std::string::npos || klammer + 2 >= zeile.size() ? '\0' : zeile[klammer + 2];
+}
+
+// Stops the first child of this process named `name` (as its program file is named) that is seen
+// while `suchen` says so (within a minute), and returns its id once it stands stopped; none when
+// none was caught alive. SIGCONT lets it go on, SIGKILL ends it.
+inline std::optional<long> HalteHilfsprozessAn(const std::string& name, const std::function<bool()>& suchen = {})
+{
+    namespace fs = std::filesystem;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < ende && (!suchen || suchen())) {
+        std::error_code f;
+        for (const auto& faden : fs::directory_iterator("/proc/self/task", f)) {
+            std::ifstream kinder(faden.path() / "children");
+            for (long pid = 0; kinder >> pid;) {
+                std::string programm;
+                std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), programm);
+                if (programm != name.substr(0, 15) || ::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
+                    continue;
+                // Stopped only when it had not ended already.
+                for (;;) {
+                    const char zustand = Prozesszustand(pid);
+                    if (zustand == 'T' || zustand == 't')
+                        return pid;
+                    if (zustand == 'Z' || zustand == '\0')
+                        return std::nullopt;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+// The soft limit of the address space of process `pid` in bytes, as /proc tells it; none for
+// "unlimited" or a process gone.
+inline std::optional<uint64_t> Adressraumgrenze(long pid)
+{
+    std::ifstream grenzen("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string zeile; std::getline(grenzen, zeile);) {
+        if (zeile.rfind("Max address space", 0) != 0)
+            continue;
+        std::istringstream werte(zeile.substr(std::string("Max address space").size()));
+        std::string weich;
+        werte >> weich;
+        if (weich == "unlimited")
+            return std::nullopt;
+        return std::stoull(weich);
+    }
+    return std::nullopt;
+}
+
+}  // namespace testhilfe
