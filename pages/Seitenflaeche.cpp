@@ -34,6 +34,7 @@
 #include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
 #include "imaging/Bildarbeiter.h"
+#include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
 #include "pages/bearbeiten/Undo.h"
@@ -609,20 +610,16 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const s
     }
     passeKnopfAn(knopf);
     knopf->show();
-    Bildauftrag auftrag;
-    auftrag.datei = pfad;
-    auftrag.umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung());
     // The worker makes the picture in the form a pixmap takes as it is, so the window's thread
     // neither copies nor converts it.
     auto gelesen = std::make_shared<QImage>();
     mLader->Lade(
         bild,
-        [auftrag = std::move(auftrag), gelesen] {
-            Bildergebnis ergebnis = ZeichneBild(auftrag);
-            const platform::PicturePtr& b = ergebnis.bild;
+        [pfad, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung()), gelesen] {
+            const platform::PicturePtr b = imaging::LadeBildDatei(pfad, umgebung);
             *gelesen = b && b->alpha ? steuerung::AlsQImage(b).convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                      : steuerung::AlsQImage(b).convertToFormat(QImage::Format_RGB32);
-            return ergebnis;
+            return Bildergebnis{b};
         },
         [this, knopf, pfad, gelesen](const Bildergebnis&) {
             if (gelesen->isNull()) {
