@@ -19,6 +19,7 @@
 #include "imaging/Bildurteil.h"
 #include "platform/Dateien.h"
 #include "platform/Bildnamen.h"
+#include "platform/Fadenregel.h"
 #include "platform/Klangnamen.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -169,6 +170,7 @@ std::string FindeMedium(const std::string& quelle, Medienart art, webexport::Exp
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
                           webexport::Exportzustand& zustand, const std::string&, const std::string&)
 {
+    const platform::Fensterfadenduldung duldung("the web export judges its pictures on the window's thread");
     if (art == Medienart::Klang)
         return PlatziereSeitenklang(quelle, zielOrdner, zustand);
     const std::string pfad = FindeMedium(quelle, art, zustand);

@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "export/Medien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Klangnamen.h"
 #include "platform/Klangpruefung.h"
 #include "platform/Oggklang.h"
@@ -142,6 +143,7 @@ std::string StummeKlaengeText(const webexport::Exportzustand& zustand)
 std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zielOrdner,
                                  webexport::Exportzustand& zustand)
 {
+    const platform::Fensterfadenduldung duldung("the web export judges its page sounds on the window's thread");
     const std::string gefunden = FindeMedium(pfad, Medienart::Klang, zustand);
     if (gefunden.empty())
         return {};

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 #include "platform/Laufzeitfehler.h"
 
@@ -155,6 +156,7 @@ bool jpegHaeltSeineGroesse(QSize groesse, qsizetype bytes)
 
 PicturePtr LoadPicture(const std::string& pfad)
 {
+    NieImFensterfaden("platform::LoadPicture");
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
     const std::optional<Bytes> datei = LeseDatei(pfad);
     if (!datei)

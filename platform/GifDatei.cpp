@@ -5,6 +5,8 @@
 
 #include <gif_lib.h>
 
+#include "platform/Fadenregel.h"
+
 namespace platform {
 
 // The reader's state lives in a namespace of its own, not an anonymous one: `GifLeser` holds it.
@@ -79,6 +81,7 @@ bool IstGif(const QByteArray& bytes)
 GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen, const std::atomic<bool>* halt)
     : mBytes(std::move(bytes)), mGrenzen(grenzen), mHalt(halt), mIntern(std::make_unique<Zustaende>())
 {
+    NieImFensterfaden("platform::GifLeser");
     if (mBytes.size() < 6 || !IstGif(mBytes)) {
         mZustand = GifFehler::KeinGif;
         return;

@@ -5,8 +5,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "platform/GifDatei.h"
 #include "controls/imagebox/Png.h"
+#include "imaging/Bildarbeiter.h"
+#include "platform/GifDatei.h"
 
 namespace bildbox {
 
@@ -63,16 +64,10 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     return bestes;
 }
 
-}  // namespace
-
-bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+// The picture of the bytes by their signature, and its kind; a null image for none.
+void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t& typ)
 {
-    if (bytes.size() <= 56)
-        return false;
-    ziel.DestroyDIB();
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
-    QImage bild;
-    int32_t typ = img_None;
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
         bild = DekodierePng(bytes, kGroesstePixelzahl);
         typ = img_PNG;
@@ -90,6 +85,19 @@ bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool beha
         bild = mitQt(bytes, "jpeg", wunsch);
         typ = img_Bitmap;
     }
+}
+
+}  // namespace
+
+bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+{
+    if (bytes.size() <= 56)
+        return false;
+    ziel.DestroyDIB();
+    QImage bild;
+    int32_t typ = img_None;
+    // Decoded away from the window's thread; the box takes the picture after.
+    imaging::LiesAbseits([&] { dekodiereBytes(bytes, wunsch, bild, typ); });
     if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
         return false;
     ziel.Setze(std::move(bild), typ, behalte ? bytes : QByteArray());

@@ -13,8 +13,8 @@
 namespace bildbox {
 
 // `LoadPicture_Stream`: 56 bytes or fewer fail at once and leave the picture as it is; otherwise
-// the picture is emptied and then decoded. With `behalte` the bytes are kept with the picture.
-// False when nothing was decoded.
+// the picture is emptied and then decoded, away from the window's thread (`imaging::LiesAbseits`).
+// With `behalte` the bytes are kept with the picture. False when nothing was decoded.
 bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte);
 
 }  // namespace bildbox

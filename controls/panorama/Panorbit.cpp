@@ -23,6 +23,8 @@
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
+#include "imaging/Bildarbeiter.h"
+#include "imaging/Nebenlesung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
@@ -101,7 +103,7 @@ void Knopf(QToolButton& k, QWidget* eltern, int x, const char* zeichen, const QS
 
 }  // namespace
 
-Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
+Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(new imaging::Nebenlesung(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -683,20 +685,26 @@ void Panorbit::tmrPicLoad_Timer()
     const Ladequelle quelle = WaehleQuelle(mPictureFromURL.toStdString(), mAlternativerPfad.toStdString());
     if (quelle.art != Ladequelle::Art::Datei)
         return;
-    if (!IstGif(quelle.ort)) {
-        platform::PicturePtr bild;
-        for (const std::string& pfad : Dateikandidaten(quelle.ort, mAlternativerPfad.toStdString())) {
-            if (!QFileInfo(QString::fromStdString(pfad)).isFile())
-                continue;
-            bild = LadeBild(pfad);
-            break;
-        }
-        // A local picture that does not load leaves the old picture and view.
-        if (!bild || !Als32Bit(bild))
-            return;
-        SetPicture(bild);
+    if (IstGif(quelle.ort)) {
+        mDateilesung->Vergiss();
+        BildGeladen();
+        return;
     }
-    BildGeladen();
+    // Read on the picture workers; the old picture and view stay until it is in, and a picture
+    // that does not load leaves them.
+    mDateilesung->Lies(
+        [kandidaten = Dateikandidaten(quelle.ort, mAlternativerPfad.toStdString())] {
+            for (const std::string& pfad : kandidaten)
+                if (QFileInfo(QString::fromStdString(pfad)).isFile())
+                    return LadeBild(pfad);
+            return platform::PicturePtr();
+        },
+        [this](const platform::PicturePtr& bild) {
+            if (!bild || !Als32Bit(bild))
+                return;
+            SetPicture(bild);
+            BildGeladen();
+        });
 }
 
 void Panorbit::tmrPicread_Timer()
@@ -739,12 +747,14 @@ void Panorbit::AbrufFertig()
     } else if (abruf->error() != QNetworkReply::NoError) {
         ZeigeFehler(fehlerText + abruf->errorString(), QStringLiteral("Fehler "));
     } else {
-        const QImage bild = QImage::fromData(abruf->read(kGroessterAbruf));
-        if (bild.isNull())
+        // Decoded away from the window's thread, as every picture.
+        platform::PicturePtr bild;
+        imaging::LiesAbseits([&, daten = abruf->read(kGroessterAbruf)] { bild = steuerung::AlsPicture(QImage::fromData(daten)); });
+        if (!bild)
             ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),
                         QStringLiteral("Fehler "));
         else
-            SetPicture(steuerung::AlsPicture(bild));
+            SetPicture(bild);
     }
     // A failed read keeps the old picture, with the view back at the start values.
     BildGeladen();

@@ -30,6 +30,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+namespace imaging {
+class Nebenlesung;
+}
+
 namespace panorama {
 
 class Panorbit : public steuerung::Steuerelement {
@@ -365,6 +369,7 @@ private:
     int32_t mHotspotUnderMouse = 0;
     int32_t mHotspotJumped = 0;
     int mZeiger = 0;
+    imaging::Nebenlesung* mDateilesung;  // the local picture being read
     QNetworkAccessManager* mNetz = nullptr;
     QPointer<QNetworkReply> mAbruf;
     QPointer<Vollbild> mVollbild;

@@ -18,6 +18,7 @@
 #include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -68,6 +69,7 @@ std::string Zipgrund(zip_error_t* fehler)
 // The archive opened through the program's reader, which refuses what is not a regular file.
 ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
 {
+    platform::NieImFensterfaden("vorlagen::Oeffne");
     platform::DateiFehler df;
     const int fd = platform::OeffneZumLesen(archiv, &df);
     if (fd < 0) {
@@ -155,6 +157,7 @@ void JederBildpfad(Seite& seite, F&& f)
 
 Archivinhalt LeseArchivinhalt(const std::string& archiv)
 {
+    const platform::Fensterfadenduldung duldung("the template import reads its archive on the window's thread");
     Archivinhalt inhalt;
     ZipLeser za = Oeffne(archiv, inhalt.fehler);
     if (!za)
@@ -169,6 +172,7 @@ Archivinhalt LeseArchivinhalt(const std::string& archiv)
 
 Importergebnis ImportiereVorlage(const std::string& archiv)
 {
+    const platform::Fensterfadenduldung duldung("the template import unpacks on the window's thread");
     std::string fehler;
     ZipLeser za = Oeffne(archiv, fehler);
     if (!za)

@@ -52,6 +52,7 @@
 #include "platform/Baender.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
+#include "support/AufArbeiter.h"
 #include "support/Programmfixture.h"
 #include "support/TestUmgebung.h"
 #include "support/Testordner.h"
@@ -573,7 +574,7 @@ TEST_P(AlbumoeffnenTest, FotosKommenWieImSpeicherDekodiertAn)
             ASSERT_TRUE(fotos.count(b.Bilddatei));
             seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
             auftrag.vorgelesen = imSpeicherDekodiert(fotos[b.Bilddatei], breite, hoehe, auftrag.minBreite, auftrag.minHoehe);
-            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
+            const QImage soll = steuerung::AlsQImage(testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag).bild; }));
             ASSERT_EQ(soll.size(), QSize(100, 75));
             QVariant wert;
             ASSERT_NE(f->Image1(n), nullptr);
@@ -655,7 +656,8 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
             SCOPED_TRACE(testing::Message() << "page " << s << ", picture " << n);
             const album::tBildElement& b =
                 kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(s)].Slot)].Bilder[static_cast<size_t>(n)];
-            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(programmlauf::GezeichneterAuftrag(b)).bild);
+            const seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
+            const QImage soll = steuerung::AlsQImage(testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag).bild; }));
             ASSERT_EQ(soll.size(), QSize(100, 75));
             EXPECT_TRUE(bildVon(s, n) == soll);
         }

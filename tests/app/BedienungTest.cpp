@@ -71,6 +71,7 @@
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
+#include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -862,7 +863,8 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
             QVariant wert;
             ASSERT_FALSE(steuerung::Hole(box, QStringLiteral("Picture"), wert));
             const album::tBildElement& b = daten(*s).Bilder[static_cast<size_t>(n)];
-            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(programmlauf::GezeichneterAuftrag(b)).bild);
+            const seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
+            const QImage soll = steuerung::AlsQImage(testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag).bild; }));
             ASSERT_EQ(soll.size(), QSize(200, 150));
             EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll) << s->Titel() << " " << n;
         }

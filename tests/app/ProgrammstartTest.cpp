@@ -57,6 +57,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
 #include "support/Albumschritte.h"
+#include "support/AufArbeiter.h"
 #include "support/SkriptDialoge.h"
 #include "support/Testordner.h"
 #include "support/Programmfixture.h"
@@ -873,8 +874,9 @@ TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
     });
     EXPECT_EQ(ergebnis, 0);
     EXPECT_TRUE(alleDa);
-    (void)explorer::erzeugeThumbNail(pfad("fotos/foto0.jpg"), thumb("selbst.jpg"), kern().Programmpfad,
-                                     explorer::kThumbKlein, {});
+    (void)testhilfe::AufArbeiter([&, programmpfad = kern().Programmpfad] {
+        return explorer::erzeugeThumbNail(pfad("fotos/foto0.jpg"), thumb("selbst.jpg"), programmpfad, explorer::kThumbKlein, {});
+    });
     for (const auto& name : namen)
         EXPECT_EQ(testhilfe::LiesBytes(thumb(name)), testhilfe::LiesBytes(thumb("selbst.jpg"))) << name;
 }

@@ -76,6 +76,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/geometrie/Anordnung.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Baender.h"
 #include "platform/Bildschirm.h"
 #include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
@@ -941,6 +942,7 @@ TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
     const auto* unter = haupt.Arbeitsflaeche()->currentSubWindow();
     const auto* neu = dynamic_cast<const seiten::frmNotePad*>(unter);
     ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }, 60000));  // the buttons' pictures
     for (const QLabel* knopf : {neu->Flaeche().PicZurueck(), neu->Flaeche().PicInhalt(), neu->Flaeche().PicVor()})
         EXPECT_EQ(knopf->pixmap().size(), QSize(88, 33));
 }
@@ -1135,9 +1137,14 @@ TEST_P(SeitenbedienungTest, EineNeueSeiteLiestJedesBildEinmal)
     vorlage.Bilder.push_back(foto);
     vorlage.Reihenfolge.push_back({static_cast<int32_t>(vorlage.Bilder.size() - 1), "bild"});
     Oeffnungen oeffnungen(pfad("bilder"));
+    // One picture worker: the page's picture, read through the descriptor its judgement opened
+    // (which the decoder opens anew by its path), counts as one open only while no other file's
+    // open falls between the two.
+    platform::SetzeFaeden(1);
     haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
     ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));
     Runde();
+    platform::SetzeFaeden(0);
     const auto gezaehlt = oeffnungen.Zaehle();
     for (int i = 1; i <= nr; ++i) {
         const std::string name = "b" + std::to_string(i) + ".jpg";

@@ -15,6 +15,7 @@
 #include "tests/controls/GifSchreiber.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/AufArbeiter.h"
 #include "support/Testordner.h"
 #include "support/WarteBis.h"
 
@@ -40,6 +41,13 @@ std::vector<GifTestFrame> vierFrames()
         {2, 1, 1, 1, {3}, -1, 3, -1},
         {3, 0, 1, 1, {0}, 3, 1, -1},
     };
+}
+
+// The decoder run on a thread of its own, as the program runs it: no file is decoded on the
+// window's thread, and this program has one.
+platform::GifFehler dekodiere(const QByteArray& bytes, platform::GifDatei& gif, platform::Grenzen grenzen = {})
+{
+    return testhilfe::AufArbeiter([&] { return platform::DekodiereGif(bytes, gif, grenzen); });
 }
 
 class GifFxTest : public ::testing::Test {
@@ -127,7 +135,7 @@ TEST_F(GifFxTest, FramesWerdenAufDenBildschirmBeschnitten)
     frames.push_back({3, 1, 200, 100, std::vector<unsigned char>(20000, 2), 5, 1, -1});
     frames.push_back({60000, 60000, 2, 2, {1, 1, 1, 1}, 5, 1, -1});
     platform::GifDatei gif;
-    ASSERT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
+    ASSERT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
     ASSERT_EQ(gif.frames.size(), 6u);
     EXPECT_EQ(gif.frames[4].breite, 1);
     EXPECT_EQ(gif.frames[4].hoehe, 1);
@@ -216,7 +224,7 @@ TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
     }
     for (qsizetype n = 0; n < heil.size() - 1; ++n) {
         platform::GifDatei gif;
-        EXPECT_NE(platform::DekodiereGif(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
+        EXPECT_NE(dekodiere(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
         EXPECT_TRUE(gif.frames.empty());
     }
 }
@@ -256,12 +264,12 @@ TEST(GifDatei, GrenzenVorDemSpeicher)
 {
     platform::GifDatei gif;
     const QByteArray gross = testhilfe::SchreibeGif(65535, 65535, {{0, 0, 1, 1, {1}, 5, 1, -1}});
-    EXPECT_EQ(platform::DekodiereGif(gross, gif), platform::GifFehler::ZuGross);
+    EXPECT_EQ(dekodiere(gross, gif), platform::GifFehler::ZuGross);
     platform::Grenzen eng;
     eng.gesamtPixel = 10;
-    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng),
+    EXPECT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng),
               platform::GifFehler::ZuGross);
-    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, {}), gif), platform::GifFehler::KeinBild);
+    EXPECT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, {}), gif), platform::GifFehler::KeinBild);
 }
 
 TEST_F(GifFxTest, BeutelLaedtDieDateiWieder)

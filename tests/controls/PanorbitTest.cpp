@@ -19,6 +19,7 @@
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/panorama/Panorbit.h"
 #include "support/Markupwache.h"
+#include "support/WarteBis.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -217,7 +218,7 @@ TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
     gestartet();
     ASSERT_TRUE(p.tmrPicLoad.isActive());
     p.tmrPicLoad_Timer();
-    EXPECT_EQ(p.Sicht().PW(), 800);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 800; }, 60000)) << "read on a worker";
     EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().ZoomFull);
     const uint32_t mitte = reinterpret_cast<const uint32_t*>(p.Flaeche()->Ansicht().Zeile(150))[0];
     EXPECT_EQ(mitte & 0xFF, 7u) << "the picture is on the surface";
@@ -232,7 +233,7 @@ TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
     p.SetAlternativerPfad(ordner.path() + "/");
     setze(p, "PictureFromURL", "/anderswo/klein.bmp");
     p.tmrPicLoad_Timer();
-    EXPECT_EQ(p.Sicht().PW(), 50);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 50; }, 60000));
 }
 
 TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)

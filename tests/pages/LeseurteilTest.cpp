@@ -11,6 +11,7 @@
 #include "album/Elementtags.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Bildauftrag.h"
+#include "support/AufArbeiter.h"
 #include "Seitenfixture.h"
 
 namespace {
@@ -65,14 +66,15 @@ TEST_F(Leseurteil, EinGelesenesBildUrteiltNurUeberSeineDatei)
                     auftrag.hoehe = auftrag.minHoehe = 30;
                     auftrag.T = album::LiesRahmentag("");
                     auftrag.E = album::LiesEffekttag("");
-                    ergebnis = seiten::ZeichneBild(auftrag);
+                    ergebnis = testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag); });
                 }
                 ASSERT_EQ(umgestellt, 2);
                 EXPECT_EQ(ergebnis.ganz, !textZuerst);
                 // Asked under the name, as the album save asks: the name leads where it first did.
-                EXPECT_EQ(imaging::IstGanzesBild(name), !textZuerst);
+                const auto ganz = [&] { return testhilfe::AufArbeiter([&] { return imaging::IstGanzesBild(name); }); };
+                EXPECT_EQ(ganz(), !textZuerst);
                 zeigeAuf(notiz);
-                EXPECT_FALSE(imaging::IstGanzesBild(name));
+                EXPECT_FALSE(ganz());
                 fs::remove(name);
                 fs::remove(foto);
             }

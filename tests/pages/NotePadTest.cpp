@@ -24,6 +24,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "pages/Bildlader.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -40,6 +41,7 @@
 #include "support/Albumschritte.h"
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
+#include "support/WarteBis.h"
 
 using album::Elementart;
 
@@ -820,6 +822,7 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     auto& seite = kern().SeitenDaten[1];
     seite.Navigation.BildInhalt = bilddatei("inhalt.png", 40, 20);
     f->NeuZeichnen();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !flaeche.Lader().Laedt(); }, 60000));  // the button's picture
     const auto& text = seite.Texte[1];
     const QRect textfeld = flaeche.Label1(1)->geometry();
     EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(40, 20));

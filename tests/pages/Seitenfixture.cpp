@@ -11,7 +11,9 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/imagebox/Bibliothek.h"
 #include "controls/panorama/Bibliothek.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
+#include "support/WarteBis.h"
 #include "ui/QtAnwendung.h"
 
 namespace testhilfe {
@@ -58,6 +60,11 @@ void SeitenTest::legeSlotsAn(int anzahl)
 }
 
 album::tSeite& SeitenTest::seite(int slot) { return album::kern().SeitenDaten[static_cast<size_t>(slot)]; }
+
+bool SeitenTest::seitenbilderDa() const
+{
+    return WarteBis([this] { return !mFlaeche->Lader().Laedt(); }, 60000);
+}
 
 std::string SeitenTest::bilddatei(const std::string& name, int breite, int hoehe, QColor farbe) const
 {

@@ -24,6 +24,8 @@ protected:
     // Gives the page slots 1 … anzahl in use and the surface of slot 1.
     void legeSlotsAn(int anzahl);
     [[nodiscard]] album::tSeite& seite(int slot = 1);
+    // Whether every picture the page reads on the workers came in (with a deadline far past any run).
+    [[nodiscard]] bool seitenbilderDa() const;
     // A picture file of one colour in the test folder; the ending picks the format.
     [[nodiscard]] std::string bilddatei(const std::string& name, int breite, int hoehe, QColor farbe = Qt::red) const;
 

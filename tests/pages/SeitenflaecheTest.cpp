@@ -267,18 +267,23 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     EXPECT_EQ(bild.pixelColor(4, 4), QColor(0, 255, 0));
     EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 20, 20)).toImage().pixelColor(3, 4), QColor(255, 0, 255));
 
-    // A picture: tiled, and a changed background shows at the next paint.
+    // A picture: tiled, made on the workers, the page's colour showing until it is in; a changed
+    // background is made anew.
     album::kern().ProgrammOptionen.RasterZeigen = 0;
     QImage muster(250, 220, QImage::Format_RGB32);
     muster.fill(Qt::blue);
     muster.setPixelColor(249, 0, Qt::yellow);  // the last column lies under the next tile
     ASSERT_TRUE(muster.save(QString::fromStdString(pfad("muster.png"))));
     seite().Hintergrundbild = pfad("muster.png");
+    EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(240, 0, 20, 20)).pixelColor(9, 0), QColor(0, 255, 0));
+    ASSERT_TRUE(seitenbilderDa());
     bild = mFlaeche->PicWorkspace_Paint(QRect(240, 0, 20, 20));
     EXPECT_EQ(bild.pixelColor(9, 0), QColor(Qt::blue));  // x = 249: the second tile starts there
     EXPECT_EQ(bild.pixelColor(8, 0), QColor(Qt::blue));
     EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(240, 0, 20, 20)).toImage().pixelColor(9, 0), QColor(Qt::blue));
     seite().Hintergrundbild = bilddatei("rot.png", 300, 300, Qt::red);
+    EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(0, 0, 4, 4)).pixelColor(0, 0), QColor(0, 255, 0));
+    ASSERT_TRUE(seitenbilderDa());
     EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(0, 0, 4, 4)).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
@@ -294,7 +299,7 @@ TEST_F(Seitenflaeche_, NeuZeichnenUeberDieEreignispumpe)
     });
     mFlaeche->NeuZeichnen();
     platform::SetzeEreignispumpe(alt);
-    EXPECT_EQ(gepumpt, 1);
+    EXPECT_GE(gepumpt, 1);  // also while the picture is read on a worker
     EXPECT_NE(mFlaeche->Image1(1), nullptr);
     EXPECT_TRUE(mFlaeche->updatesEnabled());
 }

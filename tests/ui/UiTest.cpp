@@ -24,9 +24,13 @@
 
 #include "album/Kern.h"
 #include "album/Meldungslayout.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/Nebenlesung.h"
+#include "imaging/cDIBSection.h"
 #include "pages/Textmessen.h"
 #include "support/Fensterverwalter.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/ui/QtAnwendung.h"
 #include "ui/Bildschirmlage.h"
 #include "ui/FrageDialog.h"
@@ -376,16 +380,33 @@ TEST_F(Fenster, GestalteControls)
     EXPECT_TRUE(eigen->icon().isNull());
 }
 
-TEST_F(Fenster, MaleBildInBoxSkaliert)
+// The box shows what the program's own reading reads, a TIFF too, scaled, once the worker has read
+// it; a missing file, or another file asked for before the first is in, leaves it empty.
+TEST_F(Fenster, MaleBildInBoxZeigtJedesFormatDerSeiteSkaliert)
 {
-    QImage bild(8, 4, QImage::Format_RGB32);
-    bild.fill(Qt::red);
-    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("b.png"))));
+    imaging::cDIBSection bild;
+    ASSERT_TRUE(bild.Create(8, 4));
+    bild.effectFarbflaeche(0x0000FF);
     QLabel box;
     box.resize(40, 30);
-    ui::MaleBildInBox(box, pfad("b.png"));
-    EXPECT_EQ(box.pixmap().size(), QSize(40, 30));
+    for (const char* name : {"b.png", "b.tif", "b.jpg", "b.bmp"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(imaging::SpeichereDIB(bild, pfad(name), 95));
+        ui::MaleBildInBox(box, pfad(name));
+        EXPECT_TRUE(box.pixmap().isNull());  // not before it is read
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !box.pixmap().isNull(); }, 30000));
+        EXPECT_EQ(box.pixmap().size(), QSize(40, 30));
+        const QColor mitte = box.pixmap().toImage().pixelColor(20, 15);
+        EXPECT_GT(mitte.red(), 200);
+        EXPECT_LT(mitte.green(), 60);
+    }
     ui::MaleBildInBox(box, pfad("fehlt.png"));
+    EXPECT_TRUE(box.pixmap().isNull());
+    ui::MaleBildInBox(box, pfad("b.png"));
+    ui::MaleBildInBox(box, pfad("fehlt.png"));
+    const auto* lesung = static_cast<const imaging::Nebenlesung*>(box.findChild<QObject*>(QStringLiteral("Vorschaulesung")));
+    ASSERT_NE(lesung, nullptr);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !lesung->Liest(); }, 30000));
     EXPECT_TRUE(box.pixmap().isNull());
 }
 

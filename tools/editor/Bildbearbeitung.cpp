@@ -9,6 +9,7 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Fadenregel.h"
 #include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -194,6 +195,7 @@ album::Erfolg Bildbearbeitung::fuegeAusgewaehltesHinzu()
 
 void Bildbearbeitung::cmdOriginalEinpassen_Click()
 {
+    const platform::Fensterfadenduldung duldung("the editor fits its first picture on the window's thread");
     ein1zu1 = false;
     if (listeAlleBilder.empty())
         return;
@@ -209,6 +211,7 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
 
 void Bildbearbeitung::cmdOriginal1zu1_Click()
 {
+    const platform::Fensterfadenduldung duldung("the editor reads its first picture at full size on the window's thread");
     offsetX = offsetY = 0;
     if (listeAlleBilder.empty())
         return;

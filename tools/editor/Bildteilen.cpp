@@ -12,6 +12,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Textteile.h"
 
 namespace editor {
@@ -32,6 +33,7 @@ int32_t kachelmass(int32_t mass, int32_t teile)
 
 bool lade(imaging::cDIBSection& dib, const std::string& pfad)
 {
+    const platform::Fensterfadenduldung duldung("the split reads its pictures on the window's thread");
     if (imaging::LoadJPG(dib, pfad))
         return true;
     dib.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));

@@ -20,6 +20,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -119,6 +120,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                                                           const std::vector<std::string>& pfade,
                                                           const album::Rueckfrage& frage)
 {
+    const platform::Fensterfadenduldung duldung("the resize run reads its pictures on the window's thread");
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
     geschrieben.resize(pfade.size());

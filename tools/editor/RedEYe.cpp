@@ -9,6 +9,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "tools/editor/RotAuge.h"
 
 namespace editor {
@@ -45,6 +46,7 @@ void rolle(Rollbalken& balken, double delta, void (RedEYe::*aenderung)(int32_t),
 
 album::Ergebnis<bool> RedEYe::Lade(const std::string& pfad)
 {
+    const platform::Fensterfadenduldung duldung("red-eye reads its picture on the window's thread");
     mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mBild.hdc())
         return {false,

@@ -21,6 +21,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -101,6 +102,7 @@ std::string zeitzeile(double ms)
 Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
                                   const Stapeloptionen& o)
 {
+    const platform::Fensterfadenduldung duldung("the editor's run reads its pictures on the window's thread");
     Stapelergebnis ergebnis;
     const auto zeige = [&](const std::string& text) {
         if (status)

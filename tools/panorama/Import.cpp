@@ -9,6 +9,7 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fadenregel.h"
 #include "platform/Zahlen.h"
 
 namespace panowerk {
@@ -25,6 +26,7 @@ std::string Letzte20(const std::string& text)
 
 Importbericht BilderImportieren(Panoramamacher& m)
 {
+    const platform::Fensterfadenduldung duldung("the panorama maker imports on the window's thread");
     Importbericht bericht;
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
     m.Quelle.clear();

@@ -1,5 +1,7 @@
 #include "tools/panorama/Naehte.h"
 
+#include "platform/Fadenregel.h"
+
 namespace panowerk {
 
 std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe)
@@ -21,6 +23,7 @@ std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, in
 
 std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt)
 {
+    const platform::Fensterfadenduldung duldung("the seam editor reads its two pictures on the window's thread");
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
     if (i < 0 || i >= n || static_cast<int32_t>(m.Quelle.size()) != n)
         return nullptr;

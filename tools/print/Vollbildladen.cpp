@@ -1,6 +1,7 @@
 #include "tools/print/Vollbildladen.h"
 
 #include "album/Albumladeumgebung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 
@@ -8,9 +9,10 @@ namespace druck {
 
 bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad)
 {
-    if (imaging::LoadJPG(dib, pfad))
-        return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+        if (!imaging::LoadJPG(dib, pfad))
+            dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+    });
     return dib.hdc() != nullptr;
 }
 

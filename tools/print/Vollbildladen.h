@@ -1,6 +1,7 @@
 #pragma once
 // Reading a picture file at full size as the print sheet and the AVI maker do: JPEG through our
-// codec straight into the section, every other format through the general loader.
+// codec straight into the section, every other format through the general loader; away from the
+// window's thread (`imaging::LiesAbseits`).
 
 #include <string>
 

@@ -481,7 +481,7 @@ TEST_F(Hintergrunddialog, VorschauLiestDasBildNurNachAenderung)
     auto* vorschau = fenster.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
     auto* titel = fenster.findChild<QLineEdit*>(QStringLiteral("txtTitel"));
     ASSERT_TRUE(vorschau && titel);
-    ASSERT_FALSE(vorschau->pixmap().isNull());
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !vorschau->pixmap().isNull(); }, 60000));  // read on a worker
 
     // The file gone: typing keeps the drawn preview, as it does not read the file again.
     fs::remove(bild);

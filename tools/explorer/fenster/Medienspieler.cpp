@@ -1,6 +1,8 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QCoreApplication>
@@ -302,9 +304,6 @@ private:
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
-            // Judged here, so that opening it on the window's thread waits for nothing.
-            if (!wav.empty())
-                (void)platform::PruefeKlang(wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
@@ -339,61 +338,77 @@ private:
         mWartetAuf.reset();
     }
 
-    // Opens a sound file libsndfile reads as the open sound; false with the reason otherwise.
-    bool nimmKlang(const std::string& datei, platform::Klangfehler& grund)
-    {
-        mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
-        if (!mKlang)
-            return false;
-        mGemacht.Spielt(datei);
-        meldeStatus();
-        return true;
-    }
+    using Geoeffnet = std::function<void(std::shared_ptr<platform::Klangwiedergabe> offen, const platform::Klangfehler& grund)>;
 
-    // The wave file made for the open file, or why it could not be made: it opens, and plays if ▶
-    // was pressed meanwhile.
-    void oeffneGemacht(const std::string& wav, const std::string& fehler)
+    // Opens a sound file on a worker, where its judgement may wait for the helper (bounded, but
+    // too long for the window); `weiter` gets it here, or the reason it does not open, while the
+    // player still shows that file.
+    void oeffne(const std::string& datei, Geoeffnet weiter)
     {
-        platform::Klangfehler grund;
-        if (!fehler.empty())
-            scheitere(fehler);
-        else if (!nimmKlang(wav, grund))
-            scheitere(platform::KlangfehlerText(grund, album::Englisch()));
-        else if (mSpielwunsch)
-            spieleKlang(*mKlang, *mSpielwunsch);
-        mSpielwunsch.reset();
-    }
-
-    // A chosen sound: what libsndfile does not read (WMA, AAC, …) Qt's media backend decodes into
-    // a wave file first, as for a page's sound; a rate or channel count the output cannot take is
-    // told at once.
-    void oeffneKlangdatei(const std::string& pfad, uint64_t auftrag)
-    {
-        // Judged on a worker, a wait bounded but too long for the window; ▶ meanwhile plays it
-        // once it is open.
-        mWirdDekodiert = true;
+        const uint64_t auftrag = *mStand;
         QPointer<QWidget> streifen = mStreifen;
         QThreadPool::globalInstance()->start([=, this] {
-            (void)platform::PruefeKlang(pfad);
+            auto grund = std::make_shared<platform::Klangfehler>();
+            std::shared_ptr<platform::Klangwiedergabe> offen = platform::Klangwiedergabe::Oeffne(datei, *grund);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
                     if (streifen && mOffen && auftrag == *mStand)
-                        nachUrteil(pfad, auftrag);
+                        weiter(offen, *grund);
                 },
                 Qt::QueuedConnection);
         });
         meldeStatus();
     }
 
-    void nachUrteil(const std::string& pfad, uint64_t auftrag)
+    // Takes the sound opened as the open one and plays it if ▶ was pressed meanwhile.
+    void nimmKlang(const std::string& datei, std::shared_ptr<platform::Klangwiedergabe> offen)
+    {
+        mKlang = std::move(offen);
+        mGemacht.Spielt(datei);
+        if (mSpielwunsch)
+            spieleKlang(*mKlang, *mSpielwunsch);
+        mSpielwunsch.reset();
+        meldeStatus();
+    }
+
+    // The wave file made for the open file, or why it could not be made: it opens, and plays if ▶
+    // was pressed meanwhile.
+    void oeffneGemacht(const std::string& wav, const std::string& fehler)
+    {
+        if (!fehler.empty()) {
+            scheitere(fehler);
+            mSpielwunsch.reset();
+            return;
+        }
+        mWirdDekodiert = true;
+        oeffne(wav, [this, wav](std::shared_ptr<platform::Klangwiedergabe> offen, const platform::Klangfehler& grund) {
+            mWirdDekodiert = false;
+            if (offen) {
+                nimmKlang(wav, std::move(offen));
+                return;
+            }
+            scheitere(platform::KlangfehlerText(grund, album::Englisch()));
+            mSpielwunsch.reset();
+        });
+    }
+
+    // A chosen sound: what libsndfile does not read (WMA, AAC, …) Qt's media backend decodes into
+    // a wave file first, as for a page's sound; a rate or channel count the output cannot take is
+    // told at once. ▶ meanwhile plays it once it is open.
+    void oeffneKlangdatei(const std::string& pfad, uint64_t auftrag)
+    {
+        mWirdDekodiert = true;
+        oeffne(pfad, [this, pfad, auftrag](std::shared_ptr<platform::Klangwiedergabe> offen,
+                                          const platform::Klangfehler& grund) { nachUrteil(pfad, auftrag, std::move(offen), grund); });
+    }
+
+    void nachUrteil(const std::string& pfad, uint64_t auftrag, std::shared_ptr<platform::Klangwiedergabe> offen,
+                    const platform::Klangfehler& grund)
     {
         mWirdDekodiert = false;
-        platform::Klangfehler grund;
-        if (nimmKlang(pfad, grund)) {
-            if (mSpielwunsch)
-                spieleKlang(*mKlang, *mSpielwunsch);
-            mSpielwunsch.reset();
+        if (offen) {
+            nimmKlang(pfad, std::move(offen));
             return;
         }
         if (grund.art != platform::Klangfehler::Art::Medien) {
@@ -476,13 +491,14 @@ private:
     {
         if (wav.empty() || !mOffen || auftrag != *mStand)
             return;
-        platform::Klangfehler grund;
-        mFilmton = platform::Klangwiedergabe::Oeffne(wav, grund);
-        if (!mFilmton)
-            return;  // the video plays silent
-        mGemacht.Spielt(wav);
-        if (mSpieler && mSpieler->playbackState() == QMediaPlayer::PlayingState)
-            spieleKlang(*mFilmton, mSpieler->position());
+        oeffne(wav, [this, wav](std::shared_ptr<platform::Klangwiedergabe> offen, const platform::Klangfehler&) {
+            mFilmton = std::move(offen);
+            if (!mFilmton)
+                return;  // the video plays silent
+            mGemacht.Spielt(wav);
+            if (mSpieler && mSpieler->playbackState() == QMediaPlayer::PlayingState)
+                spieleKlang(*mFilmton, mSpieler->position());
+        });
     }
 
     void melde(const std::string& meldung)
@@ -538,8 +554,8 @@ private:
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
     platform::Klangstromfabrik mFabrik;
-    std::unique_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
-    std::unique_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
+    std::shared_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
+    std::shared_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
     QPointer<QObject> mDecoder;                            // decodes it
     QTimer* mTakt;
     ui::Stummhinweis mStumm;

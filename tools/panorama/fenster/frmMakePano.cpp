@@ -21,6 +21,7 @@
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fadenregel.h"
 #include "tools/panorama/Import.h"
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Speichern.h"
@@ -648,6 +649,7 @@ void frmMakePano::HScroll2_Change()
 
 void frmMakePano::StreifenZeichnen()
 {
+    const platform::Fensterfadenduldung duldung("the panorama maker reads its working copies on the window's thread");
     const panowerk::Streifen& s = mStreifen;
     QImage bild(mPicture4->size(), QImage::Format_RGB32);
     bild.fill(kGrau);
