@@ -198,10 +198,13 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
     if (listeAlleBilder.empty())
         return;
     imaging::cDIBSection bild;
-    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front(), album::Ladeumgebung()));
-    if (!bild.hdc())
+    // Read and fitted away from the window's thread; a read the user stopped changes nothing.
+    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (bild.hdc())
+                bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+        }) || !bild.hdc())
         return;
-    bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
     bild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0, bild.Width(),
                         bild.Height());
@@ -212,10 +215,11 @@ void Bildbearbeitung::cmdOriginal1zu1_Click()
     offsetX = offsetY = 0;
     if (listeAlleBilder.empty())
         return;
-    const std::string& pfad = listeAlleBilder.front();
-    if (!imaging::LoadJPG(mVollbild, pfad))
-        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    if (!mVollbild.hdc())
+    // The window's input waits meanwhile: nothing else uses the full picture while it is read.
+    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!imaging::LoadJPG(mVollbild, pfad))
+                mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        }) || !mVollbild.hdc())
         return;
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
     mVollbild.PaintPicture(ansicht.Picture1.hdc());

@@ -397,6 +397,11 @@ void frmMakePano::Timer1_Timer()
     mMacher->InnenBreite = width();
     const panowerk::Importbericht bericht = panowerk::BilderImportieren(*mMacher);
     beschaeftigt(false);
+    // Stopped, there is nothing to make a panorama of.
+    if (bericht.abgebrochen) {
+        close();
+        return;
+    }
     mStreifen.ZellenBreite = bericht.ZellenBreite;
     mStreifen.Auswahl.assign(mMacher->ListBilder.size(), false);
     mUngleich = !bericht.gleicheGroesse;
