@@ -33,6 +33,7 @@
 #include "tools/editor/fenster/frmRezise.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/QtDrucker.h"
+#include "tools/print/fenster/frmAVImaker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 
 using album::kern;
@@ -254,4 +255,42 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
                          EXPECT_EQ(teilen.result(), QDialog::Accepted);
                      });
     EXPECT_EQ(QImageReader(QString::fromStdString(mBilder + "riesigNr01.png")).size(), QSize(8192, 4096));
+}
+
+// The explorer's "AVI": the conversion reads the picture, and the list and its preview read the
+// converted bitmap, beside the window.
+TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
+{
+    QImage klein(40, 30, QImage::Format_RGB32);
+    klein.fill(Qt::darkCyan);
+    ASSERT_TRUE(klein.save(QString::fromStdString(mBilder + "a.bmp")));
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+    testhilfe::Nebenherwache wache(mBilder);
+    testhilfe::Nebenherwache::Stand arbeitsordner;
+    std::unique_ptr<druck::QtDrucker> drucker;
+    hauptfenster::ExplorerWerkzeuge werkzeuge{[&]() -> druck::IDrucker& {
+        if (!drucker)
+            drucker = std::make_unique<druck::QtDrucker>();
+        return *drucker;
+    }};
+    std::vector<std::string> liste;
+    werkzeuge.ZeigeModal = [&](QDialog& fenster) {
+        auto& avi = dynamic_cast<druck::frmAVImaker&>(fenster);
+        std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
+        testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
+        avi.Timer1_Timer();
+        liste = avi.macher().lstDIBList;
+        arbeitsordner = konvertiert.Jetzt();
+    };
+    werkzeuge.MakeAVI({mBilder + "a.bmp"});
+    ASSERT_EQ(liste.size(), 1u);
+    testhilfe::Nebenherwache::Stand stand = wache.Jetzt();
+    EXPECT_TRUE(stand.abseits);
+    EXPECT_GE(stand.drinnen["a.bmp"], 1);
+    EXPECT_EQ(stand.draussen["a.bmp"], 0);
+    // The bitmap made of it: read for the list and for the preview, both beside the window.
+    const std::string bitmap = std::filesystem::path(liste[0]).filename().string();
+    EXPECT_TRUE(arbeitsordner.abseits);
+    EXPECT_GE(arbeitsordner.drinnen[bitmap], 2);
+    EXPECT_EQ(arbeitsordner.draussen[bitmap], 0);
 }

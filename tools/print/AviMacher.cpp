@@ -261,7 +261,11 @@ album::Ergebnis<bool> AviMacher::fuegeHinzu(const std::string& pfad, std::string
 {
     album::Ergebnis<bool> ergebnis;
     cDib dib;
-    if (const album::Erfolg gelesen = dib.CreateFromFile(pfad); !gelesen) {
+    album::Erfolg gelesen;
+    // Read away from the window's thread; a read the user stopped adds nothing.
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) { gelesen = dib.CreateFromFile(pfad); }))
+        return ergebnis;
+    if (!gelesen) {
         ergebnis.nachrichten.push_back(*gelesen.grund());
         return ergebnis;
     }

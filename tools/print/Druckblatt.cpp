@@ -66,42 +66,40 @@ album::Ergebnis<bool> Druckblatt::Form_Load(const std::vector<std::string>& list
     album::Ergebnis<bool> ergebnis;
     status("Bitte warten ...", "Please wait ...", 10);
     status("Laden der Bilder...", "Loading Pictures...", 20);
-    // Read and reduced away from the window's thread, all in one wait; stopped, the sheet does not open.
-    std::vector<std::shared_ptr<imaging::cDIBSection>> bilder(liste.size());
-    std::vector<std::pair<float, float>> masse(liste.size());
-    if (!album::LiesNebenher(
-            [&](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
-                fortgang.gesamt = liste.size();
-                for (size_t n = 0; n < liste.size() && !fortgang.Angehalten(); ++n, ++fortgang.getan) {
-                    auto bild = std::make_shared<imaging::cDIBSection>();
-                    if (!LadeVollbild(*bild, liste[n], umgebung))
-                        continue;
-                    masse[n] = {static_cast<float>(bild->Width()), static_cast<float>(bild->Height())};
-                    MacheVorschaukopie(*bild);
-                    bilder[n] = std::move(bild);
-                }
-            },
-            album::Text("Laden der Bilder...", "Loading Pictures..."))) {
-        status("", "", 0);
-        return ergebnis;
-    }
+    const auto schritt =
+        static_cast<int32_t>(platform::RundeHalbGerade(70.0 / static_cast<double>(std::max<size_t>(liste.size(), 1))));
     std::string unlesbar;
     for (size_t n = 0; n < liste.size(); ++n) {
+        status("Laden der Bilder...", "Loading Pictures...", schritt * static_cast<int32_t>(n + 1) + 20);
+        auto bild = std::make_shared<imaging::cDIBSection>();
+        bool gelesen = false;
+        float breite = 0, hoehe = 0;
+        // Read and reduced away from the window's thread; stopped, the sheet does not open.
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                if (!(gelesen = LadeVollbild(*bild, liste[n], umgebung)))
+                    return;
+                breite = static_cast<float>(bild->Width());
+                hoehe = static_cast<float>(bild->Height());
+                MacheVorschaukopie(*bild);
+            })) {
+            status("", "", 0);
+            return {};
+        }
         // An entry that is no picture (an empty one names only the folder) is left out rather
         // than shown and printed as the picture before it.
-        if (!bilder[n]) {
+        if (!gelesen) {
             unlesbar += "\r\n" + liste[n];
             continue;
         }
         BildDateien.push_back(liste[n]);
         BildGedreht.push_back(false);
-        OrgBreite.push_back(masse[n].first);
-        OrgHoehe.push_back(masse[n].second);
+        OrgBreite.push_back(breite);
+        OrgHoehe.push_back(hoehe);
         for (auto* feld : {&PosLinks, &PosOben, &PosBreite, &PosHoehe})
             feld->push_back(0);
         Image1.push_back({});
         Image1Visible.push_back(false);
-        Vorschaubild.push_back(std::move(bilder[n]));
+        Vorschaubild.push_back(std::move(bild));
     }
     if (Anzahl() == 0) {
         ergebnis.nachrichten.push_back(
