@@ -1,5 +1,8 @@
 #include "album/Haken.h"
 
+#include <exception>
+#include <thread>
+
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
@@ -24,8 +27,18 @@ Haken::Haken()
       IstGanzesBild([](int, const std::string&) { return false; }),
       IstSpielbarerKlang([](int, const std::string&) { return false; }),
       Nebenher([](const std::string&, const std::function<void(Fortgang&)>& arbeit) {
+          // Away from the calling thread even here: it may be a window's, where no file is read.
           Fortgang fortgang;
-          arbeit(fortgang);
+          std::exception_ptr fehler;
+          std::thread([&] {
+              try {
+                  arbeit(fortgang);
+              } catch (...) {
+                  fehler = std::current_exception();
+              }
+          }).join();
+          if (fehler)
+              std::rethrow_exception(fehler);
           return !fortgang.Angehalten();
       })
 {

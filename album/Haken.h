@@ -58,8 +58,8 @@ struct Haken {
     std::function<bool(int fd, const std::string& name)> IstGanzesBild;
     std::function<bool(int fd, const std::string& name)> IstSpielbarerKlang;
     // Runs `arbeit` away from the window's thread while the program waits and shows how far it
-    // got, saying `text`; false when the user stopped it (`Nebenlauf.h`). The default runs it on
-    // the calling thread to its end.
+    // got, saying `text`; false when the user stopped it (`Nebenlauf.h`). The default runs it on a
+    // thread of its own to its end while the caller waits, and passes on what it throws.
     std::function<bool(const std::string& text, const std::function<void(Fortgang&)>& arbeit)> Nebenher;
 
     Haken();

@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
 
 #include "album/Kern.h"
+#include "album/Protokoll.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
-#include "pages/Bildlader.h"
+#include "imaging/Bildarbeiter.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fadenregel.h"
+#include "platform/Fensterfaden.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
@@ -36,6 +40,12 @@ int main(int argc, char** argv)
         return 1;
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
+    // A file decoded on the window's thread is a fault of the program, but the user's work goes
+    // on: the trace log names the entry it went through.
+    platform::SetzeFadenregel({platform::IstFensterfaden, [](std::string_view eingang) {
+                                   if (album::kern().Testmodus)
+                                       album::SchreibeLog(std::string(eingang) + " - Datei auf dem Fensterfaden gelesen");
+                               }});
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -48,6 +58,6 @@ int main(int argc, char** argv)
     start.Zeige();
     const int ergebnis = QApplication::exec();
     // Pictures still being read must not outlive what they use.
-    seiten::Bildlader::BeendeArbeiter();
+    imaging::BeendeBildarbeiter();
     return ergebnis;
 }

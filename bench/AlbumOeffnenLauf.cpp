@@ -49,8 +49,8 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
+#include "imaging/Bildarbeiter.h"
 #include "pages/Albumoeffnen.h"
-#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
         bench::LaufeImProgramm(oeffne);
     else
         bench::LaufeOhneHauptfenster(oeffne);
-    seiten::Bildlader::BeendeArbeiter();
+    imaging::BeendeBildarbeiter();
     const double prozessEnde = bench::Prozesszeit();
     const Uhr::duration ende = Uhr::now() - gProzessstart;
 

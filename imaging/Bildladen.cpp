@@ -12,6 +12,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Bildschirm.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
@@ -238,6 +239,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
 
 platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz)
 {
+    platform::NieImFensterfaden("imaging::LadeBildDatei");
     if (!gefunden(pfad, umgebung)) {
         if (ganz)
             *ganz = false;
@@ -248,12 +250,14 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
 
 platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz)
 {
+    platform::NieImFensterfaden("imaging::LadeBildAus");
     return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz);
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
                       int32_t, int32_t)
 {
+    platform::NieImFensterfaden("imaging::Loadpicture");
     if (!gefunden(pfad, umgebung))
         return {};
     const FreeImageSpur spur(umgebung.spur);

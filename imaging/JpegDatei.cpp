@@ -23,6 +23,7 @@
 #include "imaging/JpegMassstab.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Flaechenmittel.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
@@ -667,6 +668,7 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname)
 
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe)
 {
+    platform::NieImFensterfaden("imaging::LoadJPG");
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
@@ -677,6 +679,7 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)
 {
+    platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus");
     const Strom datei = oeffne(platform::DeskriptorPfad(fd));
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
@@ -684,6 +687,7 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 
 bool LoadJPGAus(cDIBSection& dib, int fd)
 {
+    platform::NieImFensterfaden("imaging::LoadJPGAus");
     const Strom datei = oeffne(platform::DeskriptorPfad(fd));
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
@@ -691,6 +695,7 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
 
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
 {
+    platform::NieImFensterfaden("imaging::LoadJPGGestreckt");
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     const Strom datei = oeffne(dateiname);
@@ -718,6 +723,7 @@ bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t quali
 JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, int32_t breite, int32_t hoehe,
                                              int32_t qualitaet)
 {
+    platform::NieImFensterfaden("imaging::SpeichereJPGVerkleinertAus");
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
     const Strom datei = oeffne(platform::DeskriptorPfad(fd));

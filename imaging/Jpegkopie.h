@@ -15,8 +15,8 @@ namespace imaging {
 [[nodiscard]] std::string FreierJpegName(const std::string& pfad);
 
 // Reads the picture (`LadeBildDatei` in the environment) and writes it as a JPEG of quality 98 under its free name (an icon without its
-// mask). The new path, or none when the picture cannot be read or the JPEG cannot be written (then
-// nothing is left behind).
+// mask), away from the window's thread (`LiesAbseits`). The new path, or none when the picture
+// cannot be read or the JPEG cannot be written (then nothing is left behind).
 [[nodiscard]] std::optional<std::string> WandleInJpeg(const std::string& pfad, const platform::Ladeumgebung& umgebung);
 
 }  // namespace imaging

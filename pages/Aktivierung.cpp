@@ -19,6 +19,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/Bildarbeiter.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
 #include "pages/Medienbericht.h"
@@ -315,7 +316,16 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
                         vorgelesen.NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
                 else
                     auftrag->geladen = vorgelesen.NimmVorgelesenesBild(auftrag->datei);
-                const Bildergebnis ergebnis = ZeichneBild(*auftrag);
+                // Read and drawn on a worker all the same; the window paints meanwhile, the box
+                // shown empty. What the wait lets run may have changed the page.
+                auftrag->umgebung = imaging::MitHinweisenImFenster(std::move(auftrag->umgebung));
+                Bildergebnis ergebnis;
+                const QPointer<steuerung::Steuerelement> ziel(box);
+                imaging::LiesAbseits([&] { ergebnis = ZeichneBild(*auftrag); });
+                seite = album::SeiteImSlot(slot);
+                b = seite ? elementVon(seite->Bilder, n) : nullptr;
+                if (!ziel || !b || FlaecheVon(slot) != flaeche || flaeche->Image1(n) != ziel.data())
+                    return false;
                 vermerkeGezeichnet(*b, *auftrag, ergebnis);
                 setzeErgebnis(*box, *auftrag, ergebnis);
                 if (!ergebnis.ganz)

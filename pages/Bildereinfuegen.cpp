@@ -16,6 +16,7 @@
 #include "album/Seitenslots.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildpruefung.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
@@ -233,8 +234,10 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
     platform::VerteileVoraus(
         einzeln, vorlauf,
         [&](const platform::Band& b) {
+            // A single picture, or work on one thread, runs here: it is read on a worker still.
             if (!vorbei)
-                gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[static_cast<size_t>(b.von)], wunsch);
+                imaging::LiesAbseits(
+                    [&] { gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[static_cast<size_t>(b.von)], wunsch); });
         },
         [&](const platform::Band& b) {
             const auto i = static_cast<size_t>(b.von);

@@ -6,11 +6,9 @@
 #include <set>
 #include <utility>
 
-#include <QCoreApplication>
-#include <QThreadPool>
 #include <QTimer>
 
-#include "platform/Baender.h"
+#include "imaging/Bildarbeiter.h"
 
 namespace seiten {
 
@@ -25,19 +23,6 @@ struct Bildlader::Postfach {
     std::set<uint64_t> gewollt;  // the orders not forgotten yet
     std::deque<std::pair<uint64_t, Bildergebnis>> fertig;
 };
-
-namespace {
-
-QThreadPool& bildpool()
-{
-    // Lives as long as the process: its workers may outlast every window.
-    static QThreadPool* pool = new QThreadPool;
-    if (pool->maxThreadCount() != platform::Faeden())
-        pool->setMaxThreadCount(platform::Faeden());
-    return *pool;
-}
-
-}  // namespace
 
 // How long the completions may keep the window's thread at a stretch.
 constexpr std::chrono::milliseconds kRunde{20};
@@ -63,24 +48,30 @@ Bildlader::~Bildlader()
 
 void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig)
 {
+    // A reader's notice (a metafile's) is a window of the program: it shows from the event loop.
+    auftrag.umgebung = imaging::MitHinweisenImFenster(std::move(auftrag.umgebung));
+    lade(nr, [auftrag = std::move(auftrag)] { return ZeichneBild(auftrag); }, std::move(fertig));
+}
+
+void Bildlader::Lade(Seitenbild bild, std::function<Bildergebnis()> arbeit, std::function<void(Bildergebnis)> fertig)
+{
+    lade(static_cast<int32_t>(bild), std::move(arbeit), std::move(fertig));
+}
+
+void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::function<void(Bildergebnis)> fertig)
+{
     Vergiss(nr);
     if (mOffen.empty()) {
         static int vorrang = 0;
         mVorrang = ++vorrang;
     }
-    // A reader's notice (a metafile's) is a window of the program: it shows from the event loop.
-    if (auftrag.umgebung.hinweis)
-        auftrag.umgebung.hinweis = [hinweis = std::move(auftrag.umgebung.hinweis)](int nummer, const std::string& text) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [hinweis, nummer, text] { hinweis(nummer, text); }, Qt::QueuedConnection);
-        };
     const uint64_t nummer = mNaechste++;
     mOffen[nr] = {nummer, std::move(fertig)};
     {
         std::lock_guard sperre(mPost->lock);
         mPost->gewollt.insert(nummer);
     }
-    bildpool().start([post = mPost, nummer, auftrag = std::move(auftrag)] {
+    imaging::Nebenher([post = mPost, nummer, arbeit = std::move(arbeit)] {
         {
             std::lock_guard sperre(post->lock);
             if (!post->gewollt.count(nummer))
@@ -88,7 +79,7 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         }
         Bildergebnis ergebnis;
         try {
-            ergebnis = ZeichneBild(auftrag);
+            ergebnis = arbeit();
         } catch (...) {
             ergebnis = {nullptr, false, false};  // as a file that cannot be read: the box stays empty
         }
@@ -178,9 +169,9 @@ void Bildlader::leere(std::chrono::steady_clock::duration zeit)
     }
 }
 
-void Bildlader::WarteAufAlle()
+void Bildlader::WarteAufElemente()
 {
-    while (!mOffen.empty())
+    while (LaedtElemente())
         WarteAufEines();
 }
 
@@ -193,17 +184,6 @@ void Bildlader::WarteAufEines()
         mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
     }
     leere();
-}
-
-void Bildlader::Nebenbei(std::function<void()> arbeit)
-{
-    bildpool().start(std::move(arbeit));
-}
-
-void Bildlader::BeendeArbeiter()
-{
-    bildpool().clear();
-    bildpool().waitForDone();
 }
 
 }  // namespace seiten

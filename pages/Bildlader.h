@@ -1,6 +1,7 @@
 #pragma once
-// Picture orders of one page surface run on worker threads, over as many threads as band work
-// uses (`platform::Faeden`), while the window goes on answering. Each result comes back to the
+// Picture orders of one page surface run on the picture workers (`imaging::Nebenher`) while the
+// window goes on answering: its elements' pictures, and the page's own (its buttons and its
+// background tile). Each result comes back to the
 // loader's thread through its event loop, as soon as it is done, and is handed to the order's
 // completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
 // closed) never reaches its completion; one not yet started is not run at all.
@@ -19,6 +20,9 @@ class QTimer;
 
 namespace seiten {
 
+// The page's own pictures beside its elements'.
+enum class Seitenbild : int32_t { Zurueck = -1, Inhalt = -2, Vor = -3, Hintergrund = -4 };
+
 class Bildlader : public QObject {
     Q_OBJECT
 public:
@@ -29,21 +33,23 @@ public:
     // loader starts while none is open run before those of loaders that started earlier, so the
     // page opened last (the one in front) fills first; among themselves they run in order.
     void Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig);
+    // The same for one of the page's own pictures, which `arbeit` makes on the worker; it takes
+    // what it needs by value.
+    void Lade(Seitenbild bild, std::function<Bildergebnis()> arbeit, std::function<void(Bildergebnis)> fertig);
     void Vergiss(int32_t nr);
+    void Vergiss(Seitenbild bild) { Vergiss(static_cast<int32_t>(bild)); }
     void VergissAlle();
-    // Whether an order is still open.
+    // Whether an order is still open: any, or one for an element's picture (play mode waits for
+    // those, whose effects cover them with copies), or the one for a picture of the page.
     [[nodiscard]] bool Laedt() const { return !mOffen.empty(); }
-    // Waits for every open order and runs its completion, for a caller that needs the pictures now.
-    void WarteAufAlle();
+    [[nodiscard]] bool LaedtElemente() const { return mOffen.upper_bound(0) != mOffen.end(); }
+    [[nodiscard]] bool Laedt(Seitenbild bild) const { return mOffen.count(static_cast<int32_t>(bild)) > 0; }
+    // Waits for every open order of an element's picture and runs the completions that came in
+    // meanwhile, for a caller that needs those pictures now.
+    void WarteAufElemente();
     // Waits until at least one open order's result is in and runs the completions of those in;
     // nothing when no order is open.
     void WarteAufEines();
-    // The end of the program: orders of any loader that have not started are dropped (their loaders
-    // stay loading), and the running ones are waited for.
-    static void BeendeArbeiter();
-    // Other reading a page open does away from the window's thread (judging its files), on the same
-    // threads and ended with them; `arbeit` hands its result back itself.
-    static void Nebenbei(std::function<void()> arbeit);
     // Runs in the event loop's next round after the last open order was done (its completion run)
     // or forgotten, when by then no order is open.
     std::function<void()> Leer;
@@ -51,6 +57,7 @@ public:
     struct Postfach;
 
 private:
+    void lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::function<void(Bildergebnis)> fertig);
     // Runs the completions of the results that are in; with a time limit it stops once that has
     // passed and runs the rest in the event loop's next round, so that a burst of pictures come in
     // never keeps the window from answering for long.

@@ -4,10 +4,9 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
-#include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
+#include "platform/DeckendesBild.h"
 
 namespace seiten {
 
@@ -18,21 +17,20 @@ std::string HintergrundPfad(const std::string& name)
     return name;
 }
 
-QImage BaueKachel(const std::string& name, int32_t farbe)
+platform::PicturePtr BaueKachel(std::string pfad, int32_t farbe, const platform::Ladeumgebung& umgebung)
 {
     imaging::cDIBSection kachel;
-    std::string pfad = HintergrundPfad(name);
-    if (album::SucheDatei(pfad)) {
-        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+    if (umgebung.sucheDatei ? umgebung.sucheDatei(pfad) : album::Existiert(pfad, true)) {
+        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
         if (!kachel.hdc())
-            return {};
+            return nullptr;
     } else {
         if (!kachel.Create(200, 200))
-            return {};
+            return nullptr;
         kachel.effectFarbflaeche(farbe);
     }
     kachel.effectKachelnSelbst(200 / std::max(kachel.Width(), 1), 200 / std::max(kachel.Height(), 1));
-    return steuerung::AlsQImage(kachel.GibAlsPicture());
+    return platform::DeckendesBild(kachel.GibAlsPicture());
 }
 
 std::vector<QPoint> KachelPositionen(int32_t w, int32_t h, const Sichtbereich& sicht)

@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
 #include <QPoint>
+
+#include "platform/Ladeumgebung.h"
+#include "platform/Picture.h"
 
 namespace seiten {
 
 // The file a background name stands for: a name without a folder is taken from the program folder.
 [[nodiscard]] std::string HintergrundPfad(const std::string& name);
 
-// The tile of a background name: the picture (found by `SucheDatei` when it moved) or, when no
-// file is found, 200 × 200 pixels of the colour (red in the low byte); then repeated inside the
-// tile until it is wider and higher than 200 pixels. A null image when the file is there but
-// cannot be read, so the next paint tries again.
-[[nodiscard]] QImage BaueKachel(const std::string& name, int32_t farbe);
+// The tile of a background file (`HintergrundPfad`), made on any thread: the picture read with
+// `umgebung` (which looks for the file when it moved) or, when no file is found, 200 × 200 pixels
+// of the colour (red in the low byte); then repeated inside the tile until it is wider and higher
+// than 200 pixels. In the form an image box keeps (`platform::DeckendesBild`); nullptr when the
+// file is there but cannot be read.
+[[nodiscard]] platform::PicturePtr BaueKachel(std::string pfad, int32_t farbe, const platform::Ladeumgebung& umgebung);
 
 struct Sichtbereich {
     int32_t flaecheLinks = 0;  // the surface's position in the window, <= 0 while scrolled

@@ -1,6 +1,8 @@
 #include "pages/Klanggeraet.h"
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Klangdecoder.h"
-#include "platform/Klangpruefung.h"
 #include "platform/Midiklang.h"
 #include "ui/Audioausgang.h"
 
@@ -51,49 +52,53 @@ public:
             spieleMidi(datei);
             return true;
         }
-        // Judged on a worker, a wait bounded but too long for the window; opened once it is in.
-        const uint64_t auftrag = ++*mStand;
-        std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
-        QThreadPool::globalInstance()->start([=] {
-            (void)platform::PruefeKlang(datei);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] {
-                    if (const auto g = geraet.lock())
-                        g->nachUrteil(datei, auftrag);
-                },
-                Qt::QueuedConnection);
+        // What libsndfile does not read goes to Qt's decoder, which tells its own failure; anything
+        // else that does not play is told once.
+        ++*mStand;
+        spieleDatei(datei, [this, datei](const std::string& fehlertext, const platform::Klangfehler& grund) {
+            if (grund.art == platform::Klangfehler::Art::Medien)
+                dekodiere(datei);
+            else
+                meldeEinmal(datei, fehlertext);
         });
         return true;
     }
 
 private:
-    // What libsndfile does not read goes to Qt's decoder, which tells its own failure; anything
-    // else that does not play is told once.
-    void nachUrteil(const std::string& datei, uint64_t auftrag)
+    using Fehlschlag = std::function<void(const std::string& fehler, const platform::Klangfehler& grund)>;
+
+    // Opens the file on a worker, where its judgement may wait for the helper (bounded, but too
+    // long for the window), and plays it here once it is open; when it does not play, `sonst` gets
+    // the message and its reason. Another sound asked for meanwhile drops the file.
+    void spieleDatei(const std::string& datei, Fehlschlag sonst)
     {
-        if (*mStand != auftrag)
-            return;
-        platform::Klangfehler grund;
-        if (std::string fehlertext; !spieleDatei(datei, fehlertext, grund)) {
-            if (grund.art == platform::Klangfehler::Art::Medien)
-                dekodiere(datei);
-            else
-                meldeEinmal(datei, fehlertext);
-        }
+        const uint64_t auftrag = *mStand;
+        std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
+        QThreadPool::globalInstance()->start([=] {
+            auto grund = std::make_shared<platform::Klangfehler>();
+            std::shared_ptr<platform::Klangwiedergabe> offen = platform::Klangwiedergabe::Oeffne(datei, *grund);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=] {
+                    const auto g = geraet.lock();
+                    if (!g || *g->mStand != auftrag)
+                        return;
+                    if (!offen)
+                        sonst(album::Text("Die Klangdatei kann nicht abgespielt werden: ",
+                                          "The sound file cannot be played: ") +
+                                  platform::KlangfehlerText(*grund, album::Englisch()),
+                              *grund);
+                    else
+                        g->spiele(datei, offen);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
-    // False, with the message in `fehler` and its reason in `grund`, when the file does not play.
-    bool spieleDatei(const std::string& datei, std::string& fehler, platform::Klangfehler& grund)
+    void spiele(const std::string& datei, std::shared_ptr<platform::Klangwiedergabe> offen)
     {
-        std::unique_ptr<platform::Klangwiedergabe> wiedergabe = platform::Klangwiedergabe::Oeffne(datei, grund);
-        if (!wiedergabe) {
-            fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") +
-                     platform::KlangfehlerText(grund, album::Englisch());
-            return false;
-        }
         mRender.Spielt(datei);
-        mWiedergabe = std::move(wiedergabe);
+        mWiedergabe = std::move(offen);
         const uint64_t auftrag = *mStand;
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
         mWiedergabe->Spiele(0, mFabrik, [geraet, auftrag](platform::Klangereignis ereignis) {
@@ -107,7 +112,6 @@ private:
                 },
                 Qt::QueuedConnection);
         });
-        return true;
     }
 
     // Without an output the page works on, silent: the user hears once why, until a sound found
@@ -141,13 +145,12 @@ private:
             mRender.Gemacht(dekodierung.wav);
         if (*mStand != auftrag)
             return;
-        std::string fehler;
-        platform::Klangfehler grund;
         if (dekodierung.fehler)
-            fehler = platform::DekodierFehlertext(dekodierung, album::Englisch());
-        else if (spieleDatei(dekodierung.wav, fehler, grund))
-            return;
-        meldeEinmal(datei, fehler);
+            meldeEinmal(datei, platform::DekodierFehlertext(dekodierung, album::Englisch()));
+        else
+            spieleDatei(dekodierung.wav, [this, datei](const std::string& fehler, const platform::Klangfehler&) {
+                meldeEinmal(datei, fehler);
+            });
     }
 
     // A file's failure is told once a run, however often its page becomes active.
@@ -169,9 +172,6 @@ private:
         QThreadPool::globalInstance()->start([=, stand = mStand] {
             const platform::Midiwandlung wandlung =
                 platform::MidiAlsWav(datei, ordner, [&](int) { return stand->load() == auftrag; });
-            // Judged here, so that opening it on the window's thread waits for nothing.
-            if (!wandlung.wav.empty())
-                (void)platform::PruefeKlang(wandlung.wav);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=] {
@@ -197,13 +197,12 @@ private:
         }
         if (*mStand != auftrag)
             return;
-        std::string fehler;
-        if (platform::Klangfehler grund; !spieleDatei(wandlung.wav, fehler, grund))
-            meldeEinmal(datei, fehler);
+        spieleDatei(wandlung.wav,
+                    [this, datei](const std::string& fehler, const platform::Klangfehler&) { meldeEinmal(datei, fehler); });
     }
 
     platform::Klangstromfabrik mFabrik;
-    std::unique_ptr<platform::Klangwiedergabe> mWiedergabe;
+    std::shared_ptr<platform::Klangwiedergabe> mWiedergabe;
     QObject mKontext;  // ends the device's connections with it
     ui::Stummhinweis mStumm;
     // Counts the requests: a MIDI sound rendered for an older one stops and is dropped. Shared

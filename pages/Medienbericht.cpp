@@ -12,8 +12,8 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildurteil.h"
-#include "pages/Bildlader.h"
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
 #include "platform/Klangpruefung.h"
@@ -91,7 +91,7 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
     if (dateien.empty())
         return;
     liste.urteileOffen = true;
-    Bildlader::Nebenbei([weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)] {
+    imaging::Nebenher([weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)] {
         std::vector<std::string> unlesbar;
         for (const auto& [pfad, klang] : dateien)
             if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))

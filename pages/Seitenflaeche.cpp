@@ -33,7 +33,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
-#include "imaging/Bildladen.h"
+#include "imaging/Bildarbeiter.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
 #include "pages/bearbeiten/Undo.h"
@@ -346,6 +346,9 @@ void Seitenflaeche::EntladeElemente()
     entlade(mImage1);
     mBildTag.clear();
     mLader->VergissAlle();
+    // A background that could not be read is tried again.
+    if (mHintergrundDib.isNull())
+        mKachel.reset();
     entlade(mPanorbit1);
     entlade(mSuchMaschine);
 }
@@ -553,9 +556,10 @@ void Seitenflaeche::baueNeu()
     c += 1.0F;
     fortschritt("Button werden geladen ...", "Button will be loaded ...", c);
     const album::Standardknoepfe woerter = album::KnopfWoerter(album::Englisch());
-    ladeNavigationsknopf(mPicInhalt, seite ? seite->Navigation.BildInhalt : std::string(), woerter.Inhalt);
-    ladeNavigationsknopf(mPicVor, seite ? seite->Navigation.BildVor : std::string(), woerter.Vor);
-    ladeNavigationsknopf(mPicZurueck, seite ? seite->Navigation.BildZurueck : std::string(), woerter.Zurueck);
+    ladeNavigationsknopf(mPicInhalt, Seitenbild::Inhalt, seite ? seite->Navigation.BildInhalt : std::string(), woerter.Inhalt);
+    ladeNavigationsknopf(mPicVor, Seitenbild::Vor, seite ? seite->Navigation.BildVor : std::string(), woerter.Vor);
+    ladeNavigationsknopf(mPicZurueck, Seitenbild::Zurueck, seite ? seite->Navigation.BildZurueck : std::string(),
+                         woerter.Zurueck);
 
     c += 1.0F;
     fortschritt("Scrollleisten werden geladen ...", "Scroll wil be loaded ...", c);
@@ -588,28 +592,40 @@ void Seitenflaeche::baueNeu()
     seitenbau().ZeigeFortschritt(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")), 0, -1);
 }
 
-void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad, const char* wort)
+void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const std::string& pfad, const char* wort)
 {
     if (pfad.empty()) {
+        mLader->Vergiss(bild);
         knopf->hide();
         return;
     }
-    // A picture that cannot be loaded leaves the button its old one; it is shown either way. One
-    // that never had a picture shows its word as a plain button, so play mode can turn the page.
-    const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    if (!bild.isNull()) {
-        knopf->setFrameStyle(QFrame::NoFrame);
-        knopf->setPixmap(QPixmap::fromImage(bild));
-    } else {
-        medienbericht().Unlesbar(mSlot, pfad);
-        if (knopf->pixmap().isNull()) {
-            knopf->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            knopf->setAlignment(Qt::AlignCenter);
-            knopf->setText(QString::fromUtf8(wort));
-        }
+    // The button is shown at once. Until its picture is in, one that has none shows its word as a
+    // plain button, so play mode can turn the page; a picture that cannot be read leaves the
+    // button as it is.
+    if (knopf->pixmap().isNull()) {
+        knopf->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        knopf->setAlignment(Qt::AlignCenter);
+        knopf->setText(QString::fromUtf8(wort));
     }
     passeKnopfAn(knopf);
     knopf->show();
+    Bildauftrag auftrag;
+    auftrag.datei = pfad;
+    auftrag.umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung());
+    auftrag.fuerBox = true;
+    mLader->Lade(bild, [auftrag = std::move(auftrag)] { return ZeichneBild(auftrag); },
+                 [this, knopf, pfad](Bildergebnis ergebnis) {
+                     const platform::PicturePtr& b = ergebnis.bild;
+                     const QImage gelesen = b && b->alpha ? steuerung::AlsQImage(b) : steuerung::AlsDeckendesQImage(b);
+                     if (gelesen.isNull()) {
+                         medienbericht().Unlesbar(mSlot, pfad);
+                         return;
+                     }
+                     knopf->setFrameStyle(QFrame::NoFrame);
+                     knopf->setPixmap(QPixmap::fromImage(gelesen));
+                     passeKnopfAn(knopf);
+                     ordneKnoepfe();
+                 });
 }
 
 void Seitenflaeche::passeKnopfAn(QLabel* knopf) const
@@ -730,6 +746,18 @@ void Seitenflaeche::Form_Resize()
     const Sichtbereich s = Sicht();
     mVScroll->setGeometry(s.skalaBreite, 0, kLeistenbreite, s.skalaHoehe);
     mHScroll->setGeometry(0, s.skalaHoehe, s.skalaBreite, kLeistenbreite);
+    ordneKnoepfe();
+    ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
+    if (!mHintergrundGesetzt) {
+        mHintergrundGesetzt = true;
+        SetzeHintergrund({});
+    }
+    if (NachLayout)
+        NachLayout();
+}
+
+void Seitenflaeche::ordneKnoepfe()
+{
     // The navigation buttons sit side by side at the page's top, 2 pixels down, centred as a group
     // over the window's width (in page pixels at any zoom), where the web album puts them too. A
     // page without one of them closes the gap.
@@ -743,13 +771,6 @@ void Seitenflaeche::Form_Resize()
         x += knopf->width();
     }
     BringeNachVorne(knoepfe);
-    ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
-    if (!mHintergrundGesetzt) {
-        mHintergrundGesetzt = true;
-        SetzeHintergrund({});
-    }
-    if (NachLayout)
-        NachLayout();
 }
 
 void Seitenflaeche::resizeEvent(QResizeEvent*) { Form_Resize(); }
@@ -770,10 +791,26 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
     if (!seite)
         return;
     const std::string name = datei.empty() ? seite->Hintergrundbild : datei;
-    if (!name.empty() && album::Existiert(HintergrundPfad(name), true))
+    if (!name.empty() && album::Existiert(HintergrundPfad(name), true)) {
+        // Its tile is read along with the page's other pictures.
+        pruefeKachel();
         return;
+    }
     mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     mWorkspace->update();
+}
+
+bool Seitenflaeche::pruefeKachel()
+{
+    const album::tSeite* seite = Seite();
+    if (!seite || seite->Hintergrundbild.empty())
+        return false;
+    const Kachelquelle gewollt{seite->Hintergrundbild, seite->Hintergrundfarbe};
+    if (mKachel == gewollt)
+        return true;
+    if (!mLader->Laedt(Seitenbild::Hintergrund) || mKachelWird != gewollt)
+        liesKachel(gewollt);
+    return false;
 }
 
 void Seitenflaeche::MaleFlaeche(QPainter& maler, const QRect& bereich)
@@ -782,19 +819,28 @@ void Seitenflaeche::MaleFlaeche(QPainter& maler, const QRect& bereich)
     if (seite && seite->Hintergrundbild.empty())
         mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     maler.fillRect(bereich, mFlaechenfarbe);
-    if (!seite || seite->Hintergrundbild.empty())
-        return;
-    if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
-        mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
-        mKachelName = seite->Hintergrundbild;
-        mKachelFarbe = seite->Hintergrundfarbe;
-    }
-    if (mHintergrundDib.isNull())
+    if (!pruefeKachel() || mHintergrundDib.isNull())
         return;
     for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
         if (QRect(p, mHintergrundDib.size()).intersects(bereich))
             maler.drawImage(p, mHintergrundDib);
     }
+}
+
+void Seitenflaeche::liesKachel(const Kachelquelle& quelle)
+{
+    mKachelWird = quelle;
+    mLader->Lade(
+        Seitenbild::Hintergrund,
+        [pfad = HintergrundPfad(quelle.name), farbe = quelle.farbe,
+         umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+            return Bildergebnis{BaueKachel(pfad, farbe, umgebung)};
+        },
+        [this, quelle](Bildergebnis ergebnis) {
+            mHintergrundDib = steuerung::AlsDeckendesQImage(ergebnis.bild);
+            mKachel = quelle;
+            mWorkspace->update();
+        });
 }
 
 QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)

@@ -51,6 +51,7 @@ class Anwahlgruppe;
 namespace seiten {
 
 class Bildlader;
+enum class Seitenbild : int32_t;
 class Seitensteuerung;
 class Suchfeld;
 class Textfeld;
@@ -129,7 +130,8 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // Background colour and tiled picture of the area, painted with `maler` (the grid not).
+    // Background colour and tiled picture of the area, painted with `maler` (the grid not). The
+    // tile is made on the picture workers: until it is in, the area shows the page colour alone.
     void MaleFlaeche(QPainter& maler, const QRect& bereich);
     // A click on the empty workspace: the selection is cleared, the handles hidden and the status
     // line emptied (a click the selection state is told to ignore changes nothing).
@@ -272,8 +274,22 @@ private:
     void passeKnopfAn(QLabel* knopf) const;
     void zeigeVerkleinert(bool an);
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
-    // Shows the button's picture, or `wort` where it never had one that loads.
-    void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad, const char* wort);
+    // Shows the button, its picture read on the workers: `wort` until it is in, and where it never
+    // had one that loads.
+    void ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const std::string& pfad, const char* wort);
+    // Lays the navigation buttons out at the page's top.
+    void ordneKnoepfe();
+    // What a background tile is made from: the page's picture and colour.
+    struct Kachelquelle {
+        std::string name;
+        int32_t farbe = 0;
+        bool operator==(const Kachelquelle&) const = default;
+    };
+    // Whether the background tile of the page's picture and colour is in (also when it could not be
+    // made); when not, has it made on the workers. False for a page without a background picture.
+    bool pruefeKachel();
+    // Has the background tile made on the workers.
+    void liesKachel(const Kachelquelle& quelle);
     // The rebuild itself (`NeuZeichnen` tells what the page's open could not show after it).
     void baueNeu();
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
@@ -321,10 +337,11 @@ private:
     int32_t mWorkspaceLinks = 0;
     int32_t mWorkspaceOben = 0;
     QColor mFlaechenfarbe = Qt::white;
-    // The background tile and what it was built from, so a changed background shows at once.
+    // The background tile and what it was made from (also when it could not be), so a changed
+    // background is made anew; and what the tile being made is made from.
     QImage mHintergrundDib;
-    std::string mKachelName;
-    int32_t mKachelFarbe = 0;
+    std::optional<Kachelquelle> mKachel;
+    Kachelquelle mKachelWird;
 };
 
 }  // namespace seiten

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "album/Elementart.h"
 #include "album/Elementtags.h"
@@ -16,7 +17,9 @@
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Nebenlesung.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
@@ -42,23 +45,22 @@ void setzeZahl(QObject* o, const char* name, const std::string& feld)
         steuerung::SetzeStill(o, name, *wert);
 }
 
-// The scrolling panorama's picture: the file fitted to the picture's height, or, for a framed
-// picture, the framed picture with its inner part replaced by the start of the tiled strip and
-// the strip running on to its right.
-platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& box,
-                                  const platform::PicturePtr& gezeigt, int32_t r)
+// The scrolling panorama's picture, made on a worker: the file fitted to the box's height, or, for
+// a framed picture (frame width `r`, `wp` wide, showing `gezeigt`), the framed picture with its
+// inner part replaced by the start of the tiled strip and the strip running on to its right.
+platform::PicturePtr panoramaBild(const std::string& datei, int32_t wp, int32_t hoehe,
+                                  const platform::PicturePtr& gezeigt, int32_t r, const platform::Ladeumgebung& umgebung)
 {
-    const int32_t hoehe = box.height();
     imaging::cDIBSection leinwand;
     if (r == 0) {
-        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
         return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
     gerahmt.CreateFromPicture(gezeigt);
-    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
+    streifen.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
     if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
         return gezeigt;
     streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);
@@ -69,12 +71,18 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
     if (!leinwand.Create(streifen.Width() + 2 * r, hoehe))
         return gezeigt;
     gerahmt.PaintPicture(leinwand.hdc(), 0, 0, gerahmt.Width(), gerahmt.Height());
-    const int32_t wp = b.Breite;
     if (wp - 2 * r > 0)
         streifen.PaintPicture(leinwand.hdc(), r, r, wp - 2 * r, streifen.Height(), 0, 0);
     if (leinwand.Width() - wp > 0 && wp - 2 * r >= 0)
         streifen.PaintPicture(leinwand.hdc(), wp, r, leinwand.Width() - wp, streifen.Height(), wp - 2 * r, 0);
     return leinwand.GibAlsPicture();
+}
+
+// Sets an effect going from its start.
+void starteAnimation(QObject* effekt)
+{
+    steuerung::SetzeStill(effekt, "AnimationActiv", false);
+    steuerung::SetzeStill(effekt, "AnimationActiv", true);
 }
 
 // The picture an effect works on. A box of the plain way holds the whole file and scales it only
@@ -168,17 +176,29 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
             steuerung::SetzeStill(s, "rahmenbreite", *r);
         QVariant gelesen;
         (void)steuerung::Hole(s, QStringLiteral("rahmenbreite"), gelesen);
-        const platform::PicturePtr bild =
-            panoramaBild(b, *box, gezeigt.value<platform::PicturePtr>(), gelesen.toInt());
         geometrie(true);
-        (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), QVariant::fromValue(bild));
         setzeZahl(s, "Speed", W[0]);
         setzeZahl(s, "StartSpeed", W[1]);
+        // The strip is made on the workers; the picture's box shows until it is in. The read goes
+        // with the control.
+        neu->SetVisible(false);
+        auto* lesung = new imaging::Nebenlesung(s);
+        lesung->Lies(
+            [datei = b.Bilddatei, wp = b.Breite, hoehe = box->height(), gezeigt = gezeigt.value<platform::PicturePtr>(),
+             rand = gelesen.toInt(), umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+                return panoramaBild(datei, wp, hoehe, gezeigt, rand, umgebung);
+            },
+            [effekt = neu->Object(), box = QPointer<QWidget>(box)](const platform::PicturePtr& bild) {
+                (void)steuerung::SetzeRef(effekt, QStringLiteral("Picture"), QVariant::fromValue(bild));
+                starteAnimation(effekt);
+                effekt->show();
+                if (box)
+                    box->hide();
+            });
+        return neu->Object();
     }
-    if (E.Art != album::Effektart::AnimatedGif) {
-        steuerung::SetzeStill(s, "AnimationActiv", false);
-        steuerung::SetzeStill(s, "AnimationActiv", true);
-    }
+    if (E.Art != album::Effektart::AnimatedGif)
+        starteAnimation(s);
     neu->SetVisible(true);
     box->hide();
     return neu->Object();
@@ -220,7 +240,7 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
         return;
     if (spiel) {
         // The effects cover the pictures with copies of them: every picture must be in.
-        f.Lader().WarteAufAlle();
+        f.Lader().WarteAufElemente();
         // A click held back for a selection just made (select all, a band) holds nothing back
         // here: no element stays selected in play mode.
         f.Auswahlzustand().KlickIgnorieren = false;
@@ -278,7 +298,7 @@ Aufschub& aufschub()
     return a;
 }
 
-// Waits until no open page reads pictures any more, in the event loop: each result comes in as an
+// Waits until no open page reads its elements' pictures any more, in the event loop: each result comes in as an
 // event and is drawn at once, the window repaints meanwhile, and the user's input waits, as in the
 // event pump.
 void warteAufAlleBilder()
@@ -287,7 +307,7 @@ void warteAufAlleBilder()
         const auto& status = album::kern().SeitenStatus;
         for (size_t i = 1; i < status.size(); ++i)
             if (const Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
-                f && f->Lader().Laedt())
+                f && f->Lader().LaedtElemente())
                 return true;
         return false;
     };

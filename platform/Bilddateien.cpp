@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 #include "platform/Laufzeitfehler.h"
 
@@ -135,6 +136,7 @@ bool bmpVollstaendig(const QByteArray& b)
 
 PicturePtr LoadPicture(const std::string& pfad)
 {
+    NieImFensterfaden("platform::LoadPicture");
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
     const std::optional<Bytes> datei = LeseDatei(pfad);
     if (!datei)

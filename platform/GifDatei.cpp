@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 
 namespace platform {
 
@@ -186,6 +187,7 @@ GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen)
 
 GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen)
 {
+    NieImFensterfaden("platform::LadeGif");
     aus = GifDatei();
     // The signature first: a large photo is not read whole only to learn that it is no GIF.
     const int fd = platform::OeffneZumLesen(pfad);

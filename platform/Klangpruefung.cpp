@@ -9,6 +9,7 @@
 
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ constexpr size_t kGemerkteHoechstens = 4096;
 
 Klangbefund PruefeKlang(int fd)
 {
+    NieImFensterfaden("platform::PruefeKlang");
     const std::optional<Schluessel> s = schluessel(fd);
     if (!s)
         return {};

@@ -1,23 +1,27 @@
 #include "ui/Gestaltung.h"
 
-#include <optional>
-
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/Dateien.h"
+#include "album/Albumladeumgebung.h"
+#include "imaging/Bildarbeiter.h"
+#include "imaging/Bildladen.h"
+#include "imaging/DibQImage.h"
+#include "imaging/Nebenlesung.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Farbwert.h"
 
 namespace ui {
 
 namespace {
+
+const QString kVorschaulesung = QStringLiteral("Vorschaulesung");
 
 QPixmap verlauf(int breite, int hoehe, QColor oben, QColor unten)
 {
@@ -112,25 +116,32 @@ void KachelBoxHintergrund(QWidget& box, const QPixmap& kachel)
 void MaleBildInBox(QLabel& ziel, const std::string& pfad, bool proportional)
 {
     ziel.clear();
+    // The box's read: one at a time, a later call's replacing it, gone with the box.
+    auto* lesung = static_cast<imaging::Nebenlesung*>(ziel.findChild<QObject*>(kVorschaulesung, Qt::FindDirectChildrenOnly));
+    if (!lesung) {
+        lesung = new imaging::Nebenlesung(&ziel);
+        lesung->setObjectName(kVorschaulesung);
+    }
     const QSize innen = ziel.contentsRect().size();
-    const std::optional<platform::Bytes> datei = platform::LeseDatei(pfad);
-    if (!datei || innen.isEmpty())
-        return;
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()), static_cast<qsizetype>(datei->size()));
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
-    // A photo stands as its EXIF orientation says.
-    leser.setAutoTransform(true);
-    const QImage bild = leser.read();
-    if (bild.isNull())
-        return;
-    if (!proportional) {
-        ziel.setPixmap(QPixmap::fromImage(bild.scaled(innen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    if (pfad.empty() || innen.isEmpty()) {
+        lesung->Vergiss();
         return;
     }
-    ziel.setAlignment(Qt::AlignCenter);
-    ziel.setPixmap(QPixmap::fromImage(bild.scaled(innen, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const Qt::AspectRatioMode art = proportional ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio;
+    lesung->Lies(
+        [pfad, innen, art, grund = platform::AlsFarbwert(ziel.palette().color(ziel.backgroundRole())),
+         umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+            imaging::cDIBSection dib;
+            dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung), grund);
+            return imaging::AlsQImage(dib).scaled(innen, art, Qt::SmoothTransformation);
+        },
+        [box = &ziel, proportional](const QImage& bild) {
+            if (bild.isNull())
+                return;
+            if (proportional)
+                box->setAlignment(Qt::AlignCenter);
+            box->setPixmap(QPixmap::fromImage(bild));
+        });
 }
 
 }  // namespace ui

@@ -31,9 +31,11 @@ void KachelFormHintergrund(QWidget& fenster, const QPixmap& kachel);
 // The same for a picture box.
 void KachelBoxHintergrund(QWidget& box, const QPixmap& kachel);
 
-// Clears the picture box and draws the picture file, upright by its EXIF orientation, scaled to
-// its inner size, or with `proportional` as large as fits there, centred, in its own proportions;
-// a missing or unreadable file leaves the box empty.
+// Clears the picture box and draws the picture file, read by the program's one reading
+// (`imaging::LadeBildDatei`, every format a page shows) on the picture workers: once it is in,
+// upright by its EXIF orientation, scaled to the box's inner size, or with `proportional` as large
+// as fits there, centred, in its own proportions, transparent parts on the box's background. A
+// missing or unreadable file leaves the box empty, and so does a later call before the read is in.
 void MaleBildInBox(QLabel& ziel, const std::string& pfad, bool proportional = false);
 
 }  // namespace ui

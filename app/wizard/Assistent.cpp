@@ -22,6 +22,7 @@
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenexport.h"
@@ -357,8 +358,13 @@ void Assistent::zeichneRahmen()
     if (mRahmen.textur != mTexturDatei) {
         mTexturDatei = mRahmen.textur;
         mTextur.ClearUp();
-        if (!mTexturDatei.empty())
-            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei, album::Ladeumgebung()));
+        if (!mTexturDatei.empty()) {
+            platform::PicturePtr bild;
+            imaging::LiesAbseits([&, datei = mTexturDatei, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+                bild = imaging::LadeBildDatei(datei, umgebung);
+            });
+            mTextur.CreateFromPicture(bild);
+        }
     }
     if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;

@@ -23,6 +23,7 @@
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
+#include "imaging/Bildarbeiter.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
@@ -730,12 +731,14 @@ void Panorbit::AbrufFertig()
     } else if (abruf->error() != QNetworkReply::NoError) {
         ZeigeFehler(fehlerText + abruf->errorString(), QStringLiteral("Fehler "));
     } else {
-        const QImage bild = QImage::fromData(abruf->read(kGroessterAbruf));
-        if (bild.isNull())
+        // Decoded away from the window's thread, as every picture.
+        platform::PicturePtr bild;
+        imaging::LiesAbseits([&, daten = abruf->read(kGroessterAbruf)] { bild = steuerung::AlsPicture(QImage::fromData(daten)); });
+        if (!bild)
             ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),
                         QStringLiteral("Fehler "));
         else
-            SetPicture(steuerung::AlsPicture(bild));
+            SetPicture(bild);
     }
     // A failed read keeps the old picture, with the view back at the start values.
     BildGeladen();

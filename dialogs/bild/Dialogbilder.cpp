@@ -5,6 +5,7 @@
 
 #include "album/Existenz.h"
 #include "album/Albumladeumgebung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
@@ -52,9 +53,8 @@ platform::PicturePtr verkleinert(const platform::PicturePtr& bild, int32_t breit
     return dib.hdc() ? dib.GibAlsPicture() : bild;
 }
 
-}  // namespace
-
-std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
+std::optional<Bildinfo> ladeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
+                                     const platform::Ladeumgebung& umgebung)
 {
     if (!album::Existiert(pfad, true))
         return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
     if (endung == ".jpg" || endung == "jpeg")
         if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
             return info;
-    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, umgebung);
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false, nullptr};
@@ -87,6 +87,17 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
         info.gelesen->hoehe = bild->Hoehe();
         info.gelesen->bild = bild;
     }
+    return info;
+}
+
+}  // namespace
+
+std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
+{
+    std::optional<Bildinfo> info;
+    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+        info = ladeBildinfo(pfad, breite, hoehe, umgebung);
+    });
     return info;
 }
 

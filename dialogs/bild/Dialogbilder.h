@@ -26,8 +26,8 @@ struct Bildinfo {
     std::shared_ptr<seiten::VorgelesenesBild> gelesen;
 };
 
-// Reads the file for a preview of at least `breite` × `hoehe` pixels; nothing for a missing file
-// or one that no loader reads.
+// Reads the file for a preview of at least `breite` × `hoehe` pixels, away from the window's
+// thread (`imaging::LiesAbseits`); nothing for a missing file or one that no loader reads.
 [[nodiscard]] std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe);
 
 // The endings ("ico", "wmf", "emf", compared in lower case) the dialog offers to convert to JPEG.

@@ -7,6 +7,7 @@
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "pages/seitenfenster/Alleseiten.h"
 #include "platform/Textteile.h"
@@ -90,7 +91,10 @@ void FrageNavigat::zeigeButtonBild(size_t i)
     Vorschau[i].reset();
     if (Bild[i].empty())
         return;
-    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i], album::Ladeumgebung());
+    platform::PicturePtr bild;
+    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+        bild = imaging::LadeBildDatei(Bild[i], umgebung);
+    });
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
         album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
                                 + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),

@@ -18,6 +18,7 @@
 #include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -68,6 +69,7 @@ std::string Zipgrund(zip_error_t* fehler)
 // The archive opened through the program's reader, which refuses what is not a regular file.
 ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
 {
+    platform::NieImFensterfaden("vorlagen::Oeffne");
     platform::DateiFehler df;
     const int fd = platform::OeffneZumLesen(archiv, &df);
     if (fd < 0) {

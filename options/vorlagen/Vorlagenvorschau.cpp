@@ -11,6 +11,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
@@ -40,12 +41,13 @@ QImage Lade(const std::string& gespeichert)
 {
     if (gespeichert.empty())
         return {};
-    const auto bild = imaging::LadeBildDatei(Bilddatei(gespeichert), album::Ladeumgebung());
-    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
-        return {};
-    imaging::cDIBSection dib;
-    dib.CreateFromPicture(bild);
-    return imaging::AlsQImage(dib);
+    QImage bild;
+    imaging::LiesAbseits([&, pfad = Bilddatei(gespeichert), umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
+        imaging::cDIBSection dib;
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        bild = imaging::AlsQImage(dib);
+    });
+    return bild;
 }
 
 QImage Skaliert(const QImage& bild, double faktor)

@@ -24,12 +24,16 @@
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "platform/Farbwert.h"
 #include "platform/Picture.h"
 #include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
+#include "support/Arbeiterhalt.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -382,6 +386,39 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     programmlauf::Runde();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
+}
+
+// A received album whose page names large pictures as its "Vor" button and its background: the
+// page is there before they are read, showing the button's word and the page's colour, and shows
+// each once it is in. Every test runs with the rule that no file is decoded on the window's thread
+// armed: read there, they would end the test.
+TEST_P(ReisealbumTest, KnopfUndHintergrundKommenNachDerSeite)
+{
+    const std::string ordner = pfad("Reise/");
+    const QColor farbe(40, 160, 60);
+    bild(ordner + "knopf.png", farbe, 2400, 1600);
+    imaging::cDIBSection papier;
+    ASSERT_TRUE(papier.Create(3000, 2000));
+    papier.effectFarbflaeche(platform::AlsFarbwert(farbe));
+    ASSERT_TRUE(imaging::SpeichereDIB(papier, ordner + "papier.tif", 0));
+    const std::string album = schreibeAlbum(ordner, {{}}, ordner + "papier.tif", ordner + "knopf.png");
+
+    testhilfe::Arbeiterhalt halt;
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    seiten::frmNotePad* seite = nullptr;
+    ASSERT_TRUE(programmlauf::WarteBis([&] {
+        seite = programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), "Seite1");
+        return seite && seite->Flaeche().PicVor()->isVisible();
+    }));
+    seiten::Seitenflaeche& f = seite->Flaeche();
+    EXPECT_TRUE(f.PicVor()->pixmap().isNull());
+    EXPECT_EQ(f.PicVor()->text().toStdString(), englisch() ? "Next" : "Vor");
+    const QColor seitenfarbe = platform::AlsQColor(album::SeiteImSlot(static_cast<int16_t>(f.Slot()))->Hintergrundfarbe);
+    EXPECT_EQ(f.PicWorkspace_Paint(QRect(0, 0, 40, 40)).pixelColor(5, 5), seitenfarbe);
+
+    halt.Loslassen();
+    ASSERT_NE(geladen("Seite1"), nullptr);
+    zeigt(f, farbe, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/fenster/StartWerkzeuge.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "support/AufArbeiter.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -118,7 +119,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungFragtEinmalUndSchreibtJedesBild)
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     for (const char* name : {"a.bmp", "b.png"}) {
         imaging::cDIBSection neu;
-        neu.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
+        neu.CreateFromPicture(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()); }));
         EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(8, 6)) << name;
     }
 }
@@ -144,7 +145,8 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungUeberschreibtOriginaleNurNachNachfra
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
     imaging::cDIBSection neu;
-    neu.CreateFromPicture(imaging::LadeBildDatei(pfad("a_20x15.bmp"), album::Ladeumgebung()));
+    neu.CreateFromPicture(
+        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("a_20x15.bmp"), album::Ladeumgebung()); }));
     EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(20, 15));
 }
 
@@ -185,7 +187,8 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungMeldetAbgeschnittenesUndStelltFotosA
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("halb.bmp"));
     EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x10.bmp")));
     imaging::cDIBSection neu;
-    neu.CreateFromPicture(imaging::LadeBildDatei(pfad("hoch_10x20.jpg"), album::Ladeumgebung()));
+    neu.CreateFromPicture(
+        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("hoch_10x20.jpg"), album::Ladeumgebung()); }));
     EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(10, 20));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), foto);
 }

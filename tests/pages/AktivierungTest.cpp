@@ -15,6 +15,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
+#include "support/AufArbeiter.h"
 
 using album::Elementart;
 using namespace seiten;
@@ -114,7 +115,7 @@ TEST_F(Aktivierung, SkalierterWegDekodiertJpegVerkleinertWieVollUndGestreckt)
     ASSERT_TRUE(foto.save(QString::fromStdString(datei), "JPG", 95));
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
     imaging::cDIBSection voll;
-    ASSERT_TRUE(imaging::LoadJPG(voll, datei));
+    ASSERT_TRUE(testhilfe::AufArbeiter([&] { return imaging::LoadJPG(voll, datei); }));
 
     struct Fall {
         const char* rahmen;

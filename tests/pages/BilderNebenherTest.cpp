@@ -15,6 +15,7 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/imagebox/BRimage.h"
 #include "controls/imagebox/Bibliothek.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
@@ -348,7 +349,7 @@ TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
     seitenbau().BilderNebenher = true;
     mFlaeche->NeuZeichnen();
     mFlaeche.reset();
-    Bildlader::BeendeArbeiter();
+    imaging::BeendeBildarbeiter();
     QCoreApplication::processEvents();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }

@@ -1,8 +1,12 @@
+#include <future>
+
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
+#include "controls/host/Bildwerte.h"
 #include "pages/Hintergrund.h"
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
@@ -46,7 +50,16 @@ TEST(Hintergrund, GitterAbstaende)
     EXPECT_EQ(g.zeilen.back(), 28);
 }
 
-class HintergrundKachel : public testhilfe::AlbumTest {};
+class HintergrundKachel : public testhilfe::AlbumTest {
+protected:
+    // Made on a worker, as the page has it made.
+    static QImage kachel(const std::string& name, int32_t farbe)
+    {
+        return std::async(std::launch::async, [&] {
+                   return steuerung::AlsQImage(BaueKachel(HintergrundPfad(name), farbe, album::Ladeumgebung()));
+               }).get();
+    }
+};
 
 TEST_F(HintergrundKachel, KleineBilderWerdenVervielfacht)
 {
@@ -54,16 +67,16 @@ TEST_F(HintergrundKachel, KleineBilderWerdenVervielfacht)
     QImage klein(50, 40, QImage::Format_RGB32);
     klein.fill(QColor(10, 20, 30));
     ASSERT_TRUE(klein.save(QString::fromStdString(pfad("klein.png"))));
-    const QImage kachel = BaueKachel(pfad("klein.png"), 0);
-    EXPECT_EQ(kachel.size(), QSize(250, 240));
-    EXPECT_EQ(kachel.pixelColor(249, 239), QColor(10, 20, 30));
+    const QImage vielfach = kachel(pfad("klein.png"), 0);
+    EXPECT_EQ(vielfach.size(), QSize(250, 240));
+    EXPECT_EQ(vielfach.pixelColor(249, 239), QColor(10, 20, 30));
 
     // A bare name is looked for in the program folder.
     ASSERT_TRUE(klein.save(QString::fromStdString(album::kern().Programmpfad + "prog.png")));
-    EXPECT_EQ(BaueKachel("prog.png", 0).size(), QSize(250, 240));
+    EXPECT_EQ(kachel("prog.png", 0).size(), QSize(250, 240));
 
     // A name that is nowhere gives the colour, 400 × 400.
-    const QImage farbe = BaueKachel("fehlt.png", 0x0000FF);
+    const QImage farbe = kachel("fehlt.png", 0x0000FF);
     EXPECT_EQ(farbe.size(), QSize(400, 400));
     EXPECT_EQ(farbe.pixelColor(399, 0), QColor(255, 0, 0));
 }

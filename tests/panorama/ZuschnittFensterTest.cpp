@@ -9,6 +9,7 @@
 #include "platform/Zahlen.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
+#include "support/AufArbeiter.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         mDialoge->dateien.push_back(pfad(name));
         f.cmdSpeichern_Click();
         imaging::cDIBSection gelesen;
-        EXPECT_TRUE(imaging::LoadJPG(gelesen, pfad(name)));
+        EXPECT_TRUE(testhilfe::AufArbeiter([&] { return imaging::LoadJPG(gelesen, pfad(name)); }));
         return gelesen.Width();
     }
     // Drags handle `index` by dx, dy pixels (press at (4, 4) on the handle, one move, release).

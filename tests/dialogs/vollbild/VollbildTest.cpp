@@ -11,6 +11,7 @@
 #include "album/Albumladeumgebung.h"
 #include "dialogs/vollbild/frmVollbild.h"
 #include "imaging/Bildladen.h"
+#include "support/AufArbeiter.h"
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
 
@@ -68,7 +69,7 @@ TEST_F(Vollbild, BildBehaeltSeineProportionenMittigAufSchwarz)
         bild.fill(Qt::darkGreen);
         ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
         vollbild::frmVollbild f;
-        f.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+        f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); }));
         f.show();
         f.resize(fall.fenster);
         const QRect box = gezeigtesBild(f);
@@ -87,7 +88,7 @@ TEST_F(Vollbild, FolgtDemFensterUndZeigtOhneBildNurSchwarz)
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
     vollbild::frmVollbild f;
     EXPECT_EQ(f.size(), QSize(426, 290));
-    f.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+    f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); }));
     f.show();
     // Minimized and restored: it fits the restored window again.
     f.showMinimized();

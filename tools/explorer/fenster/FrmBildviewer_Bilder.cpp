@@ -12,6 +12,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "imaging/Bildarbeiter.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
@@ -126,11 +127,26 @@ void FrmBildviewer::ZeigeBilder()
     for (const Zelle& z : zellen)
         malZelle(z);
     if (mThumbs) {
+        // The thumbnails kept in the cache are read on a worker, all at once; the window paints
+        // meanwhile, and a listing begun meanwhile has drawn its own.
+        const std::vector<Zelle> sichtbar = SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true);
+        std::vector<std::string> namen;
+        for (const Zelle& z : sichtbar)
+            namen.push_back(ItemText(z.item));
+        std::vector<QImage> bilder(namen.size());
+        const uint64_t generation = mGeneration;
+        imaging::LiesAbseits([&, thumbs = *mThumbs] {
+            for (size_t i = 0; i < namen.size(); ++i)
+                if (const auto bild = thumbs.LadeBild(namen[i]))
+                    bilder[i] = imaging::AlsQImage(*bild);
+        });
+        if (generation != mGeneration)
+            return;
         std::vector<Zelle> fehlend;
         QPainter p(&Picture2->Bild());
-        for (const Zelle& z : SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true)) {
-            const auto bild = mThumbs->LadeBild(ItemText(z.item));
-            const QImage q = bild ? imaging::AlsQImage(*bild) : QImage();
+        for (size_t i = 0; i < sichtbar.size(); ++i) {
+            const Zelle& z = sichtbar[i];
+            const QImage& q = bilder[i];
             if (!q.isNull() && z.y < Picture2->height()) {
                 p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
                 notiereMasse(z.item, false);

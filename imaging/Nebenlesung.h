@@ -1,0 +1,58 @@
+#pragma once
+// The picture of one place of a window (a preview, a page's button or background, a panorama's
+// picture) made on the picture workers (`Bildarbeiter.h`) while the window goes on answering. Work
+// asked for replaces the work asked for before: its result comes back through the event loop of
+// the object's thread and goes to its completion there, never once other work was asked for,
+// `Vergiss` was called or the object is gone (with its parent, when it has one). Work under way
+// runs to its end (the readers bound its time and memory), its result then dropped. The work takes
+// what it needs by value: it runs on another thread and reads nothing of the album or a window.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include <QObject>
+
+namespace imaging {
+
+class Nebenlesung : public QObject {
+public:
+    explicit Nebenlesung(QObject* eltern = nullptr);
+    ~Nebenlesung() override;
+    Nebenlesung(const Nebenlesung&) = delete;
+    Nebenlesung& operator=(const Nebenlesung&) = delete;
+
+    // Runs `arbeit` (no arguments) on a worker; `fertig` gets its result on this object's thread.
+    // Work that throws gives a result made by default (as a file nothing reads).
+    template <class Arbeit, class Fertig>
+    void Lies(Arbeit arbeit, Fertig fertig)
+    {
+        using Ergebnis = std::invoke_result_t<Arbeit&>;
+        starte([arbeit = std::move(arbeit), fertig = std::move(fertig)]() -> std::function<void()> {
+            Ergebnis ergebnis{};
+            try {
+                ergebnis = arbeit();
+            } catch (...) {
+                ergebnis = Ergebnis{};
+            }
+            return [fertig, ergebnis = std::move(ergebnis)]() mutable { fertig(std::move(ergebnis)); };
+        });
+    }
+    // Nothing asked for comes back any more.
+    void Vergiss();
+    // Work was asked for whose result has not reached its completion.
+    [[nodiscard]] bool Liest() const;
+
+private:
+    // `arbeit` runs on a worker and gives the completion to run here.
+    void starte(std::function<std::function<void()>()> arbeit);
+    void bringe(uint64_t nummer, const std::function<void()>& abschluss);
+
+    struct Postfach;
+    std::shared_ptr<Postfach> mPost;
+    uint64_t mLetzte = 0;
+};
+
+}  // namespace imaging

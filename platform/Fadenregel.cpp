@@ -1,0 +1,28 @@
+#include "platform/Fadenregel.h"
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+
+// Read on every thread, set at start (and by a test of the rule around it).
+std::atomic<bool (*)()> gIstFensterfaden{nullptr};
+std::atomic<void (*)(std::string_view)> gVerstoss{nullptr};
+
+}  // namespace
+
+Fadenregel SetzeFadenregel(Fadenregel regel)
+{
+    return {gIstFensterfaden.exchange(regel.istFensterfaden), gVerstoss.exchange(regel.verstoss)};
+}
+
+void NieImFensterfaden(std::string_view eingang)
+{
+    bool (*const istFensterfaden)() = gIstFensterfaden.load(std::memory_order_relaxed);
+    void (*const verstoss)(std::string_view) = gVerstoss.load(std::memory_order_relaxed);
+    if (istFensterfaden && verstoss && istFensterfaden())
+        verstoss(eingang);
+}
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+// The rule that no file is decoded on the window's thread: each entry that reads a file someone
+// else made reports a breach on the window's thread, by its own name, and none on a worker; armed,
+// as in every test program, the breach ends the program naming the entry and its callers.
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "options/vorlagen/Vorlagenimport.h"
+#include "platform/Bilddateien.h"
+#include "platform/Fadenregel.h"
+#include "platform/Fensterfaden.h"
+#include "platform/GifDatei.h"
+#include "platform/Klangpruefung.h"
+#include "platform/Laufzeitfehler.h"
+#include "support/Fadenwache.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+QGuiApplication& anwendung()
+{
+    static int argc = 1;
+    static char name[] = "fadenregel_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+std::mutex gSperre;
+std::vector<std::string> gVerstoesse;
+
+void merke(std::string_view eingang)
+{
+    const std::lock_guard sperre(gSperre);
+    gVerstoesse.emplace_back(eingang);
+}
+
+struct Eingang {
+    const char* name;
+    std::function<void(const std::string& ordner)> rufe;
+};
+
+const std::vector<Eingang>& eingaenge()
+{
+    static const std::vector<Eingang> liste = {
+        {"imaging::LadeBildDatei", [](const std::string& o) { (void)imaging::LadeBildDatei(o + "bild.png", {}); }},
+        {"imaging::LadeBildAus",
+         [](const std::string& o) {
+             const int fd = ::open((o + "leer.tif").c_str(), O_RDONLY);
+             (void)imaging::LadeBildAus(fd, "leer.tif", {});
+             ::close(fd);
+         }},
+        {"imaging::Loadpicture",
+         [](const std::string& o) {
+             platform::PictureBox box;
+             (void)imaging::Loadpicture(box, o + "bild.gif", {});
+         }},
+        {"platform::LoadPicture",
+         [](const std::string& o) {
+             try {
+                 (void)platform::LoadPicture(o + "bild.bmp");
+             } catch (const platform::Laufzeitfehler&) {
+             }
+         }},
+        {"imaging::LoadJPG",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             (void)imaging::LoadJPG(dib, o + "foto.jpg");
+         }},
+        {"imaging::LoadJPGGestreckt",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             (void)imaging::LoadJPGGestreckt(dib, o + "foto.jpg", 10, 10);
+         }},
+        {"platform::LadeGif",
+         [](const std::string& o) {
+             platform::GifDatei gif;
+             (void)platform::LadeGif(o + "bild.gif", gif);
+         }},
+        {"platform::PruefeKlang", [](const std::string&) { (void)platform::PruefeKlang(-1); }},
+        {"vorlagen::Oeffne", [](const std::string& o) { (void)vorlagen::LeseArchivinhalt(o + "vorlage.brv"); }},
+    };
+    return liste;
+}
+
+class FadenregelTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        anwendung();
+        testhilfe::SchreibeBytes(pfad("leer.tif"), {});
+        mVorher = platform::SetzeFadenregel({platform::IstFensterfaden, merke});
+        const std::lock_guard sperre(gSperre);
+        gVerstoesse.clear();
+    }
+    void TearDown() override
+    {
+        platform::SetzeFadenregel(mVorher);
+        AlbumTest::TearDown();
+    }
+    static std::vector<std::string> verstoesse()
+    {
+        const std::lock_guard sperre(gSperre);
+        return gVerstoesse;
+    }
+
+    platform::Fadenregel mVorher;
+};
+
+TEST_F(FadenregelTest, JederEingangMeldetDenFensterfadenUnterSeinemNamenUndKeinenArbeiter)
+{
+    for (const Eingang& e : eingaenge()) {
+        SCOPED_TRACE(e.name);
+        {
+            const std::lock_guard sperre(gSperre);
+            gVerstoesse.clear();
+        }
+        std::thread arbeiter([&] { e.rufe(mOrdner); });
+        arbeiter.join();
+        EXPECT_TRUE(verstoesse().empty());
+        e.rufe(mOrdner);
+        const std::vector<std::string> gemeldet = verstoesse();
+        ASSERT_FALSE(gemeldet.empty());
+        EXPECT_EQ(gemeldet.front(), e.name);  // the entry itself, before anything it calls
+    }
+}
+
+TEST_F(FadenregelTest, NurDerFadenDerAnwendungIstDerFensterfaden)
+{
+    EXPECT_TRUE(platform::IstFensterfaden());
+    bool arbeiter = true;
+    std::thread([&] { arbeiter = platform::IstFensterfaden(); }).join();
+    EXPECT_FALSE(arbeiter);
+}
+
+using FadenregelTod = FadenregelTest;
+
+TEST_F(FadenregelTod, ScharfEndetDasProgrammMitDemEingangUndSeinemAufrufer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    platform::SetzeFadenregel({platform::IstFensterfaden, testhilfe::Fadenbruch});
+    EXPECT_DEATH(
+        {
+            ::unsetenv("BRISORA_FADENREGEL");  // armed, as a test program runs by default
+            (void)imaging::LadeBildDatei(pfad("bild.png"), {});
+        },
+                 "imaging::LadeBildDatei was called on the window's thread(.|\n)*FadenregelTod");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The picture workers held (`imaging::Nebenher`): while the hold lasts every one of them waits, and
+// so does whatever a window hands them, so a test sees the window before its pictures are in. The
+// hold ends with `Loslassen`, with the object, or after a minute at the latest, so a test that went
+// wrong fails instead of hanging.
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "imaging/Bildarbeiter.h"
+#include "platform/Baender.h"
+
+namespace testhilfe {
+
+class Arbeiterhalt {
+public:
+    Arbeiterhalt() : mStand(std::make_shared<Stand>())
+    {
+        const int anzahl = platform::Faeden();
+        for (int i = 0; i < anzahl; ++i)
+            imaging::Nebenher(
+                [stand = mStand] {
+                    std::unique_lock sperre(stand->sperre);
+                    ++stand->haltend;
+                    stand->geaendert.notify_all();
+                    stand->geaendert.wait_for(sperre, std::chrono::minutes(1), [&] { return stand->los; });
+                },
+                imaging::kVorrangSichtbar + 2);
+        std::unique_lock sperre(mStand->sperre);
+        mStand->geaendert.wait(sperre, [&] { return mStand->haltend == anzahl; });
+    }
+    ~Arbeiterhalt() { Loslassen(); }
+    Arbeiterhalt(const Arbeiterhalt&) = delete;
+    Arbeiterhalt& operator=(const Arbeiterhalt&) = delete;
+
+    void Loslassen()
+    {
+        const std::lock_guard sperre(mStand->sperre);
+        mStand->los = true;
+        mStand->geaendert.notify_all();
+    }
+
+private:
+    struct Stand {
+        std::mutex sperre;
+        std::condition_variable geaendert;
+        int haltend = 0;
+        bool los = false;
+    };
+    std::shared_ptr<Stand> mStand;
+};
+
+}  // namespace testhilfe
