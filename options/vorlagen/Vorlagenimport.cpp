@@ -313,14 +313,17 @@ Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
 Archivinhalt LeseArchivinhalt(const std::string& archiv)
 {
     Archivinhalt inhalt;
-    ZipLeser za = Oeffne(archiv, inhalt.fehler);
-    if (!za)
-        return inhalt;
-    const zip_int64_t n = zip_get_num_entries(za.get(), 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        inhalt.eintraege.push_back(name ? name : "");
-    }
+    // Someone else's archive: read away from the window's thread.
+    (void)album::Nebenher(album::Text("Die Vorlage wird gelesen ...", "Reading the template ..."), [&](album::Fortgang&) {
+        ZipLeser za = Oeffne(archiv, inhalt.fehler);
+        if (!za)
+            return;
+        const zip_int64_t n = zip_get_num_entries(za.get(), 0);
+        for (zip_int64_t i = 0; i < n; ++i) {
+            const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            inhalt.eintraege.push_back(name ? name : "");
+        }
+    });
     return inhalt;
 }
 

@@ -8,6 +8,7 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
+#include "support/AufArbeiter.h"
 #include "support/Hilfezitate.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -48,7 +49,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     f.cmdSpeichern_Click();
     ASSERT_EQ(f.GespeichertePfad(), pfad("pano.jpg"));
     imaging::cDIBSection gelesen;
-    ASSERT_TRUE(imaging::LoadJPG(gelesen, pfad("pano.jpg")));
+    ASSERT_TRUE(testhilfe::AufArbeiter([&] { return imaging::LoadJPG(gelesen, pfad("pano.jpg")); }));
     int32_t breite = 0;
     for (const auto& q : f.Macher().Quelle)
         breite += platform::Runde32(400.0 * (&q == &f.Macher().Quelle.back() ? q.BreiteArbeit : q.NahtX) / q.BreiteArbeit) - 1;
