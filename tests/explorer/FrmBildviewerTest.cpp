@@ -58,6 +58,7 @@
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
+#include "support/AufArbeiter.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
 #include "support/Fensterverwalter.h"
@@ -2068,7 +2069,8 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_EQ(status, QStringLiteral("Drehen: e.png (1/2)"));
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question only
     imaging::cDIBSection e;
-    e.CreateFromPicture(imaging::LadeBildDatei(hier + "/e.png", album::Ladeumgebung()));
+    e.CreateFromPicture(
+        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(hier + "/e.png", album::Ladeumgebung()); }));
     EXPECT_EQ(std::pair(e.Width(), e.Height()), std::pair(30, 40));
     EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
     fenster->WarteAufThumbnails();

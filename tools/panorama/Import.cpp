@@ -21,6 +21,13 @@ std::string Letzte20(const std::string& text)
     return text.size() > 20 ? text.substr(text.size() - 20) : text;
 }
 
+// The user stopped the import: the maker holds no list.
+Importbericht abgebrochen(Importbericht& bericht)
+{
+    bericht.abgebrochen = true;
+    return bericht;
+}
+
 }  // namespace
 
 Importbericht BilderImportieren(Panoramamacher& m)
@@ -50,46 +57,50 @@ Importbericht BilderImportieren(Panoramamacher& m)
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Lade:", "Loading:") + Letzte20(quelle);
         platform::DoEvents();
-        // Read, copied, reduced and written away from the window's thread.
-        tPanoQuelle q;
-        q.Quelldatei = quelle;
-        bool gelesen = false, gespeichert = false;
-        int32_t w = 0;
+        // Each step that touches a file or the whole picture runs away from the window's thread.
         const std::string kopie = m.GetTempFile(quelle, 1), arbeitskopie = m.GetTempFile(quelle, 0);
+        imaging::cDIBSection bild;
+        bool gelesen = false;
         if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                imaging::cDIBSection bild;
                 if (imaging::LoadJPG(bild, quelle)) {
                     gelesen = !platform::KopiereAtomar(quelle, kopie);
                 } else {
                     bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung));
                     gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, kopie, 95);
                 }
-                if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {
-                    gelesen = false;
-                    return;
-                }
-                q.BreiteOriginal = bild.Width();
-                q.HoeheOriginal = bild.Height();
-                w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) / q.HoeheOriginal));
-                imaging::cDIBSection arbeit;
-                arbeit.Create(w, kArbeitsHoehe);
-                bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
-                bild.ClearUp();
-                gespeichert = arbeit.m_lPtr() && imaging::SaveJPG(arbeit, arbeitskopie, 95);
-            })) {
-            bericht.abgebrochen = true;
-            return bericht;
-        }
-        if (!gelesen) {
+            }))
+            return abgebrochen(bericht);
+        if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {
             bericht.uebersprungen.push_back(quelle);
             m.Arbeitsnamen.erase(quelle);
             continue;
         }
+        tPanoQuelle q;
+        q.Quelldatei = quelle;
+        q.BreiteOriginal = bild.Width();
+        q.HoeheOriginal = bild.Height();
+        m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
+        m.lblStatus = album::Text("Skalieren:", "Scaling:") + Letzte20(quelle);
+        platform::DoEvents();
+        const int32_t w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) /
+                                                        q.HoeheOriginal));
+        imaging::cDIBSection arbeit;
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+                arbeit.Create(w, kArbeitsHoehe);
+                bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
+                bild.ClearUp();
+            }))
+            return abgebrochen(bericht);
         q.BreiteArbeit = w;
         q.HoeheArbeit = kArbeitsHoehe;
-        m.ProgressBar1.Setze(m.ProgressBar1.Value + 2 * schritt);
+        m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Speichern:", "Saving:") + Letzte20(arbeitskopie);
         platform::DoEvents();
+        bool gespeichert = false;
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+                gespeichert = arbeit.m_lPtr() && imaging::SaveJPG(arbeit, arbeitskopie, 95);
+            }))
+            return abgebrochen(bericht);
         if (!gespeichert) {
             bericht.uebersprungen.push_back(quelle);
             m.Arbeitsnamen.erase(quelle);
