@@ -1,5 +1,7 @@
 #include "album/Albumladeumgebung.h"
 
+#include <vector>
+
 #include "album/Existenz.h"
 #include "album/Hinweis.h"
 #include "album/Kern.h"
@@ -23,6 +25,23 @@ platform::Ladeumgebung Ladeumgebung()
     };
     umgebung.sprache = kern().ProgrammOptionen.Sprache;
     return umgebung;
+}
+
+std::string BildWirdGelesen()
+{
+    return Text("Das Bild wird gelesen ...", "Reading the picture ...");
+}
+
+bool LiesNebenher(const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
+                  const std::string& text)
+{
+    const platform::Ladeumgebung umgebung = Ladeumgebung();
+    std::vector<platform::Ladehinweis> hinweise;
+    const bool fertig = Nebenher(text, [&](Fortgang& fortgang) {
+        lesen(platform::MitAbgelegtenHinweisen(umgebung, hinweise), fortgang);
+    });
+    platform::ZeigeLadehinweise(umgebung, hinweise);
+    return fertig;
 }
 
 }  // namespace album

@@ -6,10 +6,26 @@
 // when the environment is made: one made on the window's thread may be handed to a worker while
 // the album changes. The log and the notices read the program's state when they are called.
 
+#include <functional>
+#include <string>
+
+#include "album/Nebenlauf.h"
 #include "platform/Ladeumgebung.h"
 
 namespace album {
 
 [[nodiscard]] platform::Ladeumgebung Ladeumgebung();
+
+// "Das Bild wird gelesen ..." in the language of the options.
+[[nodiscard]] std::string BildWirdGelesen();
+
+// Reads the user's files with `lesen` away from the window's thread while the program waits and
+// shows how far it got, saying `text` (`Nebenher`): a tool's window answers while a picture is
+// decoded. `lesen` gets the environment made here on the calling thread, its notices kept and
+// shown on the calling thread once `lesen` has ended. False when the user stopped it: what `lesen`
+// made is the caller's to drop.
+[[nodiscard]] bool LiesNebenher(
+    const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
+    const std::string& text = BildWirdGelesen());
 
 }  // namespace album

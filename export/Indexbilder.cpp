@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "export/Medien.h"
 #include "export/Webbild.h"
 #include "platform/Dateien.h"
@@ -33,9 +36,7 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
     if (!zustand.Bildwandler || album.Albumpfad.empty())
         return;
     const std::string ordner = album.Albumpfad + kIndexbildOrdner;
-    // The thumbnails' folder is the album's, not where a link of its name leads: a link there, or
-    // for a thumbnail, is never written through.
-    const platform::Schreibbereich imAlbum(album.Albumpfad);
+    std::vector<Webbildauftrag> auftraege;
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         const album::tBildElement& b = seite.Bilder[i];
         const std::string daumen = platform::VonFremdemPfad(b.Bilddatei);
@@ -52,9 +53,21 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
         const int32_t breite = b.OriginalBreite > 0 ? b.OriginalBreite : b.Breite;
         const int32_t hoehe = b.OriginalHoehe > 0 ? b.OriginalHoehe : b.Hoehe;
         const int32_t qualitaet = album.BildIndexJpegQualitaet > 0 ? album.BildIndexJpegQualitaet : 90;
-        (void)MacheWebbild(*zustand.Bildwandler, {bild, daumen, breite, hoehe, qualitaet, {}, std::nullopt, {}, nullptr},
-                           std::nullopt, zustand.EigeneOrdner());
+        auftraege.push_back({bild, daumen, breite, hoehe, qualitaet, {}, std::nullopt, {}, nullptr});
     }
+    if (auftraege.empty())
+        return;
+    const std::vector<std::string> eigene = zustand.EigeneOrdner();
+    IBildwandler& wandler = *zustand.Bildwandler;
+    // The thumbnails' folder is the album's, not where a link of its name leads: a link there, or
+    // for a thumbnail, is never written through.
+    const platform::Schreibbereich imAlbum(album.Albumpfad);
+    // The pictures are files of the user's: read away from the window's thread.
+    (void)::album::Nebenher(::album::Text("Die Bilder werden umgewandelt ...", "Converting the pictures ..."),
+                          [&](album::Fortgang& fortgang) {
+                              for (size_t i = 0; i < auftraege.size() && !fortgang.Angehalten(); ++i)
+                                  (void)MacheWebbild(wandler, auftraege[i], std::nullopt, eigene);
+                          });
 }
 
 }  // namespace webexport

@@ -11,6 +11,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "album/Versteckt.h"
 #include "export/Exportbestand.h"
@@ -19,7 +20,6 @@
 #include "imaging/Bildurteil.h"
 #include "platform/Dateien.h"
 #include "platform/Bildnamen.h"
-#include "platform/Fadenregel.h"
 #include "platform/Klangnamen.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -170,7 +170,6 @@ std::string FindeMedium(const std::string& quelle, Medienart art, webexport::Exp
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
                           webexport::Exportzustand& zustand, const std::string&, const std::string&)
 {
-    const platform::Fensterfadenduldung duldung("the web export judges its pictures on the window's thread");
     if (art == Medienart::Klang)
         return PlatziereSeitenklang(quelle, zielOrdner, zustand);
     const std::string pfad = FindeMedium(quelle, art, zustand);
@@ -192,7 +191,12 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         return {};
     // A picture the program cannot read shows nothing on its page, and a browser would show it
     // broken or half grey.
-    if (zustand.BildFehltSchon(pfad) || !imaging::IstGanzesBild(datei->Fd(), pfad)) {
+    // Judged ahead of the page as a rule (`Medienvorlauf`); else here, away from the window's thread.
+    bool ganz = false;
+    if (!zustand.BildFehltSchon(pfad))
+        (void)album::Nebenher(album::Text("Die Bilder werden gelesen ...", "Reading the pictures ..."),
+                              [&](album::Fortgang&) { ganz = imaging::IstGanzesBild(datei->Fd(), pfad); });
+    if (!ganz) {
         zustand.BildFehlt(pfad, true);
         return {};
     }

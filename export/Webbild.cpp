@@ -8,6 +8,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "album/Versteckt.h"
 #include "export/Exportbestand.h"
 #include "export/Exportzustand.h"
@@ -154,10 +155,12 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
             vorlauf.Starte(auftraege[i], rahmen[i], 0);
         std::vector<size_t> selbst;
         for (const size_t i : zuWandeln) {
-            if (vorlauf.Nimm(auftraege[i], rahmen[i]))
-                ergebnisse[i] = IBildwandler::Ergebnis::Ok;
-            else
+            if (const auto gemacht = vorlauf.Nimm(auftraege[i], rahmen[i])) {
+                ergebnisse[i] = gemacht->ergebnis;
+                auftraege[i].schreibfehler = gemacht->schreibfehler;
+            } else {
                 selbst.push_back(i);
+            }
         }
         zuWandeln = std::move(selbst);
     }
@@ -169,16 +172,24 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         if (ergebnisse[i] == IBildwandler::Ergebnis::NichtGeschrieben)
             a.schreibfehler = fang.Fehler();
     };
-    if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
-        // One picture a band: the pictures are the units of work.
-        std::vector<platform::Band> einzeln;
-        for (size_t k = 0; k < zuWandeln.size(); ++k)
-            einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
-        platform::Verteile(einzeln, [&](const platform::Band& b) { wandle(zuWandeln[static_cast<size_t>(b.von)]); });
-    } else {
-        for (const size_t i : zuWandeln)
-            wandle(i);
-    }
+    // The pictures are files of the user's: read away from the window's thread (`album::Nebenher`),
+    // which waits for them however it is stopped.
+    if (!zuWandeln.empty())
+        (void)album::Nebenher(album::Text("Die Bilder werden umgewandelt ...", "Converting the pictures ..."),
+                              [&](album::Fortgang&) {
+                                  if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
+                                      // One picture a band: the pictures are the units of work.
+                                      std::vector<platform::Band> einzeln;
+                                      for (size_t k = 0; k < zuWandeln.size(); ++k)
+                                          einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
+                                      platform::Verteile(einzeln, [&](const platform::Band& b) {
+                                          wandle(zuWandeln[static_cast<size_t>(b.von)]);
+                                      });
+                                  } else {
+                                      for (const size_t i : zuWandeln)
+                                          wandle(i);
+                                  }
+                              });
     // The failures of the other threads reach the caller's catchers too.
     for (const Webbildauftrag& a : auftraege)
         if (a.schreibfehler)

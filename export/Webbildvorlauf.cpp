@@ -27,10 +27,13 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
     lauf->warDa = std::filesystem::exists(auftrag.ziel, fehler);
     Lauf* l = lauf.get();
     IBildwandler* wandler = mWandler.get();
-    // A picture that fails is made again by the page writer, which tells the failure where the
-    // picture is used.
-    l->arbeit = std::make_unique<platform::Nebenarbeit>(
-        [l, wandler, this] { l->ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mEigene); });
+    // The page writer tells a failure where the picture is used: the write error goes with it.
+    l->arbeit = std::make_unique<platform::Nebenarbeit>([l, wandler, this] {
+        const platform::Schreibfehlerfang fang;
+        l->gemacht.ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mEigene);
+        if (l->gemacht.ergebnis == IBildwandler::Ergebnis::NichtGeschrieben)
+            l->gemacht.schreibfehler = fang.Fehler();
+    });
     mLaeufe.emplace(auftrag.ziel, std::move(lauf));
 }
 
@@ -57,17 +60,20 @@ void Webbildvorlauf::Warte(int16_t seite)
             (void)warte(*lauf);
 }
 
-bool Webbildvorlauf::Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen)
+std::optional<Webbildvorlauf::Gemacht> Webbildvorlauf::Nimm(const Webbildauftrag& auftrag,
+                                                             const std::optional<Webrahmen>& rahmen)
 {
     const auto it = mLaeufe.find(auftrag.ziel);
     if (it == mLaeufe.end())
-        return false;
+        return std::nullopt;
     const std::unique_ptr<Lauf> lauf = std::move(it->second);
     mLaeufe.erase(it);
     const Webbildauftrag& a = lauf->auftrag;
     const bool gleich = a.quelle == auftrag.quelle && a.datei == auftrag.datei && a.breite == auftrag.breite
                         && a.hoehe == auftrag.hoehe && a.qualitaet == auftrag.qualitaet && lauf->rahmen == rahmen;
-    return warte(*lauf) && gleich && lauf->ergebnis == IBildwandler::Ergebnis::Ok;
+    if (!warte(*lauf) || !gleich)
+        return std::nullopt;
+    return lauf->gemacht;
 }
 
 void Webbildvorlauf::Verwirf(int16_t bisSeite)
@@ -79,7 +85,7 @@ void Webbildvorlauf::Verwirf(int16_t bisSeite)
             continue;
         }
         // One no thread has taken yet is dropped; one being made is waited for and removed.
-        if (lauf.arbeit->Lass() && lauf.ergebnis == IBildwandler::Ergebnis::Ok && !lauf.warDa) {
+        if (lauf.arbeit->Lass() && lauf.gemacht.ergebnis == IBildwandler::Ergebnis::Ok && !lauf.warDa) {
             std::error_code fehler;
             std::filesystem::remove(lauf.auftrag.ziel, fehler);
         }

@@ -38,10 +38,15 @@ public:
     [[nodiscard]] bool Bereit(int16_t seite) const;
     // Waits for them.
     void Warte(int16_t seite);
-    // Waits for the picture started for this order's target and hands it over: true when it was
-    // started with these very values and made; false when it was not started, made otherwise or
-    // failed (the caller makes it itself, with its messages).
-    [[nodiscard]] bool Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
+    // How a picture made ahead came out: its result, and the write error of one not written.
+    struct Gemacht {
+        IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
+        std::optional<platform::DateiFehler> schreibfehler;
+    };
+    // Waits for the picture started for this order's target and hands over how it came out, made
+    // or failed: a failure is not tried again where the window waits. Nothing when it was not
+    // started, was started with other values or its work threw (the caller makes it itself).
+    [[nodiscard]] std::optional<Gemacht> Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
     // Drops the pictures of the pages up to `bisSeite` that no page took: those not begun are not
     // made, the others are waited for and the files they made anew removed.
     void Verwirf(int16_t bisSeite = INT16_MAX);
@@ -52,7 +57,7 @@ private:
         std::optional<Webrahmen> rahmen;
         int16_t seite = 0;
         bool warDa = false;  // a file of an earlier export was there: replaced when made, never removed
-        IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
+        Gemacht gemacht;
         std::unique_ptr<platform::Nebenarbeit> arbeit;
     };
     // Waits for a picture; false when its work threw.

@@ -17,7 +17,6 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
-#include "platform/Fadenregel.h"
 #include "platform/Flaechenmittel.h"
 #include "platform/Textteile.h"
 
@@ -110,7 +109,6 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
                                               int32_t hoehe, Bildformat format, int32_t qualitaet,
                                               const std::optional<Webrahmen>& rahmen)
 {
-    const platform::Fensterfadenduldung duldung("the web export converts its pictures on the window's thread");
     using namespace webbildwandlung;
     const bool vorgegeben = breite > 0 && hoehe > 0;
     // The name chooses the reader, as on a page: our JPEG codec for a JPEG by its name.

@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "export/Medien.h"
-#include "platform/Fadenregel.h"
 #include "platform/Klangnamen.h"
 #include "platform/Klangpruefung.h"
 #include "platform/Oggklang.h"
@@ -143,7 +143,6 @@ std::string StummeKlaengeText(const webexport::Exportzustand& zustand)
 std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zielOrdner,
                                  webexport::Exportzustand& zustand)
 {
-    const platform::Fensterfadenduldung duldung("the web export judges its page sounds on the window's thread");
     const std::string gefunden = FindeMedium(pfad, Medienart::Klang, zustand);
     if (gefunden.empty())
         return {};
@@ -161,7 +160,13 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
     };
     if (schonStumm())
         return {};
-    const Webklang klang = BereiteWebklang(*quelle, zustand.Album.Programmpfad);
+    // Made ahead of the page as a rule; else here, away from the window's thread.
+    Webklang klang;
+    (void)album::Nebenher(Text("Der Seitenklang wird umgewandelt ...", "Converting the page sound ..."),
+                          [&](album::Fortgang& fortgang) {
+                              klang = BereiteWebklang(*quelle, zustand.Album.Programmpfad,
+                                                      [&] { return !fortgang.Angehalten(); });
+                          });
     switch (klang.art) {
     case Webklang::Art::KeinKlang:
         zustand.Uebersprungen(gefunden, Text("keine Klangdatei", "not a sound file"));

@@ -66,6 +66,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterfaden.h"
 #include "platform/Klangpruefung.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
@@ -462,7 +463,14 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
     haken.IstSpielbarerKlang = [](int fd, const std::string&) { return platform::IstSpielbarerKlang(fd); };
     // The copies run away from the window's thread, in a window of the one in front.
+    // Work asked for on a worker already (a web page's sound made while its page is written there)
+    // runs where it is.
     haken.Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        if (!platform::IstFensterfaden()) {
+            album::Fortgang fortgang;
+            arbeit(fortgang);
+            return true;
+        }
         QWidget* eigner = QApplication::activeModalWidget();
         return ui::ArbeiteNebenher(eigner ? eigner : frmMDI::Instanz(), text, arbeit);
     };

@@ -153,26 +153,14 @@ void JederBildpfad(Seite& seite, F&& f)
     f(seite.Hintergrundbild);
 }
 
-}  // namespace
-
-Archivinhalt LeseArchivinhalt(const std::string& archiv)
+Importergebnis abgebrochen(const std::string& archiv)
 {
-    const platform::Fensterfadenduldung duldung("the template import reads its archive on the window's thread");
-    Archivinhalt inhalt;
-    ZipLeser za = Oeffne(archiv, inhalt.fehler);
-    if (!za)
-        return inhalt;
-    const zip_int64_t n = zip_get_num_entries(za.get(), 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        inhalt.eintraege.push_back(name ? name : "");
-    }
-    return inhalt;
+    return Fehler(archiv, album::Text("Der Import wurde abgebrochen.", "The import was cancelled."));
 }
 
-Importergebnis ImportiereVorlage(const std::string& archiv)
+// The import itself, on the thread of `Nebenher`: it shows nothing and asks nothing.
+Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
 {
-    const platform::Fensterfadenduldung duldung("the template import unpacks on the window's thread");
     std::string fehler;
     ZipLeser za = Oeffne(archiv, fehler);
     if (!za)
@@ -259,7 +247,11 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
         vorschaubytes.reset();
     if (vorschaubytes)
         entpackt.push_back(vorschauordner.Ordner() + vorschau->name);
+    fortgang.gesamt = 2 * bilder.size() + (vorschaubytes ? 1 : 0);
     for (const Eintrag& e : bilder) {
+        if (fortgang.Angehalten())
+            return abgebrochen(archiv);
+        ++fortgang.getan;
         const auto bytes = LiesEintrag(za.get(), e, lesegrund);
         if (!bytes)
             return Fehler(archiv, lesegrund);
@@ -269,13 +261,11 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     }
     // Only what the pages read whole as a picture stays: the archive came from someone else.
     std::vector<char> bild(entpackt.size(), 0);
-    if (!album::Nebenher(album::Text("Die Bilder der Vorlage werden gelesen ...", "Reading the template's pictures ..."),
-                         [&](album::Fortgang& fortgang) {
-                             fortgang.gesamt = entpackt.size();
-                             for (size_t i = 0; i < entpackt.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan)
-                                 bild[i] = imaging::IstGanzesBild(entpackt[i]) ? 1 : 0;
-                         }))
-        return Fehler(archiv, album::Text("Der Import wurde abgebrochen.", "The import was cancelled."));
+    for (size_t i = 0; i < entpackt.size(); ++i, ++fortgang.getan) {
+        if (fortgang.Angehalten())
+            return abgebrochen(archiv);
+        bild[i] = imaging::IstGanzesBild(entpackt[i]) ? 1 : 0;
+    }
     const size_t erstesBild = vorschaubytes ? 1 : 0;
     if (vorschaubytes && !bild[0])
         vorschaubytes.reset();
@@ -315,6 +305,36 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     Importergebnis ergebnis;
     ergebnis.ok = true;
     ergebnis.name = name;
+    return ergebnis;
+}
+
+}  // namespace
+
+Archivinhalt LeseArchivinhalt(const std::string& archiv)
+{
+    Archivinhalt inhalt;
+    // Someone else's archive: read away from the window's thread.
+    (void)album::Nebenher(album::Text("Die Vorlage wird gelesen ...", "Reading the template ..."), [&](album::Fortgang&) {
+        ZipLeser za = Oeffne(archiv, inhalt.fehler);
+        if (!za)
+            return;
+        const zip_int64_t n = zip_get_num_entries(za.get(), 0);
+        for (zip_int64_t i = 0; i < n; ++i) {
+            const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            inhalt.eintraege.push_back(name ? name : "");
+        }
+    });
+    return inhalt;
+}
+
+Importergebnis ImportiereVorlage(const std::string& archiv)
+{
+    // The archive is someone else's: opened, unpacked and its pictures judged away from the
+    // window's thread. A stop is heard between the entries; past the last one the import ends as it
+    // would have, and says so.
+    Importergebnis ergebnis;
+    (void)album::Nebenher(album::Text("Die Vorlage wird importiert ...", "Importing the template ..."),
+                          [&](album::Fortgang& fortgang) { ergebnis = importiere(archiv, fortgang); });
     return ergebnis;
 }
 

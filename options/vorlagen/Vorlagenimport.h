@@ -26,7 +26,9 @@ struct Archivinhalt {
 };
 [[nodiscard]] Archivinhalt LeseArchivinhalt(const std::string& archiv);
 
-// Imports the archive; the caller shows `meldung` on failure.
+// Imports the archive; the caller shows `meldung` on failure. The archive is opened, unpacked and
+// its pictures judged away from the window's thread while the program waits (`album::Nebenher`);
+// stopped before its last entry was judged, the import fails as cancelled and leaves nothing.
 [[nodiscard]] Importergebnis ImportiereVorlage(const std::string& archiv);
 
 }  // namespace vorlagen

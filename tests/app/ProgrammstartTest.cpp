@@ -1249,13 +1249,13 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
         hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
         const auto& drucken = bilddialog::frmFrageBild::Drucken();
         ASSERT_TRUE(drucken);
-        QTimer::singleShot(0, [&] {
-            if (auto* blatt = qobject_cast<druck::frmDruckenMulti*>(QApplication::activeModalWidget())) {
-                geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
-                blatt->reject();
-            }
+        // The sheet reads its pictures beside the window before it shows.
+        const auto gezeigt = programmlauf::SobaldOffen<druck::frmDruckenMulti>([&](druck::frmDruckenMulti& blatt) {
+            geladen.assign(blatt.blatt().BildDateien.begin() + 1, blatt.blatt().BildDateien.end());
+            blatt.reject();
         });
         drucken(pfad("a.bmp"), nullptr);
+        EXPECT_TRUE(*gezeigt);
     }
     EXPECT_EQ(geladen, std::vector<std::string>{pfad("a.bmp")});
     EXPECT_FALSE(bilddialog::frmFrageBild::Drucken());

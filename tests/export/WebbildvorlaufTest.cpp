@@ -197,8 +197,9 @@ TEST_F(Vorlauf, AheadTheRunWritesTheSameFilesAndMessagesAsPageByPage)
     EXPECT_TRUE(laeufe[1] == laeufe[0]);
 }
 
-// A picture started ahead is handed over only for the very order it was started with; one no page
-// took is removed, so nothing stays in the folder that no page asked for.
+// A picture started ahead is handed over only for the very order it was started with, made or
+// failed (a failure is not made again where the window waits); one no page took is removed, so
+// nothing stays in the folder that no page asked for.
 TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageTookIt)
 {
     struct Schreibend : IBildwandler {
@@ -221,17 +222,20 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
         const char* name;
         webexport::Webbildauftrag gestartet, verlangt;
         std::optional<webexport::Webrahmen> rahmenVerlangt;
-        bool genommen;
+        std::optional<IBildwandler::Ergebnis> genommen;  // nothing: not handed over
     };
+    const auto ok = IBildwandler::Ergebnis::Ok;
+    const std::optional<IBildwandler::Ergebnis> nicht;
     const Fall faelle[] = {
-        {"the same order", auftrag("a.jpg", "a1.jpg", 40), auftrag("a.jpg", "a1.jpg", 40), ohne, true},
-        {"another size", auftrag("a.jpg", "a2.jpg", 40), auftrag("a.jpg", "a2.jpg", 41), ohne, false},
-        {"another height", auftrag("a.jpg", "a7.jpg", 40), auftrag("a.jpg", "a7.jpg", 40, 31), ohne, false},
-        {"another quality", auftrag("a.jpg", "a8.jpg", 40), auftrag("a.jpg", "a8.jpg", 40, 30, 75), ohne, false},
-        {"another picture", auftrag("a.jpg", "a3.jpg", 40), auftrag("b.jpg", "a3.jpg", 40), ohne, false},
-        {"another frame", auftrag("a.jpg", "a4.jpg", 40), auftrag("a.jpg", "a4.jpg", 40), rot, false},
-        {"a failed one", auftrag("kaputt.jpg", "a5.jpg", 40), auftrag("kaputt.jpg", "a5.jpg", 40), ohne, false},
-        {"none started", auftrag("a.jpg", "a6.jpg", 40), auftrag("a.jpg", "anders.jpg", 40), ohne, false},
+        {"the same order", auftrag("a.jpg", "a1.jpg", 40), auftrag("a.jpg", "a1.jpg", 40), ohne, ok},
+        {"another size", auftrag("a.jpg", "a2.jpg", 40), auftrag("a.jpg", "a2.jpg", 41), ohne, nicht},
+        {"another height", auftrag("a.jpg", "a7.jpg", 40), auftrag("a.jpg", "a7.jpg", 40, 31), ohne, nicht},
+        {"another quality", auftrag("a.jpg", "a8.jpg", 40), auftrag("a.jpg", "a8.jpg", 40, 30, 75), ohne, nicht},
+        {"another picture", auftrag("a.jpg", "a3.jpg", 40), auftrag("b.jpg", "a3.jpg", 40), ohne, nicht},
+        {"another frame", auftrag("a.jpg", "a4.jpg", 40), auftrag("a.jpg", "a4.jpg", 40), rot, nicht},
+        {"a failed one", auftrag("kaputt.jpg", "a5.jpg", 40), auftrag("kaputt.jpg", "a5.jpg", 40), ohne,
+         IBildwandler::Ergebnis::NichtLesbar},
+        {"none started", auftrag("a.jpg", "a6.jpg", 40), auftrag("a.jpg", "anders.jpg", 40), ohne, nicht},
     };
     // The converter gets the sources opened: they are there.
     for (const char* quelle : {"a.jpg", "b.jpg", "kaputt.jpg"})
@@ -243,8 +247,16 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     // An earlier export's picture of page 3 in the folder: made anew, it stays after a cancel.
     testhilfe::SchreibeBytes(pfad("seite3.jpg"), {1, 2, 3});
     vorlauf.Starte(auftrag("a.jpg", "seite3.jpg", 40), ohne, 3);
-    for (const Fall& f : faelle)
-        EXPECT_EQ(vorlauf.Nimm(f.verlangt, f.rahmenVerlangt), f.genommen) << f.name;
+    // One that could not be written hands over why, for the page to name.
+    vorlauf.Starte(auftrag("a.jpg", "fehlt/a9.jpg", 40), ohne, 1);
+    const auto ungeschrieben = vorlauf.Nimm(auftrag("a.jpg", "fehlt/a9.jpg", 40), ohne);
+    ASSERT_TRUE(ungeschrieben);
+    EXPECT_EQ(ungeschrieben->ergebnis, IBildwandler::Ergebnis::NichtGeschrieben);
+    EXPECT_TRUE(ungeschrieben->schreibfehler);
+    for (const Fall& f : faelle) {
+        const auto gemacht = vorlauf.Nimm(f.verlangt, f.rahmenVerlangt);
+        EXPECT_EQ(gemacht ? std::optional(gemacht->ergebnis) : std::nullopt, f.genommen) << f.name;
+    }
     EXPECT_TRUE(fs::exists(pfad("a1.jpg")));
     // The pictures of page 1 not taken ("none started") go with the page, page 2's stays.
     vorlauf.Verwirf(1);

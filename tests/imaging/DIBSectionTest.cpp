@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/DibQImage.h"
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Laufzeitfehler.h"
@@ -122,6 +123,26 @@ TEST_F(DIBSectionTest, ErstesSpeicherbyteIstDasPixelUntenLinks)
     EXPECT_EQ(p[1], 2);
     EXPECT_EQ(p[2], 3);
     EXPECT_EQ(pixel32(*ziel, 0, 0)[2], 0);
+}
+
+// A window painting part of a large picture copies only that part: each part is the same pixels
+// as in the whole picture's image, clipped to the picture.
+TEST_F(DIBSectionTest, TeilAlsQImageIstDerAusschnittDesGanzen)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(5, 4));
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 15; ++x)
+            dib.m_lPtr()[y * dib.BytesPerScanLine() + x] = static_cast<uint8_t>(16 * y + x);
+    const QImage ganz = imaging::AlsQImage(dib);
+    struct Fall {
+        QRect teil;
+        QRect erwartet;
+    };
+    for (const Fall& f : {Fall{QRect(0, 0, 5, 4), QRect(0, 0, 5, 4)}, Fall{QRect(1, 1, 3, 2), QRect(1, 1, 3, 2)},
+                          Fall{QRect(3, 2, 9, 9), QRect(3, 2, 2, 2)}, Fall{QRect(-2, -1, 4, 3), QRect(0, 0, 2, 2)},
+                          Fall{QRect(6, 0, 2, 2), QRect()}})
+        EXPECT_EQ(imaging::AlsQImage(dib, f.teil), f.erwartet.isEmpty() ? QImage() : ganz.copy(f.erwartet)) << f.teil.x();
 }
 
 TEST_F(DIBSectionTest, ClearUpGibtAllesFreiUndBehaeltDieGroesse)

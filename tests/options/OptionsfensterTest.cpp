@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,13 +18,17 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "options/Optionsfenster.h"
 #include "options/vorlagen/Vorlagenimport.h"
 #include "platform/Dateien.h"
 #include "support/Hilfezitate.h"
+#include "support/Nebenherwache.h"
+#include "support/Riesenbild.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "ui/Arbeitsfenster.h"
 
 namespace {
 
@@ -279,6 +284,49 @@ TEST_F(OptionsfensterTest, TemplateArchivesTakeOnlyWholePicturesAndNothingPrivat
     EXPECT_EQ(bilder, std::vector<std::string>{"foto.png"});
     EXPECT_TRUE(std::filesystem::exists(katalog + "Winter.vor"));
     EXPECT_FALSE(std::filesystem::exists(katalog + "Winter.jpg"));
+    album::SetzeDialogdienst(nullptr);
+}
+
+// "Vorlage importieren" opens, unpacks and judges someone else's archive beside the window, as the
+// program runs its work there: the archive is opened only inside that work, the window answers
+// meanwhile, and the huge picture in it (8192 × 8192, 200 KB) arrives in the catalogue.
+TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    album::haken().Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        return ui::ArbeiteNebenher(QApplication::activeWindow(), text, arbeit);
+    };
+    const std::string katalog = album::kern().Programmpfad + "Vorlagen/";
+    std::filesystem::create_directories(katalog);
+    std::filesystem::create_directories(pfad("archiv"));
+    ASSERT_TRUE(testhilfe::SchreibeRiesenPng(pfad("riesig.png")));
+    album::tAlbum vorlage;
+    vorlage.Seitenvorlage.Hintergrundbild = "riesig.png";
+    const auto vor = album::AlbumAlsBytes(vorlage, album::KopfFuer(album::Dateiart::Vorlage));
+    const auto riesig = testhilfe::LiesBytes(pfad("riesig.png"));
+    int code = 0;
+    zip_t* za = zip_open(pfad("archiv/Gross.brv").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, bytes] : {std::pair{"Gross.vor", &vor}, std::pair{"riesig.png", &riesig}})
+        ASSERT_GE(zip_file_add(za, name, zip_source_buffer(za, bytes->data(), bytes->size(), 0), 0), 0);
+    ASSERT_EQ(zip_close(za), 0);
+    {
+        testhilfe::Nebenherwache wache(pfad("archiv"));
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->dateien = {pfad("archiv/Gross.brv")};
+        finde<QPushButton>(f, "cmdVorlageImport")->click();
+        testhilfe::Nebenherwache::Stand stand = wache.Jetzt();
+        EXPECT_GE(stand.laeufe, 1);
+        EXPECT_TRUE(stand.abseits);
+        EXPECT_TRUE(stand.fensterFrei);
+        EXPECT_GE(stand.drinnen["Gross.brv"], 1);
+        EXPECT_EQ(stand.draussen["Gross.brv"], 0);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(QImageReader(QString::fromStdString(katalog + "Gross/riesig.png")).size(), QSize(8192, 8192));
+    album::haken().Nebenher = album::Haken().Nebenher;
     album::SetzeDialogdienst(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
+#include "imaging/Bildladen.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"
 #include "platform/Text.h"
@@ -30,6 +31,15 @@ std::optional<double> Reell(std::string_view text)
     if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert))
         return std::nullopt;
     return wert;
+}
+
+void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur)
+{
+    imaging::cDIBSection kachel;
+    if (album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            kachel.CreateFromPicture(imaging::LadeBildDatei(textur, umgebung));
+        }))
+        imaging::ZeigeBildDurchDib(ziel, kachel);
 }
 
 std::optional<int32_t> Ganz(std::string_view text)
@@ -409,7 +419,7 @@ Ausgang rahmen(Aufruf& a)
     if (textur.empty() || textur == ")")
         a.bild.effectFarbflaeche(farbe);
     else
-        imaging::ZeigeBildDurchDib(a.bild, textur, album::Ladeumgebung());
+        KachleRahmenbild(a.bild, textur);
     a.bild.effectRahmen(licht, schatten, t, 1, a.prog);
     // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
     const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};

@@ -47,6 +47,10 @@ enum class Ausgang {
 [[nodiscard]] std::optional<bool> Wahrheit(std::string_view text);
 [[nodiscard]] std::optional<double> Reell(std::string_view text);
 
+// Tiles the frame picture `textur` over the section (`imaging::ZeigeBildDurchDib`), the file read
+// away from the window's thread (`album::LiesNebenher`); a read the user stopped tiles nothing.
+void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur);
+
 class Anpassung {
 public:
     // `fortschritt` is the window's progress value, which every effect updates.

@@ -9,7 +9,6 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
-#include "platform/Fadenregel.h"
 #include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -195,15 +194,17 @@ album::Erfolg Bildbearbeitung::fuegeAusgewaehltesHinzu()
 
 void Bildbearbeitung::cmdOriginalEinpassen_Click()
 {
-    const platform::Fensterfadenduldung duldung("the editor fits its first picture on the window's thread");
     ein1zu1 = false;
     if (listeAlleBilder.empty())
         return;
     imaging::cDIBSection bild;
-    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front(), album::Ladeumgebung()));
-    if (!bild.hdc())
+    // Read and fitted away from the window's thread; a read the user stopped changes nothing.
+    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (bild.hdc())
+                bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+        }) || !bild.hdc())
         return;
-    bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
     bild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0, bild.Width(),
                         bild.Height());
@@ -211,14 +212,14 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
 
 void Bildbearbeitung::cmdOriginal1zu1_Click()
 {
-    const platform::Fensterfadenduldung duldung("the editor reads its first picture at full size on the window's thread");
     offsetX = offsetY = 0;
     if (listeAlleBilder.empty())
         return;
-    const std::string& pfad = listeAlleBilder.front();
-    if (!imaging::LoadJPG(mVollbild, pfad))
-        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    if (!mVollbild.hdc())
+    // The window's input waits meanwhile: nothing else uses the full picture while it is read.
+    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!imaging::LoadJPG(mVollbild, pfad))
+                mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        }) || !mVollbild.hdc())
         return;
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
     mVollbild.PaintPicture(ansicht.Picture1.hdc());

@@ -12,7 +12,6 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
-#include "platform/Fadenregel.h"
 #include "platform/Textteile.h"
 
 namespace editor {
@@ -31,19 +30,19 @@ int32_t kachelmass(int32_t mass, int32_t teile)
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(mass) / teile));
 }
 
-bool lade(imaging::cDIBSection& dib, const std::string& pfad)
+bool lade(imaging::cDIBSection& dib, const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
-    const platform::Fensterfadenduldung duldung("the split reads its pictures on the window's thread");
     if (imaging::LoadJPG(dib, pfad))
         return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
     return dib.hdc() != nullptr;
 }
 
-void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfolge, album::Nachrichten& meldungen)
+void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfolge,
+           const platform::Ladeumgebung& umgebung, album::Nachrichten& meldungen)
 {
     imaging::cDIBSection bild;
-    if (!lade(bild, pfad)) {
+    if (!lade(bild, pfad, umgebung)) {
         meldungen.push_back(
             teilfehler("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad));
         return;
@@ -131,9 +130,14 @@ album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const 
                                                   "The number of parts must be a whole number of at least 1."));
         return ergebnis;
     }
-    for (const auto& pfad : bilder)
-        teile(pfad, *a, *d, reihenfolge, ergebnis.nachrichten);
-    ergebnis.wert = true;
+    // Read, cut and written away from the window's thread; the user may stop between pictures.
+    ergebnis.wert = album::LiesNebenher(
+        [&](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            fortgang.gesamt = bilder.size();
+            for (size_t i = 0; i < bilder.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan)
+                teile(bilder[i], *a, *d, reihenfolge, umgebung, ergebnis.nachrichten);
+        },
+        album::Text("Die Bilder werden geteilt ...", "Splitting the pictures ..."));
     return ergebnis;
 }
 

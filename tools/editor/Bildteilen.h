@@ -30,7 +30,9 @@ namespace editor {
 // that are not whole numbers of at least 1 are refused with a message and nothing is written
 // (false). A picture that cannot be read, or that is smaller than the grid, gets a message and is
 // skipped; a picture whose tiles cannot be written gets one message. The other pictures go on.
-// The messages come back in the order of the pictures, for the caller to show.
+// The messages come back in the order of the pictures, for the caller to show. The work runs away
+// from the window's thread (`album::LiesNebenher`); when the user stops it, no later picture is
+// split and the result is false.
 [[nodiscard]] album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const std::string& quer,
                                                 const std::string& hoch, int32_t reihenfolge);
 

@@ -20,7 +20,6 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
-#include "platform/Fadenregel.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -58,16 +57,17 @@ std::string schreibbareEndung(const std::string& pfad)
 
 // A picture as the JPEG codec decoded it, already at its new size when that could be made (a plain
 // one stretched as it is decoded, never held at full size); null when the codec cannot read the
-// file. Only the JPEG codec and the section's own stretching run here: the general loaders share
-// process-wide state and stay on the calling thread.
+// file. Only the JPEG codec and the section's own stretching read ahead; the general loader reads a
+// picture when its turn comes.
 struct Geladen {
     std::unique_ptr<imaging::cDIBSection> bild;
     std::optional<platform::Bildgroesse> neueGroesse;  // set when the picture was stretched to it
+    imaging::Bildmetadaten metadaten;  // read with the picture, before it is written over its source
 };
 
 Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
 {
-    Geladen g{std::make_unique<imaging::cDIBSection>(), std::nullopt};
+    Geladen g{std::make_unique<imaging::cDIBSection>(), std::nullopt, imaging::Bildmetadaten::AusDatei(pfad)};
     int32_t breite = 0, hoehe = 0;
     if (imaging::LiesJpegGroesse(pfad, breite, hoehe)) {
         g.neueGroesse = wahl.Groesse(breite, hoehe);
@@ -120,7 +120,6 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                                                           const std::vector<std::string>& pfade,
                                                           const album::Rueckfrage& frage)
 {
-    const platform::Fensterfadenduldung duldung("the resize run reads its pictures on the window's thread");
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
     geschrieben.resize(pfade.size());
@@ -189,18 +188,30 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     for (size_t i = 0; i < pfade.size() && !abgebrochen; ++i) {
         const std::string& pfad = pfade[i];
         Geladen geladen;
-        if (!naechste.empty()) {
+        const bool vorausGelesen = !naechste.empty();
+        if (vorausGelesen) {
             geladen = naechste.front().get();
             naechste.pop_front();
         } else {
             schliesseAlleAb();  // an earlier file may have written this one
-            geladen = ladeUndVerkleinere(wahl, pfad);
+        }
+        // Not read ahead, or not a JPEG the codec reads: read away from the window's thread.
+        if (!geladen.bild && !album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                if (!vorausGelesen)
+                    geladen = ladeUndVerkleinere(wahl, pfad);
+                if (!geladen.bild) {
+                    geladen.bild = std::make_unique<imaging::cDIBSection>();
+                    geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+                    geladen.metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+                    if (geladen.bild->hdc())
+                        if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
+                            geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);
+                }
+            })) {
+            abgebrochen = true;
+            break;
         }
         leseVoraus(i + 1);
-        if (!geladen.bild) {
-            geladen.bild = std::make_unique<imaging::cDIBSection>();
-            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-        }
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
             schliesseAlleAb();
@@ -208,10 +219,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 groessenfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad));
             continue;
         }
-        const bool verkleinert = geladen.neueGroesse.has_value();
-        const auto groesse = verkleinert ? geladen.neueGroesse : wahl.Groesse(bild.Width(), bild.Height());
-        if (groesse && !verkleinert)
-            bild.effectGroesse(groesse->breite, groesse->hoehe);
+        // Brought to its new size where it was read; none: a size that cannot be made.
+        const std::optional<platform::Bildgroesse>& groesse = geladen.neueGroesse;
         if (!groesse || !bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
             schliesseAlleAb();
             meldungen.push_back(groessenfehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
@@ -239,8 +248,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         }
         const std::string schreibziel = ziel == pfad && i < eigene.size() ? eigene[i] : ziel;
         const std::string format = platform::Endung(ziel);
-        // Read before the picture is written, which may be over its source.
-        auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+        imaging::Bildmetadaten& metadaten = geladen.metadaten;
         if (jpegNebenher && (format == ".jpg" || format == "jpeg")) {
             if (schreibend.size() >= tiefe)
                 schliesseAeltestesAb();

@@ -7,8 +7,6 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
-#include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
@@ -395,7 +393,7 @@ void Panele::cmdTestRahmen_Click()
     imaging::cDIBSection leinwand;
     leinwand.Create(W, H);
     if (!RahmenTextur.empty())
-        imaging::ZeigeBildDurchDib(leinwand, RahmenTextur, album::Ladeumgebung());
+        KachleRahmenbild(leinwand, RahmenTextur);
     else
         leinwand.effectFarbflaeche(RahmenFarbe);
     const int32_t d = Ganz(lblRahmenDicke).value_or(sldRahmenDicke.wert);

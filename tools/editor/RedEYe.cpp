@@ -9,7 +9,6 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Dateien.h"
-#include "platform/Fadenregel.h"
 #include "tools/editor/RotAuge.h"
 
 namespace editor {
@@ -46,14 +45,20 @@ void rolle(Rollbalken& balken, double delta, void (RedEYe::*aenderung)(int32_t),
 
 album::Ergebnis<bool> RedEYe::Lade(const std::string& pfad)
 {
-    const platform::Fensterfadenduldung duldung("red-eye reads its picture on the window's thread");
-    mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+    imaging::Bildmetadaten metadaten;
+    // The window waits with its input meanwhile; a read the user stopped opens nothing.
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (mBild.hdc())
+                metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+        }))
+        return {false, {}};
     if (!mBild.hdc())
         return {false,
                 {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
                   album::Stil::Stopp, album::Text("Fehler", "Error")}}};
     kopiereBildlage(mBild, mZeichnung);
-    mMetadaten = imaging::Bildmetadaten::AusDatei(pfad);
+    mMetadaten = std::move(metadaten);
     Tag = pfad;
     return {true, {}};
 }

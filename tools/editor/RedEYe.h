@@ -59,8 +59,9 @@ public:
     int32_t bildLeft = 0;  // the picture's place inside the frame
     int32_t bildTop = 0;
 
-    // The opener: loads the file as the committed picture. False, with a message naming the file
-    // for the caller to show, when it cannot be read as a picture.
+    // The opener: loads the file as the committed picture, read away from the window's thread
+    // (`album::LiesNebenher`). False, with a message naming the file for the caller to show, when
+    // it cannot be read as a picture; false without one when the user stopped the read.
     [[nodiscard]] album::Ergebnis<bool> Lade(const std::string& pfad);
     // The drawing: what the window shows and the methods change.
     [[nodiscard]] const imaging::cDIBSection& Zeichnung() const { return mZeichnung; }

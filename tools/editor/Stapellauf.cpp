@@ -21,7 +21,6 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
-#include "platform/Fadenregel.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -70,8 +69,8 @@ album::Nachricht stapelfehler(const char* deutsch, const char* englisch, const s
 }
 
 // The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
-// the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec runs
-// there: the other loaders and savers share process-wide state and stay on the calling thread.
+// the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec reads
+// ahead; a picture it does not give is read when its turn comes (`liesNebenher`).
 std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
 {
     return std::async(std::launch::async, [pfad] {
@@ -80,6 +79,20 @@ std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::
             bild.reset();
         return bild;
     });
+}
+
+// A picture the read ahead did not give, read away from the window's thread: by the JPEG codec
+// unless it tried already, else by the general loader. False when the user stopped the read.
+bool liesNebenher(std::unique_ptr<imaging::cDIBSection>& geladen, const std::string& pfad, bool jpeg)
+{
+    auto bild = std::make_unique<imaging::cDIBSection>();
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!jpeg || !imaging::LoadJPG(*bild, pfad))
+                bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        }))
+        return false;
+    geladen = std::move(bild);
+    return true;
 }
 
 // The pixel bytes of a picture of that size as a section holds them.
@@ -102,7 +115,6 @@ std::string zeitzeile(double ms)
 Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
                                   const Stapeloptionen& o)
 {
-    const platform::Fensterfadenduldung duldung("the editor's run reads its pictures on the window's thread");
     Stapelergebnis ergebnis;
     const auto zeige = [&](const std::string& text) {
         if (status)
@@ -220,22 +232,20 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         zeige(f);
         std::unique_ptr<imaging::cDIBSection> geladen;
         aktuellBytes = 0;
-        if (!naechste.empty()) {
+        const bool vorausGelesen = !naechste.empty();
+        if (vorausGelesen) {
             geladen = naechste.front().get();
             naechste.pop_front();
             vorausBytes -= naechsteBytes.front();
             naechsteBytes.pop_front();
         } else {
             schliesseAlleAb();  // an earlier picture of the same file is written first
-            auto bild = std::make_unique<imaging::cDIBSection>();
-            if (imaging::LoadJPG(*bild, f))
-                geladen = std::move(bild);
+        }
+        if (!geladen && !liesNebenher(geladen, f, !vorausGelesen)) {
+            ergebnis.abgebrochen = true;
+            break;
         }
         leseVoraus(i + 1);
-        if (!geladen) {
-            geladen = std::make_unique<imaging::cDIBSection>();
-            geladen->CreateFromPicture(imaging::LadeBildDatei(f, album::Ladeumgebung()));
-        }
         imaging::cDIBSection& bild = *geladen;
         aktuellBytes = 2 * pixelbytes(bild.Width(), bild.Height());
         if (!bild.hdc()) {

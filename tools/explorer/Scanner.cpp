@@ -230,9 +230,12 @@ bool ImportiereScan(const std::string& ordner)
         dlg.InitDirectory = ordner;
         dlg.MultiSelect = false;
         std::string ziel = platform::MitTrenner(ordner) + "scanimage.jpg", titel;
+        // Read and written again away from the window's thread.
         if (dlg.VBGetSaveFileName(ziel, titel) && !ziel.empty())
-            if (const auto bild = imaging::LadeBildDatei(temp, album::Ladeumgebung()))
-                gespeichert = imaging::SpeichereBild(bild, ziel, 90);
+            (void)album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                if (const auto bild = imaging::LadeBildDatei(temp, umgebung))
+                    gespeichert = imaging::SpeichereBild(bild, ziel, 90);
+            });
     }
     (void)platform::EntferneOrdnerbaum(vorlage);
     return gespeichert;

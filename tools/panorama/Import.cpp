@@ -9,7 +9,6 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Ereignisse.h"
-#include "platform/Fadenregel.h"
 #include "platform/Zahlen.h"
 
 namespace panowerk {
@@ -22,11 +21,17 @@ std::string Letzte20(const std::string& text)
     return text.size() > 20 ? text.substr(text.size() - 20) : text;
 }
 
+// The user stopped the import: the maker holds no list.
+Importbericht abgebrochen(Importbericht& bericht)
+{
+    bericht.abgebrochen = true;
+    return bericht;
+}
+
 }  // namespace
 
 Importbericht BilderImportieren(Panoramamacher& m)
 {
-    const platform::Fensterfadenduldung duldung("the panorama maker imports on the window's thread");
     Importbericht bericht;
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
     m.Quelle.clear();
@@ -52,14 +57,19 @@ Importbericht BilderImportieren(Panoramamacher& m)
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Lade:", "Loading:") + Letzte20(quelle);
         platform::DoEvents();
+        // Each step that touches a file or the whole picture runs away from the window's thread.
+        const std::string kopie = m.GetTempFile(quelle, 1), arbeitskopie = m.GetTempFile(quelle, 0);
         imaging::cDIBSection bild;
         bool gelesen = false;
-        if (imaging::LoadJPG(bild, quelle)) {
-            gelesen = !platform::KopiereAtomar(quelle, m.GetTempFile(quelle, 1));
-        } else {
-            bild.CreateFromPicture(imaging::LadeBildDatei(quelle, album::Ladeumgebung()));
-            gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, m.GetTempFile(quelle, 1), 95);
-        }
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                if (imaging::LoadJPG(bild, quelle)) {
+                    gelesen = !platform::KopiereAtomar(quelle, kopie);
+                } else {
+                    bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung));
+                    gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, kopie, 95);
+                }
+            }))
+            return abgebrochen(bericht);
         if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {
             bericht.uebersprungen.push_back(quelle);
             m.Arbeitsnamen.erase(quelle);
@@ -75,15 +85,23 @@ Importbericht BilderImportieren(Panoramamacher& m)
         const int32_t w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) /
                                                         q.HoeheOriginal));
         imaging::cDIBSection arbeit;
-        arbeit.Create(w, kArbeitsHoehe);
-        bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
-        bild.ClearUp();
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+                arbeit.Create(w, kArbeitsHoehe);
+                bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
+                bild.ClearUp();
+            }))
+            return abgebrochen(bericht);
         q.BreiteArbeit = w;
         q.HoeheArbeit = kArbeitsHoehe;
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
-        m.lblStatus = album::Text("Speichern:", "Saving:") + Letzte20(m.GetTempFile(quelle, 0));
+        m.lblStatus = album::Text("Speichern:", "Saving:") + Letzte20(arbeitskopie);
         platform::DoEvents();
-        if (!arbeit.m_lPtr() || !imaging::SaveJPG(arbeit, m.GetTempFile(quelle, 0), 95)) {
+        bool gespeichert = false;
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+                gespeichert = arbeit.m_lPtr() && imaging::SaveJPG(arbeit, arbeitskopie, 95);
+            }))
+            return abgebrochen(bericht);
+        if (!gespeichert) {
             bericht.uebersprungen.push_back(quelle);
             m.Arbeitsnamen.erase(quelle);
             continue;

@@ -4,7 +4,8 @@
 // a working copy 200 pixels high is written beside it (nearest-pixel reduction, JPEG quality 95).
 // Sources are only read. A picture that no reader can load, or that has no height, is left out of
 // the list with its name reported; two sources that would share working files (same name in two
-// folders, or x.png beside x.jpg) get distinct working names.
+// folders, or x.png beside x.jpg) get distinct working names. Each picture is read and written away
+// from the window's thread (`album::LiesNebenher`); the user may stop the import there.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct Importbericht {
     std::vector<std::string> uebersprungen;  // sources left out: unreadable or empty
     bool gleicheGroesse = true;              // every picture of the list has the same size
     int32_t ZellenBreite = 0;                // width of the last working copy
+    bool abgebrochen = false;                // the user stopped the import; the maker holds no list
 };
 
 // Imports `m.ListBilder` afresh: `m.Quelle` gets one record per picture kept, with its sizes;

@@ -1,6 +1,6 @@
 #include "tools/panorama/Naehte.h"
 
-#include "platform/Fadenregel.h"
+#include "album/Albumladeumgebung.h"
 
 namespace panowerk {
 
@@ -23,19 +23,28 @@ std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, in
 
 std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt)
 {
-    const platform::Fensterfadenduldung duldung("the seam editor reads its two pictures on the window's thread");
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
     if (i < 0 || i >= n || static_cast<int32_t>(m.Quelle.size()) != n)
         return nullptr;
     const int32_t rechts = i >= n - 1 ? 0 : i + 1;
     auto a = std::make_unique<imaging::cDIBSection>();
     auto b = std::make_unique<imaging::cDIBSection>();
-    for (const auto& [bild, index] : {std::pair{a.get(), i}, std::pair{b.get(), rechts}}) {
-        const std::string pfad = m.GetTempFile(m.ListBilder[static_cast<size_t>(index)], 0);
-        if (!m.LadeBild(*bild, pfad) || !bild->m_lPtr()) {
-            fehlt = pfad;
-            return nullptr;
-        }
+    // The two working copies, read away from the window's thread; a read the user stopped opens
+    // nothing and names no file.
+    std::string unlesbar;
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+            for (const auto& [bild, index] : {std::pair{a.get(), i}, std::pair{b.get(), rechts}}) {
+                const std::string pfad = m.GetTempFile(m.ListBilder[static_cast<size_t>(index)], 0);
+                if (!m.LadeBild(*bild, pfad) || !bild->m_lPtr()) {
+                    unlesbar = pfad;
+                    return;
+                }
+            }
+        }))
+        return nullptr;
+    if (!unlesbar.empty()) {
+        fehlt = unlesbar;
+        return nullptr;
     }
     const tPanoQuelle& q = m.Quelle[static_cast<size_t>(i)];
     return std::make_unique<Nahteditor>(std::move(a), std::move(b), q.NahtX, q.VersatzY);

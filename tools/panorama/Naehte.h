@@ -17,8 +17,9 @@ namespace panowerk {
 // the box's inner height − 20 high.
 [[nodiscard]] std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
 
-// The editor for seam i (picture i with picture i + 1, the last with the first), or nullptr when a
-// working copy cannot be read (`fehlt` names it).
+// The editor for seam i (picture i with picture i + 1, the last with the first), its working copies
+// read away from the window's thread (`album::LiesNebenher`); nullptr when a working copy cannot be
+// read (`fehlt` names it) or the user stopped the read (`fehlt` stays empty).
 [[nodiscard]] std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt);
 
 // Stores the choice in record i and joins the panorama again with it (a work run).

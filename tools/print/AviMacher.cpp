@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "album/Dialoge.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
@@ -195,20 +196,26 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
         const bool bekannt = endung == ".bmp" || endung == ".jpg" || endung == "jpeg" || endung == ".gif";
         // The item's text is a file name; one that names another folder would leave AVITemp.
         const bool name = e.text.find('/') == std::string::npos && e.text != "." && e.text != "..";
-        imaging::cDIBSection bild;
         bool gespeichert = false;
-        if (bekannt && name && LadeVollbild(bild, quelle)) {
-            try {
-                const std::string ziel = temp + UmgewandelterName(e.text);
-                platform::SavePicture(*bild.Picture(), ziel);
-                herkunft[UmgewandelterName(e.text)] = e.text;
-                mUmgewandelt.push_back(ziel);
-                gespeichert = true;
-            } catch (const platform::Laufzeitfehler&) {
-            }
-        }
-        if (!gespeichert)
+        const std::string ziel = temp + UmgewandelterName(e.text);
+        // Read and written away from the window's thread; stopped, no later picture is converted.
+        if (bekannt && name && !album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                imaging::cDIBSection bild;
+                if (!LadeVollbild(bild, quelle, umgebung))
+                    return;
+                try {
+                    platform::SavePicture(*bild.Picture(), ziel);
+                    gespeichert = true;
+                } catch (const platform::Laufzeitfehler&) {
+                }
+            }))
+            break;
+        if (gespeichert) {
+            herkunft[UmgewandelterName(e.text)] = e.text;
+            mUmgewandelt.push_back(ziel);
+        } else {
             nachrichten.push_back(nichtUnterstuetzt(quelle));
+        }
     }
     std::vector<std::string> abgewieseneBilder;
     for (const std::string& datei : dateienIn(temp)) {
@@ -254,7 +261,11 @@ album::Ergebnis<bool> AviMacher::fuegeHinzu(const std::string& pfad, std::string
 {
     album::Ergebnis<bool> ergebnis;
     cDib dib;
-    if (const album::Erfolg gelesen = dib.CreateFromFile(pfad); !gelesen) {
+    album::Erfolg gelesen;
+    // Read away from the window's thread; a read the user stopped adds nothing.
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) { gelesen = dib.CreateFromFile(pfad); }))
+        return ergebnis;
+    if (!gelesen) {
         ergebnis.nachrichten.push_back(*gelesen.grund());
         return ergebnis;
     }

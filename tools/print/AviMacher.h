@@ -66,7 +66,9 @@ public:
 
     // Adds the bitmap file to the list when it reads and has the list's format: the first one
     // accepted sets the format (width, height, depth, compression). True when it was added; a
-    // bitmap of another format comes back with a message naming it and the difference.
+    // bitmap of another format comes back with a message naming it and the difference. The file
+    // is read away from the window's thread (`album::LiesNebenher`); a read the user stopped adds
+    // nothing.
     [[nodiscard]] album::Ergebnis<bool> FuegeHinzu(const std::string& pfad);
     // Writes the video of the list to `ziel`; false, with the message why unless the list is
     // empty. The window's write command without its dialogs, and the benchmarks' entry.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "platform/Zahlen.h"
@@ -71,15 +72,25 @@ album::Ergebnis<bool> Druckblatt::Form_Load(const std::vector<std::string>& list
     for (size_t n = 0; n < liste.size(); ++n) {
         status("Laden der Bilder...", "Loading Pictures...", schritt * static_cast<int32_t>(n + 1) + 20);
         auto bild = std::make_shared<imaging::cDIBSection>();
+        bool gelesen = false;
+        float breite = 0, hoehe = 0;
+        // Read and reduced away from the window's thread; stopped, the sheet does not open.
+        if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                if (!(gelesen = LadeVollbild(*bild, liste[n], umgebung)))
+                    return;
+                breite = static_cast<float>(bild->Width());
+                hoehe = static_cast<float>(bild->Height());
+                MacheVorschaukopie(*bild);
+            })) {
+            status("", "", 0);
+            return {};
+        }
         // An entry that is no picture (an empty one names only the folder) is left out rather
         // than shown and printed as the picture before it.
-        if (!LadeVollbild(*bild, liste[n])) {
+        if (!gelesen) {
             unlesbar += "\r\n" + liste[n];
             continue;
         }
-        const float breite = static_cast<float>(bild->Width());
-        const float hoehe = static_cast<float>(bild->Height());
-        MacheVorschaukopie(*bild);
         BildDateien.push_back(liste[n]);
         BildGedreht.push_back(false);
         OrgBreite.push_back(breite);

@@ -65,7 +65,8 @@ public:
     // Loads the preview copy of every picture of the list (full paths, as the files are named),
     // draws the preview and arranges the pictures. Entries that cannot be read as pictures are
     // left out with one message that names them; false when none is left, and the window then
-    // closes. The message comes back.
+    // closes. The message comes back. The pictures are read away from the window's thread
+    // (`album::LiesNebenher`); when the user stops that, false without a message.
     [[nodiscard]] album::Ergebnis<bool> Form_Load(const std::vector<std::string>& liste);
     // The preview box got a new size in pixels: lays the preview out again and puts every frame
     // back on its stored placement. A box too small to draw in is passed over.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Druckblatt.h"
@@ -34,25 +35,36 @@ album::Erfolg Druckblatt::cmdDrehen_Click()
     Beschaeftigt wache(DrehenLaeuft);
     if (Anzeigen)
         Anzeigen();
+    // Read, turned and reduced away from the window's thread; a read the user stopped turns nothing.
+    const bool drehen = !BildGedreht[i];
     auto bild = std::make_shared<imaging::cDIBSection>();
-    if (!LadeVollbild(*bild, BildDateien[i]))
+    bool gelesen = false;
+    float orgBreite = 0, orgHoehe = 0;
+    if (!album::LiesNebenher([&, pfad = BildDateien[i]](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!(gelesen = LadeVollbild(*bild, pfad, umgebung)))
+                return;
+            // Always turned from the file: a second turn shows the picture as loaded again.
+            if (drehen) {
+                auto gedreht = std::make_shared<imaging::cDIBSection>();
+                int32_t fortschritt = 0;
+                bild->effectBildDrehen90power(1, *gedreht, fortschritt);
+                bild = std::move(gedreht);
+            }
+            orgBreite = static_cast<float>(bild->Width());
+            orgHoehe = static_cast<float>(bild->Height());
+            MacheVorschaukopie(*bild);
+        }))
+        return {};
+    if (!gelesen)
         return album::Nachricht{album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
                                             "The picture can no longer be read and is not rotated:")
                                     + std::string("\r\n") + BildDateien[i],
                                 album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing")};
-    BildGedreht[i] = !BildGedreht[i];
-    // Always turned from the file: a second turn shows the picture as loaded again.
-    if (BildGedreht[i]) {
-        auto gedreht = std::make_shared<imaging::cDIBSection>();
-        int32_t fortschritt = 0;
-        bild->effectBildDrehen90power(1, *gedreht, fortschritt);
-        bild = std::move(gedreht);
-    }
+    BildGedreht[i] = drehen;
     const double breite = platform::RundeHalbGerade(Image1[i].Width);
     const double hoehe = platform::RundeHalbGerade(Image1[i].Height);
-    OrgBreite[i] = static_cast<float>(bild->Width());
-    OrgHoehe[i] = static_cast<float>(bild->Height());
-    MacheVorschaukopie(*bild);
+    OrgBreite[i] = orgBreite;
+    OrgHoehe[i] = orgHoehe;
     Vorschaubild[i] = std::move(bild);
     Image1[i].Width = hoehe;
     Image1[i].Height = breite;

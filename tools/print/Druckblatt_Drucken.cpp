@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
@@ -55,18 +56,25 @@ album::Ergebnis<bool> Druckblatt::cmdDrucken_Click()
     for (int32_t i = 1; i <= Anzahl(); ++i) {
         imaging::cDIBSection geladen;
         imaging::cDIBSection gedreht;
-        if (!LadeVollbild(geladen, BildDateien[i])) {
+        bool gelesen = false;
+        // Read and turned away from the window's thread; a read the user stopped ends the print.
+        if (!album::LiesNebenher([&, pfad = BildDateien[i], drehen = BildGedreht[i]](
+                                     const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+                gelesen = LadeVollbild(geladen, pfad, umgebung);
+                int32_t fortschritt = 0;
+                if (gelesen && drehen)
+                    geladen.effectBildDrehen90power(1, gedreht, fortschritt);
+            })) {
+            mDrucker.Abbrechen();
+            return {};
+        }
+        if (!gelesen) {
             mDrucker.Abbrechen();
             return druckfehler(album::Text("Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:",
                                            "The picture cannot be read; printing was cancelled:") +
                                std::string("\r\n") + BildDateien[i]);
         }
-        const imaging::cDIBSection* bild = &geladen;
-        if (BildGedreht[i]) {
-            int32_t fortschritt = 0;
-            geladen.effectBildDrehen90power(1, gedreht, fortschritt);
-            bild = &gedreht;
-        }
+        const imaging::cDIBSection* bild = BildGedreht[i] ? &gedreht : &geladen;
         Image1_Click(i);
         if (Anzeigen)
             Anzeigen();

@@ -1,18 +1,15 @@
 #include "tools/print/Vollbildladen.h"
 
-#include "album/Albumladeumgebung.h"
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 
 namespace druck {
 
-bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad)
+bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
-    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
-        if (!imaging::LoadJPG(dib, pfad))
-            dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-    });
+    if (imaging::LoadJPG(dib, pfad))
+        return true;
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
     return dib.hdc() != nullptr;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // Reading a picture file at full size as the print sheet and the AVI maker do: JPEG through our
-// codec straight into the section, every other format through the general loader; away from the
-// window's thread (`imaging::LiesAbseits`).
+// codec straight into the section, every other format through the general loader. A user's file:
+// the callers read it away from the window's thread (`album::LiesNebenher`), which hands them the
+// environment.
 
 #include <string>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Ladeumgebung.h"
 
 namespace druck {
 
 // The picture as a 24-bit section (BGR, bottom-up, rows padded to 4 bytes); false, with the
 // section holding no picture, when no reader can read the file.
-bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad);
+bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad, const platform::Ladeumgebung& umgebung);
 
 }  // namespace druck

@@ -69,7 +69,8 @@ void frmBildteilen::cmdSpeichern_Click()
     for (int32_t i = 0; i < 4; ++i)
         if (optReihenfolge[i]->isChecked())
             reihenfolge = i;
-    // Counts that are refused leave the dialog open for a correction; nothing was written.
+    // Counts that are refused leave the dialog open for a correction, nothing written; so does a
+    // split the user stopped, its tiles written so far kept.
     if (album::Melde(
             TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge)))
         accept();

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -31,10 +32,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter maler(this);
-        maler.drawImage(0, 0, imaging::AlsQImage(mModell.Zeichnung()));
+        // The widget is the picture's size: only the part to paint is copied.
+        maler.drawImage(e->rect().topLeft(), imaging::AlsQImage(mModell.Zeichnung(), e->rect()));
         const Lasso& l = mModell.Shape3;
         if (l.visible) {
             maler.setPen(QPen(Qt::white, 1, Qt::DashLine));

@@ -15,13 +15,13 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
-#include "platform/Fadenregel.h"
 #include "tools/panorama/Import.h"
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Speichern.h"
@@ -398,6 +398,27 @@ void frmMakePano::Timer1_Timer()
     mMacher->InnenBreite = width();
     const panowerk::Importbericht bericht = panowerk::BilderImportieren(*mMacher);
     beschaeftigt(false);
+    // Stopped, there is nothing to make a panorama of.
+    if (bericht.abgebrochen) {
+        close();
+        return;
+    }
+    // The working copies the strip shows, read beside the window once: its painting reads none.
+    std::map<std::string, QImage> streifenbilder;
+    std::vector<std::pair<std::string, std::string>> kopien;  // source, working copy
+    for (const std::string& pfad : mMacher->ListBilder)
+        kopien.emplace_back(pfad, mMacher->GetTempFile(pfad, 0));
+    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
+            for (const auto& [pfad, arbeitskopie] : kopien) {
+                imaging::cDIBSection kopie;
+                if (imaging::LoadJPG(kopie, arbeitskopie) && kopie.m_lPtr())
+                    streifenbilder[pfad] = imaging::AlsQImage(kopie);
+            }
+        })) {
+        close();
+        return;
+    }
+    mStreifenbilder = std::move(streifenbilder);
     mStreifen.ZellenBreite = bericht.ZellenBreite;
     mStreifen.Auswahl.assign(mMacher->ListBilder.size(), false);
     mUngleich = !bericht.gleicheGroesse;
@@ -505,6 +526,8 @@ void frmMakePano::cmdNaht_Click(int i)
         return;
     std::string fehlt;
     auto editor = panowerk::OeffneNaht(*mMacher, i, fehlt);
+    if (!editor && fehlt.empty())
+        return;
     if (!editor) {
         panowerk::Laufbericht b;
         b.ergebnis = panowerk::Laufbericht::Ergebnis::Arbeitskopie;
@@ -649,7 +672,6 @@ void frmMakePano::HScroll2_Change()
 
 void frmMakePano::StreifenZeichnen()
 {
-    const platform::Fensterfadenduldung duldung("the panorama maker reads its working copies on the window's thread");
     const panowerk::Streifen& s = mStreifen;
     QImage bild(mPicture4->size(), QImage::Format_RGB32);
     bild.fill(kGrau);
@@ -680,11 +702,9 @@ void frmMakePano::StreifenZeichnen()
             p.setPen(Qt::white);
             p.drawLine(R, B, L, B);
             p.drawLine(R, B, R, T);
-            // A working copy that cannot be read leaves the thumbnail area empty.
-            imaging::cDIBSection kopie;
-            if (imaging::LoadJPG(kopie, mMacher->GetTempFile(pfad, 0)) && kopie.m_lPtr())
-                p.drawImage(QRect(x + s.VorschauRandX, s.VorschauRandY, s.ScrollSchritt, s.VorschauHoehe),
-                            imaging::AlsQImage(kopie));
+            // A working copy that could not be read leaves the thumbnail area empty.
+            if (const auto kopie = mStreifenbilder.find(pfad); kopie != mStreifenbilder.end())
+                p.drawImage(QRect(x + s.VorschauRandX, s.VorschauRandY, s.ScrollSchritt, s.VorschauHoehe), kopie->second);
         }
         // The selection marks.
         for (int i = s.HScroll1.Value, zelle = 0; i < n && zelle < s.AnzahlSichtbar; ++i, ++zelle) {

@@ -7,6 +7,7 @@
 // and a close request waits for the run to end.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,9 @@ private:
     std::string mLetzteGlaettung = "20";
     bool mImportiert = false;
     bool mUngleich = false;
+    // The strip's pictures: the working copies as the import left them, read once beside the
+    // window after it, by source; a copy that could not be read is missing.
+    std::map<std::string, QImage> mStreifenbilder;
     bool mSchliessenNachLauf = false;
     bool mHoeheSetzen = false;
     int mSchritt = 1;

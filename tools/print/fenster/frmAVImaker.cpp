@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "imaging/Bildladen.h"
+#include "imaging/DibQImage.h"
+#include "imaging/cDIBSection.h"
 
 namespace druck {
 
@@ -110,9 +114,17 @@ void frmAVImaker::Zeige()
     }
     if (mGezeigt != mMacher.imgPreview) {
         mGezeigt = mMacher.imgPreview;
-        const QImage bild(QString::fromStdString(mGezeigt));
-        imgPreview->setPixmap(bild.isNull() ? QPixmap()
-                                            : QPixmap::fromImage(bild.scaled(imgPreview->size(), Qt::KeepAspectRatio)));
+        // Read by the program's own reading and reduced to the box away from the window's thread.
+        QImage bild;
+        if (!mGezeigt.empty())
+            (void)album::LiesNebenher([&, pfad = mGezeigt, box = imgPreview->size()](const platform::Ladeumgebung& umgebung,
+                                                                                     album::Fortgang&) {
+                imaging::cDIBSection dib;
+                dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+                if (dib.hdc())
+                    bild = imaging::AlsQImage(dib).scaled(box, Qt::KeepAspectRatio);
+            });
+        imgPreview->setPixmap(bild.isNull() ? QPixmap() : QPixmap::fromImage(bild));
     }
     lblStatus->setText(QString::fromStdString(mMacher.lblStatus));
     cmdClearList->setEnabled(mMacher.cmdClearListEnabled);
