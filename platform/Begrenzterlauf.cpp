@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "platform/Prozess.h"
@@ -20,18 +22,60 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Reaps the child, killed first when `toeten` or when it has not ended by `frist` after closing
-// its output; its peak memory into the result.
-void beende(pid_t pid, bool toeten, Uhr::time_point frist, Laufergebnis& ergebnis)
+// The time a helper had since it started: the clock's, less what its threads waited for a
+// processor (the scheduler's count in /proc/PID/task/TID/schedstat). A busy machine stretches the
+// clock, not this; a helper that waits for nothing uses it up as fast as the clock. Where the
+// kernel keeps no such count it is the clock's.
+class Eigenzeit {
+public:
+    explicit Eigenzeit(pid_t pid) : mFaeden("/proc/" + std::to_string(pid) + "/task") {}
+
+    [[nodiscard]] Uhr::duration Jetzt()
+    {
+        const auto jetzt = Uhr::now();
+        const auto gewartet = std::chrono::duration_cast<Uhr::duration>(neuGewartet());
+        // Threads waiting side by side add up to more than the clock's step: the helper's time then
+        // stands still, and never goes back.
+        mZeit += std::max(Uhr::duration::zero(), jetzt - mZuletzt - gewartet);
+        mZuletzt = jetzt;
+        return mZeit;
+    }
+
+private:
+    // What the helper's threads waited since the last look (a thread new since then: since it began).
+    std::chrono::nanoseconds neuGewartet()
+    {
+        int64_t summe = 0;
+        std::error_code fehler;
+        for (std::filesystem::directory_iterator it(mFaeden, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+            std::ifstream datei(it->path() / "schedstat");
+            int64_t laufend = 0, wartend = 0;
+            if (!(datei >> laufend >> wartend))
+                continue;
+            int64_t& bisher = mGewartet[it->path().filename().string()];
+            summe += std::max<int64_t>(0, wartend - bisher);
+            bisher = wartend;
+        }
+        return std::chrono::nanoseconds(summe);
+    }
+
+    std::filesystem::path mFaeden;
+    std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
+    Uhr::time_point mZuletzt = Uhr::now();
+    Uhr::duration mZeit{};
+};
+
+// Reaps the child, killed first when `toeten` or when its own time reaches `grenze` after it
+// closed its output; its peak memory into the result.
+void beende(pid_t pid, bool toeten, Eigenzeit& zeit, Uhr::duration grenze, Laufergebnis& ergebnis)
 {
     int status = 0;
     rusage verbrauch{};
     for (;;) {
-        if (toeten || Uhr::now() >= frist) {
+        if (toeten || (!ergebnis.getoetet && zeit.Jetzt() >= grenze)) {
             ::kill(pid, SIGKILL);
             ergebnis.getoetet = true;
             toeten = false;
-            frist = Uhr::time_point::max();
         }
         const pid_t fertig = ::wait4(pid, &status, ergebnis.getoetet ? 0 : WNOHANG, &verbrauch);
         if (fertig == pid)
@@ -63,20 +107,21 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     }
     const auto pid = static_cast<pid_t>(kind);
     ergebnis.gestartet = true;
-    const auto beginn = Uhr::now();
-    auto zuletzt = beginn;
+    Eigenzeit zeit(pid);
+    const Uhr::duration gesamt = grenzen.gesamt, stille = grenzen.stille;
+    Uhr::duration zuletzt{};  // the helper's own time at its last output
     std::string rest;
     bool toeten = false;
     for (;;) {
-        const auto jetzt = Uhr::now();
-        if (jetzt - beginn >= grenzen.gesamt || jetzt - zuletzt >= grenzen.stille || (weiter && !weiter())) {
+        const Uhr::duration jetzt = zeit.Jetzt();
+        if (jetzt >= gesamt || jetzt - zuletzt >= stille || (weiter && !weiter())) {
             toeten = true;
             break;
         }
-        const auto bis = std::min({beginn + grenzen.gesamt, zuletzt + grenzen.stille, jetzt + std::chrono::milliseconds(100)});
+        // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
+        const Uhr::duration bis = std::min({gesamt - jetzt, zuletzt + stille - jetzt, Uhr::duration(std::chrono::milliseconds(100))});
         pollfd p{rohr[0], POLLIN, 0};
-        const auto warten = std::chrono::ceil<std::chrono::milliseconds>(bis - jetzt).count();
-        const int bereit = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(0, warten)));
+        const int bereit = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(bis).count()));
         if (bereit < 0 && errno != EINTR) {
             toeten = true;
             break;
@@ -89,7 +134,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
             continue;
         if (n <= 0)
             break;  // the helper closed its output: it ends
-        zuletzt = Uhr::now();
+        zuletzt = zeit.Jetzt();
         rest.append(puffer, static_cast<size_t>(n));
         for (size_t ende; (ende = rest.find('\n')) != std::string::npos; rest.erase(0, ende + 1)) {
             ergebnis.zeilen.emplace_back(rest, 0, ende);
@@ -103,7 +148,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         }
     }
     ::close(rohr[0]);
-    beende(pid, toeten, beginn + grenzen.gesamt, ergebnis);
+    beende(pid, toeten, zeit, gesamt, ergebnis);
     return ergebnis;
 }
 

@@ -1558,7 +1558,7 @@ TEST_P(SeitenbedienungTest, StrgZUndStrgYNehmenSchritteZurueckUndTunSieWiederAus
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt, testhilfe::kWartefristMs));
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
     const auto da = [&](size_t nr) { return d.Texte.at(nr).Frei == 0; };

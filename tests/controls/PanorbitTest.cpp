@@ -19,6 +19,7 @@
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/panorama/Panorbit.h"
 #include "support/Markupwache.h"
+#include "support/WarteBis.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -241,8 +242,7 @@ TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
     setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
     ASSERT_TRUE(p.tmrPicread.isActive());
     p.tmrPicread_Timer();
-    for (int i = 0; i < 500 && meldungen.isEmpty(); ++i)
-        QTest::qWait(10);
+    (void)testhilfe::WarteBis([&] { return !meldungen.isEmpty(); });
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith("Fehler |Fehler beim Lesen vom URL:http://127.0.0.1:1/bild.png"));
 

@@ -1247,7 +1247,7 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.Form_Load();
         fenster.Timer2_Timer();
         // The sound is being decoded into the working folder.
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 60000));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }));
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         EXPECT_FALSE(fenster.isVisible());
     }

@@ -20,6 +20,7 @@
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/controls/GifSchreiber.h"
 #include "tests/dialogs/bild/Dialogtestbilder.h"
 #include "tests/ui/QtAnwendung.h"
@@ -254,7 +255,7 @@ TEST_F(EffektseiteTest, MehrereWasserlinienBewegungenEinNeubau)
     EXPECT_TRUE(seite->tmrMAchLake.isActive());
     EXPECT_EQ(seite->uscLakeFx1->Picture(), erstes) << "no rebuild before the timer fires";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !seite->tmrMAchLake.isActive(); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return !seite->tmrMAchLake.isActive(); }));
     const platform::PicturePtr neues = seite->uscLakeFx1->Picture();
     ASSERT_NE(neues, erstes);
     // Water line 80: fitted into 150 × 94, the canvas 94 × 150.

@@ -463,7 +463,7 @@ TEST_F(Hintergrunddialog, TestSpieltEinenGewaehltenWmaKlang)
     mDialoge->dateien = {ton};
     fenster.findChild<QPushButton*>(QStringLiteral("cmdSuchMusik"))->click();
     fenster.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return server.Verbindungen() == 1; }, 10'000));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return server.Verbindungen() == 1; }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     seiten::SetzeKlanggeraet(mTon);
 }
