@@ -28,40 +28,39 @@ using Uhr = std::chrono::steady_clock;
 // kernel keeps no such count it is the clock's.
 class Eigenzeit {
 public:
-    explicit Eigenzeit(pid_t pid) : mFaeden("/proc/" + std::to_string(pid) + "/task") {}
+    // `beginn`: a moment before the helper was started.
+    Eigenzeit(pid_t pid, Uhr::time_point beginn) : mFaeden("/proc/" + std::to_string(pid) + "/task"), mBeginn(beginn) {}
 
     [[nodiscard]] Uhr::duration Jetzt()
     {
-        const auto jetzt = Uhr::now();
-        const auto gewartet = std::chrono::duration_cast<Uhr::duration>(neuGewartet());
-        // Threads waiting side by side add up to more than the clock's step: the helper's time then
-        // stands still, and never goes back.
-        mZeit += std::max(Uhr::duration::zero(), jetzt - mZuletzt - gewartet);
-        mZuletzt = jetzt;
+        const Uhr::duration vergangen = Uhr::now() - mBeginn;
+        // A wait is counted once the thread has a processor again: this time runs ahead by the wait
+        // under way and is caught up with then. The waits of threads side by side may add up to
+        // more than the clock ran: it then stands still, and never goes back.
+        mZeit = std::max(mZeit, vergangen - std::chrono::duration_cast<Uhr::duration>(gewartet()));
         return mZeit;
     }
 
 private:
-    // What the helper's threads waited since the last look (a thread new since then: since it began).
-    std::chrono::nanoseconds neuGewartet()
+    // What the helper's threads waited so far, those that ended included.
+    std::chrono::nanoseconds gewartet()
     {
-        int64_t summe = 0;
         std::error_code fehler;
         for (std::filesystem::directory_iterator it(mFaeden, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
             std::ifstream datei(it->path() / "schedstat");
             int64_t laufend = 0, wartend = 0;
-            if (!(datei >> laufend >> wartend))
-                continue;
-            int64_t& bisher = mGewartet[it->path().filename().string()];
-            summe += std::max<int64_t>(0, wartend - bisher);
-            bisher = wartend;
+            if (datei >> laufend >> wartend)
+                mGewartet[it->path().filename().string()] = wartend;
         }
+        int64_t summe = 0;
+        for (const auto& [faden, wartend] : mGewartet)
+            summe += wartend;
         return std::chrono::nanoseconds(summe);
     }
 
     std::filesystem::path mFaeden;
     std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
-    Uhr::time_point mZuletzt = Uhr::now();
+    Uhr::time_point mBeginn;
     Uhr::duration mZeit{};
 };
 
@@ -99,6 +98,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0)
         return ergebnis;
+    const auto beginn = Uhr::now();
     const long kind = Starte(programm, argumente, true, eingabe, rohr[1]);
     ::close(rohr[1]);
     if (kind < 0) {
@@ -107,7 +107,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     }
     const auto pid = static_cast<pid_t>(kind);
     ergebnis.gestartet = true;
-    Eigenzeit zeit(pid);
+    Eigenzeit zeit(pid, beginn);
     const Uhr::duration gesamt = grenzen.gesamt, stille = grenzen.stille;
     Uhr::duration zuletzt{};  // the helper's own time at its last output
     std::string rest;
