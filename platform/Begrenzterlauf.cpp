@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "platform/Prozess.h"
@@ -21,18 +23,59 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Reaps the child, killed first when `toeten` or when it has not ended by `frist` after closing
-// its output; its peak memory into the result.
-void beende(pid_t pid, bool toeten, Uhr::time_point frist, Laufergebnis& ergebnis)
+// The time a helper had since it started: the clock's, less what its threads waited for a
+// processor (the scheduler's count in /proc/PID/task/TID/schedstat). A busy machine stretches the
+// clock, not this; a helper that waits for nothing uses it up as fast as the clock. Where the
+// kernel keeps no such count it is the clock's.
+class Eigenzeit {
+public:
+    // `beginn`: a moment before the helper was started.
+    Eigenzeit(pid_t pid, Uhr::time_point beginn) : mFaeden("/proc/" + std::to_string(pid) + "/task"), mBeginn(beginn) {}
+
+    [[nodiscard]] Uhr::duration Jetzt()
+    {
+        const Uhr::duration vergangen = Uhr::now() - mBeginn;
+        // A wait is counted once the thread has a processor again: this time runs ahead by the wait
+        // under way and is caught up with then. The waits of threads side by side may add up to
+        // more than the clock ran: it then stands still, and never goes back.
+        mZeit = std::max(mZeit, vergangen - std::chrono::duration_cast<Uhr::duration>(gewartet()));
+        return mZeit;
+    }
+
+private:
+    // What the helper's threads waited so far, those that ended included.
+    std::chrono::nanoseconds gewartet()
+    {
+        std::error_code fehler;
+        for (std::filesystem::directory_iterator it(mFaeden, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+            std::ifstream datei(it->path() / "schedstat");
+            int64_t laufend = 0, wartend = 0;
+            if (datei >> laufend >> wartend)
+                mGewartet[it->path().filename().string()] = wartend;
+        }
+        int64_t summe = 0;
+        for (const auto& [faden, wartend] : mGewartet)
+            summe += wartend;
+        return std::chrono::nanoseconds(summe);
+    }
+
+    std::filesystem::path mFaeden;
+    std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
+    Uhr::time_point mBeginn;
+    Uhr::duration mZeit{};
+};
+
+// Reaps the child, killed first when `toeten` or when its own time reaches `grenze` after it
+// closed its output; its peak memory into the result.
+void beende(pid_t pid, bool toeten, Eigenzeit& zeit, Uhr::duration grenze, Laufergebnis& ergebnis)
 {
     int status = 0;
     rusage verbrauch{};
     for (;;) {
-        if (toeten || Uhr::now() >= frist) {
+        if (toeten || (!ergebnis.getoetet && zeit.Jetzt() >= grenze)) {
             ::kill(pid, SIGKILL);
             ergebnis.getoetet = true;
             toeten = false;
-            frist = Uhr::time_point::max();
         }
         const pid_t fertig = ::wait4(pid, &status, ergebnis.getoetet ? 0 : WNOHANG, &verbrauch);
         if (fertig == pid)
@@ -57,6 +100,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0)
         return ergebnis;
+    const auto beginn = Uhr::now();
     const long kind = Starte(programm, argumente, true, eingabe, rohr[1]);
     ::close(rohr[1]);
     if (kind < 0) {
@@ -65,8 +109,9 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     }
     const auto pid = static_cast<pid_t>(kind);
     ergebnis.gestartet = true;
-    const auto beginn = Uhr::now();
-    auto zuletzt = beginn;
+    Eigenzeit zeit(pid, beginn);
+    const Uhr::duration gesamt = grenzen.gesamt, stille = grenzen.stille;
+    Uhr::duration zuletzt{};  // the helper's own time at its last output
     std::string rest;
     std::span<uint8_t> offen;  // where the announced data still go
     bool toeten = false;
@@ -97,15 +142,15 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         }
     };
     for (;;) {
-        const auto jetzt = Uhr::now();
-        if (jetzt - beginn >= grenzen.gesamt || jetzt - zuletzt >= grenzen.stille || (weiter && !weiter())) {
+        const Uhr::duration jetzt = zeit.Jetzt();
+        if (jetzt >= gesamt || jetzt - zuletzt >= stille || (weiter && !weiter())) {
             toeten = true;
             break;
         }
-        const auto bis = std::min({beginn + grenzen.gesamt, zuletzt + grenzen.stille, jetzt + std::chrono::milliseconds(100)});
+        // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
+        const Uhr::duration bis = std::min({gesamt - jetzt, zuletzt + stille - jetzt, Uhr::duration(std::chrono::milliseconds(100))});
         pollfd p{rohr[0], POLLIN, 0};
-        const auto warten = std::chrono::ceil<std::chrono::milliseconds>(bis - jetzt).count();
-        const int bereit = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(0, warten)));
+        const int bereit = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(bis).count()));
         if (bereit < 0 && errno != EINTR) {
             toeten = true;
             break;
@@ -120,7 +165,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
             continue;
         if (n <= 0)
             break;  // the helper closed its output: it ends
-        zuletzt = Uhr::now();
+        zuletzt = zeit.Jetzt();
         if (direkt)
             offen = offen.subspan(static_cast<size_t>(n));
         else
@@ -132,7 +177,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         }
     }
     ::close(rohr[0]);
-    beende(pid, toeten, beginn + grenzen.gesamt, ergebnis);
+    beende(pid, toeten, zeit, gesamt, ergebnis);
     return ergebnis;
 }
 

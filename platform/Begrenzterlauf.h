@@ -3,6 +3,10 @@
 // process: it gets the open file as its standard input, answers in lines on its standard output
 // (a line may announce data that follow it), and is killed when it takes too long or stays silent
 // too long, or when the caller gives up. The caller's thread waits; it is never the window's.
+// Those bounds are measured on the helper's own time: the clock's, less what it waited for a
+// processor. A busy machine stretches the helper's run, not that time, so a bound by the clock
+// ends a helper that waits for nothing rather than one the machine is slow to run; what loops is ended
+// by the limit of processor time the helper sets itself (`Hilfsprozess.h`).
 
 #include <chrono>
 #include <cstdint>
@@ -15,8 +19,8 @@
 namespace platform {
 
 struct Laufgrenzen {
-    std::chrono::milliseconds gesamt{3000};  // the longest the helper may run
-    std::chrono::milliseconds stille{3000};  // the longest it may go without a line
+    std::chrono::milliseconds gesamt{3000};  // the longest the helper may run, in its own time
+    std::chrono::milliseconds stille{3000};  // the longest it may go without a line, in its own time
 };
 
 struct Laufergebnis {

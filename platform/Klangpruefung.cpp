@@ -37,9 +37,9 @@ Gedaechtnis& gedaechtnis()
     return g;
 }
 
-// Bounds of one judgement by the clock: a sound decodes its first frames in milliseconds, Qt's
-// backend takes a second to start. A helper's own limit of processor time ends a decoder that
-// loops; these only end one that waits for nothing, and leave a machine under heavy load its time.
+// Bounds of one judgement in the helper's own time, which a busy machine does not stretch: a sound
+// decodes its first frames in milliseconds, Qt's backend takes a second to start. A helper's own
+// limit of processor time ends a decoder that loops; these only end one that waits for nothing.
 constexpr Laufgrenzen kGrenzen{std::chrono::seconds(20), std::chrono::seconds(20)};
 constexpr Laufgrenzen kMediengrenzen{std::chrono::seconds(30), std::chrono::seconds(30)};
 constexpr size_t kGemerkteHoechstens = 4096;
@@ -68,9 +68,9 @@ Klangbefund PruefeKlang(int fd)
         if (!lauf.fertig || lauf.zeilen.empty() || lauf.zeilen.back() != "medien ja")
             befund.art = Klangbefund::Art::Unlesbar;
     }
-    // A helper that could not start, or that we killed at our clock's bound, says nothing of the
-    // file: on a busy machine a sound may take that long. It is judged again next time. One that
-    // died at its own limits of processor time and memory judged the file.
+    // A helper that could not start, or that we killed at our bound (it waited for what did not
+    // come), says nothing lasting of the file: it is judged again next time. One that died at its
+    // own limits of processor time and memory judged the file.
     if (!lauf.gestartet || lauf.getoetet)
         return befund;
     Gedaechtnis& g = gedaechtnis();

@@ -469,7 +469,7 @@ TEST_P(AlbumablageTest, EinMidikopfVorEinemTextIstKeinKlang)
                                           [&](album::tSeite& seite) { seite.Seitenklang = klaenge.at(seitenNr++); });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
     for (const auto& klang : klaenge)
         EXPECT_NE(mMeldungen->gezeigt[0].text.find(klang + nichtLesbar), std::string::npos) << mMeldungen->gezeigt[0].text;
@@ -508,7 +508,7 @@ TEST_P(AlbumablageTest, EinKlangWirdInDenGrenzenSeinesHelfersGeurteilt)
         }
     });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
-    const bool gemeldet = haupt && programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }, 60000);
+    const bool gemeldet = haupt && programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); });
     faenger.join();
     ASSERT_TRUE(adressraum) << "the sound's helper was never caught at work within a bounded address space";
     EXPECT_LE(*adressraum, uint64_t{1} << 30);
@@ -619,8 +619,7 @@ TEST_P(AlbumablageTest, EinGelesenesBildUrteiltNichtUeberEineAndereDatei)
         [&] {
             const std::lock_guard halt(sperre);
             return umgestellt >= 2;
-        },
-        60000));
+        }));
     beende();
 
     const std::string alben = pfad("alben/");
@@ -806,7 +805,7 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
         takt.start(10);
         // The user works in the main window.
         haupt->activateWindow();
-        EXPECT_TRUE(programmlauf::WarteBis([&] { return QApplication::activeWindow() == haupt; }, 60000));
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return QApplication::activeWindow() == haupt; }));
         mDialoge->dateien = {neu + "Ferien.apr"};
         haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
         takt.stop();
@@ -827,7 +826,7 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
         EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
         if (halt == Halt::Schliessfeld)
-            EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt->isVisible(); }, 60000));
+            EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt->isVisible(); }));
         else
             EXPECT_TRUE(haupt->isVisible());
     }

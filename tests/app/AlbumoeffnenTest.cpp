@@ -4,6 +4,7 @@
 // the album opens under; its photos come in as the codec decodes them. In German and in English.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -610,6 +611,7 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
     // Two workers, each held in a read until the latch opens.
     platform::SetzeFaeden(2);
     std::latch los(1);
+    std::atomic<int> gehalten{0};  // the workers in their reads
     struct Oeffne {
         std::latch& los;
         ~Oeffne()
@@ -623,12 +625,16 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
     for (int32_t k = 1; k <= 2; ++k) {
         seiten::Bildauftrag warten;
         warten.datei = pfad("fehlt" + std::to_string(k) + ".png");
-        warten.umgebung.sucheDatei = [&los](std::string&) {
+        warten.umgebung.sucheDatei = [&los, &gehalten](std::string&) {
+            ++gehalten;
             los.wait();
             return false;
         };
         besetzt.Lade(k, warten, [](seiten::Bildergebnis) {});
     }
+    // Both are in their reads before the album opens: on a busy machine the workers may still be
+    // busy with the first open's work, and the pages' orders would go before those waiting.
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return gehalten == 2; }));
 
     oeffneMitTakt(album, [](int) {});
     ASSERT_EQ(seitenfenster(), 2);

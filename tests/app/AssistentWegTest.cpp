@@ -138,7 +138,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                     lauf.hauptGeklickt = true;
                     haupt->activateWindow();
                     lauf.fortschrittVorn = programmlauf::WarteBis(
-                        [&] { return QGuiApplication::focusWindow() == fortschritt->windowHandle(); }, 5000);
+                        [&] { return QGuiApplication::focusWindow() == fortschritt->windowHandle(); });
                 }
             } else if (!modal && !kern().AlbumDaten.Albumdatei.empty() &&
                        std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)) {

@@ -40,7 +40,7 @@ namespace aufklapplistentest {
 
 using album::kern;
 
-bool warteBis(const std::function<bool()>& fertig) { return programmlauf::WarteBis(fertig, 30000); }
+bool warteBis(const std::function<bool()>& fertig) { return programmlauf::WarteBis(fertig); }
 
 // A key as the window system delivers it: to the window that holds the keyboard, an open list's
 // while one is open.
@@ -116,7 +116,7 @@ TEST_P(AufklapplistenTest, DateidialogeHoerenMitOffenerNamensliste)
         SCOPED_TRACE(fall.eintrag);
         // The user works in the main window.
         haupt.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt, testhilfe::kWartefristMs));
         QString getippt;
         bool listeZu = false;
         const QWindow* vor = nullptr;

@@ -570,7 +570,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
             aktion = notiz->Menue(name);
         ASSERT_NE(aktion, nullptr);
         aktion->trigger();
-        // On a busy machine a window may come up late: wait for what is expected, up to 5 s.
+        // On a busy machine a window may come up late: wait for what is expected.
         std::vector<std::string> geoeffnet;
         std::string liste;
         Runde();
@@ -648,7 +648,7 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
     seite.Menue(QStringLiteral("mnuVieleBilder"))->trigger();
     ziehe(seite.Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
     ASSERT_TRUE(programmlauf::WarteBis(
-        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive(); }, 10000));
+        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive(); }));
 }
 
 }  // namespace
@@ -853,7 +853,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
     const auto laedt = [&] {
         return std::any_of(seiten.begin(), seiten.end(), [](seiten::frmNotePad* s) { return s->Flaeche().Lader().Laedt(); });
     };
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return !laedt(); }, 10000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !laedt(); }));
 
     // Each box shows what reading the picture on the window's own thread gives.
     for (seiten::frmNotePad* s : seiten) {

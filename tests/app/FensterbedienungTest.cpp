@@ -66,10 +66,10 @@ using album::kern;
 
 namespace {
 
-// Lets the event loop run until `fertig` holds, up to 30 s (a busy machine lists folders slowly).
+// Lets the event loop run until `fertig` holds.
 bool warteBis(const std::function<bool()>& fertig)
 {
-    return programmlauf::WarteBis(fertig, 30000);
+    return programmlauf::WarteBis(fertig);
 }
 
 using programmlauf::SobaldOffen;
@@ -210,7 +210,7 @@ TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
 
     // Ctrl+Tab and Ctrl+F6 go on to another page; with Shift they come back.
     haupt.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt, testhilfe::kWartefristMs));
     bereich->setActiveSubWindow(seitenfenster[2]);
     QWidget* ziel = seitenfenster[2]->widget();
     QTest::keyClick(ziel, Qt::Key_Tab, Qt::ControlModifier);
@@ -255,10 +255,10 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
     std::string fokusAmAnfang, nachTab;
     const auto gelaufen = SobaldOffen<textdialog::FrmFrageText>([&](textdialog::FrmFrageText& d) {
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
-        if (!QTest::qWaitForWindowActive(&d) || !eingabe)
+        if (!QTest::qWaitForWindowActive(&d, testhilfe::kWartefristMs) || !eingabe)
             return d.reject();
         // On a busy machine the focus may arrive a moment after the window is active.
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == eingabe; });
+        (void)warteBis([&] { return QApplication::focusWidget() == eingabe; });
         QWidget* fokus = QApplication::focusWidget();
         if (!fokus)
             return d.reject();
@@ -495,7 +495,7 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     std::string farbwahl;
     oeffne("frmVorlage", [&] { haupt.Menue(QStringLiteral("mnuOptionen"))->trigger(); }, [&](QWidget& optionen) {
         optionen.activateWindow();  // as a click into it does
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&optionen));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&optionen, testhilfe::kWartefristMs));
         const auto gelaufen = SobaldOffen<QColorDialog>([&](QColorDialog& d) {
             farbwahl = hilfeNachF1(d);
             d.reject();

@@ -59,7 +59,7 @@ protected:
             mWache->Sieh();
         });
         QTimer::singleShot(0, oeffne);
-        EXPECT_TRUE(programmlauf::WarteBis([&] { return *gelaufen && !QApplication::activeModalWidget(); }, 20000))
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return *gelaufen && !QApplication::activeModalWidget(); }))
             << typeid(T).name();
         return mWache->gesehen;
     }

@@ -74,8 +74,7 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
             [&] {
                 return modell->rowCount(nachbarn) > 150
                        && baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex()));
-            },
-            10000);
+            });
         EXPECT_EQ(modell->filePath(baum->currentIndex()).toStdString(), albumordner);
         laufwerk = fenster.findChild<QComboBox*>()->currentText().toStdString();
         QLineEdit* box = fenster.txtOrdner();
@@ -93,7 +92,7 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         }
     });
     QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return *auswahl && *wahl && !QApplication::activeModalWidget(); }, 60000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return *auswahl && *wahl && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(imBlick);
     EXPECT_EQ(laufwerk, QStorageInfo(QString::fromStdString(albumordner)).rootPath().toStdString());
     EXPECT_TRUE(wartet);
@@ -113,7 +112,7 @@ TEST_P(OrdnerwahlTest, MinimiertKommtDerOrdnerwaehlerGleichZurueck)
     hauptfenster::PfadSuchen wahl(ordner);
     wahl.show();
     wahl.setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(programmlauf::WarteBis([&] { return !wahl.isMinimized(); }, 5000));
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !wahl.isMinimized(); }));
     EXPECT_TRUE(wahl.isVisible());
     EXPECT_FALSE(wahl.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
@@ -137,14 +136,14 @@ TEST_P(OrdnerwahlTest, NachDemRollenBleibtDerBaumStehen)
     const auto einsortiert = [&] {
         return modell->index(QString::fromStdString(pfad("zz"))).row() >= 150;
     };
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > 150 && einsortiert() && imBlick(); }, 10000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > 150 && einsortiert() && imBlick(); }));
 
     baum->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     ASSERT_EQ(baum->verticalScrollBar()->value(), 0);
     ASSERT_FALSE(imBlick());
     const int vorher = modell->rowCount(nachbarn);
     fs::create_directories(pfad("a0999"));
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > vorher; }, 10000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return modell->rowCount(nachbarn) > vorher; }));
     EXPECT_EQ(baum->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(imBlick());
 }

@@ -145,7 +145,7 @@ hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart
 {
     programm = std::make_unique<hauptfenster::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
     programm->Zeige();
-    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); }, 10000);
+    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); });
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
 }
@@ -160,7 +160,7 @@ int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& sc
     QTimer notbremse;
     notbremse.setSingleShot(true);
     QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
-    notbremse.start(60000);  // far above a normal run, for busy machines
+    notbremse.start(testhilfe::kWartefrist);
     programm.Zeige();
     return QApplication::exec();
 }
@@ -171,7 +171,7 @@ bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>&
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, schritt);
     takt.start();
-    return WarteBis(fertig, 30000);
+    return WarteBis(fertig);
 }
 
 options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue)

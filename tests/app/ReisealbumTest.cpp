@@ -441,14 +441,14 @@ TEST_P(ReisealbumTest, DerHintergrunddialogZeigtEinTiffAlsVorschau)
     QColor vorschau;
     const auto gesehen = programmlauf::SobaldOffen<hintergrund::frmFrageHintergrund>([&](hintergrund::frmFrageHintergrund& d) {
         if (const auto* box = d.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
-            box && programmlauf::WarteBis([&] { return !box->pixmap().isNull(); }, 60000)) {
+            box && programmlauf::WarteBis([&] { return !box->pixmap().isNull(); })) {
             const QImage bild = box->pixmap().toImage();
             vorschau = bild.pixelColor(bild.width() / 2, bild.height() / 2);
         }
         d.reject();
     });
     seite->Menue(QStringLiteral("mnuHintergrung"))->trigger();
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return *gesehen; }, 60000));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return *gesehen; }));
     EXPECT_TRUE(aehnlich(vorschau, farbe)) << vorschau.name().toStdString();
 }
 

@@ -940,7 +940,7 @@ TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
     const auto* unter = haupt.Arbeitsflaeche()->currentSubWindow();
     const auto* neu = dynamic_cast<const seiten::frmNotePad*>(unter);
     ASSERT_NE(neu, nullptr);
-    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }, 60000));  // the buttons' pictures
+    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));  // the buttons' pictures
     for (const QLabel* knopf : {neu->Flaeche().PicZurueck(), neu->Flaeche().PicInhalt(), neu->Flaeche().PicVor()})
         EXPECT_EQ(knopf->pixmap().size(), QSize(88, 33));
 }
@@ -1572,7 +1572,7 @@ TEST_P(SeitenbedienungTest, StrgZUndStrgYNehmenSchritteZurueckUndTunSieWiederAus
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt, testhilfe::kWartefristMs));
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
     const auto da = [&](size_t nr) { return d.Texte.at(nr).Frei == 0; };
@@ -1762,7 +1762,7 @@ TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenZeigtSeinenErstenFrame)
     EXPECT_FALSE(fuegeBildEin(eins, datei, {60, 50}, {60, 50}, [](bilddialog::frmFrageBild& d) {
                      static_cast<QAbstractButton*>(d.Steuerung(QStringLiteral("CmdSuchen")))->click();
                  }).empty());
-    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 60000));
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
     ASSERT_EQ(d.Bilder.size(), 2u);
     QVariant wert;
@@ -1793,7 +1793,7 @@ TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenSpieltSeineGanzenFrames)
     ASSERT_TRUE(WarteBis([&] {
         (void)steuerung::Hole(effekt->Object(), QStringLiteral("orgWidth"), breite);
         return breite.toInt() > 0;
-    }, 60000));
+    }));
     EXPECT_EQ(breite.toInt(), 4);
     ASSERT_FALSE(steuerung::Hole(effekt->Object(), QStringLiteral("IsAnimatedGif"), animiert));
     EXPECT_TRUE(animiert.toBool());
@@ -1832,7 +1832,7 @@ TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
                          .empty());
         QWidget* box = eins->Flaeche().Image1(++nummer);
         ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }, 120000));
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
         Runde();
         const QRgb mitte = box->grab().toImage().pixel(box->width() / 2, box->height() / 2);
         // The decoy's scan of zeros decodes to mid-grey, which a page that read it would show.

@@ -70,7 +70,7 @@ protected:
     // The control reads its file beside the window: these wait for what it shows.
     static void warteAufDieDatei(const uscGifFx& c)
     {
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return c.Gelesen() && !c.SchrittWartet(); }, kFrist));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return c.Gelesen() && !c.SchrittWartet(); }));
     }
     void lade(const QVariant& wert)
     {
@@ -80,10 +80,8 @@ protected:
     void schritt()
     {
         ctl->tmrDelay_Timer();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }, kFrist));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }));
     }
-    static constexpr int kFrist = 60000;
-
     QApplication& anwendung = testhilfe::Anwendung();  // before any widget
     QTemporaryDir ordner;
     QWidget seite;
@@ -154,7 +152,7 @@ TEST_F(GifFxTest, AbspielenStoppenUndGroesse)
 {
     lade(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
     EXPECT_TRUE(ctl->tmrDelay().isActive()) << "AutoPlay starts the timer";
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return ctl->AktuellerFrame() == 1; }, kFrist)) << "the first tick shows frame 1";
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ctl->AktuellerFrame() == 1; })) << "the first tick shows frame 1";
     QVariant w;
     ASSERT_FALSE(steuerung::Hole(ctl, QString("isanimatedgif"), w));
     EXPECT_TRUE(w.toBool());
@@ -163,7 +161,7 @@ TEST_F(GifFxTest, AbspielenStoppenUndGroesse)
     EXPECT_FALSE(ctl->tmrDelay().isActive());
     const int32_t gezeigt = ctl->AktuellerFrame();
     ctl->resize(8, 4);  // stopped: a resize moves on by one frame, at the new size
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }, kFrist));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }));
     EXPECT_EQ(ctl->AktuellerFrame(), gezeigt % 4 + 1);
     ASSERT_EQ(ctl->Pic1().size(), QSize(8, 4));
     EXPECT_EQ(ctl->Pic1().pixel(7, 3), kRot);

@@ -218,7 +218,7 @@ TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
     gestartet();
     ASSERT_TRUE(p.tmrPicLoad.isActive());
     p.tmrPicLoad_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 800; }, 60000)) << "read on a worker";
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 800; })) << "read on a worker";
     EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().ZoomFull);
     const uint32_t mitte = reinterpret_cast<const uint32_t*>(p.Flaeche()->Ansicht().Zeile(150))[0];
     EXPECT_EQ(mitte & 0xFF, 7u) << "the picture is on the surface";
@@ -233,7 +233,7 @@ TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
     p.SetAlternativerPfad(ordner.path() + "/");
     setze(p, "PictureFromURL", "/anderswo/klein.bmp");
     p.tmrPicLoad_Timer();
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 50; }, 60000));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 50; }));
 }
 
 TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
@@ -242,8 +242,7 @@ TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
     setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
     ASSERT_TRUE(p.tmrPicread.isActive());
     p.tmrPicread_Timer();
-    for (int i = 0; i < 500 && meldungen.isEmpty(); ++i)
-        QTest::qWait(10);
+    (void)testhilfe::WarteBis([&] { return !meldungen.isEmpty(); });
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith("Fehler |Fehler beim Lesen vom URL:http://127.0.0.1:1/bild.png"));
 

@@ -23,6 +23,7 @@
 #include "platform/Dateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Drehen90.h"
@@ -134,7 +135,7 @@ TEST_F(Drehen90Test, VerlustfreiWieJpegtran)
     jpegtran.start("jpegtran", QStringList{"-rotate", "90", "-perfect", "-outfile",
                                            QString::fromStdString(pfad("erwartet.jpg")),
                                            QString::fromStdString(pfad("orig.jpg"))});
-    ASSERT_TRUE(jpegtran.waitForFinished(30000)) << "jpegtran (libjpeg-turbo-progs) is needed";
+    ASSERT_TRUE(jpegtran.waitForFinished(testhilfe::kWartefristMs)) << "jpegtran (libjpeg-turbo-progs) is needed";
     ASSERT_EQ(jpegtran.exitCode(), 0);
 
     alt(pfad("a.jpg"));

@@ -840,10 +840,10 @@ std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::strin
     };
 }
 
-// Waits, handling the window's events, until `fertig` holds or twenty seconds are past.
+// Waits, handling the window's events, until `fertig` holds.
 bool warteBis(const std::function<bool()>& fertig)
 {
-    return testhilfe::WarteBis(fertig, 20'000);
+    return testhilfe::WarteBis(fertig);
 }
 
 // Three seconds of a test picture with a tone, made by ffmpeg; false where it is not installed.
@@ -853,7 +853,7 @@ bool SchreibeTonfilm(const std::string& pfad)
     p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=3:size=64x48:rate=10",
                                        "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:v", "mpeg4", "-c:a",
                                        "pcm_s16le", "-shortest", QString::fromStdString(pfad)});
-    return p.waitForFinished(20'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testhilfe::kWartefristMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // The sound server a sound connects to when it starts: the test sets the next one before a start;
@@ -1306,7 +1306,7 @@ TEST_F(FrmBildviewerTest, EinFertigGerendertesLiedWirdUebergeben)
     fs::remove(wav);
     waehleNur("lied.mid");
     // The window's events wait meanwhile: the render's result stays on its way.
-    for (QDeadlineTimer frist(20'000); !fs::exists(wav) && !frist.hasExpired();)
+    for (QDeadlineTimer frist(testhilfe::kWartefrist); !fs::exists(wav) && !frist.hasExpired();)
         QThread::msleep(10);
     ASSERT_TRUE(fs::exists(wav));
     waehleNur("a.jpg");
@@ -1340,9 +1340,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
     std::ofstream(ordner + "/kaputt.wav") << "no sound in here";
     spieler->Oeffne(ordner + "/kaputt.wav");
     spieler->Spiele(0);
-    QDeadlineTimer frist(10'000);
-    while (meldungen.size() == 3u && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return meldungen.size() != 3u; });
     ASSERT_EQ(meldungen.size(), 4u);
     EXPECT_EQ(meldungen[3].rfind("Die Mediendatei kann nicht abgespielt werden", 0), 0u) << meldungen[3];
     EXPECT_FALSE(spieler->Position());
@@ -1364,15 +1362,12 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
     // A damaged one is reported; the one chosen after it plays with its length (two seconds and
     // the release up to silence).
     spieler->Oeffne(ordner + "/stumm.mid");
-    QDeadlineTimer frist(20'000);
-    while (meldungen.empty() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return !meldungen.empty(); });
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], "Die Mediendatei kann nicht abgespielt werden: Die MIDI-Datei ist beschädigt oder enthält "
                             "keinen Klang.");
     spieler->Oeffne(ordner + "/lied.mid");
-    while (!spieler->Laenge().value_or(0) && meldungen.size() == 1u && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return spieler->Laenge().value_or(0) || meldungen.size() != 1u; });
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2250.0, 250.0);
 
@@ -1380,8 +1375,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
     const std::string cue = testhilfe::SchreibeCdAbbild(ordner + "/");
     ASSERT_TRUE(SchreibeSpurdateien(cue, ordner + "/cd/"));
     spieler->Oeffne(ordner + "/cd/Track02.cda");
-    while (!spieler->Spur() && meldungen.size() == 1u && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return spieler->Spur() || meldungen.size() != 1u; });
     EXPECT_EQ(meldungen.size(), 1u);
     ASSERT_TRUE(spieler->Spur());
     EXPECT_EQ(spieler->Spur()->nummer, 2);
@@ -1398,9 +1392,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
     spieler->Fehler = ohneAusgangsnotiz(meldungen);
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
     spieler->Oeffne(ordner + "/stille.wav");
-    QDeadlineTimer frist(10'000);
-    while (!spieler->Laenge().value_or(0) && meldungen.empty() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return spieler->Laenge().value_or(0) || !meldungen.empty(); });
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
     spieler->Schliesse();

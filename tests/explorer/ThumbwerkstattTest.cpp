@@ -18,6 +18,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/Thumbwerkstatt.h"
@@ -136,7 +137,7 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
         return a;
     };
     w.Ersetze({gehalten("b.png"), gehalten("c.png"), auftrag("a.jpg", 1)});
-    const bool daneben = jpegFertig.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    const bool daneben = jpegFertig.get_future().wait_for(testhilfe::kWartefrist) == std::future_status::ready;
     EXPECT_TRUE(daneben) << "the JPEG waited behind the held PNGs";
     EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
     los.count_down();

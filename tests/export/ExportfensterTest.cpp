@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <sndfile.h>
@@ -980,9 +981,9 @@ TEST_F(FrmGeneratorTest, TheHelpQuotesItsCaptions)
 namespace swaptest {
 
 // A photo of one colour.
-void Einfarbig(const std::string& datei, QRgb farbe)
+void Einfarbig(const std::string& datei, QRgb farbe, int breite = 80)
 {
-    QImage bild(80, 60, QImage::Format_RGB32);
+    QImage bild(breite, 60, QImage::Format_RGB32);
     bild.fill(farbe);
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
 }
@@ -1062,9 +1063,11 @@ TEST_F(FensterTest, APhotoSwappedForALinkWhileItsWebPictureIsMadeIsMadeFromTheFi
     }
 }
 
-// Photos copied as they are while a loop keeps swapping each name with a link to a private picture:
-// each is judged and copied from the one file the export opened, so what reaches the folder is a
-// photo the page names or nothing, never the private picture, however the two interleave.
+// Photos copied as they are while a loop keeps swapping every second one's name with a link to a
+// private picture: each is judged and copied from the one file the export opened, so what reaches
+// the folder is a photo the page names or nothing, never the private picture, however the two
+// interleave. The photos nobody swaps reach it whatever the loop does (a swapped one may be
+// refused every time it is looked at, on a busy machine).
 TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile)
 {
     constexpr int kFotos = 40;
@@ -1073,13 +1076,19 @@ TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile
     std::filesystem::create_directories(privat);
     swaptest::Einfarbig(privat + "geheim.jpg", rot);
     auto& seite = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)];
-    std::vector<std::pair<std::string, std::string>> paare;  // a photo's name, the link to swap in
+    std::vector<std::pair<std::string, std::string>> paare;  // a swapped photo's name, the link to swap in
+    std::set<std::string> ungetauscht;                        // the names of the photos left alone
     for (int i = 0; i < kFotos; ++i) {
-        const std::string foto = mAlbumordner + "foto" + std::to_string(i) + ".jpg";
-        const std::string verweis = mAlbumordner + "tausch" + std::to_string(i) + ".jpg";
-        swaptest::Einfarbig(foto, gruen);
-        std::filesystem::create_symlink(privat + "geheim.jpg", verweis);
-        paare.emplace_back(foto, verweis);
+        const std::string name = "foto" + std::to_string(i) + ".jpg";
+        const std::string foto = mAlbumordner + name;
+        swaptest::Einfarbig(foto, gruen, 80 + i);  // each its own (the export places one content once)
+        if (i % 2 == 0) {
+            const std::string verweis = mAlbumordner + "tausch" + std::to_string(i) + ".jpg";
+            std::filesystem::create_symlink(privat + "geheim.jpg", verweis);
+            paare.emplace_back(foto, verweis);
+        } else {
+            ungetauscht.insert(name);
+        }
         album::tBildElement bild;
         bild.Bilddatei = foto;
         bild.Breite = 80;
@@ -1098,13 +1107,14 @@ TEST_F(FensterTest, PhotosSwappedForLinksDuringTheCopyNeverPublishThePrivateFile
     Exportiere(ziel);
     fertig = true;
     tauscher.join();
-    int veroeffentlicht = 0;
+    std::set<std::string> veroeffentlicht;
     for (const auto& e : std::filesystem::directory_iterator(ziel))
         if (e.is_regular_file() && e.path().extension() == ".jpg") {
-            ++veroeffentlicht;
+            veroeffentlicht.insert(e.path().filename().string());
             EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(e.path().string()), gruen)) << e.path();
         }
-    EXPECT_GT(veroeffentlicht, 0);
+    for (const std::string& name : ungetauscht)
+        EXPECT_EQ(veroeffentlicht.count(name), 1u) << name;
 }
 
 
@@ -1247,7 +1257,7 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.Form_Load();
         fenster.Timer2_Timer();
         // The sound is being decoded into the working folder.
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }, 60000));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }));
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         EXPECT_FALSE(fenster.isVisible());
     }

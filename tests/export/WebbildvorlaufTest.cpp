@@ -23,6 +23,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/Exporttakte.h"
+#include "support/Wartefrist.h"
 
 namespace {
 
@@ -110,11 +111,10 @@ struct Staffel : IBildwandler {
             zweiterBegonnen = true;
             zweiterDa.notify_all();
         }
-        constexpr auto kGrenze = std::chrono::seconds(10);
         if (seite == 1)
-            zweiterDa.wait_for(lock, kGrenze, [&] { return zweiterBegonnen; });
+            zweiterDa.wait_for(lock, testhilfe::kWartefrist, [&] { return zweiterBegonnen; });
         lock.unlock();
-        const auto ende = std::chrono::steady_clock::now() + kGrenze;
+        const auto ende = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
         while (seite == 2 && !fs::exists(ordner + "/S1.htm") && std::chrono::steady_clock::now() < ende)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return platform::SchreibeAtomar(ziel, {1}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;

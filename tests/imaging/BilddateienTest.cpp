@@ -25,6 +25,7 @@
 #include "support/TestUmgebung.h"
 
 #include "support/Bytefolgen.h"
+#include "support/Wartefrist.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(BilddateienTest, FreeImageLiestAufMehrerenFaedenZugleich)
     std::optional<imaging::FreeImageSitzung> hier;
     hier.emplace();
     auto dort = std::async(std::launch::async, [&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); });
-    const bool zugleich = dort.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    const bool zugleich = dort.wait_for(testhilfe::kWartefrist) == std::future_status::ready;
     hier.reset();
     EXPECT_TRUE(zugleich);
     const platform::PicturePtr bild = dort.get();

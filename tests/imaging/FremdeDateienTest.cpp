@@ -28,6 +28,7 @@
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ template <typename Lesen>
 void ohneWarten(const std::string& fifo, Lesen lesen)
 {
     auto lauf = std::async(std::launch::async, lesen);
-    if (lauf.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    if (lauf.wait_for(testhilfe::kWartefrist) != std::future_status::ready) {
         ADD_FAILURE() << "blocked on " << fifo;
         const int fd = ::open(fifo.c_str(), O_WRONLY);
         if (fd >= 0)

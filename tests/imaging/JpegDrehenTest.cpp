@@ -15,6 +15,7 @@
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(JpegDrehenTest, JedesWortWieJpegtran)
         jpegtran.start(QStringLiteral("jpegtran"),
                        QStringList(schalter) << "-perfect" << "-outfile" << QString::fromStdString(pfad("soll.jpg"))
                                              << QString::fromStdString(pfad("orig.jpg")));
-        ASSERT_TRUE(jpegtran.waitForFinished(30000));
+        ASSERT_TRUE(jpegtran.waitForFinished(testhilfe::kWartefristMs));
         ASSERT_EQ(jpegtran.exitCode(), 0) << wort;
         ASSERT_EQ(gdi.SaveAsRotatedJpgLossless(wort, "a.jpg", mOrdner), Drehergebnis::Gedreht) << wort;
         EXPECT_EQ(pixel(pfad("a.jpg")), pixel(pfad("soll.jpg"))) << wort;

@@ -822,7 +822,7 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     auto& seite = kern().SeitenDaten[1];
     seite.Navigation.BildInhalt = bilddatei("inhalt.png", 40, 20);
     f->NeuZeichnen();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !flaeche.Lader().Laedt(); }, 60000));  // the button's picture
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !flaeche.Lader().Laedt(); }));  // the button's picture
     const auto& text = seite.Texte[1];
     const QRect textfeld = flaeche.Label1(1)->geometry();
     EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(40, 20));

@@ -63,7 +63,7 @@ album::tSeite& SeitenTest::seite(int slot) { return album::kern().SeitenDaten[st
 
 bool SeitenTest::seitenbilderDa() const
 {
-    return WarteBis([this] { return !mFlaeche->Lader().Laedt(); }, 60000);
+    return WarteBis([this] { return !mFlaeche->Lader().Laedt(); });
 }
 
 std::string SeitenTest::bilddatei(const std::string& name, int breite, int hoehe, QColor farbe) const

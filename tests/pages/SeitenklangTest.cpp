@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -50,10 +49,10 @@ TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
     EXPECT_EQ(fehler, "kaputt");
 }
 
-// Waits, handling the window's events, until `fertig` holds or ten seconds are past.
+// Waits, handling the window's events, until `fertig` holds.
 bool warteBis(const std::function<bool()>& fertig)
 {
-    return testhilfe::WarteBis(fertig, 10'000);
+    return testhilfe::WarteBis(fertig);
 }
 
 // The real device with a sound server that is missing, goes away while the sound plays, or hangs
@@ -201,9 +200,7 @@ TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
     { std::ofstream(midi) << "MThd"; }
     EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
     EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
-    QDeadlineTimer frist(20'000);
-    while (mMeldungen->gezeigt.empty() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    (void)warteBis([&] { return !mMeldungen->gezeigt.empty(); });
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);

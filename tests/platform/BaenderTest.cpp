@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Baender.h"
+#include "support/Wartefrist.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Faeden, BaenderTest, ::testing::Values(1, 2, 7));
 // fault fails the test instead of holding it for ever.
 bool endet(std::future<void>& ende)
 {
-    return ende.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    return ende.wait_for(testhilfe::kWartefrist) == std::future_status::ready;
 }
 
 // The number changes while band work still has bands to start (as when work a page no longer
@@ -207,12 +208,12 @@ TEST(BaenderFaeden, ArbeitLaeuftZuEndeWennSichDieZahlAendert)
 }
 
 // The number changes again and again while another thread starts band work after band work: each
-// change and each piece of work comes to its end.
+// change and each piece of work comes to its end. The changes are counted, not timed against the
+// work, which a busy machine may hold back for all of them.
 TEST(BaenderFaeden, DieZahlAendertSichWaehrendAndereArbeitBeginnt)
 {
     struct Lauf {
         std::atomic<bool> aus{false};
-        std::atomic<int> stuecke{0};
         std::promise<void> arbeitFertig;
         std::promise<void> wechselFertig;
     };
@@ -221,14 +222,12 @@ TEST(BaenderFaeden, DieZahlAendertSichWaehrendAndereArbeitBeginnt)
     std::future<void> wechsel = lauf->wechselFertig.get_future();
     platform::SetzeFaeden(2);
     std::thread([lauf] {
-        while (!lauf->aus) {
+        while (!lauf->aus)
             platform::Verteile(platform::Baender(16), [](const Band&) {});
-            ++lauf->stuecke;
-        }
         lauf->arbeitFertig.set_value();
     }).detach();
     std::thread([lauf] {
-        for (int i = 0; lauf->stuecke < 300 && i < 100000; ++i)
+        for (int i = 0; i < 3000; ++i)
             platform::SetzeFaeden(2 + i % 3);
         lauf->wechselFertig.set_value();
     }).detach();

@@ -13,15 +13,17 @@
 #include "platform/Oggklang.h"
 #include "support/Klangserver.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 
 using namespace platform;
 
 namespace klangausgabetest {
 
-// Waits until the sound's thread has ended it, ten seconds at most.
+// Waits until the sound's thread has ended it.
 bool endet(const Klangwiedergabe& klang)
 {
-    for (int i = 0; i < 1000 && klang.Spielt(); ++i)
+    const auto ende = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (klang.Spielt() && std::chrono::steady_clock::now() < ende)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return !klang.Spielt();
 }

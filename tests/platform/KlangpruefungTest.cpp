@@ -2,6 +2,8 @@
 // sound plays counts under any name; a text, a picture, a sound the output cannot take, a huge
 // MIDI file and a file of gigabytes that holds next to nothing do not.
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +270,44 @@ TEST_F(Klangpruefung, EinHilfsprozessEndetAnSeinenGrenzen)
     ::close(fd);
     EXPECT_TRUE(lauf.fertig);
     EXPECT_EQ(lauf.zeilen, (std::vector<std::string>{"RIFF", "fertig"}));
+}
+
+// A helper that shares its processor with much other work waits for it most of the time: that wait
+// counts against none of its bounds, so it ends by itself and answers, however busy the machine.
+TEST_F(Klangpruefung, EinHilfsprozessWartetAufDenProzessorOhneSeineGrenzenZuVerbrauchen)
+{
+    using namespace std::chrono_literals;
+    cpu_set_t bisher;
+    ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof bisher, &bisher), 0);
+    int prozessor = 0;
+    while (!CPU_ISSET(prozessor, &bisher))
+        ++prozessor;
+    cpu_set_t einer;
+    CPU_ZERO(&einer);
+    CPU_SET(prozessor, &einer);
+    // The helper, which inherits this thread's processor, and thirty-two threads that never rest
+    // on one processor: the helper gets a thirty-third of it, its tenth of a second of work takes
+    // seconds by the clock.
+    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof einer, &einer), 0);
+    std::atomic<bool> halt{false};
+    std::vector<std::thread> last;
+    for (int i = 0; i < 32; ++i)
+        last.emplace_back([&] {
+            ::pthread_setaffinity_np(::pthread_self(), sizeof einer, &einer);
+            while (!halt)
+                ;
+        });
+    const int fd = platform::OeffneZumLesen(schreibe("ton.wav", testhilfe::WavBytes(8000, 1, 16, 800)));
+    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(
+        "/bin/sh", {"-c", "i=0; while [ $i -lt 100000 ]; do i=$((i+1)); done; echo fertig"}, fd, {1s, 1s});
+    ::pthread_setaffinity_np(::pthread_self(), sizeof bisher, &bisher);
+    halt = true;
+    for (std::thread& t : last)
+        t.join();
+    ::close(fd);
+    EXPECT_FALSE(lauf.getoetet);
+    EXPECT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen, std::vector<std::string>{"fertig"});
 }
 
 }  // namespace

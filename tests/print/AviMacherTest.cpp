@@ -18,6 +18,7 @@
 #include "platform/Bilddateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/print/AviMacher.h"
 #include "tools/print/AviSchreiber.h"
@@ -44,7 +45,7 @@ std::optional<QByteArray> werkzeug(const char* name, const QStringList& argument
         return std::nullopt;
     QProcess p;
     p.start(programm, argumente);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(p.waitForFinished(testhilfe::kWartefristMs));
     EXPECT_EQ(p.exitCode(), 0);
     // Warnings too: they show index or size mistakes that still decode.
     EXPECT_EQ(p.readAllStandardError().toStdString(), "");

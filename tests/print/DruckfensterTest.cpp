@@ -19,6 +19,7 @@
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
+#include "support/WarteBis.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "tools/print/fenster/Vorschaubox.h"
@@ -71,7 +72,7 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     druck::frmDruckenMulti fenster(mDrucker);
     ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp"), pfad("b.bmp")}));
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     druck::Druckblatt& blatt = fenster.blatt();
     auto& box = fenster.Picture1();
     const double k = blatt.PixelJeCm();
@@ -201,7 +202,7 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
     bool geschlossen = false;
     QObject::connect(&fenster, &QDialog::finished, [&] { geschlossen = true; });
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     const double orgBreite = blatt.OrgBreite[1];
     ASSERT_GT(orgBreite, 0);
 
@@ -236,7 +237,7 @@ TEST_F(FensterTest, TypedPlaceStaysAfterAHandleDrag)
     ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     for (const auto& [feld, text] : {std::pair{druck::Feld::Oben, "2"}, std::pair{druck::Feld::Links, "1"}}) {
         QLineEdit& box = fenster.Feldbox(feld);
         box.setFocus();
@@ -246,7 +247,7 @@ TEST_F(FensterTest, TypedPlaceStaysAfterAHandleDrag)
     }
     ASSERT_FLOAT_EQ(blatt.PosOben[1], 2.0f);
     // The frame takes the typed place when the field timer runs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt.Timer2Aktiv; }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !blatt.Timer2Aktiv; }));
     const float breite = blatt.PosBreite[1];
     blatt.chkVerzerrungZulassen = 1;
     auto& vorschau = fenster.Picture1();
@@ -290,7 +291,7 @@ TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)
     druck::frmDruckenMulti fenster(mDrucker);
     ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     fenster.resize(900, 600);
     QApplication::processEvents();
     EXPECT_EQ(fenster.blatt().BoxBreite, fenster.Picture1().width());

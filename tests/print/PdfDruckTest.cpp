@@ -13,6 +13,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "support/Wartefrist.h"
 #include "tools/print/Druckblatt.h"
 #include "tools/print/fenster/QtDrucker.h"
 
@@ -40,7 +41,7 @@ protected:
         QProcess p;
         p.start(pdftoppm, {"-r", "72", "-png", "-singlefile", QString::fromStdString(pfad("blatt.pdf")),
                            QString::fromStdString(pfad("seite"))});
-        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(p.waitForFinished(testhilfe::kWartefristMs));
         QImage bild(QString::fromStdString(pfad("seite.png")));
         EXPECT_FALSE(bild.isNull());
         return bild.convertToFormat(QImage::Format_RGB888);
@@ -79,7 +80,7 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
         GTEST_SKIP() << "poppler's tools are not installed";
     QProcess info;
     info.start(pdfinfo, {QString::fromStdString(pfad("blatt.pdf"))});
-    ASSERT_TRUE(info.waitForFinished(60000));
+    ASSERT_TRUE(info.waitForFinished(testhilfe::kWartefristMs));
     const QString ausgabe = info.readAllStandardOutput();
     EXPECT_TRUE(ausgabe.contains(QRegularExpression("Pages:\\s+1\\n"))) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains("(A4)")) << ausgabe.toStdString();

@@ -9,6 +9,7 @@
 #include "BmpDateien.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/print/cDib.h"
 
@@ -152,7 +153,7 @@ TEST_F(cDibTest, ReadsWhatOurBmpWriterWritesAsImageMagickDoes)
         GTEST_SKIP() << "ImageMagick is not installed";
     QProcess prozess;
     prozess.start(identify, {"-format", "%w %h %[pixel:p{3,2}]", QString::fromStdString(p)});
-    ASSERT_TRUE(prozess.waitForFinished(30000));
+    ASSERT_TRUE(prozess.waitForFinished(testhilfe::kWartefristMs));
     // Pixel (3, 2) from the top: blue 30, green 40, red 99.
     EXPECT_EQ(prozess.readAllStandardOutput().toStdString(), "13 7 srgb(99,40,30)");
 }

@@ -1,18 +1,20 @@
 #pragma once
-// Waiting in a widget test: the event loop runs while the test waits for what a window, a timer or
-// a worker thread does.
+// Waiting in a test: the event loop runs while the test waits for what a window, a timer, a worker
+// thread or a helper process does.
 
 #include <functional>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include "support/Wartefrist.h"
+
 namespace testhilfe {
 
-// Lets the event loop run until `bedingung` holds, at most `ms` milliseconds; whether it holds.
-inline bool WarteBis(const std::function<bool()>& bedingung, int ms = 5000)
+// Lets the event loop run until `bedingung` holds, at most `kWartefrist`; whether it holds.
+inline bool WarteBis(const std::function<bool()>& bedingung)
 {
-    QDeadlineTimer frist(ms);
+    QDeadlineTimer frist(kWartefrist);
     while (!bedingung() && !frist.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return bedingung();

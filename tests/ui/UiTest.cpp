@@ -394,7 +394,7 @@ TEST_F(Fenster, MaleBildInBoxZeigtJedesFormatDerSeiteSkaliert)
         ASSERT_TRUE(imaging::SpeichereDIB(bild, pfad(name), 95));
         ui::MaleBildInBox(box, pfad(name));
         EXPECT_TRUE(box.pixmap().isNull());  // not before it is read
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !box.pixmap().isNull(); }, 30000));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !box.pixmap().isNull(); }));
         EXPECT_EQ(box.pixmap().size(), QSize(40, 30));
         const QColor mitte = box.pixmap().toImage().pixelColor(20, 15);
         EXPECT_GT(mitte.red(), 200);
@@ -406,7 +406,7 @@ TEST_F(Fenster, MaleBildInBoxZeigtJedesFormatDerSeiteSkaliert)
     ui::MaleBildInBox(box, pfad("fehlt.png"));
     const auto* lesung = static_cast<const imaging::Nebenlesung*>(box.findChild<QObject*>(QStringLiteral("Vorschaulesung")));
     ASSERT_NE(lesung, nullptr);
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !lesung->Liest(); }, 30000));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !lesung->Liest(); }));
     EXPECT_TRUE(box.pixmap().isNull());
 }
 

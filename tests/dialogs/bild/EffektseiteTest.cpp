@@ -255,7 +255,7 @@ TEST_F(EffektseiteTest, MehrereWasserlinienBewegungenEinNeubau)
     EXPECT_TRUE(seite->tmrMAchLake.isActive());
     EXPECT_EQ(seite->uscLakeFx1->Picture(), erstes) << "no rebuild before the timer fires";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !seite->tmrMAchLake.isActive(); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return !seite->tmrMAchLake.isActive(); }));
     const platform::PicturePtr neues = seite->uscLakeFx1->Picture();
     ASSERT_NE(neues, erstes);
     // Water line 80: fitted into 150 × 94, the canvas 94 × 150.
@@ -325,7 +325,7 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     EXPECT_EQ(sichtbarePanels(), std::vector<QWidget*>{seite->picAniGif});
     EXPECT_TRUE(erlaubt.isEmpty()) << "Anim.Gif leaves the own-size box alone";
     // The control reads its file beside the window and sizes the preview once its frames are in.
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return seite->uscGifFx1->size() == QSize(40, 20); }, 60000))
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return seite->uscGifFx1->size() == QSize(40, 20); }))
         << "kept at its own size within the preview";
 
     // The tab does not rebuild the GIF preview; another picture disables the option, the choice stays.

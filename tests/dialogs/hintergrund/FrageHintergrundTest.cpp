@@ -463,7 +463,7 @@ TEST_F(Hintergrunddialog, TestSpieltEinenGewaehltenWmaKlang)
     mDialoge->dateien = {ton};
     fenster.findChild<QPushButton*>(QStringLiteral("cmdSuchMusik"))->click();
     fenster.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return server.Verbindungen() == 1; }, 10'000));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return server.Verbindungen() == 1; }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     seiten::SetzeKlanggeraet(mTon);
 }
@@ -481,7 +481,7 @@ TEST_F(Hintergrunddialog, VorschauLiestDasBildNurNachAenderung)
     auto* vorschau = fenster.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
     auto* titel = fenster.findChild<QLineEdit*>(QStringLiteral("txtTitel"));
     ASSERT_TRUE(vorschau && titel);
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !vorschau->pixmap().isNull(); }, 60000));  // read on a worker
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !vorschau->pixmap().isNull(); }));  // read on a worker
 
     // The file gone: typing keeps the drawn preview, as it does not read the file again.
     fs::remove(bild);
