@@ -222,8 +222,9 @@ TEST_F(DIBSectionTest, TeileMitPictureNimmtNurDieEigeneFormOhneKopie)
 {
     const auto bild = [](int bits, bool obenZuerst, bool alpha) {
         HBitmap pixel = Bitmap::Erzeuge(3, 2, bits, obenZuerst);
-        for (size_t i = 0; i < pixel->Groesse(); ++i)
-            pixel->Daten()[i] = static_cast<uint8_t>(11 * i + 5);
+        for (size_t y = 0; y < 2; ++y)  // the fill bytes at the row ends stay 0, as in every bitmap
+            for (size_t i = 0; i < 3 * static_cast<size_t>(bits / 8); ++i)
+                pixel->Daten()[y * pixel->Stride() + i] = static_cast<uint8_t>(11 * (y * 16 + i) + 5);
         platform::PicturePtr p = imaging::PictureFromBitmap(pixel);
         p->alpha = alpha;
         return p;
