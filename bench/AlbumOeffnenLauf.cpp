@@ -16,9 +16,10 @@
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
 // opens it in play mode, as after a click on the play button (the stop button enabled): the open
 // returns once every page is in play mode with all its pictures. "png" takes PNG photos of
-// 2000 × 1500 instead (foto000.png … in PHOTO_FOLDER), which are read whole.
+// 2000 × 1500 instead (foto000.png … in PHOTO_FOLDER), each decoded every row and kept at its box.
 // albumoeffnen_peers.sh sets the bare decoders (brisora_jpegboden, brisora_pngboden) and djpeg over
-// the same files beside it.
+// the same files beside it; albumoeffnen_fenster.sh times the PNG album's open in the real program
+// from the user's click until it settled.
 //   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel] [png]
 #include <chrono>
 #include <cstdio>

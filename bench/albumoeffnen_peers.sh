@@ -2,15 +2,17 @@
 # Opening an album of camera photos until every picture is drawn, against its floor: PAGES pages
 # (default 50) of 10 JPEGs of 4000 × 3000, made once in a shared folder, each shown at 240 × 180,
 # so that our reader decodes every file reduced by 8; then PNG_PAGES pages (default 20) of 10 PNG
-# photos of 2000 × 1500, which are decoded whole.
+# photos of 2000 × 1500, each decoded every row into its picture at the box's size. The same PNG
+# album opened in the real program, from the user's click until it settled, with its peak memory:
+# albumoeffnen_fenster.sh.
 #   ours   brisora_albumoeffnen: the started program with its main window (offscreen), the album
 #          written and opened, pictures read on the workers; also the same without the main window,
 #          read during each page's build (one thread), and opened in play mode (stop button on).
 #   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
 #          reduction, on as many threads as ours uses (one for the row read during the build).
 #   djpeg  djpeg -scale 1/8, one process a file, as many at a time as there are cores (first row).
-#   png floor  brisora_pngboden: libpng's decoder alone on the same PNG files, whole, on as many
-#          threads as ours uses (the PNG row).
+#   png floor  brisora_pngboden: libpng's decoder alone on the same PNG files, every row, on as
+#          many threads as ours uses (the PNG row).
 # Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
 # The album and its pages are written once before the timed runs, as the photos are, together with
 # the program's folder (BRISORA_BENCH_ALBUM): a timed run starts the program on the folder of the

@@ -103,10 +103,11 @@ struct OffeneDatei {
     OffeneDatei& operator=(const OffeneDatei&) = delete;
 };
 
-// A PNG or TIFF by its contents, read by its own library (a TIFF's first page alone). Such a file
-// is `erkannt` whether it came out or was refused, and read no other way; only a TIFF of a kind
-// libtiff does not convert is left to FreeImage.
-Lesergebnis mitEigenerBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur)
+// A PNG or TIFF by its contents, read by its own library (a TIFF's first page alone; a PNG for the
+// size `fuer` names, when given). Such a file is `erkannt` whether it came out or was refused, and
+// read no other way; only a TIFF of a kind libtiff does not convert is left to FreeImage.
+Lesergebnis mitEigenerBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
+                                 const Verkleinerung* fuer)
 {
     const OffeneDatei datei(pfad);
     uint8_t anfang[8] = {};
@@ -117,16 +118,17 @@ Lesergebnis mitEigenerBibliothek(const std::string& pfad, const std::function<vo
     leser::Bildlesefehler fehler = leser::Bildlesefehler::Fremd;
     platform::PicturePtr bild;
     if (IstPng(anfang))
-        bild = LadePng(datei.fd, fehler, spur);
+        bild = fuer ? LadePngFuer(datei.fd, *fuer, fehler, spur) : LadePng(datei.fd, fehler, spur);
     else if (IstTiff(anfang))
         bild = LadeTiff(datei.fd, fehler, spur);
     return {std::move(bild), fehler != leser::Bildlesefehler::Fremd && fehler != leser::Bildlesefehler::OhneDecoder};
 }
 
 // The loader of the FreeImage group: a PNG or TIFF by its own library, any other file by FreeImage.
-Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur)
+Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
+                          const Verkleinerung* fuer = nullptr)
 {
-    Lesergebnis eigen = mitEigenerBibliothek(pfad, spur);
+    Lesergebnis eigen = mitEigenerBibliothek(pfad, spur, fuer);
     if (eigen.erkannt)
         return eigen;
     return {mitFreeImage(pfad), false};
@@ -152,9 +154,10 @@ platform::PicturePtr plattformLader(const std::string& pfad)
 // The load by contents after the loader of the ending gave nothing: libpng or libtiff for a PNG or
 // TIFF, FreeImage for the other formats we do not read ourselves, our reader for a TGA or PCX file
 // and the platform loader for a BMP or GIF file under another ending.
-platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe, const std::function<void(const std::string&)>& spur)
+platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe, const std::function<void(const std::string&)>& spur,
+                                const Verkleinerung* fuer)
 {
-    if (Lesergebnis eigen = mitEigenerBibliothek(pfad, spur); eigen.erkannt)
+    if (Lesergebnis eigen = mitEigenerBibliothek(pfad, spur, fuer); eigen.erkannt)
         return std::move(eigen.bild);
     FreeImageArt art = FreeImageArt::Unbekannt;
     if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
@@ -210,7 +213,7 @@ namespace {
 // `LadeBildDatei` of the file at `pfad` read as one named `name` (its ending chooses the reader);
 // `fd` >= 0: the open file that `pfad` names for the JPEG codec, which reads no other name.
 platform::PicturePtr lade(const std::string& pfad, const std::string& name, int fd,
-                          const platform::Ladeumgebung& umgebung, bool* ganz)
+                          const platform::Ladeumgebung& umgebung, bool* ganz, const Verkleinerung* fuer)
 {
     bool beschaedigt = false;  // the file's own decoder stopped past its header
     const auto ergebnisMit = [&](platform::PicturePtr bild) {
@@ -234,7 +237,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         break;
     }
     case Gruppe::FreeImage: {
-        Lesergebnis gelesen = mitBibliothek(pfad, umgebung.spur);
+        Lesergebnis gelesen = mitBibliothek(pfad, umgebung.spur, fuer);
         ergebnis = std::move(gelesen.bild);
         erkannt = gelesen.erkannt;
         break;
@@ -259,7 +262,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         break;
     }
     if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
-        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe, umgebung.spur))
+        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe, umgebung.spur, fuer))
             ergebnis = std::move(gelesen);
     }
     return ergebnisMit(std::move(ergebnis));
@@ -267,7 +270,8 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
 
 }  // namespace
 
-platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz)
+platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz,
+                                   const Verkleinerung* fuer)
 {
     platform::NieImFensterfaden("imaging::LadeBildDatei");
     if (!gefunden(pfad, umgebung)) {
@@ -275,13 +279,14 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
             *ganz = false;
         return nullptr;
     }
-    return lade(pfad, pfad, -1, umgebung, ganz);
+    return lade(pfad, pfad, -1, umgebung, ganz, fuer);
 }
 
-platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz)
+platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz,
+                                 const Verkleinerung* fuer)
 {
     platform::NieImFensterfaden("imaging::LadeBildAus");
-    return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz);
+    return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz, fuer);
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/Verkleinerung.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
@@ -32,12 +33,15 @@ namespace imaging {
 // `ganz` (optional) tells whether the file gave its whole picture: false for nullptr, and for a JPEG
 // that the codec found damaged or cut short past its header, of which the platform loader may
 // still give the part it could read.
+// `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
+// comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), read
+// without its whole bitmap; every other file comes whole, as without it.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
-                                                 bool* ganz = nullptr);
+                                                 bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
 // would be: its ending chooses the reader. Nothing is looked for.
 [[nodiscard]] platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
-                                               bool* ganz = nullptr);
+                                               bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
 
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
 // be put into the box the failure message in the environment's language ("deutsch" or

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Geraetekontext.h"
 
 namespace imaging {
 
@@ -46,6 +48,16 @@ std::vector<uint8_t>& fadenpuffer()
 {
     thread_local std::vector<uint8_t> puffer(kLesestueck);
     return puffer;
+}
+
+// The rows a read for a smaller size decodes into: the thread's own, grown to the largest it
+// needed, so that a run of files takes no fresh memory for them.
+std::vector<uint8_t>& fadenzeilen(size_t bytes)
+{
+    thread_local std::vector<uint8_t> zeilen;
+    if (zeilen.size() < bytes)
+        zeilen.resize(bytes);
+    return zeilen;
 }
 
 void lies(png_structp png, png_bytep ziel, size_t anzahl)
@@ -96,6 +108,7 @@ struct Lesung {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_bytep> zeilen;
+    int durchgaenge = 1;  // 7 for an interlaced file, whose rows come in passes
     leser::Bildlesefehler fehler = leser::Bildlesefehler::Keiner;
     Lesung() = default;
     Lesung(const Lesung&) = delete;
@@ -185,7 +198,7 @@ bool waehleAusgabe(Lesung& l)
         png_set_tRNS_to_alpha(png);
     png_set_gray_to_rgb(png);
     png_set_bgr(png);
-    (void)png_set_interlace_handling(png);
+    l.durchgaenge = png_set_interlace_handling(png);
     png_read_update_info(png, l.info);
     return true;
 }
@@ -248,6 +261,115 @@ platform::PicturePtr ohneAlpha(Lesung& l, int32_t breite, int32_t hoehe)
     return dekodiere(l) ? dib.GibAlsPicture() : nullptr;
 }
 
+// The picture of a read for a smaller size (`Verkleinerung`), filled as the file's rows come: each
+// row goes into every target row that takes it, each target pixel from the column it takes.
+struct Stichprobe {
+    cDIBSection ziel;
+    std::vector<int32_t> spalten;  // the source column of each target column
+    int32_t quellHoehe = 0;
+    size_t pixelBytes = 3;         // of a decoded row: 4 with the opacity
+    std::array<uint8_t, 3> unter{};
+    int32_t naechste = 0;          // the first target row (from the top) not written yet
+    // Rows of an interlaced file: the slot of each source row in `zeilen` (-1: not taken).
+    std::vector<int32_t> platz;
+    uint8_t* zeilen = nullptr;
+    size_t zeilenBytes = 0;
+
+    void nimm(int32_t y, const uint8_t* zeile)
+    {
+        const int32_t hoehe = ziel.Height();
+        const auto stride = static_cast<size_t>(ziel.BytesPerScanLine());
+        for (; naechste < hoehe && platform::NaechsteQuelle(naechste, quellHoehe, hoehe) == y; ++naechste) {
+            uint8_t* z = ziel.m_lPtr() + static_cast<size_t>(hoehe - 1 - naechste) * stride;
+            for (const int32_t x : spalten) {
+                const uint8_t* q = zeile + pixelBytes * static_cast<size_t>(x);
+                for (size_t k = 0; k < 3; ++k)
+                    z[k] = pixelBytes == 4 ? UeberUnterlage(q[k], q[3], unter[k]) : q[k];
+                z += 3;
+            }
+        }
+    }
+};
+
+// Decodes every row, each into its slot or the spare row `rest`, and hands the rows taken on;
+// libpng's jump back passes over this function, which holds nothing to free.
+void liesZeilen(png_structp png, Stichprobe& p, int durchgaenge, uint8_t* rest)
+{
+    const bool verschraenkt = durchgaenge > 1;
+    for (int d = 0; d < durchgaenge; ++d)
+        for (int32_t y = 0; y < p.quellHoehe; ++y) {
+            const int32_t slot = verschraenkt ? p.platz[static_cast<size_t>(y)] : -1;
+            uint8_t* zeile = slot >= 0 ? p.zeilen + static_cast<size_t>(slot) * p.zeilenBytes : rest;
+            png_read_row(png, zeile, nullptr);
+            if (!verschraenkt)
+                p.nimm(y, zeile);
+        }
+    for (int32_t y = 0; verschraenkt && y < p.quellHoehe; ++y)
+        if (const int32_t slot = p.platz[static_cast<size_t>(y)]; slot >= 0)
+            p.nimm(y, p.zeilen + static_cast<size_t>(slot) * p.zeilenBytes);
+}
+
+bool dekodiereFuer(Lesung& l, Stichprobe& p, uint8_t* rest)
+{
+    if (setjmp(png_jmpbuf(l.png))) {
+        l.fehler = grund(l);
+        return false;
+    }
+    liesZeilen(l.png, p, l.durchgaenge, rest);
+    png_read_end(l.png, nullptr);
+    return true;
+}
+
+platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool alpha, const Verkleinerung& fuer)
+{
+    Stichprobe p;
+    if (!p.ziel.CreateForOverwrite(fuer.groesse.breite, fuer.groesse.hoehe)) {
+        l.fehler = leser::Bildlesefehler::ZuGross;
+        return nullptr;
+    }
+    p.spalten.resize(static_cast<size_t>(fuer.groesse.breite));
+    for (int32_t x = 0; x < fuer.groesse.breite; ++x)
+        p.spalten[static_cast<size_t>(x)] = static_cast<int32_t>(platform::NaechsteQuelle(x, breite, fuer.groesse.breite));
+    p.quellHoehe = hoehe;
+    p.pixelBytes = alpha ? 4 : 3;
+    p.unter = UnterlageBgr(fuer.unterlage);
+    p.zeilenBytes = png_get_rowbytes(l.png, l.info);
+    // An interlaced file's row is whole only after the last pass: the rows taken wait in slots.
+    size_t slots = 0;
+    if (l.durchgaenge > 1) {
+        p.platz.assign(static_cast<size_t>(hoehe), -1);
+        for (int32_t y = 0; y < fuer.groesse.hoehe; ++y) {
+            int32_t& slot = p.platz[static_cast<size_t>(platform::NaechsteQuelle(y, hoehe, fuer.groesse.hoehe))];
+            if (slot < 0)
+                slot = static_cast<int32_t>(slots++);
+        }
+    }
+    std::vector<uint8_t>& zeilen = fadenzeilen((slots + 1) * p.zeilenBytes);
+    p.zeilen = zeilen.data();
+    return dekodiereFuer(l, p, zeilen.data() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
+}
+
+// `LadePng`, for the size `fuer` names when it is given.
+platform::PicturePtr lade(int fd, const Verkleinerung* fuer, leser::Bildlesefehler& fehler,
+                          const std::function<void(const std::string&)>& spur)
+{
+    Lesung l;
+    platform::PicturePtr bild;
+    if (beginne(l, fd, &spur) && liesKopf(l)) {
+        const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
+        const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
+        const bool alpha = hatDurchsicht(l);
+        if (waehleAusgabe(l)) {
+            if (fuer && !(alpha && fuer->durchsichtigGanz))
+                bild = verkleinert(l, breite, hoehe, alpha, *fuer);
+            else
+                bild = alpha ? mitAlpha(l, breite, hoehe) : ohneAlpha(l, breite, hoehe);
+        }
+    }
+    fehler = bild ? leser::Bildlesefehler::Keiner : l.fehler;
+    return bild;
+}
+
 }  // namespace
 
 bool IstPng(std::span<const uint8_t> anfang)
@@ -270,17 +392,13 @@ std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
 
 platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
-    Lesung l;
-    platform::PicturePtr bild;
-    if (beginne(l, fd, &spur) && liesKopf(l)) {
-        const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
-        const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
-        const bool alpha = hatDurchsicht(l);
-        if (waehleAusgabe(l))
-            bild = alpha ? mitAlpha(l, breite, hoehe) : ohneAlpha(l, breite, hoehe);
-    }
-    fehler = bild ? leser::Bildlesefehler::Keiner : l.fehler;
-    return bild;
+    return lade(fd, nullptr, fehler, spur);
+}
+
+platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
+                                 const std::function<void(const std::string&)>& spur)
+{
+    return lade(fd, &fuer, fehler, spur);
 }
 
 }  // namespace imaging

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "imaging/Leserhilfen.h"
+#include "imaging/Verkleinerung.h"
 #include "platform/Bildgroesse.h"
 #include "platform/Picture.h"
 
@@ -38,5 +39,13 @@ struct Pngkopf {
 // messages go to `spur` as lines for the trace log.
 [[nodiscard]] platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler,
                                            const std::function<void(const std::string&)>& spur = {});
+
+// `LadePng` for a picture drawn at `fuer.groesse` (`Verkleinerung`): a 24-bit section of that size
+// holding the pixels stretching the whole picture takes, each over `fuer.unterlage`, made as the
+// rows come, beside one row of the thread's own (an interlaced file: beside the rows it takes).
+// With `fuer.durchsichtigGanz` a file that declares transparency comes whole, as `LadePng` gives it.
+// The whole file is decoded all the same: a damaged or truncated one gives none.
+[[nodiscard]] platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
+                                               const std::function<void(const std::string&)>& spur = {});
 
 }  // namespace imaging

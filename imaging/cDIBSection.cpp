@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "imaging/ToPicture.h"
+#include "imaging/Verkleinerung.h"
 #include "platform/Laufzeitfehler.h"
 
 namespace imaging {
@@ -100,23 +101,38 @@ void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t
     if (picThis->alpha && picThis->bitmap->Bits() == 32) {
         // Each pixel over the underlay by its opacity.
         const platform::DibAnsicht quelle = picThis->bitmap->Ansicht();
-        const auto u = static_cast<uint32_t>(unterlage);
-        const int32_t unter[3] = {static_cast<int32_t>((u >> 16) & 0xFF), static_cast<int32_t>((u >> 8) & 0xFF),
-                                  static_cast<int32_t>(u & 0xFF)};
+        const std::array<uint8_t, 3> unter = UnterlageBgr(unterlage);
         for (int32_t y = 0; y < Height(); ++y) {
             const uint8_t* q = quelle.Zeile(y);
             uint8_t* z = mPixel + static_cast<size_t>(Height() - 1 - y) * static_cast<size_t>(BytesPerScanLine());
-            for (int32_t x = 0; x < Width(); ++x, q += 4, z += 3) {
-                const int32_t a = q[3];
-                for (int k = 0; k < 3; ++k)
-                    z[k] = static_cast<uint8_t>((q[k] * a + unter[k] * (255 - a) + 127) / 255);
-            }
+            for (int32_t x = 0; x < Width(); ++x, q += 4, z += 3)
+                for (size_t k = 0; k < 3; ++k)
+                    z[k] = UeberUnterlage(q[k], q[3], unter[k]);
         }
         return;
     }
     auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
     speicher->Waehle(picThis->bitmap);
     LoadPictureBlt(speicher.get(), 0, 0, -1, -1, platform::SRCCOPY);
+}
+
+void cDIBSection::TeileMitPicture(const platform::PicturePtr& picThis, int32_t unterlage)
+{
+    const platform::HBitmap bitmap = picThis ? picThis->bitmap : nullptr;
+    if (!bitmap || picThis->art != platform::Picture::Art::Bitmap || bitmap->Bits() != 24 || bitmap->ObenZuerst()) {
+        CreateFromPicture(picThis, unterlage);
+        return;
+    }
+    ClearUp();
+    mKopf = platform::BitmapInfoHeader{};
+    mKopf.biWidth = bitmap->Breite();
+    mKopf.biHeight = bitmap->Hoehe();
+    mKopf.biBitCount = 24;
+    mKopf.biSizeImage = static_cast<uint32_t>(bitmap->Groesse());
+    mDC = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    mDib = bitmap;
+    mPixel = mDib->Daten();
+    mVorher = mDC->Waehle(mDib);
 }
 
 void cDIBSection::LoadPictureBlt(HDC lhDC, int32_t lSrcLeft, int32_t lSrcTop, int32_t lSrcWidth, int32_t lSrcHeight,

@@ -61,6 +61,11 @@ public:
     // over the colour `unterlage` (a colour value of the program, red in the low byte), white
     // unless the caller knows what lies under it. Never raises.
     void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
+    // `CreateFromPicture` without a copy where the picture's bitmap has this layout already (24
+    // bits, bottom-up, as the readers decode a file): the section is then that bitmap, shared with
+    // the picture, so whatever is drawn into the section changes the picture too. For a picture
+    // nobody else draws from, such as a file just decoded for this section.
+    void TeileMitPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
     // Discards the picture and makes an all-black section of the size. False when the size cannot
     // be made (below 1, or too large); the header still reports the size asked for.
     bool Create(int32_t lWidth, int32_t lHeight);

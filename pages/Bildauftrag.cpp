@@ -1,5 +1,7 @@
 #include "pages/Bildauftrag.h"
 
+#include <optional>
+
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
@@ -16,15 +18,34 @@ namespace {
 int32_t feldzahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
 
 // The picture of the order's file: read through `fd`, the file its judgement opened, where it
-// could be opened; else by its path, where the environment may look for it elsewhere.
-platform::PicturePtr lies(const Bildauftrag& a, int fd, bool* ganz)
+// could be opened; else by its path, where the environment may look for it elsewhere. With
+// `fuer`, read for the one size it is drawn at.
+platform::PicturePtr lies(const Bildauftrag& a, int fd, bool* ganz, const imaging::Verkleinerung* fuer = nullptr)
 {
-    return fd >= 0 ? imaging::LadeBildAus(fd, a.datei, a.umgebung, ganz) : imaging::LadeBildDatei(a.datei, a.umgebung, ganz);
+    return fd >= 0 ? imaging::LadeBildAus(fd, a.datei, a.umgebung, ganz, fuer)
+                   : imaging::LadeBildDatei(a.datei, a.umgebung, ganz, fuer);
 }
 
-// Draws the order's picture at its size: `quelle` when the file was read whole (nullptr when it
-// could not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced (from
-// `fd` as `lies` reads).
+// The colour under the transparent parts of the order's picture: the frame's (white without one).
+int32_t grundfarbe(const Bildauftrag& a)
+{
+    return a.gerahmt ? feldzahl(a.T.Farbe) : 0xFFFFFF;
+}
+
+// Where the scaled way draws the picture whole at one size (inside the frame), the file is read
+// for that size; the lake reflection works on the picture at its own size.
+std::optional<imaging::Verkleinerung> leseFuer(const Bildauftrag& a)
+{
+    const int32_t rand = a.gerahmt ? a.rahmen : 0;
+    const platform::Bildgroesse innen{a.breite - 2 * rand, a.hoehe - 2 * rand};
+    if (a.E.Art == album::Effektart::Lake || innen.breite < 1 || innen.hoehe < 1)
+        return std::nullopt;
+    return imaging::Verkleinerung{innen, grundfarbe(a), a.ganzWennDurchsichtig};
+}
+
+// Draws the order's picture at its size: `quelle` when the file was read (nullptr when it could
+// not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced (from `fd` as
+// `lies` reads).
 Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::PicturePtr& quelle, bool gelesen, bool ganz)
 {
     const int32_t breite = a.breite;
@@ -39,8 +60,11 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
     imaging::cDIBSection eigenes;
     imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : eigenes;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
-    const int32_t grund = gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF;
-    if (gelesen)
+    const int32_t grund = grundfarbe(a);
+    // A picture read here is drawn from as it came; the caller's is copied, as the lake draws into it.
+    if (gelesen && !a.geladen)
+        bild.TeileMitPicture(quelle, grund);
+    else if (gelesen)
         bild.CreateFromPicture(quelle, grund);
     else if (!a.vorgelesen && !(fd >= 0 ? imaging::LoadJPGVerkleinertAus(bild, fd, a.minBreite, a.minHoehe)
                                         : imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe)))
@@ -90,12 +114,15 @@ Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
     }
     if (auftrag.vorgelesen)
         return zeichneSkaliert(auftrag, fd, nullptr, false, true);
-    // A JPEG is decoded reduced while it is drawn; any other file is read whole first, so that a
-    // transparent picture can go whole.
+    // A JPEG is decoded reduced while it is drawn; any other file is read first, for the size it is
+    // drawn at where its reader can, so that a transparent picture can go whole.
     const bool gelesen = auftrag.geladen || !IstJpegName(auftrag.datei);
     bool ganz = true;
+    std::optional<imaging::Verkleinerung> fuer;
+    if (!auftrag.geladen && gelesen)
+        fuer = leseFuer(auftrag);
     const platform::PicturePtr quelle =
-        auftrag.geladen || !gelesen ? auftrag.geladen : lies(auftrag, fd, &ganz);
+        auftrag.geladen || !gelesen ? auftrag.geladen : lies(auftrag, fd, &ganz, fuer ? &*fuer : nullptr);
     if (auftrag.ganzWennDurchsichtig && quelle && quelle->alpha) {
         Bildergebnis ergebnis{quelle, false, ganz};
         ergebnis.durchsichtigGanz = true;

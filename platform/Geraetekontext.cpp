@@ -156,7 +156,7 @@ bool StretchBlt(HDC ziel, int32_t zx, int32_t zy, int32_t zBreite, int32_t zHoeh
         const int32_t zs = zl > 0 ? 1 : -1, qs = ql > 0 ? 1 : -1;
         for (int64_t d = 0; d < zn; ++d) {
             const int64_t zp = zo + zs * d;
-            const int64_t qp = qo + qs * (d * qn / zn);
+            const int64_t qp = qo + qs * NaechsteQuelle(d, qn, zn);
             if (zp >= 0 && zp < zGrenze && qp >= 0 && qp < qGrenze)
                 liste.emplace_back(static_cast<int32_t>(zp), static_cast<int32_t>(qp));
         }

@@ -58,6 +58,14 @@ using HDC = Geraetekontext*;
 bool BitBlt(HDC ziel, int32_t zx, int32_t zy, int32_t breite, int32_t hoehe, HDC quelle, int32_t qx,
             int32_t qy, uint32_t rop);
 
+// The nearest rule along one axis: the source step that destination step `d` of `zielAnzahl` steps
+// takes of `quellAnzahl` (both positive). A reader that makes a picture smaller while it decodes
+// samples by it, so that its picture is the one stretching the whole would give.
+[[nodiscard]] constexpr int64_t NaechsteQuelle(int64_t d, int64_t quellAnzahl, int64_t zielAnzahl)
+{
+    return d * quellAnzahl / zielAnzahl;
+}
+
 // Stretches a source rectangle onto a destination rectangle by the nearest rule (see above).
 // SRCCOPY or NOTSRCCOPY; destination pixels outside the bitmap and source pixels outside the
 // source are skipped.

@@ -38,11 +38,13 @@
 #include <turbojpeg.h>
 
 #include "album/Haken.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
+#include "imaging/Bildladen.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Bildauftrag.h"
@@ -668,6 +670,81 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
             EXPECT_TRUE(bildVon(s, n) == soll);
         }
     platform::SetzeFaeden(0);
+}
+
+// PNG files of the kinds a page meets, opened through the File menu and drawn smaller than they
+// are, plain and in a frame whose colour shows under their transparent parts: each box shows what
+// the whole picture, read and then drawn at the box's size, gives (a transparent one without a
+// frame: the whole picture).
+TEST_P(AlbumoeffnenTest, PngArtenZeigenSichWieAusDemGanzenBild)
+{
+    const int breite = 317, hoehe = 203;
+    QImage muster(breite, hoehe, QImage::Format_ARGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            muster.setPixel(x, y, qRgba(x * 255 / breite, y * 255 / hoehe, (x * y) % 256, (x + 3 * y) % 5 == 0 ? 255 : (x * 7 + y) % 256));
+    const struct {
+        const char* name;
+        QImage bild;
+    } arten[] = {
+        {"rgb8.png", muster.convertToFormat(QImage::Format_RGB32)},
+        {"rgba8.png", muster},
+        {"rgba16.png", muster.convertToFormat(QImage::Format_RGBA64)},
+        {"rgb16.png", muster.convertToFormat(QImage::Format_RGBX64)},
+        {"grau16.png", muster.convertToFormat(QImage::Format_Grayscale16)},
+        {"palette-durchsichtig.png", muster.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)},
+        {"palette.png", muster.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8)},
+    };
+    const std::string album = legeAlbumAn(1, 0, 0, [&](int, album::tSeite& seite) {
+        int16_t oben = 10;
+        for (const auto& art : arten) {
+            const std::string datei = pfad(art.name);
+            ASSERT_TRUE(art.bild.save(QString::fromStdString(datei)));
+            album::tBildElement schlicht = programmlauf::Fotoelement(datei, 10, 100, 61);
+            schlicht.Oben = oben;
+            album::tBildElement gerahmt = programmlauf::Fotoelement(datei, 130, 151, 97);
+            gerahmt.Oben = oben;
+            gerahmt.RahmenTag() = "9,40,60,4227327,None,1,";
+            seite.Bilder.push_back(schlicht);
+            seite.Bilder.push_back(gerahmt);
+            oben = static_cast<int16_t>(oben + 110);
+        }
+    });
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    oeffneMitTakt(album, [](int) {});
+    ASSERT_EQ(seitenfenster(), 1);
+    const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
+    const seiten::Seitenflaeche* f = seiten::FlaecheVon(slot);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !f->Lader().Laedt(); }));
+    const auto& bilder = kern().SeitenDaten[static_cast<size_t>(slot)].Bilder;
+    for (int32_t n = 1; n < static_cast<int32_t>(bilder.size()); ++n) {
+        const album::tBildElement& b = bilder[static_cast<size_t>(n)];
+        SCOPED_TRACE(testing::Message() << b.Bilddatei << (b.Rahmenangaben().An() ? ", framed" : ", plain"));
+        seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
+        auftrag.fuerBox = true;
+        auftrag.geladen =
+            testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()); });
+        ASSERT_NE(auftrag.geladen, nullptr);
+        const QImage soll = steuerung::AlsQImage(testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag).bild; }));
+        QVariant wert;
+        ASSERT_NE(f->Image1(n), nullptr);
+        ASSERT_FALSE(steuerung::Hole(f->Image1(n), QStringLiteral("Picture"), wert));
+        const QImage ist = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+        ASSERT_EQ(ist.size(), soll.size());
+        // A transparent picture with nothing drawn around it goes whole to the box, which keeps it in
+        // a form of its own; every other one is drawn at the box's size.
+        if (soll.hasAlphaChannel())
+            continue;
+        int falsch = 0;
+        for (int y = 0; y < soll.height() && falsch < 5; ++y)
+            for (int x = 0; x < soll.width() && falsch < 5; ++x)
+                if (ist.pixel(x, y) != soll.pixel(x, y)) {
+                    ++falsch;
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << soll.pixel(x, y) << " expected, "
+                                  << ist.pixel(x, y);
+                }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "album/Albumdatei.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Elementtags.h"
+#include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
@@ -227,6 +228,11 @@ seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b)
     auftrag.minHoehe = mass.minHoehe;
     auftrag.T = album::LiesRahmentag(b.RahmenTag());
     auftrag.E = album::LiesEffekttag(b.EffektTag());
+    auftrag.gerahmt = auftrag.T.An();
+    auftrag.textur = auftrag.gerahmt && !auftrag.T.Textur.empty() && auftrag.T.Textur != "None" &&
+                     album::Existiert(auftrag.T.Textur, true);
+    auftrag.ganzWennDurchsichtig =
+        !seiten::IstJpegName(b.Bilddatei) && !auftrag.gerahmt && auftrag.E.Art != album::Effektart::Lake;
     auftrag.umgebung = album::Ladeumgebung();
     return auftrag;
 }

@@ -236,6 +236,46 @@ TEST_F(DIBSectionTest, AbgegebenerAbschnittWirdDasBild)
     EXPECT_EQ(std::vector<uint8_t>(zurueck.m_lPtr(), zurueck.m_lPtr() + pixel.size()), pixel);
 }
 
+// A picture in the section's own layout becomes the section itself, its pixels not copied; any
+// other is copied as `CreateFromPicture` copies it: a top-down one turned, a transparent one over
+// the underlay, an icon or none not at all.
+TEST_F(DIBSectionTest, TeileMitPictureNimmtNurDieEigeneFormOhneKopie)
+{
+    const auto bild = [](int bits, bool obenZuerst, bool alpha) {
+        HBitmap pixel = Bitmap::Erzeuge(3, 2, bits, obenZuerst);
+        for (size_t y = 0; y < 2; ++y)  // the fill bytes at the row ends stay 0, as in every bitmap
+            for (size_t i = 0; i < 3 * static_cast<size_t>(bits / 8); ++i)
+                pixel->Daten()[y * pixel->Stride() + i] = static_cast<uint8_t>(11 * (y * 16 + i) + 5);
+        platform::PicturePtr p = imaging::PictureFromBitmap(pixel);
+        p->alpha = alpha;
+        return p;
+    };
+    const struct {
+        const char* name;
+        platform::PicturePtr bild;
+        bool geteilt;
+    } faelle[] = {
+        {"24 bits, bottom-up", bild(24, false, false), true},
+        {"24 bits, top-down", bild(24, true, false), false},
+        {"32 bits", bild(32, false, false), false},
+        {"32 bits, transparent", bild(32, true, true), false},
+        {"icon", cDIBSection::PictureFromHandle(Bitmap::Erzeuge(3, 2, 32), 3), false},
+        {"none", nullptr, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        cDIBSection geteilt, kopiert;
+        geteilt.TeileMitPicture(f.bild, 0x336699);
+        kopiert.CreateFromPicture(f.bild, 0x336699);
+        ASSERT_EQ(geteilt.hdc() != nullptr, kopiert.hdc() != nullptr);
+        if (!kopiert.hdc())
+            continue;
+        EXPECT_EQ(geteilt.m_lPtr() == f.bild->bitmap->Daten(), f.geteilt);
+        EXPECT_EQ(geteilt.Kopf(), kopiert.Kopf());
+        EXPECT_EQ(std::memcmp(geteilt.m_lPtr(), kopiert.m_lPtr(), kopiert.Kopf().biSizeImage), 0);
+    }
+}
+
 TEST_F(DIBSectionTest, IconOderLeeresBildLaesstKeinenInhalt)
 {
     HBitmap pixel = Bitmap::Erzeuge(2, 2, 32);

@@ -112,6 +112,31 @@ void schreibePng(const std::string& pfad, const PngArt& art)
     std::fclose(datei);
 }
 
+// Every kind of PNG: colour types, depths, transparency by channel or tRNS, interlaced.
+const PngArt kPngArten[] = {
+    {"grau1.png", PNG_COLOR_TYPE_GRAY, 1},
+    {"grau2.png", PNG_COLOR_TYPE_GRAY, 2},
+    {"grau4.png", PNG_COLOR_TYPE_GRAY, 4},
+    {"grau8.png", PNG_COLOR_TYPE_GRAY, 8},
+    {"grau16.png", PNG_COLOR_TYPE_GRAY, 16},
+    {"grau8-trns.png", PNG_COLOR_TYPE_GRAY, 8, false, true},
+    {"grau-alpha8.png", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+    {"grau-alpha16.png", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+    {"palette1.png", PNG_COLOR_TYPE_PALETTE, 1},
+    {"palette2.png", PNG_COLOR_TYPE_PALETTE, 2},
+    {"palette4.png", PNG_COLOR_TYPE_PALETTE, 4},
+    {"palette8.png", PNG_COLOR_TYPE_PALETTE, 8},
+    {"palette8-trns.png", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+    {"rgb8.png", PNG_COLOR_TYPE_RGB, 8},
+    {"rgb16.png", PNG_COLOR_TYPE_RGB, 16},
+    {"rgb8-trns.png", PNG_COLOR_TYPE_RGB, 8, false, true},
+    {"rgb8-zeilensprung.png", PNG_COLOR_TYPE_RGB, 8, true},
+    {"rgba8.png", PNG_COLOR_TYPE_RGB_ALPHA, 8},
+    {"rgba16.png", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+    {"rgba8-deckend.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, true},
+    {"rgba8-zeilensprung.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+};
+
 // How a TIFF is written: photometric interpretation, samples, depth, compression, tiles or strips
 // (rows a strip), planes, extra sample kind.
 struct TiffArt {
@@ -263,33 +288,51 @@ void liesWieFreeImage(const std::string& datei, bool tiff)
 
 TEST_F(DekoderTest, JedeArtPngKommtWieBeiFreeImage)
 {
-    const PngArt arten[] = {
-        {"grau1.png", PNG_COLOR_TYPE_GRAY, 1},
-        {"grau2.png", PNG_COLOR_TYPE_GRAY, 2},
-        {"grau4.png", PNG_COLOR_TYPE_GRAY, 4},
-        {"grau8.png", PNG_COLOR_TYPE_GRAY, 8},
-        {"grau16.png", PNG_COLOR_TYPE_GRAY, 16},
-        {"grau8-trns.png", PNG_COLOR_TYPE_GRAY, 8, false, true},
-        {"grau-alpha8.png", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
-        {"grau-alpha16.png", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
-        {"palette1.png", PNG_COLOR_TYPE_PALETTE, 1},
-        {"palette2.png", PNG_COLOR_TYPE_PALETTE, 2},
-        {"palette4.png", PNG_COLOR_TYPE_PALETTE, 4},
-        {"palette8.png", PNG_COLOR_TYPE_PALETTE, 8},
-        {"palette8-trns.png", PNG_COLOR_TYPE_PALETTE, 8, false, true},
-        {"rgb8.png", PNG_COLOR_TYPE_RGB, 8},
-        {"rgb16.png", PNG_COLOR_TYPE_RGB, 16},
-        {"rgb8-trns.png", PNG_COLOR_TYPE_RGB, 8, false, true},
-        {"rgb8-zeilensprung.png", PNG_COLOR_TYPE_RGB, 8, true},
-        {"rgba8.png", PNG_COLOR_TYPE_RGB_ALPHA, 8},
-        {"rgba16.png", PNG_COLOR_TYPE_RGB_ALPHA, 16},
-        {"rgba8-deckend.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, true},
-        {"rgba8-zeilensprung.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
-    };
-    for (const PngArt& art : arten) {
+    for (const PngArt& art : kPngArten) {
         SCOPED_TRACE(art.name);
         schreibePng(pfad(art.name), art);
         liesWieFreeImage(pfad(art.name), false);
+    }
+}
+
+// The whole picture drawn at `groesse` as a page draws it: over the underlay, stretched by the
+// nearest rule.
+platform::PicturePtr gestreckt(const platform::PicturePtr& ganzes, platform::Bildgroesse groesse, int32_t unterlage)
+{
+    imaging::cDIBSection quelle, ziel;
+    quelle.CreateFromPicture(ganzes, unterlage);
+    if (!ziel.Create(groesse.breite, groesse.hoehe))
+        return nullptr;
+    quelle.StretchPicture(ziel.hdc(), 0, 0, groesse.breite, groesse.hoehe, 0, 0, quelle.Width(), quelle.Height());
+    return ziel.GibAlsPicture();
+}
+
+// A PNG read for the size it is drawn at comes at that size, holding what stretching the whole
+// picture there gives, each transparent pixel over the colour asked for: every kind, made smaller,
+// larger and out of proportion. One that declares transparency comes whole where that is asked.
+TEST_F(DekoderTest, EinPngFuerEineGroesseIstDasGestreckteGanze)
+{
+    const platform::Bildgroesse groessen[] = {{10, 7}, {kBreite, kHoehe}, {36, 5}, {3, 40}, {80, 50}, {1, 1}};
+    for (const PngArt& art : kPngArten) {
+        SCOPED_TRACE(art.name);
+        const std::string datei = pfad(art.name);
+        schreibePng(datei, art);
+        const platform::PicturePtr ganzes = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        ASSERT_NE(ganzes, nullptr);
+        for (const platform::Bildgroesse groesse : groessen)
+            for (const int32_t unterlage : {0xFFFFFF, 0x2080F0}) {
+                SCOPED_TRACE(testing::Message() << groesse.breite << " x " << groesse.hoehe << " over " << unterlage);
+                const imaging::Verkleinerung fuer{groesse, unterlage, false};
+                bool ganz = false;
+                const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganz, &fuer);
+                EXPECT_TRUE(ganz);
+                vergleiche(gestreckt(ganzes, groesse, unterlage), bild);
+            }
+        const imaging::Verkleinerung ganzWennDurchsichtig{{10, 7}, 0xFFFFFF, true};
+        const platform::PicturePtr bild =
+            imaging::LadeBildDatei(datei, album::Ladeumgebung(), nullptr, &ganzWennDurchsichtig);
+        const bool durchsichtig = art.trns || (art.farbtyp & PNG_COLOR_MASK_ALPHA) != 0;
+        vergleiche(durchsichtig ? ganzes : gestreckt(ganzes, {10, 7}, 0xFFFFFF), bild);
     }
 }
 
@@ -387,6 +430,11 @@ TEST_F(DekoderTest, EineBeschaedigteOderAbgeschnitteneDateiGibtKeinBild)
         EXPECT_EQ(ganz, f.ganz);
         EXPECT_EQ(bild != nullptr, f.ganz);
         EXPECT_EQ(imaging::IstGanzesBild(pfad(f.name)), f.ganz);
+        // Read for a smaller size, the file is decoded whole all the same.
+        const imaging::Verkleinerung fuer{{10, 7}, 0xFFFFFF, false};
+        ganz = !f.ganz;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz, &fuer) != nullptr, f.ganz);
+        EXPECT_EQ(ganz, f.ganz);
     }
 }
 
