@@ -3,9 +3,10 @@
 // as in every test program, the breach ends the program naming the entry and its callers.
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -159,12 +160,22 @@ TEST_F(FadenregelTod, ScharfEndetDasProgrammMitDemEingangUndSeinemAufrufer)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     platform::SetzeFadenregel({platform::IstFensterfaden, testhilfe::Fadenbruch});
+    // The child runs this program again and dies before it cleans up: its folders go in ours.
+    const std::string tmp = pfad("tmp");
+    std::filesystem::create_directory(tmp);
+    const char* vorher = std::getenv("TMPDIR");
+    const std::string vorherWert = vorher ? vorher : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
     EXPECT_DEATH(
         {
             ::unsetenv("BRISORA_FADENREGEL");  // armed, as a test program runs by default
             (void)imaging::LadeBildDatei(pfad("bild.png"), {});
         },
                  "imaging::LadeBildDatei was called on the window's thread(.|\n)*FadenregelTod");
+    if (vorher)
+        ::setenv("TMPDIR", vorherWert.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 }  // namespace
