@@ -4,6 +4,7 @@
 // picture chooser, a photo link's full-screen view. In German and in English where the program
 // says something.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -963,10 +964,19 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     QWidget* panorama = eins->Flaeche().Panorbit1(1);
     ASSERT_NE(panorama, nullptr);
-    ASSERT_TRUE(WarteBis([&] { return panorama->grab().toImage().pixel(150, 75) != 0; }));
-    // Edit mode: it stands still, also once its start-up timer of a second has passed (which
-    // only ever weakens this check on a busy machine, where the timer may come later).
-    Warte(1300);
+    // The picture is read once the start-up timer of a second has passed; until then the control
+    // shows its grey placeholder. The picture's colours are nowhere grey where the view looks.
+    const auto zeigtBild = [&] {
+        const QImage b = panorama->grab().toImage();
+        constexpr std::array<int, 3> spalten{30, 90, 150};
+        return std::any_of(spalten.begin(), spalten.end(), [&](int x) {
+            const QRgb p = b.pixel(x, 75);
+            return qRed(p) != qBlue(p) || qGreen(p) != qBlue(p);
+        });
+    };
+    ASSERT_TRUE(WarteBis(zeigtBild));
+    // Edit mode: with its picture in, it stands still.
+    Warte(300);
     const QImage still = panorama->grab().toImage();
     Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), still);

@@ -1257,7 +1257,12 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.Form_Load();
         fenster.Timer2_Timer();
         // The sound is being decoded into the working folder.
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); })) << [&] {
+            std::string gesagt = fenster.isVisible() ? "the window is open\n" : "the window closed\n";
+            for (const auto& m : mMeldungen->gezeigt)
+                gesagt += m.text + "\n";
+            return gesagt;
+        }();
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         EXPECT_FALSE(fenster.isVisible());
     }
