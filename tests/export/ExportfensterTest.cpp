@@ -44,6 +44,7 @@
 #include "support/Exporttakte.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
 #include "support/WarteBis.h"
 #include "tests/ui/QtAnwendung.h"
@@ -1256,8 +1257,10 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.show();
         fenster.Form_Load();
         fenster.Timer2_Timer();
-        // The sound is being decoded into the working folder.
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dateien(temp).empty(); })) << [&] {
+        // The sound is being made: its helper decodes it, or it is in the working folder already.
+        ASSERT_TRUE(testhilfe::WarteBis([&] {
+            return testhilfe::HilfsprozessLaeuft("brisora-medienpruefer", "wav") || !dateien(temp).empty();
+        })) << [&] {
             std::string gesagt = fenster.isVisible() ? "the window is open\n" : "the window closed\n";
             for (const auto& m : mMeldungen->gezeigt)
                 gesagt += m.text + "\n";

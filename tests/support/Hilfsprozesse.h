@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testhilfe {
 
@@ -27,31 +28,54 @@ inline char Prozesszustand(long pid)
     return klammer == std::string::npos || klammer + 2 >= zeile.size() ? '\0' : zeile[klammer + 2];
 }
 
-// Stops the first child of this process named `name` (as its program file is named) that is seen
-// while `suchen` says so (within a minute), and returns its id once it stands stopped; none when
-// none was caught alive. SIGCONT lets it go on, SIGKILL ends it.
-inline std::optional<long> HalteHilfsprozessAn(const std::string& name, const std::function<bool()>& suchen = {})
+// The children of this process now named `name` (as its program file is named).
+inline std::vector<long> KinderNamens(const std::string& name)
 {
     namespace fs = std::filesystem;
+    std::vector<long> gefunden;
+    std::error_code f;
+    for (const auto& faden : fs::directory_iterator("/proc/self/task", f)) {
+        std::ifstream kinder(faden.path() / "children");
+        for (long pid = 0; kinder >> pid;) {
+            std::string programm;
+            std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), programm);
+            if (programm == name.substr(0, 15))
+                gefunden.push_back(pid);
+        }
+    }
+    return gefunden;
+}
+
+// Whether a child of this process named `name` runs with `argument` as its first argument.
+inline bool HilfsprozessLaeuft(const std::string& name, const std::string& argument)
+{
+    for (const long pid : KinderNamens(name)) {
+        std::ifstream aufruf("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string programm, erstes;
+        if (std::getline(aufruf, programm, '\0') && std::getline(aufruf, erstes, '\0') && erstes == argument)
+            return true;
+    }
+    return false;
+}
+
+// Stops the first child of this process named `name` that is seen while `suchen` says so (within
+// a minute), and returns its id once it stands stopped; none when none was caught alive. SIGCONT
+// lets it go on, SIGKILL ends it.
+inline std::optional<long> HalteHilfsprozessAn(const std::string& name, const std::function<bool()>& suchen = {})
+{
     const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < ende && (!suchen || suchen())) {
-        std::error_code f;
-        for (const auto& faden : fs::directory_iterator("/proc/self/task", f)) {
-            std::ifstream kinder(faden.path() / "children");
-            for (long pid = 0; kinder >> pid;) {
-                std::string programm;
-                std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), programm);
-                if (programm != name.substr(0, 15) || ::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
-                    continue;
-                // Stopped only when it had not ended already.
-                for (;;) {
-                    const char zustand = Prozesszustand(pid);
-                    if (zustand == 'T' || zustand == 't')
-                        return pid;
-                    if (zustand == 'Z' || zustand == '\0')
-                        return std::nullopt;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
+        for (const long pid : KinderNamens(name)) {
+            if (::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
+                continue;
+            // Stopped only when it had not ended already.
+            for (;;) {
+                const char zustand = Prozesszustand(pid);
+                if (zustand == 'T' || zustand == 't')
+                    return pid;
+                if (zustand == 'Z' || zustand == '\0')
+                    return std::nullopt;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
