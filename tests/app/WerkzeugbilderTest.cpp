@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -274,7 +276,8 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
 }
 
 // The explorer's "AVI": the conversion the window starts reads the picture, and the list and its
-// preview read the converted bitmap, beside the window.
+// preview read the converted bitmap, beside the window; so does writing the video, from the
+// window's button.
 TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
 {
     QImage klein(40, 30, QImage::Format_RGB32);
@@ -289,15 +292,25 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
             drucker = std::make_unique<druck::QtDrucker>();
         return *drucker;
     }};
+    testhilfe::Nebenherwache::Stand schreiben;
     std::vector<std::string> liste;
     werkzeuge.ZeigeModal = [&](QDialog& fenster) {
         auto& avi = dynamic_cast<druck::frmAVImaker&>(fenster);
         std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
-        testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
-        // The window's own timer converts the pictures once it is shown.
-        zeigeBis(avi, [&] { return !avi.macher().lstDIBList.empty(); });
-        liste = avi.macher().lstDIBList;
-        arbeitsordner = konvertiert.Jetzt();
+        {
+            testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
+            // The window's own timer converts the pictures once it is shown.
+            zeigeBis(avi, [&] { return !avi.macher().lstDIBList.empty(); });
+            liste = avi.macher().lstDIBList;
+            arbeitsordner = konvertiert.Jetzt();
+        }
+        testhilfe::Nebenherwache geschrieben(druck::AviMacher::Arbeitsordner());
+        mDialoge->dateien = {mBilder + "film.avi"};
+        mDialoge->auswahlen = {0};
+        for (QPushButton* knopf : avi.findChildren<QPushButton*>())
+            if (knopf->text() == "Erzeuge AVI...")
+                knopf->click();
+        schreiben = geschrieben.Jetzt();
     };
     werkzeuge.MakeAVI({mBilder + "a.bmp"});
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -311,4 +324,12 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
     EXPECT_TRUE(arbeitsordner.abseits);
     EXPECT_GE(arbeitsordner.drinnen[bitmap], 1);
     EXPECT_EQ(arbeitsordner.draussen[bitmap], 0);
+    // The video: its frames read only beside the window, which answered meanwhile.
+    const std::vector<uint8_t> film = testhilfe::LiesBytes(mBilder + "film.avi");
+    ASSERT_GE(film.size(), 12u);
+    EXPECT_EQ(std::string(film.begin() + 8, film.begin() + 12), "AVI ");
+    EXPECT_TRUE(schreiben.abseits);
+    EXPECT_TRUE(schreiben.fensterFrei);
+    EXPECT_GE(schreiben.drinnen[bitmap], 1);
+    EXPECT_EQ(schreiben.draussen[bitmap], 0);
 }

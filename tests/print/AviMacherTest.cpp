@@ -12,6 +12,7 @@
 
 #include "BmpDateien.h"
 #include "Riff.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -339,6 +340,20 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     fs::permissions(pfad("v.avi"), fs::perms::owner_read);
     EXPECT_EQ(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).nachrichten.size(), 1u);
     nurAlt();
+    fs::permissions(pfad("v.avi"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Stopped by the user: the old file stays, and there is nothing to say.
+    album::haken().Nebenher = [](const std::string&, const std::function<void(album::Fortgang&)>& arbeit) {
+        album::Fortgang fortgang;
+        fortgang.halt = true;
+        arbeit(fortgang);
+        return false;
+    };
+    const auto gestoppt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    EXPECT_FALSE(gestoppt.wert);
+    EXPECT_TRUE(gestoppt.nachrichten.empty());
+    nurAlt();
+    album::haken().Nebenher = album::Haken().Nebenher;
 }
 
 TEST_F(AviMacherTest, VideosOverOneGigabyteAreRefusedBeforeWriting)

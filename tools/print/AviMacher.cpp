@@ -339,6 +339,33 @@ album::Nachrichten AviMacher::cmdWriteAVI_Click(const std::string& explorerordne
 album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
 {
     album::Ergebnis<bool> ergebnis;
+    if (lstDIBList.empty())
+        return ergebnis;
+    // The frames are read and written away from the window's thread, from the list as it is now;
+    // the program's progress window shows how far it got and stops it.
+    const std::vector<std::string> liste = lstDIBList;
+    const int32_t bilderJeSekunde = BilderJeSekunde(txtFPS);
+    size_t geschrieben = 0;
+    (void)album::Nebenher(album::Text("Das Video wird geschrieben ...", "Writing the video ..."),
+                          [&](album::Fortgang& fortgang) {
+                              ergebnis = schreibeVideo(ziel, kompression, liste, bilderJeSekunde, fortgang, geschrieben);
+                          });
+    if (geschrieben > 0) {
+        imgPreview = liste[geschrieben - 1];
+        lblStatus = album::Text("Frame Nummer ", "Frame number ") + std::to_string(geschrieben - 1) +
+                    album::Text(" gespeichert", " saved");
+    }
+    if (ergebnis.wert)
+        lblStatus = album::Text("Fertig!", "Finished!");
+    zeige();
+    return ergebnis;
+}
+
+album::Ergebnis<bool> AviMacher::schreibeVideo(const std::string& ziel, Kompression kompression,
+                                               const std::vector<std::string>& liste, int32_t bilderJeSekunde,
+                                               album::Fortgang& fortgang, size_t& geschrieben) const
+{
+    album::Ergebnis<bool> ergebnis;
     // The messages of the frames read so far come first, then the reason the video failed.
     const auto gescheitert = [&ergebnis](album::Nachricht grund) {
         ergebnis.nachrichten.push_back(std::move(grund));
@@ -350,10 +377,8 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
             ergebnis.nachrichten.push_back(*gelesen.grund());
         return static_cast<bool>(gelesen);
     };
-    if (lstDIBList.empty())
-        return ergebnis;
     cDib erstes;
-    if (!liesBild(erstes, lstDIBList.front()))
+    if (!liesBild(erstes, liste.front()))
         return gescheitert(
             avimeldung("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", album::Stil::Ausrufezeichen));
     const bool mjpeg = kompression == Kompression::MotionJpeg;
@@ -363,7 +388,7 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
     AviStrom strom;
     strom.breite = erstes.Width();
     strom.hoehe = std::abs(erstes.Height());
-    strom.bilderJeSekunde = BilderJeSekunde(txtFPS);
+    strom.bilderJeSekunde = bilderJeSekunde;
     strom.puffergroesse = static_cast<uint32_t>(erstes.SizeImage());
     if (mjpeg) {
         strom.handler = Fourcc("MJPG");
@@ -380,49 +405,53 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
                           "choose fewer or smaller pictures.",
                           album::Stil::Ausrufezeichen);
     };
-    if (!mjpeg && AviSchreiber::Dateigroesse(strom.format.size(), lstDIBList.size(),
+    if (!mjpeg && AviSchreiber::Dateigroesse(strom.format.size(), liste.size(),
                                              static_cast<uint64_t>(erstes.SizeImage())) > AviSchreiber::kGroessteDatei)
         return gescheitert(zuGrossMeldung());
 
+    fortgang.gesamt = liste.size();
     bool zuGross = false;
     const auto fehler = platform::SchreibeAtomarDurch(ziel, [&](int fd) {
         AviSchreiber avi(fd, strom);
         if (!avi.Beginne())
             return false;
-        for (size_t i = 0; i < lstDIBList.size(); ++i) {
+        for (size_t i = 0; i < liste.size(); ++i) {
+            // Stopped: the file is not written at all.
+            if (fortgang.Angehalten()) {
+                errno = ECANCELED;
+                return false;
+            }
             cDib bild;
             // A frame that cannot be read any more, or no longer has the list's format, ends the
             // video: a repeated or broken frame would be reported as success.
-            if (!liesBild(bild, lstDIBList[i]) || !abweichung(bild).empty()) {
+            if (!liesBild(bild, liste[i]) || !abweichung(bild).empty()) {
                 errno = EINVAL;
                 return false;
             }
-            bool geschrieben = false;
+            bool gelungen = false;
             if (mjpeg) {
                 imaging::cDIBSection section;
-                geschrieben = alsSection(bild, section) && avi.SchreibeBildDurch([&](int ausgabe) {
+                gelungen = alsSection(bild, section) && avi.SchreibeBildDurch([&](int ausgabe) {
                     return imaging::SchreibeJPG(section, ausgabe, kMjpegQualitaet);
                 });
             } else {
-                geschrieben = avi.SchreibeBild(bild.PointerToBits(), static_cast<size_t>(bild.SizeImage()));
+                gelungen = avi.SchreibeBild(bild.PointerToBits(), static_cast<size_t>(bild.SizeImage()));
             }
-            if (!geschrieben) {
+            if (!gelungen) {
                 zuGross = avi.ZuGross();
                 return false;
             }
-            imgPreview = lstDIBList[i];
-            lblStatus = album::Text("Frame Nummer ", "Frame number ") + std::to_string(i) +
-                        album::Text(" gespeichert", " saved");
-            zeige();
+            geschrieben = i + 1;
+            fortgang.getan = geschrieben;
         }
         return avi.Beende();
     });
+    if (fehler && fortgang.Angehalten())
+        return ergebnis;  // the user stopped it: no file, nothing to say
     if (fehler)
         return gescheitert(zuGross ? zuGrossMeldung()
                                    : avimeldung("Beim schreiben der Datei ist ein Fehler aufgetreten.",
                                                 "There was an error writing the file.", album::Stil::Information));
-    lblStatus = album::Text("Fertig!", "Finished!");
-    zeige();
     ergebnis.wert = true;
     return ergebnis;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "album/Nebenlauf.h"
 
 namespace druck {
 
@@ -98,6 +99,11 @@ public:
 
 private:
     void zeige();
+    // `SchreibeVideo` on a worker: writes `liste`, counting the frames written into `geschrieben`;
+    // what `fortgang` stops leaves no file and no message.
+    [[nodiscard]] album::Ergebnis<bool> schreibeVideo(const std::string& ziel, Kompression kompression,
+                                                      const std::vector<std::string>& liste, int32_t bilderJeSekunde,
+                                                      album::Fortgang& fortgang, size_t& geschrieben) const;
     // `FuegeHinzu` that gives a refused bitmap's reason (worded) in place of a message.
     [[nodiscard]] album::Ergebnis<bool> fuegeHinzu(const std::string& pfad, std::string& abweichung);
     // How the bitmap differs from the list's format; "" when it fits.
