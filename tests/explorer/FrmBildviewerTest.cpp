@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QTreeView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
@@ -67,6 +69,7 @@
 #include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
+#include "support/Nebenherwache.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -78,6 +81,7 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/Werkzeuge.h"
+#include "ui/Arbeitsfenster.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
@@ -357,6 +361,48 @@ TEST_F(FrmBildviewerTest, WerkzeugleisteVerlaufUndNeuerOrdner)
     dialoge->eingaben = {"../raus"};
     fenster->tbToolBar_ButtonClick(neu);
     EXPECT_FALSE(fs::exists(mOrdner + "raus"));
+}
+
+// The toolbar's scanner command reads the scanner beside the window, behind the program's
+// progress window, while the window answers; the picture lands in the folder shown.
+TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
+{
+    const std::string sane = mOrdner + "sane";
+    fs::create_directories(sane);
+    std::ofstream(sane + "/dll.conf") << "test\n";
+    std::ofstream(sane + "/test.conf") << "resolution 50.0\ntest-picture \"Color pattern\"\n";
+    const char* vorher = std::getenv("SANE_CONFIG_DIR");
+    const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
+    ::setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
+    std::vector<std::string> arbeiten;
+    album::haken().Nebenher = [&](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        arbeiten.push_back(text);
+        return ui::ArbeiteNebenher(fenster.get(), text, arbeit);
+    };
+    int scanner = 0;
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
+            scanner = static_cast<int>(i + 1);
+    ASSERT_NE(scanner, 0);
+    dialoge->dateien = {ordner + "/scanimage.jpg"};
+    testhilfe::Nebenherwache::Stand stand;
+    {
+        testhilfe::Nebenherwache wache(ordner);
+        fenster->tbToolBar_ButtonClick(scanner);
+        stand = wache.Jetzt();
+    }
+    album::haken().Nebenher = album::Haken().Nebenher;
+    if (alt)
+        ::setenv("SANE_CONFIG_DIR", alt->c_str(), 1);
+    else
+        ::unsetenv("SANE_CONFIG_DIR");
+    ASSERT_FALSE(arbeiten.empty());
+    EXPECT_EQ(arbeiten.front(), "Es wird gescannt ...");
+    EXPECT_TRUE(stand.abseits);
+    EXPECT_TRUE(stand.fensterFrei);
+    EXPECT_EQ(QImageReader(QString::fromStdString(ordner + "/scanimage.jpg")).size(), QSize(157, 196));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)

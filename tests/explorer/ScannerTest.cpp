@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 
 #include "album/Dialoge.h"
+#include "album/Haken.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
@@ -153,6 +156,32 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
     // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
     EXPECT_FALSE(ImportiereScan(pfad("bilder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
+}
+
+// The scan runs beside the window, as the program's other long work; stopped, it writes nothing
+// and asks for no file name.
+TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
+{
+    int zeilen = 0;
+    EXPECT_NE(ScanneInDatei(pfad("scan.bmp"), [&] { return ++zeilen < 5; }), 0);
+    EXPECT_EQ(zeilen, 5);
+    EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
+
+    fs::create_directories(pfad("bilder"));
+    mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
+    std::vector<std::string> texte;
+    album::haken().Nebenher = [&](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        texte.push_back(text);
+        album::Fortgang fortgang;
+        fortgang.halt = true;
+        arbeit(fortgang);
+        return false;
+    };
+    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    album::haken().Nebenher = album::Haken().Nebenher;
+    EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
+    EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
+    EXPECT_TRUE(fs::is_empty(pfad("bilder")));
 }
 
 }  // namespace

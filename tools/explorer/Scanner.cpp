@@ -6,14 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "album/Dateifilter.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/cFileDlg.h"
@@ -97,8 +100,9 @@ uint8_t probe(const std::vector<uint8_t>& zeile, int tiefe, int32_t i)
     }
 }
 
-// The frames of one scan into rows of BGR, top row first. False when the scan fails or breaks off.
-bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zeilen)
+// The frames of one scan into rows of BGR, top row first. False when the scan fails or breaks off,
+// or once `weiter` says stop (asked at every line; the device's cancel then ends the scan).
+bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zeilen, const std::function<bool()>& weiter)
 {
     for (int frame = 0;; ++frame) {
         if (sane_start(h) != SANE_STATUS_GOOD)
@@ -129,6 +133,8 @@ bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zei
             if (gefuellt < zeile.size())
                 continue;
             gefuellt = 0;
+            if (weiter && !weiter())
+                return false;
             if (frame == 0 && y >= zeilen.size())
                 zeilen.emplace_back(static_cast<size_t>(breite) * 3, 0);
             if (y >= zeilen.size())
@@ -183,8 +189,10 @@ const std::string& GewaehlterScanner()
     return gGewaehlt;
 }
 
-int ScanneInDatei(const std::string& pfad)
+int ScanneInDatei(const std::string& pfad, const std::function<bool()>& weiter)
 {
+    // A scanner takes seconds to minutes for one picture.
+    platform::NieImFensterfaden("explorer::ScanneInDatei");
     const SaneSitzung sitzung;
     if (!sitzung.ok)
         return 1;
@@ -203,7 +211,7 @@ int ScanneInDatei(const std::string& pfad)
     waehleFarbe(geraet.h);
     int32_t breite = 0;
     std::vector<std::vector<uint8_t>> zeilen;
-    if (!lies(geraet.h, breite, zeilen))
+    if (!lies(geraet.h, breite, zeilen, weiter))
         return 4;
     imaging::cDIBSection dib;
     if (!dib.Create(breite, static_cast<int32_t>(zeilen.size())))
@@ -222,7 +230,12 @@ bool ImportiereScan(const std::string& ordner)
         return false;
     const std::string temp = vorlage + "/Brisoratest.bmp";
     bool gespeichert = false;
-    if (ScanneInDatei(temp) == 0) {
+    // The device is read away from the window's thread; the program's progress window stops it.
+    int gescannt = -1;
+    (void)album::Nebenher(album::Text("Es wird gescannt ...", "Scanning ..."), [&](album::Fortgang& fortgang) {
+        gescannt = ScanneInDatei(temp, [&] { return !fortgang.Angehalten(); });
+    });
+    if (gescannt == 0) {
         cFileDlg dlg;
         dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des importierten Bildes", "Choose a file to save the imported picture");
         dlg.Filter = album::FilterBilder();

@@ -3,10 +3,13 @@
 // acquisition of one picture into a bitmap file. `ImportiereScan` is the explorer's scanner
 // command: it scans into a private temporary file, asks for the target through `cFileDlg`
 // ("scanimage.jpg" in the current folder offered, JPEG preselected) and saves the picture there
-// by the target's ending, as JPEG of quality 90 by default. No scanner, a failed or cancelled
-// scan, or a cancelled dialog writes nothing; the temporary file never outlives the command.
+// by the target's ending, as JPEG of quality 90 by default. The scan runs away from the window's
+// thread, behind the program's progress window, whose "Abbrechen" stops it. No scanner, a failed
+// or stopped scan, or a cancelled dialog writes nothing; the temporary file never outlives the
+// command.
 // Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,8 @@ void WaehleScanner(const std::string& name);
 
 // Scans one picture with the chosen scanner (colour where the scanner offers it) and writes it as
 // a 24-bit bitmap to `pfad`. 0 when a complete picture was written; otherwise no file is left.
-int ScanneInDatei(const std::string& pfad);
+// `weiter`, asked at every line, ends the scan when it says stop.
+int ScanneInDatei(const std::string& pfad, const std::function<bool()>& weiter = {});
 
 // The scanner command of the explorer for the folder shown. True when a picture was saved.
 bool ImportiereScan(const std::string& ordner);
