@@ -120,8 +120,9 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
             continue;
         MerkeVorher(flaeche, art, nr);
         flaeche.Verschiebe(art, nr, l.Left, l.Top);
+        const auto index = static_cast<size_t>(nr);  // clang 14 captures no structured binding
         MitElementliste(*seite, art, [&](auto& liste) {
-            auto& record = liste[static_cast<size_t>(nr)];
+            auto& record = liste[index];
             record.Links = platform::Saettige16(l.Left);
             record.Oben = platform::Saettige16(l.Top);
         });

@@ -22,7 +22,8 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
         (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "löschen");
         MerkeVorher(flaeche, art, nr);
         NeuUndo(flaeche, "löschen", art, nr);
-        MitElementliste(*seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
+        const auto index = static_cast<size_t>(nr);
+        MitElementliste(*seite, art, [&](auto& liste) { liste[index].Frei = album::kWahr; });
         if (art == album::Elementart::Bild)
             seite->Bilder[static_cast<size_t>(nr)].EffektTag().clear();
         MarkiereGeaendert(flaeche);
