@@ -162,9 +162,11 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
 // and asks for no file name.
 TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
 {
-    int zeilen = 0;
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp"), [&] { return ++zeilen < 5; }), 0);
-    EXPECT_EQ(zeilen, 5);
+    album::Fortgang gestoppt;
+    gestoppt.halt = true;
+    EXPECT_NE(ScanneInDatei(pfad("scan.bmp"), &gestoppt), 0);
+    EXPECT_GT(gestoppt.gesamt, 0u);  // the device told its lines
+    EXPECT_EQ(gestoppt.getan, 0u);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
 
     fs::create_directories(pfad("bilder"));

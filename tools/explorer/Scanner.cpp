@@ -3,10 +3,10 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "album/Dateifilter.h"
@@ -101,8 +101,9 @@ uint8_t probe(const std::vector<uint8_t>& zeile, int tiefe, int32_t i)
 }
 
 // The frames of one scan into rows of BGR, top row first. False when the scan fails or breaks off,
-// or once `weiter` says stop (asked at every line; the device's cancel then ends the scan).
-bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zeilen, const std::function<bool()>& weiter)
+// or once `fortgang` says stop (asked at every line; the device's cancel then ends the scan), which
+// hears the lines of each frame as they come where the device tells how many there are.
+bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zeilen, album::Fortgang* fortgang)
 {
     for (int frame = 0;; ++frame) {
         if (sane_start(h) != SANE_STATUS_GOOD)
@@ -121,6 +122,10 @@ bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zei
         std::vector<uint8_t> zeile(static_cast<size_t>(p.bytes_per_line));
         size_t gefuellt = 0;
         size_t y = 0;
+        if (fortgang) {
+            fortgang->gesamt = static_cast<uint64_t>(std::max<SANE_Int>(p.lines, 0));
+            fortgang->getan = 0;
+        }
         for (;;) {
             SANE_Int n = 0;
             const SANE_Status s =
@@ -133,7 +138,7 @@ bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zei
             if (gefuellt < zeile.size())
                 continue;
             gefuellt = 0;
-            if (weiter && !weiter())
+            if (fortgang && fortgang->Angehalten())
                 return false;
             if (frame == 0 && y >= zeilen.size())
                 zeilen.emplace_back(static_cast<size_t>(breite) * 3, 0);
@@ -161,6 +166,8 @@ bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zei
                 }
             }
             ++y;
+            if (fortgang)
+                fortgang->getan = y;
         }
         if (y == 0 || (p.lines > 0 && y != static_cast<size_t>(p.lines)))
             return false;  // broken off
@@ -189,7 +196,7 @@ const std::string& GewaehlterScanner()
     return gGewaehlt;
 }
 
-int ScanneInDatei(const std::string& pfad, const std::function<bool()>& weiter)
+int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang)
 {
     // A scanner takes seconds to minutes for one picture.
     platform::NieImFensterfaden("explorer::ScanneInDatei");
@@ -211,7 +218,7 @@ int ScanneInDatei(const std::string& pfad, const std::function<bool()>& weiter)
     waehleFarbe(geraet.h);
     int32_t breite = 0;
     std::vector<std::vector<uint8_t>> zeilen;
-    if (!lies(geraet.h, breite, zeilen, weiter))
+    if (!lies(geraet.h, breite, zeilen, fortgang))
         return 4;
     imaging::cDIBSection dib;
     if (!dib.Create(breite, static_cast<int32_t>(zeilen.size())))
@@ -233,7 +240,7 @@ bool ImportiereScan(const std::string& ordner)
     // The device is read away from the window's thread; the program's progress window stops it.
     int gescannt = -1;
     (void)album::Nebenher(album::Text("Es wird gescannt ...", "Scanning ..."), [&](album::Fortgang& fortgang) {
-        gescannt = ScanneInDatei(temp, [&] { return !fortgang.Angehalten(); });
+        gescannt = ScanneInDatei(temp, &fortgang);
     });
     if (gescannt == 0) {
         cFileDlg dlg;

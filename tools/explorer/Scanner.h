@@ -9,9 +9,10 @@
 // command.
 // Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "album/Nebenlauf.h"
 
 namespace explorer {
 
@@ -32,8 +33,8 @@ void WaehleScanner(const std::string& name);
 
 // Scans one picture with the chosen scanner (colour where the scanner offers it) and writes it as
 // a 24-bit bitmap to `pfad`. 0 when a complete picture was written; otherwise no file is left.
-// `weiter`, asked at every line, ends the scan when it says stop.
-int ScanneInDatei(const std::string& pfad, const std::function<bool()>& weiter = {});
+// `fortgang`, where given, hears how many lines came and ends the scan when it is stopped.
+int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang = nullptr);
 
 // The scanner command of the explorer for the folder shown. True when a picture was saved.
 bool ImportiereScan(const std::string& ordner);
