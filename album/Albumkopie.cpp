@@ -239,6 +239,7 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
     const auto entferne = haken().Entferne;
     std::vector<Ablagebefund> befunde;
+    bool zurueckgenommen = false;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
                                       "Copying the pages' files into the album directory ..."),
                                  [&](Fortgang& fortgang) {
@@ -247,8 +248,13 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
                                      if (fortgang.Angehalten()) {
                                          fortgang.NimmtZurueck(KopienEntfernenText());
                                          NimmZurueck(befunde, entferne);
+                                         zurueckgenommen = true;
                                      }
                                  });
+    if (!fertig && !zurueckgenommen) {
+        // Stopped after the worker's last look, with every copy made: taken back all the same.
+        (void)Nebenher(KopienEntfernenText(), [&](Fortgang&) { NimmZurueck(befunde, entferne); });
+    }
     if (!fertig)
         return false;
     for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {

@@ -878,6 +878,35 @@ TEST_P(AlbumablageTest, EinGescheitertesSpeichernUnterEntferntSeineKopienNebenDe
     EXPECT_FALSE(mMeldungen->gezeigt.empty());
 }
 
+// A stop that comes once every copy is made, after the copying worker looked for the last time,
+// takes the copies back all the same: the folder holds what it held and the album stays where it was.
+TEST_P(AlbumablageTest, EinSpaeterHaltNimmtDieKopienZurueck)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    testhilfe::SchreibeBytes(neu + "notizen.txt", {'h', 'i'});
+    const auto vorher = dateienIn(neu);
+    const std::string kopieren = englisch() ? "Copying the pages' files into the album directory ..."
+                                            : "Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...";
+    bool spaet = false;
+    const auto nebenher = album::haken().Nebenher;
+    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        const bool fertig = nebenher(text, arbeit);
+        if (text != kopieren || spaet)
+            return fertig;
+        spaet = true;
+        return false;
+    };
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    album::haken().Nebenher = nebenher;
+    EXPECT_TRUE(spaet);
+    EXPECT_EQ(dateienIn(neu), vorher);
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, alben + "Urlaub.apr");
+}
+
 // What the page open read of a photo is the save's judgement of it while the photo stays as it
 // was: the save reads it no second time (here its bytes, changed in place with their size and time
 // kept, are copied as the page's read judged them), and a photo in the album's folder is not read
