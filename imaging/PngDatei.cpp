@@ -50,16 +50,6 @@ std::vector<uint8_t>& fadenpuffer()
     return puffer;
 }
 
-// The rows a read for a smaller size decodes into: the thread's own, grown to the largest it
-// needed, so that a run of files takes no fresh memory for them.
-std::vector<uint8_t>& fadenzeilen(size_t bytes)
-{
-    thread_local std::vector<uint8_t> zeilen;
-    if (zeilen.size() < bytes)
-        zeilen.resize(bytes);
-    return zeilen;
-}
-
 void lies(png_structp png, png_bytep ziel, size_t anzahl)
 {
     auto& q = *static_cast<Lesequelle*>(png_get_io_ptr(png));
@@ -344,7 +334,9 @@ platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool 
                 slot = static_cast<int32_t>(slots++);
         }
     }
-    std::vector<uint8_t>& zeilen = fadenzeilen((slots + 1) * p.zeilenBytes);
+    // One row, and for an interlaced file the rows taken: never kept past the read, as they can
+    // come near a whole picture.
+    std::vector<uint8_t> zeilen((slots + 1) * p.zeilenBytes);
     p.zeilen = zeilen.data();
     return dekodiereFuer(l, p, zeilen.data() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
 }

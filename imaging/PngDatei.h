@@ -42,7 +42,7 @@ struct Pngkopf {
 
 // `LadePng` for a picture drawn at `fuer.groesse` (`Verkleinerung`): a 24-bit section of that size
 // holding the pixels stretching the whole picture takes, each over `fuer.unterlage`, made as the
-// rows come, beside one row of the thread's own (an interlaced file: beside the rows it takes).
+// rows come, beside one row (an interlaced file: beside the rows it takes).
 // With `fuer.durchsichtigGanz` a file that declares transparency comes whole, as `LadePng` gives it.
 // The whole file is decoded all the same: a damaged or truncated one gives none.
 [[nodiscard]] platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
