@@ -199,7 +199,8 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
     const int32_t y0 = std::min(d.Top, mScreenHoehe);
     const int32_t x1 = std::min<int32_t>(d.Left + d.Width, mScreenBreite);
     const int32_t y1 = std::min<int32_t>(d.Top + d.Height, mScreenHoehe);
-    mDekodiert += int64_t{x1 - x0} * (y1 - y0);
+    // Every row of the frame is decoded, also those the screen does not show.
+    mDekodiert += int64_t{d.Width} * d.Height;
     if (mDekodiert > mGrenzen.gesamtPixel)
         return GifFehler::ZuGross;
     const Steuerung& st = mIntern->steuerung;

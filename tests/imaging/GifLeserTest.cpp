@@ -105,6 +105,9 @@ TEST(GifLeser, GroessenVorDemSpeicher)
         {"frames together beyond the limit", testhilfe::SchreibeGif(4, 2, dreiFrames()), {int64_t{1} << 26, 7},
          GifFehler::ZuGross},
         {"within the limits", testhilfe::SchreibeGif(4, 2, dreiFrames()), {9, 8}, GifFehler::Keiner},
+        // Every row of a frame is decoded, also where the screen shows none of it.
+        {"frame beside the screen", testhilfe::SchreibeGif(4, 2, {{100, 100, 3, 3, std::vector<unsigned char>(9, 1), 5, 1, -1}}),
+         {int64_t{1} << 26, 8}, GifFehler::ZuGross},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
