@@ -15,11 +15,14 @@
 #include "imaging/Bildkopf.h"
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 
 namespace imaging {
 
 bool IstLesbaresBild(const std::string& pfad)
 {
+    // A rare format's header is read by a helper process, a JPEG's end looked for in its last bytes.
+    platform::NieImFensterfaden("imaging::IstLesbaresBild");
     std::error_code fehler;
     if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
         return false;

@@ -106,13 +106,19 @@ private:
 void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y)
 {
     // Only what reads as a picture is queued; a folder, a text or a damaged file is named instead.
+    // The files are looked into away from the window's thread.
+    std::vector<bool> lesbar(pfade.size());
+    imaging::LiesAbseits([&] {
+        for (size_t i = 0; i < pfade.size(); ++i)
+            lesbar[i] = imaging::IstLesbaresBild(pfade[i]);
+    });
     std::vector<std::string> bilder;
     std::string keineBilder;
-    for (std::string& pfad : pfade) {
-        if (imaging::IstLesbaresBild(pfad))
-            bilder.push_back(std::move(pfad));
-        else if (!pfad.empty())
-            keineBilder += "\r" + dateiname(pfad);
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        if (lesbar[i])
+            bilder.push_back(std::move(pfade[i]));
+        else if (!pfade[i].empty())
+            keineBilder += "\r" + dateiname(pfade[i]);
     }
     mEinzufuegendeBilder = std::move(bilder);
     mEinfuegePunktX = x;
