@@ -34,7 +34,13 @@ public:
 
     [[nodiscard]] Uhr::duration Jetzt()
     {
-        const Uhr::duration vergangen = Uhr::now() - mBeginn;
+        // The threads' counts are read at most every 50 ms: a helper streaming a picture asks
+        // after every read. Between, the time stands, and a bound is reached that much later.
+        const Uhr::time_point jetzt = Uhr::now();
+        if (jetzt - mGelesen < std::chrono::milliseconds(50))
+            return mZeit;
+        mGelesen = jetzt;
+        const Uhr::duration vergangen = jetzt - mBeginn;
         // A wait is counted once the thread has a processor again: this time runs ahead by the wait
         // under way and is caught up with then. The waits of threads side by side may add up to
         // more than the clock ran: it then stands still, and never goes back.
@@ -62,6 +68,7 @@ private:
     std::filesystem::path mFaeden;
     std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
     Uhr::time_point mBeginn;
+    Uhr::time_point mGelesen{};  // when the counts were read last
     Uhr::duration mZeit{};
 };
 
