@@ -9,7 +9,6 @@ namespace {
 // Read on every thread, set at start (and by a test of the rule around it).
 std::atomic<bool (*)()> gIstFensterfaden{nullptr};
 std::atomic<void (*)(std::string_view)> gVerstoss{nullptr};
-thread_local int tGeduldet = 0;
 
 }  // namespace
 
@@ -22,12 +21,8 @@ void NieImFensterfaden(std::string_view eingang)
 {
     bool (*const istFensterfaden)() = gIstFensterfaden.load(std::memory_order_relaxed);
     void (*const verstoss)(std::string_view) = gVerstoss.load(std::memory_order_relaxed);
-    if (istFensterfaden && verstoss && tGeduldet == 0 && istFensterfaden())
+    if (istFensterfaden && verstoss && istFensterfaden())
         verstoss(eingang);
 }
-
-Fensterfadenduldung::Fensterfadenduldung(std::string_view) { ++tGeduldet; }
-
-Fensterfadenduldung::~Fensterfadenduldung() { --tGeduldet; }
 
 }  // namespace platform

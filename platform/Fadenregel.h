@@ -20,19 +20,7 @@ struct Fadenregel {
 // Sets the rule for every thread and returns the one it replaces.
 Fadenregel SetzeFadenregel(Fadenregel regel);
 
-// The check at the top of an entry named `eingang`: on the window's thread the rule's breach runs,
-// unless a `Fensterfadenduldung` lives on it.
+// The check at the top of an entry named `eingang`: on the window's thread the rule's breach runs.
 void NieImFensterfaden(std::string_view eingang);
-
-// A read known to run on the window's thread still, until its work moves to a worker: while this
-// lives the rule lets that thread's reads pass. Each one marks a fault to mend, named by `grund`;
-// none is ever added to new code.
-class Fensterfadenduldung {
-public:
-    explicit Fensterfadenduldung(std::string_view grund);
-    ~Fensterfadenduldung();
-    Fensterfadenduldung(const Fensterfadenduldung&) = delete;
-    Fensterfadenduldung& operator=(const Fensterfadenduldung&) = delete;
-};
 
 }  // namespace platform

@@ -141,19 +141,6 @@ TEST_F(FadenregelTest, NurDerFadenDerAnwendungIstDerFensterfaden)
     EXPECT_FALSE(arbeiter);
 }
 
-// A read still known to run on the window's thread passes while its toleration lives, and only then.
-TEST_F(FadenregelTest, EineDuldungLaesstIhrenFadenDurchSolangeSieLebt)
-{
-    const Eingang& lesen = eingaenge().front();
-    {
-        const platform::Fensterfadenduldung duldung("a read not moved yet");
-        lesen.rufe(mOrdner);
-        EXPECT_TRUE(verstoesse().empty());
-    }
-    lesen.rufe(mOrdner);
-    EXPECT_EQ(verstoesse(), std::vector<std::string>{lesen.name});
-}
-
 using FadenregelTod = FadenregelTest;
 
 TEST_F(FadenregelTod, ScharfEndetDasProgrammMitDemEingangUndSeinemAufrufer)
