@@ -186,9 +186,10 @@ Klangbefund UrteileImProzess(int fd)
     Klangbefund b;
     // A song is read whole, as the synthesiser will read it: its header alone says nothing of it.
     if (IstMidikopf(anfang)) {
-        std::vector<uint8_t> datei(static_cast<size_t>(std::min<uint64_t>(info.st_size, kMidiGroessteDatei)));
-        if (static_cast<uint64_t>(info.st_size) <= kMidiGroessteDatei && LiesBei(fd, 0, datei.data(), datei.size())
-            && Midilied(datei))
+        if (static_cast<uint64_t>(info.st_size) > kMidiGroessteDatei)
+            return b;
+        std::vector<uint8_t> datei(static_cast<size_t>(info.st_size));
+        if (LiesBei(fd, 0, datei.data(), datei.size()) && Midilied(datei))
             b.art = Klangbefund::Art::Midi;
         return b;
     }

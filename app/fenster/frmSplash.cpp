@@ -50,7 +50,8 @@ std::chrono::milliseconds frmSplash::Takt()
 
 void frmSplash::Timer1_Timer()
 {
-    if (!mEntladen)
+    // The timer runs before the steps exist: a tick that comes while the window is built waits.
+    if (!mEntladen && mAblauf)
         mAblauf->Tick();
 }
 
