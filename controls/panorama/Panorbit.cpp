@@ -638,6 +638,8 @@ void Panorbit::SetPictureFromURL(const QString& name)
     FuelleCombo1();
     if (!mStartupDone)
         return;
+    // A picture still being read for the name before never comes in over this one.
+    mDateilesung->Vergiss();
     const Ladequelle quelle = WaehleQuelle(name.toStdString(), mAlternativerPfad.toStdString());
     switch (quelle.art) {
     case Ladequelle::Art::Datei:
@@ -1068,7 +1070,7 @@ void Panorbit::UserControl_MouseDown(qint16 button, qint16 shift, float x, float
 
 void Panorbit::UserControl_MouseMove(qint16 button, qint16 shift, float x, float y)
 {
-    if (mHotspotJumped == 1 || mNoEdit || tmrPicLoad.isActive()) {
+    if (mHotspotJumped == 1 || mNoEdit || tmrPicLoad.isActive() || mDateilesung->Liest()) {
         emit MouseMove(button, shift, x, y);
         return;
     }

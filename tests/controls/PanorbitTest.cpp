@@ -18,6 +18,9 @@
 
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/panorama/Panorbit.h"
+#include "imaging/Bildarbeiter.h"
+#include "platform/Baender.h"
+#include "support/Arbeiterhalt.h"
 #include "support/Markupwache.h"
 #include "support/WarteBis.h"
 #include "tests/controls/Tabellenpruefung.h"
@@ -234,6 +237,34 @@ TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
     setze(p, "PictureFromURL", "/anderswo/klein.bmp");
     p.tmrPicLoad_Timer();
     EXPECT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 50; }));
+}
+
+// A picture still being read when the name changes never comes in over what followed it, and
+// while it is read the mouse goes to the host, as while its timer runs.
+TEST_F(PanorbitTest, EinUeberholtesBildKommtNichtMehr)
+{
+    const QString pfad = bildDatei("breit.bmp", 800, 100);
+    setze(p, "PictureFromURL", pfad);
+    gestartet();
+    const int vorher = p.Sicht().PW();
+    ASSERT_NE(vorher, 800);
+    platform::SetzeFaeden(1);  // one worker: what is handed to it runs in its order
+    bool durch = false;
+    {
+        testhilfe::Arbeiterhalt halt;
+        p.tmrPicLoad_Timer();
+        QSignalSpy bewegt(&p, &Panorbit::MouseMove);
+        p.UserControl_MouseMove(1, 0, 50, 10);
+        EXPECT_EQ(bewegt.size(), 1);
+        setze(p, "PictureFromURL", QString());
+        // Runs after the read and answers after its result would have come.
+        imaging::Nebenher(
+            [&] { QMetaObject::invokeMethod(qApp, [&] { durch = true; }, Qt::QueuedConnection); },
+            imaging::kVorrangSichtbar - 1);
+    }
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return durch; }));
+    platform::SetzeFaeden(0);
+    EXPECT_EQ(p.Sicht().PW(), vorher);
 }
 
 TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
