@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "app/Optionendatei.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Programmstart.h"
+#include "support/Arbeiterhalt.h"
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
@@ -275,9 +277,9 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
     EXPECT_EQ(QImageReader(QString::fromStdString(mBilder + "bildNr01.png")).size(), QSize(640, 240));
 }
 
-// The explorer's "AVI": the conversion the window starts reads the picture, and the list and its
-// preview read the converted bitmap, beside the window; so does writing the video, from the
-// window's button.
+// The explorer's "AVI": the conversion the window starts reads the picture, and the list the
+// converted bitmap, beside the window; the preview reads it on the picture workers, once the list
+// has it; writing the video, from the window's button, reads it beside the window too.
 TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
 {
     QImage klein(40, 30, QImage::Format_RGB32);
@@ -294,15 +296,23 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
     }};
     testhilfe::Nebenherwache::Stand schreiben;
     std::vector<std::string> liste;
+    bool vorschauOhneArbeiter = false;
     werkzeuge.ZeigeModal = [&](QDialog& fenster) {
         auto& avi = dynamic_cast<druck::frmAVImaker&>(fenster);
+        auto* vorschau = avi.findChild<QLabel*>(QStringLiteral("imgPreview"));
+        ASSERT_NE(vorschau, nullptr);
         std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
         {
             testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
-            // The window's own timer converts the pictures once it is shown.
+            // The window's own timer converts the pictures once it is shown; the preview waits
+            // for the picture workers, held meanwhile.
+            testhilfe::Arbeiterhalt halt;
             zeigeBis(avi, [&] { return !avi.macher().lstDIBList.empty(); });
             liste = avi.macher().lstDIBList;
             arbeitsordner = konvertiert.Jetzt();
+            vorschauOhneArbeiter = !vorschau->pixmap().isNull();
+            halt.Loslassen();
+            zeigeBis(avi, [&] { return !vorschau->pixmap().isNull(); });
         }
         testhilfe::Nebenherwache geschrieben(druck::AviMacher::Arbeitsordner());
         mDialoge->dateien = {mBilder + "film.avi"};
@@ -319,11 +329,13 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
     EXPECT_TRUE(stand.abseits);
     EXPECT_GE(stand.drinnen["a.bmp"], 1);
     EXPECT_EQ(stand.draussen["a.bmp"], 0);
-    // The bitmap made of it: read for the list and for the preview, only beside the window.
+    // The bitmap made of it: read for the list only beside the window, and for the preview
+    // nowhere but on the picture workers.
     const std::string bitmap = std::filesystem::path(liste[0]).filename().string();
     EXPECT_TRUE(arbeitsordner.abseits);
     EXPECT_GE(arbeitsordner.drinnen[bitmap], 1);
     EXPECT_EQ(arbeitsordner.draussen[bitmap], 0);
+    EXPECT_FALSE(vorschauOhneArbeiter);
     // The video: its frames read only beside the window, which answered meanwhile.
     const std::vector<uint8_t> film = testhilfe::LiesBytes(mBilder + "film.avi");
     ASSERT_GE(film.size(), 12u);

@@ -275,6 +275,33 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
 }
 
+// A bitmap whose read the user stops ends the conversion, as a stopped conversion does: no later
+// frame joins the list without the one stopped, and no further read (and progress window) starts.
+TEST_F(AviMacherTest, AStoppedReadOfABitmapEndsTheConversion)
+{
+    const std::string ordner = mOrdner + "fotos/";
+    fs::create_directories(ordner);
+    for (int k = 0; k < 3; ++k)
+        bitmap("fotos/" + std::string(1, static_cast<char>('a' + k)) + ".bmp", 4, 4, k);
+    int lesungen = 0;
+    // The three conversions run; the read of the first converted bitmap is stopped, and no other.
+    album::haken().Nebenher = [&lesungen](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        if (++lesungen != 4)
+            return album::Haken().Nebenher(text, arbeit);
+        album::Fortgang fortgang;
+        fortgang.halt = true;
+        arbeit(fortgang);
+        return false;
+    };
+    druck::AviMacher m;
+    const album::Nachrichten nachrichten = m.Timer1_Timer(ordner, {{"a.bmp", true}, {"b.bmp", true}, {"c.bmp", true}});
+    album::haken().Nebenher = album::Haken().Nebenher;
+    EXPECT_TRUE(nachrichten.empty());
+    EXPECT_TRUE(m.lstDIBList.empty());
+    EXPECT_FALSE(m.cmdWriteAVIEnabled);
+    EXPECT_EQ(lesungen, 4);
+}
+
 TEST_F(AviMacherTest, WritingAsksNameThenCompressionAndACancelWritesNothing)
 {
     druck::AviMacher m;

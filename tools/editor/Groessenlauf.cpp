@@ -76,7 +76,7 @@ Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
     }
     // A turned photo, a size that cannot be made, or a file the codec cannot read after all.
     if (!imaging::LoadJPG(*g.bild, pfad))
-        return {};
+        return {nullptr, std::nullopt, std::move(g.metadaten)};
     g.neueGroesse = wahl.Groesse(g.bild->Width(), g.bild->Height());
     if (g.neueGroesse)
         g.bild->effectGroesse(g.neueGroesse->breite, g.neueGroesse->hoehe);
@@ -202,7 +202,6 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 if (!geladen.bild) {
                     geladen.bild = std::make_unique<imaging::cDIBSection>();
                     geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-                    geladen.metadaten = imaging::Bildmetadaten::AusDatei(pfad);
                     if (geladen.bild->hdc())
                         if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
                             geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);

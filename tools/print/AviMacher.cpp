@@ -220,7 +220,11 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
     std::vector<std::string> abgewieseneBilder;
     for (const std::string& datei : dateienIn(temp)) {
         std::string grund;
-        (void)album::Sammle(fuegeHinzu(temp + datei, grund), nachrichten);
+        std::optional<album::Ergebnis<bool>> hinzu = fuegeHinzu(temp + datei, grund);
+        // Stopped, no later bitmap is added: the video would lack a frame without a word.
+        if (!hinzu)
+            break;
+        (void)album::Sammle(std::move(*hinzu), nachrichten);
         if (!grund.empty()) {
             const auto quelle = herkunft.find(datei);
             abgewieseneBilder.push_back((quelle == herkunft.end() ? datei : quelle->second) + ": " + grund);
@@ -249,22 +253,24 @@ std::string AviMacher::abweichung(const cDib& dib) const
 album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
 {
     std::string grund;
-    album::Ergebnis<bool> ergebnis = fuegeHinzu(pfad, grund);
+    std::optional<album::Ergebnis<bool>> ergebnis = fuegeHinzu(pfad, grund);
+    if (!ergebnis)
+        return {};
     if (!grund.empty())
-        ergebnis.nachrichten.push_back(
+        ergebnis->nachrichten.push_back(
             {album::Text("Das Bild passt nicht ins Video: ", "The picture does not fit the video: ") + pfad + " – " + grund,
              album::Stil::Information, Anwendungstitel()});
-    return ergebnis;
+    return std::move(*ergebnis);
 }
 
-album::Ergebnis<bool> AviMacher::fuegeHinzu(const std::string& pfad, std::string& grund)
+std::optional<album::Ergebnis<bool>> AviMacher::fuegeHinzu(const std::string& pfad, std::string& grund)
 {
     album::Ergebnis<bool> ergebnis;
     cDib dib;
     album::Erfolg gelesen;
-    // Read away from the window's thread; a read the user stopped adds nothing.
+    // Read away from the window's thread.
     if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) { gelesen = dib.CreateFromFile(pfad); }))
-        return ergebnis;
+        return std::nullopt;
     if (!gelesen) {
         ergebnis.nachrichten.push_back(*gelesen.grund());
         return ergebnis;

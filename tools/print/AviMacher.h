@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,8 @@ public:
     // other one, and one that cannot be read or saved, gets a message with its path. Then every
     // file of `AVITemp`, sorted by name, is added to the list. The messages of both; the pictures
     // that do not fit the first one's format are named together in one message at the end, each
-    // with the reason.
+    // with the reason. A read the user stopped ends the run: no later picture is converted or
+    // added.
     [[nodiscard]] album::Nachrichten Timer1_Timer(const std::string& ordner,
                                                   const std::vector<Explorereintrag>& eintraege);
     // Adds a bitmap chosen in the open dialog.
@@ -104,8 +106,9 @@ private:
     [[nodiscard]] album::Ergebnis<bool> schreibeVideo(const std::string& ziel, Kompression kompression,
                                                       const std::vector<std::string>& liste, int32_t bilderJeSekunde,
                                                       album::Fortgang& fortgang, size_t& geschrieben) const;
-    // `FuegeHinzu` that gives a refused bitmap's reason (worded) in place of a message.
-    [[nodiscard]] album::Ergebnis<bool> fuegeHinzu(const std::string& pfad, std::string& abweichung);
+    // `FuegeHinzu` that gives a refused bitmap's reason (worded) in place of a message; none when
+    // the user stopped the read.
+    [[nodiscard]] std::optional<album::Ergebnis<bool>> fuegeHinzu(const std::string& pfad, std::string& abweichung);
     // How the bitmap differs from the list's format; "" when it fits.
     [[nodiscard]] std::string abweichung(const cDib& dib) const;
 

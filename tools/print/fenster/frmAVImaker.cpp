@@ -1,21 +1,16 @@
 #include "tools/print/fenster/frmAVImaker.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
-#include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "imaging/Bildladen.h"
-#include "imaging/DibQImage.h"
-#include "imaging/cDIBSection.h"
+#include "ui/Gestaltung.h"
 
 namespace druck {
 
@@ -37,6 +32,7 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
     lstDIBList = new QListWidget(this);
     lstDIBList->setGeometry(8, 8, 300, 250);
     imgPreview = new QLabel(this);
+    imgPreview->setObjectName(QStringLiteral("imgPreview"));
     imgPreview->setGeometry(320, 8, 232, 174);
     imgPreview->setAlignment(Qt::AlignCenter);
     lblfps = new QLabel(text("Frames pro sekunde: (1 - 30):", "Frames per second (1 - 30):"), this);
@@ -114,17 +110,7 @@ void frmAVImaker::Zeige()
     }
     if (mGezeigt != mMacher.imgPreview) {
         mGezeigt = mMacher.imgPreview;
-        // Read by the program's own reading and reduced to the box away from the window's thread.
-        QImage bild;
-        if (!mGezeigt.empty())
-            (void)album::LiesNebenher([&, pfad = mGezeigt, box = imgPreview->size()](const platform::Ladeumgebung& umgebung,
-                                                                                     album::Fortgang&) {
-                imaging::cDIBSection dib;
-                dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-                if (dib.hdc())
-                    bild = imaging::AlsQImage(dib).scaled(box, Qt::KeepAspectRatio);
-            });
-        imgPreview->setPixmap(bild.isNull() ? QPixmap() : QPixmap::fromImage(bild));
+        ui::MaleBildInBox(*imgPreview, mGezeigt, true);
     }
     lblStatus->setText(QString::fromStdString(mMacher.lblStatus));
     cmdClearList->setEnabled(mMacher.cmdClearListEnabled);
