@@ -619,7 +619,8 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const s
             const platform::PicturePtr b = imaging::LadeBildDatei(pfad, umgebung);
             *gelesen = b && b->alpha ? steuerung::AlsQImage(b).convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                      : steuerung::AlsQImage(b).convertToFormat(QImage::Format_RGB32);
-            return Bildergebnis{b};
+            // Only the form the pixmap takes waits for the window's thread, not the picture too.
+            return Bildergebnis{};
         },
         [this, knopf, pfad, gelesen](const Bildergebnis&) {
             if (gelesen->isNull()) {
