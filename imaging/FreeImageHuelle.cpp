@@ -200,8 +200,8 @@ Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 // The size the file declares, read before FreeImage allocates for its pixels, for the types it
 // reads in the program: libjpeg's, libpng's and libtiff's own reading of the header for JPEG, PNG
 // and TIFF (the libraries FreeImage decodes them with); a GIF's screen by our look, for the picture
-// check; FreeImage's load without pixels for our own readers' types. None for a type read only in
-// the helper.
+// check; FreeImage's load without pixels for our own readers' types. Never asked for a type read
+// only in the helper.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     if (typ == FIF_JPEG) {
@@ -218,7 +218,7 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
     }
     if (typ == FIF_GIF)
         return LiesKopfmass(Kopfformat::Gif, quelle.anfang(16));
-    if (ImBildwerk(typ) || !FreeImage_FIFSupportsNoPixels(typ))
+    if (!FreeImage_FIFSupportsNoPixels(typ))
         return std::nullopt;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
     return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "controls/imagebox/Png.h"
 #include "imaging/Bildarbeiter.h"
+#include "controls/animgif/GifAnimation.h"
 #include "platform/GifDatei.h"
 
 namespace bildbox {
@@ -25,12 +26,7 @@ QImage ersterGifFrame(const QByteArray& bytes)
     if (bild.isNull())
         return {};
     bild.fill(Qt::transparent);
-    for (int y = 0; y < f.hoehe; ++y) {
-        auto* z = reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links;
-        const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
-        for (int x = 0; x < f.breite; ++x)
-            z[x] = q[x];
-    }
+    gifbild::FrameDraw(bild, f);
     return bild;
 }
 
