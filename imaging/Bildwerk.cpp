@@ -103,13 +103,9 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), FIF_LOAD_NOPIXELS));
     if (!kopf)
         return std::nullopt;
-    const FREE_IMAGE_TYPE art = FreeImage_GetImageType(kopf.get());
-    const bool durchsichtig = art == FIT_RGBA16 || art == FIT_RGBAF ||
-                              (art == FIT_BITMAP && (FreeImage_GetColorType(kopf.get()) == FIC_RGBALPHA ||
-                                                     FreeImage_IsTransparent(kopf.get())));
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  durchsichtig};
+                  imaging::FreeImageKopfDurchsichtig(kopf)};
 }
 
 // The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.

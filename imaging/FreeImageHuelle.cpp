@@ -548,9 +548,11 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return false;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-    if (!kopf)
-        return false;
-    // Pictures of 16 bits or floats a channel come to the page with their alpha in 8 bits.
+    return kopf && FreeImageKopfDurchsichtig(kopf);
+}
+
+bool FreeImageKopfDurchsichtig(const FiBitmap& kopf)
+{
     const FREE_IMAGE_TYPE art = FreeImage_GetImageType(kopf.get());
     return art == FIT_RGBA16 || art == FIT_RGBAF
            || (art == FIT_BITMAP && (FreeImage_GetColorType(kopf.get()) == FIC_RGBALPHA || FreeImage_IsTransparent(kopf.get())));

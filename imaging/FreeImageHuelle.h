@@ -104,6 +104,10 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // The size FreeImage read from the header of a file of its type `format` (a FREE_IMAGE_FORMAT),
 // with that type's bound of pixels a byte.
 [[nodiscard]] Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe);
+// Whether a header FreeImage read without pixels declares transparency the page keeps: an alpha
+// channel or a transparent colour; pictures of 16 bits or floats a channel come with their alpha
+// in 8 bits.
+[[nodiscard]] bool FreeImageKopfDurchsichtig(const FiBitmap& kopf);
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
 bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int32_t y, int32_t breite, int32_t hoehe);
