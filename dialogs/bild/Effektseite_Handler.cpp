@@ -433,10 +433,8 @@ void Effektseite::machAniGif()
         return;
     // The control holds the file since `SetzeBilddatei`: it is decoded again only for another one.
     const QString datei = QString::fromStdString(mBilddateiname);
-    if (uscGifFx1->GifDatei() != QVariant(datei)) {
-        const ui::Sanduhr sanduhr;
-        uscGifFx1->SetGifDatei(datei);
-    }
+    if (uscGifFx1->GifDatei() != QVariant(datei))
+        uscGifFx1->SetGifDatei(datei);  // read by the control beside the window
     passeGifAn();
 }
 
