@@ -68,6 +68,15 @@ namespace {
 using album::kern;
 namespace fs = std::filesystem;
 
+// Holds a worker until the test sets `gesetzt`, at most the tests' waiting time: a run that never
+// gets there fails instead of hanging.
+void halteBis(const std::atomic<bool>& gesetzt)
+{
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!gesetzt && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 class AlbumablageTest : public programmlauf::Sprachentest {
 protected:
     // A picture file of one colour.
@@ -689,8 +698,8 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
     std::atomic<bool> gestoppt{false};
     const auto urteil = album::haken().IstGanzesBild;
     album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
-        while (name == berg && !gestoppt)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (name == berg)
+            halteBis(gestoppt);
         return urteil(fd, name);
     };
     QWindow* eigner = nullptr;
@@ -759,8 +768,8 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
         std::mutex sperre;
         std::vector<std::pair<std::string, std::thread::id>> entfernt;
         album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
-            while (name == berg && !gestoppt)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (name == berg)
+                halteBis(gestoppt);
             return urteil(fd, name);
         };
         album::haken().Entferne = [&, entferne](const std::string& p) {
@@ -768,9 +777,7 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
                 const std::lock_guard fertig(sperre);
                 entfernt.emplace_back(p, std::this_thread::get_id());
             }
-            const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!gesagt && std::chrono::steady_clock::now() < frist)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            halteBis(gesagt);
             entferne(p);
         };
         QTimer takt;

@@ -52,10 +52,10 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
-#include "platform/Baender.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 #include "support/AufArbeiter.h"
+#include "support/Fadenzahl.h"
 #include "support/Programmfixture.h"
 #include "support/TestUmgebung.h"
 #include "support/Testordner.h"
@@ -611,7 +611,7 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
 
     // Two workers, each held in a read until the latch opens.
-    platform::SetzeFaeden(2);
+    const testhilfe::Fadenzahl zwei(2);
     std::latch los(1);
     std::atomic<int> gehalten{0};  // the workers in their reads
     struct Oeffne {
@@ -669,7 +669,6 @@ TEST_P(AlbumoeffnenTest, PngFotosKommenVonDenArbeitern)
             ASSERT_EQ(soll.size(), QSize(100, 75));
             EXPECT_TRUE(bildVon(s, n) == soll);
         }
-    platform::SetzeFaeden(0);
 }
 
 // PNG files of the kinds a page meets, opened through the File menu and drawn smaller than they

@@ -74,13 +74,13 @@
 #include "pages/frmNotePad.h"
 #include "pages/geometrie/Anordnung.h"
 #include "pages/werkzeuge/mdiTools.h"
-#include "platform/Baender.h"
 #include "platform/Bildschirm.h"
 #include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
+#include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/Oeffnungen.h"
 #include "support/Programmfixture.h"
@@ -1119,11 +1119,12 @@ TEST_P(SeitenbedienungTest, EineNeueSeiteLiestJedesBildEinmal)
     // One picture worker: the page's picture, read through the descriptor its judgement opened
     // (which the decoder opens anew by its path), counts as one open only while no other file's
     // open falls between the two.
-    platform::SetzeFaeden(1);
-    haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
-    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));
-    Runde();
-    platform::SetzeFaeden(0);
+    {
+        const testhilfe::Fadenzahl einer(1);
+        haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
+        ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));
+        Runde();
+    }
     const auto gezaehlt = oeffnungen.Zaehle();
     for (int i = 1; i <= nr; ++i) {
         const std::string name = "b" + std::to_string(i) + ".jpg";
@@ -2031,7 +2032,7 @@ TEST_P(SeitenbedienungTest, StrgSSpeichertDasAlbum)
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt, testhilfe::kWartefristMs));
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     EXPECT_EQ(haupt.Menue(QStringLiteral("mnuSpeicherAlbum"))->shortcut(), QKeySequence(QKeySequence::Save));
     const std::vector<std::filesystem::path> dateien{mOrdner + "Reise.apr", mOrdner + "Eins.apg"};

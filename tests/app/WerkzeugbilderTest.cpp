@@ -32,6 +32,7 @@
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
+#include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
@@ -126,7 +127,7 @@ protected:
                 fenster.reject();
         });
         takt.start(20);
-        QTimer::singleShot(60000, &fenster, &QDialog::reject);  // far above a normal run
+        QTimer::singleShot(testhilfe::kWartefrist, &fenster, &QDialog::reject);
         fenster.exec();
         EXPECT_TRUE(fertig());
     }

@@ -367,6 +367,12 @@ TEST_F(FrmBildviewerTest, WerkzeugleisteVerlaufUndNeuerOrdner)
 // progress window, while the window answers; the picture lands in the folder shown.
 TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
 {
+    int scanner = 0;
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
+            scanner = static_cast<int>(i + 1);
+    ASSERT_NE(scanner, 0);
     const std::string sane = mOrdner + "sane";
     fs::create_directories(sane);
     std::ofstream(sane + "/dll.conf") << "test\n";
@@ -379,12 +385,6 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
         arbeiten.push_back(text);
         return ui::ArbeiteNebenher(fenster.get(), text, arbeit);
     };
-    int scanner = 0;
-    const auto& knoepfe = Werkzeugknoepfe();
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
-            scanner = static_cast<int>(i + 1);
-    ASSERT_NE(scanner, 0);
     dialoge->dateien = {ordner + "/scanimage.jpg"};
     testhilfe::Nebenherwache::Stand stand;
     {

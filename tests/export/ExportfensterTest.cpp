@@ -42,6 +42,7 @@
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/Fadenzahl.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
 #include "support/Hilfsprozesse.h"
@@ -1042,19 +1043,18 @@ TEST_F(FensterTest, APhotoSwappedForALinkWhileItsWebPictureIsMadeIsMadeFromTheFi
     bild.Hoehe = 30;
     kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Bilder.push_back(bild);
     kern().AlbumDaten.HTMLVerkleinern = album::kWahr;
-    platform::SetzeFaeden(3);
 
     const std::string ziel = pfad("web");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     d.Bildwandler = wandler;
     {
+        const testhilfe::Fadenzahl drei(3);
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
         testhilfe::TickeBisGeschlossen(fenster);
     }
-    platform::SetzeFaeden(0);
     ASSERT_TRUE(wandler->getauscht);
     EXPECT_TRUE(swaptest::Aehnlich(swaptest::Mitte(ziel + "/Eins_b1.jpg"), gruen));
     for (const auto& e : std::filesystem::recursive_directory_iterator(ziel)) {
@@ -1251,8 +1251,8 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
     const std::string ziel = pfad("web");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    platform::SetzeFaeden(2);
     {
+        const testhilfe::Fadenzahl zwei(2);
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
@@ -1269,7 +1269,6 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         EXPECT_FALSE(fenster.isVisible());
     }
-    platform::SetzeFaeden(0);
     EXPECT_EQ(dateien(temp), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(ziel + "/lang.ogg"));
 }

@@ -20,9 +20,9 @@
 #include "export/Exportlauf.h"
 #include "export/Webbildvorlauf.h"
 #include "export/Webbildwandler.h"
-#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/Exporttakte.h"
+#include "support/Fadenzahl.h"
 #include "support/Wartefrist.h"
 
 namespace {
@@ -30,12 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using album::kern;
 using webexport::IBildwandler;
-
-// Band work on `n` threads for one test.
-struct Bandfaeden {
-    explicit Bandfaeden(int n) { platform::SetzeFaeden(n); }
-    ~Bandfaeden() { platform::SetzeFaeden(0); }
-};
 
 // Every file of a folder by name, with its bytes.
 // Every file of the folder but the record of the export's files, which holds their times.
@@ -123,7 +117,7 @@ struct Staffel : IBildwandler {
 
 TEST_F(Vorlauf, TheNextPagesPicturesAreMadeWhileAPageIsWrittenAFewPicturesAhead)
 {
-    const Bandfaeden faeden(2);
+    const testhilfe::Fadenzahl faeden(2);
     kern().AlbumDaten.HTMLVerkleinern = album::kWahr;
     const std::string bild = pfad("bild.jpg");
     testhilfe::SchreibeBytes(bild, {1, 2, 3});
@@ -177,7 +171,7 @@ TEST_F(Vorlauf, AheadTheRunWritesTheSameFilesAndMessagesAsPageByPage)
         bool operator==(const Lauf&) const = default;
     };
     std::vector<Lauf> laeufe;
-    const Bandfaeden faeden(3);
+    const testhilfe::Fadenzahl faeden(3);
     for (const bool voraus : {false, true}) {
         fs::remove_all(mZiel);
         mMeldungen->gezeigt.clear();
@@ -212,7 +206,7 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
             return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
         }
     };
-    const Bandfaeden faeden(2);
+    const testhilfe::Fadenzahl faeden(2);
     const auto auftrag = [&](const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe = 30,
                              int32_t qualitaet = 90) {
         return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt, {}, {}};
@@ -272,7 +266,7 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
 // does not hold the program) is written as its window holds it then.
 TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
 {
-    const Bandfaeden faeden(2);
+    const testhilfe::Fadenzahl faeden(2);
     album::tSeite erste;
     erste.Texte.push_back(Text("Eins"));
     Seite("S1", erste);

@@ -50,6 +50,12 @@ protected:
         auto& a = album::kern().AlbumDaten;
         a.HTMLJpegQualitaet = a.HTMLMailJpegQualitaet = a.BildIndexJpegQualitaet = 90;
     }
+    // The scripted dialogs a test set go with it, also when an assertion ended it early.
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        AlbumTest::TearDown();
+    }
     template <class T>
     T* finde(options::Optionsfenster& f, const char* name)
     {
@@ -169,7 +175,6 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     EXPECT_EQ(fortschritt.back(), "Fertig ...");
     for (const char* knopf : {"cmdVorlageLaden", "cmdVorlageImport", "cmdVorlageExport"})
         EXPECT_TRUE(finde<QPushButton>(f, knopf)->isEnabled()) << knopf;
-    album::SetzeDialogdienst(nullptr);
 }
 
 // What saving or loading a template reports is shown once the window's button has run it.
@@ -211,7 +216,6 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text,
               "The template could not be imported: " + katalog + "kaputt.brv\rThe file is no zip archive.");
-    album::SetzeDialogdienst(nullptr);
 }
 
 // The template archive buttons take only pictures the pages read whole, and nothing from a hidden
@@ -284,7 +288,6 @@ TEST_F(OptionsfensterTest, TemplateArchivesTakeOnlyWholePicturesAndNothingPrivat
     EXPECT_EQ(bilder, std::vector<std::string>{"foto.png"});
     EXPECT_TRUE(std::filesystem::exists(katalog + "Winter.vor"));
     EXPECT_FALSE(std::filesystem::exists(katalog + "Winter.jpg"));
-    album::SetzeDialogdienst(nullptr);
 }
 
 // "Vorlage importieren" opens, unpacks and judges someone else's archive beside the window, as the
@@ -294,9 +297,6 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
 {
     auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
     album::SetzeDialogdienst(dialoge);
-    album::haken().Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
-        return ui::ArbeiteNebenher(QApplication::activeWindow(), text, arbeit);
-    };
     const std::string katalog = album::kern().Programmpfad + "Vorlagen/";
     std::filesystem::create_directories(katalog);
     std::filesystem::create_directories(pfad("archiv"));
@@ -311,6 +311,9 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
     for (const auto& [name, bytes] : {std::pair{"Gross.vor", &vor}, std::pair{"riesig.png", &riesig}})
         ASSERT_GE(zip_file_add(za, name, zip_source_buffer(za, bytes->data(), bytes->size(), 0), 0), 0);
     ASSERT_EQ(zip_close(za), 0);
+    album::haken().Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+        return ui::ArbeiteNebenher(QApplication::activeWindow(), text, arbeit);
+    };
     {
         testhilfe::Nebenherwache wache(pfad("archiv"));
         options::Optionsfenster f({"Arial"});
@@ -327,7 +330,6 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(QImageReader(QString::fromStdString(katalog + "Gross/riesig.png")).size(), QSize(8192, 8192));
     album::haken().Nebenher = album::Haken().Nebenher;
-    album::SetzeDialogdienst(nullptr);
 }
 
 // The help topics on the options and the web album quote the window's captions and tree entries

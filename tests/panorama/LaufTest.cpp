@@ -12,8 +12,8 @@
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
-#include "platform/Baender.h"
 #include "platform/Ereignisse.h"
+#include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
 #include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Panoramamacher.h"
@@ -199,14 +199,6 @@ uint64_t Pruefsumme(const imaging::cDIBSection& d)
     return h;
 }
 
-// Band work on that many threads for one scope.
-struct Fadenzahl {
-    explicit Fadenzahl(int anzahl) { platform::SetzeFaeden(anzahl); }
-    ~Fadenzahl() { platform::SetzeFaeden(0); }
-    Fadenzahl(const Fadenzahl&) = delete;
-    Fadenzahl& operator=(const Fadenzahl&) = delete;
-};
-
 // However many threads read ahead, tilt, blend and copy, the save run gives the bytes it gave on
 // one thread: offset seams both ways (so the tilt moves columns up and down), normal and 360°,
 // with and without the filled strips.
@@ -222,7 +214,7 @@ TEST_F(Lauf, SpeicherlaufGibtMitJederFadenzahlDieselbenBytes)
         for (const int faeden : {1, 2, 7}) {
             SCOPED_TRACE(testing::Message() << "360 " << f.rundum << ", filled " << f.auffuellen << ", threads "
                                             << faeden);
-            const Fadenzahl fadenzahl(faeden);
+            const testhilfe::Fadenzahl fadenzahl(faeden);
             Reihe({0, 150, 300});
             mMacher->Opt360 = f.rundum;
             mMacher->chkAuffuellen = f.auffuellen;
@@ -250,7 +242,7 @@ TEST_F(Lauf, GespeichertesPanoramaIstMitJederFadenzahlGleich)
     mMacher->Quelle[1].NahtX = 151;
     std::vector<std::string> dateien;
     for (const int faeden : {1, 2, 7}) {
-        const Fadenzahl fadenzahl(faeden);
+        const testhilfe::Fadenzahl fadenzahl(faeden);
         ASSERT_EQ(mMacher->PanoramaZusammensetzen(true).ergebnis, E::Fertig) << faeden;
         const std::string ziel = mOrdner + "panorama" + std::to_string(faeden) + ".jpg";
         ASSERT_EQ(panowerk::SchreibePanorama(mMacher->ErgebnisBild, ziel), "") << faeden;
@@ -298,7 +290,7 @@ TEST_F(Lauf, FehlendeArbeitskopieWirdInDerReihenfolgeDerPaareGemeldet)
     for (const Fall& f : {Fall{{0}, 0, 100}, Fall{{2}, 2, 149 + 267}, Fall{{1, 2}, 1, 100}}) {
         for (const int faeden : {1, 7}) {
             SCOPED_TRACE(testing::Message() << "missing " << f.gemeldet << ", threads " << faeden);
-            const Fadenzahl fadenzahl(faeden);
+            const testhilfe::Fadenzahl fadenzahl(faeden);
             Reihe({0, 150, 300});
             mMacher->Opt360 = false;
             mMacher->Quelle[0].NahtX = 150;

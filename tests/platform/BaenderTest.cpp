@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Baender.h"
+#include "support/Fadenzahl.h"
 #include "support/Wartefrist.h"
 
 namespace {
@@ -182,7 +183,7 @@ bool endet(std::future<void>& ende)
 // waits for still runs): the work goes on to its end on the threads of the new number.
 TEST(BaenderFaeden, ArbeitLaeuftZuEndeWennSichDieZahlAendert)
 {
-    platform::SetzeFaeden(2);
+    const testhilfe::Fadenzahl zwei(2);
     struct Lauf {
         std::vector<Band> baender;
         std::vector<int32_t> folge;
@@ -204,7 +205,6 @@ TEST(BaenderFaeden, ArbeitLaeuftZuEndeWennSichDieZahlAendert)
     ASSERT_TRUE(endet(ende)) << "the band work never ended";
     EXPECT_EQ(lauf->folge, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(platform::Faeden(), 3);
-    platform::SetzeFaeden(0);
 }
 
 // The number changes again and again while another thread starts band work after band work: each
@@ -220,7 +220,7 @@ TEST(BaenderFaeden, DieZahlAendertSichWaehrendAndereArbeitBeginnt)
     auto lauf = std::make_shared<Lauf>();
     std::future<void> arbeit = lauf->arbeitFertig.get_future();
     std::future<void> wechsel = lauf->wechselFertig.get_future();
-    platform::SetzeFaeden(2);
+    const testhilfe::Fadenzahl zwei(2);
     std::thread([lauf] {
         while (!lauf->aus)
             platform::Verteile(platform::Baender(16), [](const Band&) {});
@@ -236,7 +236,6 @@ TEST(BaenderFaeden, DieZahlAendertSichWaehrendAndereArbeitBeginnt)
     const bool gearbeitet = endet(arbeit);
     ASSERT_TRUE(gewechselt) << "a change of the number never ended";
     ASSERT_TRUE(gearbeitet) << "the band work never ended";
-    platform::SetzeFaeden(0);
 }
 
 TEST(BaenderFaeden, OhneVorgabeSovieleWieProzessoren)

@@ -1,16 +1,18 @@
 #pragma once
 // The picture workers held (`imaging::Nebenher`): while the hold lasts every one of them waits, and
 // so does whatever a window hands them, so a test sees the window before its pictures are in. The
-// hold ends with `Loslassen`, with the object, or after a minute at the latest, so a test that went
-// wrong fails instead of hanging.
+// hold ends with `Loslassen`, with the object, or after the tests' waiting time at the latest, so a
+// test that went wrong fails instead of hanging.
 
-#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 
+#include <gtest/gtest.h>
+
 #include "imaging/Bildarbeiter.h"
 #include "platform/Baender.h"
+#include "support/Wartefrist.h"
 
 namespace testhilfe {
 
@@ -25,11 +27,12 @@ public:
                     std::unique_lock sperre(stand->sperre);
                     ++stand->haltend;
                     stand->geaendert.notify_all();
-                    stand->geaendert.wait_for(sperre, std::chrono::minutes(1), [&] { return stand->los; });
+                    stand->geaendert.wait_for(sperre, kWartefrist, [&] { return stand->los; });
                 },
                 imaging::kVorrangSichtbar + 2);
         std::unique_lock sperre(mStand->sperre);
-        mStand->geaendert.wait(sperre, [&] { return mStand->haltend == anzahl; });
+        if (!mStand->geaendert.wait_for(sperre, kWartefrist, [&] { return mStand->haltend == anzahl; }))
+            ADD_FAILURE() << "the picture workers never all came to the hold";
     }
     ~Arbeiterhalt() { Loslassen(); }
     Arbeiterhalt(const Arbeiterhalt&) = delete;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/Wartefrist.h"
+
 namespace testhilfe {
 
 // The state letter of process `pid` ('R', 'S', 'T', 'Z', …); 0 when it is gone.
@@ -59,11 +61,11 @@ inline bool HilfsprozessLaeuft(const std::string& name, const std::string& argum
 }
 
 // Stops the first child of this process named `name` that is seen while `suchen` says so (within
-// a minute), and returns its id once it stands stopped; none when none was caught alive. SIGCONT
+// the tests' waiting time), and returns its id once it stands stopped; none when none was caught alive. SIGCONT
 // lets it go on, SIGKILL ends it.
 inline std::optional<long> HalteHilfsprozessAn(const std::string& name, const std::function<bool()>& suchen = {})
 {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto ende = std::chrono::steady_clock::now() + kWartefrist;
     while (std::chrono::steady_clock::now() < ende && (!suchen || suchen())) {
         for (const long pid : KinderNamens(name)) {
             if (::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)

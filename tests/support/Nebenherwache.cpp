@@ -1,10 +1,11 @@
 #include "support/Nebenherwache.h"
 
-#include <chrono>
 #include <future>
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include "support/Wartefrist.h"
 
 namespace testhilfe {
 
@@ -39,7 +40,7 @@ Nebenherwache::Nebenherwache(const std::string& ordner) : mVorher(album::haken()
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [geantwortet] { geantwortet->set_value(); }, Qt::QueuedConnection);
                 const bool frei =
-                    geantwortet->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+                    geantwortet->get_future().wait_for(kWartefrist) == std::future_status::ready;
                 const std::lock_guard sperre(mMutex);
                 mStand.fensterFrei = mStand.fensterFrei && frei;
             }
