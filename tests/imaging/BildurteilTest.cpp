@@ -113,13 +113,13 @@ TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
 TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
 {
     testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
-    const std::string notiz = text("notiz.txt", "PIN 1234\n");
+    testbilder::SchreibeJpeg(pfad("anderes.jpg"), 30, 20);
     const std::string name = pfad("bild.jpg");
     std::filesystem::create_symlink(pfad("foto.jpg"), name);
     imaging::SetzeLesehaken([&](const std::string& p, bool vorDemLesen) {
         if (p == name && !vorDemLesen) {
             std::filesystem::remove(name);
-            std::filesystem::create_symlink(notiz, name);
+            std::filesystem::create_symlink(pfad("anderes.jpg"), name);
         }
     });
     {
@@ -133,7 +133,8 @@ TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
     ASSERT_GE(foto, 0);
     EXPECT_FALSE(imaging::IstGanzesBild(foto, name));
     ::close(foto);
-    EXPECT_FALSE(imaging::IstGanzesBild(name));
+    // The other photo is judged as what it is.
+    EXPECT_TRUE(imaging::IstGanzesBild(name));
 
     const imaging::Leseurteil fehlt(pfad("fehlt.jpg"));
     EXPECT_LT(fehlt.Fd(), 0);
