@@ -1059,7 +1059,8 @@ TEST_P(SeitenbedienungTest, EinImSpielmodusGeoeffnetesAlbumSpieltAufJederSeiteMi
         seiten::frmNotePad* s = seite(name);
         ASSERT_NE(s, nullptr);
         seiten::Seitenflaeche& f = s->Flaeche();
-        EXPECT_FALSE(f.Lader().Laedt());
+        // Every element's picture is in; the page's own (its buttons) may still come.
+        EXPECT_FALSE(f.Lader().LaedtElemente());
         for (int32_t n = 1; n <= 2; ++n) {
             QVariant wert;
             ASSERT_FALSE(steuerung::Hole(f.Image1(n), QStringLiteral("Picture"), wert));
