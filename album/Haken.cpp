@@ -1,13 +1,16 @@
 #include "album/Haken.h"
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "platform/Fensterpost.h"
 
 namespace album {
 
@@ -28,20 +31,19 @@ Haken::Haken()
       GezeichneteFamilie([](const tSchrift&) { return std::string(); }),
       IstGanzesBild([](int, const std::string&) { return false; }),
       IstSpielbarerKlang([](int, const std::string&) { return false; }),
-      Nebenher([](const std::string&, const std::function<void(Fortgang&)>& arbeit) {
+      Nebenher([](std::string, Arbeit arbeit, Danach danach) {
           // Away from the calling thread even here: it may be a window's, where no file is read.
-          Fortgang fortgang;
-          std::exception_ptr fehler;
-          std::thread([&] {
+          std::thread([arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
+              Fortgang fortgang;
+              Ausgang ausgang;
               try {
                   arbeit(fortgang);
+                  ausgang.vollendet = !fortgang.Angehalten();
               } catch (...) {
-                  fehler = std::current_exception();
+                  ausgang.fehler = std::current_exception();
               }
-          }).join();
-          if (fehler)
-              std::rethrow_exception(fehler);
-          return !fortgang.Angehalten();
+              platform::PosteAnFenster([danach = std::move(danach), ausgang] { danach(ausgang); });
+          }).detach();
       }),
       Entferne([](const std::string& pfad) {
           std::error_code fehler;
@@ -50,9 +52,47 @@ Haken::Haken()
 {
 }
 
+namespace {
+
+std::atomic<int> gLaufend{0};
+
+}  // namespace
+
+void Nebenher(std::string text, Arbeit arbeit, Danach danach)
+{
+    ++gLaufend;
+    haken().Nebenher(std::move(text), std::move(arbeit), [danach = std::move(danach)](Ausgang ausgang) {
+        // Counted as running until the continuation has run, also when it throws.
+        struct Ende {
+            ~Ende() { --gLaufend; }
+        } ende;
+        danach(std::move(ausgang));
+    });
+}
+
+int LaufendeArbeiten() { return gLaufend.load(); }
+
 bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit)
 {
-    return haken().Nebenher(text, arbeit);
+    // A worker that asks for work runs it itself: the window's thread may be waiting for it.
+    if (platform::AbseitsDesFensters()) {
+        Fortgang fortgang;
+        arbeit(fortgang);
+        return !fortgang.Angehalten();
+    }
+    struct Ende {
+        Ausgang ausgang;
+        std::atomic<bool> da{false};  // set after `ausgang`: a queue may be run on another thread
+    };
+    const auto ende = std::make_shared<Ende>();
+    Nebenher(text, arbeit, [ende](Ausgang a) {
+        ende->ausgang = std::move(a);
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da.load(); });
+    if (ende->ausgang.fehler)
+        std::rethrow_exception(ende->ausgang.fehler);
+    return ende->ausgang.vollendet;
 }
 
 Haken& haken()

@@ -57,10 +57,11 @@ struct Haken {
     // forgets them copies nothing.
     std::function<bool(int fd, const std::string& name)> IstGanzesBild;
     std::function<bool(int fd, const std::string& name)> IstSpielbarerKlang;
-    // Runs `arbeit` away from the window's thread while the program waits and shows how far it
-    // got, saying `text`; false when the user stopped it (`Nebenlauf.h`). The default runs it on a
-    // thread of its own to its end while the caller waits, and passes on what it throws.
-    std::function<bool(const std::string& text, const std::function<void(Fortgang&)>& arbeit)> Nebenher;
+    // Starts `arbeit` away from the window's thread and returns at once; the program shows how far
+    // it got, saying `text`, and `danach` runs on the window's thread once the work has ended and
+    // its window is gone (`Nebenlauf.h`). The default runs it on a thread of its own to its end and
+    // hands `danach` to the window's thread (`platform::PosteAnFenster`).
+    std::function<void(std::string text, Arbeit arbeit, Danach danach)> Nebenher;
     // Removes a file, or a folder while it is empty, that a stopped save made in the album's folder
     // (`NimmZurueck`), on that save's worker. The default removes it.
     std::function<void(const std::string& pfad)> Entferne;

@@ -1,12 +1,14 @@
 #pragma once
 // Work on the user's files that may take long (copying photos into the album's folder, reading
-// pictures whole to judge them) runs away from the window's thread while the program waits for
-// it: the program shows how far it got and lets the user stop it (`Haken::Nebenher`). The work
-// itself touches none of the process-wide records; it takes what it needs as values and hands its
-// results back for the window's thread to apply.
+// pictures whole to judge them, an export, an archive) is one kind of job: it runs away from the
+// window's thread, the program shows how far it got and lets the user stop it
+// (`Haken::Nebenher`), and the caller goes on in a continuation on the window's thread once the
+// work has ended. The work itself touches none of the process-wide records; it takes what it
+// needs as values and hands its results back for the continuation to apply.
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -42,8 +44,29 @@ private:
     std::optional<std::string> mZuruecknahme;
 };
 
-// Runs `arbeit` through the program's `Haken::Nebenher`, `text` saying what it does, and returns
-// false when the user stopped it.
+// How a job ended: whether its work ran to its end (neither stopped nor failed), and what it threw.
+struct Ausgang {
+    bool vollendet = false;
+    std::exception_ptr fehler;
+};
+
+using Arbeit = std::function<void(Fortgang&)>;
+using Danach = std::function<void(Ausgang)>;
+
+// Starts `arbeit` away from the window's thread through the program's `Haken::Nebenher` and
+// returns at once, before it ran; `text` says what it does. The program shows how far it got
+// after half a second, with "Abbrechen". `danach` runs on the window's thread once the work (and
+// what it takes back) has ended and its window is gone, never inside this call. From any thread.
+void Nebenher(std::string text, Arbeit arbeit, Danach danach);
+
+// The jobs started whose continuation has not run to its end yet.
+[[nodiscard]] int LaufendeArbeiten();
+
+// THE FORM THAT WAITS, kept only until its last callers go on in a continuation; never use it in
+// new code. It runs `arbeit` as the form above does and returns once the work has ended, meanwhile
+// running the window's thread's event loop (`platform::WarteImFenster`); false when the user
+// stopped it, and what the work threw is thrown here. Called off the window's thread (work a
+// worker asks for), it runs `arbeit` there at once.
 [[nodiscard]] bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit);
 
 }  // namespace album

@@ -22,6 +22,7 @@
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
 #include "platform/Bildspeicher.h"
+#include "ui/Arbeitsfenster.h"
 #include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // Work that ran beside the window goes on from its event loop.
+    platform::RichteFensterpostEin();
     platform::SetzeSignalton([] { QApplication::beep(); });
 
     std::vector<std::string> argumente;
@@ -57,7 +60,9 @@ int main(int argc, char** argv)
     hauptfenster::Programmstart start(std::move(argumente), platform::EigenesProgramm());
     start.Zeige();
     const int ergebnis = QApplication::exec();
-    // Pictures still being read must not outlive what they use.
+    // Work still running (the program was told to end meanwhile) stops and takes back what it
+    // made; pictures still being read must not outlive what they use.
+    ui::BeendeArbeiten();
     imaging::BeendeBildarbeiter();
     return ergebnis;
 }

@@ -19,6 +19,7 @@
 #include "controls/host/Steuerregister.h"
 #include "pages/frmNotePad.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fensterfaden.h"
 #include "platform/Programmordner.h"
 #include "platform/Bildspeicher.h"
 #include "ui/FrageDialog.h"
@@ -47,6 +48,7 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
 {
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    platform::RichteFensterpostEin();
     hauptfenster::Programmstart start({}, "/usr/bin/brisora");
     QTimer takt;
     bool begonnen = false;

@@ -1,10 +1,15 @@
 #include "platform/Fensterfaden.h"
 
+#include <utility>
+
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+
+#include "platform/Fensterpost.h"
 
 namespace platform {
 
@@ -16,6 +21,26 @@ bool IstFensterfaden()
         return false;
     const QCoreApplication* anwendung = QCoreApplication::instance();
     return anwendung && qobject_cast<const QGuiApplication*>(anwendung) && anwendung->thread() == QThread::currentThread();
+}
+
+void RichteFensterpostEin()
+{
+    Fensterpost post;
+    post.poste = [](Fensterauftrag auftrag) {
+        // Gone with the application object at the end: what comes then has no window to go on in.
+        if (QCoreApplication* anwendung = QCoreApplication::instance())
+            QMetaObject::invokeMethod(anwendung, std::move(auftrag), Qt::QueuedConnection);
+    };
+    post.istFensterfaden = IstFensterfaden;
+    post.warte = [](const std::function<bool()>& fertig) {
+        // As an event loop that begins: a quit asked for before is not this loop's.
+        if (QCoreApplication* anwendung = QCoreApplication::instance())
+            QCoreApplication::removePostedEvents(anwendung, QEvent::Quit);
+        // Each call posted counts as an event, so the loop looks again once the last one has run.
+        while (!fertig())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    };
+    (void)SetzeFensterpost(std::move(post));
 }
 
 }  // namespace platform

@@ -7,4 +7,9 @@ namespace platform {
 // True on the window's thread of a program with windows; asks Qt nothing on any other thread.
 [[nodiscard]] bool IstFensterfaden();
 
+// Installs the post of a program with windows (platform/Fensterpost.h): calls go into the Qt
+// event loop of the window's thread, and the nested wait runs that loop. Once the application
+// object is made.
+void RichteFensterpostEin();
+
 }  // namespace platform

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "platform/Fensterpost.h"
 #include "ui/Fortschrittsfenster.h"
 #include "ui/Sanduhr.h"
 
@@ -23,70 +30,106 @@ constexpr int kZeigenNachMs = 500;
 // The bar's steps.
 constexpr int kSchritte = 1000;
 
+// The works running, for the program's end.
+struct Laufende {
+    std::mutex sperre;
+    std::condition_variable geendet;
+    std::set<std::shared_ptr<album::Fortgang>> fortgaenge;
+};
+
+Laufende& laufende()
+{
+    // Lives as long as the process: a work may end while the program ends.
+    static Laufende* l = new Laufende;
+    return *l;
+}
+
+// The program ends: what the works would have gone on with is not done.
+std::atomic<bool> gEnde{false};
+
 }  // namespace
 
-bool ArbeiteNebenher(QWidget* eigner, const std::string& was, const std::function<void(album::Fortgang&)>& arbeit)
+void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbeit, album::Danach danach)
 {
-    album::Fortgang fortgang;
-    const Sanduhr sanduhr;
+    auto fortgang = std::make_shared<album::Fortgang>();
+    auto* sanduhr = new Sanduhr;
     // Work started under a modal window (the wizard's build) belongs to that window, or its
     // "Abbrechen" could not be reached.
     if (QWidget* modal = QApplication::activeModalWidget())
         eigner = modal;
-    // Takes the program's input from now on, shown or not; stopped, it hides and the work ends.
-    Fortschrittsfenster fenster(QStringLiteral("Brisora"), eigner);
-    fenster.setObjectName(QStringLiteral("Arbeitsfenster"));
+    // Takes the program's input from now on, shown or not; stopped, the work ends and the window
+    // goes with it.
+    auto* fenster = new Fortschrittsfenster(QStringLiteral("Brisora"), eigner);
+    fenster->setObjectName(QStringLiteral("Arbeitsfenster"));
     const QString text = QString::fromStdString(was);
-    fenster.HalteBreitFuer(text);
+    fenster->HalteBreitFuer(text);
     // Closing the main window stops the work too; the main window closes once the work has
     // stopped, so its questions about unsaved work never meet a copy still under way.
-    QObject::connect(&fenster, &QDialog::rejected, &fenster, [&] { fortgang.halt = true; });
-    QEventLoop schleife;
-    std::atomic<bool> fertig{false};
-    std::exception_ptr fehler;
-    std::thread laeufer([&] {
-        try {
-            arbeit(fortgang);
-        } catch (...) {
-            fehler = std::current_exception();
-        }
-        fertig = true;
-        QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    const auto zeige = [&] {
+    QObject::connect(fenster, &QDialog::rejected, fenster, [fortgang] { fortgang->halt = true; });
+    const auto zeige = [fenster, fortgang, text] {
         // Stopped, the window keeps its text until the work says what it takes back, which
         // cannot be stopped.
-        if (const auto zurueck = fortgang.Zuruecknahme()) {
-            fenster.Unaufhaltsam();
-            fenster.Zeige(QString::fromStdString(*zurueck), 0, 0);
+        if (const auto zurueck = fortgang->Zuruecknahme()) {
+            fenster->Unaufhaltsam();
+            fenster->Zeige(QString::fromStdString(*zurueck), 0, 0);
             return;
         }
-        if (fenster.Abgebrochen())
+        if (fenster->Abgebrochen())
             return;
-        const uint64_t gesamt = std::max<uint64_t>(fortgang.gesamt.load(), 1);
-        const uint64_t getan = std::min(fortgang.getan.load(), gesamt);
-        fenster.Zeige(text, static_cast<int>(getan * kSchritte / gesamt), kSchritte);
+        const uint64_t gesamt = std::max<uint64_t>(fortgang->gesamt.load(), 1);
+        const uint64_t getan = std::min(fortgang->getan.load(), gesamt);
+        fenster->Zeige(text, static_cast<int>(getan * kSchritte / gesamt), kSchritte);
     };
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, &fenster, zeige);
-    QTimer::singleShot(kZeigenNachMs, &fenster, [&] {
+    auto* takt = new QTimer(fenster);
+    QObject::connect(takt, &QTimer::timeout, fenster, zeige);
+    QTimer::singleShot(kZeigenNachMs, fenster, [zeige, takt] {
         zeige();
-        takt.start(100);
+        takt->start(100);
     });
-    while (!fertig) {
-        schleife.exec();
-        if (fertig)
-            break;
-        // The program is ending (its event loops are told to quit): the work stops, and the
-        // questions it may still ask the window's thread are answered while it does.
-        fortgang.halt = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        Laufende& l = laufende();
+        const std::lock_guard sperre(l.sperre);
+        l.fortgaenge.insert(fortgang);
     }
-    laeufer.join();
-    fenster.hide();
-    if (fehler)
-        std::rethrow_exception(fehler);
-    return !fortgang.Angehalten();
+    std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach), fenster, sanduhr]() mutable {
+        album::Ausgang ausgang;
+        try {
+            arbeit(*fortgang);
+            ausgang.vollendet = !fortgang->Angehalten();
+        } catch (...) {
+            ausgang.fehler = std::current_exception();
+        }
+        arbeit = nullptr;  // what it holds goes here, off the window's thread
+        platform::PosteAnFenster([fenster, sanduhr, danach = std::move(danach), ausgang] {
+            // Hidden first: a window deleted while shown counts as closed by the user.
+            fenster->hide();
+            delete fenster;
+            delete sanduhr;
+            if (!gEnde)
+                danach(ausgang);
+        });
+        Laufende& l = laufende();
+        const std::lock_guard sperre(l.sperre);
+        l.fortgaenge.erase(fortgang);
+        l.geendet.notify_all();
+    }).detach();
+}
+
+bool ArbeiteNebenher(QWidget* eigner, const std::string& text, const std::function<void(album::Fortgang&)>& arbeit)
+{
+    struct Ende {
+        album::Ausgang ausgang;
+        bool da = false;
+    };
+    const auto ende = std::make_shared<Ende>();
+    ArbeiteNebenher(eigner, text, arbeit, [ende](album::Ausgang a) {
+        ende->ausgang = std::move(a);
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da; });
+    if (ende->ausgang.fehler)
+        std::rethrow_exception(ende->ausgang.fehler);
+    return ende->ausgang.vollendet;
 }
 
 void AufDemFensterfaden(const std::function<void()>& tun)
@@ -96,6 +139,21 @@ void AufDemFensterfaden(const std::function<void()>& tun)
         tun();
     else
         QMetaObject::invokeMethod(anwendung, tun, Qt::BlockingQueuedConnection);
+}
+
+void BeendeArbeiten()
+{
+    gEnde = true;
+    Laufende& l = laufende();
+    std::unique_lock sperre(l.sperre);
+    for (const auto& fortgang : l.fortgaenge)
+        fortgang->halt = true;
+    // A work may still ask the window's thread a question (`AufDemFensterfaden`) on its way out.
+    while (!l.geendet.wait_for(sperre, std::chrono::milliseconds(10), [&] { return l.fortgaenge.empty(); })) {
+        sperre.unlock();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sperre.lock();
+    }
 }
 
 }  // namespace ui

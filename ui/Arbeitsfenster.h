@@ -1,10 +1,11 @@
 #pragma once
-// Work on the user's files that may take long runs on a thread of its own while the program waits
-// for it in a progress window (`Fortschrittsfenster`, whose input lock holds from the start): after
-// half a second the window shows how far the work got, with "Abbrechen". It belongs to the window
-// it waits for, and "Abbrechen", Escape or its closing ask the work to stop
+// Work on the user's files that may take long runs on a thread of its own behind a progress window
+// (`Fortschrittsfenster`, whose input lock holds from the start), while the window's thread goes
+// on: after half a second the window shows how far the work got, with "Abbrechen". It belongs to
+// the window it blocks, and "Abbrechen", Escape or its closing ask the work to stop
 // (`album::Fortgang::halt`); the window stays, saying what the stopped work takes back
-// (`album::Fortgang::NimmtZurueck`), and the call returns once the work has ended.
+// (`album::Fortgang::NimmtZurueck`), and goes once the work has ended. Then the caller's
+// continuation runs on the window's thread.
 
 #include <functional>
 #include <string>
@@ -15,15 +16,26 @@ class QWidget;
 
 namespace ui {
 
-// Runs `arbeit` on a thread of its own, the window saying `text` and belonging to `eigner` (the
-// main window, or the dialog in front of it); true when it ran to its end, false when the user
-// stopped it. An exception `arbeit` throws reaches the caller once the thread has ended.
+// Starts `arbeit` on a thread of its own and returns at once, before it ran; the window says
+// `text` and belongs to `eigner` (the main window, or the dialog in front of it). `danach` runs
+// on the window's thread once the work has ended and the window is gone, with whether it ran to
+// its end and what it threw. On the window's thread.
+void ArbeiteNebenher(QWidget* eigner, const std::string& text, album::Arbeit arbeit, album::Danach danach);
+
+// THE FORM THAT WAITS, kept only until its last caller goes on in a continuation; never use it in
+// new code. The same as above, returning once the work has ended while the window's thread's
+// event loop runs (`platform::WarteImFenster`): true when it ran to its end, false when the user
+// stopped it; what `arbeit` threw is thrown here.
 [[nodiscard]] bool ArbeiteNebenher(QWidget* eigner, const std::string& text,
                                    const std::function<void(album::Fortgang&)>& arbeit);
 
 // Runs `tun` on the window's thread and returns once it has run: at once when called there, else
-// through that thread's event loop, which runs while `ArbeiteNebenher` waits. So the work asks its
-// questions where the windows are and takes the answer back.
+// through that thread's event loop. So the work asks its questions where the windows are and takes
+// the answer back.
 void AufDemFensterfaden(const std::function<void()>& tun);
+
+// The end of the program, once its event loop has ended: every work still running is asked to stop
+// and is waited for, with what it takes back; their continuations do not run.
+void BeendeArbeiten();
 
 }  // namespace ui

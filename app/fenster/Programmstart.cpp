@@ -67,6 +67,7 @@
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Dateien.h"
 #include "platform/Fensterfaden.h"
+#include "platform/Fensterpost.h"
 #include "platform/Klangpruefung.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
@@ -462,17 +463,18 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     // the copy is made from.
     haken.IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
     haken.IstSpielbarerKlang = [](int fd, const std::string&) { return platform::IstSpielbarerKlang(fd); };
-    // The copies run away from the window's thread, in a window of the one in front.
-    // Work asked for on a worker already (a web page's sound made while its page is written there)
-    // runs where it is.
-    haken.Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
-        if (!platform::IstFensterfaden()) {
-            album::Fortgang fortgang;
-            arbeit(fortgang);
-            return true;
-        }
-        QWidget* eigner = QApplication::activeModalWidget();
-        return ui::ArbeiteNebenher(eigner ? eigner : frmMDI::Instanz(), text, arbeit);
+    // Long work runs away from the window's thread, in a window of the one in front. Work a worker
+    // asks for (a web page's sound made while its page is written there) is started from the
+    // window's thread, where its window is.
+    haken.Nebenher = [](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        auto starte = [text = std::move(text), arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
+            QWidget* eigner = QApplication::activeModalWidget();
+            ui::ArbeiteNebenher(eigner ? eigner : frmMDI::Instanz(), text, std::move(arbeit), std::move(danach));
+        };
+        if (platform::IstFensterfaden())
+            starte();
+        else
+            platform::PosteAnFenster(std::move(starte));
     };
     // F1: a dialog's own Help button; any other window its own topic, else that of the window it
     // belongs to.

@@ -663,9 +663,9 @@ TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
         return ganz;
     };
     const auto nebenher = album::haken().Nebenher;
-    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [&, nebenher](std::string text, album::Arbeit arbeit, album::Danach danach) {
         fs::remove(berg);
-        return nebenher(text, arbeit);
+        nebenher(std::move(text), std::move(arbeit), std::move(danach));
     };
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
@@ -861,15 +861,15 @@ TEST_P(AlbumablageTest, EinGescheitertesSpeichernUnterEntferntSeineKopienNebenDe
     std::vector<std::thread::id> faeden;
     std::mutex sperre;
     const auto nebenher = album::haken().Nebenher;
-    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [&, nebenher](std::string text, album::Arbeit arbeit, album::Danach danach) {
         texte.push_back(text);
-        return nebenher(text, [&](album::Fortgang& fortgang) {
+        nebenher(std::move(text), [&, arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
             {
                 const std::lock_guard faden(sperre);
                 faeden.push_back(std::this_thread::get_id());
             }
             arbeit(fortgang);
-        });
+        }, std::move(danach));
     };
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
@@ -899,12 +899,13 @@ TEST_P(AlbumablageTest, EinSpaeterHaltNimmtDieKopienZurueck)
                                             : "Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...";
     bool spaet = false;
     const auto nebenher = album::haken().Nebenher;
-    album::haken().Nebenher = [&, nebenher](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
-        const bool fertig = nebenher(text, arbeit);
-        if (text != kopieren || spaet)
-            return fertig;
-        spaet = true;
-        return false;
+    album::haken().Nebenher = [&, nebenher](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        // The first copy ends as one stopped after its last look.
+        const bool halt = text == kopieren && !std::exchange(spaet, true);
+        nebenher(std::move(text), std::move(arbeit), [halt, danach = std::move(danach)](album::Ausgang ausgang) {
+            ausgang.vollendet = ausgang.vollendet && !halt;
+            danach(std::move(ausgang));
+        });
     };
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();

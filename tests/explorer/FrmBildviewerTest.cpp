@@ -381,9 +381,9 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
     const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
     ::setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
     std::vector<std::string> arbeiten;
-    album::haken().Nebenher = [&](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [&](std::string text, album::Arbeit arbeit, album::Danach danach) {
         arbeiten.push_back(text);
-        return ui::ArbeiteNebenher(fenster.get(), text, arbeit);
+        ui::ArbeiteNebenher(fenster.get(), text, std::move(arbeit), std::move(danach));
     };
     dialoge->dateien = {ordner + "/scanimage.jpg"};
     testhilfe::Nebenherwache::Stand stand;

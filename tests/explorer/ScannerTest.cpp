@@ -16,6 +16,7 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Albumladeumgebung.h"
+#include "platform/Fensterpost.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/cDIBSection.h"
@@ -172,12 +173,12 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
     fs::create_directories(pfad("bilder"));
     mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
     std::vector<std::string> texte;
-    album::haken().Nebenher = [&](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [&](std::string text, album::Arbeit arbeit, album::Danach danach) {
         texte.push_back(text);
         album::Fortgang fortgang;
         fortgang.halt = true;
         arbeit(fortgang);
-        return false;
+        platform::PosteAnFenster([danach] { danach({}); });
     };
     EXPECT_FALSE(ImportiereScan(pfad("bilder")));
     album::haken().Nebenher = album::Haken().Nebenher;

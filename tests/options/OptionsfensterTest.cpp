@@ -23,6 +23,7 @@
 #include "options/Optionsfenster.h"
 #include "options/vorlagen/Vorlagenimport.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterfaden.h"
 #include "support/Hilfezitate.h"
 #include "support/Nebenherwache.h"
 #include "support/Riesenbild.h"
@@ -37,7 +38,11 @@ QApplication& Anwendung()
     static int argc = 1;
     static char name[] = "options_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* anwendung = new QApplication(argc, argv);
+    static QApplication* anwendung = [] {
+        auto* a = new QApplication(argc, argv);
+        platform::RichteFensterpostEin();
+        return a;
+    }();
     return *anwendung;
 }
 
@@ -311,8 +316,8 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
     for (const auto& [name, bytes] : {std::pair{"Gross.vor", &vor}, std::pair{"riesig.png", &riesig}})
         ASSERT_GE(zip_file_add(za, name, zip_source_buffer(za, bytes->data(), bytes->size(), 0), 0), 0);
     ASSERT_EQ(zip_close(za), 0);
-    album::haken().Nebenher = [](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
-        return ui::ArbeiteNebenher(QApplication::activeWindow(), text, arbeit);
+    album::haken().Nebenher = [](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        ui::ArbeiteNebenher(QApplication::activeWindow(), text, std::move(arbeit), std::move(danach));
     };
     {
         testhilfe::Nebenherwache wache(pfad("archiv"));

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "platform/Fensterfaden.h"
+
 namespace drucktest {
 
 inline void SichereAnwendung()
@@ -10,8 +12,10 @@ inline void SichereAnwendung()
     static int argc = 1;
     static char name[] = "print_tests";
     static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
         new QApplication(argc, argv);
+        platform::RichteFensterpostEin();
+    }
 }
 
 }  // namespace drucktest

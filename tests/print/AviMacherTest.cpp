@@ -17,6 +17,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Bilddateien.h"
+#include "platform/Fensterpost.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
@@ -285,13 +286,13 @@ TEST_F(AviMacherTest, AStoppedReadOfABitmapEndsTheConversion)
         bitmap("fotos/" + std::string(1, static_cast<char>('a' + k)) + ".bmp", 4, 4, k);
     int lesungen = 0;
     // The three conversions run; the read of the first converted bitmap is stopped, and no other.
-    album::haken().Nebenher = [&lesungen](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [&lesungen](std::string text, album::Arbeit arbeit, album::Danach danach) {
         if (++lesungen != 4)
-            return album::Haken().Nebenher(text, arbeit);
+            return album::Haken().Nebenher(std::move(text), std::move(arbeit), std::move(danach));
         album::Fortgang fortgang;
         fortgang.halt = true;
         arbeit(fortgang);
-        return false;
+        platform::PosteAnFenster([danach] { danach({}); });
     };
     druck::AviMacher m;
     const album::Nachrichten nachrichten = m.Timer1_Timer(ordner, {{"a.bmp", true}, {"b.bmp", true}, {"c.bmp", true}});
@@ -370,11 +371,11 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     fs::permissions(pfad("v.avi"), fs::perms::owner_read | fs::perms::owner_write);
 
     // Stopped by the user: the old file stays, and there is nothing to say.
-    album::haken().Nebenher = [](const std::string&, const std::function<void(album::Fortgang&)>& arbeit) {
+    album::haken().Nebenher = [](std::string, album::Arbeit arbeit, album::Danach danach) {
         album::Fortgang fortgang;
         fortgang.halt = true;
         arbeit(fortgang);
-        return false;
+        platform::PosteAnFenster([danach] { danach({}); });
     };
     const auto gestoppt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(gestoppt.wert);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 
 namespace testhilfe {
@@ -26,8 +27,8 @@ void zaehleDazu(std::map<std::string, int>& ziel, const std::map<std::string, in
 
 Nebenherwache::Nebenherwache(const std::string& ordner) : mVorher(album::haken().Nebenher), mOeffnungen(ordner)
 {
-    album::haken().Nebenher = [this](const std::string& text, const std::function<void(album::Fortgang&)>& arbeit) {
-        return mVorher(text, [this, &arbeit](album::Fortgang& fortgang) {
+    album::haken().Nebenher = [this](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        mVorher(std::move(text), [this, arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
             std::map<std::string, int> vorher;
             {
                 const std::lock_guard sperre(mMutex);
@@ -47,12 +48,14 @@ Nebenherwache::Nebenherwache(const std::string& ordner) : mVorher(album::haken()
             arbeit(fortgang);
             const std::lock_guard sperre(mMutex);
             zaehleDazu(mStand.drinnen, vorher, mOeffnungen.Zaehle());
-        });
+        }, std::move(danach));
     };
 }
 
 Nebenherwache::~Nebenherwache()
 {
+    // The works watched look at this watch until they end.
+    (void)WarteAufArbeiten();
     album::haken().Nebenher = mVorher;
 }
 

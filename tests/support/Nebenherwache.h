@@ -28,7 +28,7 @@ public:
 
     // Watches the opens of the files in `ordner`.
     explicit Nebenherwache(const std::string& ordner);
-    // The hook as it was.
+    // The hook as it was, once the works watched have ended.
     ~Nebenherwache();
     Nebenherwache(const Nebenherwache&) = delete;
     Nebenherwache& operator=(const Nebenherwache&) = delete;
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] Stand Jetzt();
 
 private:
-    std::function<bool(const std::string&, const std::function<void(album::Fortgang&)>&)> mVorher;
+    decltype(album::Haken::Nebenher) mVorher;
     std::mutex mMutex;
     Oeffnungen mOeffnungen;
     Stand mStand;

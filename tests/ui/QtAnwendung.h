@@ -1,7 +1,10 @@
 #pragma once
-// One application object for all widget tests of the program (offscreen under ctest).
+// One application object for all widget tests of the program (offscreen under ctest), whose
+// event loop takes what work beside the window goes on with, as the program's does.
 
 #include <QApplication>
+
+#include "platform/Fensterfaden.h"
 
 namespace testhilfe {
 
@@ -10,7 +13,11 @@ inline QApplication& Anwendung()
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* anwendung = new QApplication(argc, argv);
+    static QApplication* anwendung = [] {
+        auto* a = new QApplication(argc, argv);
+        platform::RichteFensterpostEin();
+        return a;
+    }();
     return *anwendung;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Calls handed to the window's thread from any thread: the continuation of work that ran on a
+// worker goes on there, from that thread's event loop, never inside the call that hands it over.
+// One process-wide hook, widget-free: a program with windows installs a post into its event loop
+// (`RichteFensterpostEin`, platform/Fensterfaden.h); until one is installed the calls wait in a
+// queue, which a program without windows (the core's tests) runs with `ArbeiteFensterpostAb`.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+namespace platform {
+
+using Fensterauftrag = std::function<void()>;
+
+struct Fensterpost {
+    // Hands `auftrag` to the window's thread's event loop; called from any thread.
+    std::function<void(Fensterauftrag auftrag)> poste;
+    // Whether the calling thread is the window's.
+    std::function<bool()> istFensterfaden;
+    // Lets the window's thread's event loop run, user input included, until `fertig` holds. Only
+    // the form of `album::Nebenher` that waits uses it, and goes with it.
+    std::function<void(const std::function<bool()>& fertig)> warte;
+};
+
+// Installs the post (one without `poste` stands for the queue) and returns the one before.
+Fensterpost SetzeFensterpost(Fensterpost post);
+
+// Hands `auftrag` to the window's thread: through the installed post, else into the queue.
+void PosteAnFenster(Fensterauftrag auftrag);
+
+// Whether the calling thread is known not to be the window's: false where no post is installed.
+[[nodiscard]] bool AbseitsDesFensters();
+
+// Runs, with no post installed, what the queue holds and what comes in meanwhile, first waiting up
+// to `warte` for a call when it is empty; returns how many ran. The calls run on the calling thread.
+size_t ArbeiteFensterpostAb(std::chrono::milliseconds warte = std::chrono::milliseconds(0));
+
+// The installed post's `warte`; with none, the queue is run on the calling thread until `fertig` holds.
+void WarteImFenster(const std::function<bool()>& fertig);
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// Long work behind its progress window: the call hands the work to a thread of its own and returns
+// at once, the window's thread answers the user meanwhile, and the caller goes on in its
+// continuation on the window's thread once the work has ended and its window is gone; Escape on
+// the window stops the work, and what the work throws reaches the continuation.
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "album/Haken.h"
+#include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
+#include "support/Wartefrist.h"
+#include "tests/ui/QtAnwendung.h"
+#include "ui/Arbeitsfenster.h"
+
+namespace {
+
+using testhilfe::WarteAufArbeiten;
+using testhilfe::WarteBis;
+
+// Holds a worker until `gesetzt`, at most the tests' waiting time: a run that never gets there
+// fails instead of hanging.
+void halteBis(const std::atomic<bool>& gesetzt)
+{
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!gesetzt && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+QWidget* arbeitsfenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Arbeitsfenster"))
+            return w;
+    return nullptr;
+}
+
+// What a continuation saw when it ran.
+struct Fortsetzung {
+    int laeufe = 0;
+    bool aufDemFensterfaden = false;
+    bool fensterWeg = false;
+    album::Ausgang ausgang;
+
+    album::Danach danach()
+    {
+        return [this](album::Ausgang a) {
+            ++laeufe;
+            aufDemFensterfaden = std::this_thread::get_id() == mFensterfaden;
+            fensterWeg = arbeitsfenster() == nullptr;
+            ausgang = std::move(a);
+        };
+    }
+
+private:
+    std::thread::id mFensterfaden = std::this_thread::get_id();
+};
+
+class Arbeitsfenster : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        mHaupt = std::make_unique<QMainWindow>();
+        mHaupt->show();
+        // As the program wires it: the windows of its work belong to its main window.
+        album::haken().Nebenher = [this](std::string text, album::Arbeit arbeit, album::Danach danach) {
+            ui::ArbeiteNebenher(mHaupt.get(), text, std::move(arbeit), std::move(danach));
+        };
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(WarteAufArbeiten());
+        album::haken().Zuruecksetzen();
+        mHaupt.reset();
+        AlbumTest::TearDown();
+    }
+
+    std::unique_ptr<QMainWindow> mHaupt;
+};
+
+// The call returns before the work has run; while the work runs the window's thread takes a key
+// posted to a window the user may answer (a question shown meanwhile); once the work is in, the
+// continuation runs once, on the window's thread, with the progress window gone.
+TEST_F(Arbeitsfenster, DerAufrufWartetNichtUndDieFortsetzungKommtEinmalNachDemFenster)
+{
+    std::atomic<bool> los{false}, gelaufen{false};
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Bilder werden gelesen ...",
+        [&](album::Fortgang& fortgang) {
+            halteBis(los);
+            fortgang.getan = fortgang.gesamt = 1;
+            gelaufen = true;
+        },
+        fortsetzung.danach());
+    EXPECT_FALSE(gelaufen);
+    EXPECT_NE(arbeitsfenster(), nullptr);
+
+    QLineEdit frage;
+    frage.setWindowModality(Qt::ApplicationModal);
+    frage.show();
+    QCoreApplication::postEvent(&frage, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    EXPECT_TRUE(WarteBis([&] { return frage.text() == QStringLiteral("a"); }));
+    EXPECT_FALSE(gelaufen);
+    EXPECT_EQ(fortsetzung.laeufe, 0);
+
+    los = true;
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_TRUE(fortsetzung.aufDemFensterfaden);
+    EXPECT_TRUE(fortsetzung.fensterWeg);
+    EXPECT_TRUE(fortsetzung.ausgang.vollendet);
+    EXPECT_FALSE(fortsetzung.ausgang.fehler);
+    // Nothing comes after.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+}
+
+// Escape on the window, shown after half a second, reaches the work as its stop; the work then
+// takes back what it made, which cannot be stopped, while the window stays and says so; the
+// continuation learns that the work did not run to its end.
+TEST_F(Arbeitsfenster, EscapeHaeltDieArbeitAnUndDieFortsetzungErfaehrtEs)
+{
+    std::atomic<bool> angehalten{false}, gesagt{false};
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Dateien werden kopiert ...",
+        [&](album::Fortgang& fortgang) {
+            fortgang.gesamt = 2;
+            fortgang.getan = 1;
+            halteBis(fortgang.halt);
+            angehalten = fortgang.Angehalten();
+            fortgang.NimmtZurueck("Kopien werden entfernt ...");
+            halteBis(gesagt);
+        },
+        fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return fenster->isVisible(); }));
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    auto* zeile = fenster->findChild<QLabel*>(QStringLiteral("lblSchritt"));
+    ASSERT_TRUE(WarteBis([&] { return zeile->text() == QStringLiteral("Kopien werden entfernt ..."); }));
+    EXPECT_TRUE(angehalten);
+    EXPECT_FALSE(fenster->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->isEnabled());
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fortsetzung.laeufe, 0);
+    gesagt = true;
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_TRUE(fortsetzung.fensterWeg);
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_FALSE(fortsetzung.ausgang.fehler);
+}
+
+// What the work throws reaches the continuation, on the window's thread, and the window is gone.
+TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
+{
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Bilder werden gelesen ...", [](album::Fortgang&) { throw std::runtime_error("kaputt"); },
+        fortsetzung.danach());
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_TRUE(fortsetzung.aufDemFensterfaden);
+    EXPECT_TRUE(fortsetzung.fensterWeg);
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    ASSERT_TRUE(fortsetzung.ausgang.fehler);
+    try {
+        std::rethrow_exception(fortsetzung.ausgang.fehler);
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "kaputt");
+    }
+}
+
+}  // namespace
