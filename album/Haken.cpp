@@ -8,6 +8,7 @@
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "platform/Lesehalt.h"
 
 namespace album {
 
@@ -52,7 +53,11 @@ Haken::Haken()
 
 bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit)
 {
-    return haken().Nebenher(text, arbeit);
+    // The reads and writes of the work stop inside their decoders when the user stops it.
+    return haken().Nebenher(text, [&arbeit](Fortgang& fortgang) {
+        const platform::Lesehalt halt(fortgang.halt);
+        arbeit(fortgang);
+    });
 }
 
 Haken& haken()

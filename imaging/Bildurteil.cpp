@@ -10,6 +10,7 @@
 
 #include "imaging/Bildladen.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 
 namespace imaging {
@@ -77,8 +78,8 @@ bool IstGanzesBild(int fd, const std::string& name)
         return *bekannt;
     bool ganz = false;
     (void)LadeBildAus(fd, name, {}, &ganz);
-    // What changed while it was read is judged anew next time.
-    if (StandVon(fd) == stand)
+    // What changed while it was read is judged anew next time, and a read stopped is no judgement.
+    if (StandVon(fd) == stand && !platform::LesenAngehalten())
         urteile().Merke(*stand, name, ganz);
     return ganz;
 }
@@ -145,7 +146,8 @@ Leseurteil::~Leseurteil()
 
 void Leseurteil::Merke(bool ganz) const
 {
-    if (mName.empty())
+    // A read stopped is no judgement.
+    if (mName.empty() || platform::LesenAngehalten())
         return;
     rufeLesehaken(mName, false);
     if (mStand && StandVon(mFd) == mStand)

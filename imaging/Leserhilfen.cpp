@@ -10,7 +10,7 @@ namespace imaging::leser {
 
 bool GroesseErlaubt(int64_t breite, int64_t hoehe)
 {
-    return breite >= 1 && hoehe >= 1 && breite <= kGroesstePixelzahl && hoehe <= kGroesstePixelzahl &&
+    return breite >= 1 && hoehe >= 1 && breite <= platform::kGroessteSeite && hoehe <= platform::kGroessteSeite &&
            breite * hoehe <= kGroesstePixelzahl;
 }
 

@@ -25,7 +25,8 @@ enum class Bildlesefehler {
     Beschaedigt,    // contents the header contradicts (a palette index beyond 255, a missing colour map)
 };
 
-// Whether a picture of width × height pixels is at least 1 × 1 and within the pixel limit.
+// Whether a picture of width × height pixels is at least 1 × 1, within the pixel limit and no side
+// longer than a bitmap's (`platform::kGroessteSeite`).
 [[nodiscard]] bool GroesseErlaubt(int64_t breite, int64_t hoehe);
 // `GroesseErlaubt`, and for a packing that gives at most `pixelJeByte` pixels a byte (0: no such
 // bound) no more pixels than a file of `bytes` bytes can hold.

@@ -6,6 +6,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <png.h>
@@ -14,6 +15,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Geraetekontext.h"
+#include "platform/Lesehalt.h"
 
 namespace imaging {
 
@@ -91,6 +93,13 @@ void pngWarnung(png_structp png, png_const_charp text)
     melde(*static_cast<Lesequelle*>(png_get_error_ptr(png)), "warning", text);
 }
 
+// After each row (of each pass): the stop put up for the thread ends the read there.
+void nachZeile(png_structp png, png_uint_32, int)
+{
+    if (platform::LesenAngehalten())
+        png_error(png, "stopped");
+}
+
 // One read of a PNG: libpng's structures and what the read found, kept outside the function that
 // holds the jump back, whose locals stay trivial.
 struct Lesung {
@@ -131,12 +140,13 @@ bool beginne(Lesung& l, int fd, const std::function<void(const std::string&)>* s
         l.fehler = leser::Bildlesefehler::Unlesbar;
         return false;
     }
-    // libpng refuses sides beyond the limit as it reads IHDR; the area is checked after it.
-    const auto seite = static_cast<png_uint_32>(std::min<int64_t>(leser::kGroesstePixelzahl, PNG_UINT_31_MAX));
-    png_set_user_limits(l.png, seite, seite);
+    // libpng refuses a side longer than a bitmap's as it reads IHDR, before it allocates for the
+    // rows; the area is checked after it.
+    png_set_user_limits(l.png, platform::kGroessteSeite, platform::kGroessteSeite);
     png_set_chunk_cache_max(l.png, kHoechsteZusatzchunks);
     png_set_chunk_malloc_max(l.png, kGroessterZusatzchunk);
     png_set_read_fn(l.png, &l.quelle, lies);
+    png_set_read_status_fn(l.png, nachZeile);
     return true;
 }
 
@@ -335,10 +345,11 @@ platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool 
         }
     }
     // One row, and for an interlaced file the rows taken: never kept past the read, as they can
-    // come near a whole picture.
-    std::vector<uint8_t> zeilen((slots + 1) * p.zeilenBytes);
-    p.zeilen = zeilen.data();
-    return dekodiereFuer(l, p, zeilen.data() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
+    // come near a whole picture. Left unfilled, they take memory only as the rows come, so a file
+    // cut short costs no more than its rows read: never more than the whole read.
+    const auto zeilen = std::make_unique_for_overwrite<uint8_t[]>((slots + 1) * p.zeilenBytes);
+    p.zeilen = zeilen.get();
+    return dekodiereFuer(l, p, zeilen.get() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
 }
 
 // `LadePng`, for the size `fuer` names when it is given.

@@ -6,7 +6,6 @@
 // before anything is allocated for them; a damaged or truncated frame gives an error kind, never
 // a partial frame.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,9 +54,9 @@ struct Grenzen {
 // Keeps a share of the caller's bytes. One thread at a time.
 class GifLeser {
 public:
-    // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A raised `halt`
-    // stops a frame being decoded (checked for each row).
-    explicit GifLeser(QByteArray bytes, Grenzen grenzen = {}, const std::atomic<bool>* halt = nullptr);
+    // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A stop put up for
+    // the thread (`Lesehalt.h`) stops a frame being decoded (looked at for each row).
+    explicit GifLeser(QByteArray bytes, Grenzen grenzen = {});
     ~GifLeser();
     GifLeser(const GifLeser&) = delete;
     GifLeser& operator=(const GifLeser&) = delete;
@@ -80,7 +79,6 @@ private:
 
     QByteArray mBytes;
     Grenzen mGrenzen;
-    const std::atomic<bool>* mHalt;
     std::unique_ptr<Zustaende> mIntern;
     GifFehler mZustand = GifFehler::Keiner;
     int32_t mScreenBreite = 0;

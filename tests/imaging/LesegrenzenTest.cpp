@@ -1,0 +1,285 @@
+// The bounds of the picture reading, each at its bound and one past it, and the one stop that ends
+// a read inside its decoder: a file made to cost a reader dearly is refused by its one decoder and
+// never tried another way; a read stopped gives no picture and no judgement.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "album/Nebenlauf.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildurteil.h"
+#include "imaging/Nebenlesung.h"
+#include "imaging/PngDatei.h"
+#include "imaging/TiffDatei.h"
+#include "platform/Lesehalt.h"
+#include "support/Fangdateien.h"
+#include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
+
+namespace {
+
+using imaging::leser::Bildlesefehler;
+
+class Lesegrenzen : public testhilfe::AlbumTest {
+protected:
+    // The picture of the file as a page reads it, and whether it came whole.
+    std::pair<platform::PicturePtr, bool> lies(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        bool ganz = false;
+        platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name), {}, &ganz);
+        return {std::move(bild), ganz};
+    }
+};
+
+// A scan repeated costs a pass over the picture each: the work its picture is worth is 64 passes.
+// A grey picture's DC scan and first AC scan make two; 62 repeats reach the bound, 63 pass it.
+TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
+{
+    const struct {
+        int wiederholungen;
+        bool gelesen;
+    } faelle[] = {{0, true}, {62, true}, {63, false}, {2000, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wiederholungen);
+        const auto jpeg = fangdateien::JpegMitWiederholtemScan(64, 48, f.wiederholungen);
+        // Under any name: the one decoder's verdict is final (no second reader shows it grey).
+        for (const char* name : {"w.jpg", "w.png", "w.bmp", "w.dat"}) {
+            SCOPED_TRACE(name);
+            const auto [bild, ganz] = lies(name, jpeg);
+            EXPECT_EQ(bild != nullptr, f.gelesen);
+            EXPECT_EQ(ganz, f.gelesen);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.gelesen);
+        }
+    }
+    // An honest progression of many scans, within the bound, comes whole.
+    ASSERT_LE(fangdateien::DurchgaengeVon(190), 64);
+    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 190));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_TRUE(ganz);
+    EXPECT_EQ(bild->Breite(), 96);
+    ASSERT_GT(fangdateien::DurchgaengeVon(250), 64);
+    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 250)).first, nullptr);
+}
+
+// A side of a bitmap at most: libpng refuses a longer one as it reads the header, before it
+// allocates its rows, whatever the file's bytes could hold.
+TEST_F(Lesegrenzen, EinPngSeiteHoechstensSoLangWieEineBitmap)
+{
+    const struct {
+        uint32_t breite, hoehe;
+        bool kopf;
+    } faelle[] = {{65535, 1, true}, {65536, 1, false}, {1, 65535, true}, {1, 65536, false}, {67108864, 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + " x " + std::to_string(f.hoehe));
+        for (const bool bits16 : {false, true})
+            for (const bool verschraenkt : {false, true}) {
+                testhilfe::SchreibeBytes(pfad("s.png"), fangdateien::PngMitWenigDaten(f.breite, f.hoehe, bits16, verschraenkt));
+                const int fd = ::open(pfad("s.png").c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                Bildlesefehler fehler = Bildlesefehler::Keiner;
+                EXPECT_EQ(imaging::LiesPngKopf(fd, &fehler).has_value(), f.kopf);
+                ::close(fd);
+                // Its data end long before its rows: refused either way.
+                EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}), nullptr);
+            }
+    }
+}
+
+void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        d.push_back(static_cast<uint8_t>(wert >> (8 * i)));
+}
+
+// An uncompressed little-endian TIFF of 12 × 10 (8-bit RGB) in one strip or one tile of 16 × 16,
+// its directory first and its data last, so that the file ends with the data.
+std::vector<uint8_t> tiffMitDatenAmEnde(bool kachel)
+{
+    const uint32_t breite = 12, hoehe = 10;
+    const uint32_t daten = kachel ? 16 * 16 * 3 : breite * hoehe * 3;
+    std::vector<std::array<uint32_t, 4>> eintraege = {
+        {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, 1}, {262, 3, 1, 2}, {277, 3, 1, 3}};
+    if (kachel)
+        eintraege.insert(eintraege.end(), {{322, 4, 1, 16}, {323, 4, 1, 16}, {324, 4, 1, 0}, {325, 4, 1, daten}});
+    else
+        eintraege.insert(eintraege.end(), {{273, 4, 1, 0}, {278, 4, 1, hoehe}, {279, 4, 1, daten}});
+    const uint32_t bits = 8 + 2 + 12 * static_cast<uint32_t>(eintraege.size()) + 4;
+    const uint32_t anfang = bits + 6;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    klein(t, 8, 4);
+    klein(t, static_cast<uint32_t>(eintraege.size()), 2);
+    for (auto e : eintraege) {
+        if (e[0] == 258)
+            e[3] = bits;
+        if (e[0] == 273 || e[0] == 324)
+            e[3] = anfang;
+        klein(t, e[0], 2);
+        klein(t, e[1], 2);
+        klein(t, e[2], 4);
+        klein(t, e[3], e[1] == 3 && e[2] == 1 ? 2 : 4);
+        if (e[1] == 3 && e[2] == 1)
+            klein(t, 0, 2);
+    }
+    klein(t, 0, 4);
+    for (int i = 0; i < 3; ++i)
+        klein(t, 8, 2);
+    for (uint32_t i = 0; i < daten; ++i)
+        t.push_back(static_cast<uint8_t>(i * 7));
+    return t;
+}
+
+// A page whose strips or tiles need more bytes than the file holds is refused by its header, before
+// anything is allocated for it: one byte short is too short.
+TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
+{
+    for (const bool kachel : {false, true}) {
+        SCOPED_TRACE(kachel ? "tile" : "strip");
+        const std::vector<uint8_t> bytes = tiffMitDatenAmEnde(kachel);
+        const struct {
+            size_t weniger;
+            bool kopf;
+        } faelle[] = {{0, true}, {1, false}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.weniger);
+            testhilfe::SchreibeBytes(pfad("k.tif"), std::vector<uint8_t>(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(f.weniger)));
+            const int fd = ::open(pfad("k.tif").c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            Bildlesefehler fehler = Bildlesefehler::Keiner;
+            EXPECT_EQ(imaging::LiesTiffKopf(fd, &fehler).has_value(), f.kopf);
+            EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::Abgeschnitten);
+            ::close(fd);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
+        }
+    }
+    // A tile of 8192 × 8192 from a few hundred bytes of Deflate: refused by its header.
+    for (const bool rgba16 : {false, true}) {
+        testhilfe::SchreibeBytes(pfad("leer.tif"), fangdateien::TiffMitLeererKachel(8192, rgba16));
+        const int fd = ::open(pfad("leer.tif").c_str(), O_RDONLY | O_CLOEXEC);
+        Bildlesefehler fehler = Bildlesefehler::Keiner;
+        EXPECT_FALSE(imaging::LiesTiffKopf(fd, &fehler));
+        EXPECT_EQ(fehler, Bildlesefehler::Abgeschnitten);
+        ::close(fd);
+    }
+}
+
+// A file its format's decoder refuses is refused, under any name, and a damaged JPEG gives no part
+// of itself.
+TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
+{
+    const auto png6 = std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n'};
+    auto jpeg = fangdateien::JpegMitScans(64, 48, 10);
+    jpeg.resize(jpeg.size() * 2 / 3);
+    for (const auto& [bytes, name] : {std::pair{png6, "p.png"}, {png6, "p.tif"}, {jpeg, "j.jpg"}, {jpeg, "j.psd"}, {jpeg, "j.bmp"}}) {
+        SCOPED_TRACE(name);
+        const auto [bild, ganz] = lies(name, bytes);
+        EXPECT_EQ(bild, nullptr);
+        EXPECT_FALSE(ganz);
+    }
+}
+
+// The picture of an 8192 × 8192 PNG: enough rows that a read stopped shows where it stopped.
+class Lesehalt : public Lesegrenzen {
+protected:
+    void SetUp() override
+    {
+        Lesegrenzen::SetUp();
+        testhilfe::SchreibeBytes(pfad("gross.png"), fangdateien::EinfarbigesPng(8192, 8192, {20, 90, 160}));
+    }
+    // An environment whose trace notes libpng's word that a read stopped inside its rows.
+    platform::Ladeumgebung mitSpur()
+    {
+        platform::Ladeumgebung u;
+        u.spur = [this](const std::string& zeile) {
+            if (zeile.find("stopped") != std::string::npos)
+                angehalten = true;
+        };
+        return u;
+    }
+    std::atomic<bool> angehalten{false};
+};
+
+TEST_F(Lesehalt, EinGezogenerHaltEndetDieLesungImDecoderOhneUrteil)
+{
+    const auto halt = std::make_shared<std::stop_source>();
+    platform::Ladeumgebung u = mitSpur();
+    u.halt = halt->get_token();
+    // Pulled once the read has begun: the reader has looked for the file.
+    u.sucheDatei = [halt](std::string&) {
+        halt->request_stop();
+        return true;
+    };
+    bool ganz = true;
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("gross.png"), u, &ganz), nullptr);
+    EXPECT_FALSE(ganz);
+    EXPECT_TRUE(angehalten);
+    // No judgement was kept: the file is read whole when judged.
+    EXPECT_TRUE(imaging::IstGanzesBild(pfad("gross.png")));
+}
+
+// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, and the helper is not even started.
+TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
+{
+    testhilfe::SchreibeBytes(pfad("a.jpg"), fangdateien::JpegMitScans(64, 48, 10));
+    testhilfe::SchreibeBytes(pfad("a.tif"), fangdateien::TiffMitGeteiltemStreifen(1, 64, 48, {1, 2, 3}));
+    testhilfe::SchreibeBytes(pfad("a.gif"), fangdateien::GifVolleFrames(64, 1));
+    testhilfe::SchreibeBytes(pfad("a.ras"), fangdateien::Ras(64, 48));
+    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
+        const std::atomic<bool> gehoben{true};
+        const platform::Lesehalt halt(gehoben);
+        bool ganz = true;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
+        EXPECT_FALSE(ganz);
+    }
+}
+
+// The user's "Abbrechen" of work beside the window stops the reads inside it.
+TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
+{
+    bool gestoppt = false;
+    (void)album::Nebenher("", [&](album::Fortgang& fortgang) {
+        fortgang.halt = true;
+        gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+    });
+    EXPECT_TRUE(gestoppt);
+    EXPECT_TRUE(angehalten);
+}
+
+// A read forgotten while under way stops inside its decoder.
+TEST_F(Lesehalt, EineVergesseneNebenlesungHaeltImDecoder)
+{
+    std::promise<void> begonnen, vergessen;
+    std::promise<bool> gelesen;
+    imaging::Nebenlesung lesung;
+    const platform::Ladeumgebung u = mitSpur();
+    lesung.Lies(
+        [&, u] {
+            begonnen.set_value();
+            vergessen.get_future().wait();
+            gelesen.set_value(imaging::LadeBildDatei(pfad("gross.png"), u) != nullptr);
+            return 0;
+        },
+        [](int) {});
+    ASSERT_EQ(begonnen.get_future().wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    lesung.Vergiss();
+    vergessen.set_value();
+    auto ergebnis = gelesen.get_future();
+    ASSERT_EQ(ergebnis.wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    EXPECT_FALSE(ergebnis.get());
+    EXPECT_TRUE(angehalten);
+}
+
+}  // namespace
