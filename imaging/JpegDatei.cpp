@@ -83,7 +83,7 @@ struct Strom {
 // scans goes over the blocks of its components once, so a file of many scans costs many times its
 // picture (an encoder's progressive scans go over the blocks some five times, tuned ones a few more).
 // What goes past is a file made to keep the decoder busy (a scan repeated), not a picture.
-constexpr int64_t kDurchgaenge = 64;
+constexpr int64_t kDurchgaenge = 32;
 
 // The decoder's work so far, in blocks gone over, against what its picture is worth.
 struct Arbeit {

@@ -41,7 +41,8 @@ enum class Bildlesefehler {
 // is kept, or reversed with `umkehren`. Empty when the data are shorter than the rows.
 std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren);
 
-// A picture of the top-left width × height pixels of the bitmap; nullptr without one.
+// A picture of the top-left width × height pixels of the bitmap; nullptr without one. A bitmap of 32
+// bits a pixel that a reader filled itself (`CBitmap::Uebernimm`) is the picture's own, not copied.
 platform::PicturePtr BildAusBitmap(const platform::HBitmap& bitmap, int32_t breite, int32_t hoehe);
 
 }  // namespace imaging::leser

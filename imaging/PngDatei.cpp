@@ -23,8 +23,8 @@ namespace {
 
 constexpr uint8_t kSignatur[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// Deflate gives at most 1032 bytes a byte, and a picture takes at least 1 bit a pixel.
-constexpr int64_t kPixelJeByte = 8 * 1032;
+// Deflate gives at most 1032 bytes a byte: 8 × 1032 bits a byte of the file.
+constexpr int64_t kBitsJeByte = 8 * 1032;
 
 // Ancillary chunks libpng keeps (text, palettes of suggestions, unknown ones): a few, each small.
 constexpr png_uint_32 kHoechsteZusatzchunks = 64;
@@ -156,10 +156,13 @@ leser::Bildlesefehler grund(const Lesung& l)
     return l.quelle.abgeschnitten ? leser::Bildlesefehler::Abgeschnitten : leser::Bildlesefehler::Beschaedigt;
 }
 
+// The size within the pixel limit and no more pixels than the file's bytes can give at its bits a
+// pixel.
 bool massErlaubt(const Lesung& l)
 {
+    const int64_t bitsJePixel = int64_t{png_get_bit_depth(l.png, l.info)} * png_get_channels(l.png, l.info);
     return leser::MassErlaubt(png_get_image_width(l.png, l.info), png_get_image_height(l.png, l.info),
-                              l.quelle.groesse, kPixelJeByte);
+                              l.quelle.groesse, kBitsJeByte / std::max<int64_t>(bitsJePixel, 1));
 }
 
 bool hatDurchsicht(const Lesung& l)

@@ -43,14 +43,14 @@ protected:
     }
 };
 
-// A scan repeated costs a pass over the picture each: the work its picture is worth is 64 passes.
-// A grey picture's DC scan and first AC scan make two; 62 repeats reach the bound, 63 pass it.
+// A scan repeated costs a pass over the picture each: the work its picture is worth is 32 passes.
+// A grey picture's DC scan and first AC scan make two; 30 repeats reach the bound, 31 pass it.
 TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
 {
     const struct {
         int wiederholungen;
         bool gelesen;
-    } faelle[] = {{0, true}, {62, true}, {63, false}, {2000, false}};
+    } faelle[] = {{0, true}, {30, true}, {31, false}, {2000, false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wiederholungen);
         const auto jpeg = fangdateien::JpegMitWiederholtemScan(64, 48, f.wiederholungen);
@@ -64,13 +64,13 @@ TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
         }
     }
     // An honest progression of many scans, within the bound, comes whole.
-    ASSERT_LE(fangdateien::DurchgaengeVon(190), 64);
-    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 190));
+    ASSERT_LE(fangdateien::DurchgaengeVon(91), 32);
+    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 91));
     ASSERT_NE(bild, nullptr);
     EXPECT_TRUE(ganz);
     EXPECT_EQ(bild->Breite(), 96);
-    ASSERT_GT(fangdateien::DurchgaengeVon(250), 64);
-    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 250)).first, nullptr);
+    ASSERT_GT(fangdateien::DurchgaengeVon(100), 32);
+    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 100)).first, nullptr);
 }
 
 // A side of a bitmap at most: libpng refuses a longer one as it reads the header, before it
@@ -94,6 +94,30 @@ TEST_F(Lesegrenzen, EinPngSeiteHoechstensSoLangWieEineBitmap)
                 // Its data end long before its rows: refused either way.
                 EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}), nullptr);
             }
+    }
+}
+
+// No more pixels than the file's bytes can give at the picture's bits a pixel (deflate gives at
+// most 1032 bytes a byte): a file of 1,000 bytes holds 344,000 pixels of 8-bit RGB, 172,000 of
+// 16-bit RGB.
+TEST_F(Lesegrenzen, EinPngHoechstensSovielePixelWieSeineBytesGeben)
+{
+    const struct {
+        uint32_t breite;
+        bool bits16;
+        bool kopf;
+    } faelle[] = {{43000, false, true}, {43001, false, false}, {21500, true, true}, {21501, true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + (f.bits16 ? " x 8 at 16 bits" : " x 8 at 8 bits"));
+        const auto png = fangdateien::PngMitWenigDaten(f.breite, 8, f.bits16, false, 943);
+        ASSERT_EQ(png.size(), 1000u);
+        testhilfe::SchreibeBytes(pfad("b.png"), png);
+        const int fd = ::open(pfad("b.png").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        Bildlesefehler fehler = Bildlesefehler::Keiner;
+        EXPECT_EQ(imaging::LiesPngKopf(fd, &fehler).has_value(), f.kopf);
+        EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::ZuGross);
+        ::close(fd);
     }
 }
 
