@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Nebenlauf.h"
+#include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/Nebenlesung.h"
@@ -213,6 +215,79 @@ TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
     }
 }
 
+// A picture the helper decodes whose data end before its rows is not whole: one byte short, or cut
+// in half.
+TEST_F(Lesegrenzen, EinAbgeschnittenesBildDesHelfersIstNichtGanz)
+{
+    for (const auto& [name, bytes] : {std::pair{"a.ras", fangdateien::Ras(40, 30)}, {"a.psd", fangdateien::Psd(40, 30)}}) {
+        const struct {
+            size_t weniger;
+            bool ganz;
+        } faelle[] = {{0, true}, {1, false}, {bytes.size() / 2, false}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(f.weniger) + " bytes short");
+            testhilfe::SchreibeBytes(pfad(name), std::vector<uint8_t>(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(f.weniger)));
+            EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.ganz);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}) != nullptr, f.ganz);
+        }
+    }
+}
+
+// The walk over a JPEG's segments finds where its scan stands as libjpeg does, each of its rules at
+// its bound and one past: a stuffed byte or fill bytes where a marker is expected are passed over,
+// a segment's length is at least 2 and ends within the file, and the walk takes at most its steps.
+TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
+{
+    using imaging::Jpegweg;
+    const auto mitScan = [](std::vector<uint8_t> davor, uint16_t laenge = 8, size_t danach = 6) {
+        std::vector<uint8_t> j = {0xFF, 0xD8};
+        j.insert(j.end(), davor.begin(), davor.end());
+        j.insert(j.end(), {0xFF, 0xDA, static_cast<uint8_t>(laenge >> 8), static_cast<uint8_t>(laenge)});
+        j.resize(j.size() + danach, 0);
+        return j;
+    };
+    const std::vector<uint8_t> app0 = {0xFF, 0xE0, 0x00, 0x04, 1, 2};
+    const std::vector<uint8_t> schritte(imaging::kJpegSchritte - 1, 0x00), einMehr(imaging::kJpegSchritte, 0x00);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> jpeg;
+        Jpegweg weg;
+        size_t scan;  // where the scan's length stands, when the walk reaches it
+    } faelle[] = {
+        {"plain", mitScan(app0), Jpegweg::Angehalten, 10},
+        {"stuffed byte where a marker is expected", mitScan({0xFF, 0x00}), Jpegweg::Angehalten, 6},
+        {"fill bytes", mitScan({0xFF, 0xFF, 0xFF}), Jpegweg::Angehalten, 7},
+        {"a byte but 0xFF", mitScan({0x12}), Jpegweg::Angehalten, 5},
+        {"restart marker without a segment", mitScan({0xFF, 0xD3}), Jpegweg::Angehalten, 6},
+        {"length 2", mitScan({0xFF, 0xE1, 0x00, 0x02}), Jpegweg::Angehalten, 8},
+        {"length 1", mitScan({0xFF, 0xE1, 0x00, 0x01}), Jpegweg::KeinJpeg, 0},
+        {"segment up to the end", mitScan(app0, 8, 6), Jpegweg::Angehalten, 10},
+        {"segment one past the end", mitScan(app0, 9, 6), Jpegweg::Abgeschnitten, 0},
+        {"end marker", mitScan({0xFF, 0xD9}), Jpegweg::KeinJpeg, 0},
+        {"steps up to the bound", mitScan(schritte), Jpegweg::Angehalten, 2 + schritte.size() + 2},
+        {"one step past it", mitScan(einMehr), Jpegweg::KeinJpeg, 0},
+        {"no start marker", std::vector<uint8_t>{0xFF, 0xD9, 0xFF, 0xDA, 0, 8}, Jpegweg::KeinJpeg, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const imaging::Kopfleser lies = [&f](uint64_t stelle, uint8_t* ziel, size_t n) {
+            if (stelle + n > f.jpeg.size())
+                return false;
+            std::memcpy(ziel, f.jpeg.data() + stelle, n);
+            return true;
+        };
+        size_t scan = 0;
+        const Jpegweg weg = imaging::GeheJpegSegmente(lies, f.jpeg.size(), [&scan](uint8_t marker, uint64_t stelle) {
+            if (marker != 0xDA)
+                return true;
+            scan = stelle;
+            return false;
+        });
+        EXPECT_EQ(weg, f.weg);
+        EXPECT_EQ(scan, f.scan);
+    }
+}
+
 // The picture of an 8192 × 8192 PNG: enough rows that a read stopped shows where it stopped.
 class Lesehalt : public Lesegrenzen {
 protected:
@@ -262,11 +337,16 @@ TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
     for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
-        const std::atomic<bool> gehoben{true};
-        const platform::Lesehalt halt(gehoben);
-        bool ganz = true;
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
-        EXPECT_FALSE(ganz);
+        {
+            const std::atomic<bool> gehoben{true};
+            const platform::Lesehalt halt(gehoben);
+            bool ganz = true;
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
+            EXPECT_FALSE(ganz);
+            EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
+        }
+        // The judgement stopped was not kept.
+        EXPECT_TRUE(imaging::IstGanzesBild(pfad(name)));
     }
 }
 
