@@ -248,26 +248,4 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
     return GifFehler::Keiner;
 }
 
-GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen)
-{
-    aus = GifDatei();
-    GifLeser leser(bytes, grenzen);
-    GifDatei ergebnis;
-    ergebnis.screenBreite = leser.ScreenBreite();
-    ergebnis.screenHoehe = leser.ScreenHoehe();
-    while (leser.FolgtFrame()) {
-        GifFrame f;
-        const GifFehler fehler = leser.NaechsterFrame(f);
-        if (fehler != GifFehler::Keiner)
-            return fehler;
-        ergebnis.frames.push_back(std::move(f));
-    }
-    if (leser.Zustand() != GifFehler::KeinBild)
-        return leser.Zustand();
-    if (ergebnis.frames.empty())
-        return GifFehler::KeinBild;
-    aus = std::move(ergebnis);
-    return GifFehler::Keiner;
-}
-
 }  // namespace platform

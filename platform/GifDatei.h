@@ -38,12 +38,6 @@ enum class GifFehler {
     Abgebrochen,    // the caller's stop flag was raised
 };
 
-struct GifDatei {
-    int32_t screenBreite = 0;
-    int32_t screenHoehe = 0;
-    std::vector<GifFrame> frames;
-};
-
 struct Grenzen {
     int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen and of one frame, exclusive
     int64_t gesamtPixel = int64_t{1} << 28;   // pixels of all the frames one reader decodes
@@ -86,9 +80,6 @@ private:
     bool mBildFolgt = false;  // the next record is an image descriptor, already announced
     int64_t mDekodiert = 0;   // pixels of the frames decoded so far
 };
-
-// Decodes every frame of the bytes; `fehler` says why nothing came out.
-[[nodiscard]] GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen = {});
 
 // Whether the bytes start with a GIF signature.
 [[nodiscard]] bool IstGif(const QByteArray& bytes);

@@ -75,8 +75,8 @@ TEST(GifLeser, FrameFuerFrameBisZumEnde)
 TEST(GifLeser, SchadenSpaeterTrifftNurSeinenFrame)
 {
     const QByteArray kaputt = letzterFrameAbgeschnitten(dreiFrames());
-    platform::GifDatei alle;
-    EXPECT_NE(platform::DekodiereGif(kaputt, alle), GifFehler::Keiner) << "the whole file is not whole";
+    testhilfe::GifDatei alle;
+    EXPECT_NE(testhilfe::DekodiereGif(kaputt, alle), GifFehler::Keiner) << "the whole file is not whole";
 
     platform::GifLeser leser(kaputt);
     platform::GifFrame f;
