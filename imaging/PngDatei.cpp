@@ -33,9 +33,11 @@ constexpr png_alloc_size_t kGroessterZusatzchunk = png_alloc_size_t{1} << 20;
 constexpr size_t kLesestueck = size_t{64} << 10;
 
 // The file as libpng reads it: in pieces from its start, by offset (the descriptor's own offset
-// stays the caller's). The piece's buffer is the thread's and serves every file it reads.
+// stays the caller's), or bytes in memory. The piece's buffer is the thread's and serves every
+// file it reads.
 struct Lesequelle {
     int fd = -1;
+    std::span<const uint8_t> speicher;  // the bytes, where there is no file
     uint64_t groesse = 0;
     uint64_t stelle = 0;  // of the first byte not yet in the buffer
     std::vector<uint8_t>* puffer = nullptr;
@@ -52,13 +54,24 @@ std::vector<uint8_t>& fadenpuffer()
     return puffer;
 }
 
+// `n` bytes of the file or the memory from `stelle` on into `ziel`.
+bool liesBei(const Lesequelle& q, uint64_t stelle, uint8_t* ziel, size_t n)
+{
+    if (q.fd >= 0)
+        return platform::LiesBei(q.fd, stelle, ziel, n);
+    if (stelle > q.speicher.size() || q.speicher.size() - stelle < n)
+        return false;
+    std::memcpy(ziel, q.speicher.data() + stelle, n);
+    return true;
+}
+
 void lies(png_structp png, png_bytep ziel, size_t anzahl)
 {
     auto& q = *static_cast<Lesequelle*>(png_get_io_ptr(png));
     while (anzahl > 0) {
         if (q.gelesen == q.da) {
             const size_t n = static_cast<size_t>(std::min<uint64_t>(kLesestueck, q.groesse - std::min(q.groesse, q.stelle)));
-            if (n == 0 || !platform::LiesBei(q.fd, q.stelle, q.puffer->data(), n)) {
+            if (n == 0 || !liesBei(q, q.stelle, q.puffer->data(), n)) {
                 q.abgeschnitten = true;
                 png_error(png, "file cut short");
             }
@@ -122,15 +135,16 @@ uint64_t dateigroesse(int fd)
 }
 
 // Checks the signature and makes libpng's structures with the bounds set; false (and the reason)
-// for a file that is no PNG or when libpng cannot start.
-bool beginne(Lesung& l, int fd, const std::function<void(const std::string&)>* spur)
+// for a file that is no PNG or when libpng cannot start. `fd` below 0: the bytes of `speicher`.
+bool beginne(Lesung& l, int fd, std::span<const uint8_t> speicher, const std::function<void(const std::string&)>* spur)
 {
     l.quelle.fd = fd;
-    l.quelle.groesse = dateigroesse(fd);
+    l.quelle.speicher = speicher;
+    l.quelle.groesse = fd >= 0 ? dateigroesse(fd) : speicher.size();
     l.quelle.puffer = &fadenpuffer();
     l.quelle.spur = spur;
     uint8_t signatur[sizeof kSignatur];
-    if (!platform::LiesBei(fd, 0, signatur, sizeof signatur) || !IstPng(signatur)) {
+    if (!liesBei(l.quelle, 0, signatur, sizeof signatur) || !IstPng(signatur)) {
         l.fehler = leser::Bildlesefehler::Fremd;
         return false;
     }
@@ -355,13 +369,13 @@ platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool 
     return dekodiereFuer(l, p, zeilen.get() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
 }
 
-// `LadePng`, for the size `fuer` names when it is given.
-platform::PicturePtr lade(int fd, const Verkleinerung* fuer, leser::Bildlesefehler& fehler,
-                          const std::function<void(const std::string&)>& spur)
+// `LadePng`, for the size `fuer` names when it is given; `fd` below 0: the bytes of `speicher`.
+platform::PicturePtr lade(int fd, std::span<const uint8_t> speicher, const Verkleinerung* fuer,
+                          leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
     Lesung l;
     platform::PicturePtr bild;
-    if (beginne(l, fd, &spur) && liesKopf(l)) {
+    if (beginne(l, fd, speicher, &spur) && liesKopf(l)) {
         const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
         const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
         const bool alpha = hatDurchsicht(l);
@@ -386,7 +400,7 @@ bool IstPng(std::span<const uint8_t> anfang)
 std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
 {
     Lesung l;
-    const bool gelesen = beginne(l, fd, nullptr) && liesKopf(l);
+    const bool gelesen = beginne(l, fd, {}, nullptr) && liesKopf(l);
     if (fehler)
         *fehler = l.fehler;
     if (!gelesen)
@@ -398,13 +412,18 @@ std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
 
 platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, nullptr, fehler, spur);
+    return lade(fd, {}, nullptr, fehler, spur);
+}
+
+platform::PicturePtr LadePngAus(std::span<const uint8_t> bytes, leser::Bildlesefehler& fehler)
+{
+    return lade(-1, bytes, nullptr, fehler, {});
 }
 
 platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
                                  const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, &fuer, fehler, spur);
+    return lade(fd, {}, &fuer, fehler, spur);
 }
 
 }  // namespace imaging

@@ -65,7 +65,7 @@ void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t
 {
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        bild = DekodierePng(bytes, kGroesstePixelzahl);
+        bild = DekodierePng(bytes);
         typ = img_PNG;
     } else if (bytes.startsWith("GIF8")) {
         bild = ersterGifFrame(bytes);
