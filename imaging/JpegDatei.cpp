@@ -763,6 +763,16 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }
 
+bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
+{
+    platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher");
+    if (bytes.empty())
+        return false;
+    const Strom datei(::fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb"));
+    Dekodierer dek;
+    return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+}
+
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
 {
     platform::NieImFensterfaden("imaging::LoadJPGGestreckt");

@@ -417,6 +417,17 @@ TEST_F(BRimageTest, PngMitDenGrenzenDerBildlesung)
     }
 }
 
+// And JPEG by the program's one JPEG decoder: a JPEG cut short is refused, not shown in part.
+TEST_F(BRimageTest, JpegDurchDenEinenDecoder)
+{
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Flaeche(64, 48, 0x336699).save(&puffer, "JPEG"));
+    EXPECT_TRUE(box->LoadImage_FromArray(jpeg));
+    EXPECT_FALSE(box->LoadImage_FromArray(jpeg.left(jpeg.size() - 40)));
+}
+
 TEST_F(BRimageTest, MaskeAusEckeUndAlphaSchaltetSieAb)
 {
     QImage bild = Flaeche(64, 64, 0x00FF00);
