@@ -81,9 +81,10 @@ struct Strom {
 
 // The work a picture is worth, in passes over all its blocks: each scan of a picture of several
 // scans goes over the blocks of its components once, so a file of many scans costs many times its
-// picture (an encoder's progressive scans go over the blocks some five times, tuned ones a few more).
-// What goes past is a file made to keep the decoder busy (a scan repeated), not a picture.
-constexpr int64_t kDurchgaenge = 32;
+// picture (libjpeg's progression goes over the blocks some five times, others fewer). What goes
+// past three times that is a file made to keep the decoder busy (a scan repeated), not a picture:
+// it ends within a second of processor time at the largest picture the readers take.
+constexpr int64_t kDurchgaenge = 16;
 
 // The decoder's work so far, in blocks gone over, against what its picture is worth.
 struct Arbeit {

@@ -45,14 +45,14 @@ protected:
     }
 };
 
-// A scan repeated costs a pass over the picture each: the work its picture is worth is 32 passes.
-// A grey picture's DC scan and first AC scan make two; 30 repeats reach the bound, 31 pass it.
+// A scan repeated costs a pass over the picture each: the work its picture is worth is 16 passes.
+// A grey picture's DC scan and first AC scan make two; 14 repeats reach the bound, 15 pass it.
 TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
 {
     const struct {
         int wiederholungen;
         bool gelesen;
-    } faelle[] = {{0, true}, {30, true}, {31, false}, {2000, false}};
+    } faelle[] = {{0, true}, {14, true}, {15, false}, {2000, false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wiederholungen);
         const auto jpeg = fangdateien::JpegMitWiederholtemScan(64, 48, f.wiederholungen);
@@ -66,13 +66,13 @@ TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
         }
     }
     // An honest progression of many scans, within the bound, comes whole.
-    ASSERT_LE(fangdateien::DurchgaengeVon(91), 32);
-    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 91));
+    ASSERT_EQ(fangdateien::DurchgaengeVon(46), 16);
+    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 46));
     ASSERT_NE(bild, nullptr);
     EXPECT_TRUE(ganz);
     EXPECT_EQ(bild->Breite(), 96);
-    ASSERT_GT(fangdateien::DurchgaengeVon(100), 32);
-    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 100)).first, nullptr);
+    ASSERT_GT(fangdateien::DurchgaengeVon(55), 16);
+    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 55)).first, nullptr);
 }
 
 // A side of a bitmap at most: libpng refuses a longer one as it reads the header, before it
