@@ -47,7 +47,7 @@ protected:
 
 // A scan repeated costs a pass over the picture each: the work its picture is worth is 16 passes.
 // A grey picture's DC scan and first AC scan make two; 14 repeats reach the bound, 15 pass it.
-TEST_F(Lesegrenzen, EinJpegDarfSeinBildVierundsechzigmalDurchgehen)
+TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
 {
     const struct {
         int wiederholungen;
