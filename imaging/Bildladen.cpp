@@ -309,6 +309,7 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
     platform::NieImFensterfaden("imaging::Loadpicture");
     if (!gefunden(pfad, umgebung))
         return {};
+    const platform::Lesehalt halt(umgebung.halt);
     const FreeImageSpur spur(umgebung.spur);
     switch (gruppeVon(platform::Endung(pfad))) {
     case Gruppe::Jpeg: {

@@ -306,7 +306,7 @@ bool liesZeilen(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, 
         return false;
     const std::unique_ptr<uint16_t[]> puffer = stueckpuffer(bytes);
     for (uint32_t y = 0; y < s.hoehe; ++y) {
-        if (platform::LesenAngehalten() || TIFFReadScanline(t, puffer.get(), y, 0) < 0 || q.fehler)
+        if (TIFFReadScanline(t, puffer.get(), y, 0) < 0 || q.fehler)
             return false;
         wandler.wandle(reinterpret_cast<const uint8_t*>(puffer.get()), s.breite, zeileVonOben(dib, y));
     }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,13 +22,16 @@
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/JpegDatei.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
 #include "platform/Lesehalt.h"
+#include "platform/GifDatei.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
+#include "tests/controls/GifSchreiber.h"
 
 namespace {
 
@@ -92,6 +96,8 @@ TEST_F(Lesegrenzen, EinPngSeiteHoechstensSoLangWieEineBitmap)
                 ASSERT_GE(fd, 0);
                 Bildlesefehler fehler = Bildlesefehler::Keiner;
                 EXPECT_EQ(imaging::LiesPngKopf(fd, &fehler).has_value(), f.kopf);
+                // libpng itself refuses the side as it reads the header.
+                EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::Beschaedigt);
                 ::close(fd);
                 // Its data end long before its rows: refused either way.
                 EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}), nullptr);
@@ -129,15 +135,22 @@ void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
         d.push_back(static_cast<uint8_t>(wert >> (8 * i)));
 }
 
-// An uncompressed little-endian TIFF of 12 × 10 (8-bit RGB) in one strip or one tile of 16 × 16,
-// its directory first and its data last, so that the file ends with the data.
-std::vector<uint8_t> tiffMitDatenAmEnde(bool kachel)
+// A little-endian TIFF of breite × hoehe (8-bit RGB) in one strip, or one tile of 16 × 16, its
+// directory first and its data last, so that the file ends with them: uncompressed, or with another
+// compression and `daten` bytes of data (whose contents only the header check passes over).
+struct Tiffart {
+    uint32_t breite = 12, hoehe = 10;
+    bool kachel = false;
+    uint16_t kompression = 1;
+    uint32_t daten = 0;  // 0: as many as uncompressed pixels take
+};
+std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
 {
-    const uint32_t breite = 12, hoehe = 10;
-    const uint32_t daten = kachel ? 16 * 16 * 3 : breite * hoehe * 3;
+    const uint32_t breite = art.breite, hoehe = art.hoehe;
+    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? 16 * 16 * 3 : breite * hoehe * 3;
     std::vector<std::array<uint32_t, 4>> eintraege = {
-        {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, 1}, {262, 3, 1, 2}, {277, 3, 1, 3}};
-    if (kachel)
+        {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, art.kompression}, {262, 3, 1, 2}, {277, 3, 1, 3}};
+    if (art.kachel)
         eintraege.insert(eintraege.end(), {{322, 4, 1, 16}, {323, 4, 1, 16}, {324, 4, 1, 0}, {325, 4, 1, daten}});
     else
         eintraege.insert(eintraege.end(), {{273, 4, 1, 0}, {278, 4, 1, hoehe}, {279, 4, 1, daten}});
@@ -166,37 +179,88 @@ std::vector<uint8_t> tiffMitDatenAmEnde(bool kachel)
     return t;
 }
 
-// A page whose strips or tiles need more bytes than the file holds is refused by its header, before
-// anything is allocated for it: one byte short is too short.
+// Whether the header of the TIFF is taken, and why not.
+std::pair<bool, Bildlesefehler> tiffKopf(const std::string& pfad, const std::vector<uint8_t>& bytes)
+{
+    testhilfe::SchreibeBytes(pfad, bytes);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    Bildlesefehler fehler = Bildlesefehler::Keiner;
+    const bool kopf = fd >= 0 && imaging::LiesTiffKopf(fd, &fehler).has_value();
+    if (fd >= 0)
+        ::close(fd);
+    return {kopf, fehler};
+}
+
+// A page whose strips or tiles need more bytes than the file holds, or than their bytes can give
+// under their compression, is refused by its header before anything is allocated for it: one byte
+// short is too short. And a side of a bitmap at most.
 TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
 {
-    for (const bool kachel : {false, true}) {
-        SCOPED_TRACE(kachel ? "tile" : "strip");
-        const std::vector<uint8_t> bytes = tiffMitDatenAmEnde(kachel);
-        const struct {
-            size_t weniger;
-            bool kopf;
-        } faelle[] = {{0, true}, {1, false}};
-        for (const auto& f : faelle) {
-            SCOPED_TRACE(f.weniger);
-            testhilfe::SchreibeBytes(pfad("k.tif"), std::vector<uint8_t>(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(f.weniger)));
-            const int fd = ::open(pfad("k.tif").c_str(), O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(fd, 0);
-            Bildlesefehler fehler = Bildlesefehler::Keiner;
-            EXPECT_EQ(imaging::LiesTiffKopf(fd, &fehler).has_value(), f.kopf);
-            EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::Abgeschnitten);
-            ::close(fd);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool kopf;
+        Bildlesefehler fehler;
+    } faelle[] = {
+        {"strip", tiffMitDatenAmEnde({}), true, Bildlesefehler::Keiner},
+        {"strip one byte short", [] { auto b = tiffMitDatenAmEnde({}); b.pop_back(); return b; }(), false, Bildlesefehler::Abgeschnitten},
+        {"tile", tiffMitDatenAmEnde({.kachel = true}), true, Bildlesefehler::Keiner},
+        {"tile one byte short", [] { auto b = tiffMitDatenAmEnde({.kachel = true}); b.pop_back(); return b; }(), false, Bildlesefehler::Abgeschnitten},
+        // Deflate gives at most 1032 bytes a byte: 3 bytes for a row of 1,032 pixels of 3 bytes.
+        {"Deflate at its bound", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 3}), true, Bildlesefehler::Keiner},
+        {"Deflate one byte short", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 2}), false, Bildlesefehler::Abgeschnitten},
+        {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
+        {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
+        {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
+        {"a tile of 8192 x 8192 from a few hundred bytes of Deflate", fangdateien::TiffMitLeererKachel(8192), false, Bildlesefehler::Abgeschnitten},
+        {"the same at 16-bit RGBA", fangdateien::TiffMitLeererKachel(8192, true), false, Bildlesefehler::Abgeschnitten},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(tiffKopf(pfad("k.tif"), f.bytes), std::pair(f.kopf, f.fehler));
+        if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
             EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
         }
     }
-    // A tile of 8192 × 8192 from a few hundred bytes of Deflate: refused by its header.
-    for (const bool rgba16 : {false, true}) {
-        testhilfe::SchreibeBytes(pfad("leer.tif"), fangdateien::TiffMitLeererKachel(8192, rgba16));
-        const int fd = ::open(pfad("leer.tif").c_str(), O_RDONLY | O_CLOEXEC);
-        Bildlesefehler fehler = Bildlesefehler::Keiner;
-        EXPECT_FALSE(imaging::LiesTiffKopf(fd, &fehler));
-        EXPECT_EQ(fehler, Bildlesefehler::Abgeschnitten);
-        ::close(fd);
+}
+
+// A JPEG declares no more pixels than its bytes can hold (512 a byte): 1,024 bytes hold 1024 × 512.
+TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
+{
+    const struct {
+        size_t bytes;
+        bool kopf;
+    } faelle[] = {{1024, true}, {1023, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bytes);
+        // The header up to the first scan's, then zeros: what the header check reads.
+        auto jpeg = fangdateien::JpegMitWiederholtemScan(1024, 512, 0);
+        size_t sos = 2;
+        while (sos + 3 < jpeg.size() && !(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA))
+            ++sos;
+        jpeg.resize(sos + 2 + (jpeg[sos + 2] << 8 | jpeg[sos + 3]));
+        ASSERT_LT(jpeg.size(), f.bytes);
+        jpeg.resize(f.bytes, 0);
+        testhilfe::SchreibeBytes(pfad("k.jpg"), jpeg);
+        int32_t breite = 0, hoehe = 0;
+        EXPECT_EQ(imaging::LiesJpegGroesse(pfad("k.jpg"), breite, hoehe), f.kopf);
+    }
+}
+
+// A GIF's logical screen stays below the readers' pixel limit: 8192 × 8191 is taken, 8192 × 8192
+// is not, before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifBildschirmUnterDerPixelgrenze)
+{
+    const struct {
+        int hoehe;
+        platform::GifFehler zustand;
+    } faelle[] = {{8191, platform::GifFehler::Keiner}, {8192, platform::GifFehler::ZuGross}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.hoehe);
+        const QByteArray gif = testhilfe::SchreibeGif(8192, f.hoehe, {{0, 0, 1, 1, {1}}});
+        ASSERT_FALSE(gif.isEmpty());
+        const platform::GifLeser leser(gif);
+        EXPECT_EQ(leser.Zustand(), f.zustand);
     }
 }
 
@@ -247,7 +311,8 @@ TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
         return j;
     };
     const std::vector<uint8_t> app0 = {0xFF, 0xE0, 0x00, 0x04, 1, 2};
-    const std::vector<uint8_t> schritte(imaging::kJpegSchritte - 1, 0x00), einMehr(imaging::kJpegSchritte, 0x00);
+    // 4,096 steps: a byte passed over each, the marker the last.
+    const std::vector<uint8_t> schritte(4095, 0x00), einMehr(4096, 0x00);
     const struct {
         const char* name;
         std::vector<uint8_t> jpeg;
