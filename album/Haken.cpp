@@ -11,6 +11,7 @@
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "platform/Fensterpost.h"
+#include "platform/Lesehalt.h"
 
 namespace album {
 
@@ -61,7 +62,12 @@ std::atomic<int> gLaufend{0};
 void Nebenher(std::string text, Arbeit arbeit, Danach danach)
 {
     ++gLaufend;
-    haken().Nebenher(std::move(text), std::move(arbeit), [danach = std::move(danach)](Ausgang ausgang) {
+    // The reads and writes of the work stop inside their decoders when the user stops it.
+    auto mitHalt = [arbeit = std::move(arbeit)](Fortgang& fortgang) {
+        const platform::Lesehalt halt(fortgang.halt);
+        arbeit(fortgang);
+    };
+    haken().Nebenher(std::move(text), std::move(mitHalt), [danach = std::move(danach)](Ausgang ausgang) {
         // Counted as running until the continuation has run, also when it throws.
         struct Ende {
             ~Ende() { --gLaufend; }
@@ -77,6 +83,7 @@ bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arb
     // A worker that asks for work runs it itself: the window's thread may be waiting for it.
     if (platform::AbseitsDesFensters()) {
         Fortgang fortgang;
+        const platform::Lesehalt halt(fortgang.halt);
         arbeit(fortgang);
         return !fortgang.Angehalten();
     }

@@ -1,6 +1,7 @@
-// What one picture file costs the program at its peak, in the three places it meets a file: the
+// What one picture file costs the program at its peak, in the four places it meets a file: the
 // check before many pictures are inserted (`imaging::IstLesbaresBild`), the judgement of a page
-// open or a save (`imaging::IstGanzesBild`) and the read (`imaging::LadeBildDatei`). Each step
+// open or a save (`imaging::IstGanzesBild`), the read (`imaging::LadeBildDatei`) and the read for a
+// box of 300 × 200 as a page makes it (the same with `Verkleinerung`). Each step
 // runs alone in a fresh child process, which tells its processor time and its resident memory
 // above what it held before the step, its helper processes' (`brisora-bildwerk`) counted with it;
 // the parent kills a child past 600 s. The files are made once in FOLDER: the files of
@@ -8,10 +9,14 @@
 // 8000 × 8000 behind a decoy of 8 × 8; a JNG and an MNG whose headers say 8 × 8 around such a JPEG,
 // a JNG whose JPEG's frame header stands in its second JDAT chunk, an IFF whose second header says
 // 9000 × 9000; a TIFF of twelve 8192 × 8192 pages sharing one strip; a PNG of 8192 × 8192 of one
-// colour; a GIF of four full frames of 8191 × 8191) and honest photos (a JPEG of 4000 × 3000, PNG
-// and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and
-// corpora. Goals: a file whose header lies (no picture comes out) ≤ 1 s of processor time and
-// ≤ 64 MB; an honest picture ≤ 2 × its bitmap + 64 MB at the peak of each step.
+// colour; a GIF of four full frames of 8191 × 8191; a JPEG of 8192 × 8192 whose first AC scan
+// repeats 2000 times and an honest one of 495 scans; TIFFs of one 8192 × 8192 tile of a few hundred
+// bytes of Deflate, 8-bit RGB and 16-bit RGBA; PNGs of 8 KB that declare 67,108,864 × 1 at 8 and
+// 16 bits and interlaced, and an interlaced one of 65,535 × 1,024; a PNG of 6 bytes; an honest RLE
+// TGA and PCX of 8192 × 8192) and honest photos (a JPEG of 4000 × 3000, PNG and TIFF of
+// 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
+// file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
+// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step.
 // ROUNDS rounds, the files taken in turns; the medians are printed.
 //   brisora_bildkosten FOLDER [ROUNDS]
 #include <sys/resource.h>
@@ -24,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,11 +39,12 @@
 #include "imaging/Bildpruefung.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/Verkleinerung.h"
 #include "support/Fangdateien.h"
 
 namespace {
 
-enum class Schritt { Pruefung, Urteil, Lesen };
+enum class Schritt { Pruefung, Urteil, Lesen, Kasten };
 
 struct Kosten {
     double sekunden = -1;  // processor time; below 0: the child did not end by itself
@@ -69,10 +76,14 @@ Kosten miss(const std::string& datei, Schritt schritt)
             k.ja = imaging::IstLesbaresBild(datei);
         } else if (schritt == Schritt::Urteil) {
             k.ja = imaging::IstGanzesBild(datei);
-        } else {
+        } else if (schritt == Schritt::Lesen) {
             const platform::PicturePtr bild = imaging::LadeBildDatei(datei, platform::Ladeumgebung{});
             k.ja = bild != nullptr;
             k.pixelbytes = bild && bild->bitmap ? static_cast<long>(bild->bitmap->Groesse()) : 0;
+        } else {
+            imaging::Verkleinerung fuer;
+            fuer.groesse = {300, 200};
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}, nullptr, &fuer) != nullptr;
         }
         rusage r{}, helfer{};
         ::getrusage(RUSAGE_SELF, &r);
@@ -139,6 +150,28 @@ std::vector<std::string> dateien(const std::string& ordner)
         schreibe(ordner + "zwei.iff", fangdateien::IffMitZweiKoepfen());
     if (!da("vier.gif"))
         schreibe(ordner + "vier.gif", fangdateien::GifVolleFrames(8191, 4));
+    if (!da("scan2000.jpg"))
+        schreibe(ordner + "scan2000.jpg", fangdateien::JpegMitWiederholtemScan(8192, 8192, 2000));
+    if (!da("scans495.jpg"))
+        schreibe(ordner + "scans495.jpg", fangdateien::JpegMitScans(8192, 8192, 495));
+    if (!da("kachel.tif"))
+        schreibe(ordner + "kachel.tif", fangdateien::TiffMitLeererKachel(8192));
+    if (!da("kachel16.tif"))
+        schreibe(ordner + "kachel16.tif", fangdateien::TiffMitLeererKachel(8192, true));
+    if (!da("lang8.png"))
+        schreibe(ordner + "lang8.png", fangdateien::PngMitWenigDaten(67108864, 1, false, false));
+    if (!da("lang16.png"))
+        schreibe(ordner + "lang16.png", fangdateien::PngMitWenigDaten(67108864, 1, true, false));
+    if (!da("lang-i.png"))
+        schreibe(ordner + "lang-i.png", fangdateien::PngMitWenigDaten(67108864, 1, false, true));
+    if (!da("breit-i.png"))
+        schreibe(ordner + "breit-i.png", fangdateien::PngMitWenigDaten(65535, 1024, false, true));
+    if (!da("sechs.png"))
+        schreibe(ordner + "sechs.png", {0x89, 'P', 'N', 'G', '\r', '\n'});
+    if (!da("rle.tga"))
+        schreibe(ordner + "rle.tga", fangdateien::RleTga(8192, 8192));
+    if (!da("rle.pcx"))
+        schreibe(ordner + "rle.pcx", fangdateien::RlePcx(8192, 8192));
     const std::vector<std::string> fotos = bench::Kamerafotos(ordner, 1);
     if (!da("foto.tif") || !da("foto.png")) {
         imaging::cDIBSection dib;
@@ -150,7 +183,9 @@ std::vector<std::string> dateien(const std::string& ordner)
         return {};
     std::vector<std::string> liste;
     for (const char* name : {"koeder9000.jpg", "koeder8000.png", "gross.jng", "geteilt.jng", "gross.mng", "zwei.iff",
-                             "zwoelf-seiten.tif", "einfarbig.png", "vier.gif"})
+                             "zwoelf-seiten.tif", "einfarbig.png", "vier.gif", "scan2000.jpg", "scans495.jpg",
+                             "kachel.tif", "kachel16.tif", "lang8.png", "lang16.png", "lang-i.png", "breit-i.png",
+                             "sechs.png", "rle.tga", "rle.pcx"})
         liste.push_back(ordner + name);
     liste.insert(liste.end(), {fotos.front(), ordner + "foto.tif", ordner + "foto.png"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
@@ -178,16 +213,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the files\n");
         return 1;
     }
-    const Schritt schritte[] = {Schritt::Pruefung, Schritt::Urteil, Schritt::Lesen};
+    const Schritt schritte[] = {Schritt::Pruefung, Schritt::Urteil, Schritt::Lesen, Schritt::Kasten};
+    constexpr size_t kSchritte = std::size(schritte);
     // [file][step] → seconds and MB of each round.
-    std::vector<std::vector<std::vector<double>>> sek(liste.size(), std::vector<std::vector<double>>(3));
+    std::vector<std::vector<std::vector<double>>> sek(liste.size(), std::vector<std::vector<double>>(kSchritte));
     std::vector<std::vector<std::vector<double>>> mb = sek;
-    std::vector<std::vector<bool>> ja(liste.size(), std::vector<bool>(3));
+    std::vector<std::vector<bool>> ja(liste.size(), std::vector<bool>(kSchritte));
     std::vector<long> pixelbytes(liste.size());
     bool abgebrochen = false;
     for (int r = 0; r < runden; ++r)
         for (size_t d = 0; d < liste.size(); ++d)
-            for (size_t s = 0; s < 3; ++s) {
+            for (size_t s = 0; s < kSchritte; ++s) {
                 const Kosten k = miss(liste[d], schritte[s]);
                 abgebrochen = abgebrochen || k.sekunden < 0;
                 sek[d][s].push_back(k.sekunden);
@@ -197,21 +233,21 @@ int main(int argc, char** argv)
                     pixelbytes[d] = k.pixelbytes;
             }
     std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
-    std::printf("%-22s %-22s %-22s %-22s %s\n", "file", "check", "judgement", "read", "goal");
+    std::printf("%-22s %-22s %-22s %-22s %-22s %s\n", "file", "check", "judgement", "read", "box 300x200", "goal");
     bool gut = !abgebrochen;
     for (size_t d = 0; d < liste.size(); ++d) {
         const bool bild = pixelbytes[d] > 0;
         const double grenze = bild ? 2.0 * static_cast<double>(pixelbytes[d]) / (1 << 20) + 64 : 64;
         std::string zeile;
-        for (size_t s = 0; s < 3; ++s) {
+        for (size_t s = 0; s < kSchritte; ++s) {
             char feld[64];
             const double m = median(mb[d][s]), c = median(sek[d][s]);
             std::snprintf(feld, sizeof feld, "%6.2f s %7.1f MB %-3s", c, m, ja[d][s] ? "yes" : "no");
             zeile += std::string(feld) + " ";
-            gut = gut && m <= grenze && (bild || c <= 1.0);
+            gut = gut && m <= grenze && c <= (bild ? 5.0 : 1.0);
         }
         char ziel[64];
-        std::snprintf(ziel, sizeof ziel, bild ? "<= %.0f MB (2 x bitmap + 64)" : "<= 1 s, <= 64 MB (header lies)", grenze);
+        std::snprintf(ziel, sizeof ziel, bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64)" : "<= 1 s, <= 64 MB (header lies)", grenze);
         std::printf("%-22s %s%s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), ziel);
     }
     std::printf("%s\n", gut ? "every file within its goal" : "a file past its goal");

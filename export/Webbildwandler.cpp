@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -47,14 +46,6 @@ bool Verkleinere(const imaging::cDIBSection& bild, int32_t breite, int32_t hoehe
     platform::StretchBlt(aus->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
                          platform::SRCCOPY);
     return true;
-}
-
-// Held around every loader and writer but our JPEG codec: those share process-wide state, so
-// pictures converted at the same time pass through them one at a time.
-std::mutex& andereCodecs()
-{
-    static std::mutex m;
-    return m;
 }
 
 // A picture with transparency (32 bits, the fourth byte its opacity) at breite × hoehe (at most
@@ -136,7 +127,6 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
         // The other loaders would fill the missing part of a JPEG cut short with grey.
         if (imaging::JpegEndetVorzeitig(platform::DeskriptorPfad(quelle.fd)))
             return Ergebnis::NichtLesbar;
-        const std::lock_guard<std::mutex> allein(andereCodecs());
         const platform::PicturePtr geladen = imaging::LadeBildAus(quelle.fd, quelle.name, album::Ladeumgebung());
         // A PNG keeps a picture's transparency; a frame fills it with its ground below.
         if (geladen && geladen->alpha && geladen->bitmap && format == Bildformat::Png && !rahmen)
@@ -181,7 +171,6 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
         if (!gerahmt.Create(breite, hoehe))
             return Ergebnis::NichtGeschrieben;
         if (quelle.texturFd >= 0) {
-            const std::lock_guard<std::mutex> allein(andereCodecs());
             imaging::cDIBSection kachel;
             kachel.CreateFromPicture(imaging::LadeBildAus(quelle.texturFd, rahmen->textur, album::Ladeumgebung()));
             imaging::ZeigeBildDurchDib(gerahmt, kachel);
@@ -200,7 +189,6 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
         if (format == Bildformat::Jpeg) {
             geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int fd) { return imaging::SchreibeJPG(aus, fd, qualitaet); });
         } else {
-            const std::lock_guard<std::mutex> allein(andereCodecs());
             geschrieben = imaging::SpeichereDIB(aus, ziel, qualitaet);
         }
         return geschrieben ? Ergebnis::Ok : Ergebnis::NichtGeschrieben;

@@ -1,6 +1,9 @@
 #include "imaging/Bildladen.h"
 
 #include <array>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -19,6 +22,7 @@
 #include "platform/Fadenregel.h"
 #include "platform/Bildschirm.h"
 #include "platform/Laufzeitfehler.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 #include "platform/Sprachwort.h"
 
@@ -90,6 +94,15 @@ Lesergebnis mitTga(const std::string& pfad)
     return {std::move(bild), leser.IsTGA()};
 }
 
+platform::PicturePtr plattformLader(const std::string& pfad)
+{
+    try {
+        return platform::LoadPicture(pfad);
+    } catch (const platform::Laufzeitfehler&) {
+        return nullptr;
+    }
+}
+
 // The file open for reading by the one opener, closed with the object.
 struct OffeneDatei {
     int fd;
@@ -103,32 +116,54 @@ struct OffeneDatei {
     OffeneDatei& operator=(const OffeneDatei&) = delete;
 };
 
-// A PNG or TIFF by its contents, read by its own library (a TIFF's first page alone; a PNG for the
-// size `fuer` names, when given). Such a file is `erkannt` whether it came out or was refused, and
-// read no other way; only a TIFF of a kind libtiff does not convert is left to FreeImage.
-Lesergebnis mitEigenerBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
-                                 const Verkleinerung* fuer)
+bool istJpeg(std::span<const uint8_t> anfang)
 {
-    const OffeneDatei datei(pfad);
-    uint8_t anfang[8] = {};
-    struct stat info {};
-    if (datei.fd < 0 || ::fstat(datei.fd, &info) != 0 ||
-        !platform::LiesBei(datei.fd, 0, anfang, static_cast<size_t>(std::min<off_t>(info.st_size, sizeof anfang))))
-        return {};
-    leser::Bildlesefehler fehler = leser::Bildlesefehler::Fremd;
-    platform::PicturePtr bild;
-    if (IstPng(anfang))
-        bild = fuer ? LadePngFuer(datei.fd, *fuer, fehler, spur) : LadePng(datei.fd, fehler, spur);
-    else if (IstTiff(anfang))
-        bild = LadeTiff(datei.fd, fehler, spur);
-    return {std::move(bild), fehler != leser::Bildlesefehler::Fremd && fehler != leser::Bildlesefehler::OhneDecoder};
+    return anfang.size() >= 3 && anfang[0] == 0xFF && anfang[1] == 0xD8 && anfang[2] == 0xFF;
 }
 
-// The loader of the FreeImage group: a PNG or TIFF by its own library, any other file by FreeImage.
+bool istGif(std::span<const uint8_t> anfang)
+{
+    return anfang.size() >= 6 && (std::memcmp(anfang.data(), "GIF87a", 6) == 0 || std::memcmp(anfang.data(), "GIF89a", 6) == 0);
+}
+
+// A JPEG, PNG, TIFF or GIF by its contents, whatever its ending, read by its one decoder: our JPEG
+// codec, libpng (for the size `fuer` names, when given), libtiff (the first page alone) or the GIF
+// decoder. Such a file is `erkannt` whether it came out or was refused, and read no other way.
+// `fd` >= 0: the open file `pfad` names, else it is opened here.
+Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::function<void(const std::string&)>& spur,
+                               const Verkleinerung* fuer)
+{
+    std::optional<OffeneDatei> eigene;
+    if (fd < 0)
+        fd = eigene.emplace(pfad).fd;
+    std::array<uint8_t, 8> anfang{};
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return {};
+    const auto n = static_cast<size_t>(std::min<off_t>(info.st_size, anfang.size()));
+    if (!platform::LiesBei(fd, 0, anfang.data(), n))
+        return {};
+    const std::span<const uint8_t> kopf(anfang.data(), n);
+    leser::Bildlesefehler fehler = leser::Bildlesefehler::Fremd;
+    if (IstPng(kopf))
+        return {fuer ? LadePngFuer(fd, *fuer, fehler, spur) : LadePng(fd, fehler, spur), true};
+    if (IstTiff(kopf))
+        return {LadeTiff(fd, fehler, spur), true};
+    if (istJpeg(kopf)) {
+        cDIBSection dib;
+        return {LoadJPGAus(dib, fd) ? dib.GibAlsPicture() : nullptr, true};
+    }
+    if (istGif(kopf))
+        return {plattformLader(pfad), true};
+    return {};
+}
+
+// The loader of the FreeImage group: a JPEG, PNG, TIFF or GIF by its one decoder, any other file by
+// FreeImage.
 Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
                           const Verkleinerung* fuer = nullptr)
 {
-    Lesergebnis eigen = mitEigenerBibliothek(pfad, spur, fuer);
+    Lesergebnis eigen = mitEinzigemDecoder(pfad, -1, spur, fuer);
     if (eigen.erkannt)
         return eigen;
     return {mitFreeImage(pfad), false};
@@ -142,23 +177,11 @@ Lesergebnis mitPcx(const std::string& pfad)
     return {std::move(bild), leser.IsPCX()};
 }
 
-platform::PicturePtr plattformLader(const std::string& pfad)
+// The load by contents after the loader of the ending gave nothing: FreeImage's helper for the
+// formats we do not read ourselves, our reader for a TGA or PCX file and the platform loader for a
+// BMP file under another ending.
+platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
 {
-    try {
-        return platform::LoadPicture(pfad);
-    } catch (const platform::Laufzeitfehler&) {
-        return nullptr;
-    }
-}
-
-// The load by contents after the loader of the ending gave nothing: libpng or libtiff for a PNG or
-// TIFF, FreeImage for the other formats we do not read ourselves, our reader for a TGA or PCX file
-// and the platform loader for a BMP or GIF file under another ending.
-platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe, const std::function<void(const std::string&)>& spur,
-                                const Verkleinerung* fuer)
-{
-    if (Lesergebnis eigen = mitEigenerBibliothek(pfad, spur, fuer); eigen.erkannt)
-        return std::move(eigen.bild);
     FreeImageArt art = FreeImageArt::Unbekannt;
     if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
         return bild;
@@ -211,37 +234,28 @@ bool gefunden(std::string& pfad, const platform::Ladeumgebung& umgebung)
 namespace {
 
 // `LadeBildDatei` of the file at `pfad` read as one named `name` (its ending chooses the reader);
-// `fd` >= 0: the open file that `pfad` names for the JPEG codec, which reads no other name.
+// `fd` >= 0: the open file that `pfad` names.
 platform::PicturePtr lade(const std::string& pfad, const std::string& name, int fd,
                           const platform::Ladeumgebung& umgebung, bool* ganz, const Verkleinerung* fuer)
 {
-    bool beschaedigt = false;  // the file's own decoder stopped past its header
+    const platform::Lesehalt halt(umgebung.halt);
     const auto ergebnisMit = [&](platform::PicturePtr bild) {
         if (ganz)
-            *ganz = bild && bild->Handle() != 0 && !beschaedigt;
+            *ganz = bild && bild->Handle() != 0 && !platform::LesenAngehalten();
         return bild;
     };
     const FreeImageSpur spur(umgebung.spur);
+    // A JPEG, PNG, TIFF or GIF has its one decoder, whatever the file's ending: what it refuses is
+    // refused, never tried another way.
+    if (Lesergebnis eigen = mitEinzigemDecoder(pfad, fd, umgebung.spur, fuer); eigen.erkannt)
+        return ergebnisMit(std::move(eigen.bild));
     platform::PicturePtr ergebnis;
     bool erkannt = false;
     const Gruppe gruppe = gruppeVon(platform::Endung(name));
     switch (gruppe) {
-    case Gruppe::Jpeg: {
-        cDIBSection dib;
-        if (fd >= 0 ? LoadJPGAus(dib, fd) : LoadJPG(dib, pfad)) {
-            ergebnis = dib.GibAlsPicture();
-        } else {
-            beschaedigt = dib.Width() > 0 && dib.Height() > 0;
-            ergebnis = plattformLader(pfad);
-        }
-        break;
-    }
-    case Gruppe::FreeImage: {
-        Lesergebnis gelesen = mitBibliothek(pfad, umgebung.spur, fuer);
-        ergebnis = std::move(gelesen.bild);
-        erkannt = gelesen.erkannt;
-        break;
-    }
+    case Gruppe::Jpeg:
+    case Gruppe::FreeImage:
+        break;  // by its contents, below
     case Gruppe::BmpGif:
     case Gruppe::Ico:
         ergebnis = plattformLader(pfad);
@@ -262,7 +276,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         break;
     }
     if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
-        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe, umgebung.spur, fuer))
+        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
             ergebnis = std::move(gelesen);
     }
     return ergebnisMit(std::move(ergebnis));
@@ -295,6 +309,7 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
     platform::NieImFensterfaden("imaging::Loadpicture");
     if (!gefunden(pfad, umgebung))
         return {};
+    const platform::Lesehalt halt(umgebung.halt);
     const FreeImageSpur spur(umgebung.spur);
     switch (gruppeVon(platform::Endung(pfad))) {
     case Gruppe::Jpeg: {

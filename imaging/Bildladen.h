@@ -1,14 +1,18 @@
 #pragma once
-// Loading picture files by their ending (the last four characters, lower-cased):
-//   ".jpg" "jpeg"                   JPEG codec, else the platform loader
+// Loading picture files. A JPEG, PNG, TIFF or GIF is known by its contents, whatever its ending,
+// and read by its one decoder (our JPEG codec, libpng, libtiff's first page, the GIF decoder): what
+// that decoder refuses is refused, never tried another way. Any other file goes by its ending (the
+// last four characters, lower-cased):
 //   ".tif" "tiff" ".mng" ".png" "wbmp" ".pbm" ".pgm" ".ppm" "mraw" ".psd" "jbig" ".jbg" ".ras"
-//   ".iff" ".lbm" ".cut"            by contents: a PNG by libpng, a TIFF's first page by libtiff
-//                                   (`PngDatei.h`, `TiffDatei.h`), any other file by FreeImage
+//   ".iff" ".lbm" ".cut" ".jpg" "jpeg"
+//                                   by contents: FreeImage's rarer formats in its helper
+//                                   (`FreeImageBildwerk.h`), our TGA or PCX reader, a BMP
 //   ".bmp" ".gif" ".ico"            platform loader
 //   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader
 //   ".tga" ".pcx"                   our own readers
 // The caller's path is never changed; a missing file is looked for by the environment's
-// `sucheDatei`, and the readers' messages go to its `spur`.
+// `sucheDatei`, and the readers' messages go to its `spur`. The environment's `halt`, and any stop
+// put up for the thread (`platform::Lesehalt`), end the read inside its decoder.
 
 #include <cstdint>
 #include <string>
@@ -20,19 +24,17 @@
 
 namespace imaging {
 
-// The picture of the file, or nullptr for a missing file or one that nothing can read. When the
-// loader of the ending gives no picture, the file is tried by its contents: FreeImage for the
-// formats we do not read ourselves, libpng or libtiff for a PNG or TIFF, our TGA or PCX reader or
-// the platform loader for such a file under another ending. A file our PNG, TIFF, TGA, PCX, BMP or
-// GIF reader takes for its format and refuses (damaged, truncated, too large) gives nullptr and is
-// not read another way: a picture that does
-// not decode whole never comes out. A photo comes out upright by its EXIF orientation, a picture
+// The picture of the file, or nullptr for a missing file, one that nothing can read or a read
+// stopped. When the loader of the ending gives no picture, the file is tried by its contents:
+// FreeImage's helper for the formats we do not read ourselves, our TGA or PCX reader or the
+// platform loader for such a file under another ending. A file our JPEG, PNG, TIFF, TGA, PCX, BMP
+// or GIF reader takes for its format and refuses (damaged, truncated, too large, more work than its
+// picture is worth) gives nullptr and is not read another way: a picture that does not decode whole
+// never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.
 // Shows nothing; a WMF or EMF file asks the environment for its notice.
-// `ganz` (optional) tells whether the file gave its whole picture: false for nullptr, and for a JPEG
-// that the codec found damaged or cut short past its header, of which the platform loader may
-// still give the part it could read.
+// `ganz` (optional) tells whether the file gave its whole picture: false for nullptr.
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
 // comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), read
 // without its whole bitmap; every other file comes whole, as without it.

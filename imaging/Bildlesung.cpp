@@ -17,6 +17,7 @@ Bildlesung::~Bildlesung()
         std::lock_guard sperre(mMutex);
         mEnde = true;
         mWartet.reset();
+        mHalt.request_stop();
     }
     mNeu.notify_all();
     mFaden.join();
@@ -29,6 +30,9 @@ uint64_t Bildlesung::Lies(std::string pfad, platform::Ladeumgebung umgebung)
         std::lock_guard sperre(mMutex);
         nummer = ++mLetzte;
         mGewollt = nummer;
+        mHalt.request_stop();
+        mHalt = std::stop_source();
+        umgebung.halt = mHalt.get_token();
         mWartet = Anfrage{nummer, std::move(pfad), std::move(umgebung)};
         mFertig.reset();
     }
@@ -40,6 +44,7 @@ void Bildlesung::Vergiss()
 {
     std::lock_guard sperre(mMutex);
     mGewollt = 0;
+    mHalt.request_stop();
     mWartet.reset();
     mFertig.reset();
     mLeer.notify_all();

@@ -2,14 +2,15 @@
 // One picture file at a time read away from the window's thread, for a view that shows one picture
 // and may step on (the explorer's full-window view, the full-screen view of a picture's link). Each
 // read asked for replaces the one before: a read not yet started never runs, and only the result of
-// the last one asked for comes back. A read under way runs to its end (the readers bound its time
-// and memory by their header checks), its result then dropped when another was asked for meanwhile.
+// the last one asked for comes back. A read under way stops inside its decoder once another is
+// asked for or it is forgotten (`platform::Lesehalt`), its result dropped.
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,7 @@ private:
     std::optional<Ergebnis> mFertig;
     uint64_t mGewollt = 0;  // the number of the last read asked for, 0 after `Vergiss`
     uint64_t mLetzte = 0;   // the number the last `Lies` gave
+    std::stop_source mHalt;  // of the read asked for last
     bool mLiest = false;
     bool mEnde = false;
     std::thread mFaden;

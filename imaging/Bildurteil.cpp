@@ -10,6 +10,7 @@
 
 #include "imaging/Bildladen.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 
 namespace imaging {
@@ -58,45 +59,6 @@ Urteile& urteile()
     return u;
 }
 
-}  // namespace
-
-std::optional<Dateistand> StandVon(int fd)
-{
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return standAus(info);
-}
-
-bool IstGanzesBild(int fd, const std::string& name)
-{
-    const auto stand = StandVon(fd);
-    if (!stand)
-        return false;
-    if (const auto bekannt = urteile().Hole(*stand, name))
-        return *bekannt;
-    bool ganz = false;
-    (void)LadeBildAus(fd, name, {}, &ganz);
-    // What changed while it was read is judged anew next time.
-    if (StandVon(fd) == stand)
-        urteile().Merke(*stand, name, ganz);
-    return ganz;
-}
-
-bool IstGanzesBild(const std::string& pfad)
-{
-    const int fd = platform::OeffneZumLesen(pfad);
-    if (fd < 0)
-        return false;
-    const bool ganz = IstGanzesBild(fd, pfad);
-    ::close(fd);
-    return ganz;
-}
-
-void VergissBildurteile() { urteile().Vergiss(); }
-
-namespace {
-
 struct Lesehaken {
     std::mutex sperre;
     std::function<void(const std::string&, bool)> haken;
@@ -119,6 +81,43 @@ void rufeLesehaken(const std::string& pfad, bool vorDemLesen)
 }
 
 }  // namespace
+
+std::optional<Dateistand> StandVon(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return standAus(info);
+}
+
+bool IstGanzesBild(int fd, const std::string& name)
+{
+    const auto stand = StandVon(fd);
+    if (!stand)
+        return false;
+    if (const auto bekannt = urteile().Hole(*stand, name))
+        return *bekannt;
+    rufeLesehaken(name, true);
+    bool ganz = false;
+    (void)LadeBildAus(fd, name, {}, &ganz);
+    rufeLesehaken(name, false);
+    // What changed while it was read is judged anew next time, and a read stopped is no judgement.
+    if (StandVon(fd) == stand && !platform::LesenAngehalten())
+        urteile().Merke(*stand, name, ganz);
+    return ganz;
+}
+
+bool IstGanzesBild(const std::string& pfad)
+{
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return false;
+    const bool ganz = IstGanzesBild(fd, pfad);
+    ::close(fd);
+    return ganz;
+}
+
+void VergissBildurteile() { urteile().Vergiss(); }
 
 void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken)
 {
@@ -145,7 +144,8 @@ Leseurteil::~Leseurteil()
 
 void Leseurteil::Merke(bool ganz) const
 {
-    if (mName.empty())
+    // A read stopped is no judgement.
+    if (mName.empty() || platform::LesenAngehalten())
         return;
     rufeLesehaken(mName, false);
     if (mStand && StandVon(mFd) == mStand)

@@ -29,7 +29,8 @@ struct Dateistand {
 // Whether the open file `fd` (the caller's; its offset untouched) is read whole as a picture by
 // the page's reading, as the file `name` (its ending chooses the reader, as on a page): no text
 // behind a picture's header, no picture cut short or damaged, no file of a type the program does
-// not read. The file is read, unless its state was judged before.
+// not read. The file is read, unless its state was judged before. A read stopped (`platform::Lesehalt`)
+// gives false and is kept as no judgement.
 [[nodiscard]] bool IstGanzesBild(int fd, const std::string& name);
 // The same for the file at `pfad`, opened once (links followed, a named pipe never waited on);
 // false for anything but a regular file there.
@@ -38,7 +39,7 @@ struct Dateistand {
 // A page's read of a file taken as its judgement. It opens the file once (links followed, a named
 // pipe never waited on) and looks at the open file; the page reads the picture through `Fd` and
 // tells the outcome (`Merke`), which is kept for that file only when a second look at the open
-// file finds it unchanged. A read by the path could open another file than the one looked at (a
+// file finds it unchanged and the read was not stopped. A read by the path could open another file than the one looked at (a
 // link switched meanwhile), so nothing read by a path is ever kept. `Fd` is -1 for a file that
 // cannot be opened (the page may then look for it by its path, and keeps nothing).
 class Leseurteil {
@@ -56,8 +57,9 @@ private:
     std::optional<Dateistand> mStand;
 };
 
-// For tests: `haken` is called by every `Leseurteil` after its first look at the file (with true)
-// and before its second (with false), with the path it was made for; an empty one ends it.
+// For tests: `haken` is called by every judgement that reads (`IstGanzesBild`, `Leseurteil`) after
+// its first look at the file (with true) and before its second (with false), with the name it was
+// given; an empty one ends it.
 void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken);
 
 // Forgets every judgement kept (tests).

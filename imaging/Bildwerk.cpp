@@ -1,6 +1,8 @@
 // brisora-bildwerk: FreeImage's reading of the open file on its standard input, for the formats it
-// reads only here, bounded (FreeImageBildwerk.h). Answers "pixel BREITE HOEHE", the pixels (rows from
-// the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
+// reads only here, bounded (FreeImageBildwerk.h). Answers what the header declares as the "kopf" line
+// below, then "pixel BREITE HOEHE", the pixels (rows from the bottom, blue, green, red, alpha; alpha
+// 255 unless the picture has transparency) and "ende". A decoder that met the file's end before
+// its picture was whole gives none.
 // brisora-bildwerk kopf: what the header declares, nothing decoded: "kopf BREITE HOEHE
 // DURCHSICHTIG" (0 0 where it declares no size). Either answers "nein" where it reads nothing.
 
@@ -36,10 +38,14 @@ constexpr uint64_t kSpielraum = uint64_t{64} << 20;
 // Bytes a pixel the decoders and the conversions take at most (a float picture with alpha, tone
 // mapped, and the copy of 32 bits handed back).
 constexpr uint64_t kBytesJePixel = 32;
-// Processor time: a moment for the header, then by the pixels declared.
-constexpr std::chrono::milliseconds kGrundzeit{1000};
-constexpr std::chrono::nanoseconds kZeitJePixel{250};
-constexpr std::chrono::milliseconds kHoechstzeit{60000};
+constexpr std::chrono::milliseconds kGrundzeit = imaging::kBildwerkGrundzeit;
+constexpr std::chrono::nanoseconds kZeitJePixel = imaging::kBildwerkZeitJePixel;
+constexpr std::chrono::milliseconds kHoechstzeit = imaging::kBildwerkHoechstzeit;
+
+// Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
+// what it read to make them, were not all there. FreeImage's decoders fill such rows with what
+// their buffers held and call the picture good.
+bool gKurz = false;
 
 // The helper's standard input, read through FreeImage's handle.
 class Eingabe {
@@ -47,7 +53,9 @@ public:
     Eingabe()
     {
         mIo.read_proc = [](void* puffer, unsigned groesse, unsigned anzahl, fi_handle h) -> unsigned {
-            return static_cast<unsigned>(std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h)));
+            const size_t gelesen = std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h));
+            gKurz = gKurz || gelesen < anzahl;
+            return static_cast<unsigned>(gelesen);
         };
         mIo.write_proc = [](void*, unsigned, unsigned, fi_handle) -> unsigned { return 0; };
         mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return std::fseek(static_cast<std::FILE*>(h), versatz, ab); };
@@ -147,12 +155,11 @@ int main(int argc, char** argv)
         platform::hilfsprozess::Antworte("nein");
         return 0;
     }
-    if (nurKopf) {
-        const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
-        platform::hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
-                                         (kopf->durchsichtig ? "1" : "0"));
+    const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
+    platform::hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
+                                     (kopf->durchsichtig ? "1" : "0"));
+    if (nurKopf)
         return 0;
-    }
     // The decoder gets the memory and time of the size declared; without one, of the largest
     // picture the readers take.
     const int64_t pixel = kopf->mass ? int64_t{kopf->mass->groesse.breite} * kopf->mass->groesse.hoehe
@@ -160,8 +167,12 @@ int main(int argc, char** argv)
     const auto zeit = std::min<std::chrono::milliseconds>(
         kHoechstzeit, kGrundzeit + std::chrono::duration_cast<std::chrono::milliseconds>(kZeitJePixel * pixel));
     platform::hilfsprozess::Begrenze(kSpielraum + static_cast<uint64_t>(pixel) * kBytesJePixel, zeit);
-    const FiBitmap dib =
-        imaging::FreeImageZeichenbar(FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0)));
+    const fi_handle datei = eingabe.vonAnfang();
+    gKurz = false;
+    FiBitmap geladen(FreeImage_LoadFromHandle(typ, eingabe.io(), datei, 0));
+    if (gKurz)
+        geladen = FiBitmap();
+    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladen));
     const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
     if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
         platform::hilfsprozess::Antworte("nein");

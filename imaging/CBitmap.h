@@ -35,6 +35,9 @@ public:
     bool CreateBitmap16Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
     bool CreateBitmap32Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
 
+    // Makes `bitmap`, which a reader filled itself, `CurrentBitmap`.
+    void Uebernimm(platform::HBitmap bitmap) { mAktuell = std::move(bitmap); }
+
     // Clears the box and stretches the current bitmap (width × height pixels of it) into it; with
     // `autoscale` the box first takes the picture's size in twips.
     void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale) const;

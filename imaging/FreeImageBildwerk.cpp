@@ -11,15 +11,12 @@
 
 #include "imaging/Leserhilfen.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Lesehalt.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
 
 namespace {
-
-// The program's bounds by the clock, past the helper's own: they only end a helper that waits for
-// nothing, and leave a machine under heavy load its time.
-constexpr platform::Laufgrenzen kGrenzen{std::chrono::seconds(120), std::chrono::seconds(120)};
 
 std::optional<int64_t> zahl(std::string_view text)
 {
@@ -43,6 +40,29 @@ std::vector<std::string_view> woerter(std::string_view zeile)
     return w;
 }
 
+// The program's bounds of the helper's own time (which a busy machine does not use up): the time
+// the helper gives itself, once, and a moment to start and answer.
+constexpr std::chrono::milliseconds kLaufzeit = kBildwerkGrundzeit + kBildwerkHoechstzeit + std::chrono::seconds(1);
+constexpr platform::Laufgrenzen kGrenzen{kLaufzeit, kLaufzeit};
+
+// Asked while the helper runs: the stop put up for the caller's thread kills it.
+bool nichtAngehalten()
+{
+    return !platform::LesenAngehalten();
+}
+
+// The size of a line "WORT BREITE HOEHE …"; nothing for another line.
+std::optional<platform::Bildgroesse> groesseIn(std::string_view zeile, std::string_view wort, size_t woerterAnzahl)
+{
+    const auto w = woerter(zeile);
+    if (w.size() != woerterAnzahl || w[0] != wort)
+        return std::nullopt;
+    const auto breite = zahl(w[1]), hoehe = zahl(w[2]);
+    if (!breite || !hoehe)
+        return std::nullopt;
+    return platform::Bildgroesse{platform::Saettige32(*breite), platform::Saettige32(*hoehe)};
+}
+
 }  // namespace
 
 bool ImBildwerk(int format)
@@ -54,17 +74,14 @@ bool ImBildwerk(int format)
 
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
-    const platform::Laufergebnis lauf =
-        platform::LaufeBegrenzt(platform::Hilfsprogramm("brisora-bildwerk"), {"kopf"}, fd, kGrenzen);
+    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(platform::Hilfsprogramm("brisora-bildwerk"), {"kopf"},
+                                                                fd, kGrenzen, {}, nichtAngehalten);
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
-    const auto w = woerter(lauf.zeilen.front());
-    if (w.size() != 4 || w[0] != "kopf")
+    const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 4);
+    if (!groesse)
         return std::nullopt;
-    const auto breite = zahl(w[1]), hoehe = zahl(w[2]);
-    if (!breite || !hoehe)
-        return std::nullopt;
-    return Bildwerkkopf{{platform::Saettige32(*breite), platform::Saettige32(*hoehe)}, w[3] == "1"};
+    return Bildwerkkopf{*groesse, woerter(lauf.zeilen.front())[3] == "1"};
 }
 
 std::optional<Kopfformat> KopfformatVon(int format)
@@ -95,23 +112,28 @@ FiBitmap LiesImBildwerk(int fd)
 FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen)
 {
     FiBitmap bild;
-    // The size announced is checked before anything is allocated for it.
-    const auto daten = [&bild](std::string_view zeile) -> std::span<uint8_t> {
-        const auto w = woerter(zeile);
-        if (bild || w.size() != 3 || w[0] != "pixel")
+    std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
+    // The size announced is checked against the header's and the pixel limit before anything is
+    // allocated for it.
+    const auto daten = [&bild, &kopf](std::string_view zeile) -> std::span<uint8_t> {
+        if (!kopf) {
+            kopf = groesseIn(zeile, "kopf", 4);
             return {};
-        const auto breite = zahl(w[1]), hoehe = zahl(w[2]);
-        if (!breite || !hoehe || !leser::GroesseErlaubt(*breite, *hoehe))
+        }
+        const auto groesse = groesseIn(zeile, "pixel", 3);
+        if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
             return {};
-        bild = FiBitmap(FreeImage_Allocate(static_cast<int>(*breite), static_cast<int>(*hoehe), 32, FI_RGBA_RED_MASK,
-                                           FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
+        if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
+            return {};
+        bild = FiBitmap(FreeImage_Allocate(groesse->breite, groesse->hoehe, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                           FI_RGBA_BLUE_MASK));
         if (!bild)
             return {};
         return {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
     };
-    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(programm, {}, fd, grenzen, {}, {}, daten);
+    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(programm, {}, fd, grenzen, {}, nichtAngehalten, daten);
     // The pixels came whole only when "ende" followed them.
-    if (!lauf.fertig || lauf.zeilen.size() != 2 || lauf.zeilen.back() != "ende")
+    if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
         return {};
     return bild;
 }

@@ -5,9 +5,12 @@
 // can be sure to see first. The helper gets the open file as its standard input, reads the size
 // the header declares (our walk of it, or FreeImage's load without pixels under a small bound),
 // then decodes with its address space bounded by that size and its processor time likewise: a file
-// whose decoder finds a larger picture than its header declared fails there. It hands back the
-// pixels, whose size the program checks against the pixel limit before it allocates.
+// whose decoder finds a larger picture than its header declared fails there, and so does one whose
+// data end before its rows. It hands back the size the header declared, then the pixels, whose size
+// the program checks against that and the pixel limit before it allocates. A stop put up for the
+// caller's thread (`platform::Lesehalt`) kills it.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +20,12 @@
 #include "platform/Bildgroesse.h"
 
 namespace imaging {
+
+// The helper's processor time: a moment for the header, then by the pixels it declares, at most
+// the longest. The program gives it that time once, by its own clock of the helper's time.
+inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
+inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{250};
+inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
 [[nodiscard]] bool ImBildwerk(int format);
@@ -36,7 +45,8 @@ struct Bildwerkkopf {
 
 // The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
 // pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
-// does; empty when the helper gave none, gave one beyond the pixel limit, or died or hung.
+// does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
+// the header it read declared, died, hung or was stopped.
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd);
 // The same with another helper program and other bounds by the clock (tests stand in for the helper).
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen);

@@ -140,20 +140,6 @@ FREE_IMAGE_FORMAT dateityp(Quelle& quelle)
     return quelle ? FreeImage_GetFileTypeFromHandle(quelle.io(), quelle.vonAnfang(), 16) : FIF_UNKNOWN;
 }
 
-// A JPEG that FreeImage reads (one under another ending) is put upright by its EXIF orientation,
-// as our own JPEG decoder does.
-int ladeflags(FREE_IMAGE_FORMAT typ)
-{
-    return typ == FIF_JPEG ? JPEG_EXIFROTATE : 0;
-}
-
-// Our own readers decode these; FreeImage's would read a damaged file into uninitialised or black
-// pixels.
-bool eigenesFormat(FREE_IMAGE_FORMAT typ)
-{
-    return typ == FIF_TARGA || typ == FIF_PCX || typ == FIF_BMP || typ == FIF_GIF;
-}
-
 // The most pixels one byte of a file of the type can give, for the types whose packing has a
 // bound; 0 for the others (TIFF with fax coding, BMP with its end-of-picture code, …), which
 // only the pixel limit bounds.
@@ -222,16 +208,6 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
         return std::nullopt;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
     return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
-}
-
-// Whether FreeImage may load the file as that type in the program: not one of ours nor one for
-// the helper, and of a size it can hold.
-bool ladbar(FREE_IMAGE_FORMAT typ, Quelle& quelle)
-{
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || ImBildwerk(typ))
-        return false;
-    const auto mass = gelesenesMass(typ, quelle);
-    return mass && massErlaubt(*mass, quelle);
 }
 
 platform::BitmapInfo infoVon(FIBITMAP* dib)
@@ -367,11 +343,8 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
                : typ == FIF_PCX   ? FreeImageArt::Pcx
                : typ == FIF_BMP || typ == FIF_GIF ? FreeImageArt::BmpGif
                                   : FreeImageArt::Andere;
-    if (ImBildwerk(typ))
-        return LiesImBildwerk(quelle.fd());
-    if (!ladbar(typ, quelle))
-        return {};
-    return zeichenbar(FiBitmap(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), ladeflags(typ))));
+    // Every type but those of the helper has its own reader in the program.
+    return ImBildwerk(typ) ? LiesImBildwerk(quelle.fd()) : FiBitmap();
 }
 
 platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
@@ -544,8 +517,8 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
         const auto kopf = LiesPngKopf(quelle.fd());
         return kopf && kopf->durchsichtig;
     }
-    // Our own readers keep no transparency of the other types they read.
-    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
+    // Our TGA, PCX and BMP readers keep no transparency.
+    if (typ == FIF_UNKNOWN || typ == FIF_TARGA || typ == FIF_PCX || typ == FIF_BMP || !FreeImage_FIFSupportsNoPixels(typ))
         return false;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
     return kopf && FreeImageKopfDurchsichtig(kopf);

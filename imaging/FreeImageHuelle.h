@@ -80,9 +80,10 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it (the rarer types decoded in the helper, `FreeImageBildwerk.h`); empty when the
-// type is not recognised, is TGA, PCX, BMP or GIF, fails the size check (see above) or the load
-// fails. `art`, when given, receives the type FreeImage recognised.
+// layer can draw it: the rarer types, decoded in the helper (`FreeImageBildwerk.h`); empty when the
+// type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
+// GIF: a file of these that its reader refuses is never read by FreeImage), fails the size check
+// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette

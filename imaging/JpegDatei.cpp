@@ -26,6 +26,7 @@
 #include "platform/Fadenregel.h"
 #include "platform/Flaechenmittel.h"
 #include "platform/Laufzeitfehler.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 
 namespace imaging {
@@ -78,20 +79,33 @@ struct Strom {
     }
 };
 
-// A progressive picture of more scans than any encoder writes is a file made to keep the decoder
-// busy: each scan goes over the whole picture again.
-constexpr int kHoechsteScans = 500;
+// The work a picture is worth, in passes over all its blocks: each scan of a picture of several
+// scans goes over the blocks of its components once, so a file of many scans costs many times its
+// picture (libjpeg's progression goes over the blocks some five times, others fewer). What goes
+// past three times that is a file made to keep the decoder busy (a scan repeated), not a picture:
+// it ends within a second of processor time at the largest picture the readers take.
+constexpr int64_t kDurchgaenge = 16;
 
-void zaehleScans(j_common_ptr info)
-{
-    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kHoechsteScans)
-        abbrechen(info);
-}
+// The decoder's work so far, in blocks gone over, against what its picture is worth.
+struct Arbeit {
+    int64_t getan = 0;
+    int64_t erlaubt = 0;
+    int scan = -1;       // the scan and iMCU row of the last look
+    JDIMENSION zeile = 0;
+};
+
+struct Dekodierer;
+
+// libjpeg's progress, asked before each row group it reads (for a picture of several scans, each
+// iMCU row of each scan), also while it writes: the stop put up for the thread ends the work there,
+// and a read past the work its picture is worth ends as a damaged file would.
+void schaue(j_common_ptr info);
 
 struct Dekodierer {
     Fehlerfang fehler;
     jpeg_decompress_struct info{};
-    jpeg_progress_mgr fortschritt{zaehleScans, 0, 0, 0, 0};
+    jpeg_progress_mgr fortschritt{schaue, 0, 0, 0, 0};
+    Arbeit arbeit;
     bool da = false;
     volatile bool angelegt = false;  // the section was re-created for this picture
     std::vector<uint8_t> cmyk;       // the rows of a CMYK picture before they are turned (`liesZeilen`)
@@ -109,6 +123,7 @@ struct Dekodierer {
 struct Kodierer {
     Fehlerfang fehler;
     jpeg_compress_struct info{};
+    jpeg_progress_mgr fortschritt{schaue, 0, 0, 0, 0};
     bool da = false;
     ~Kodierer()
     {
@@ -116,6 +131,29 @@ struct Kodierer {
             jpeg_destroy_compress(&info);
     }
 };
+
+void schaue(j_common_ptr info)
+{
+    if (platform::LesenAngehalten())
+        abbrechen(info);
+    if (!info->is_decompressor)
+        return;
+    const auto d = reinterpret_cast<j_decompress_ptr>(info);
+    Arbeit& a = static_cast<Dekodierer*>(d->client_data)->arbeit;
+    // Asked again after the last row of a scan, before the next is under way: no new row.
+    if ((d->input_scan_number == a.scan && d->input_iMCU_row == a.zeile) || d->input_iMCU_row >= d->total_iMCU_rows)
+        return;
+    a.scan = d->input_scan_number;
+    a.zeile = d->input_iMCU_row;
+    // One iMCU row of the scan under way: its components' blocks in that row.
+    int64_t bloecke = 0;
+    for (int i = 0; i < d->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+        if (const jpeg_component_info* k = d->cur_comp_info[i])
+            bloecke += int64_t{k->width_in_blocks} * k->v_samp_factor;
+    a.getan += bloecke;
+    if (a.getan > a.erlaubt)
+        abbrechen(info);
+}
 
 constexpr int kZeilenJeAufruf = 16;
 
@@ -292,6 +330,10 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     const uint64_t bytes = dateigroesse(datei);
     if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte)
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    int64_t bloecke = 0;
+    for (int i = 0; i < d.num_components; ++i)
+        bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
+    dek.arbeit.erlaubt = kDurchgaenge * bloecke;
     return dek.ausrichtung;
 }
 
@@ -439,6 +481,7 @@ bool starte(Kodierer& kod)
     kod.info.err = &kod.fehler.mgr;
     jpeg_create_compress(&kod.info);
     kod.da = true;
+    kod.info.progress = &kod.fortschritt;
     return true;
 }
 
@@ -717,6 +760,16 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
 {
     platform::NieImFensterfaden("imaging::LoadJPGAus");
     const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+}
+
+bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
+{
+    platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher");
+    if (bytes.empty())
+        return false;
+    const Strom datei(::fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb"));
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "imaging/cDIBSection.h"
@@ -32,6 +33,8 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
+// `LoadJPG` of JPEG bytes in memory (an image box's).
+bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes);
 
 // `LoadJPG` followed by the section's `effectGroesse(breite, hoehe)`, the same pixels in one pass:
 // the rows and columns the stretch keeps are taken from the decoder's rows as they come, so the

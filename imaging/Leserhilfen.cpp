@@ -10,7 +10,7 @@ namespace imaging::leser {
 
 bool GroesseErlaubt(int64_t breite, int64_t hoehe)
 {
-    return breite >= 1 && hoehe >= 1 && breite <= kGroesstePixelzahl && hoehe <= kGroesstePixelzahl &&
+    return breite >= 1 && hoehe >= 1 && breite <= platform::kGroessteSeite && hoehe <= platform::kGroessteSeite &&
            breite * hoehe <= kGroesstePixelzahl;
 }
 
@@ -49,6 +49,8 @@ platform::PicturePtr BildAusBitmap(const platform::HBitmap& bitmap, int32_t brei
 {
     if (!bitmap)
         return nullptr;
+    if (bitmap->Bits() == 32 && bitmap->Breite() == breite && bitmap->Hoehe() == hoehe)
+        return PictureFromBitmap(bitmap);
     auto dc = platform::ErzeugeKompatiblenDC(nullptr);
     dc->Waehle(bitmap);
     return PictureFromDC(dc.get(), 0, 0, std::min(breite, bitmap->Breite()), std::min(hoehe, bitmap->Hoehe()));

@@ -25,7 +25,8 @@ enum class Bildlesefehler {
     Beschaedigt,    // contents the header contradicts (a palette index beyond 255, a missing colour map)
 };
 
-// Whether a picture of width × height pixels is at least 1 × 1 and within the pixel limit.
+// Whether a picture of width × height pixels is at least 1 × 1, within the pixel limit and no side
+// longer than a bitmap's (`platform::kGroessteSeite`).
 [[nodiscard]] bool GroesseErlaubt(int64_t breite, int64_t hoehe);
 // `GroesseErlaubt`, and for a packing that gives at most `pixelJeByte` pixels a byte (0: no such
 // bound) no more pixels than a file of `bytes` bytes can hold.
@@ -40,7 +41,8 @@ enum class Bildlesefehler {
 // is kept, or reversed with `umkehren`. Empty when the data are shorter than the rows.
 std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren);
 
-// A picture of the top-left width × height pixels of the bitmap; nullptr without one.
+// A picture of the top-left width × height pixels of the bitmap; nullptr without one. A bitmap of 32
+// bits a pixel that a reader filled itself (`CBitmap::Uebernimm`) is the picture's own, not copied.
 platform::PicturePtr BildAusBitmap(const platform::HBitmap& bitmap, int32_t breite, int32_t hoehe);
 
 }  // namespace imaging::leser

@@ -1,6 +1,8 @@
 #include "imaging/LoadPCX.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
@@ -97,6 +99,87 @@ std::vector<uint8_t> LoadPCX::DecodeRLE(const std::vector<uint8_t>& daten, size_
     return aus;
 }
 
+namespace {
+
+// The decoded bytes of a PCX file's data as they are asked for: run-length packets (a byte from 192
+// on repeats the next byte that many times less 192) or plain bytes. A value past the data's end
+// is 0, and plain data may end one byte short (read as that 0), as `DecodeRLE` reads them.
+class Entpacker {
+public:
+    Entpacker(std::span<const uint8_t> daten, bool rle) : mDaten(daten), mRle(rle) {}
+
+    // The next `n` bytes into `ziel`; false when the data end first.
+    bool lies(uint8_t* ziel, size_t n)
+    {
+        while (n > 0) {
+            if (mRest > 0) {
+                const size_t k = std::min(n, mRest);
+                std::memset(ziel, mWert, k);
+                ziel += k;
+                n -= k;
+                mRest -= k;
+                continue;
+            }
+            if (mStelle >= mDaten.size()) {
+                // The zero byte after plain data.
+                if (mRle || mStelle > mDaten.size() || n > 1)
+                    return false;
+                *ziel = 0;
+                ++mStelle;
+                return true;
+            }
+            const uint8_t b = mDaten[mStelle];
+            if (!mRle || b < 192) {
+                *ziel++ = b;
+                --n;
+                ++mStelle;
+                continue;
+            }
+            mWert = mStelle + 1 < mDaten.size() ? mDaten[mStelle + 1] : 0;
+            mRest = b - 192u;
+            mStelle += 2;
+        }
+        return true;
+    }
+
+private:
+    std::span<const uint8_t> mDaten;
+    bool mRle;
+    size_t mStelle = 0;
+    size_t mRest = 0;  // of the run under way
+    uint8_t mWert = 0;
+};
+
+}  // namespace
+
+leser::Bildlesefehler LoadPCX::farbenInBitmap(std::span<const uint8_t> daten)
+{
+    // Each scan line holds the red, green and blue planes of one row; a plane shorter than the row
+    // leaves pixels without their bytes.
+    const auto breite = static_cast<size_t>(mBreite), zeile = static_cast<size_t>(wort(mKopf, 66));
+    if (zeile < breite)
+        return leser::Bildlesefehler::Beschaedigt;
+    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(mBreite, mHoehe, 32, true);
+    if (!bitmap)
+        return leser::Bildlesefehler::ZuGross;
+    Entpacker entpacker(daten, Compressed());
+    std::vector<uint8_t> ebenen(3 * zeile);
+    for (int32_t y = 0; y < mHoehe; ++y) {
+        if (!entpacker.lies(ebenen.data(), ebenen.size()))
+            return leser::Bildlesefehler::Abgeschnitten;
+        const uint8_t* rot = ebenen.data();
+        uint8_t* z = bitmap->Daten() + static_cast<size_t>(y) * bitmap->Stride();
+        for (size_t x = 0; x < breite; ++x, z += 4) {
+            z[0] = rot[x + 2 * zeile];
+            z[1] = rot[x + zeile];
+            z[2] = rot[x];
+            z[3] = 0;
+        }
+    }
+    mBitmap.Uebernimm(std::move(bitmap));
+    return leser::Bildlesefehler::Keiner;
+}
+
 int32_t LoadPCX::RoundUpToFour(int32_t n)
 {
     if (n % 2 != 0)
@@ -178,6 +261,8 @@ leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
     const uint64_t mindestens = Compressed() ? leser::MindestensKodiert(benoetigt, 2, 63) : benoetigt;
     if (dateiBytes + 1 < mindestens)
         return Bildlesefehler::Abgeschnitten;
+    if (bits == 8 && ebenen == 3)
+        return farbenInBitmap(std::span<const uint8_t>(datei).subspan(mKopf.size()));
     std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(mKopf.size()), datei.end());
     daten.push_back(0);
     if (Compressed())
@@ -200,21 +285,6 @@ leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
         mBitmap.SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
         return fertig(mBitmap.CreateBitmap8Bit(zeilen, mBreite, mHoehe));
-    }
-    if (bits == 8 && ebenen == 3) {
-        const size_t b = static_cast<size_t>(mBreite);
-        std::vector<uint8_t> pixel(b * h * 4);
-        for (size_t y = 0; y < h; ++y) {
-            const uint8_t* rot = daten.data() + 3 * zeile * y;
-            uint8_t* ziel = pixel.data() + (h - 1 - y) * b * 4;
-            for (size_t x = 0; x < b; ++x, ziel += 4) {
-                ziel[0] = rot[x + 2 * zeile];
-                ziel[1] = rot[x + zeile];
-                ziel[2] = rot[x];
-                ziel[3] = 0;
-            }
-        }
-        return fertig(mBitmap.CreateBitmap32Bit(pixel, mBreite, mHoehe));
     }
     // 16 colours: one plane of 4 bits, or four planes of 1 bit.
     std::vector<uint8_t> palette(mKopf.begin() + 16, mKopf.begin() + 64);

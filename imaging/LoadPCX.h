@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
 
 private:
     leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
+    // A picture of three 8-bit planes, decoded row by row from the data after the header straight
+    // into the picture's 32-bit bitmap.
+    leser::Bildlesefehler farbenInBitmap(std::span<const uint8_t> daten);
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
     CBitmap mBitmap;
     std::array<uint8_t, 128> mKopf{};

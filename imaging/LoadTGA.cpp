@@ -137,6 +137,16 @@ leser::Bildlesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
     const bool rle = Compressed() || typ == 11;
     if (gespeichert.size() < (rle ? leser::MindestensKodiert(pixelBytes, 1 + s, 128 * s) : pixelBytes))
         return Bildlesefehler::Abgeschnitten;
+    // 24 and 32 bits: blue, green, red of each pixel, decoded straight into the picture's bitmap.
+    if (tiefe == 24 || tiefe == 32) {
+        platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(mBreite, mHoehe, 32, true);
+        if (!bitmap)
+            return Bildlesefehler::ZuGross;
+        if (!inBitmap(rle ? gespeichert : gespeichert.first(pixelBytes), rle, s, *bitmap, obenZuerst != 0))
+            return Bildlesefehler::Abgeschnitten;
+        mBitmap.Uebernimm(std::move(bitmap));
+        return Bildlesefehler::Keiner;
+    }
     std::vector<uint8_t> entpackt;
     if (rle && !DecodeRLE(gespeichert, s, pixelBytes, entpackt))
         return Bildlesefehler::Abgeschnitten;
@@ -173,23 +183,51 @@ leser::Bildlesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         return mBitmap.CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
                                                                                : Bildlesefehler::ZuGross;
     }
-    if (tiefe == 16) {
-        const auto zeilen = leser::Zeilen(daten, mHoehe, 2 * mBreite, false);
-        return mBitmap.CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
-                                                                                : Bildlesefehler::ZuGross;
+    const auto zeilen = leser::Zeilen(daten, mHoehe, 2 * mBreite, false);
+    return mBitmap.CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+                                                                            : Bildlesefehler::ZuGross;
+}
+
+bool LoadTGA::inBitmap(std::span<const uint8_t> daten, bool rle, size_t s, platform::Bitmap& ziel, bool obenZuerst) const
+{
+    const auto breite = static_cast<size_t>(mBreite), hoehe = static_cast<size_t>(mHoehe);
+    const size_t gesamt = breite * hoehe;
+    size_t pixel = 0;  // the next, in the file's order
+    const auto setze = [&](const uint8_t* q, size_t anzahl, bool wiederholt) {
+        for (; anzahl > 0; --anzahl, ++pixel) {
+            const size_t zeile = pixel / breite;
+            uint8_t* z = ziel.Daten() + (obenZuerst ? zeile : hoehe - 1 - zeile) * ziel.Stride() + 4 * (pixel % breite);
+            z[0] = q[0];
+            z[1] = q[1];
+            z[2] = q[2];
+            z[3] = 0;
+            if (!wiederholt)
+                q += s;
+        }
+    };
+    if (!rle) {
+        if (daten.size() < gesamt * s)
+            return false;
+        setze(daten.data(), gesamt, false);
+        return true;
     }
-    // 24 and 32 bits: blue, green, red of each pixel.
-    std::vector<uint8_t> pixel(pixelzahl * 4);
-    const uint8_t* q = daten.data();
-    uint8_t* z = pixel.data();
-    for (size_t i = 0; i < pixelzahl; ++i, q += s, z += 4) {
-        z[0] = q[0];
-        z[1] = q[1];
-        z[2] = q[2];
-        z[3] = 0;
+    // Run-length packets; one is cut where the picture ends.
+    for (size_t i = 0; pixel < gesamt && i < daten.size();) {
+        const uint8_t h = daten[i++];
+        const size_t anzahl = std::min<size_t>((h & 0x7F) + 1u, gesamt - pixel);
+        if (h > 127) {
+            if (daten.size() - i < s)
+                return false;
+            setze(daten.data() + i, anzahl, true);
+            i += s;
+        } else {
+            if (daten.size() - i < anzahl * s)
+                return false;
+            setze(daten.data() + i, anzahl, false);
+            i += anzahl * s;
+        }
     }
-    return mBitmap.CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
-                                                                           : Bildlesefehler::ZuGross;
+    return pixel == gesamt;
 }
 
 }  // namespace imaging

@@ -48,6 +48,9 @@ public:
 
 private:
     leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
+    // The pixels of `s` bytes (24 or 32 bits), plain or run-length packets, into the 32-bit bitmap
+    // of the picture's size, top row first; false when the data end before the picture.
+    bool inBitmap(std::span<const uint8_t> daten, bool rle, size_t s, platform::Bitmap& ziel, bool obenZuerst) const;
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
     CBitmap mBitmap;
     std::array<uint8_t, 18> mKopf{};

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "imaging/Bildarbeiter.h"
+#include "platform/Lesehalt.h"
 
 namespace imaging {
 
@@ -19,6 +20,7 @@ Nebenlesung::Nebenlesung(QObject* eltern) : QObject(eltern), mPost(std::make_sha
 
 Nebenlesung::~Nebenlesung()
 {
+    mHalt.request_stop();
     const std::lock_guard sperre(mPost->sperre);
     mPost->offen = false;
 }
@@ -26,18 +28,24 @@ Nebenlesung::~Nebenlesung()
 void Nebenlesung::starte(std::function<std::function<void()>()> arbeit)
 {
     const uint64_t nummer = ++mLetzte;
+    mHalt.request_stop();
+    mHalt = std::stop_source();
     {
         const std::lock_guard sperre(mPost->sperre);
         mPost->gewollt = nummer;
     }
     Nebenher(
-        [post = mPost, empfaenger = this, nummer, arbeit = std::move(arbeit)] {
+        [post = mPost, empfaenger = this, nummer, halt = mHalt.get_token(), arbeit = std::move(arbeit)] {
             {
                 const std::lock_guard sperre(post->sperre);
                 if (!post->offen || post->gewollt != nummer)
                     return;
             }
-            std::function<void()> abschluss = arbeit();
+            std::function<void()> abschluss;
+            {
+                const platform::Lesehalt lesehalt(halt);
+                abschluss = arbeit();
+            }
             const std::lock_guard sperre(post->sperre);
             if (!post->offen || post->gewollt != nummer)
                 return;
@@ -61,6 +69,7 @@ void Nebenlesung::bringe(uint64_t nummer, const std::function<void()>& abschluss
 
 void Nebenlesung::Vergiss()
 {
+    mHalt.request_stop();
     const std::lock_guard sperre(mPost->sperre);
     mPost->gewollt = 0;
 }

@@ -4,12 +4,13 @@
 // asked for replaces the work asked for before: its result comes back through the event loop of
 // the object's thread and goes to its completion there, never once other work was asked for,
 // `Vergiss` was called or the object is gone (with its parent, when it has one). Work under way
-// runs to its end (the readers bound its time and memory), its result then dropped. The work takes
+// then stops inside its decoder (`platform::Lesehalt`), its result dropped. The work takes
 // what it needs by value: it runs on another thread and reads nothing of the album or a window.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
 
@@ -53,6 +54,7 @@ private:
     struct Postfach;
     std::shared_ptr<Postfach> mPost;
     uint64_t mLetzte = 0;
+    std::stop_source mHalt;  // of the work asked for last
 };
 
 }  // namespace imaging

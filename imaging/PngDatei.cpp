@@ -6,6 +6,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <png.h>
@@ -14,6 +15,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Geraetekontext.h"
+#include "platform/Lesehalt.h"
 
 namespace imaging {
 
@@ -21,8 +23,8 @@ namespace {
 
 constexpr uint8_t kSignatur[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// Deflate gives at most 1032 bytes a byte, and a picture takes at least 1 bit a pixel.
-constexpr int64_t kPixelJeByte = 8 * 1032;
+// Deflate gives at most 1032 bytes a byte: 8 × 1032 bits a byte of the file.
+constexpr int64_t kBitsJeByte = 8 * 1032;
 
 // Ancillary chunks libpng keeps (text, palettes of suggestions, unknown ones): a few, each small.
 constexpr png_uint_32 kHoechsteZusatzchunks = 64;
@@ -31,9 +33,11 @@ constexpr png_alloc_size_t kGroessterZusatzchunk = png_alloc_size_t{1} << 20;
 constexpr size_t kLesestueck = size_t{64} << 10;
 
 // The file as libpng reads it: in pieces from its start, by offset (the descriptor's own offset
-// stays the caller's). The piece's buffer is the thread's and serves every file it reads.
+// stays the caller's), or bytes in memory. The piece's buffer is the thread's and serves every
+// file it reads.
 struct Lesequelle {
     int fd = -1;
+    std::span<const uint8_t> speicher;  // the bytes, where there is no file
     uint64_t groesse = 0;
     uint64_t stelle = 0;  // of the first byte not yet in the buffer
     std::vector<uint8_t>* puffer = nullptr;
@@ -50,13 +54,24 @@ std::vector<uint8_t>& fadenpuffer()
     return puffer;
 }
 
+// `n` bytes of the file or the memory from `stelle` on into `ziel`.
+bool liesBei(const Lesequelle& q, uint64_t stelle, uint8_t* ziel, size_t n)
+{
+    if (q.fd >= 0)
+        return platform::LiesBei(q.fd, stelle, ziel, n);
+    if (stelle > q.speicher.size() || q.speicher.size() - stelle < n)
+        return false;
+    std::memcpy(ziel, q.speicher.data() + stelle, n);
+    return true;
+}
+
 void lies(png_structp png, png_bytep ziel, size_t anzahl)
 {
     auto& q = *static_cast<Lesequelle*>(png_get_io_ptr(png));
     while (anzahl > 0) {
         if (q.gelesen == q.da) {
             const size_t n = static_cast<size_t>(std::min<uint64_t>(kLesestueck, q.groesse - std::min(q.groesse, q.stelle)));
-            if (n == 0 || !platform::LiesBei(q.fd, q.stelle, q.puffer->data(), n)) {
+            if (n == 0 || !liesBei(q, q.stelle, q.puffer->data(), n)) {
                 q.abgeschnitten = true;
                 png_error(png, "file cut short");
             }
@@ -91,6 +106,13 @@ void pngWarnung(png_structp png, png_const_charp text)
     melde(*static_cast<Lesequelle*>(png_get_error_ptr(png)), "warning", text);
 }
 
+// After each row (of each pass): the stop put up for the thread ends the read there.
+void nachZeile(png_structp png, png_uint_32, int)
+{
+    if (platform::LesenAngehalten())
+        png_error(png, "stopped");
+}
+
 // One read of a PNG: libpng's structures and what the read found, kept outside the function that
 // holds the jump back, whose locals stay trivial.
 struct Lesung {
@@ -113,15 +135,16 @@ uint64_t dateigroesse(int fd)
 }
 
 // Checks the signature and makes libpng's structures with the bounds set; false (and the reason)
-// for a file that is no PNG or when libpng cannot start.
-bool beginne(Lesung& l, int fd, const std::function<void(const std::string&)>* spur)
+// for a file that is no PNG or when libpng cannot start. `fd` below 0: the bytes of `speicher`.
+bool beginne(Lesung& l, int fd, std::span<const uint8_t> speicher, const std::function<void(const std::string&)>* spur)
 {
     l.quelle.fd = fd;
-    l.quelle.groesse = dateigroesse(fd);
+    l.quelle.speicher = speicher;
+    l.quelle.groesse = fd >= 0 ? dateigroesse(fd) : speicher.size();
     l.quelle.puffer = &fadenpuffer();
     l.quelle.spur = spur;
     uint8_t signatur[sizeof kSignatur];
-    if (!platform::LiesBei(fd, 0, signatur, sizeof signatur) || !IstPng(signatur)) {
+    if (!liesBei(l.quelle, 0, signatur, sizeof signatur) || !IstPng(signatur)) {
         l.fehler = leser::Bildlesefehler::Fremd;
         return false;
     }
@@ -131,12 +154,13 @@ bool beginne(Lesung& l, int fd, const std::function<void(const std::string&)>* s
         l.fehler = leser::Bildlesefehler::Unlesbar;
         return false;
     }
-    // libpng refuses sides beyond the limit as it reads IHDR; the area is checked after it.
-    const auto seite = static_cast<png_uint_32>(std::min<int64_t>(leser::kGroesstePixelzahl, PNG_UINT_31_MAX));
-    png_set_user_limits(l.png, seite, seite);
+    // libpng refuses a side longer than a bitmap's as it reads IHDR, before it allocates for the
+    // rows; the area is checked after it.
+    png_set_user_limits(l.png, platform::kGroessteSeite, platform::kGroessteSeite);
     png_set_chunk_cache_max(l.png, kHoechsteZusatzchunks);
     png_set_chunk_malloc_max(l.png, kGroessterZusatzchunk);
     png_set_read_fn(l.png, &l.quelle, lies);
+    png_set_read_status_fn(l.png, nachZeile);
     return true;
 }
 
@@ -146,10 +170,13 @@ leser::Bildlesefehler grund(const Lesung& l)
     return l.quelle.abgeschnitten ? leser::Bildlesefehler::Abgeschnitten : leser::Bildlesefehler::Beschaedigt;
 }
 
+// The size within the pixel limit and no more pixels than the file's bytes can give at its bits a
+// pixel.
 bool massErlaubt(const Lesung& l)
 {
+    const int64_t bitsJePixel = int64_t{png_get_bit_depth(l.png, l.info)} * png_get_channels(l.png, l.info);
     return leser::MassErlaubt(png_get_image_width(l.png, l.info), png_get_image_height(l.png, l.info),
-                              l.quelle.groesse, kPixelJeByte);
+                              l.quelle.groesse, kBitsJeByte / std::max<int64_t>(bitsJePixel, 1));
 }
 
 bool hatDurchsicht(const Lesung& l)
@@ -335,19 +362,20 @@ platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool 
         }
     }
     // One row, and for an interlaced file the rows taken: never kept past the read, as they can
-    // come near a whole picture.
-    std::vector<uint8_t> zeilen((slots + 1) * p.zeilenBytes);
-    p.zeilen = zeilen.data();
-    return dekodiereFuer(l, p, zeilen.data() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
+    // come near a whole picture. Left unfilled, they take memory only as the rows come, so a file
+    // cut short costs no more than its rows read: never more than the whole read.
+    const auto zeilen = std::make_unique_for_overwrite<uint8_t[]>((slots + 1) * p.zeilenBytes);
+    p.zeilen = zeilen.get();
+    return dekodiereFuer(l, p, zeilen.get() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
 }
 
-// `LadePng`, for the size `fuer` names when it is given.
-platform::PicturePtr lade(int fd, const Verkleinerung* fuer, leser::Bildlesefehler& fehler,
-                          const std::function<void(const std::string&)>& spur)
+// `LadePng`, for the size `fuer` names when it is given; `fd` below 0: the bytes of `speicher`.
+platform::PicturePtr lade(int fd, std::span<const uint8_t> speicher, const Verkleinerung* fuer,
+                          leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
     Lesung l;
     platform::PicturePtr bild;
-    if (beginne(l, fd, &spur) && liesKopf(l)) {
+    if (beginne(l, fd, speicher, &spur) && liesKopf(l)) {
         const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
         const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
         const bool alpha = hatDurchsicht(l);
@@ -372,7 +400,7 @@ bool IstPng(std::span<const uint8_t> anfang)
 std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
 {
     Lesung l;
-    const bool gelesen = beginne(l, fd, nullptr) && liesKopf(l);
+    const bool gelesen = beginne(l, fd, {}, nullptr) && liesKopf(l);
     if (fehler)
         *fehler = l.fehler;
     if (!gelesen)
@@ -384,13 +412,18 @@ std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
 
 platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, nullptr, fehler, spur);
+    return lade(fd, {}, nullptr, fehler, spur);
+}
+
+platform::PicturePtr LadePngAus(std::span<const uint8_t> bytes, leser::Bildlesefehler& fehler)
+{
+    return lade(-1, bytes, nullptr, fehler, {});
 }
 
 platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
                                  const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, &fuer, fehler, spur);
+    return lade(fd, {}, &fuer, fehler, spur);
 }
 
 }  // namespace imaging

@@ -40,6 +40,9 @@ struct Pngkopf {
 [[nodiscard]] platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler,
                                            const std::function<void(const std::string&)>& spur = {});
 
+// `LadePng` of PNG bytes in memory (an image box's), with the same bounds.
+[[nodiscard]] platform::PicturePtr LadePngAus(std::span<const uint8_t> bytes, leser::Bildlesefehler& fehler);
+
 // `LadePng` for a picture drawn at `fuer.groesse` (`Verkleinerung`): a 24-bit section of that size
 // holding the pixels stretching the whole picture takes, each over `fuer.unterlage`, made as the
 // rows come, beside one row (an interlaced file: beside the rows it takes).

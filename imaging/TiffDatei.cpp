@@ -14,6 +14,7 @@
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 
 namespace imaging {
 
@@ -43,6 +44,9 @@ struct Tiffquelle {
 tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
 {
     auto& q = *static_cast<Tiffquelle*>(h);
+    // Each strip or tile is read through here: the stop put up for the thread ends the read.
+    if (platform::LesenAngehalten())
+        return -1;
     if (n <= 0 || q.stelle >= q.laenge)
         return 0;
     const auto anzahl = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n), q.laenge - q.stelle));
@@ -130,9 +134,50 @@ struct Seite {
     Weg weg = Weg::Rgba;
 };
 
+// The most bytes one stored byte of a strip or tile can give under the compression; 0 where no
+// bound is known (the fax codings, LZMA, ZSTD, …), which only the pixel limit bounds.
+uint64_t hoechstensJeByte(uint16_t kompression)
+{
+    switch (kompression) {
+    case COMPRESSION_NONE:
+        return 1;
+    case COMPRESSION_PACKBITS:
+        return 64;  // 2 bytes give at most 128
+    case COMPRESSION_LZW:
+        return 3641;  // a code of at least 9 bits gives at most 4096 bytes
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE:
+        return 1032;
+    case COMPRESSION_JPEG:
+        return 512 * 8;  // at most 512 pixels a byte, at most 8 bytes a pixel
+    default:
+        return 0;
+    }
+}
+
+// Whether the bytes the page's strips or tiles hold in the file can give the page: a page that
+// declares more than its data can hold is refused before anything is allocated for it.
+bool datenReichen(TIFF* t, const Tiffquelle& q, const Seite& s)
+{
+    const uint64_t faktor = hoechstensJeByte(s.kompression);
+    if (faktor == 0)
+        return true;
+    // What each strip or tile holds within the file.
+    const uint32_t stuecke = TIFFNumberOfStrips(t);
+    uint64_t gespeichert = 0;
+    for (uint32_t i = 0; i < stuecke; ++i) {
+        const uint64_t stelle = TIFFGetStrileOffset(t, i);
+        if (stelle < q.laenge)
+            gespeichert += std::min<uint64_t>(TIFFGetStrileByteCount(t, i), q.laenge - stelle);
+    }
+    const uint64_t ebenen = s.ebenen == PLANARCONFIG_SEPARATE ? s.proPixel : 1;
+    const uint64_t dekodiert = s.kacheln ? uint64_t{stuecke} * TIFFTileSize64(t) : TIFFVStripSize64(t, s.hoehe) * ebenen;
+    return dekodiert / faktor <= gespeichert;
+}
+
 // The directory's description of the page and the way to decode it; false (and the reason) for a
 // page the readers do not take.
-bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
+bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
 {
     TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &s.breite);
     TIFFGetField(t, TIFFTAG_IMAGELENGTH, &s.hoehe);
@@ -152,6 +197,10 @@ bool beschreibe(TIFF* t, Seite& s, leser::Bildlesefehler& fehler)
     const uint64_t stueck = s.kacheln ? TIFFTileSize64(t) : TIFFStripSize64(t);
     if (stueck == 0 || stueck > static_cast<uint64_t>(dekodiergrenze(s.breite, s.hoehe))) {
         fehler = leser::Bildlesefehler::ZuGross;
+        return false;
+    }
+    if (!datenReichen(t, q, s)) {
+        fehler = leser::Bildlesefehler::Abgeschnitten;
         return false;
     }
     const bool farbe = s.photometrie == PHOTOMETRIC_RGB && s.proPixel >= 3 && (s.bits == 8 || s.bits == 16);
@@ -242,8 +291,12 @@ private:
     std::vector<uint8_t> mTafel;
 };
 
-// Room for one strip row or tile, 16-bit samples read as such.
-std::vector<uint16_t> stueckpuffer(tmsize_t bytes) { return std::vector<uint16_t>((static_cast<size_t>(bytes) + 1) / 2); }
+// Room for one strip row or tile, 16-bit samples read as such. Left unfilled: it takes memory only
+// as the decoder writes into it, so a tile whose data end early costs what they gave.
+std::unique_ptr<uint16_t[]> stueckpuffer(tmsize_t bytes)
+{
+    return std::make_unique_for_overwrite<uint16_t[]>((static_cast<size_t>(bytes) + 1) / 2);
+}
 
 // The strip rows, one after another.
 bool liesZeilen(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, cDIBSection& dib)
@@ -251,11 +304,11 @@ bool liesZeilen(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler, 
     const tmsize_t bytes = TIFFScanlineSize(t);
     if (bytes <= 0)
         return false;
-    std::vector<uint16_t> puffer = stueckpuffer(bytes);
+    const std::unique_ptr<uint16_t[]> puffer = stueckpuffer(bytes);
     for (uint32_t y = 0; y < s.hoehe; ++y) {
-        if (TIFFReadScanline(t, puffer.data(), y, 0) < 0 || q.fehler)
+        if (TIFFReadScanline(t, puffer.get(), y, 0) < 0 || q.fehler)
             return false;
-        wandler.wandle(reinterpret_cast<const uint8_t*>(puffer.data()), s.breite, zeileVonOben(dib, y));
+        wandler.wandle(reinterpret_cast<const uint8_t*>(puffer.get()), s.breite, zeileVonOben(dib, y));
     }
     return true;
 }
@@ -269,11 +322,11 @@ bool liesKacheln(TIFF* t, Tiffquelle& q, const Seite& s, const Wandler& wandler,
     const tmsize_t bytes = TIFFTileSize(t), zeilenbytes = TIFFTileRowSize(t);
     if (kachelBreite == 0 || kachelHoehe == 0 || bytes <= 0 || zeilenbytes <= 0)
         return false;
-    std::vector<uint16_t> puffer = stueckpuffer(bytes);
-    const auto* kachel = reinterpret_cast<const uint8_t*>(puffer.data());
+    const std::unique_ptr<uint16_t[]> puffer = stueckpuffer(bytes);
+    const auto* kachel = reinterpret_cast<const uint8_t*>(puffer.get());
     for (uint32_t ky = 0; ky < s.hoehe; ky += kachelHoehe)
         for (uint32_t kx = 0; kx < s.breite; kx += kachelBreite) {
-            if (TIFFReadTile(t, puffer.data(), kx, ky, 0, 0) < 0 || q.fehler)
+            if (TIFFReadTile(t, puffer.get(), kx, ky, 0, 0) < 0 || q.fehler)
                 return false;
             const uint32_t breite = std::min(kachelBreite, s.breite - kx);
             for (uint32_t y = ky; y < std::min(s.hoehe, ky + kachelHoehe); ++y)
@@ -365,7 +418,7 @@ Tiff oeffneSeite(int fd, Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
-    if (!beschreibe(t.get(), s, fehler))
+    if (!beschreibe(t.get(), q, s, fehler))
         return nullptr;
     return t;
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "imaging/Bildarbeiter.h"
+#include "platform/Lesehalt.h"
 
 namespace seiten {
 
@@ -40,6 +41,8 @@ Bildlader::Bildlader(QObject* eltern) : QObject(eltern), mPost(std::make_shared<
 
 Bildlader::~Bildlader()
 {
+    for (auto& [nr, offen] : mOffen)
+        offen.halt.request_stop();
     std::lock_guard sperre(mPost->lock);
     mPost->offen = false;
     mPost->gewollt.clear();
@@ -66,12 +69,12 @@ void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::func
         mVorrang = ++vorrang;
     }
     const uint64_t nummer = mNaechste++;
-    mOffen[nr] = {nummer, std::move(fertig)};
+    mOffen[nr] = {nummer, std::move(fertig), {}};
     {
         std::lock_guard sperre(mPost->lock);
         mPost->gewollt.insert(nummer);
     }
-    imaging::Nebenher([post = mPost, nummer, arbeit = std::move(arbeit)] {
+    imaging::Nebenher([post = mPost, nummer, halt = mOffen[nr].halt.get_token(), arbeit = std::move(arbeit)] {
         {
             std::lock_guard sperre(post->lock);
             if (!post->gewollt.count(nummer))
@@ -79,6 +82,7 @@ void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::func
         }
         Bildergebnis ergebnis;
         try {
+            const platform::Lesehalt lesehalt(halt);
             ergebnis = arbeit();
         } catch (...) {
             ergebnis = {nullptr, false, false};  // as a file that cannot be read: the box stays empty
@@ -99,6 +103,7 @@ void Bildlader::Vergiss(int32_t nr)
     const auto it = mOffen.find(nr);
     if (it == mOffen.end())
         return;
+    it->second.halt.request_stop();
     {
         std::lock_guard sperre(mPost->lock);
         mPost->gewollt.erase(it->second.nummer);
@@ -115,6 +120,8 @@ void Bildlader::VergissAlle()
         mPost->fertig.clear();
     }
     if (!mOffen.empty()) {
+        for (auto& [nr, offen] : mOffen)
+            offen.halt.request_stop();
         mOffen.clear();
         pruefeLeer();
     }

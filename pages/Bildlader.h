@@ -4,13 +4,15 @@
 // background tile). Each result comes back to the
 // loader's thread through its event loop, as soon as it is done, and is handed to the order's
 // completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
-// closed) never reaches its completion; one not yet started is not run at all.
+// closed) never reaches its completion; one not yet started is not run at all, one under way stops
+// inside its decoder (`platform::Lesehalt`).
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stop_token>
 
 #include <QObject>
 
@@ -69,6 +71,7 @@ private:
     struct Offen {
         uint64_t nummer = 0;
         std::function<void(Bildergebnis)> fertig;
+        std::stop_source halt;  // a forgotten order stops inside its decoder
     };
     std::shared_ptr<Postfach> mPost;
     std::map<int32_t, Offen> mOffen;

@@ -11,6 +11,8 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include "platform/Lesehalt.h"
+
 namespace platform {
 
 namespace {
@@ -281,7 +283,15 @@ void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std:
                     const std::function<void(const Band&)>& danach)
 {
     if (baender.size() > 1 && !tImPool && Faeden() > 1) {
-        pool().Fuehre(baender, std::max<size_t>(vorlauf, 1), arbeit, danach);
+        // The caller's stops hold for its bands too: it waits for them.
+        const Lesehalt* halt = Lesehalt::Aktuell();
+        pool().Fuehre(
+            baender, std::max<size_t>(vorlauf, 1),
+            [&arbeit, halt](const Band& b) {
+                const Lesehalt weiter(halt);
+                arbeit(b);
+            },
+            danach);
         return;
     }
     for (const Band& b : baender) {

@@ -144,14 +144,6 @@ bool bmpVollstaendig(const QByteArray& b)
     return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
 }
 
-// Whether a JPEG of `bytes` bytes can hold the size its header declares (as libjpeg reads it for
-// the toolkit): Huffman coding takes at least 1 bit for each block of 8 × 8 pixels. A header that
-// claims more is refused before the decoder allocates for it.
-bool jpegHaeltSeineGroesse(QSize groesse, qsizetype bytes)
-{
-    return groesse.isValid() && int64_t{groesse.width()} * groesse.height() <= int64_t{bytes} * 512;
-}
-
 }  // namespace
 
 PicturePtr LoadPicture(const std::string& pfad)
@@ -168,15 +160,11 @@ PicturePtr LoadPicture(const std::string& pfad)
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
     leser.setDecideFormatFromContent(true);
-    // A photo stands as its EXIF orientation says.
-    leser.setAutoTransform(true);
     const QByteArray format = leser.format();
     const bool icon = format == "ico" || format == "cur";
-    if (!icon && format != "bmp" && format != "gif" && format != "jpeg")
+    if (!icon && format != "bmp" && format != "gif")
         throw Laufzeitfehler(481, "Invalid picture");
     if (format == "bmp" && !bmpVollstaendig(bytes))
-        throw Laufzeitfehler(481, "Invalid picture");
-    if (format == "jpeg" && !jpegHaeltSeineGroesse(leser.size(), bytes.size()))
         throw Laufzeitfehler(481, "Invalid picture");
     // GIFs go to the program's own decoder, which refuses what the toolkit's would show as noise.
     if (format == "gif") {

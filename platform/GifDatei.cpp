@@ -6,6 +6,7 @@
 #include <gif_lib.h>
 
 #include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
 
 namespace platform {
 
@@ -78,8 +79,8 @@ bool IstGif(const QByteArray& bytes)
     return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
 }
 
-GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen, const std::atomic<bool>* halt)
-    : mBytes(std::move(bytes)), mGrenzen(grenzen), mHalt(halt), mIntern(std::make_unique<Zustaende>())
+GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
+    : mBytes(std::move(bytes)), mGrenzen(grenzen), mIntern(std::make_unique<Zustaende>())
 {
     NieImFensterfaden("platform::GifLeser");
     if (mBytes.size() < 6 || !IstGif(mBytes)) {
@@ -230,7 +231,7 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
         const int start = d.Interlace ? kStart[p] : 0;
         const int schritt = d.Interlace ? kSchritt[p] : 1;
         for (int y = start; y < d.Height; y += schritt) {
-            if (mHalt && mHalt->load(std::memory_order_relaxed))
+            if (LesenAngehalten())
                 return GifFehler::Abgebrochen;
             if (DGifGetLine(gif, zeile.data(), d.Width) == GIF_ERROR)
                 return ausGiflib(gif->Error);
@@ -244,28 +245,6 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
         }
     }
     aus = std::move(f);
-    return GifFehler::Keiner;
-}
-
-GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen)
-{
-    aus = GifDatei();
-    GifLeser leser(bytes, grenzen);
-    GifDatei ergebnis;
-    ergebnis.screenBreite = leser.ScreenBreite();
-    ergebnis.screenHoehe = leser.ScreenHoehe();
-    while (leser.FolgtFrame()) {
-        GifFrame f;
-        const GifFehler fehler = leser.NaechsterFrame(f);
-        if (fehler != GifFehler::Keiner)
-            return fehler;
-        ergebnis.frames.push_back(std::move(f));
-    }
-    if (leser.Zustand() != GifFehler::KeinBild)
-        return leser.Zustand();
-    if (ergebnis.frames.empty())
-        return GifFehler::KeinBild;
-    aus = std::move(ergebnis);
     return GifFehler::Keiner;
 }
 

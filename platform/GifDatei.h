@@ -6,7 +6,6 @@
 // before anything is allocated for them; a damaged or truncated frame gives an error kind, never
 // a partial frame.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,12 +38,6 @@ enum class GifFehler {
     Abgebrochen,    // the caller's stop flag was raised
 };
 
-struct GifDatei {
-    int32_t screenBreite = 0;
-    int32_t screenHoehe = 0;
-    std::vector<GifFrame> frames;
-};
-
 struct Grenzen {
     int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen and of one frame, exclusive
     int64_t gesamtPixel = int64_t{1} << 28;   // pixels of all the frames one reader decodes
@@ -55,9 +48,9 @@ struct Grenzen {
 // Keeps a share of the caller's bytes. One thread at a time.
 class GifLeser {
 public:
-    // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A raised `halt`
-    // stops a frame being decoded (checked for each row).
-    explicit GifLeser(QByteArray bytes, Grenzen grenzen = {}, const std::atomic<bool>* halt = nullptr);
+    // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A stop put up for
+    // the thread (`Lesehalt.h`) stops a frame being decoded (looked at for each row).
+    explicit GifLeser(QByteArray bytes, Grenzen grenzen = {});
     ~GifLeser();
     GifLeser(const GifLeser&) = delete;
     GifLeser& operator=(const GifLeser&) = delete;
@@ -80,7 +73,6 @@ private:
 
     QByteArray mBytes;
     Grenzen mGrenzen;
-    const std::atomic<bool>* mHalt;
     std::unique_ptr<Zustaende> mIntern;
     GifFehler mZustand = GifFehler::Keiner;
     int32_t mScreenBreite = 0;
@@ -88,9 +80,6 @@ private:
     bool mBildFolgt = false;  // the next record is an image descriptor, already announced
     int64_t mDekodiert = 0;   // pixels of the frames decoded so far
 };
-
-// Decodes every frame of the bytes; `fehler` says why nothing came out.
-[[nodiscard]] GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen = {});
 
 // Whether the bytes start with a GIF signature.
 [[nodiscard]] bool IstGif(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 // nothing, so an empty environment reads the named file only and reports nothing.
 
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Ladeumgebung {
     std::function<void(int nummer, const std::string& text)> hinweis;
     // The user's language ("deutsch" or "englisch") for the texts a reader hands back.
     std::string sprache;
+    // Asked to stop: the read ends where it stands and gives no picture (`Lesehalt.h`).
+    std::stop_token halt;
 };
 
 // A notice a load asked for, kept for the thread that may show it.

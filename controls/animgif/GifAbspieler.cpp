@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 
 namespace gifbild {
 
@@ -77,8 +78,10 @@ void GifAbspieler::spiele(const std::string& pfad, uint32_t maskenfarbe)
     GifAnimation animation;
     bool erster = true;
     int32_t intervall = 0;
+    // Closing the control stops the frame being decoded.
+    const platform::Lesehalt halt(mHalt);
     for (;;) {
-        platform::GifLeser leser(bytes, grenzen, &mHalt);
+        platform::GifLeser leser(bytes, grenzen);
         int32_t nummer = 0;
         for (;;) {
             platform::GifFrame frame;

@@ -1,6 +1,7 @@
 #include "controls/imagebox/Laden.h"
 
 #include <cstdlib>
+#include <span>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,6 +9,8 @@
 #include "controls/imagebox/Png.h"
 #include "imaging/Bildarbeiter.h"
 #include "controls/animgif/GifAnimation.h"
+#include "imaging/DibQImage.h"
+#include "imaging/JpegDatei.h"
 #include "platform/GifDatei.h"
 
 namespace bildbox {
@@ -30,14 +33,13 @@ QImage ersterGifFrame(const QByteArray& bytes)
     return bild;
 }
 
-// Reads BMP, ICO, CUR or JPEG; for icons the image nearest the desired size.
+// Reads BMP, ICO or CUR; for icons the image nearest the desired size.
 QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
 {
     QBuffer puffer;
     puffer.setData(bytes);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, format);
-    leser.setAutoTransform(true);  // a photo stands as its EXIF orientation says
     leser.setAllocationLimit(static_cast<int>((kGroesstePixelzahl * 4) >> 20));
     QImage bestes;
     int64_t besterAbstand = -1;
@@ -65,7 +67,7 @@ void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t
 {
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        bild = DekodierePng(bytes, kGroesstePixelzahl);
+        bild = DekodierePng(bytes);
         typ = img_PNG;
     } else if (bytes.startsWith("GIF8")) {
         bild = ersterGifFrame(bytes);
@@ -78,7 +80,11 @@ void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t
         typ = u(2) == 1 ? (bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
                         : (bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
     } else if (u(0) == 0xFF && u(1) == 0xD8) {
-        bild = mitQt(bytes, "jpeg", wunsch);
+        // The program's one JPEG decoder, upright by the photo's EXIF orientation.
+        imaging::cDIBSection dib;
+        if (imaging::LoadJPGAusSpeicher(dib, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                        static_cast<size_t>(bytes.size()))))
+            bild = imaging::AlsQImage(dib).convertToFormat(QImage::Format_ARGB32);
         typ = img_Bitmap;
     }
 }

@@ -1,9 +1,13 @@
 #include "controls/imagebox/Png.h"
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include <png.h>
+
+#include "imaging/PngDatei.h"
+#include "platform/Bitmap.h"
 
 namespace bildbox {
 
@@ -30,26 +34,25 @@ QByteArray KodierePng(const QImage& bild)
     return bytes;
 }
 
-QImage DekodierePng(const QByteArray& bytes, int64_t grenze)
+QImage DekodierePng(const QByteArray& bytes)
 {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<size_t>(bytes.size())))
+    imaging::leser::Bildlesefehler fehler = imaging::leser::Bildlesefehler::Keiner;
+    const platform::PicturePtr bild = imaging::LadePngAus(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())), fehler);
+    if (!bild || !bild->bitmap)
         return {};
-    if (png.width < 1 || png.height < 1 || int64_t{png.width} * png.height >= grenze) {
-        png_image_free(&png);
+    const platform::DibAnsicht a = bild->bitmap->Ansicht();
+    QImage aus(a.breite, a.hoehe, QImage::Format_ARGB32);
+    if (aus.isNull())
         return {};
+    // Blue, green, red, opacity in memory: the rows of Format_ARGB32.
+    for (int32_t y = 0; y < a.hoehe; ++y) {
+        auto* zeile = reinterpret_cast<platform::RgbQuad*>(aus.scanLine(y));
+        platform::LeseZeile(a, y, 0, a.breite, zeile);
+        for (int32_t x = 0; x < a.breite; ++x)
+            zeile[x].frei = bild->alpha ? a.Zeile(y)[4 * x + 3] : uint8_t{255};
     }
-    png.format = PNG_FORMAT_BGRA;
-    QImage bild(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
-    if (bild.isNull()) {
-        png_image_free(&png);
-        return {};
-    }
-    if (!png_image_finish_read(&png, nullptr, bild.bits(), static_cast<png_int_32>(bild.bytesPerLine()), nullptr))
-        return {};
-    return bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return aus.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace bildbox

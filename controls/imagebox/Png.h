@@ -1,6 +1,7 @@
 #pragma once
-// PNG through libpng's simplified interface, for the image box: pictures in premultiplied ARGB
-// in and out, 8 bits a channel with alpha in the file.
+// PNG for the image box: pictures in premultiplied ARGB in and out. Written through libpng's
+// simplified interface, 8 bits a channel with alpha in the file; read by the program's one PNG
+// reader (`imaging/PngDatei.h`), with its bounds.
 
 #include <QByteArray>
 #include <QImage>
@@ -9,8 +10,8 @@ namespace bildbox {
 
 // The PNG bytes of the picture; empty when it cannot be encoded.
 [[nodiscard]] QByteArray KodierePng(const QImage& bild);
-// The picture of PNG bytes in premultiplied ARGB; a null image for bytes that are no whole PNG
-// or a picture of `grenze` pixels or more.
-[[nodiscard]] QImage DekodierePng(const QByteArray& bytes, int64_t grenze);
+// The picture of PNG bytes in premultiplied ARGB; a null image for bytes that are no whole PNG or
+// that the reader's bounds refuse.
+[[nodiscard]] QImage DekodierePng(const QByteArray& bytes);
 
 }  // namespace bildbox

@@ -3,10 +3,13 @@
 // opened only inside work beside the window, the window answers meanwhile, and the picture reaches
 // the tool; for the photo designer an 8192 × 8192 picture of 200 KB.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAbstractButton>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
@@ -32,6 +36,7 @@
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
+#include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -212,6 +217,54 @@ TEST_F(WerkzeugbilderTest, RoteAugenLiestAbseits)
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(breite, 640);
     pruefeAbseits(wache, 1);
+}
+
+// "/r" with a huge picture, stopped with "Abbrechen" in the progress window while it is read: the
+// read ends inside its decoder (libpng's rows, its trace says so), the program opens no tool
+// window and ends.
+TEST_F(WerkzeugbilderTest, RoteAugenAbbrechenHaeltDieLesungImDecoder)
+{
+    ASSERT_TRUE(testhilfe::SchreibeRiesenPng(mBild));
+    kern().Testmodus = true;
+    hauptfenster::Programmstart programm({"/r", mBild}, "/usr/bin/brisora");
+    // The work begins once the user has stopped it, so that the stop meets the read in its rows.
+    std::atomic<bool> gestoppt{false};
+    const auto vorher = album::haken().Nebenher;
+    album::haken().Nebenher = [&gestoppt, vorher](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        vorher(std::move(text),
+               [&gestoppt, arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
+                   const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+                   while (!gestoppt && std::chrono::steady_clock::now() < frist)
+                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                   arbeit(fortgang);
+               },
+               std::move(danach));
+    };
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&gestoppt] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Arbeitsfenster" && w->isVisible() && !gestoppt) {
+                auto* abbrechen = w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+                ASSERT_NE(abbrechen, nullptr);
+                abbrechen->click();
+                gestoppt = true;
+            }
+    });
+    takt.start(10);
+    bool rotesFenster = false;
+    const int ergebnis = programmlauf::Laufe(programm, [&rotesFenster] {
+        if (auto* rot = dynamic_cast<editor::frmRedEYe*>(QApplication::activeModalWidget())) {
+            rotesFenster = true;
+            rot->reject();
+        }
+    });
+    takt.stop();
+    album::haken().Nebenher = vorher;
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(gestoppt);
+    EXPECT_FALSE(rotesFenster);
+    const auto log = testhilfe::LiesBytes(kern().Programmpfad + "Brist.txt");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("libpng - error -> stopped"), std::string::npos);
 }
 
 // "/g": the picture is read and brought to its new size beside the window, then written.

@@ -399,6 +399,35 @@ TEST_F(BRimageTest, RiesigeUndLeereBilderWerdenAbgewiesen)
     }
 }
 
+// The box reads PNG as the program's picture reading does, with its bounds: a side of a bitmap
+// at most.
+TEST_F(BRimageTest, PngMitDenGrenzenDerBildlesung)
+{
+    const struct {
+        int breite;
+        bool gelesen;
+    } faelle[] = {{65535, true}, {65536, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.breite);
+        const QImage bild = bildbox::DekodierePng(png(Flaeche(f.breite, 1, 0x336699)));
+        EXPECT_EQ(!bild.isNull(), f.gelesen);
+        if (!bild.isNull()) {
+            EXPECT_EQ(bild.pixel(f.breite - 1, 0), 0xFF336699u);
+        }
+    }
+}
+
+// And JPEG by the program's one JPEG decoder: a JPEG cut short is refused, not shown in part.
+TEST_F(BRimageTest, JpegDurchDenEinenDecoder)
+{
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Flaeche(64, 48, 0x336699).save(&puffer, "JPEG"));
+    EXPECT_TRUE(box->LoadImage_FromArray(jpeg));
+    EXPECT_FALSE(box->LoadImage_FromArray(jpeg.left(jpeg.size() - 40)));
+}
+
 TEST_F(BRimageTest, MaskeAusEckeUndAlphaSchaltetSieAb)
 {
     QImage bild = Flaeche(64, 64, 0x00FF00);

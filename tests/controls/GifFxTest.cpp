@@ -45,9 +45,9 @@ std::vector<GifTestFrame> vierFrames()
 
 // The decoder run on a thread of its own, as the program runs it: no file is decoded on the
 // window's thread, and this program has one.
-platform::GifFehler dekodiere(const QByteArray& bytes, platform::GifDatei& gif, platform::Grenzen grenzen = {})
+platform::GifFehler dekodiere(const QByteArray& bytes, testhilfe::GifDatei& gif, platform::Grenzen grenzen = {})
 {
-    return testhilfe::AufArbeiter([&] { return platform::DekodiereGif(bytes, gif, grenzen); });
+    return testhilfe::AufArbeiter([&] { return testhilfe::DekodiereGif(bytes, gif, grenzen); });
 }
 
 class GifFxTest : public ::testing::Test {
@@ -132,7 +132,7 @@ TEST_F(GifFxTest, FramesWerdenAufDenBildschirmBeschnitten)
     auto frames = vierFrames();
     frames.push_back({3, 1, 200, 100, std::vector<unsigned char>(20000, 2), 5, 1, -1});
     frames.push_back({60000, 60000, 2, 2, {1, 1, 1, 1}, 5, 1, -1});
-    platform::GifDatei gif;
+    testhilfe::GifDatei gif;
     ASSERT_EQ(dekodiere(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
     ASSERT_EQ(gif.frames.size(), 6u);
     EXPECT_EQ(gif.frames[4].breite, 1);
@@ -221,7 +221,7 @@ TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
         EXPECT_TRUE(ctl->Pic1().isNull());
     }
     for (qsizetype n = 0; n < heil.size() - 1; ++n) {
-        platform::GifDatei gif;
+        testhilfe::GifDatei gif;
         EXPECT_NE(dekodiere(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
         EXPECT_TRUE(gif.frames.empty());
     }
@@ -260,7 +260,7 @@ TEST_F(GifFxTest, EinZuGrosserBildschirmBleibtLeer)
 
 TEST(GifDatei, GrenzenVorDemSpeicher)
 {
-    platform::GifDatei gif;
+    testhilfe::GifDatei gif;
     const QByteArray gross = testhilfe::SchreibeGif(65535, 65535, {{0, 0, 1, 1, {1}, 5, 1, -1}});
     EXPECT_EQ(dekodiere(gross, gif), platform::GifFehler::ZuGross);
     platform::Grenzen eng;

@@ -2,6 +2,8 @@
 
 #include <gif_lib.h>
 
+#include <utility>
+
 namespace testhilfe {
 
 namespace {
@@ -39,6 +41,28 @@ QByteArray SchreibeGif(int screenBreite, int screenHoehe, const std::vector<GifT
     EGifCloseFile(gif, &fehler);
     GifFreeMapObject(palette);
     return gut ? bytes : QByteArray();
+}
+
+platform::GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, platform::Grenzen grenzen)
+{
+    aus = GifDatei();
+    platform::GifLeser leser(bytes, grenzen);
+    GifDatei ergebnis;
+    ergebnis.screenBreite = leser.ScreenBreite();
+    ergebnis.screenHoehe = leser.ScreenHoehe();
+    while (leser.FolgtFrame()) {
+        platform::GifFrame f;
+        const platform::GifFehler fehler = leser.NaechsterFrame(f);
+        if (fehler != platform::GifFehler::Keiner)
+            return fehler;
+        ergebnis.frames.push_back(std::move(f));
+    }
+    if (leser.Zustand() != platform::GifFehler::KeinBild)
+        return leser.Zustand();
+    if (ergebnis.frames.empty())
+        return platform::GifFehler::KeinBild;
+    aus = std::move(ergebnis);
+    return platform::GifFehler::Keiner;
 }
 
 }  // namespace testhilfe

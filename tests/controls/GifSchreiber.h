@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include "platform/GifDatei.h"
+
 namespace testhilfe {
 
 struct GifTestFrame {
@@ -19,5 +21,14 @@ struct GifTestFrame {
 
 // The file's bytes; empty when giflib refused.
 QByteArray SchreibeGif(int screenBreite, int screenHoehe, const std::vector<GifTestFrame>& frames);
+
+// Every frame of a GIF, read back by the program's reader (`platform::GifLeser`).
+struct GifDatei {
+    int32_t screenBreite = 0;
+    int32_t screenHoehe = 0;
+    std::vector<platform::GifFrame> frames;
+};
+// Decodes every frame of the bytes into `aus`; else says why nothing came out.
+[[nodiscard]] platform::GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, platform::Grenzen grenzen = {});
 
 }  // namespace testhilfe

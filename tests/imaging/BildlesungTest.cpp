@@ -1,6 +1,7 @@
 // The full view's reads on their own thread: only the last one asked for comes back, a read not
 // yet started never runs, a forgotten one never comes back, and notices come back with the result.
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "imaging/Bildspeichern.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "imaging/Bildlesung.h"
@@ -65,6 +67,39 @@ TEST_F(BildlesungTest, NurDieZuletztGewollteKommtZurueck)
     EXPECT_EQ(ergebnis->bild->Breite(), 60);
     EXPECT_FALSE(lesung.Abholen());  // once
     EXPECT_EQ(meldungen, 1);
+}
+
+// A read under way that is forgotten, or replaced by another, stops inside its decoder.
+TEST_F(BildlesungTest, EineVergesseneLesungHaeltImDecoder)
+{
+    testhilfe::SchreibeBytes(pfad("a.png"), fangdateien::EinfarbigesPng(8192, 8192, {10, 200, 10}));
+    for (const bool ersetzt : {false, true}) {
+        SCOPED_TRACE(ersetzt ? "ersetzt" : "vergessen");
+        std::promise<void> gestartet, weiter;
+        std::shared_future<void> gehtWeiter = weiter.get_future().share();
+        std::atomic<bool> angehalten{false};
+        platform::Ladeumgebung u;
+        u.sucheDatei = [&](std::string&) {
+            gestartet.set_value();
+            gehtWeiter.wait();
+            return true;
+        };
+        u.spur = [&angehalten](const std::string& zeile) {
+            if (zeile.find("stopped") != std::string::npos)
+                angehalten = true;
+        };
+        Bildlesung lesung;
+        (void)lesung.Lies(pfad("a.png"), u);
+        gestartet.get_future().wait();
+        if (ersetzt)
+            (void)lesung.Lies(pfad("b.bmp"), {});
+        else
+            lesung.Vergiss();
+        weiter.set_value();
+        lesung.WarteBisUntaetig();
+        EXPECT_TRUE(angehalten);
+        EXPECT_EQ(lesung.Abholen().has_value(), ersetzt);
+    }
 }
 
 TEST_F(BildlesungTest, VergessenesKommtNieZurueck)

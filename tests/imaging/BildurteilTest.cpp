@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/Testbilder.h"
 #include "support/TestUmgebung.h"
@@ -138,6 +140,43 @@ TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
 
     const imaging::Leseurteil fehlt(pfad("fehlt.jpg"));
     EXPECT_LT(fehlt.Fd(), 0);
+}
+
+// Each judgement looks at the file a second time after its read: a file changed meanwhile keeps no
+// judgement, even once it stands as before (same size and time), and is read again.
+TEST_F(BildurteilTest, EineWaehrendDesLesensGeaenderteDateiBehaeltKeinUrteil)
+{
+    const std::string foto = pfad("foto.jpg");
+    for (const bool leseurteil : {false, true}) {
+        SCOPED_TRACE(leseurteil ? "Leseurteil" : "IstGanzesBild");
+        imaging::VergissBildurteile();
+        testbilder::SchreibeJpeg(foto, 40, 30);
+        struct stat vorher {};
+        ASSERT_EQ(::stat(foto.c_str(), &vorher), 0);
+        int gelesen = 0;
+        imaging::SetzeLesehaken([&](const std::string& p, bool vorDemLesen) {
+            if (p != foto || vorDemLesen)
+                return;
+            // Changed between the two looks: a byte more.
+            if (++gelesen == 1)
+                std::ofstream(foto, std::ios::binary | std::ios::app) << 'x';
+        });
+        if (leseurteil) {
+            const imaging::Leseurteil urteil(foto);
+            bool ganz = false;
+            (void)imaging::LadeBildAus(urteil.Fd(), foto, {}, &ganz);
+            urteil.Merke(ganz);
+        } else {
+            EXPECT_TRUE(imaging::IstGanzesBild(foto));
+        }
+        // Back as it was judged: its bytes, size and time.
+        ASSERT_EQ(::truncate(foto.c_str(), vorher.st_size), 0);
+        const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
+        EXPECT_TRUE(imaging::IstGanzesBild(foto));
+        EXPECT_EQ(gelesen, 2) << "read again";
+        imaging::SetzeLesehaken({});
+    }
 }
 
 }  // namespace

@@ -176,10 +176,14 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"stirbt in den Pixeln", "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"gut", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"ohne Mass im Kopf", "printf 'kopf 0 0 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"ohne Kopf", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"groesser als sein Kopf", "printf 'kopf 1 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"hoeher als sein Kopf", "printf 'kopf 2 1 0\\npixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"stirbt in den Pixeln", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
+        {"zu gross", "printf 'kopf 0 0 0\\npixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", "printf 'was anderes\\n'", false},
         {"haengt", "exec sleep 600", false},
     };

@@ -236,7 +236,9 @@ void schreibeTiff(const std::string& pfad, const TiffArt& art)
 platform::PicturePtr mitFreeImage(const std::string& pfad, bool tiff)
 {
     const imaging::FreeImageSitzung sitzung;
-    const imaging::FiBitmap fi = imaging::FreeImageLade(pfad);
+    // FreeImage's own load, which the program no longer runs on these types: the reference.
+    const imaging::FiBitmap fi = imaging::FreeImageZeichenbar(
+        imaging::FiBitmap(FreeImage_Load(FreeImage_GetFileType(pfad.c_str()), pfad.c_str(), 0)));
     if (!fi)
         return nullptr;
     if (!tiff)

@@ -76,10 +76,10 @@ TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
         ASSERT_TRUE(imaging::LiesJpegGroesse(foto, b, h));
         EXPECT_EQ(std::pair(b, h), aufrecht);
 
-        // The general loader, FreeImage for a JPEG under a foreign name, and the platform loader.
+        // The general loader, under the JPEG's name and under a foreign one (our decoder by its contents).
         testhilfe::SchreibeBytes(pfad("foto.dat"), bytes);
-        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()), imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung()),
-                                               platform::LoadPicture(foto)};
+        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()),
+                                               imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung())};
         for (const auto& bild : bilder) {
             imaging::cDIBSection dib;
             dib.CreateFromPicture(bild);

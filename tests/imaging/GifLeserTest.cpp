@@ -9,6 +9,7 @@
 #include "platform/Bilddateien.h"
 #include "platform/GifDatei.h"
 #include "platform/Laufzeitfehler.h"
+#include "platform/Lesehalt.h"
 #include "support/TestUmgebung.h"
 #include "tests/controls/GifSchreiber.h"
 
@@ -74,8 +75,8 @@ TEST(GifLeser, FrameFuerFrameBisZumEnde)
 TEST(GifLeser, SchadenSpaeterTrifftNurSeinenFrame)
 {
     const QByteArray kaputt = letzterFrameAbgeschnitten(dreiFrames());
-    platform::GifDatei alle;
-    EXPECT_NE(platform::DekodiereGif(kaputt, alle), GifFehler::Keiner) << "the whole file is not whole";
+    testhilfe::GifDatei alle;
+    EXPECT_NE(testhilfe::DekodiereGif(kaputt, alle), GifFehler::Keiner) << "the whole file is not whole";
 
     platform::GifLeser leser(kaputt);
     platform::GifFrame f;
@@ -120,8 +121,9 @@ TEST(GifLeser, GroessenVorDemSpeicher)
 
 TEST(GifLeser, EinGehobenerHaltBrichtDenFrameAb)
 {
-    std::atomic<bool> halt{true};
-    platform::GifLeser leser(testhilfe::SchreibeGif(4, 2, dreiFrames()), {}, &halt);
+    const std::atomic<bool> gehoben{true};
+    const platform::Lesehalt halt(gehoben);
+    platform::GifLeser leser(testhilfe::SchreibeGif(4, 2, dreiFrames()));
     platform::GifFrame f;
     EXPECT_EQ(leser.NaechsterFrame(f), GifFehler::Abgebrochen);
     EXPECT_TRUE(f.pixel.empty());

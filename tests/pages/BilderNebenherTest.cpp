@@ -277,7 +277,7 @@ TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
 
 // The photos read on the workers come to their boxes in the opaque form a box keeps, made on the
 // worker: each box takes the pixels as they came, with nothing left to convert on the window's
-// thread. Reduced or whole, framed, with the lake, turned, cut short or missing alike.
+// thread. Reduced or whole, framed, with the lake, turned alike.
 TEST_F(BilderNebenher, DieFotosKommenInDerFormDesKastensAn)
 {
     steuerung::Register().Registriere(QString::fromLatin1(bildbox::kProgId), [](QWidget* c) { return new Empfangsbox(c); });
@@ -294,7 +294,9 @@ TEST_F(BilderNebenher, DieFotosKommenInDerFormDesKastensAn)
             ASSERT_FALSE(box->empfangen.empty());
             const platform::PicturePtr& bild = box->empfangen.back();
             if (!bild) {
-                EXPECT_EQ(seite().Bilder[static_cast<size_t>(n)].Bilddatei, pfad("fehlt.jpg"));  // nothing to show
+                // Nothing to show: a file missing, or a JPEG cut short, which its one decoder refuses.
+                const std::string& datei = seite().Bilder[static_cast<size_t>(n)].Bilddatei;
+                EXPECT_TRUE(datei == pfad("fehlt.jpg") || datei == pfad("kaputt.jpg")) << datei;
                 continue;
             }
             EXPECT_TRUE(bild->deckend);

@@ -1,7 +1,9 @@
 // A page's read of a picture stands as the judgement of the file it read and of no other: the
 // album save and the exports take a kept judgement instead of reading the file again.
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 #include "album/Elementtags.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Bildauftrag.h"
+#include "pages/Bildlader.h"
+#include "support/WarteBis.h"
 #include "support/AufArbeiter.h"
 #include "Seitenfixture.h"
 
@@ -78,6 +82,41 @@ TEST_F(Leseurteil, EinGelesenesBildUrteiltNurUeberSeineDatei)
                 fs::remove(name);
                 fs::remove(foto);
             }
+}
+
+// An order forgotten while its picture is read (its element loaded anew, the page closed) stops
+// inside the decoder, and its read stands as no judgement.
+TEST_F(Leseurteil, EinVergessenerAuftragHaeltImDecoder)
+{
+    const std::string gross = bilddatei("gross.png", 4096, 4096, Qt::darkBlue);
+    std::promise<void> begonnen, vergessen;
+    std::shared_future<void> losgelassen = vergessen.get_future().share();
+    std::atomic<bool> angehalten{false}, geurteilt{false};
+    const Lesehaken haken([&](const std::string& p, bool vorDemLesen) {
+        if (p != gross)
+            return;
+        if (!vorDemLesen) {
+            geurteilt = true;
+            return;
+        }
+        begonnen.set_value();
+        losgelassen.wait();
+    });
+    seiten::Bildauftrag auftrag;
+    auftrag.datei = gross;
+    auftrag.umgebung.spur = [&angehalten](const std::string& zeile) {
+        if (zeile.find("stopped") != std::string::npos)
+            angehalten = true;
+    };
+    seiten::Bildlader lader;
+    bool fertig = false;
+    lader.Lade(1, auftrag, [&fertig](seiten::Bildergebnis) { fertig = true; });
+    ASSERT_EQ(begonnen.get_future().wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    lader.Vergiss(1);
+    vergessen.set_value();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return angehalten.load(); }));
+    EXPECT_FALSE(fertig);
+    EXPECT_FALSE(geurteilt);
 }
 
 }  // namespace

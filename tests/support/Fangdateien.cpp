@@ -3,7 +3,11 @@
 #include <gif_lib.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -243,6 +247,274 @@ std::vector<uint8_t> GifVolleFrames(int seite, int frames)
     EGifCloseFile(gif, &fehler);
     GifFreeMapObject(palette);
     return d;
+}
+
+namespace {
+
+// A JPEG of breite × hoehe in colour (4:2:0) or grey, progressive by `skript`, its pixels from
+// `pixel(x, y, rgb)`, written by libjpeg into memory.
+template <class Pixel>
+std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
+                                Pixel pixel)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr fehler{};
+    c.err = jpeg_std_error(&fehler);
+    jpeg_create_compress(&c);
+    unsigned char* puffer = nullptr;
+    unsigned long laenge = 0;
+    jpeg_mem_dest(&c, &puffer, &laenge);
+    c.image_width = breite;
+    c.image_height = hoehe;
+    c.input_components = farbe ? 3 : 1;
+    c.in_color_space = farbe ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    c.scan_info = skript.data();
+    c.num_scans = static_cast<int>(skript.size());
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
+    JSAMPROW z = zeile.data();
+    while (c.next_scanline < c.image_height) {
+        for (uint32_t x = 0; x < breite; ++x)
+            pixel(x, c.next_scanline, zeile.data() + static_cast<size_t>(c.input_components) * x);
+        jpeg_write_scanlines(&c, &z, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::vector<uint8_t> jpeg(puffer, puffer + laenge);
+    std::free(puffer);
+    return jpeg;
+}
+
+jpeg_scan_info scan(std::initializer_list<int> komponenten, int ss, int se, int ah, int al)
+{
+    jpeg_scan_info s{};
+    s.comps_in_scan = static_cast<int>(komponenten.size());
+    int i = 0;
+    for (const int k : komponenten)
+        s.component_index[i++] = k;
+    s.Ss = ss;
+    s.Se = se;
+    s.Ah = ah;
+    s.Al = al;
+    return s;
+}
+
+// The scans of `JpegMitScans`: the DC scan, then three rounds (the first scan of the coefficients'
+// high bits, then a refinement of each of the two low bits), each round for each component, the 63
+// AC coefficients in as many bands as `scans` allows. Each round of a component's bands goes over
+// its blocks once a band: a band of luminance over 4 sixths of the picture's blocks, of each colour
+// over 1 sixth, so each band of the three components together makes one pass.
+std::vector<jpeg_scan_info> vieleScans(int scans, double* durchgaenge = nullptr)
+{
+    const int baender = std::clamp((scans - 1) / 9, 1, 63);
+    std::vector<jpeg_scan_info> s = {scan({0, 1, 2}, 0, 0, 0, 0)};
+    for (int runde = 0; runde < 3; ++runde)
+        for (int k = 0; k < 3; ++k)
+            for (int b = 0; b < baender; ++b) {
+                const int von = 1 + 63 * b / baender, bis = 63 * (b + 1) / baender;
+                s.push_back(scan({k}, von, bis, runde == 0 ? 0 : 3 - runde, 2 - runde));
+            }
+    if (durchgaenge)
+        *durchgaenge = 1 + 3.0 * baender;
+    return s;
+}
+
+}  // namespace
+
+std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans)
+{
+    return progressiv(breite, hoehe, true, vieleScans(scans), [](uint32_t x, uint32_t y, uint8_t* p) {
+        p[0] = static_cast<uint8_t>(x * 7 + y * 3 + ((x * y) >> 3));
+        p[1] = static_cast<uint8_t>((x ^ y) * 5);
+        p[2] = static_cast<uint8_t>(x * y + (x >> 2));
+    });
+}
+
+double DurchgaengeVon(int scans)
+{
+    double d = 0;
+    (void)vieleScans(scans, &d);
+    return d;
+}
+
+std::vector<uint8_t> JpegMitWiederholtemScan(uint32_t breite, uint32_t hoehe, int wiederholungen)
+{
+    const std::vector<jpeg_scan_info> skript = {scan({0}, 0, 0, 0, 0), scan({0}, 1, 63, 0, 0)};
+    std::vector<uint8_t> jpeg = progressiv(breite, hoehe, false, skript, [](uint32_t, uint32_t, uint8_t* p) { *p = 128; });
+    // The second SOS and its data, up to the next marker (0xFF followed by neither 0x00 nor a restart).
+    size_t sos = 0;
+    for (int gefunden = 0, i = 2; i + 1 < static_cast<int>(jpeg.size()); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++gefunden == 2) {
+            sos = static_cast<size_t>(i);
+            break;
+        }
+    size_t ende = sos + 2;
+    ende += static_cast<size_t>(jpeg[ende] << 8 | jpeg[ende + 1]);
+    while (ende + 1 < jpeg.size() &&
+           !(jpeg[ende] == 0xFF && jpeg[ende + 1] != 0x00 && (jpeg[ende + 1] < 0xD0 || jpeg[ende + 1] > 0xD7)))
+        ++ende;
+    const std::vector<uint8_t> teil(jpeg.begin() + static_cast<ptrdiff_t>(sos), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+    std::vector<uint8_t> aus(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+    for (int i = 0; i < wiederholungen; ++i)
+        aus.insert(aus.end(), teil.begin(), teil.end());
+    aus.insert(aus.end(), jpeg.begin() + static_cast<ptrdiff_t>(ende), jpeg.end());
+    return aus;
+}
+
+std::vector<uint8_t> TiffMitLeererKachel(uint32_t seite, bool rgba16)
+{
+    // Deflated zeros: a few hundred bytes.
+    const std::vector<uint8_t> daten = gepackteZeilen(std::vector<uint8_t>(1024), 256);
+    const uint16_t proPixel = rgba16 ? 4 : 3, bits = rgba16 ? 16 : 8;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    const uint32_t bitsStelle = 8, datenStelle = bitsStelle + 2 * proPixel;
+    const uint32_t verzeichnis = datenStelle + static_cast<uint32_t>(daten.size());
+    klein32(t, verzeichnis);
+    for (int i = 0; i < proPixel; ++i)
+        klein16(t, bits);
+    t.insert(t.end(), daten.begin(), daten.end());
+    struct Eintrag {
+        uint16_t tag, typ;
+        uint32_t anzahl, wert;
+    };
+    std::vector<Eintrag> e = {
+        {256, 4, 1, seite}, {257, 4, 1, seite}, {258, 3, proPixel, bitsStelle}, {259, 3, 1, 8}, {262, 3, 1, 2},
+        {277, 3, 1, proPixel}, {284, 3, 1, 1}, {322, 4, 1, seite}, {323, 4, 1, seite}, {324, 4, 1, datenStelle},
+        {325, 4, 1, static_cast<uint32_t>(daten.size())},
+    };
+    if (rgba16)
+        e.push_back({338, 3, 1, 2});
+    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) { return a.tag < b.tag; });
+    klein16(t, static_cast<uint32_t>(e.size()));
+    for (const Eintrag& x : e) {
+        klein16(t, x.tag);
+        klein16(t, x.typ);
+        klein32(t, x.anzahl);
+        if (x.typ == 3 && x.anzahl == 1) {
+            klein16(t, x.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, x.wert);
+        }
+    }
+    klein32(t, 0);
+    return t;
+}
+
+std::vector<uint8_t> PngMitWenigDaten(uint32_t breite, uint32_t hoehe, bool bits16, bool verschraenkt, size_t bytes)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> kopf;
+    gross32(kopf, breite);
+    gross32(kopf, hoehe);
+    haenge(kopf, {static_cast<uint8_t>(bits16 ? 16 : 8), 2, 0, 0, static_cast<uint8_t>(verschraenkt ? 1 : 0)});
+    pngChunk(png, "IHDR", kopf);
+    // Zero rows (filter 0) deflated until the stream holds `bytes`; never finished.
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("deflateInit");
+    const std::vector<uint8_t> nullen(1 << 20);
+    std::vector<uint8_t> daten(bytes);
+    z.next_out = daten.data();
+    z.avail_out = static_cast<uInt>(daten.size());
+    while (z.avail_out > 0) {
+        z.next_in = const_cast<Bytef*>(nullen.data());
+        z.avail_in = static_cast<uInt>(nullen.size());
+        deflate(&z, Z_FULL_FLUSH);
+    }
+    deflateEnd(&z);
+    pngChunk(png, "IDAT", daten);
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
+namespace {
+
+// The colour of row `y` of the striped pictures, blue, green, red.
+std::array<uint8_t, 3> streifen(uint32_t y)
+{
+    return {static_cast<uint8_t>(y * 3), static_cast<uint8_t>(255 - y), static_cast<uint8_t>(y >> 5)};
+}
+
+}  // namespace
+
+std::vector<uint8_t> RleTga(uint16_t breite, uint16_t hoehe)
+{
+    std::vector<uint8_t> t = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    klein16(t, breite);
+    klein16(t, hoehe);
+    haenge(t, {24, 0x20});  // 24 bits, rows from the top
+    for (uint32_t y = 0; y < hoehe; ++y) {
+        const auto f = streifen(y);
+        for (uint32_t x = 0; x < breite; x += 128) {
+            const uint32_t n = std::min<uint32_t>(128, breite - x);
+            haenge(t, {static_cast<uint8_t>(0x80 | (n - 1)), f[0], f[1], f[2]});
+        }
+    }
+    return t;
+}
+
+std::vector<uint8_t> RlePcx(uint16_t breite, uint16_t hoehe)
+{
+    const uint16_t zeilenBytes = static_cast<uint16_t>((breite + 1) & ~1);
+    std::vector<uint8_t> p = {10, 5, 1, 8};
+    klein16(p, 0);
+    klein16(p, 0);
+    klein16(p, breite - 1u);
+    klein16(p, hoehe - 1u);
+    klein16(p, 72);
+    klein16(p, 72);
+    p.insert(p.end(), 48, 0);
+    haenge(p, {0, 3});
+    klein16(p, zeilenBytes);
+    klein16(p, 1);
+    p.resize(128, 0);
+    for (uint32_t y = 0; y < hoehe; ++y) {
+        const auto f = streifen(y);
+        for (int ebene = 0; ebene < 3; ++ebene) {
+            const uint8_t wert = f[static_cast<size_t>(2 - ebene)];  // red, green, blue planes
+            for (uint32_t x = 0; x < zeilenBytes; x += 63) {
+                const uint32_t n = std::min<uint32_t>(63, zeilenBytes - x);
+                haenge(p, {static_cast<uint8_t>(0xC0 | n), wert});
+            }
+        }
+    }
+    return p;
+}
+
+std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe)
+{
+    std::vector<uint8_t> r;
+    const uint32_t zeile = (breite * 3 + 1) & ~1u;
+    for (const uint32_t wert : {0x59a66a95u, breite, hoehe, 24u, zeile * hoehe, 1u, 0u, 0u})
+        gross32(r, wert);
+    for (uint32_t y = 0; y < hoehe; ++y) {
+        for (uint32_t x = 0; x < breite; ++x)
+            haenge(r, {static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x + y)});
+        r.resize(r.size() + zeile - breite * 3, 0);
+    }
+    return r;
+}
+
+std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe)
+{
+    std::vector<uint8_t> p = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0};
+    gross16(p, 3);
+    gross32(p, hoehe);
+    gross32(p, breite);
+    gross16(p, 8);
+    gross16(p, 3);  // RGB
+    gross32(p, 0);  // colour mode data
+    gross32(p, 0);  // image resources
+    gross32(p, 0);  // layers and masks
+    gross16(p, 0);  // raw
+    for (int kanal = 0; kanal < 3; ++kanal)
+        for (uint32_t y = 0; y < hoehe; ++y)
+            for (uint32_t x = 0; x < breite; ++x)
+                p.push_back(static_cast<uint8_t>(kanal == 0 ? x * 9 : kanal == 1 ? y * 5 : x + y));
+    return p;
 }
 
 }  // namespace fangdateien

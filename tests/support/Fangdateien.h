@@ -41,4 +41,41 @@ namespace fangdateien {
 // four frames of 8191 × 8191 take about 180 KB.
 [[nodiscard]] std::vector<uint8_t> GifVolleFrames(int seite, int frames);
 
+// An honest progressive JPEG of breite × hoehe in colour (4:2:0) with a fine pattern that leaves
+// every coefficient some work, in about `scans` scans (10 to 568): the DC scan, then the AC
+// coefficients of each component in bands, their high bits first, then each low bit refined. Its
+// scans go over the picture's blocks some `scans` / 3 times: 495 scans of 8192 × 8192 keep a
+// decoder busy for many seconds.
+[[nodiscard]] std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans);
+// How many passes over all the picture's blocks the scans of `JpegMitScans(…, scans)` make,
+// counted as a decoder goes over them (a luminance scan over 2/3 of them, a colour one over 1/6).
+[[nodiscard]] double DurchgaengeVon(int scans);
+
+// A progressive JPEG of breite × hoehe of one grey whose first AC scan (all 63 coefficients of the
+// luminance, nothing but ends of blocks) stands `wiederholungen` times more: each repeat is a few
+// bytes, and a decoder goes over the whole picture again for each.
+[[nodiscard]] std::vector<uint8_t> JpegMitWiederholtemScan(uint32_t breite, uint32_t hoehe, int wiederholungen);
+
+// A tiled TIFF of one tile of seite × seite (8-bit RGB, or 16-bit RGBA with `rgba16`), Deflate,
+// whose tile holds a few hundred bytes of data: about 200 bytes that declare 192 MB (512 MB at
+// 16-bit RGBA) of tile.
+[[nodiscard]] std::vector<uint8_t> TiffMitLeererKachel(uint32_t seite, bool rgba16 = false);
+
+// A PNG of breite × hoehe (8-bit RGB, or 16 bits a sample, or interlaced) whose IDAT holds about
+// `bytes` of deflated zero rows, far fewer than the picture: an 8 KB file may declare 67,108,864 × 1.
+[[nodiscard]] std::vector<uint8_t> PngMitWenigDaten(uint32_t breite, uint32_t hoehe, bool bits16, bool verschraenkt,
+                                                    size_t bytes = 8192);
+
+// An honest RLE TGA (type 10, 24 bits) of breite × hoehe in horizontal stripes of colour, each row
+// in runs of 128 pixels: 8192 × 8192 take about 2 MB.
+[[nodiscard]] std::vector<uint8_t> RleTga(uint16_t breite, uint16_t hoehe);
+// An honest PCX (8 bits, three planes, RLE) of breite × hoehe in horizontal stripes of colour:
+// 8192 × 8192 take about 6.4 MB.
+[[nodiscard]] std::vector<uint8_t> RlePcx(uint16_t breite, uint16_t hoehe);
+
+// A Sun raster file (standard, 24 bits) and a Photoshop file (RGB, 8 bits, raw) of breite × hoehe in
+// a gradient, whole; cut one to a shorter length to cut its rows short.
+[[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
+[[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe);
+
 }  // namespace fangdateien

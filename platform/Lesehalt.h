@@ -1,0 +1,39 @@
+#pragma once
+// The one stop of long work on files, looked at inside the decoders and writers as they go
+// (libjpeg's progress, libpng's rows, libtiff's strips and tiles, giflib's rows, the picture
+// helper's wait), not only between files. Who owns a stop (a progress window's "Abbrechen", a read
+// that is forgotten) puts it up for the work on its thread with a `Lesehalt`; band work started
+// there (`Baender.h`) carries it to the pool's threads. Stops put up inside one another all count.
+// A stopped read ends within a moment and gives no picture, as a file that cannot be read.
+
+#include <atomic>
+#include <stop_token>
+
+namespace platform {
+
+class Lesehalt {
+public:
+    // While it lives, the work on this thread stops once `halt` is asked to stop (or raised).
+    explicit Lesehalt(std::stop_token halt);
+    explicit Lesehalt(const std::atomic<bool>& halt);
+    // The stops of another thread (`Aktuell` there) for work it waits for on this one.
+    explicit Lesehalt(const Lesehalt* fremd);
+    ~Lesehalt();
+    Lesehalt(const Lesehalt&) = delete;
+    Lesehalt& operator=(const Lesehalt&) = delete;
+
+    // The innermost stop put up on this thread; null for none.
+    [[nodiscard]] static const Lesehalt* Aktuell();
+
+private:
+    friend bool LesenAngehalten();
+    std::stop_token mToken;
+    const std::atomic<bool>* mFlagge = nullptr;
+    const Lesehalt* mAussen = nullptr;  // the stops this one was put up inside
+    const Lesehalt* mVorher = nullptr;  // this thread's innermost before it
+};
+
+// Whether a stop put up for the work on this thread was asked for.
+[[nodiscard]] bool LesenAngehalten();
+
+}  // namespace platform

@@ -1,0 +1,454 @@
+// The bounds of the picture reading, each at its bound and one past it, and the one stop that ends
+// a read inside its decoder: a file made to cost a reader dearly is refused by its one decoder and
+// never tried another way; a read stopped gives no picture and no judgement.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "album/Nebenlauf.h"
+#include "imaging/Bildkopf.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildurteil.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/Nebenlesung.h"
+#include "imaging/PngDatei.h"
+#include "imaging/TiffDatei.h"
+#include "platform/Lesehalt.h"
+#include "platform/GifDatei.h"
+#include "support/Fangdateien.h"
+#include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
+#include "tests/controls/GifSchreiber.h"
+
+namespace {
+
+using imaging::leser::Bildlesefehler;
+
+class Lesegrenzen : public testhilfe::AlbumTest {
+protected:
+    // The picture of the file as a page reads it, and whether it came whole.
+    std::pair<platform::PicturePtr, bool> lies(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        bool ganz = false;
+        platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name), {}, &ganz);
+        return {std::move(bild), ganz};
+    }
+};
+
+// A scan repeated costs a pass over the picture each: the work its picture is worth is 16 passes.
+// A grey picture's DC scan and first AC scan make two; 14 repeats reach the bound, 15 pass it.
+TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
+{
+    const struct {
+        int wiederholungen;
+        bool gelesen;
+    } faelle[] = {{0, true}, {14, true}, {15, false}, {2000, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wiederholungen);
+        const auto jpeg = fangdateien::JpegMitWiederholtemScan(64, 48, f.wiederholungen);
+        // Under any name: the one decoder's verdict is final (no second reader shows it grey).
+        for (const char* name : {"w.jpg", "w.png", "w.bmp", "w.dat"}) {
+            SCOPED_TRACE(name);
+            const auto [bild, ganz] = lies(name, jpeg);
+            EXPECT_EQ(bild != nullptr, f.gelesen);
+            EXPECT_EQ(ganz, f.gelesen);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.gelesen);
+        }
+    }
+    // An honest progression of many scans, within the bound, comes whole.
+    ASSERT_EQ(fangdateien::DurchgaengeVon(46), 16);
+    const auto [bild, ganz] = lies("ehrlich.jpg", fangdateien::JpegMitScans(96, 64, 46));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_TRUE(ganz);
+    EXPECT_EQ(bild->Breite(), 96);
+    ASSERT_GT(fangdateien::DurchgaengeVon(55), 16);
+    EXPECT_EQ(lies("zuviel.jpg", fangdateien::JpegMitScans(96, 64, 55)).first, nullptr);
+}
+
+// A side of a bitmap at most: libpng refuses a longer one as it reads the header, before it
+// allocates its rows, whatever the file's bytes could hold.
+TEST_F(Lesegrenzen, EinPngSeiteHoechstensSoLangWieEineBitmap)
+{
+    const struct {
+        uint32_t breite, hoehe;
+        bool kopf;
+    } faelle[] = {{65535, 1, true}, {65536, 1, false}, {1, 65535, true}, {1, 65536, false}, {67108864, 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + " x " + std::to_string(f.hoehe));
+        for (const bool bits16 : {false, true})
+            for (const bool verschraenkt : {false, true}) {
+                testhilfe::SchreibeBytes(pfad("s.png"), fangdateien::PngMitWenigDaten(f.breite, f.hoehe, bits16, verschraenkt));
+                const int fd = ::open(pfad("s.png").c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                Bildlesefehler fehler = Bildlesefehler::Keiner;
+                EXPECT_EQ(imaging::LiesPngKopf(fd, &fehler).has_value(), f.kopf);
+                // libpng itself refuses the side as it reads the header.
+                EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::Beschaedigt);
+                ::close(fd);
+                // Its data end long before its rows: refused either way.
+                EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}), nullptr);
+            }
+    }
+}
+
+// No more pixels than the file's bytes can give at the picture's bits a pixel (deflate gives at
+// most 1032 bytes a byte): a file of 1,000 bytes holds 344,000 pixels of 8-bit RGB, 172,000 of
+// 16-bit RGB.
+TEST_F(Lesegrenzen, EinPngHoechstensSovielePixelWieSeineBytesGeben)
+{
+    const struct {
+        uint32_t breite;
+        bool bits16;
+        bool kopf;
+    } faelle[] = {{43000, false, true}, {43001, false, false}, {21500, true, true}, {21501, true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + (f.bits16 ? " x 8 at 16 bits" : " x 8 at 8 bits"));
+        const auto png = fangdateien::PngMitWenigDaten(f.breite, 8, f.bits16, false, 943);
+        ASSERT_EQ(png.size(), 1000u);
+        testhilfe::SchreibeBytes(pfad("b.png"), png);
+        const int fd = ::open(pfad("b.png").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        Bildlesefehler fehler = Bildlesefehler::Keiner;
+        EXPECT_EQ(imaging::LiesPngKopf(fd, &fehler).has_value(), f.kopf);
+        EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::ZuGross);
+        ::close(fd);
+    }
+}
+
+void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        d.push_back(static_cast<uint8_t>(wert >> (8 * i)));
+}
+
+// A little-endian TIFF of breite × hoehe (8-bit RGB) in one strip, or one tile of 16 × 16, its
+// directory first and its data last, so that the file ends with them: uncompressed, or with another
+// compression and `daten` bytes of data (whose contents only the header check passes over).
+struct Tiffart {
+    uint32_t breite = 12, hoehe = 10;
+    bool kachel = false;
+    uint16_t kompression = 1;
+    uint32_t daten = 0;  // 0: as many as uncompressed pixels take
+};
+std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
+{
+    const uint32_t breite = art.breite, hoehe = art.hoehe;
+    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? 16 * 16 * 3 : breite * hoehe * 3;
+    std::vector<std::array<uint32_t, 4>> eintraege = {
+        {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, art.kompression}, {262, 3, 1, 2}, {277, 3, 1, 3}};
+    if (art.kachel)
+        eintraege.insert(eintraege.end(), {{322, 4, 1, 16}, {323, 4, 1, 16}, {324, 4, 1, 0}, {325, 4, 1, daten}});
+    else
+        eintraege.insert(eintraege.end(), {{273, 4, 1, 0}, {278, 4, 1, hoehe}, {279, 4, 1, daten}});
+    const uint32_t bits = 8 + 2 + 12 * static_cast<uint32_t>(eintraege.size()) + 4;
+    const uint32_t anfang = bits + 6;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    klein(t, 8, 4);
+    klein(t, static_cast<uint32_t>(eintraege.size()), 2);
+    for (auto e : eintraege) {
+        if (e[0] == 258)
+            e[3] = bits;
+        if (e[0] == 273 || e[0] == 324)
+            e[3] = anfang;
+        klein(t, e[0], 2);
+        klein(t, e[1], 2);
+        klein(t, e[2], 4);
+        klein(t, e[3], e[1] == 3 && e[2] == 1 ? 2 : 4);
+        if (e[1] == 3 && e[2] == 1)
+            klein(t, 0, 2);
+    }
+    klein(t, 0, 4);
+    for (int i = 0; i < 3; ++i)
+        klein(t, 8, 2);
+    for (uint32_t i = 0; i < daten; ++i)
+        t.push_back(static_cast<uint8_t>(i * 7));
+    return t;
+}
+
+// Whether the header of the TIFF is taken, and why not.
+std::pair<bool, Bildlesefehler> tiffKopf(const std::string& pfad, const std::vector<uint8_t>& bytes)
+{
+    testhilfe::SchreibeBytes(pfad, bytes);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    Bildlesefehler fehler = Bildlesefehler::Keiner;
+    const bool kopf = fd >= 0 && imaging::LiesTiffKopf(fd, &fehler).has_value();
+    if (fd >= 0)
+        ::close(fd);
+    return {kopf, fehler};
+}
+
+// A page whose strips or tiles need more bytes than the file holds, or than their bytes can give
+// under their compression, is refused by its header before anything is allocated for it: one byte
+// short is too short. And a side of a bitmap at most.
+TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool kopf;
+        Bildlesefehler fehler;
+    } faelle[] = {
+        {"strip", tiffMitDatenAmEnde({}), true, Bildlesefehler::Keiner},
+        {"strip one byte short", [] { auto b = tiffMitDatenAmEnde({}); b.pop_back(); return b; }(), false, Bildlesefehler::Abgeschnitten},
+        {"tile", tiffMitDatenAmEnde({.kachel = true}), true, Bildlesefehler::Keiner},
+        {"tile one byte short", [] { auto b = tiffMitDatenAmEnde({.kachel = true}); b.pop_back(); return b; }(), false, Bildlesefehler::Abgeschnitten},
+        // Deflate gives at most 1032 bytes a byte: 3 bytes for a row of 1,032 pixels of 3 bytes.
+        {"Deflate at its bound", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 3}), true, Bildlesefehler::Keiner},
+        {"Deflate one byte short", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 2}), false, Bildlesefehler::Abgeschnitten},
+        {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
+        {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
+        {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
+        {"a tile of 8192 x 8192 from a few hundred bytes of Deflate", fangdateien::TiffMitLeererKachel(8192), false, Bildlesefehler::Abgeschnitten},
+        {"the same at 16-bit RGBA", fangdateien::TiffMitLeererKachel(8192, true), false, Bildlesefehler::Abgeschnitten},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(tiffKopf(pfad("k.tif"), f.bytes), std::pair(f.kopf, f.fehler));
+        if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
+            EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
+        }
+    }
+}
+
+// A JPEG declares no more pixels than its bytes can hold (512 a byte): 1,024 bytes hold 1024 × 512.
+TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
+{
+    const struct {
+        size_t bytes;
+        bool kopf;
+    } faelle[] = {{1024, true}, {1023, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bytes);
+        // The header up to the first scan's, then zeros: what the header check reads.
+        auto jpeg = fangdateien::JpegMitWiederholtemScan(1024, 512, 0);
+        size_t sos = 2;
+        while (sos + 3 < jpeg.size() && !(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA))
+            ++sos;
+        jpeg.resize(sos + 2 + (jpeg[sos + 2] << 8 | jpeg[sos + 3]));
+        ASSERT_LT(jpeg.size(), f.bytes);
+        jpeg.resize(f.bytes, 0);
+        testhilfe::SchreibeBytes(pfad("k.jpg"), jpeg);
+        int32_t breite = 0, hoehe = 0;
+        EXPECT_EQ(imaging::LiesJpegGroesse(pfad("k.jpg"), breite, hoehe), f.kopf);
+    }
+}
+
+// A GIF's logical screen stays below the readers' pixel limit: 8192 × 8191 is taken, 8192 × 8192
+// is not, before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifBildschirmUnterDerPixelgrenze)
+{
+    const struct {
+        int hoehe;
+        platform::GifFehler zustand;
+    } faelle[] = {{8191, platform::GifFehler::Keiner}, {8192, platform::GifFehler::ZuGross}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.hoehe);
+        const QByteArray gif = testhilfe::SchreibeGif(8192, f.hoehe, {{0, 0, 1, 1, {1}}});
+        ASSERT_FALSE(gif.isEmpty());
+        const platform::GifLeser leser(gif);
+        EXPECT_EQ(leser.Zustand(), f.zustand);
+    }
+}
+
+// A file its format's decoder refuses is refused, under any name, and a damaged JPEG gives no part
+// of itself.
+TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
+{
+    const auto png6 = std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n'};
+    auto jpeg = fangdateien::JpegMitScans(64, 48, 10);
+    jpeg.resize(jpeg.size() * 2 / 3);
+    for (const auto& [bytes, name] : {std::pair{png6, "p.png"}, {png6, "p.tif"}, {jpeg, "j.jpg"}, {jpeg, "j.psd"}, {jpeg, "j.bmp"}}) {
+        SCOPED_TRACE(name);
+        const auto [bild, ganz] = lies(name, bytes);
+        EXPECT_EQ(bild, nullptr);
+        EXPECT_FALSE(ganz);
+    }
+}
+
+// A picture the helper decodes whose data end before its rows is not whole: one byte short, or cut
+// in half.
+TEST_F(Lesegrenzen, EinAbgeschnittenesBildDesHelfersIstNichtGanz)
+{
+    for (const auto& [name, bytes] : {std::pair{"a.ras", fangdateien::Ras(40, 30)}, {"a.psd", fangdateien::Psd(40, 30)}}) {
+        const struct {
+            size_t weniger;
+            bool ganz;
+        } faelle[] = {{0, true}, {1, false}, {bytes.size() / 2, false}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(f.weniger) + " bytes short");
+            testhilfe::SchreibeBytes(pfad(name), std::vector<uint8_t>(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(f.weniger)));
+            EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.ganz);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}) != nullptr, f.ganz);
+        }
+    }
+}
+
+// The walk over a JPEG's segments finds where its scan stands as libjpeg does, each of its rules at
+// its bound and one past: a stuffed byte or fill bytes where a marker is expected are passed over,
+// a segment's length is at least 2 and ends within the file, and the walk takes at most its steps.
+TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
+{
+    using imaging::Jpegweg;
+    const auto mitScan = [](std::vector<uint8_t> davor, uint16_t laenge = 8, size_t danach = 6) {
+        std::vector<uint8_t> j = {0xFF, 0xD8};
+        j.insert(j.end(), davor.begin(), davor.end());
+        j.insert(j.end(), {0xFF, 0xDA, static_cast<uint8_t>(laenge >> 8), static_cast<uint8_t>(laenge)});
+        j.resize(j.size() + danach, 0);
+        return j;
+    };
+    const std::vector<uint8_t> app0 = {0xFF, 0xE0, 0x00, 0x04, 1, 2};
+    // 4,096 steps: a byte passed over each, the marker the last.
+    const std::vector<uint8_t> schritte(4095, 0x00), einMehr(4096, 0x00);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> jpeg;
+        Jpegweg weg;
+        size_t scan;  // where the scan's length stands, when the walk reaches it
+    } faelle[] = {
+        {"plain", mitScan(app0), Jpegweg::Angehalten, 10},
+        {"stuffed byte where a marker is expected", mitScan({0xFF, 0x00}), Jpegweg::Angehalten, 6},
+        {"fill bytes", mitScan({0xFF, 0xFF, 0xFF}), Jpegweg::Angehalten, 7},
+        {"a byte but 0xFF", mitScan({0x12}), Jpegweg::Angehalten, 5},
+        {"restart marker without a segment", mitScan({0xFF, 0xD3}), Jpegweg::Angehalten, 6},
+        {"length 2", mitScan({0xFF, 0xE1, 0x00, 0x02}), Jpegweg::Angehalten, 8},
+        {"length 1", mitScan({0xFF, 0xE1, 0x00, 0x01}), Jpegweg::KeinJpeg, 0},
+        {"segment up to the end", mitScan(app0, 8, 6), Jpegweg::Angehalten, 10},
+        {"segment one past the end", mitScan(app0, 9, 6), Jpegweg::Abgeschnitten, 0},
+        {"end marker", mitScan({0xFF, 0xD9}), Jpegweg::KeinJpeg, 0},
+        {"steps up to the bound", mitScan(schritte), Jpegweg::Angehalten, 2 + schritte.size() + 2},
+        {"one step past it", mitScan(einMehr), Jpegweg::KeinJpeg, 0},
+        {"no start marker", std::vector<uint8_t>{0xFF, 0xD9, 0xFF, 0xDA, 0, 8}, Jpegweg::KeinJpeg, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const imaging::Kopfleser lies = [&f](uint64_t stelle, uint8_t* ziel, size_t n) {
+            if (stelle + n > f.jpeg.size())
+                return false;
+            std::memcpy(ziel, f.jpeg.data() + stelle, n);
+            return true;
+        };
+        size_t scan = 0;
+        const Jpegweg weg = imaging::GeheJpegSegmente(lies, f.jpeg.size(), [&scan](uint8_t marker, uint64_t stelle) {
+            if (marker != 0xDA)
+                return true;
+            scan = stelle;
+            return false;
+        });
+        EXPECT_EQ(weg, f.weg);
+        EXPECT_EQ(scan, f.scan);
+    }
+}
+
+// The picture of an 8192 × 8192 PNG: enough rows that a read stopped shows where it stopped.
+class Lesehalt : public Lesegrenzen {
+protected:
+    void SetUp() override
+    {
+        Lesegrenzen::SetUp();
+        testhilfe::SchreibeBytes(pfad("gross.png"), fangdateien::EinfarbigesPng(8192, 8192, {20, 90, 160}));
+    }
+    // An environment whose trace notes libpng's word that a read stopped inside its rows.
+    platform::Ladeumgebung mitSpur()
+    {
+        platform::Ladeumgebung u;
+        u.spur = [this](const std::string& zeile) {
+            if (zeile.find("stopped") != std::string::npos)
+                angehalten = true;
+        };
+        return u;
+    }
+    std::atomic<bool> angehalten{false};
+};
+
+TEST_F(Lesehalt, EinGezogenerHaltEndetDieLesungImDecoderOhneUrteil)
+{
+    const auto halt = std::make_shared<std::stop_source>();
+    platform::Ladeumgebung u = mitSpur();
+    u.halt = halt->get_token();
+    // Pulled once the read has begun: the reader has looked for the file.
+    u.sucheDatei = [halt](std::string&) {
+        halt->request_stop();
+        return true;
+    };
+    bool ganz = true;
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("gross.png"), u, &ganz), nullptr);
+    EXPECT_FALSE(ganz);
+    EXPECT_TRUE(angehalten);
+    // No judgement was kept: the file is read whole when judged.
+    EXPECT_TRUE(imaging::IstGanzesBild(pfad("gross.png")));
+}
+
+// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, and the helper is not even started.
+TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
+{
+    testhilfe::SchreibeBytes(pfad("a.jpg"), fangdateien::JpegMitScans(64, 48, 10));
+    testhilfe::SchreibeBytes(pfad("a.tif"), fangdateien::TiffMitGeteiltemStreifen(1, 64, 48, {1, 2, 3}));
+    testhilfe::SchreibeBytes(pfad("a.gif"), fangdateien::GifVolleFrames(64, 1));
+    testhilfe::SchreibeBytes(pfad("a.ras"), fangdateien::Ras(64, 48));
+    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
+        {
+            const std::atomic<bool> gehoben{true};
+            const platform::Lesehalt halt(gehoben);
+            bool ganz = true;
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
+            EXPECT_FALSE(ganz);
+            EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
+        }
+        // The judgement stopped was not kept.
+        EXPECT_TRUE(imaging::IstGanzesBild(pfad(name)));
+    }
+}
+
+// The user's "Abbrechen" of work beside the window stops the reads inside it.
+TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
+{
+    bool gestoppt = false;
+    (void)album::Nebenher("", [&](album::Fortgang& fortgang) {
+        fortgang.halt = true;
+        gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+    });
+    EXPECT_TRUE(gestoppt);
+    EXPECT_TRUE(angehalten);
+}
+
+// A read forgotten while under way stops inside its decoder.
+TEST_F(Lesehalt, EineVergesseneNebenlesungHaeltImDecoder)
+{
+    std::promise<void> begonnen, vergessen;
+    std::promise<bool> gelesen;
+    imaging::Nebenlesung lesung;
+    const platform::Ladeumgebung u = mitSpur();
+    lesung.Lies(
+        [&, u] {
+            begonnen.set_value();
+            vergessen.get_future().wait();
+            gelesen.set_value(imaging::LadeBildDatei(pfad("gross.png"), u) != nullptr);
+            return 0;
+        },
+        [](int) {});
+    ASSERT_EQ(begonnen.get_future().wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    lesung.Vergiss();
+    vergessen.set_value();
+    auto ergebnis = gelesen.get_future();
+    ASSERT_EQ(ergebnis.wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    EXPECT_FALSE(ergebnis.get());
+    EXPECT_TRUE(angehalten);
+}
+
+}  // namespace
