@@ -15,11 +15,15 @@
 
 #include <QObject>
 
+#include "imaging/Bildarbeiter.h"
+
 namespace imaging {
 
 class Nebenlesung : public QObject {
 public:
-    explicit Nebenlesung(QObject* eltern = nullptr);
+    // `vorrang`: the work's rank among the workers' (`Nebenher`); by default that of what a window
+    // waits to show.
+    explicit Nebenlesung(QObject* eltern = nullptr, int vorrang = kVorrangSichtbar);
     ~Nebenlesung() override;
     Nebenlesung(const Nebenlesung&) = delete;
     Nebenlesung& operator=(const Nebenlesung&) = delete;
@@ -53,6 +57,7 @@ private:
     struct Postfach;
     std::shared_ptr<Postfach> mPost;
     uint64_t mLetzte = 0;
+    int mVorrang;
 };
 
 }  // namespace imaging
