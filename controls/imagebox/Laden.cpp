@@ -6,8 +6,8 @@
 #include <QImageReader>
 
 #include "controls/imagebox/Png.h"
-#include "imaging/Bildarbeiter.h"
 #include "controls/animgif/GifAnimation.h"
+#include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 
 namespace bildbox {
@@ -60,44 +60,36 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     return bestes;
 }
 
-// The picture of the bytes by their signature, and its kind; a null image for none.
-void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t& typ)
-{
-    const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        bild = DekodierePng(bytes, kGroesstePixelzahl);
-        typ = img_PNG;
-    } else if (bytes.startsWith("GIF8")) {
-        bild = ersterGifFrame(bytes);
-        typ = img_GIF;
-    } else if (bytes.startsWith("BM")) {
-        bild = mitQt(bytes, "bmp", wunsch);
-        typ = bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
-    } else if (u(0) == 0 && u(1) == 0 && (u(2) == 1 || u(2) == 2) && u(3) == 0) {
-        bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
-        typ = u(2) == 1 ? (bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
-                        : (bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
-    } else if (u(0) == 0xFF && u(1) == 0xD8) {
-        bild = mitQt(bytes, "jpeg", wunsch);
-        typ = img_Bitmap;
-    }
-}
-
 }  // namespace
 
-bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch)
 {
+    platform::NieImFensterfaden("bildbox::DekodiereBytes");
+    Dekodiert d;
     if (bytes.size() <= 56)
-        return false;
-    ziel.DestroyDIB();
-    QImage bild;
-    int32_t typ = img_None;
-    // Decoded away from the window's thread; the box takes the picture after.
-    imaging::LiesAbseits([&] { dekodiereBytes(bytes, wunsch, bild, typ); });
-    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
-        return false;
-    ziel.Setze(std::move(bild), typ, behalte ? bytes : QByteArray());
-    return true;
+        return d;
+    const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        d.bild = DekodierePng(bytes, kGroesstePixelzahl);
+        d.typ = img_PNG;
+    } else if (bytes.startsWith("GIF8")) {
+        d.bild = ersterGifFrame(bytes);
+        d.typ = img_GIF;
+    } else if (bytes.startsWith("BM")) {
+        d.bild = mitQt(bytes, "bmp", wunsch);
+        d.typ = d.bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
+    } else if (u(0) == 0 && u(1) == 0 && (u(2) == 1 || u(2) == 2) && u(3) == 0) {
+        d.bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
+        d.typ = u(2) == 1 ? (d.bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
+                          : (d.bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
+    } else if (u(0) == 0xFF && u(1) == 0xD8) {
+        d.bild = mitQt(bytes, "jpeg", wunsch);
+        d.typ = img_Bitmap;
+    }
+    if (d.bild.isNull() || int64_t{d.bild.width()} * d.bild.height() >= kGroesstePixelzahl)
+        return {};
+    d.bytes = bytes;
+    return d;
 }
 
 }  // namespace bildbox
