@@ -108,8 +108,8 @@ private:
 // The run over a queue: its files are read on the workers a few ahead, and inserted on the
 // window's thread in the queue's order, each as soon as it is read and the one before is placed.
 struct frmNotePad::Einfuegelauf {
-    Einfuegelauf(frmNotePad& fenster, std::vector<std::string> dateien, seitenfenster::Bilderreihe reihe_)
-        : pfade(std::move(dateien)), gelesen(pfade.size()), reihe(reihe_), schritt(*fenster.mFlaeche)
+    Einfuegelauf(frmNotePad& fenster, std::vector<std::string> dateien, seitenfenster::Bilderreihe bilderreihe)
+        : pfade(std::move(dateien)), gelesen(pfade.size()), reihe(bilderreihe), schritt(*fenster.mFlaeche)
     {
     }
     // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
