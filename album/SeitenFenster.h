@@ -54,12 +54,14 @@ public:
 
     // What the new-album wizard needs of a page window while it fills the pages.
     //
-    // Inserts the picture files at once, in rows from (x, y) of the page, as files dropped there
-    // are (a file that is no picture is named in a message); the window is shown maximized for it,
-    // so the rows span its width. `nachBild` runs after each picture was taken over, also one the
-    // page then gives back. False, inserting nothing, for a window without element controls.
+    // Inserts the picture files, in rows from (x, y) of the page, as files dropped there are (a
+    // file that is no picture is named in a message); the window is shown maximized for it, so the
+    // rows span its width. The files are read beside the window: the call returns at once and
+    // `fertig` runs from the event loop once every picture is in. `nachBild` runs after each
+    // picture was taken over, also one the page then gives back. False, inserting nothing and
+    // never running `fertig`, for a window without element controls.
     virtual bool FuegeBilderEin(std::vector<std::string> /*pfade*/, int32_t /*x*/, int32_t /*y*/,
-                                const std::function<void()>& /*nachBild*/)
+                                const std::function<void()>& /*nachBild*/, std::function<void()> /*fertig*/)
     {
         return false;
     }

@@ -11,11 +11,11 @@
 // (between two ticks of a timer of 1 ms) until then; then how long the process ran before the
 // open command and how long closing every page took, and the processor time of the window's
 // thread and of the whole process before the open, in it and closing;
-// "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
+// "einzeln" reads the pictures on one worker thread, as on a machine of one core. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
-// opens it in play mode, as after a click on the play button (the stop button enabled): the open
-// returns once every page is in play mode with all its pictures. "png" takes PNG photos of
+// opens it in play mode, as after a click on the play button (the stop button enabled): the pages
+// start playing once every picture is in. "png" takes PNG photos of
 // 2000 × 1500 instead (foto000.png … in PHOTO_FOLDER), each decoded every row and kept at its box.
 // albumoeffnen_peers.sh sets the bare decoders (brisora_jpegboden, brisora_pngboden) and djpeg over
 // the same files beside it; albumoeffnen_fenster.sh times the PNG album's open in the real program
@@ -38,6 +38,7 @@
 #include "Steuerbild.h"
 #include "Testbild.h"
 #include "album/Albumoperationen.h"
+#include "platform/Baender.h"
 #include "app/fenster/frmMDI.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "album/Dateischreiber.h"
@@ -52,6 +53,7 @@
 #include "controls/host/Steuerregister.h"
 #include "imaging/Bildarbeiter.h"
 #include "pages/Albumoeffnen.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -183,7 +185,8 @@ int main(int argc, char** argv)
     double fadenVorher = 0, fadenOffen = 0, fadenSchliessen = 0, prozessVorher = 0, prozessOffen = 0;
     // Opens the album as the open command does and waits until every picture is drawn.
     const auto oeffne = [&] {
-        seiten::seitenbau().BilderNebenher = !einzeln;
+        if (einzeln)
+            platform::SetzeFaeden(1);
         if (spiel && !ohne)
             hauptfenster::frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfPlay);
         else if (spiel)
@@ -226,7 +229,7 @@ int main(int argc, char** argv)
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
     std::printf("%zu of %zu pictures %dx%d %s drawn on %d pages (%s%s, %s)\n", gezeigt, alle, foto.breite, foto.hoehe,
                 png ? "PNG" : "JPEG", seiten,
-                einzeln ? "read during each page's build" : "read on the workers", spiel ? ", in play mode" : "",
+                einzeln ? "read on one worker" : "read on the workers", spiel ? ", in play mode" : "",
                 ohne ? "without the main window" : "in the started program");
     std::printf("main thread free %8.3f s\n", sekunden(frei));
     std::printf("longest stretch  %8.3f s  without the event loop\n", sekunden(laengste));

@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include "Benchprogrammlauf.h"
 #include "Fadenzeit.h"
 #include "Steuerbild.h"
@@ -57,7 +59,6 @@ int main(int argc, char** argv)
     if (!bench::RichteProgrammEin(programm))
         return 1;
     Uhr::duration ok{};
-    Uhr::duration pruefung{};
     Uhr::duration lauf{};
     double hauptfaden = 0;
     size_t eingefuegt = 0;
@@ -72,15 +73,15 @@ int main(int argc, char** argv)
             bilddialog::UebernimmBild(static_cast<int16_t>(f.Slot()), nr, proportional, original);
             ok += Uhr::now() - start;
         };
-        const auto start = Uhr::now();
         fenster->BilderEinreihen(pfade, 10, 10);
-        const auto gereiht = Uhr::now();
+        const auto start = Uhr::now();
         const double faden = bench::Fadenzeit();
+        // The run reads the files beside the window and goes on from its event loop.
         fenster->tmrBilderEinfuegen_Timer();
+        while (fenster->FuegtEin())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         hauptfaden = bench::Fadenzeit() - faden;
-        const auto ende = Uhr::now();
-        pruefung = gereiht - start;
-        lauf = ende - gereiht;
+        lauf = Uhr::now() - start;
         eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
         seiten::elementdialoge().BildUebernehmen = uebernehmen;
         album::SchliesseAlleSeiten();
@@ -94,7 +95,6 @@ int main(int argc, char** argv)
 
     std::printf("%zu of %d pictures 4000x3000 inserted, %d threads, %s\n", eingefuegt, n, platform::Faeden(),
                 ohne ? "without the main window" : "in the started program");
-    std::printf("queue check    %8.3f s\n", sekunden(pruefung));
     std::printf("run            %8.3f s  (%.1f ms a picture)\n", sekunden(lauf), 1000.0 * sekunden(lauf) / n);
     std::printf("OKs            %8.3f s  (%.0f %% of the run: size, record, the picture drawn from what was read ahead)\n",
                 sekunden(ok), 100.0 * sekunden(ok) / sekunden(lauf));

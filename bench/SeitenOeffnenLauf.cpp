@@ -33,6 +33,7 @@
 #include "controls/host/Steuerregister.h"
 #include "imaging/Bildarbeiter.h"
 #include "pages/Albumoeffnen.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -168,7 +169,6 @@ int main(int argc, char** argv)
     if (programm) {
         bench::LaufeImProgramm([&] { e = oeffne(arbeit / "Messung.apr"); });
     } else {
-        seiten::seitenbau().BilderNebenher = true;
         bench::LaufeOhneHauptfenster([&] { e = oeffne(arbeit / "Messung.apr"); });
     }
     std::printf("%zu of %d %s shown, %s\n", e.gezeigt, anzahl, bilder ? "pictures" : "texts",

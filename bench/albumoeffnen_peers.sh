@@ -64,7 +64,7 @@ ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 ohne
 floor_clock
 measure boden "$boden" "$cores" 240x180 "${dateien[@]}"
-row "  read during each page's build (1 thread)"
+row "  read on one worker thread"
 ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 einzeln
 floor_clock

@@ -16,7 +16,10 @@ struct Nebenlesung::Postfach {
     uint64_t gewollt = 0;  // the work whose result is wanted, 0 for none
 };
 
-Nebenlesung::Nebenlesung(QObject* eltern) : QObject(eltern), mPost(std::make_shared<Postfach>()) {}
+Nebenlesung::Nebenlesung(QObject* eltern, int vorrang)
+    : QObject(eltern), mPost(std::make_shared<Postfach>()), mVorrang(vorrang)
+{
+}
 
 Nebenlesung::~Nebenlesung()
 {
@@ -53,7 +56,7 @@ void Nebenlesung::starte(std::function<std::function<void()>()> arbeit)
                 empfaenger, [empfaenger, nummer, abschluss = std::move(abschluss)] { empfaenger->bringe(nummer, abschluss); },
                 Qt::QueuedConnection);
         },
-        kVorrangSichtbar);
+        mVorrang);
 }
 
 void Nebenlesung::bringe(uint64_t nummer, const std::function<void()>& abschluss)

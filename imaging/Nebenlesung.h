@@ -16,11 +16,15 @@
 
 #include <QObject>
 
+#include "imaging/Bildarbeiter.h"
+
 namespace imaging {
 
 class Nebenlesung : public QObject {
 public:
-    explicit Nebenlesung(QObject* eltern = nullptr);
+    // `vorrang`: the work's rank among the workers' (`Nebenher`); by default that of what a window
+    // waits to show.
+    explicit Nebenlesung(QObject* eltern = nullptr, int vorrang = kVorrangSichtbar);
     ~Nebenlesung() override;
     Nebenlesung(const Nebenlesung&) = delete;
     Nebenlesung& operator=(const Nebenlesung&) = delete;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<Postfach> mPost;
     uint64_t mLetzte = 0;
     std::stop_source mHalt;  // of the work asked for last
+    int mVorrang;
 };
 
 }  // namespace imaging

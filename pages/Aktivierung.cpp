@@ -19,7 +19,6 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
-#include "imaging/Bildarbeiter.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
 #include "pages/Medienbericht.h"
@@ -238,9 +237,48 @@ void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElemen
     b.Hoehe = platform::Saettige16(std::max(g.hoehe, 1));
 }
 
+// The order that reads the record's picture for its box: the plain way for GIFs, the "AnyGif"
+// effect, icons and metafiles (whole, at no drawn size), the scaled way where the record asks for
+// it, else the plain way.
+Bildauftrag auftragFuer(album::tBildElement& b, const album::Rahmenangabe& T, const album::Effektangabe& E)
+{
+    const std::string endung = endung3(b.Bilddatei);
+    Bildauftrag auftrag;
+    if (E.Art == album::Effektart::AnimatedGif || endung == "gif" || endung == "ico" || endung == "wmf" ||
+        endung == "emf" || !ZeichnetSkaliert(b)) {
+        auftrag.umgebung = album::Ladeumgebung();
+    } else {
+        auftrag = skalierterAuftrag(b, T, E, nullptr);
+        // A picture with transparent parts and nothing drawn around it goes to the box whole,
+        // which draws it over the page, and leaves the drawn size as the record has it; JPEGs
+        // have no transparency and are decoded reduced.
+        auftrag.ganzWennDurchsichtig = !IstJpegName(b.Bilddatei) && !T.An() && E.Art != album::Effektart::Lake;
+        if (!auftrag.ganzWennDurchsichtig)
+            b.SetzeSkaliertGezeichnet({auftrag.breite, auftrag.hoehe});
+    }
+    auftrag.datei = b.Bilddatei;
+    auftrag.fuerBox = true;
+    return auftrag;
+}
+
+// Steps that follow the picture: the box's scale method, aspect, rotation and drawn size, the
+// record's box where the picture is turned, and its corners and drawn size from what the box
+// draws.
+void zeigeBild(Seitenflaeche& flaeche, steuerung::Steuerelement& box, album::tBildElement& b, int32_t n)
+{
+    stelleBoxEin(box, b);
+    if (b.Drehwinkel() != 0) {
+        b.Links = platform::Saettige16(box.x());
+        b.Oben = platform::Saettige16(box.y());
+        b.Breite = platform::Saettige16(box.width());
+        b.Hoehe = platform::Saettige16(box.height());
+    }
+    flaeche.PasseBildAn(n);
+}
+
 // Shows picture n; with `neu` its file is loaded though the box shows it already, from `eigenes`
 // where that fits, else from what the page read ahead, else from the file.
-bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseablage* eigenes)
+bool aktiviereBild(int16_t slot, int32_t n, bool neu, Vorleseablage* eigenes)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
     album::tSeite* seite = album::SeiteImSlot(slot);
@@ -257,94 +295,47 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     box->setGeometry(b->Links, b->Oben, std::max<int>(b->Breite, 0), std::max<int>(b->Hoehe, 0));
 
     const QString datei = q(b->Bilddatei);
+    // Whether the box's drawn size waits for the picture: the record does not hold it yet, or a
+    // picture that may go whole is drawn at another size than the record's.
+    bool groesseFolgt = false;
     if (neu || flaeche->BildTag(n) != datei) {
+        Bildauftrag auftrag = auftragFuer(*b, T, E);
+        // What was read of this file before (for the picture dialog, or ahead by the insertion of
+        // many pictures), if it fits.
         Vorleseablage& vorgelesen = eigenes ? *eigenes : flaeche->Vorgelesenes();
-        flaeche->Lader().Vergiss(n);
-        const std::string endung = endung3(b->Bilddatei);
-        std::optional<Bildauftrag> auftrag;
-        if (E.Art == album::Effektart::AnimatedGif || endung == "gif") {
-            QVariantList argumente{datei};
-            QVariant geladen;
-            if (steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente, &geladen) || !geladen.toBool())
-                medienbericht().Unlesbar(slot, b->Bilddatei);
-        } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
-            // Icons and metafiles go to the box as the plain loader gives them, at no drawn size.
-            auftrag.emplace();
-            auftrag->umgebung = album::Ladeumgebung();
-        } else if (ZeichnetSkaliert(*b)) {
-            auftrag = skalierterAuftrag(*b, T, E, nullptr);
-            // A picture with transparent parts and nothing drawn around it goes to the box whole,
-            // which draws it over the page, and leaves the drawn size as the record has it; JPEGs
-            // have no transparency and are decoded reduced.
-            auftrag->ganzWennDurchsichtig = !IstJpegName(b->Bilddatei) && !T.An() && E.Art != album::Effektart::Lake;
-            if (!auftrag->ganzWennDurchsichtig)
-                b->SetzeSkaliertGezeichnet({auftrag->breite, auftrag->hoehe});
-        } else {
-            auftrag.emplace();
-            auftrag->umgebung = album::Ladeumgebung();
-        }
-        if (auftrag) {
-            auftrag->datei = b->Bilddatei;
-            auftrag->fuerBox = true;
-            // Pictures whose drawn size the record already holds are read on the workers: the box
-            // is placed and sized as it will be, and only its picture comes later. The size texts
-            // are written by now on the scaled way; a picture that may go whole is sent only when
-            // drawing it at its size keeps the record's size too, as its transparency is known
-            // only once it is read.
-            const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
-            const bool spaeter = nebenher && gezeichnet.breite > 0 && gezeichnet.hoehe > 0 &&
-                                 (!auftrag->ganzWennDurchsichtig ||
-                                  gezeichnet == platform::Bildgroesse{auftrag->breite, auftrag->hoehe});
-            if (spaeter) {
-                QPointer<steuerung::Steuerelement> ziel(box);
-                flaeche->Lader().Lade(n, *auftrag, [ziel, n, flaeche, auftrag = *auftrag](Bildergebnis ergebnis) {
-                    album::tSeite* jetzt = album::SeiteImSlot(flaeche->Slot());
-                    album::tBildElement* bild = jetzt ? elementVon(jetzt->Bilder, n) : nullptr;
-                    if (!ziel || !bild || flaeche->Image1(n) != ziel.data())
-                        return;
-                    vermerkeGezeichnet(*bild, auftrag, ergebnis);
-                    setzeErgebnis(*ziel, auftrag, ergebnis);
-                    stelleBoxEin(*ziel, *bild);
-                    if (!ergebnis.ganz)
-                        medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei);
-                });
-            } else {
-                // What was read of this file before (for the picture dialog, or ahead by the
-                // insertion of many pictures), if it fits.
-                if (auftrag->skaliert && IstJpegName(auftrag->datei))
-                    auftrag->vorgelesen =
-                        vorgelesen.NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
-                else
-                    auftrag->geladen = vorgelesen.NimmVorgelesenesBild(auftrag->datei);
-                // Read and drawn on a worker all the same; the window paints meanwhile, the box
-                // shown empty. What the wait lets run may have changed the page.
-                auftrag->umgebung = imaging::MitHinweisenImFenster(std::move(auftrag->umgebung));
-                Bildergebnis ergebnis;
-                const QPointer<steuerung::Steuerelement> ziel(box);
-                imaging::LiesAbseits([&] { ergebnis = ZeichneBild(*auftrag); });
-                seite = album::SeiteImSlot(slot);
-                b = seite ? elementVon(seite->Bilder, n) : nullptr;
-                if (!ziel || !b || FlaecheVon(slot) != flaeche || flaeche->Image1(n) != ziel.data())
-                    return false;
-                vermerkeGezeichnet(*b, *auftrag, ergebnis);
-                setzeErgebnis(*box, *auftrag, ergebnis);
-                if (!ergebnis.ganz)
-                    medienbericht().Unlesbar(slot, auftrag->datei);
-            }
-        }
+        if (auftrag.skaliert && IstJpegName(auftrag.datei))
+            auftrag.vorgelesen = vorgelesen.NimmVorgelesenesJpeg(auftrag.datei, auftrag.minBreite, auftrag.minHoehe);
+        else
+            auftrag.geladen = vorgelesen.NimmVorgelesenesBild(auftrag.datei);
+        const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
+        groesseFolgt = gezeichnet.breite <= 0 || gezeichnet.hoehe <= 0 ||
+                       (auftrag.ganzWennDurchsichtig && gezeichnet != platform::Bildgroesse{auftrag.breite, auftrag.hoehe});
+        // The box is placed now and shows the element's box until its picture comes from the
+        // workers; the steps that follow the picture run then (and now, where its size is known).
+        flaeche->ZeigeBildLesend(n);
+        const QPointer<steuerung::Steuerelement> ziel(box);
+        flaeche->Lader().Lade(n, auftrag, [ziel, n, flaeche, auftrag](Bildergebnis ergebnis) {
+            album::tSeite* jetzt = album::SeiteImSlot(flaeche->Slot());
+            album::tBildElement* bild = jetzt ? elementVon(jetzt->Bilder, n) : nullptr;
+            if (!ziel || !bild || flaeche->Image1(n) != ziel.data())
+                return;
+            vermerkeGezeichnet(*bild, auftrag, ergebnis);
+            setzeErgebnis(*ziel, auftrag, ergebnis);
+            if (ergebnis.bild || ergebnis.ganz)
+                flaeche->ZeigeBildGelesen(n);
+            else
+                flaeche->ZeigeBildFehlt(n, auftrag.datei);
+            zeigeBild(*flaeche, *ziel, *bild, n);
+            if (!ergebnis.ganz)
+                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei);
+        });
     }
 
     flaeche->SetzeBildTag(n, datei);
-    stelleBoxEin(*box, *b);
-    if (b->Drehwinkel() != 0) {
-        b->Links = platform::Saettige16(box->x());
-        b->Oben = platform::Saettige16(box->y());
-        b->Breite = platform::Saettige16(box->width());
-        b->Hoehe = platform::Saettige16(box->height());
-    }
-    flaeche->calcEckPointsImage(n);
-    flaeche->calcAutoSizeImage(n);
-    flaeche->SetImageSize(n);
+    // A box whose drawn size comes with its picture takes its scale method (which locks the drawn
+    // size) only after the picture.
+    if (!groesseFolgt)
+        zeigeBild(*flaeche, *box, *b, n);
     if (seitenbau().Werkzeug != seitenfenster::kBilder && seitenbau().Werkzeug != seitenfenster::kBild)
         flaeche->SetzAnker(album::Elementart::Bild, n, 0);
     return true;
@@ -352,18 +343,18 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
 
 }  // namespace
 
-bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher)
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
 {
-    return aktiviereBild(slot, n, nebenher, false, nullptr);
+    return aktiviereBild(slot, n, false, nullptr);
 }
 
 bool LadeBildNeu(int16_t slot, int32_t n, std::optional<VorgelesenesBild> gelesen)
 {
     if (!gelesen)
-        return aktiviereBild(slot, n, false, true, nullptr);
+        return aktiviereBild(slot, n, true, nullptr);
     Vorleseablage eigenes;
     eigenes.SetzeVorgelesen(std::move(gelesen));
-    return aktiviereBild(slot, n, false, true, &eigenes);
+    return aktiviereBild(slot, n, true, &eigenes);
 }
 
 void PasseAnOptionenAn(int16_t slot)

@@ -44,21 +44,23 @@ struct Zeichenmass {
 
 // Shows picture n in its image box: a box left empty (a click with the picture tool) first takes
 // the picture's own size, shrunk in proportion to the visible page where larger. Then it places
-// the box, loads the file when the box does not show it yet
-// (the box's own loader for GIF files and the "AnyGif" effect; the plain loader for icons and
-// metafiles; drawn at its display size with the dynamic frame and the static lake reflection when
-// the picture is framed or the album loads pictures reduced; else loaded whole), then sets scale
-// method, aspect, rotation and drawn size, and selects it unless an insert tool for pictures is
-// armed. The scaled way records the drawn size in the record. `flag` is passed as False.
-// `nebenher`: a picture whose drawn size the record holds is read on the surface's `Lader`, in
-// whatever format, and only its picture reaches the box later (the box is placed, sized and
-// selected now); a GIF and the "AnyGif" effect stay with the box's own loader. Any other
-// activation of the element forgets a picture still being read for it.
-bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag, bool nebenher = false);
+// the box and, when the box does not show the file yet, has the file read on the surface's
+// `Lader` (icons, metafiles, GIF files and the "AnyGif" effect whole, at no drawn size; drawn at
+// its display size with the dynamic frame and the static lake reflection when the picture is
+// framed or the album loads pictures reduced; else whole). It sets scale method, aspect, rotation
+// and drawn size, and selects it unless an insert tool for pictures is armed. The scaled way
+// records the drawn size in the record. `flag` is passed as False.
+// The picture comes later, in the event loop: until then the box shows the element's box
+// (`Seitenflaeche::ZeigeBildLesend`), and a file of which nothing can be read shows it with the
+// file's name. The steps that follow the picture (its drawn size, corners and the record's box
+// where they depend on it) run when it is in; `Bildlader::WennGeladen` goes on after them. Any
+// other activation of the element forgets a picture still being read for it.
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag);
 // As `AktiviereBild`, with the file loaded anew though the box shows it already: its record
 // changed (the picture dialog's OK) or the size it is drawn at did (a drag). `gelesen`: what the
 // caller read of the file, taken where it is what the page's own read would give (as the pictures
-// read ahead are); else the file is read.
+// read ahead are); else the file is read. The box keeps the picture it shows until the new one
+// is in.
 bool LadeBildNeu(int16_t slot, int32_t n, std::optional<VorgelesenesBild> gelesen = std::nullopt);
 
 // Brings an open page in line with options just applied: every linked text takes the link colour

@@ -71,7 +71,9 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
         bild.CreateFromPicture(lies(a, fd, &ganz), grund);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
-    ganz = ganz && w0 > 0 && h0 > 0;
+    // Nothing of the file: no picture at all, where the page shows the element's box and the name.
+    if (w0 <= 0 || h0 <= 0)
+        return {nullptr, false, false};
     int32_t fortschritt = 0;
     if (E.Art == album::Effektart::Lake && w0 > 0 && h0 > 0) {
         const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);

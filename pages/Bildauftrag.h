@@ -64,8 +64,8 @@ struct Bildergebnis {
 [[nodiscard]] bool IstJpegName(const std::string& datei);
 
 // Runs the order: reads the file (any format) unless the order holds the picture, and draws it.
-// A file that cannot be read gives an empty picture (the plain way) or a canvas without it (the
-// scaled way); a JPEG cut short may give what the platform loader read of it. What it read of the
+// A file of which nothing can be read gives no picture, on either way; a JPEG cut short may give
+// what the platform loader read of it. What it read of the
 // file itself, through the one descriptor it looked at, is kept as the file's judgement
 // (`imaging::Leseurteil`).
 [[nodiscard]] Bildergebnis ZeichneBild(const Bildauftrag& auftrag);

@@ -1,13 +1,14 @@
 // The page window's insertion of many pictures in one run: the queue, the run and its layout.
 
 #include <algorithm>
-#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPointer>
 
 #include "album/Elementtags.h"
 #include "album/Kern.h"
@@ -16,7 +17,8 @@
 #include "album/Seitenslots.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
-#include "imaging/Bildarbeiter.h"
+#include "album/Haken.h"
+#include "imaging/Nebenlesung.h"
 #include "imaging/Bildpruefung.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
@@ -103,45 +105,77 @@ private:
 
 }  // namespace
 
+// The run over a queue: its files are read on the workers a few ahead, and inserted on the
+// window's thread in the queue's order, each as soon as it is read and the one before is placed.
+struct frmNotePad::Einfuegelauf {
+    Einfuegelauf(frmNotePad& fenster, std::vector<std::string> dateien, seitenfenster::Bilderreihe bilderreihe)
+        : pfade(std::move(dateien)), gelesen(pfade.size()), reihe(bilderreihe), schritt(*fenster.mFlaeche)
+    {
+    }
+    // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
+    struct Vorlesung {
+        bool bild = false;
+        std::optional<VorgelesenesBild> gelesen;
+    };
+    std::vector<std::string> pfade;
+    std::vector<std::shared_ptr<Vorlesung>> gelesen;  // as they come in; taken at the file's turn
+    seitenfenster::Bilderreihe reihe;
+    // The whole run is one step: one undo takes all its pictures (and their names) away again.
+    bearbeiten::Undoschritt schritt;
+    Zeichenwunsch wunsch;
+    // The reads under way, one per file, and the next file to hand out.
+    std::vector<std::unique_ptr<imaging::Nebenlesung>> lesungen;
+    size_t ausgegeben = 0;
+    // The file whose turn it is; the picture element waiting for its picture to be taken (0: none),
+    // and whether its picture came in.
+    size_t naechster = 0;
+    int16_t wartet = 0;
+    bool bildDa = false;
+    // The page left the album meanwhile.
+    bool seiteFort = false;
+    std::string keineBilder;
+    std::string nichtGenommen;
+    std::function<void()> nachBild;
+    std::function<void()> fertig;
+    bool immerProportional = false;
+    // The driver's guard (a step may run the event loop) and its next round asked for.
+    bool imSchritt = false;
+    bool geplant = false;
+};
+
+void frmNotePad::LaufEnde::operator()(Einfuegelauf* lauf) const { delete lauf; }
+
+frmNotePad::Einfuegelauf* frmNotePad::laufVon(uint64_t nummer) const
+{
+    return mLauf && mLaufNummer == nummer ? mLauf.get() : nullptr;
+}
+
 void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y)
 {
-    // Only what reads as a picture is queued; a folder, a text or a damaged file is named instead.
-    // The files are looked into away from the window's thread.
-    std::vector<bool> lesbar(pfade.size());
-    imaging::LiesAbseits([&] {
-        for (size_t i = 0; i < pfade.size(); ++i)
-            lesbar[i] = imaging::IstLesbaresBild(pfade[i]);
-    });
-    std::vector<std::string> bilder;
-    std::string keineBilder;
-    for (size_t i = 0; i < pfade.size(); ++i) {
-        if (lesbar[i])
-            bilder.push_back(std::move(pfade[i]));
-        else if (!pfade[i].empty())
-            keineBilder += "\r" + dateiname(pfade[i]);
-    }
-    mEinzufuegendeBilder = std::move(bilder);
+    mEinzufuegendeBilder = std::move(pfade);
     mEinfuegePunktX = x;
     mEinfuegePunktY = y;
-    if (!keineBilder.empty())
-        meldeNichtEingefuegt(keineBilder);
 }
 
 bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                                const std::function<void()>& nachBild)
+                                const std::function<void()>& nachBild, std::function<void()> fertig)
 {
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
-    mNachBild = nachBild;
-    mImmerProportional = true;
-    tmrBilderEinfuegen_Timer();
-    mImmerProportional = false;
-    mNachBild = nullptr;
+    beginneEinfuegen(nachBild, true, std::move(fertig));
     return true;
 }
 
-void frmNotePad::tmrBilderEinfuegen_Timer()
+void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}); }
+
+bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
+
+void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig)
 {
+    mTmrBilderEinfuegen.stop();
+    // A queue made while a run goes waits for its end.
+    if (mLauf)
+        return;
     album::tAlbum& album = album::kern().AlbumDaten;
     album::tSchrift& schrift = album.Schriften.NormalerText;
     if (schrift.Schriftart.empty())
@@ -150,117 +184,223 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         schrift.Groesse = 12;
     if (album.EinfuegenProReihe == 0)
         album.EinfuegenProReihe = 1;
-    mTmrBilderEinfuegen.stop();
     // Taken out of the queue: a second run without a new queue inserts nothing twice.
-    const std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
+    std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
     mEinzufuegendeBilder.clear();
-    if (!album::SeiteImSlot(mSlot))
+    if (!album::SeiteImSlot(mSlot)) {
+        if (fertig)
+            fertig();
         return;
+    }
     bearbeiten::MarkiereGeaendert(*mFlaeche);
-    // The whole run is one step: one undo takes all its pictures (and their names) away again.
-    const bearbeiten::Undoschritt schritt(*mFlaeche);
+    mLauf.reset(new Einfuegelauf(
+        *this, std::move(pfade),
+        seitenfenster::Bilderreihe(
+            mEinfuegePunktX, mEinfuegePunktY,
+            seitenfenster::RegelnAus(album, mFlaeche->PicWorkspace()->width(), zeilenhoehe(schrift)))));
+    ++mLaufNummer;
+    Einfuegelauf& lauf = *mLauf;
+    lauf.nachBild = std::move(nachBild);
+    lauf.fertig = std::move(fertig);
+    lauf.immerProportional = immerProportional;
+    lauf.wunsch = zeichenwunsch(album, album::SeiteImSlot(mSlot)->Navigation.Rahmen(),
+                                static_cast<bool>(elementdialoge().BildUebernehmen), immerProportional);
+    // Its steps are one undo step, which nothing else may take back or join meanwhile.
+    album::haken().Toolbar1Knopf(11, false);
+    album::haken().Toolbar1Knopf(12, false);
+    liesVoraus();
+    planeEinfuegen();
+}
 
-    seitenfenster::Bilderreihe reihe(
-        mEinfuegePunktX, mEinfuegePunktY,
-        seitenfenster::RegelnAus(album, mFlaeche->PicWorkspace()->width(), zeilenhoehe(schrift)));
+void frmNotePad::liesVoraus()
+{
+    Einfuegelauf& lauf = *mLauf;
+    // The reading stays a few pictures a thread ahead of the insertion, which bounds what waits
+    // in memory, and goes on while this thread inserts. It ranks below the page's own pictures,
+    // so the picture whose turn it is is drawn before the files after it are read.
+    const size_t vorlauf = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
+    while (lauf.ausgegeben < lauf.pfade.size() && lauf.ausgegeben < lauf.naechster + vorlauf) {
+        const size_t i = lauf.ausgegeben++;
+        auto lesung = std::make_unique<imaging::Nebenlesung>(nullptr, 0);
+        lesung->Lies(
+            [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
+                auto v = std::make_shared<Einfuegelauf::Vorlesung>();
+                // Only what reads as a picture is inserted; a folder, a text or a damaged file is named.
+                v->bild = imaging::IstLesbaresBild(pfad);
+                if (v->bild)
+                    v->gelesen = LiesVoraus(pfad, wunsch);
+                return v;
+            },
+            [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
+                Einfuegelauf* l = laufVon(nummer);
+                if (!l)
+                    return;
+                l->gelesen[i] = v ? std::move(v) : std::make_shared<Einfuegelauf::Vorlesung>();
+                planeEinfuegen();
+            });
+        lauf.lesungen.push_back(std::move(lesung));
+    }
+}
+
+void frmNotePad::planeEinfuegen()
+{
+    if (!mLauf || std::exchange(mLauf->geplant, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, nummer = mLaufNummer] {
+            if (Einfuegelauf* l = laufVon(nummer)) {
+                l->geplant = false;
+                einfuegenWeiter();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void frmNotePad::einfuegenWeiter()
+{
+    Einfuegelauf& lauf = *mLauf;
+    // A step that ran the event loop (the wizard's progress) finds the run here: it goes on
+    // when that step is done.
+    if (lauf.imSchritt)
+        return;
+    lauf.imSchritt = true;
+    const uint64_t nummer = mLaufNummer;
+    for (;;) {
+        if (lauf.wartet != 0) {
+            if (!lauf.bildDa)
+                break;
+            platziereEingefuegtes();
+            if (!laufVon(nummer))
+                return;
+            continue;
+        }
+        if (lauf.seiteFort || lauf.naechster >= lauf.pfade.size()) {
+            einfuegenEnde();
+            return;
+        }
+        const size_t i = lauf.naechster;
+        if (!lauf.gelesen[i])
+            break;
+        std::shared_ptr<Einfuegelauf::Vorlesung> v = std::move(lauf.gelesen[i]);
+        lauf.lesungen[i].reset();
+        ++lauf.naechster;
+        liesVoraus();
+        if (!v->bild) {
+            if (!lauf.pfade[i].empty())
+                lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
+            continue;
+        }
+        nimmBildAuf(i, std::move(v->gelesen));
+        if (!laufVon(nummer))
+            return;
+    }
+    lauf.imSchritt = false;
+}
+
+void frmNotePad::nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen)
+{
+    Einfuegelauf& lauf = *mLauf;
+    album::tAlbum& album = album::kern().AlbumDaten;
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
-    std::string nichtGenommen;
-    // One picture's turn, and whether the run goes on.
-    enum class Schritt { Weiter, Voll, SeiteFort };
-    auto fuegeEin = [&](size_t i) -> Schritt {
-        // From the second picture on the pause window keeps the program answering.
-        if (i > 0)
-            mTeile.Pausenfenster->SetzeIntervall(10);
-        const seitenfenster::Bildplatz start = reihe.Start();
-        const platform::Pixelrechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
+    // From the second picture on the pause window keeps the program answering.
+    if (i > 0)
+        mTeile.Pausenfenster->SetzeIntervall(10);
+    const seitenfenster::Bildplatz start = lauf.reihe.Start();
+    const platform::Pixelrechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
-        const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, pfade[i]);
-        if (n == 0 || !mFlaeche->LadeImage1(n))
-            return Schritt::Voll;  // the page holds no more pictures
-        // The record is looked up anew after each step: the page's lists may grow meanwhile.
-        auto bild = [this, n]() -> album::tBildElement& {
-            return album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
-        };
-        bild().Link = "<vollbild>";
-        bild().RahmenTag() = album::SeiteImSlot(mSlot)->Navigation.Rahmen();
-        auswahl.FokusTyp = album::Elementart::Bild;
-        auswahl.FokusNr = n;
+    const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, lauf.pfade[i]);
+    if (n == 0 || !mFlaeche->LadeImage1(n)) {
+        lauf.naechster = lauf.pfade.size();  // the page holds no more pictures
+        return;
+    }
+    album::tBildElement& bild = album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
+    bild.Link = "<vollbild>";
+    bild.RahmenTag() = album::SeiteImSlot(mSlot)->Navigation.Rahmen();
+    auswahl.FokusTyp = album::Elementart::Bild;
+    auswahl.FokusNr = n;
+    lauf.wartet = n;
+    lauf.bildDa = false;
+    {
+        // The picture read ahead is offered to the page for this picture's turn, and no longer.
+        const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(), std::move(gelesen));
         // The picture dialog's OK takes the picture's size and shows it; without a dialog it is
         // shown in its starting box.
         if (const auto& uebernehmen = elementdialoge().BildUebernehmen) {
-            uebernehmen(*this, n, album.Seitenverhaeltnis != 0 || mImmerProportional, album.EinfuegenOriginalgroesse != 0);
+            uebernehmen(*this, n, album.Seitenverhaeltnis != 0 || lauf.immerProportional, album.EinfuegenOriginalgroesse != 0);
         } else {
             album::Flag flag = album::kFalsch;
             (void)AktiviereBild(mSlot, n, flag);
         }
-        if (mNachBild)
-            mNachBild();
-        auswahl.FokusNr = 0;
-        // A page that left the album meanwhile ends the run.
-        if (!album::SeiteImSlot(mSlot) || !mFlaeche->Image1(n))
-            return Schritt::SeiteFort;
-        if (bild().Bilddatei.empty()) {
-            // Not taken: out again, and on with the next one (named in the message at the end).
-            nimmBildZurueck(n);
-            nichtGenommen += "\r" + dateiname(pfade[i]);
-            return Schritt::Weiter;
-        }
-        const seitenfenster::Bildplatz platz = reihe.Platziere(bild().Breite, bild().Hoehe);
-        bild().Links = platform::Saettige16(platz.Left);
-        bild().Oben = platform::Saettige16(platz.Top);
-        // Shown again at its place (the file stays loaded), so its handles follow it too.
-        album::Flag flag = album::kFalsch;
-        (void)AktiviereBild(mSlot, n, flag);
-        steuerung::Steuerelement* box = mFlaeche->Image1(n);
-        box->raise();
-        (void)steuerung::Setze(box, QStringLiteral("MousePointer"), bild().Link.empty() ? 1 : 99);
-        bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Bild, n);
-        undo("Eingefügt", album::Elementart::Bild, n);
-        if (album.EinfuegenNameUnten != 0) {
-            const album::tBildElement& b = bild();
-            (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),
-                                     schrift);
-        }
-        return Schritt::Weiter;
-    };
-
-    // The files are read on the worker threads, each as the page will ask for it, while this
-    // thread inserts them in the chosen order as soon as they are read. The reading stays a few
-    // pictures a thread ahead, which bounds what waits in memory, and goes on while this thread
-    // inserts, so no thread waits for the others at the end of a group.
-    const Zeichenwunsch wunsch = zeichenwunsch(album, album::SeiteImSlot(mSlot)->Navigation.Rahmen(),
-                                               static_cast<bool>(elementdialoge().BildUebernehmen), mImmerProportional);
-    const size_t vorlauf = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
-    std::vector<std::optional<VorgelesenesBild>> gelesen(pfade.size());
-    std::vector<platform::Band> einzeln;
-    for (size_t k = 0; k < pfade.size(); ++k)
-        einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
-    std::atomic<bool> vorbei{false};
-    Schritt stand = Schritt::Weiter;
-    platform::VerteileVoraus(
-        einzeln, vorlauf,
-        [&](const platform::Band& b) {
-            // A single picture, or work on one thread, runs here: it is read on a worker still.
-            if (!vorbei)
-                imaging::LiesAbseits(
-                    [&] { gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[static_cast<size_t>(b.von)], wunsch); });
-        },
-        [&](const platform::Band& b) {
-            const auto i = static_cast<size_t>(b.von);
-            if (stand != Schritt::Weiter) {
-                gelesen[i].reset();
-                return;
+    }
+    // It is placed once its box took the picture and the size it gives.
+    mFlaeche->Lader().WennGeladen(n, [zeiger = QPointer<frmNotePad>(this), nummer = mLaufNummer] {
+        if (zeiger)
+            if (Einfuegelauf* l = zeiger->laufVon(nummer)) {
+                l->bildDa = true;
+                zeiger->planeEinfuegen();
             }
-            const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(), std::move(gelesen[i]));
-            gelesen[i].reset();
-            stand = fuegeEin(i);
-            vorbei = stand != Schritt::Weiter;
-        });
-    if (stand == Schritt::SeiteFort)
+    });
+    if (lauf.nachBild)
+        lauf.nachBild();
+    auswahl.FokusNr = 0;
+}
+
+void frmNotePad::platziereEingefuegtes()
+{
+    Einfuegelauf& lauf = *mLauf;
+    const int16_t n = std::exchange(lauf.wartet, 0);
+    const std::string& pfad = lauf.pfade[lauf.naechster - 1];
+    // A page that left the album meanwhile ends the run.
+    album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!seite || static_cast<size_t>(n) >= seite->Bilder.size() || !mFlaeche->Image1(n)) {
+        lauf.seiteFort = !seite;
         return;
-    ButtonInDenVordergrund();
-    if (!nichtGenommen.empty())
-        meldeNichtEingefuegt(nichtGenommen);
+    }
+    album::tBildElement& bild = seite->Bilder[static_cast<size_t>(n)];
+    if (bild.Bilddatei.empty()) {
+        // Not taken: out again, and on with the next one (named in the message at the end).
+        nimmBildZurueck(n);
+        lauf.nichtGenommen += "\r" + dateiname(pfad);
+        return;
+    }
+    const seitenfenster::Bildplatz platz = lauf.reihe.Platziere(bild.Breite, bild.Hoehe);
+    bild.Links = platform::Saettige16(platz.Left);
+    bild.Oben = platform::Saettige16(platz.Top);
+    // Shown again at its place (the file stays loaded), so its handles follow it too.
+    album::Flag flag = album::kFalsch;
+    (void)AktiviereBild(mSlot, n, flag);
+    steuerung::Steuerelement* box = mFlaeche->Image1(n);
+    box->raise();
+    (void)steuerung::Setze(box, QStringLiteral("MousePointer"), bild.Link.empty() ? 1 : 99);
+    bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Bild, n);
+    undo("Eingefügt", album::Elementart::Bild, n);
+    if (album::kern().AlbumDaten.EinfuegenNameUnten != 0) {
+        const album::tBildElement& b = album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
+        (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),
+                                 album::kern().AlbumDaten.Schriften.NormalerText);
+    }
+}
+
+void frmNotePad::einfuegenEnde()
+{
+    std::unique_ptr<Einfuegelauf, LaufEnde> lauf = std::move(mLauf);
+    const bool seiteFort = lauf->seiteFort;
+    const std::string namen = lauf->keineBilder + lauf->nichtGenommen;
+    std::function<void()> fertig = std::move(lauf->fertig);
+    // The reads still under way are forgotten, the undo step closed.
+    lauf.reset();
+    bearbeiten::ToolUndoRedo(*mFlaeche);
+    if (!seiteFort) {
+        ButtonInDenVordergrund();
+        if (!namen.empty())
+            meldeNichtEingefuegt(namen);
+    }
+    if (fertig)
+        fertig();
+    // A queue made meanwhile is inserted now.
+    if (!mEinzufuegendeBilder.empty())
+        mTmrBilderEinfuegen.start();
 }
 
 }  // namespace seiten

@@ -1,11 +1,11 @@
 #include "pages/Bildlader.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "imaging/Bildarbeiter.h"
@@ -18,7 +18,6 @@ namespace seiten {
 // whatever was posted to a destroyed object.
 struct Bildlader::Postfach {
     std::mutex lock;
-    std::condition_variable eingetroffen;
     bool offen = true;
     QObject* empfaenger = nullptr;
     std::set<uint64_t> gewollt;  // the orders not forgotten yet
@@ -43,10 +42,15 @@ Bildlader::~Bildlader()
 {
     for (auto& [nr, offen] : mOffen)
         offen.halt.request_stop();
-    std::lock_guard sperre(mPost->lock);
-    mPost->offen = false;
-    mPost->gewollt.clear();
-    mPost->fertig.clear();
+    {
+        std::lock_guard sperre(mPost->lock);
+        mPost->offen = false;
+        mPost->gewollt.clear();
+        mPost->fertig.clear();
+    }
+    // What waited for this page's pictures goes on: they will never come.
+    for (Wartend& w : mWartend)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(w.weiter), Qt::QueuedConnection);
 }
 
 void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig)
@@ -91,7 +95,6 @@ void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::func
         if (!post->offen || !post->gewollt.count(nummer))
             return;
         post->fertig.emplace_back(nummer, std::move(ergebnis));
-        post->eingetroffen.notify_all();
         QMetaObject::invokeMethod(
             post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(kRunde); },
             Qt::QueuedConnection);
@@ -110,6 +113,7 @@ void Bildlader::Vergiss(int32_t nr)
     }
     mOffen.erase(it);
     pruefeLeer();
+    pruefeWartende();
 }
 
 void Bildlader::VergissAlle()
@@ -124,7 +128,47 @@ void Bildlader::VergissAlle()
             offen.halt.request_stop();
         mOffen.clear();
         pruefeLeer();
+        pruefeWartende();
     }
+}
+
+void Bildlader::WennGeladen(int32_t nr, std::function<void()> weiter)
+{
+    mWartend.push_back({nr, std::move(weiter)});
+    pruefeWartende();
+}
+
+void Bildlader::WennElementeGeladen(std::function<void()> weiter)
+{
+    mWartend.push_back({std::nullopt, std::move(weiter)});
+    pruefeWartende();
+}
+
+void Bildlader::pruefeWartende()
+{
+    if (mWartend.empty() || std::exchange(mWartendeGeplant, true))
+        return;
+    // Queued: a caller that forgets an order to start it anew has done so by then.
+    QMetaObject::invokeMethod(this, [this] { laufeWartende(); }, Qt::QueuedConnection);
+}
+
+void Bildlader::laufeWartende()
+{
+    mWartendeGeplant = false;
+    std::vector<std::function<void()>> bereit;
+    for (auto it = mWartend.begin(); it != mWartend.end();) {
+        const bool offen = it->nr ? mOffen.count(*it->nr) > 0 : LaedtElemente();
+        if (offen) {
+            ++it;
+            continue;
+        }
+        bereit.push_back(std::move(it->weiter));
+        it = mWartend.erase(it);
+    }
+    // A continuation may start orders, wait anew or close the page with this loader: nothing of
+    // it is touched after the first one ran.
+    for (auto& weiter : bereit)
+        weiter();
 }
 
 void Bildlader::pruefeLeer()
@@ -141,11 +185,9 @@ void Bildlader::pruefeLeer()
         Qt::QueuedConnection);
 }
 
-void Bildlader::leere() { leere(std::chrono::steady_clock::duration::max()); }
-
 void Bildlader::leere(std::chrono::steady_clock::duration zeit)
 {
-    if (zeit != std::chrono::steady_clock::duration::max() && mNaechsteRunde->isActive())
+    if (mNaechsteRunde->isActive())
         return;  // this round's time is used up
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
@@ -171,26 +213,10 @@ void Bildlader::leere(std::chrono::steady_clock::duration zeit)
             fertig(std::move(eintrag.second));
             if (mOffen.empty())
                 pruefeLeer();
+            pruefeWartende();
             break;
         }
     }
-}
-
-void Bildlader::WarteAufElemente()
-{
-    while (LaedtElemente())
-        WarteAufEines();
-}
-
-void Bildlader::WarteAufEines()
-{
-    if (mOffen.empty())
-        return;
-    {
-        std::unique_lock sperre(mPost->lock);
-        mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
-    }
-    leere();
 }
 
 }  // namespace seiten

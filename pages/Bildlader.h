@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stop_token>
+#include <vector>
 
 #include <QObject>
 
@@ -46,12 +48,13 @@ public:
     [[nodiscard]] bool Laedt() const { return !mOffen.empty(); }
     [[nodiscard]] bool LaedtElemente() const { return mOffen.upper_bound(0) != mOffen.end(); }
     [[nodiscard]] bool Laedt(Seitenbild bild) const { return mOffen.count(static_cast<int32_t>(bild)) > 0; }
-    // Waits for every open order of an element's picture and runs the completions that came in
-    // meanwhile, for a caller that needs those pictures now.
-    void WarteAufElemente();
-    // Waits until at least one open order's result is in and runs the completions of those in;
-    // nothing when no order is open.
-    void WarteAufEines();
+    // What needs a picture goes on in a continuation, never by waiting for it: `weiter` runs in
+    // the event loop once no order for element `nr` is open (its completion ran, or it was
+    // forgotten and not started anew), in the next round when none is open now, and also when the
+    // loader goes with its page (then from the application's loop: it checks what it touches).
+    void WennGeladen(int32_t nr, std::function<void()> weiter);
+    // The same once no order for any element's picture is open.
+    void WennElementeGeladen(std::function<void()> weiter);
     // Runs in the event loop's next round after the last open order was done (its completion run)
     // or forgotten, when by then no order is open.
     std::function<void()> Leer;
@@ -60,13 +63,15 @@ public:
 
 private:
     void lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::function<void(Bildergebnis)> fertig);
-    // Runs the completions of the results that are in; with a time limit it stops once that has
-    // passed and runs the rest in the event loop's next round, so that a burst of pictures come in
-    // never keeps the window from answering for long.
-    void leere();
+    // Runs the completions of the results that are in until `zeit` has passed, and the rest in the
+    // event loop's next round, so that a burst of pictures come in never keeps the window from
+    // answering for long.
     void leere(std::chrono::steady_clock::duration zeit);
     // Has `Leer` run in the next round when no order is open then.
     void pruefeLeer();
+    // Has the continuations whose orders are done run in the next round.
+    void pruefeWartende();
+    void laufeWartende();
 
     struct Offen {
         uint64_t nummer = 0;
@@ -75,6 +80,13 @@ private:
     };
     std::shared_ptr<Postfach> mPost;
     std::map<int32_t, Offen> mOffen;
+    // `WennGeladen` (an element's number) and `WennElementeGeladen` (none).
+    struct Wartend {
+        std::optional<int32_t> nr;
+        std::function<void()> weiter;
+    };
+    std::vector<Wartend> mWartend;
+    bool mWartendeGeplant = false;
     uint64_t mNaechste = 1;
     int mVorrang = 0;
     QTimer* mNaechsteRunde = nullptr;

@@ -23,13 +23,12 @@ class Seitenflaeche;
 struct Seitenbau {
     // The mode of the last switch: True (-1) play, False (0) edit.
     album::Flag Playmodus = album::kFalsch;
+    // A switch to play mode waits for the pictures of the open pages (`SetzePlaymode`).
+    bool SpielmodusWartet = false;
     // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none).
     std::string Werkzeug;
     // The folder the picture dialog's choice left at the end of the last picture insertion.
     std::string LetzterBildordner;
-    // A page rebuilt in edit mode has its pictures read on worker threads and drawn as they come
-    // in, while the window answers; off, the rebuild reads them itself before it returns.
-    bool BilderNebenher = false;
 
     // The main window's status text and progress bar; a maximum of 0 or below keeps the bar's.
     std::function<void(const QString& text, int32_t wert, int32_t maximum)> ZeigeFortschritt;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -346,6 +348,7 @@ void Seitenflaeche::EntladeElemente()
     entlade(mLabel1);
     entlade(mImage1);
     mBildTag.clear();
+    mBildstand.clear();
     mLader->VergissAlle();
     // A background that could not be read is tried again.
     if (mHintergrundDib.isNull())
@@ -425,8 +428,10 @@ bool Seitenflaeche::EntladeElement(album::Elementart typ, int32_t n)
     if (!w)
         return false;
     delete w;  // the array's entry follows it to null, so the number can be loaded again
-    if (typ == album::Elementart::Bild)
+    if (typ == album::Elementart::Bild) {
         mBildTag.erase(n);
+        mBildstand.erase(n);
+    }
     return true;
 }
 
@@ -521,9 +526,8 @@ void Seitenflaeche::baueNeu()
             zwischenschritt(false);
         }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
-        // A page that opens in play mode reads its pictures on the workers too: switching it to
-        // play mode below waits for all of them before the effects copy them.
-        const bool nebenher = seitenbau().BilderNebenher;
+        // The pictures are read on the workers; a switch to play mode below goes on once all of
+        // them are in, before the effects copy them.
         c = 4.0F;
         for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
             c += 1.0F;
@@ -532,7 +536,7 @@ void Seitenflaeche::baueNeu()
             if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !Image1(i))
                 continue;
             album::Flag flag = album::kFalsch;
-            AktiviereBild(p, i, flag, nebenher);
+            AktiviereBild(p, i, flag);
             erweitere(Image1(i), rechts, unten);
             zwischenschritt(false);
         }
@@ -825,12 +829,72 @@ void Seitenflaeche::MaleFlaeche(QPainter& maler, const QRect& bereich)
     if (seite && seite->Hintergrundbild.empty())
         mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     maler.fillRect(bereich, mFlaechenfarbe);
-    if (!pruefeKachel() || mHintergrundDib.isNull())
-        return;
-    for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
-        if (QRect(p, mHintergrundDib.size()).intersects(bereich))
-            maler.drawImage(p, mHintergrundDib);
+    if (pruefeKachel() && !mHintergrundDib.isNull()) {
+        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
+            if (QRect(p, mHintergrundDib.size()).intersects(bereich))
+                maler.drawImage(p, mHintergrundDib);
+        }
     }
+    maleBildkaesten(maler, bereich);
+}
+
+void Seitenflaeche::maleBildkaesten(QPainter& maler, const QRect& bereich)
+{
+    for (const auto& [nr, fehlend] : mBildstand) {
+        const steuerung::Steuerelement* box = Image1(nr);
+        if (!box || box->isHidden() || !box->geometry().intersects(bereich))
+            continue;
+        const QRect kasten = box->geometry().adjusted(0, 0, -1, -1);
+        maler.save();
+        // The element's box: a thin line that shows on any page, light over dark.
+        maler.setPen(QPen(QColor(255, 255, 255, 160), 1));
+        maler.drawRect(kasten);
+        maler.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+        maler.drawRect(kasten);
+        if (!fehlend.isEmpty()) {
+            // The name of the file the page misses, on a light ground, where the picture would be.
+            const QRect innen = kasten.adjusted(3, 3, -2, -2);
+            maler.setClipRect(innen);
+            QFont schrift = maler.font();
+            schrift.setPixelSize(12);
+            maler.setFont(schrift);
+            const QFontMetrics mass(schrift);
+            const QString text = mass.elidedText(fehlend, Qt::ElideMiddle, std::max(innen.width() - 8, 1));
+            QRect feld = mass.boundingRect(text).adjusted(-4, -2, 4, 2);
+            feld.moveCenter(innen.center());
+            maler.fillRect(feld, QColor(255, 255, 255, 220));
+            maler.setPen(Qt::black);
+            maler.drawText(feld, Qt::AlignCenter, text);
+        }
+        maler.restore();
+    }
+}
+
+void Seitenflaeche::ZeigeBildLesend(int32_t nr) { setzeBildstand(nr, QString()); }
+
+void Seitenflaeche::ZeigeBildGelesen(int32_t nr)
+{
+    if (mBildstand.erase(nr) > 0)
+        if (const QWidget* box = Image1(nr))
+            mWorkspace->update(box->geometry());
+}
+
+void Seitenflaeche::ZeigeBildFehlt(int32_t nr, const std::string& datei)
+{
+    setzeBildstand(nr, QFileInfo(QString::fromStdString(datei)).fileName());
+}
+
+void Seitenflaeche::setzeBildstand(int32_t nr, const QString& fehlend)
+{
+    mBildstand[nr] = fehlend;
+    if (const QWidget* box = Image1(nr))
+        mWorkspace->update(box->geometry());
+}
+
+std::optional<QString> Seitenflaeche::Bildkasten(int32_t nr) const
+{
+    const auto it = mBildstand.find(nr);
+    return it == mBildstand.end() ? std::nullopt : std::optional<QString>(it->second);
 }
 
 void Seitenflaeche::liesKachel(const Kachelquelle& quelle)
@@ -1274,6 +1338,27 @@ void Seitenflaeche::calcAutoSizeImage(int32_t nr)
     if (mass.breite <= 0 || mass.hoehe <= 0)
         return;
     geometrie::calcAutoSizeImage(*bild, mAuswahl.EckPunkte);
+}
+
+void Seitenflaeche::PasseBildAn(int32_t nr)
+{
+    album::tBildElement* bild = bildRecord(nr);
+    if (!bild || !Image1(nr))
+        return;
+    // The corners of this picture alone: the handles' points stay those of the selection.
+    geometrie::EckPunkteFeld punkte{};
+    const platform::Bildgroesse mass = mSteuerung->Bildgroesse(nr);
+    geometrie::calcEckPointsImage(*bild, mass, punkte);
+    if (mass.breite > 0 && mass.hoehe > 0)
+        geometrie::calcAutoSizeImage(*bild, punkte);
+    SetImageSize(nr);
+    // A selected picture that took its size keeps its handles around it.
+    const auto& markiert = mAuswahl.MarkierteElemente;
+    const bool gewaehlt = std::any_of(markiert.begin() + (markiert.empty() ? 0 : 1), markiert.end(), [nr](const geometrie::tMarkierung& m) {
+        return m.ElementTyp == album::Elementart::Bild && m.ElementNr == nr;
+    });
+    if (gewaehlt && mZiehen && Seite())
+        ankere(mZiehen->BerechneAnker());
 }
 
 void Seitenflaeche::SetImageSize(int32_t nr)

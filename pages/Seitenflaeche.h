@@ -130,8 +130,9 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // Background colour and tiled picture of the area, painted with `maler` (the grid not). The
-    // tile is made on the picture workers: until it is in, the area shows the page colour alone.
+    // Background colour and tiled picture of the area, painted with `maler` (the grid not), and
+    // the element's boxes of pictures not in (`Bildkasten`). The tile is made on the picture
+    // workers: until it is in, the area shows the page colour alone.
     void MaleFlaeche(QPainter& maler, const QRect& bereich);
     // A click on the empty workspace: the selection is cleared, the handles hidden and the status
     // line emptied (a click the selection state is told to ignore changes nothing).
@@ -224,6 +225,19 @@ public:
     void calcEckPointsImage(int32_t nr);
     void calcAutoSizeImage(int32_t nr);
     void SetImageSize(int32_t nr);
+    // The three after picture nr's box got its picture (or found none): its corners, the record's
+    // box from them (while the box draws something) and its drawn size; the handles follow where
+    // it is selected. The selection's handle points stay as they are.
+    void PasseBildAn(int32_t nr);
+    // What the workspace shows under the image box of picture nr while the box has no picture:
+    // the element's box while the picture is read, the box with the file's name when nothing of
+    // the file could be read; nothing once it is in.
+    void ZeigeBildLesend(int32_t nr);
+    void ZeigeBildGelesen(int32_t nr);
+    void ZeigeBildFehlt(int32_t nr, const std::string& datei);
+    // The element's box shown for picture nr, with the missing file's name (empty while the
+    // picture is read); nothing while none is shown.
+    [[nodiscard]] std::optional<QString> Bildkasten(int32_t nr) const;
     // Runs at the end of every layout, for the window around the surface to place its own buttons.
     std::function<void()> NachLayout;
     // Called after the selection was anchored or cleared, so the window can switch its
@@ -290,6 +304,9 @@ private:
     bool pruefeKachel();
     // Has the background tile made on the workers.
     void liesKachel(const Kachelquelle& quelle);
+    // The element's boxes of the pictures not in (`Bildkasten`), over the background.
+    void maleBildkaesten(QPainter& maler, const QRect& bereich);
+    void setzeBildstand(int32_t nr, const QString& fehlend);
     // The rebuild itself (`NeuZeichnen` tells what the page's open could not show after it).
     void baueNeu();
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
@@ -306,6 +323,8 @@ private:
     std::map<int32_t, QPointer<Textfeld>> mLabel1;
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mImage1;
     std::map<int32_t, QString> mBildTag;
+    // The pictures whose boxes show the element's box (`Bildkasten`): the missing file's name.
+    std::map<int32_t, QString> mBildstand;
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mPanorbit1;
     std::map<int32_t, QPointer<Suchfeld>> mSuchMaschine;
     std::vector<Effekt> mEffekte;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "album/Elementart.h"
@@ -239,8 +238,6 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     if (!seite)
         return;
     if (spiel) {
-        // The effects cover the pictures with copies of them: every picture must be in.
-        f.Lader().WarteAufElemente();
         // A click held back for a selection just made (select all, a band) holds nothing back
         // here: no element stays selected in play mode.
         f.Auswahlzustand().KlickIgnorieren = false;
@@ -298,21 +295,62 @@ Aufschub& aufschub()
     return a;
 }
 
-// Waits until no open page reads its elements' pictures any more, in the event loop: each result comes in as an
-// event and is drawn at once, the window repaints meanwhile, and the user's input waits, as in the
-// event pump.
-void warteAufAlleBilder()
+// A switch to play mode asked for while open pages still read their elements' pictures, which
+// the effects cover with copies of them, runs once every one is in (`Seitenbau::SpielmodusWartet`).
+// The loaders it waits on.
+std::vector<QPointer<Bildlader>>& wartendeLader()
 {
-    const auto laedtNoch = [] {
-        const auto& status = album::kern().SeitenStatus;
-        for (size_t i = 1; i < status.size(); ++i)
-            if (const Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
-                f && f->Lader().LaedtElemente())
-                return true;
-        return false;
-    };
-    while (laedtNoch())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    static std::vector<QPointer<Bildlader>> lader;
+    return lader;
+}
+
+void pruefeWartenden()
+{
+    if (!seitenbau().SpielmodusWartet)
+        return;
+    auto& wartend = wartendeLader();
+    bool laedt = false;
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t i = 1; i < status.size(); ++i) {
+        Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
+        if (!f || !f->Lader().LaedtElemente())
+            continue;
+        laedt = true;
+        Bildlader* lader = &f->Lader();
+        if (std::find(wartend.begin(), wartend.end(), lader) != wartend.end())
+            continue;
+        wartend.emplace_back(lader);
+        lader->WennElementeGeladen([ziel = QPointer<Bildlader>(lader)] {
+            auto& liste = wartendeLader();
+            liste.erase(std::remove(liste.begin(), liste.end(), ziel), liste.end());
+            pruefeWartenden();
+        });
+    }
+    if (!laedt)
+        SetzePlaymode(album::kWahr);
+}
+
+// Switches every open page now.
+void schalteAlle(bool spiel)
+{
+    Seitenbau& bau = seitenbau();
+    bau.Playmodus = spiel ? album::kWahr : album::kFalsch;
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t i = 1; i < status.size(); ++i) {
+        if (status[i].Frei != 0)
+            continue;
+        if (Seitenflaeche* f = FlaecheVon(static_cast<int32_t>(i)))
+            schalteSeite(*f, spiel);
+    }
+    bau.Seitenweiterschaltung(spiel);
+    if (!spiel) {
+        (void)SpieleSeitenklang({});
+    } else {
+        const int16_t aktiv = bau.AktiverSlot();
+        const auto& daten = album::kern().SeitenDaten;
+        if (aktiv >= 1 && static_cast<size_t>(aktiv) < daten.size())
+            (void)SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
+    }
 }
 
 }  // namespace
@@ -351,26 +389,21 @@ void SetzePlaymode(album::Flag modus)
     static bool laeuft = false;
     if (laeuft)
         return;
-    laeuft = true;
+    // The last switch asked for holds: one to edit mode drops one that waits for pictures.
     Seitenbau& bau = seitenbau();
-    bau.Playmodus = modus != 0 ? album::kWahr : album::kFalsch;
-    const bool spiel = bau.Playmodus != 0;
-    const auto& status = album::kern().SeitenStatus;
-    for (size_t i = 1; i < status.size(); ++i) {
-        if (status[i].Frei != 0)
-            continue;
-        if (Seitenflaeche* f = FlaecheVon(static_cast<int32_t>(i)))
-            schalteSeite(*f, spiel);
+    bau.SpielmodusWartet = false;
+    if (modus != 0) {
+        const auto& status = album::kern().SeitenStatus;
+        for (size_t i = 1; i < status.size(); ++i)
+            if (const Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
+                f && f->Lader().LaedtElemente()) {
+                bau.SpielmodusWartet = true;
+                pruefeWartenden();
+                return;
+            }
     }
-    bau.Seitenweiterschaltung(spiel);
-    if (!spiel) {
-        (void)SpieleSeitenklang({});
-    } else {
-        const int16_t aktiv = bau.AktiverSlot();
-        const auto& daten = album::kern().SeitenDaten;
-        if (aktiv >= 1 && static_cast<size_t>(aktiv) < daten.size())
-            (void)SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
-    }
+    laeuft = true;
+    schalteAlle(modus != 0);
     laeuft = false;
 }
 
@@ -383,8 +416,6 @@ SpielmoduswechselAmEnde::~SpielmoduswechselAmEnde()
         return;
     const album::Flag modus = *a.modus;
     a.modus.reset();
-    if (modus != 0)
-        warteAufAlleBilder();
     SetzePlaymode(modus);
 }
 

@@ -16,14 +16,15 @@ class Seitenflaeche;
 
 // Switches every open page; `modus` True (-1) plays, False (0) edits. A switch while one runs
 // (through the event pump) is passed over; one while a `SpielmoduswechselAmEnde` lives is held back.
+// The effects of play mode cover the pictures with copies of them: while open pages still read
+// their elements' pictures, a switch to play mode returns at once and goes on in the event loop
+// once every one is in (the window draws each as it comes); a later switch replaces it.
 void SetzePlaymode(album::Flag modus);
 
 // While one lives, switches are held back; the last one asked for runs once, over every open page,
 // when the last one goes. Pages built one after another (an album that opens) each end with a
-// switch of every open page, which in play mode waits for the page's pictures: held back, the
-// pictures of the pages built so far are read on the workers while the next pages are built. A
-// held-back switch to play mode first waits for the pictures of every open page, letting the
-// window draw each one as it comes in.
+// switch of every open page: held back, the pictures of the pages built so far are read on the
+// workers while the next pages are built, and the pages start playing together.
 class SpielmoduswechselAmEnde {
 public:
     SpielmoduswechselAmEnde();

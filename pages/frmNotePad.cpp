@@ -104,6 +104,8 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
 
 frmNotePad::~frmNotePad()
 {
+    // An insertion run goes with its window, its undo step closed while the page is there.
+    mLauf.reset();
     // Destroyed with its area while the slot still names it: the table must not keep it.
     auto& fenster = kern().SeitenFenster;
     if (mSlot >= 1 && static_cast<size_t>(mSlot) < fenster.size() && fenster[static_cast<size_t>(mSlot)].get() == this)
@@ -152,7 +154,12 @@ void frmNotePad::Form_Activate()
     setzeAuswahlbefehle();
     if (bearbeiten::EinfuegenMoeglich(*mTeile.Kopierpuffer))
         Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
-    bearbeiten::ToolUndoRedo(*mFlaeche);
+    if (mLauf) {
+        album::haken().Toolbar1Knopf(11, false);
+        album::haken().Toolbar1Knopf(12, false);
+    } else {
+        bearbeiten::ToolUndoRedo(*mFlaeche);
+    }
     Form_Resize();
 }
 
@@ -981,9 +988,18 @@ void frmNotePad::mnuEDelete_Click()
 
 void frmNotePad::mnuESelectAll_Click() { bearbeiten::mnuESelectAll_Click(*mFlaeche); }
 
-void frmNotePad::MachUndo() { bearbeiten::MachUndo(*mFlaeche); }
+void frmNotePad::MachUndo()
+{
+    // An insertion run's step is open: nothing takes back half of it.
+    if (!mLauf)
+        bearbeiten::MachUndo(*mFlaeche);
+}
 
-void frmNotePad::MachRedo() { bearbeiten::MachRedo(*mFlaeche); }
+void frmNotePad::MachRedo()
+{
+    if (!mLauf)
+        bearbeiten::MachRedo(*mFlaeche);
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 #include "album/SeitenFenster.h"
 #include "pages/Seitenfensterteile.h"
+#include "pages/Vorgelesen.h"
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
@@ -166,25 +168,29 @@ public:
     // later (`tmrBilderEinfuegen_Timer`) they become picture elements. Data without files changes
     // nothing.
     void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
-    // Puts the files that read as pictures into the window's insertion queue with the point the
-    // first one goes to; the others are named in one message. The next `tmrBilderEinfuegen_Timer`
-    // inserts them.
+    // Puts the files into the window's insertion queue with the point the first one goes to. The
+    // next `tmrBilderEinfuegen_Timer` inserts them.
     void BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y);
-    // The run over the queue, which it empties. Every picture becomes a picture element in rows
-    // from the queue's point, by the album's insertion options: its starting box is the options'
-    // picture size, the picture dialog's OK (`BildUebernehmen`, not shown, with the options' aspect
-    // and own-size switches) takes the picture and its size, then it is placed in its row, with an
-    // order entry and an undo step "Eingefügt" each, and with its file name as a text under it when
-    // the album asks for names. Always on this window's page, whichever window is active. A picture
-    // the OK leaves without a file is taken out again and named in a message; the run goes on.
-    // The files are read ahead on the worker threads, each once (`LiesVoraus`), while the
-    // pictures go onto the page in the queue's order. The page and the album count as changed
-    // even for an empty queue.
+    // Starts the run over the queue, which it empties, and returns. Every file that reads as a
+    // picture becomes a picture element in rows from the queue's point, by the album's insertion
+    // options: its starting box is the options' picture size, the picture dialog's OK
+    // (`BildUebernehmen`, not shown, with the options' aspect and own-size switches) takes the
+    // picture and its size, then, once its box took the picture, it is placed in its row, with an
+    // order entry and an undo step "Eingefügt" each, and with its file name as a text under it
+    // when the album asks for names. Always on this window's page, whichever window is active. A
+    // file that is no picture, and a picture the OK leaves without a file (taken out again), are
+    // named in one message at the end; the run goes on.
+    // The files are read on the worker threads, each once (`LiesVoraus`), a few ahead, while the
+    // window answers and the pictures go onto the page in the queue's order, each as it comes. The
+    // run is one undo step: undo and redo of the page wait for its end. A queue made meanwhile is
+    // run after it. The page and the album count as changed even for an empty queue.
     void tmrBilderEinfuegen_Timer();
     // The queue and the run at once, with the window maximized (the album wizard's pages); each
     // picture keeps its proportions inside the starting box.
-    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                        const std::function<void()>& nachBild) override;
+    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
+                        std::function<void()> fertig) override;
+    // Whether a run inserts pictures now.
+    [[nodiscard]] bool FuegtEin() const;
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
 
@@ -252,6 +258,17 @@ private:
     // picture also leaves the order and the selection).
     void nimmBildZurueck(int16_t n);
     void nimmTextZurueck(int16_t n);
+    // The insertion run's steps (`tmrBilderEinfuegen_Timer`): its start, the reads ahead, the
+    // driver and its next round, a picture's turn and its placing once its box took it, the end.
+    struct Einfuegelauf;
+    [[nodiscard]] Einfuegelauf* laufVon(uint64_t nummer) const;
+    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig);
+    void liesVoraus();
+    void planeEinfuegen();
+    void einfuegenWeiter();
+    void nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen);
+    void platziereEingefuegtes();
+    void einfuegenEnde();
     void baueElementmenue();
     void ordne(const char* aktion);
     void eigenschaften(album::Elementart typ, bool ankern);
@@ -282,11 +299,13 @@ private:
     std::vector<std::string> mEinzufuegendeBilder;
     int32_t mEinfuegePunktX = 0;
     int32_t mEinfuegePunktY = 0;
-    // Runs after each picture's takeover while `FuegeBilderEin` inserts.
-    std::function<void()> mNachBild;
-    // The wizard's pictures keep their proportions inside the starting box, whatever the album's
-    // option says: it lays out photos of every shape at once.
-    bool mImmerProportional = false;
+    // The insertion run under way, and the number of the last one started (a continuation of an
+    // earlier run finds it ended).
+    struct LaufEnde {
+        void operator()(Einfuegelauf* lauf) const;
+    };
+    std::unique_ptr<Einfuegelauf, LaufEnde> mLauf;
+    uint64_t mLaufNummer = 0;
 };
 
 }  // namespace seiten

@@ -1,10 +1,13 @@
 #pragma once
-// The rule that no file is decoded on the window's thread, enforced where the reading begins: the
-// entries that decode a file someone else made (the one picture reading, the platform loader, the
-// decoders reached by name, the sound judgement, an archive's read) call `NieImFensterfaden` before
-// they touch it. Which thread is the window's and what a breach does is set once at start: the
-// program notes a breach in its trace log and goes on; the test programs end at once, naming the
-// entry and the calls that led there. Until it is set nothing is checked.
+// The rule that the window's thread neither decodes a file nor waits for a worker, enforced where
+// either begins: the entries that decode a file someone else made (the one picture reading, the
+// platform loader, the decoders reached by name, the sound judgement, an archive's read) call
+// `NieImFensterfaden` before they touch it, and so does every way of waiting for work handed to a
+// worker (blocking or in a nested event loop), at its top: the window's thread hands work out and
+// goes on in a continuation when the result comes. Which thread is the window's and what a breach
+// does is set once at start: the program notes a breach in its trace log and goes on; the test
+// programs end at once, naming the entry and the calls that led there. Until it is set nothing is
+// checked.
 
 #include <string_view>
 

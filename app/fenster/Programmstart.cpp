@@ -201,7 +201,7 @@ HauptfensterDienste ProgrammDienste()
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
     d.BaueAssistentenAlbum = [](const assistent::Uebergabe& daten) {
-        (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
+        assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
     };
     d.AlbumNeu = seitenfenster::NeuesAlbum;
     d.AlbumOeffnen = seiten::OeffneAlbum;
@@ -309,7 +309,6 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
-    bau.BilderNebenher = true;
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     // Every element dialog's load ends play mode through this: the pages are edited in edit mode.
     bau.SpielmodusAus = [] {

@@ -48,7 +48,7 @@ void schliesse(int16_t slot)
 // Counts the building's steps and reports them.
 class Schritte {
 public:
-    Schritte(const Baufortschritt& melde, int anzahl) : mMelde(melde), mAnzahl(anzahl) {}
+    Schritte(Baufortschritt melde, int anzahl) : mMelde(std::move(melde)), mAnzahl(anzahl) {}
     void weiter(const std::string& text)
     {
         ++mGetan;
@@ -57,41 +57,34 @@ public:
     }
 
 private:
-    const Baufortschritt& mMelde;
+    Baufortschritt mMelde;
     int mAnzahl;
     int mGetan = 0;
 };
 
-// One wizard page: made from the page template, its pictures inserted, placed into the album's
-// folder as a page save places them (what stays outside goes to `draussen`), written and closed.
-bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte& schritte,
-               std::vector<album::Draussen>& draussen)
+// The building under way: it waits for each page's pictures, which are read beside the window.
+struct Bau {
+    Bau(const Uebergabe& d, Baufortschritt fortschritt, int anzahl, webexport::Generatordienste g,
+        std::function<void(bool)> f)
+        : daten(d), schritte(std::move(fortschritt), anzahl), generator(std::move(g)), fertig(std::move(f))
+    {
+    }
+    Uebergabe daten;
+    Schritte schritte;
+    webexport::Generatordienste generator;
+    std::function<void(bool)> fertig;
+    // Pictures that could not be copied into the album's folder, or were refused for it, are
+    // named once, after all pages.
+    std::vector<album::Draussen> draussen;
+    size_t seite = 1;
+};
+
+// The rest of a wizard page once its pictures are in: placed into the album's folder as a page
+// save places them (what stays outside goes to `draussen`), written and closed.
+bool schliesseSeiteAb(int16_t slot, const tWizzardSeite& wseite, Schritte& schritte,
+                      std::vector<album::Draussen>& draussen)
 {
     auto& k = kern();
-    const int16_t slot = album::haken().NeueSeite(wseite.Name);
-    if (slot < 1)
-        return false;
-    std::vector<std::string> pfade;
-    for (size_t j = 1; j < wseite.Bilder.size(); ++j)
-        pfade.push_back(wseite.Bilder[j].Bilddatei);
-    if (!pfade.empty()) {
-        const auto fenster = album::FensterHolen(slot);
-        album::tSeite* seite = album::SeiteImSlot(slot);
-        if (!fenster || !seite)
-            return false;
-        // The insertion gives every picture the page's frame setting.
-        seite->Navigation.Rahmen() = rahmen;
-        const size_t bilder = pfade.size();
-        size_t nr = 0;
-        // Every picture the insertion takes over counts as a step.
-        const auto zaehle = [&] {
-            ++nr;
-            schritte.weiter(wseite.Name + ": " + Text("Bild ", "picture ") + std::to_string(nr) + Text(" von ", " of ")
-                            + std::to_string(bilder));
-        };
-        if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle))
-            return false;
-    }
     const int16_t pos = album::SucheSeite(slot, "");
     if (pos < 1)
         return false;
@@ -116,47 +109,55 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     return true;
 }
 
-int anzahlSchritte(const Uebergabe& daten)
+// One wizard page: made from the page template and its pictures inserted; `weiter` runs with
+// whether the page was made, written and closed.
+void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>& weiter)
 {
-    int anzahl = 2;  // the special pages, the album file
-    // A page's picture list holds its placeholder besides the pictures: one step for the page.
-    for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
-        anzahl += static_cast<int>(daten.WizzardSeiten[i].Bilder.size());
-    return anzahl;
+    const tWizzardSeite& wseite = bau->daten.WizzardSeiten[bau->seite];
+    const int16_t slot = album::haken().NeueSeite(wseite.Name);
+    if (slot < 1) {
+        weiter(false);
+        return;
+    }
+    std::vector<std::string> pfade;
+    for (size_t j = 1; j < wseite.Bilder.size(); ++j)
+        pfade.push_back(wseite.Bilder[j].Bilddatei);
+    const auto abschluss = [bau, slot, weiter] {
+        const tWizzardSeite& w = bau->daten.WizzardSeiten[bau->seite];
+        weiter(schliesseSeiteAb(slot, w, bau->schritte, bau->draussen));
+    };
+    if (pfade.empty()) {
+        abschluss();
+        return;
+    }
+    const auto fenster = album::FensterHolen(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
+    if (!fenster || !seite) {
+        weiter(false);
+        return;
+    }
+    // The insertion gives every picture the page's frame setting.
+    seite->Navigation.Rahmen() = bau->daten.WizzardRahmen;
+    // Every picture the insertion takes over counts as a step.
+    const auto zaehle = [bau, name = wseite.Name, bilder = pfade.size(), nr = std::make_shared<size_t>(0)] {
+        ++*nr;
+        bau->schritte.weiter(name + ": " + Text("Bild ", "picture ") + std::to_string(*nr) + Text(" von ", " of ") +
+                             std::to_string(bilder));
+    };
+    if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle, abschluss))
+        weiter(false);
 }
 
-}  // namespace
-
-bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexport::Generatordienste generator)
+// The special pages, their saves and the album file, once every wizard page is built.
+bool vollende(Bau& bau)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
-    const int anzahl = anzahlSchritte(daten);
-    Schritte schritte(fortschritt, anzahl);
-    if (fortschritt)
-        fortschritt(Text("Das Design wird geladen ...", "Loading the design ..."), 0, anzahl);
-    if (album.Albumdatei.empty())
-        album.Albumdatei = album.Albumname + ".apr";
-    if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
-        album.Albumpfad += '/';
-    // Without a design of the catalogue the album keeps its standard template; a template that
-    // cannot be read is reported here and changes nothing.
-    const std::string& design = k.ProgrammOptionen.AssistentVorlage;
-    if (album::Existiert(design, true))
-        (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
+    auto& draussen = bau.draussen;
+    bau.schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
     platform::DoEvents();
-
-    // Pictures that could not be copied into the album's folder, or were refused for it, are named
-    // once, after all pages.
-    std::vector<album::Draussen> draussen;
-    for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
-        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte, draussen))
-            return abbruch();
-
-    schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
-    platform::DoEvents();
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
-    album::ZeigeMeldungen(generator.NimmNachrichten());
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, bau.generator);
+    album::ZeigeMeldungen(bau.generator.NimmNachrichten());
 
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);
@@ -179,7 +180,7 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     if (album.Albumdatei.empty())
         album.Albumdatei = album.Albumname + ".apr";
     const std::string pfad = album.Albumpfad + album.Albumdatei;
-    schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
+    bau.schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
     if (!album::Melde(album::SpeichereDatei(pfad, 0)))
         return abbruch();
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
@@ -191,6 +192,59 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)
         album::haken().WaehleExplorerKnoten(2);
     return true;
+}
+
+// Builds the wizard pages from `bau->seite` on, one after another, then the rest.
+void baueWeiter(const std::shared_ptr<Bau>& bau)
+{
+    if (bau->seite >= bau->daten.WizzardSeiten.size()) {
+        const bool gebaut = vollende(*bau);
+        if (bau->fertig)
+            bau->fertig(gebaut);
+        return;
+    }
+    baueSeite(bau, [bau](bool gemacht) {
+        if (!gemacht) {
+            const bool gebaut = abbruch();
+            if (bau->fertig)
+                bau->fertig(gebaut);
+            return;
+        }
+        ++bau->seite;
+        baueWeiter(bau);
+    });
+}
+
+int anzahlSchritte(const Uebergabe& daten)
+{
+    int anzahl = 2;  // the special pages, the album file
+    // A page's picture list holds its placeholder besides the pictures: one step for the page.
+    for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
+        anzahl += static_cast<int>(daten.WizzardSeiten[i].Bilder.size());
+    return anzahl;
+}
+
+}  // namespace
+
+void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexport::Generatordienste generator,
+               std::function<void(bool)> fertig)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    const int anzahl = anzahlSchritte(daten);
+    if (fortschritt)
+        fortschritt(Text("Das Design wird geladen ...", "Loading the design ..."), 0, anzahl);
+    if (album.Albumdatei.empty())
+        album.Albumdatei = album.Albumname + ".apr";
+    if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
+        album.Albumpfad += '/';
+    // Without a design of the catalogue the album keeps its standard template; a template that
+    // cannot be read is reported here and changes nothing.
+    const std::string& design = k.ProgrammOptionen.AssistentVorlage;
+    if (album::Existiert(design, true))
+        (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
+    platform::DoEvents();
+    baueWeiter(std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig)));
 }
 
 }  // namespace assistent

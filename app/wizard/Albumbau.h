@@ -5,7 +5,8 @@
 // page's pictures copied into the album's folder as a page save copies them (so the album does not
 // depend on the card they came from), each page written and closed, then the special pages
 // (covers, contents, picture index, search page) with the generator's presets, those pages written
-// and closed (template windows are closed unsaved), and the album file. The main window's one-shot timer runs it after the wizard closed.
+// and closed (template windows are closed unsaved), and the album file. The main window's one-shot
+// timer starts it after the wizard closed.
 //
 // The album file is written only when every page was: a page that cannot be made or written
 // stops the building with a message, and the album stays open, marked modified and without an
@@ -23,10 +24,11 @@ namespace assistent {
 // picture, one per page, one for the special pages, one for the album file).
 using Baufortschritt = std::function<void(const std::string& text, int wert, int maximum)>;
 
-// Builds the album of the wizard's `daten`. True when the whole album was built and written; its
-// first page is then open. The special pages are made with `generator`; what they tell is shown
-// when they are made.
-bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt = {},
-               webexport::Generatordienste generator = {});
+// Builds the album of the wizard's `daten`. Each page's pictures are read beside the window, so
+// the building goes on from the event loop: `fertig` runs once it ended, with true when the whole
+// album was built and written (its first page is then open). The special pages are made with
+// `generator`; what they tell is shown when they are made.
+void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexport::Generatordienste generator,
+               std::function<void(bool gebaut)> fertig);
 
 }  // namespace assistent

@@ -1,8 +1,10 @@
 #include "app/wizard/Baufenster.h"
 
+#include <memory>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "album/Kern.h"
 #include "app/wizard/Albumbau.h"
@@ -11,28 +13,39 @@
 
 namespace assistent {
 
-bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator)
+void BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator,
+                             std::function<void(bool gebaut)> fertig)
 {
-    const ui::Sanduhr sanduhr;
+    auto sanduhr = std::make_shared<ui::Sanduhr>();
     // A half-built album is of no use: the building runs to its end, and Escape and the close box
     // leave its window as it is. It stays in front of the main window whatever the user clicks.
-    ui::Fortschrittsfenster fenster(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")), eltern,
-                                    ui::Fortschrittsfenster::Halt::Nie);
-    fenster.setObjectName(QStringLiteral("frmAlbumbau"));
-    fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.HalteBreit(400);
-    fenster.Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
-    const bool fertig = BaueAlbum(
+    auto* fenster = new ui::Fortschrittsfenster(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")), eltern,
+                                                ui::Fortschrittsfenster::Halt::Nie);
+    fenster->setObjectName(QStringLiteral("frmAlbumbau"));
+    fenster->setWindowModality(Qt::ApplicationModal);
+    fenster->HalteBreit(400);
+    fenster->Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
+    const QPointer<ui::Fortschrittsfenster> zeiger(fenster);
+    BaueAlbum(
         daten,
-        [&fenster](const std::string& text, int wert, int maximum) {
+        [zeiger](const std::string& text, int wert, int maximum) {
+            if (!zeiger)
+                return;
             // The steps name the wizard's pages as the user typed them.
-            fenster.Zeige(QString::fromStdString(text), wert, maximum);
-            // The building runs on the window's thread: the window is drawn at every step.
+            zeiger->Zeige(QString::fromStdString(text), wert, maximum);
+            // The steps between the pictures run on the window's thread: the window is drawn at every step.
             QCoreApplication::processEvents();
         },
-        std::move(generator));
-    fenster.hide();
-    return fertig;
+        std::move(generator),
+        [zeiger, sanduhr, fertig = std::move(fertig)](bool gebaut) mutable {
+            if (zeiger) {
+                zeiger->hide();
+                zeiger->deleteLater();
+            }
+            sanduhr.reset();
+            if (fertig)
+                fertig(gebaut);
+        });
 }
 
 }  // namespace assistent

@@ -2,6 +2,8 @@
 // The album building with a progress window: the building can take seconds (every picture is
 // decoded and placed), so a window over the main window says what is being done and how far.
 
+#include <functional>
+
 #include "app/wizard/Assistentdaten.h"
 #include "export/Generatorschritte.h"
 
@@ -10,8 +12,9 @@ class QWidget;
 namespace assistent {
 
 // Builds the album of the wizard's `daten` (see Albumbau.h) under a modal progress window over `eltern` and the
-// hourglass; the window closes when the building ends. The special pages are made with `generator`.
-// True when the whole album was built and written.
-bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator);
+// hourglass, and returns; the window closes when the building ends, and `fertig` runs then with
+// whether the whole album was built and written. The special pages are made with `generator`.
+void BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator,
+                             std::function<void(bool gebaut)> fertig = {});
 
 }  // namespace assistent

@@ -1,71 +1,87 @@
 #include "controls/animgif/GifAbspieler.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <limits>
-#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QObject>
 
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
 
 namespace gifbild {
 
-GifAbspieler::GifAbspieler(std::string pfad, uint32_t maskenfarbe, std::function<void()> gemeldet)
-    : mGemeldet(std::move(gemeldet))
-{
-    mFaden = std::thread([this, pfad = std::move(pfad), maskenfarbe] { spiele(pfad, maskenfarbe); });
-}
+struct GifAbspieler::Stand {
+    std::mutex mutex;
+    std::condition_variable genommen;
+    std::optional<Anfang> anfang;
+    std::optional<Bild> bereit;
+    std::atomic<bool> halt{false};
+    // The notices go to `empfaenger` only while `offen` holds, under `post`: the player's end
+    // clears it under the same lock, and Qt drops what was posted to an object gone.
+    std::mutex post;
+    bool offen = true;
+    QObject* empfaenger = nullptr;
+    std::function<void()> gemeldet;
 
-GifAbspieler::~GifAbspieler()
-{
+    void melde()
     {
-        const std::lock_guard sperre(mMutex);
-        mHalt = true;
+        const std::lock_guard sperre(post);
+        if (offen && empfaenger && gemeldet)
+            QMetaObject::invokeMethod(empfaenger, gemeldet, Qt::QueuedConnection);
     }
-    mGenommen.notify_all();
-    mFaden.join();
-}
+};
 
-std::optional<GifAbspieler::Anfang> GifAbspieler::HoleAnfang()
+namespace {
+
+std::mutex& hakensperre()
 {
-    const std::lock_guard sperre(mMutex);
-    return std::exchange(mAnfang, std::nullopt);
+    static std::mutex sperre;
+    return sperre;
 }
 
-std::optional<GifAbspieler::Bild> GifAbspieler::Naechstes()
+std::function<void(const std::string&)>& lesehaken()
 {
-    std::optional<Bild> bild;
-    {
-        const std::lock_guard sperre(mMutex);
-        bild = std::exchange(mBereit, std::nullopt);
-    }
-    if (bild)
-        mGenommen.notify_all();
-    return bild;
+    static std::function<void(const std::string&)> haken;
+    return haken;
 }
 
-bool GifAbspieler::reicheWeiter(Bild bild)
+// Waits until the ready frame was taken, then hands over `bild`; false once stopped.
+bool reicheWeiter(GifAbspieler::Stand& stand, GifAbspieler::Bild bild)
 {
     {
-        std::unique_lock sperre(mMutex);
-        mGenommen.wait(sperre, [this] { return mHalt || !mBereit; });
-        if (mHalt)
+        std::unique_lock sperre(stand.mutex);
+        stand.genommen.wait(sperre, [&] { return stand.halt || !stand.bereit; });
+        if (stand.halt)
             return false;
-        mBereit = std::move(bild);
+        stand.bereit = std::move(bild);
     }
-    if (mGemeldet)
-        mGemeldet();
+    stand.melde();
     return true;
 }
 
-void GifAbspieler::spiele(const std::string& pfad, uint32_t maskenfarbe)
+void spiele(GifAbspieler::Stand& stand, const std::string& pfad, uint32_t maskenfarbe)
 {
-    const auto melde = [this](Anfang anfang) {
+    const auto melde = [&stand](GifAbspieler::Anfang anfang) {
         {
-            const std::lock_guard sperre(mMutex);
-            mAnfang = std::move(anfang);
+            const std::lock_guard sperre(stand.mutex);
+            stand.anfang = std::move(anfang);
         }
-        if (mGemeldet)
-            mGemeldet();
+        stand.melde();
     };
+    {
+        std::function<void(const std::string&)> haken;
+        {
+            const std::lock_guard sperre(hakensperre());
+            haken = lesehaken();
+        }
+        if (haken)
+            haken(pfad);
+    }
+    if (stand.halt)
+        return;
     const std::optional<platform::Bytes> datei = platform::LeseDatei(pfad);
     if (!datei) {
         melde({});
@@ -79,7 +95,7 @@ void GifAbspieler::spiele(const std::string& pfad, uint32_t maskenfarbe)
     bool erster = true;
     int32_t intervall = 0;
     // Closing the control stops the frame being decoded.
-    const platform::Lesehalt halt(mHalt);
+    const platform::Lesehalt halt(stand.halt);
     for (;;) {
         platform::GifLeser leser(bytes, grenzen);
         int32_t nummer = 0;
@@ -101,7 +117,7 @@ void GifAbspieler::spiele(const std::string& pfad, uint32_t maskenfarbe)
                 erster = false;
                 melde({true, leser.ScreenBreite(), leser.ScreenHoehe(), std::move(frame), leser.FolgtFrame()});
             }
-            if (!reicheWeiter({animation.Komponiert(), nummer, intervall}))
+            if (!reicheWeiter(stand, {animation.Komponiert(), nummer, intervall}))
                 return;
         }
         if (nummer == 0) {
@@ -111,13 +127,58 @@ void GifAbspieler::spiele(const std::string& pfad, uint32_t maskenfarbe)
         }
         if (nummer == 1) {
             // One frame: it looks the same at every step, and is not decoded again.
-            const Bild einziges{animation.Komponiert(), 1, intervall};
-            Bild wieder = einziges;
-            while (reicheWeiter(std::move(wieder)))
+            const GifAbspieler::Bild einziges{animation.Komponiert(), 1, intervall};
+            GifAbspieler::Bild wieder = einziges;
+            while (reicheWeiter(stand, std::move(wieder)))
                 wieder = einziges;
             return;
         }
     }
+}
+
+}  // namespace
+
+GifAbspieler::GifAbspieler(std::string pfad, uint32_t maskenfarbe, QObject* empfaenger, std::function<void()> gemeldet)
+    : mStand(std::make_shared<Stand>())
+{
+    mStand->empfaenger = empfaenger;
+    mStand->gemeldet = std::move(gemeldet);
+    std::thread([stand = mStand, pfad = std::move(pfad), maskenfarbe] { spiele(*stand, pfad, maskenfarbe); }).detach();
+}
+
+GifAbspieler::~GifAbspieler()
+{
+    {
+        const std::lock_guard sperre(mStand->mutex);
+        mStand->halt = true;
+    }
+    mStand->genommen.notify_all();
+    const std::lock_guard sperre(mStand->post);
+    mStand->offen = false;
+}
+
+std::optional<GifAbspieler::Anfang> GifAbspieler::HoleAnfang()
+{
+    const std::lock_guard sperre(mStand->mutex);
+    return std::exchange(mStand->anfang, std::nullopt);
+}
+
+std::optional<GifAbspieler::Bild> GifAbspieler::Naechstes()
+{
+    std::optional<Bild> bild;
+    {
+        const std::lock_guard sperre(mStand->mutex);
+        bild = std::exchange(mStand->bereit, std::nullopt);
+    }
+    if (bild)
+        mStand->genommen.notify_all();
+    return bild;
+}
+
+void GifAbspieler::SetzeLesehaken(std::function<void(const std::string& pfad)> haken)
+{
+    const std::lock_guard sperre(hakensperre());
+    lesehaken() = std::move(haken);
 }
 
 }  // namespace gifbild

@@ -4,18 +4,19 @@
 // of the one taken; after the last frame (or a damaged one past the first) it starts again from
 // the first. So the window's thread never decodes, and the animation holds at most the
 // background, the frame being composed, the one ready and the one shown, each of the logical
-// screen's size, which is bounded (`kGroessteScreenPixel`). Made and used on one thread.
+// screen's size, which is bounded (`kGroessteScreenPixel`). Made and used on one thread, which
+// never waits for the player's: ending the player tells its thread to stop and returns, and the
+// thread ends by itself (a frame being decoded stops at its next row), keeping what it uses.
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <QImage>
+
+class QObject;
 
 #include "controls/animgif/GifAnimation.h"
 #include "platform/GifDatei.h"
@@ -42,10 +43,11 @@ public:
         int32_t intervall = 0;  // until the next step, in milliseconds
     };
 
-    // Starts reading `pfad` with the mask colour (RGB, red in the low byte). `gemeldet` runs on the
-    // player's thread each time the beginning or a frame is ready.
-    GifAbspieler(std::string pfad, uint32_t maskenfarbe, std::function<void()> gemeldet);
-    // Stops the thread: a frame being decoded stops at its next row.
+    // Starts reading `pfad` with the mask colour (RGB, red in the low byte). `gemeldet` runs on
+    // `empfaenger`'s thread, from its event loop, each time the beginning or a frame is ready;
+    // never once the player or `empfaenger` is gone.
+    GifAbspieler(std::string pfad, uint32_t maskenfarbe, QObject* empfaenger, std::function<void()> gemeldet);
+    // Tells the thread to stop and returns at once.
     ~GifAbspieler();
     GifAbspieler(const GifAbspieler&) = delete;
     GifAbspieler& operator=(const GifAbspieler&) = delete;
@@ -55,18 +57,15 @@ public:
     // The next composed frame, once, if it is ready; taking it starts the one after.
     [[nodiscard]] std::optional<Bild> Naechstes();
 
-private:
-    void spiele(const std::string& pfad, uint32_t maskenfarbe);
-    // Waits until the ready frame was taken, then hands over `bild`; false once stopped.
-    bool reicheWeiter(Bild bild);
+    // For tests: runs on each player's thread before it reads its file (a test holds the thread
+    // there); an empty one ends it.
+    static void SetzeLesehaken(std::function<void(const std::string& pfad)> haken);
 
-    std::function<void()> mGemeldet;
-    std::mutex mMutex;
-    std::condition_variable mGenommen;
-    std::optional<Anfang> mAnfang;
-    std::optional<Bild> mBereit;
-    std::atomic<bool> mHalt{false};
-    std::thread mFaden;
+    // What the player and its thread share; the thread keeps it as long as it runs.
+    struct Stand;
+
+private:
+    std::shared_ptr<Stand> mStand;
 };
 
 }  // namespace gifbild

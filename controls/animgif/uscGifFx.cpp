@@ -49,9 +49,8 @@ void uscGifFx::SetGifDatei(QVariant wert)
         return;
     }
     // The player's notices come to this thread as queued calls, dropped once the control is gone.
-    mSpieler = std::make_unique<GifAbspieler>(mGifDatei.toString().toStdString(), maskenfarbe(), [this] {
-        QMetaObject::invokeMethod(this, [this] { abholen(); }, Qt::QueuedConnection);
-    });
+    mSpieler = std::make_unique<GifAbspieler>(mGifDatei.toString().toStdString(), maskenfarbe(), this,
+                                              [this] { abholen(); });
 }
 
 void uscGifFx::leer()

@@ -9,6 +9,7 @@
 #include "controls/host/Maustasten.h"
 #include "controls/host/Nachzeichnen.h"
 #include "controls/host/Mauszeiger.h"
+#include "imaging/Nebenlesung.h"
 #include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 
@@ -34,7 +35,7 @@ uint32_t systemfarbe(uint32_t nummer)
 
 }  // namespace
 
-BRimage::BRimage(QWidget* container) : Steuerelement(container)
+BRimage::BRimage(QWidget* container) : Steuerelement(container), mLesung(new imaging::Nebenlesung(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::ClickFocus);

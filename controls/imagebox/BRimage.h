@@ -8,6 +8,7 @@
 // contract with the program; setters ignore values outside their range without an error.
 
 #include <cstdint>
+#include <functional>
 
 #include <QRegion>
 
@@ -17,7 +18,13 @@
 #include "controls/imagebox/Zeichner.h"
 #include "controls/imagebox/c32bppDIB.h"
 
+namespace imaging {
+class Nebenlesung;
+}
+
 namespace bildbox {
+
+struct Dekodiert;
 
 // The bits of the bag key "Props".
 enum Flag : int32_t {
@@ -137,7 +144,10 @@ public:
     [[nodiscard]] bool Aspectratio() const { return mAspectratio; }
     void SetAspectratio(bool wert) { mAspectratio = wert; }
 
-    // Methods.
+    // Methods. The loads from bytes, a file, a resource or the kept bytes decode on the picture
+    // workers: each empties the picture and returns at once, true when there was something to
+    // decode (more than 56 bytes; a file name); the picture comes in from the event loop, and one
+    // that cannot be decoded leaves the box empty. A later load or picture replaces one under way.
     Q_INVOKABLE void ClearImage();
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE bool LoadImage_FromArray(QByteArray inStream);
@@ -174,6 +184,8 @@ public:
 
     // State for tests and the program's drawing.
     [[nodiscard]] const c32bppDIB& Bild() const { return mBild; }
+    // Whether a load is still being decoded.
+    [[nodiscard]] bool Liest() const;
     [[nodiscard]] const c32bppDIB& Renderpuffer() const { return mPuffer; }
     [[nodiscard]] const c32bppDIB& Schattenbild() const { return mSchatten; }
     [[nodiscard]] int32_t Flags() const { return mFlags; }
@@ -224,6 +236,11 @@ private:
     void RemoveMask();
     void ApplyLoadedImage();
     [[nodiscard]] uint32_t ColorToRGB(int32_t farbe) const;
+    // The desired size of a load (an icon's image): the box's where not given; writes it back.
+    QSize wunschgroesse(qint32* w, qint32* h, qint32* bits) const;
+    // Empties the picture and has `dekodiere` run on the picture workers; its picture comes in
+    // from the event loop, with its bytes where `behalte`.
+    void lies(std::function<Dekodiert()> dekodiere, bool behalte);
     bool ladeBytes(const QByteArray& bytes, qint32* w, qint32* h, qint32* bits, bool behalte);
     void nachLaden(bool kopieBehalten);
     void wendeMaskeAn();
@@ -231,6 +248,8 @@ private:
     void setzeZeiger();
     void melde(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
+    // The picture being decoded for the box; a later load or picture forgets it.
+    imaging::Nebenlesung* mLesung;
     c32bppDIB mBild;
     c32bppDIB mPuffer;
     c32bppDIB mSchatten;

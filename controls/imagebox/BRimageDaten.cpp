@@ -10,6 +10,7 @@
 #include "controls/host/Nachzeichnen.h"
 #include "controls/imagebox/Laden.h"
 #include "controls/imagebox/Png.h"
+#include "imaging/Nebenlesung.h"
 #include "platform/Dateien.h"
 
 namespace bildbox {
@@ -57,7 +58,7 @@ void BRimage::wendeMaskeAn()
     mBild.MakeTransparent(ColorToRGB(mMaskeWirksam));
 }
 
-bool BRimage::ladeBytes(const QByteArray& bytes, qint32* w, qint32* h, qint32* bits, bool behalte)
+QSize BRimage::wunschgroesse(qint32* w, qint32* h, qint32* bits) const
 {
     qint32 breite = w ? *w : 0;
     qint32 hoehe = h ? *h : 0;
@@ -74,9 +75,29 @@ bool BRimage::ladeBytes(const QByteArray& bytes, qint32* w, qint32* h, qint32* b
         *h = hoehe;
     if (bits)
         *bits = tiefe;
-    if (!LadeBytes(bytes, QSize(breite, hoehe), mBild, behalte))
+    return {breite, hoehe};
+}
+
+void BRimage::lies(std::function<Dekodiert()> dekodiere, bool behalte)
+{
+    mBild.DestroyDIB();
+    ReLayout();
+    mLesung->Lies(std::move(dekodiere), [this, behalte](Dekodiert d) {
+        if (d.bild.isNull())
+            return;
+        mBild.Setze(std::move(d.bild), d.typ, behalte ? d.bytes : QByteArray());
+        ApplyLoadedImage();
+    });
+}
+
+bool BRimage::Liest() const { return mLesung->Liest(); }
+
+bool BRimage::ladeBytes(const QByteArray& bytes, qint32* w, qint32* h, qint32* bits, bool behalte)
+{
+    const QSize wunsch = wunschgroesse(w, h, bits);
+    if (bytes.size() <= 56)
         return false;
-    ApplyLoadedImage();
+    lies([bytes, wunsch] { return DekodiereBytes(bytes, wunsch); }, behalte);
     return true;
 }
 
@@ -100,10 +121,15 @@ bool BRimage::LoadImage_FromFile(QString FileName)
 
 bool BRimage::LoadImage_FromFile(QString FileName, qint32& w, qint32& h, qint32& bits)
 {
-    const auto bytes = platform::LeseDatei(FileName.toStdString());
-    if (!bytes)
+    const QSize wunsch = wunschgroesse(&w, &h, &bits);
+    if (FileName.isEmpty())
         return false;
-    return ladeBytes(alsBytes(*bytes), &w, &h, &bits, KeepOriginalFormat());
+    // The file too is read beside the window: it may lie on a slow disk.
+    lies([pfad = FileName.toStdString(), wunsch] {
+        const auto bytes = platform::LeseDatei(pfad);
+        return bytes ? DekodiereBytes(alsBytes(*bytes), wunsch) : Dekodiert{};
+    }, KeepOriginalFormat());
+    return true;
 }
 
 void BRimage::nachLaden(bool kopieBehalten)
@@ -117,6 +143,7 @@ bool BRimage::LoadImage_FromStdPicture(platform::PicturePtr stdPic)
 {
     if (!stdPic)
         return false;
+    mLesung->Vergiss();
     // Icons and pictures with an alpha channel keep their transparency and are drawn over what
     // lies under the box; any other picture is made opaque as it is copied, with no further pass.
     const bool icon = stdPic->art == platform::Picture::Art::Icon;
@@ -169,6 +196,7 @@ bool BRimage::LoadImage_FromOrignalBytes(qint32& w, qint32& h, qint32& bits)
 
 void BRimage::ClearImage()
 {
+    mLesung->Vergiss();
     if (mFlags & kPufferAktiv)
         mPuffer.DestroyDIB();
     mBild.DestroyDIB();

@@ -7,10 +7,10 @@
 #include <QImageReader>
 
 #include "controls/imagebox/Png.h"
-#include "imaging/Bildarbeiter.h"
 #include "controls/animgif/GifAnimation.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 
 namespace bildbox {
@@ -62,48 +62,40 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     return bestes;
 }
 
-// The picture of the bytes by their signature, and its kind; a null image for none.
-void dekodiereBytes(const QByteArray& bytes, QSize wunsch, QImage& bild, int32_t& typ)
+}  // namespace
+
+Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch)
 {
+    platform::NieImFensterfaden("bildbox::DekodiereBytes");
+    Dekodiert d;
+    if (bytes.size() <= 56)
+        return d;
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        bild = DekodierePng(bytes);
-        typ = img_PNG;
+        d.bild = DekodierePng(bytes);
+        d.typ = img_PNG;
     } else if (bytes.startsWith("GIF8")) {
-        bild = ersterGifFrame(bytes);
-        typ = img_GIF;
+        d.bild = ersterGifFrame(bytes);
+        d.typ = img_GIF;
     } else if (bytes.startsWith("BM")) {
-        bild = mitQt(bytes, "bmp", wunsch);
-        typ = bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
+        d.bild = mitQt(bytes, "bmp", wunsch);
+        d.typ = d.bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
     } else if (u(0) == 0 && u(1) == 0 && (u(2) == 1 || u(2) == 2) && u(3) == 0) {
-        bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
-        typ = u(2) == 1 ? (bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
-                        : (bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
+        d.bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
+        d.typ = u(2) == 1 ? (d.bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
+                          : (d.bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
     } else if (u(0) == 0xFF && u(1) == 0xD8) {
         // The program's one JPEG decoder, upright by the photo's EXIF orientation.
         imaging::cDIBSection dib;
         if (imaging::LoadJPGAusSpeicher(dib, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                                         static_cast<size_t>(bytes.size()))))
-            bild = imaging::AlsQImage(dib).convertToFormat(QImage::Format_ARGB32);
-        typ = img_Bitmap;
+            d.bild = imaging::AlsQImage(dib).convertToFormat(QImage::Format_ARGB32);
+        d.typ = img_Bitmap;
     }
-}
-
-}  // namespace
-
-bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
-{
-    if (bytes.size() <= 56)
-        return false;
-    ziel.DestroyDIB();
-    QImage bild;
-    int32_t typ = img_None;
-    // Decoded away from the window's thread; the box takes the picture after.
-    imaging::LiesAbseits([&] { dekodiereBytes(bytes, wunsch, bild, typ); });
-    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
-        return false;
-    ziel.Setze(std::move(bild), typ, behalte ? bytes : QByteArray());
-    return true;
+    if (d.bild.isNull() || int64_t{d.bild.width()} * d.bild.height() >= kGroesstePixelzahl)
+        return {};
+    d.bytes = bytes;
+    return d;
 }
 
 }  // namespace bildbox

@@ -6,15 +6,23 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 
 #include "controls/imagebox/c32bppDIB.h"
 
 namespace bildbox {
 
-// `LoadPicture_Stream`: 56 bytes or fewer fail at once and leave the picture as it is; otherwise
-// the picture is emptied and then decoded, away from the window's thread (`imaging::LiesAbseits`).
-// With `behalte` the bytes are kept with the picture. False when nothing was decoded.
-bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte);
+// A picture decoded from a file's bytes, its kind and those bytes; a null image for none.
+struct Dekodiert {
+    QImage bild;
+    int32_t typ = img_None;
+    QByteArray bytes;
+};
+
+// `LoadPicture_Stream`'s decoding: the picture of the bytes by their signature, for a box of the
+// desired size (an icon's image). Decodes, so it runs on a worker, never on the window's thread;
+// it reads nothing but the bytes. A picture the box does not take (too large) comes out null.
+[[nodiscard]] Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch);
 
 }  // namespace bildbox

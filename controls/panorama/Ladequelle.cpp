@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Text.h"
@@ -63,8 +62,7 @@ std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::str
 
 platform::PicturePtr LadeBild(const std::string& pfad)
 {
-    platform::PicturePtr bild;
-    imaging::LiesAbseits([&] { bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{}); });
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
     return bild && bild->Handle() != 0 ? bild : nullptr;
 }
 

@@ -25,8 +25,9 @@ struct Ladequelle {
 
 // Reads a local picture file as a page reads its pictures (`imaging::LadeBildDatei`): every format
 // the program reads (`platform/Bildnamen.h`), PNG and TIFF as well as BMP, GIF, JPEG and icons, a
-// photo upright by its EXIF orientation; nothing is looked for elsewhere. Read away from the
-// window's thread (`imaging::LiesAbseits`); nullptr when nothing reads it.
+// photo upright by its EXIF orientation; nothing is looked for elsewhere. It decodes: called on the
+// picture workers (`imaging::Nebenlesung`), never on the window's thread; nullptr when nothing
+// reads it.
 [[nodiscard]] platform::PicturePtr LadeBild(const std::string& pfad);
 
 // Whether the name is one that is never loaded as a local file (its last three characters, in

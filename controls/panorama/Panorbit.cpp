@@ -23,7 +23,6 @@
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Nebenlesung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
@@ -749,14 +748,19 @@ void Panorbit::AbrufFertig()
     } else if (abruf->error() != QNetworkReply::NoError) {
         ZeigeFehler(fehlerText + abruf->errorString(), QStringLiteral("Fehler "));
     } else {
-        // Decoded away from the window's thread, as every picture.
-        platform::PicturePtr bild;
-        imaging::LiesAbseits([&, daten = abruf->read(kGroessterAbruf)] { bild = steuerung::AlsPicture(QImage::fromData(daten)); });
-        if (!bild)
-            ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),
-                        QStringLiteral("Fehler "));
-        else
-            SetPicture(bild);
+        // Decoded on the picture workers, as every picture (a file asked for later replaces it);
+        // the old picture and view stay until it is in.
+        mDateilesung->Lies(
+            [daten = abruf->read(kGroessterAbruf)] { return steuerung::AlsPicture(QImage::fromData(daten)); },
+            [this, fehlerText](const platform::PicturePtr& bild) {
+                if (!bild)
+                    ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),
+                                QStringLiteral("Fehler "));
+                else
+                    SetPicture(bild);
+                BildGeladen();
+            });
+        return;
     }
     // A failed read keeps the old picture, with the view back at the start values.
     BildGeladen();

@@ -369,7 +369,7 @@ private:
     int32_t mHotspotUnderMouse = 0;
     int32_t mHotspotJumped = 0;
     int mZeiger = 0;
-    imaging::Nebenlesung* mDateilesung;  // the local picture being read
+    imaging::Nebenlesung* mDateilesung;  // the picture being read, of a file or fetched
     QNetworkAccessManager* mNetz = nullptr;
     QPointer<QNetworkReply> mAbruf;
     QPointer<Vollbild> mVollbild;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <QFileInfo>
 
@@ -10,6 +12,7 @@
 #include "controls/panorama/Ansicht.h"
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
+#include "imaging/Nebenlesung.h"
 #include "platform/Ereignisse.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Signalton.h"
@@ -56,7 +59,7 @@ std::optional<int32_t> GanzeZahl(double wert)
 
 QString MitBlank(int64_t zahl) { return zahl >= 0 ? QStringLiteral(" %1").arg(zahl) : QString::number(zahl); }
 
-Seitenlogik::Seitenlogik(Seitenart art) : mArt(art)
+Seitenlogik::Seitenlogik(Seitenart art) : mArt(art), mLesung(std::make_unique<imaging::Nebenlesung>())
 {
     Zeile.resize(IstSeite1() ? 9 : 4);
     for (int32_t k = 0; k < Zeilen(); ++k)
@@ -64,6 +67,8 @@ Seitenlogik::Seitenlogik(Seitenart art) : mArt(art)
     if (IstSeite1())
         VScroll1_Change(1);
 }
+
+Seitenlogik::~Seitenlogik() = default;
 
 QString Seitenlogik::Caption() const
 {
@@ -133,6 +138,8 @@ void Seitenlogik::ErsteFuellung()
     Waehle(CMB_ZoomStartwerte, 1);
     ListsFilled = true;
     Check360 = Wert(QStringLiteral("X360")).toBool();
+    // The control shown now: a picture still read for the one before is not wanted.
+    mLesung->Vergiss();
     mImage1 = Als32Bit(Wert(QStringLiteral("Picture")).value<platform::PicturePtr>());
     ZoomPercent = 1;
     checkZoom(QStringLiteral("Full"));
@@ -295,38 +302,47 @@ void Seitenlogik::Cbo_URLs_Click(int32_t index)
     LadeURL();
 }
 
-bool Seitenlogik::LadeDatei(const QString& pfad)
-{
-    const QString datei = QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (datei.isEmpty() || !QFileInfo(datei).isFile())
-        return false;
-    auto bild = Als32Bit(LadeBild(datei.toStdString()));
-    if (!bild)
-        return false;
-    mImage1 = std::move(bild);
-    return true;
-}
-
 void Seitenlogik::LadeURL()
 {
     if (LadeSperre)
         return;
+    // The name, else once the bare file name in the host program's picture folder; a GIF is never
+    // loaded, nor looked for there.
     const QString s = Cbo_URLs.text;
-    if (!IstGif(s.toStdString()) && !LadeDatei(s)) {
-        // Once per call: the bare file name in the host program's picture folder.
+    std::vector<std::string> kandidaten;
+    if (!IstGif(s.toStdString())) {
+        kandidaten.push_back(QString(s).replace(QLatin1Char('\\'), QLatin1Char('/')).toStdString());
         const qsizetype schnitt = std::max(s.lastIndexOf(QLatin1Char('\\')), s.lastIndexOf(QLatin1Char('/')));
         const QString ersatz
             = Wert(QStringLiteral("AlternativerPfad")).toString() + QStringLiteral("bilder/") + s.mid(schnitt + 1);
         if (!IstGif(ersatz.toStdString()))
-            (void)LadeDatei(ersatz);
+            kandidaten.push_back(QString(ersatz).replace(QLatin1Char('\\'), QLatin1Char('/')).toStdString());
     }
-    ZoomPercent = 1;
-    checkZoom(QStringLiteral("Full"));
-    SetzeText1(MitBlank(ZoomPercent));
-    Label6 = QString::number(Zahl(QStringLiteral("URL_Index")));
-    NeueAnsichtsgroesse();
-    TimerMoveAuto_Timer();
+    // Read on the picture workers; the preview goes on with the picture once it is in, and keeps
+    // the one it had where none of them reads.
+    mLesung->Lies(
+        [kandidaten] {
+            for (const std::string& pfad : kandidaten)
+                if (!pfad.empty() && QFileInfo(QString::fromStdString(pfad)).isFile())
+                    if (platform::HBitmap bild = Als32Bit(LadeBild(pfad)))
+                        return bild;
+            return platform::HBitmap();
+        },
+        [this](platform::HBitmap bild) {
+            if (bild)
+                mImage1 = std::move(bild);
+            ZoomPercent = 1;
+            checkZoom(QStringLiteral("Full"));
+            SetzeText1(MitBlank(ZoomPercent));
+            Label6 = QString::number(Zahl(QStringLiteral("URL_Index")));
+            NeueAnsichtsgroesse();
+            TimerMoveAuto_Timer();
+            if (Zeige)
+                Zeige();
+        });
 }
+
+bool Seitenlogik::Laedt() const { return mLesung->Liest(); }
 
 void Seitenlogik::SetzeBildname(int32_t index, const QString& name)
 {

@@ -16,6 +16,7 @@
 // first control fills the page anew.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QLine>
@@ -26,6 +27,10 @@
 
 #include "controls/host/Eigenschaftsseite.h"
 #include "platform/Bitmap.h"
+
+namespace imaging {
+class Nebenlesung;
+}
 
 namespace panorama {
 
@@ -60,6 +65,7 @@ enum Geste : int32_t { kVerschieben = 0, kGroesser = 1, kKleiner = 2, kAusschnei
 class Seitenlogik : public steuerung::Eigenschaftsseite {
 public:
     explicit Seitenlogik(Seitenart art);
+    ~Seitenlogik() override;
 
     [[nodiscard]] Seitenart Art() const { return mArt; }
     [[nodiscard]] bool IstSeite1() const { return mArt == Seitenart::PropertyPage1; }
@@ -128,7 +134,11 @@ public:
     void Cbo_TimeBild_Click(int32_t index);
     void CMB_ZoomStartwerte_Click(int32_t index);
     void Check360_Click(bool an);
+    // Loads the picture the list shows into the preview: read on the picture workers, it comes in
+    // from the event loop, where the preview takes it and the page shows itself again (`Zeige`).
     void LadeURL();
+    // Whether a picture `LadeURL` asked for is still being read.
+    [[nodiscard]] bool Laedt() const;
     // `PropertyPage1`'s add (`Cmd_Add_Click` on `PropertyPage2`): the path in `Text2` becomes the
     // picture after the last one. False when the table is full (the user is told).
     bool FuegeBildHinzu();
@@ -174,7 +184,6 @@ private:
     void HaengeAn(const QString& name);
     void WaehleCbo_URLs(int32_t index);
     void SetzeBildname(int32_t index, const QString& name);
-    bool LadeDatei(const QString& pfad);
     void Loesche();
     void NeueAnsichtsgroesse();
     void ZoomeAufRechteck(float x, float y);
@@ -184,6 +193,7 @@ private:
 
     Seitenart mArt;
     QPointer<QObject> mGefuellt;  // the control the lists and fields show
+    std::unique_ptr<imaging::Nebenlesung> mLesung;
     platform::HBitmap mPicture1;
     platform::HBitmap mImage1;
 };

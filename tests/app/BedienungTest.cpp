@@ -36,6 +36,8 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTextBrowser>
@@ -71,6 +73,7 @@
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
+#include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
@@ -648,7 +651,7 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
     seite.Menue(QStringLiteral("mnuVieleBilder"))->trigger();
     ziehe(seite.Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
     ASSERT_TRUE(programmlauf::WarteBis(
-        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive(); }));
+        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive() && !seite.FuegtEin(); }));
 }
 
 }  // namespace
@@ -844,7 +847,6 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
         EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
     }
     hauptfenster::frmMDI& haupt = starte(schreibeAlbumUndOptionen("Fotos.apr"));
-    EXPECT_TRUE(seiten::seitenbau().BilderNebenher);
     std::vector<seiten::frmNotePad*> seiten;
     for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())
         if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind))
@@ -1040,6 +1042,72 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
     EXPECT_EQ(nachher.cmbPattern->itemText(0), "All supported picture files");
     EXPECT_EQ(nachher.Menue().SendToEintraege().size(), zieleVorher + 1);
     EXPECT_EQ(nachher.Menue().SendToEintraege().back(), "Zzz Bildbetrachter.desktop");
+}
+
+// The pictures of "Einfügen › viele Bilder" are read beside the window: while the reads are held,
+// the run has begun and no picture is in yet, the window takes a click on its "Datei" menu from
+// the event loop and opens it; the pictures come once the reads go on.
+TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenOeffnetSichDasDateimenue)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    album::Bildwahl auswahl{pfad(""), {}};
+    for (int i = 0; i < 3; ++i) {
+        QImage bild(400, 300, QImage::Format_RGB32);
+        bild.fill(QColor(40 * i, 120, 90));
+        auswahl.dateien.push_back(pfad("foto" + std::to_string(i) + ".jpg"));
+        EXPECT_TRUE(bild.save(QString::fromStdString(auswahl.dateien.back()), "JPG"));
+    }
+    mDialoge->bildauswahlen = {auswahl};
+    QMenu* datei = haupt.Menueleiste(QStringLiteral("mnuFile"));
+    ASSERT_NE(datei, nullptr);
+    {
+        testhilfe::Arbeiterhalt halt;
+        leer->Menue(QStringLiteral("mnuVieleBilder"))->trigger();
+        ziehe(leer->Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
+        // The window's timer hands the queue to the run a moment later.
+        ASSERT_TRUE(programmlauf::WarteBis(
+            [&] { return leer->EinzufuegendeBilder().empty() && !leer->TmrBilderEinfuegen().isActive(); }));
+        QTimer::singleShot(0, &haupt, [&] {
+            QMenuBar* leiste = haupt.menuBar();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());
+        });
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return datei->isVisible(); }));
+        EXPECT_TRUE(leer->FuegtEin());
+        EXPECT_EQ(daten(*leer).Bilder.size(), 1u);  // not one picture in yet
+        datei->close();
+    }
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->FuegtEin(); }));
+    EXPECT_EQ(daten(*leer).Bilder.size(), 4u);
+}
+
+// Play mode asked for while a page still reads its pictures begins once they are in, its effects
+// made from them; meanwhile the window answers and shows the page being edited.
+TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    seiten::Seitenflaeche& f = effekte->Flaeche();
+    {
+        testhilfe::Arbeiterhalt halt;
+        effekte->Menue(QStringLiteral("mnuNeuzeichnen"))->trigger();
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        Runde();
+        EXPECT_TRUE(haupt.Knopf(shell::kKnopfStop)->isEnabled());
+        EXPECT_TRUE(f.Lader().LaedtElemente());
+        EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
+        EXPECT_EQ(f.Controls().Item(QStringLiteral("uscRainFx1")), nullptr);
+    }
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return f.Controls().Item(QStringLiteral("uscRainFx1")) != nullptr; }));
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kWahr);
+    QVariant kopie;
+    ASSERT_FALSE(steuerung::Hole(f.Controls().Item(QStringLiteral("uscRainFx1"))->Object(), QStringLiteral("Picture"), kopie));
+    EXPECT_FALSE(steuerung::AlsQImage(kopie.value<platform::PicturePtr>()).isNull());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)

@@ -372,6 +372,12 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
                                 + "\r[Seite1]\r" + knopf + "\r[Seite1, Seite2]\r" + ordner + "muell.jpg" + unlesbar
                                 + "\r[Seite1]\r" + ordner + "weg.png" + nichtDa + "\r[Seite2]")
         << meldung.text;
+    // The page shows the missing photo's box with its name, so the user sees which one to find.
+    seiten::Seitenflaeche& eins = programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), "Seite1")->Flaeche();
+    EXPECT_EQ(eins.Bildkasten(2), std::optional<QString>(QStringLiteral("fehlt.jpg")));
+    const QImage kasten = eins.PicWorkspace()->grab(eins.Image1(2)->geometry()).toImage();
+    EXPECT_NE(kasten.pixelColor(kasten.width() / 4, kasten.height() / 4), QColor(Qt::black));
+    EXPECT_EQ(eins.Bildkasten(1), std::nullopt);
 
     // A photo of page 2 gone since, the page closed and opened again from the album explorer: that
     // photo alone, the files told before are not told again.

@@ -213,7 +213,7 @@ protected:
         mDialoge->bildauswahlen = {album::BildwahlAus(datei)};
         seite->Menue(QStringLiteral("mnuBild"))->trigger();
         QWidget* flaeche = seite->Flaeche().PicWorkspace();
-        return mitDialog(
+        const std::string dialog = mitDialog(
             [&] {
                 maus(flaeche, QEvent::MouseButtonPress, von, Qt::LeftButton, Qt::LeftButton);
                 if (bis != von)
@@ -225,6 +225,9 @@ protected:
                 bediene(bilddialog);
                 static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
             });
+        // The page reads the picture beside the window and shows it when it is in.
+        EXPECT_TRUE(WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
+        return dialog;
     }
 
     std::string bild(const std::string& name, int breite, int hoehe, QColor farbe = QColor(30, 90, 160))
@@ -911,6 +914,7 @@ TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
     ASSERT_EQ(d.Bilder.size(), 2u);
     EXPECT_EQ(d.Bilder[1].Bilddatei, datei);
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
     QVariant wert;
     ASSERT_FALSE(steuerung::Hole(eins->Flaeche().Image1(1), QStringLiteral("Picture"), wert));
     const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
@@ -1049,10 +1053,15 @@ TEST_P(SeitenbedienungTest, EinImSpielmodusGeoeffnetesAlbumSpieltAufJederSeiteMi
     ASSERT_NE(oeffnen, nullptr);
     oeffnen->trigger();
 
-    // As the command returns, before the event loop ran again.
-    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kWahr);
+    // The pages play together once every picture is in, read beside the window.
     EXPECT_FALSE(haupt.Knopf(shell::kKnopfPlay)->isEnabled());
     EXPECT_TRUE(haupt.Knopf(shell::kKnopfStop)->isEnabled());
+    ASSERT_TRUE(WarteBis([&] {
+        return std::all_of(namen.begin(), namen.end(), [&](const std::string& name) {
+            return seite(name) && seite(name)->Flaeche().Controls().Item(QStringLiteral("uscRainFx1"));
+        });
+    }));
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kWahr);
     naechstes = 0;
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
@@ -1221,7 +1230,9 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
         album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
         const size_t vorher = d.Bilder.size();
         d.Navigation.Rahmen() = rahmen;
-        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}));
+        bool fertig = false;
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&] { fertig = true; }));
+        ASSERT_TRUE(WarteBis([&] { return fertig; }));
         ASSERT_EQ(d.Bilder.size(), vorher + 3);
         const QSize soll[] = {{225, 300}, {450, 300}, {225, 300}};  // inside 500 x 300
         for (size_t i = 0; i < 3; ++i) {

@@ -14,10 +14,14 @@
 #include "controls/host/Ereignisverbindung.h"
 #include "controls/imagebox/BRimage.h"
 #include "controls/imagebox/Bibliothek.h"
+#include "controls/imagebox/Laden.h"
 #include "controls/imagebox/Png.h"
 #include "tests/controls/Bildhilfe.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/Arbeiterhalt.h"
+#include "support/AufArbeiter.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -55,7 +59,10 @@ protected:
         seite.show();  // a shown box lays itself out on every resize
         box->resize(200, 200);
     }
-    bool lade(const QImage& bild) { return box->LoadImage_FromArray(png(bild)); }
+    // A load's picture decoded on the workers, waited for: whether the box shows a picture then.
+    static bool warte(BRimage& b) { return testhilfe::WarteBis([&] { return !b.Liest(); }) && !b.Bild().Leer(); }
+    bool ladeBytes(const QByteArray& bytes) { return box->LoadImage_FromArray(bytes) && warte(*box); }
+    bool lade(const QImage& bild) { return ladeBytes(png(bild)); }
 
     QApplication& anwendung = testhilfe::Anwendung();  // before any widget
     QWidget seite;
@@ -318,7 +325,7 @@ TEST_F(BRimageTest, TreffertestLaesstKlicksDurchfallen)
         bag.WriteProperty("HitTest", stil);
         box->readProperties(bag);
         box->SetAutoRedraw(true);
-        ASSERT_TRUE(box->LoadImage_FromArray(png(Flaeche(100, 100, 0x123456, true))));
+        ASSERT_TRUE(lade(Flaeche(100, 100, 0x123456, true)));
         EXPECT_TRUE(box->HitTest(20, 50));
         EXPECT_FALSE(box->HitTest(80, 50)) << "the transparent half";
         EXPECT_EQ(seite.childAt(80, 50), &darunter) << "the click reaches what lies beneath";
@@ -367,7 +374,7 @@ TEST_F(BRimageTest, LadenBehaeltEinstellungenUndBytes)
     box->SetKeepOriginalFormat(true);
     box->SetMirror(1);
     const QByteArray datei = png(bild);
-    ASSERT_TRUE(box->LoadImage_FromArray(datei));
+    ASSERT_TRUE(ladeBytes(datei));
     EXPECT_EQ(box->Bild().GetPixel(0, 0), 0xEFCDABu) << "a new picture is mirrored to the setting";
     QByteArray bytes;
     qint32 scan = 0;
@@ -380,7 +387,7 @@ TEST_F(BRimageTest, LadenBehaeltEinstellungenUndBytes)
     EXPECT_FALSE(box->Bild().Leer());
     QByteArray kaputt = datei;
     kaputt.truncate(datei.size() - 20);
-    EXPECT_FALSE(box->LoadImage_FromArray(kaputt));
+    EXPECT_FALSE(ladeBytes(kaputt));
     EXPECT_TRUE(box->Bild().Leer());
     EXPECT_FALSE(box->GetImageBytes(bytes, scan)) << "no picture, no bytes";
 }
@@ -395,7 +402,7 @@ TEST_F(BRimageTest, RiesigeUndLeereBilderWerdenAbgewiesen)
             kopf[16 + i] = static_cast<char>(kante >> (24 - 8 * i));
             kopf[20 + i] = static_cast<char>(kante >> (24 - 8 * i));
         }
-        EXPECT_FALSE(box->LoadImage_FromArray(kopf));
+        EXPECT_FALSE(ladeBytes(kopf));
     }
 }
 
@@ -424,8 +431,11 @@ TEST_F(BRimageTest, JpegDurchDenEinenDecoder)
     QBuffer puffer(&jpeg);
     puffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(Flaeche(64, 48, 0x336699).save(&puffer, "JPEG"));
-    EXPECT_TRUE(box->LoadImage_FromArray(jpeg));
-    EXPECT_FALSE(box->LoadImage_FromArray(jpeg.left(jpeg.size() - 40)));
+    const auto lies = [](const QByteArray& bytes) {
+        return testhilfe::AufArbeiter([&] { return bildbox::DekodiereBytes(bytes, {}); });
+    };
+    EXPECT_FALSE(lies(jpeg).bild.isNull());
+    EXPECT_TRUE(lies(jpeg.left(jpeg.size() - 40)).bild.isNull());
 }
 
 TEST_F(BRimageTest, MaskeAusEckeUndAlphaSchaltetSieAb)
@@ -517,6 +527,7 @@ TEST_F(BRimageTest, PictureMachtDurchsichtigesSchwarz)
     ASSERT_TRUE(zweite.LoadImage_FromStdPicture(p));
     const QImage geladen = zweite.Bild().Bild();
     ASSERT_TRUE(zweite.LoadImage_FromOrignalBytes());
+    ASSERT_TRUE(warte(zweite));
     EXPECT_EQ(zweite.Bild().Bild(), geladen) << "kept bytes of a picture object reload the same pixels";
 }
 
@@ -585,13 +596,45 @@ TEST_F(BRimageTest, GifIcoUndBmpWerdenGelesen)
         QBuffer puffer(&bytes);
         puffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(Flaeche(32, 32, 0x11AA22).save(&puffer, format));
-        ASSERT_TRUE(box->LoadImage_FromArray(bytes));
+        ASSERT_TRUE(ladeBytes(bytes));
         EXPECT_EQ(box->Bild().GetPixel(3, 3), 0x22AA11u);
     }
     QByteArray unbekannt(100, 'x');
-    EXPECT_FALSE(box->LoadImage_FromArray(unbekannt));
-    EXPECT_FALSE(box->LoadImage_FromFile("/gibt/es/nicht.png"));
+    EXPECT_FALSE(ladeBytes(unbekannt));
+    EXPECT_FALSE(box->LoadImage_FromFile("/gibt/es/nicht.png") && warte(*box));
     EXPECT_FALSE(box->LoadImage_FromOrignalBytes()) << "no kept bytes";
+}
+
+// A picture is decoded beside the window: with the picture workers held, the load returns at once
+// and the box shows nothing until its picture comes in; a picture set meanwhile is not replaced by
+// the load it took the place of.
+TEST_F(BRimageTest, LadenDekodiertNebenDemFenster)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("bild.png");
+    {
+        std::ofstream aus(datei.toStdString(), std::ios::binary);
+        const QByteArray bytes = png(Flaeche(32, 32, 0x11AA22));
+        aus.write(bytes.constData(), bytes.size());
+    }
+    {
+        testhilfe::Arbeiterhalt halt;
+        ASSERT_TRUE(box->LoadImage_FromFile(datei));
+        EXPECT_TRUE(box->Liest());
+        EXPECT_TRUE(box->Bild().Leer());
+    }
+    ASSERT_TRUE(warte(*box));
+    EXPECT_EQ(box->Bild().GetPixel(3, 3), 0x22AA11u);
+
+    const platform::PicturePtr gesetzt = steuerung::AlsPicture(Flaeche(8, 8, 0x0000FF));
+    {
+        testhilfe::Arbeiterhalt halt;
+        ASSERT_TRUE(box->LoadImage_FromFile(datei));
+        ASSERT_TRUE(box->LoadImage_FromStdPicture(gesetzt));
+    }
+    EXPECT_FALSE(box->Liest());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->Bild().Width(), 8);
 }
 
 TEST_F(BRimageTest, RegistrierungUnterDerProgId)

@@ -20,12 +20,20 @@
 #include "platform/Signalton.h"
 #include "tests/ui/QtAnwendung.h"
 #include "support/Testordner.h"
+#include "support/Arbeiterhalt.h"
+#include "support/WarteBis.h"
 
 namespace {
 
 using panorama::Panorbit;
 using panorama::Seitenart;
 using panorama::Seitenlogik;
+
+// The picture a page asked for, read on the picture workers, is in.
+void geladen(const Seitenlogik& s)
+{
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return !s.Laedt(); })) << "the preview's picture never came";
+}
 
 // ---- the host contract --------------------------------------------------------------------------
 
@@ -141,6 +149,7 @@ TEST_F(SeitenTest, EveryPictureHasTheEntryOfItsNumberUnnamedOnesIncluded)
     tabelle(p, {a, "/b.bmp", "", d});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
 
     const QStringList erwartet{a, "/b.bmp", "", d};
     EXPECT_EQ(s->Cbo_URLs.eintraege, erwartet);
@@ -155,6 +164,7 @@ TEST_F(SeitenTest, EveryPictureHasTheEntryOfItsNumberUnnamedOnesIncluded)
     // Choosing the entry after the unnamed one makes that very picture current, and a link list
     // writes the number of the picture it shows.
     s->Cbo_URLs_Click(3);
+    geladen(*s);
     EXPECT_EQ(p.URL_Index(), 3);
     EXPECT_EQ(p.PictureFromURL(), d);
     EXPECT_EQ(s->Label6, "3");
@@ -173,13 +183,16 @@ TEST_F(SeitenTest, AnotherFirstControlFillsThePageAnew)
     tabelle(zweite, {"/b1.bmp"});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p, &zweite});
+    geladen(*s);
     EXPECT_EQ(s->Cbo_URLs.eintraege, (QStringList{"/a1.bmp", "/a2.bmp"})) << "only the first control is shown";
 
     s->SetzeTxt_Timebild("777");
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     EXPECT_EQ(s->Txt_Timebild, "777") << "the same control again refills nothing";
 
     s->SetzeSelectedControls({&zweite, &p});
+    geladen(*s);
     EXPECT_EQ(s->Cbo_URLs.eintraege, QStringList{"/b1.bmp"});
     EXPECT_EQ(s->Zeile[8].Cbo_Hotspot.eintraege, QStringList{"/b1.bmp"});
     EXPECT_EQ(s->CMB_ZoomStartwerte.eintraege.size(), 6);
@@ -189,6 +202,7 @@ TEST_F(SeitenTest, AnotherFirstControlFillsThePageAnew)
     EXPECT_EQ(p.Next_Time(), 777);
 
     s->SetzeSelectedControls({});
+    geladen(*s);
     EXPECT_TRUE(s->Cbo_URLs.eintraege.isEmpty());
     s->SetzeTxt_Timebild("5");  // no control: nothing to write, nothing breaks
     EXPECT_EQ(s->LetzterFehler()->number, steuerung::kFehlerObjektFehlt);
@@ -200,6 +214,7 @@ TEST_F(SeitenTest, ZoomFieldWordsNumbersAndLimits)
     tabelle(p, {bild("breit.bmp", 800, 200)});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     ASSERT_EQ(s->ZoomMin, 27);
     ASSERT_EQ(s->ZoomFull, 50);
     ASSERT_EQ(s->ZoomMax, 10000);
@@ -238,6 +253,7 @@ TEST_F(SeitenTest, EveryFieldWritesItsPropertyAtOnce)
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot3_URLName"), "-1"));
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     EXPECT_EQ(s->Txt_Timebild, " 1500");
     EXPECT_TRUE(s->Check360);
     EXPECT_EQ(s->Zeile[2].Cbo_Hotspot.index, -1);
@@ -270,6 +286,7 @@ TEST_F(SeitenTest, FieldFillKeepsSelectionsItCannotMake)
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot3_URLName"), "1"));
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     ASSERT_EQ(s->Zeile[2].Cbo_Hotspot.index, 1);
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot3_URLName"), "7"));  // beyond the list
     s->ZeigeEigenschaften();
@@ -282,10 +299,12 @@ TEST_F(SeitenTest, AnEmptyStartZoomBecomesFullOnlyOnTheFirstPage)
     tabelle(p, {"/a.bmp"});
     auto s2 = seite(Seitenart::PropertyPage2);
     s2->SetzeSelectedControls({&p});
+    geladen(*s2);
     EXPECT_EQ(s2->CMB_ZoomStartwerte.text, "");
     EXPECT_EQ(p.Zoom_Startwert(), "");
     auto s1 = seite(Seitenart::PropertyPage1);
     s1->SetzeSelectedControls({&p});
+    geladen(*s1);
     EXPECT_EQ(s1->CMB_ZoomStartwerte.text, "Full");
     EXPECT_EQ(p.Zoom_Startwert(), "Full");
     ASSERT_FALSE(steuerung::Setze(&p, QString("Zoom_Startwert"), "Min"));
@@ -298,8 +317,11 @@ TEST_F(SeitenTest, AddingGoesAfterTheLastPictureUpToTheTableLimit)
     tabelle(p, {"/p0.bmp", "", "/p2.bmp", "/p3.bmp", "/p4.bmp"});
     auto s = seite(Seitenart::PropertyPage2);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     s->Cbo_URLs_Click(4);
+    geladen(*s);
     s->Cbo_URLs_OLEDragDrop({"/x5.bmp", "/x6.bmp", "/x7.bmp"});
+    geladen(*s);
     EXPECT_EQ(p.URL_Count(), 7);
     EXPECT_EQ(p.URL_Index(), 7);
     EXPECT_EQ(s->Cbo_URLs.index, 7);
@@ -310,23 +332,30 @@ TEST_F(SeitenTest, AddingGoesAfterTheLastPictureUpToTheTableLimit)
 
     s->SetzeText2("   ");
     s->Cmd_Add_Click();
+    geladen(*s);
     EXPECT_EQ(p.URL_Count(), 7) << "blanks only add nothing";
     s->SetzeText2(" /mit blank.bmp");
     s->Cmd_Add_Click();
+    geladen(*s);
     EXPECT_EQ(p.Liste().URLs[8].Name, " /mit blank.bmp");
     EXPECT_EQ(s->Text2, " /mit blank.bmp") << "Text2 keeps its text";
 
     s->Text2_OLEDragDrop({"/nur/hier.bmp", "/nicht.bmp"});
+    geladen(*s);
     EXPECT_EQ(s->Text2, "/nur/hier.bmp");
     EXPECT_EQ(p.URL_Count(), 8) << "a drop on Text2 adds nothing";
     s->Cbo_URLs_OLEDragDrop({});
+    geladen(*s);
     EXPECT_EQ(p.URL_Count(), 8) << "a drop without files is ignored";
 
     // Up to picture 200; the next one is refused with a message, and the rest of a drop with it.
     ASSERT_FALSE(steuerung::Setze(&p, QString("URL_Count"), 199));
     s->SetzeSelectedControls({});
+    geladen(*s);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     s->Cbo_URLs_OLEDragDrop({"/200.bmp", "/201.bmp", "/202.bmp"});
+    geladen(*s);
     EXPECT_EQ(p.URL_Count(), 200);
     EXPECT_EQ(p.Liste().URLs[200].Name, "/200.bmp");
     EXPECT_EQ(s->Cbo_URLs.eintraege.size(), 201);
@@ -334,6 +363,7 @@ TEST_F(SeitenTest, AddingGoesAfterTheLastPictureUpToTheTableLimit)
     EXPECT_EQ(meldungen[0], "Panorama|Die Bildliste ist voll: ein Panorama hat höchstens 201 Bilder.");
     s->SetzeEnglisch(true);
     s->Cmd_Add_Click();
+    geladen(*s);
     EXPECT_EQ(meldungen.last(), "Panorama|The picture list is full: a panorama holds 201 pictures at most.");
 }
 
@@ -341,8 +371,10 @@ TEST_F(SeitenTest, ANewControlsEmptyFirstPictureTakesTheFirstPath)
 {
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     EXPECT_EQ(s->Cbo_URLs.eintraege, QStringList{""});
     s->Cbo_URLs_OLEDragDrop({"/erstes.bmp", "/zweites.bmp"});
+    geladen(*s);
     EXPECT_EQ(p.URL_Count(), 1);
     EXPECT_EQ(p.Liste().URLs[0].Name, "/erstes.bmp");
     EXPECT_EQ(p.Liste().URLs[1].Name, "/zweites.bmp");
@@ -357,24 +389,54 @@ TEST_F(SeitenTest, LoadingThePreviewSkipsGifsAndTriesTheProgramsPictureFolder)
     ASSERT_FALSE(steuerung::Setze(&p, QString("AlternativerPfad"), ordner.path() + "/"));
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     EXPECT_EQ(s->BildBreite(), 300);
 
     s->Cbo_URLs_Click(1);
+    geladen(*s);
     EXPECT_EQ(s->BildBreite(), 120) << "the bare name in the picture folder";
     EXPECT_EQ(s->Cbo_URLs.text, "D:\\Fotos\\tal.bmp") << "the list keeps the path chosen";
     EXPECT_EQ(p.PictureFromURL(), "D:\\Fotos\\tal.bmp");
 
     s->Cbo_URLs_Click(0);
+    geladen(*s);
     s->Cbo_URLs_Click(2);
+    geladen(*s);
     EXPECT_EQ(s->BildBreite(), 300) << "a GIF keeps the previous picture";
     EXPECT_EQ(s->Label6, "2");
     EXPECT_EQ(s->ZoomPercent, 100) << "the zoom is that of the picture kept (the other one's would be 167)";
 
     s->Cbo_URLs_Click(3);
+    geladen(*s);
     EXPECT_EQ(s->BildBreite(), 120) << "an address is looked for in the picture folder too";
     s->Cbo_URLs_Click(4);
+    geladen(*s);
     EXPECT_EQ(s->BildBreite(), 120) << "nothing found: the preview keeps what it had";
     EXPECT_EQ(s->Label6, "4");
+}
+
+// The preview's picture is read beside the window: with the picture workers held, the choice
+// returns, the page shows itself with the picture it had, and takes the chosen one once it is in.
+TEST_F(SeitenTest, ThePreviewGoesOnWhenItsPictureIsIn)
+{
+    tabelle(p, {bild("a.bmp", 300, 100), bild("b.bmp", 120, 60)});
+    auto s = seite(Seitenart::PropertyPage1);
+    int gezeigt = 0;
+    s->Zeige = [&] { ++gezeigt; };
+    s->SetzeSelectedControls({&p});
+    geladen(*s);
+    ASSERT_EQ(s->BildBreite(), 300);
+    gezeigt = 0;
+    {
+        testhilfe::Arbeiterhalt halt;
+        s->Cbo_URLs_Click(1);
+        EXPECT_TRUE(s->Laedt());
+        EXPECT_EQ(s->BildBreite(), 300);
+        EXPECT_EQ(p.URL_Index(), 1) << "the choice reached the control at once";
+    }
+    geladen(*s);
+    EXPECT_EQ(s->BildBreite(), 120);
+    EXPECT_EQ(gezeigt, 1) << "the page shows itself again with the new picture";
 }
 
 // Preview 200 × 100, picture 500 × 250: both fits 40, so min 42 and full 40.
@@ -383,6 +445,7 @@ TEST_F(SeitenTest, ZoomButtonsDifferBetweenThePages)
     tabelle(p, {bild("b.bmp", 500, 250)});
     auto s2 = seite(Seitenart::PropertyPage2);
     s2->SetzeSelectedControls({&p});
+    geladen(*s2);
     ASSERT_EQ(s2->ZoomFull, 40);
     s2->SetzeText1("100");
     s2->Cmd_Full_Click();
@@ -391,6 +454,7 @@ TEST_F(SeitenTest, ZoomButtonsDifferBetweenThePages)
 
     auto s1 = seite(Seitenart::PropertyPage1);
     s1->SetzeSelectedControls({&p});
+    geladen(*s1);
     s1->SetzeText1("100");
     s1->ViewX = 20;
     s1->Cmd_Full_Click();
@@ -407,6 +471,7 @@ TEST_F(SeitenTest, ButtonsForTheControl)
     tabelle(p, {bild("b.bmp", 800, 400)});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     s->SetzeText1("200");
     s->PanSpeedX = 30;
     s->PanSpeedY = 12;
@@ -432,6 +497,7 @@ TEST_F(SeitenTest, ButtonsForTheControl)
     EXPECT_EQ(meldungen.size(), 1) << "a failed export is told, not swallowed";
 
     s->CmdSucheDatei_Click();
+    geladen(*s);
     EXPECT_EQ(meldungen.last(), "|Bitte benutzen Sie den Explorer zum Auswählen der Bilder\rZiehen Sie diese dann mit der "
                                 "Maus in die Combo-Box!");
 }
@@ -472,6 +538,7 @@ TEST_F(SeitenTest, HeldZoomStepsAndTheViewBounds)
     tabelle(p, {bild("b.bmp", 1000, 500)});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     for (auto [knopf, geste, folge] : {std::tuple{int16_t{1}, panorama::kGroesser, std::vector<int>{103, 107, 111, 115}},
                                        std::tuple{int16_t{1}, panorama::kKleiner, std::vector<int>{97, 94, 91, 88}}}) {
         s->MouseButton = 0;
@@ -502,6 +569,7 @@ TEST_F(SeitenTest, HeldZoomStepsAndTheViewBounds)
     EXPECT_EQ(s->ViewX, 800);
     auto s2 = seite(Seitenart::PropertyPage2);
     s2->SetzeSelectedControls({&p});
+    geladen(*s2);
     s2->SetzeText1("100");
     s2->ViewX = 790;
     s2->PanSpeedX = 20;
@@ -530,6 +598,7 @@ TEST_F(SeitenTest, HotspotFramesAreClampedOnlyAtTheSides)
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot2_Y2"), 40));
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     ASSERT_EQ(s->ZoomPercent, 100);
     const uint32_t vorher = pixel(*s, 30, 30);
     s->MachGrau(2);
@@ -555,6 +624,7 @@ TEST_F(SeitenTest, DrawingAHotspotWithTheMouse)
     tabelle(p, {bild("b.bmp", 400, 200)});
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     ASSERT_EQ(s->ZoomPercent, 50);  // the preview shows the whole picture at half size
     s->HotspotX_Click(2);
     s->Picture1_MouseDown(2, 0, 20.4f, 10.6f);
@@ -575,6 +645,7 @@ TEST_F(SeitenTest, DrawingAHotspotWithTheMouse)
     // The second page: right without a key defines, right with a key zooms.
     auto s2 = seite(Seitenart::PropertyPage2);
     s2->SetzeSelectedControls({&p});
+    geladen(*s2);
     s2->HotspotX_Click(0);
     s2->Picture1_MouseDown(2, 0, 50.f, 50.f);
     s2->Picture1_MouseMove(2, 0, 70.f, 60.f);
@@ -599,6 +670,7 @@ TEST_F(SeitenTest, ZoomRectangleEitherWayGivesTheSameView)
     auto rueckwaerts = seite(Seitenart::PropertyPage1);
     for (auto* s : {vorwaerts.get(), rueckwaerts.get()}) {
         s->SetzeSelectedControls({&p});
+        geladen(*s);
         s->OptLeftMouse = panorama::kAusschneiden;
     }
     vorwaerts->Picture1_MouseDown(1, 0, 40.f, 20.f);
@@ -614,6 +686,7 @@ TEST_F(SeitenTest, ZoomRectangleEitherWayGivesTheSameView)
 
     auto punkt = seite(Seitenart::PropertyPage1);
     punkt->SetzeSelectedControls({&p});
+    geladen(*punkt);
     punkt->OptRightMouse = panorama::kAusschneiden;
     punkt->Picture1_MouseDown(2, 0, 30.f, 30.f);
     punkt->Picture1_MouseUp(2, 0, 30.f, 30.f);
@@ -634,6 +707,7 @@ TEST_F(SeitenTest, HoverShowsTheHotspotAndAClickFollowsItsLink)
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot8_URLName"), "-1"));
     auto s = seite(Seitenart::PropertyPage1);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     ASSERT_EQ(s->ZoomPercent, 100);
 
     s->Picture1_MouseMove(0, 0, 5.f, 50.f);
@@ -661,12 +735,14 @@ TEST_F(SeitenTest, HoverShowsTheHotspotAndAClickFollowsItsLink)
 
     s->Picture1_MouseMove(0, 0, 150.f, 50.f);
     s->Picture1_MouseDown(1, 0, 150.f, 50.f);
+    geladen(*s);
     EXPECT_EQ(p.URL_Index(), 1);
     EXPECT_EQ(s->Cbo_URLs.index, 1);
     EXPECT_EQ(s->BildBreite(), 100) << "the target picture is in the preview";
 
     // A target beyond the list is not followed.
     s->Cbo_URLs_Click(0);
+    geladen(*s);
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot9_URLName"), "150"));
     s->Picture1_MouseMove(0, 0, 80.f, 50.f);
     s->Picture1_MouseMove(0, 0, 150.f, 50.f);
@@ -683,6 +759,7 @@ TEST_F(SeitenTest, SecondPageHoverAndLinkListBeep)
     ASSERT_FALSE(steuerung::Setze(&p, QString("Hotspot1_Y2"), 50));
     auto s = seite(Seitenart::PropertyPage2);
     s->SetzeSelectedControls({&p});
+    geladen(*s);
     s->Picture1_MouseMove(0, 0, 5.f, 5.f);
     EXPECT_EQ(s->Zeiger, panorama::kZeigerFrage) << "no side margin on the second page";
     EXPECT_EQ(s->HotspotUnderMouse, 1);
@@ -714,6 +791,7 @@ TEST_F(SeitenTest, TheWindowShowsThePageAndHandsEditsOn)
     panorama::PropertyPage fenster(Seitenart::PropertyPage1);
     fenster.Logik().Meldung = [this](const QString& text, const QString&) { meldungen.append(text); };
     fenster.Logik().SetzeSelectedControls({&p});
+    geladen(fenster.Logik());
     EXPECT_EQ(fenster.windowTitle(), "PropertyPage1");
     ASSERT_EQ(fenster.Cbo_URLs.count(), 2);
     EXPECT_EQ(fenster.Cbo_URLs.itemText(1), "(ohne Namen)");

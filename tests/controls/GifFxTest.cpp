@@ -1,6 +1,9 @@
 // The animated GIF control and its decoder: the contract table, frame timing, composition by
 // disposal method, frames clipped to the logical screen, play and stop, the bag, and damaged files.
+#include <condition_variable>
 #include <fstream>
+#include <memory>
+#include <mutex>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/animgif/Bibliothek.h"
+#include "controls/animgif/GifAbspieler.h"
 #include "platform/GifDatei.h"
 #include "controls/animgif/uscGifFx.h"
 #include "controls/host/Eigenschaftsbeutel.h"
@@ -17,6 +21,7 @@
 #include "tests/ui/QtAnwendung.h"
 #include "support/AufArbeiter.h"
 #include "support/Testordner.h"
+#include "support/Wartefrist.h"
 #include "support/WarteBis.h"
 
 namespace giffxtest {
@@ -256,6 +261,44 @@ TEST_F(GifFxTest, EinZuGrosserBildschirmBleibtLeer)
     EXPECT_TRUE(ctl->Pic1().isNull());
     lade(datei(testhilfe::SchreibeGif(4096, 4095, {{0, 0, 1, 1, {1}, 5, 1, -1}})));
     EXPECT_EQ(ctl->orgWidth(), 4096);
+}
+
+// A control that goes (play mode ends) never waits for its player's thread: with the thread held
+// before it reads its file, the control goes at once; let go, the thread ends by itself.
+TEST_F(GifFxTest, DasEndeWartetNichtAufDenAbspieler)
+{
+    struct Riegel {
+        std::mutex sperre;
+        std::condition_variable geaendert;
+        bool drin = false, los = false, raus = false;
+    };
+    const auto riegel = std::make_shared<Riegel>();
+    gifbild::GifAbspieler::SetzeLesehaken([riegel](const std::string&) {
+        std::unique_lock sperre(riegel->sperre);
+        riegel->drin = true;
+        riegel->geaendert.notify_all();
+        riegel->geaendert.wait_for(sperre, testhilfe::kWartefrist, [&] { return riegel->los; });
+        riegel->raus = true;
+        riegel->geaendert.notify_all();
+    });
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    {
+        std::unique_lock sperre(riegel->sperre);
+        ASSERT_TRUE(riegel->geaendert.wait_for(sperre, testhilfe::kWartefrist, [&] { return riegel->drin; }));
+    }
+    delete ctl;
+    ctl = nullptr;
+    {
+        const std::lock_guard sperre(riegel->sperre);
+        EXPECT_FALSE(riegel->raus) << "the control waited for its player's thread";
+        riegel->los = true;
+        riegel->geaendert.notify_all();
+    }
+    std::unique_lock sperre(riegel->sperre);
+    EXPECT_TRUE(riegel->geaendert.wait_for(sperre, testhilfe::kWartefrist, [&] { return riegel->raus; }));
+    sperre.unlock();
+    gifbild::GifAbspieler::SetzeLesehaken({});
+    QCoreApplication::processEvents();  // a notice posted to the control gone is dropped
 }
 
 TEST(GifDatei, GrenzenVorDemSpeicher)

@@ -7,10 +7,13 @@
 #include <tuple>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -265,6 +268,46 @@ TEST_F(PanorbitTest, EinUeberholtesBildKommtNichtMehr)
     EXPECT_TRUE(testhilfe::WarteBis([&] { return durch; }));
     platform::SetzeFaeden(0);
     EXPECT_EQ(p.Sicht().PW(), vorher);
+}
+
+// A picture fetched from an address is decoded on the picture workers: with them held, the fetch
+// ends and the control goes on with the picture it had (the mouse going to the host meanwhile, as
+// while a file is read); the fetched one comes once they are let go.
+TEST_F(PanorbitTest, EinAbgerufenesBildWirdNebenDemFensterGelesen)
+{
+    gestartet();
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImage(bildDatei("abruf.png", 300, 100)).save(&puffer, "PNG"));
+    }
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s, &png] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: "
+                     + QByteArray::number(png.size()) + "\r\n\r\n" + png);
+            s->disconnectFromHost();
+        });
+    });
+    const int vorher = p.Sicht().PW();
+    ASSERT_NE(vorher, 300);
+    {
+        testhilfe::Arbeiterhalt halt;
+        setze(p, "PictureFromURL", QStringLiteral("http://127.0.0.1:%1/abruf.png").arg(server.serverPort()));
+        p.tmrPicread_Timer();
+        QSignalSpy bewegt(&p, &Panorbit::MouseMove);
+        ASSERT_TRUE(testhilfe::WarteBis([&] {
+            p.UserControl_MouseMove(1, 0, 50, 10);
+            return !bewegt.isEmpty();
+        }));
+        EXPECT_EQ(p.Sicht().PW(), vorher);
+    }
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return p.Sicht().PW() == 300; }));
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)

@@ -40,6 +40,7 @@ protected:
         EXPECT_TRUE(mFlaeche->LadeImage1(n));
         album::Flag flag = album::kFalsch;
         EXPECT_TRUE(AktiviereBild(1, n, flag));
+        EXPECT_TRUE(seitenbilderDa());
         return mFlaeche->Image1(n);
     }
 };
@@ -157,6 +158,51 @@ TEST_F(Aktivierung, RahmenBreiterAlsDasBildLaesstEinPixel)
     ASSERT_EQ(bild.size(), QSize(20, 20));
     EXPECT_EQ(bild.pixelColor(9, 9), QColor(Qt::blue));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A photo that is missing shows the element's box over the page, with the file's name in it, on
+// every way: loaded whole, reduced and framed. Nothing of it is black.
+TEST_F(Aktivierung, EinFehlendesFotoZeigtSeinenKastenMitDemNamen)
+{
+    seite().Hintergrundfarbe = 0xC0E0F0;
+    struct Fall {
+        const char* name;
+        bool verkleinert;
+        const char* rahmen;
+    };
+    int32_t n = 0;
+    for (const Fall f : {Fall{"ganz", false, ""}, Fall{"verkleinert", true, ""}, Fall{"gerahmt", false, "10,50,50,255,None,1,"}}) {
+        SCOPED_TRACE(f.name);
+        album::kern().AlbumDaten.LadenVerkleinert = f.verkleinert ? album::kWahr : album::kFalsch;
+        album::tBildElement b = BildElement(pfad("Urlaub 2019.jpg"), 10, static_cast<int16_t>(10 + 130 * n), 240, 120);
+        b.RahmenTag() = f.rahmen;
+        seite().Bilder.push_back(b);
+        mFlaeche->NeuZeichnen();
+        ASSERT_TRUE(seitenbilderDa());
+        ++n;
+        EXPECT_EQ(mFlaeche->Bildkasten(n), std::optional<QString>(QStringLiteral("Urlaub 2019.jpg")));
+        QWidget* box = mFlaeche->Image1(n);
+        ASSERT_NE(box, nullptr);
+        const QImage bild = mFlaeche->PicWorkspace()->grab(box->geometry()).toImage();
+        int schwarz = 0, seitenfarbe = 0, schrift = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                schwarz += c.lightness() < 20;
+                seitenfarbe += c == QColor(0xF0, 0xE0, 0xC0);
+                // The name's letters, on their light ground in the middle.
+                schrift += c.lightness() < 100 && std::abs(y - bild.height() / 2) < 8;
+            }
+        const int alle = bild.width() * bild.height();
+        EXPECT_LT(schwarz, alle / 20);
+        EXPECT_GT(seitenfarbe, alle / 2);  // the page shows around the name
+        EXPECT_GT(schrift, 20);
+    }
+    // Once the file is there, the picture takes the box's place.
+    (void)bilddatei("Urlaub 2019.jpg", 240, 120, Qt::blue);
+    mFlaeche->NeuZeichnen();
+    ASSERT_TRUE(seitenbilderDa());
+    EXPECT_EQ(mFlaeche->Bildkasten(1), std::nullopt);
 }
 
 TEST_F(Aktivierung, KeineAnkerWaehrendEinBildwerkzeugBereitSteht)

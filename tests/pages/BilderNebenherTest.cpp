@@ -22,8 +22,10 @@
 #include "pages/Seitenbau.h"
 #include "pages/Spielmodus.h"
 #include "platform/Baender.h"
-#include "platform/Ereignisse.h"
 #include "Seitenfixture.h"
+#include "tests/controls/GifSchreiber.h"
+#include "support/Arbeiterhalt.h"
+#include "support/WarteBis.h"
 
 using namespace seiten;
 using testhilfe::BildElement;
@@ -99,7 +101,6 @@ protected:
         album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
         seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
         seite().Reihenfolge.push_back({1, "bild"});
-        seitenbau().BilderNebenher = true;
     }
 
     // The snowy page stands ready to play: nothing is loading, its pictures are in and the snow
@@ -152,7 +153,14 @@ protected:
                 bild.setPixel(x, y, qRgba(40 + 180 * x / breite, 200 - 150 * y / hoehe, 90, deckung));
             }
         const std::string datei = pfad(name);
-        if (name.ends_with(".tif")) {
+        if (name.ends_with(".gif")) {
+            // A plain four-colour picture: the gradient does not matter here.
+            testhilfe::GifTestFrame frame{0, 0, breite, hoehe, {}};
+            for (int i = 0; i < breite * hoehe; ++i)
+                frame.indizes.push_back(static_cast<unsigned char>(1 + i % 3));
+            const QByteArray bytes = testhilfe::SchreibeGif(breite, hoehe, {frame});
+            std::ofstream(datei, std::ios::binary).write(bytes.constData(), bytes.size());
+        } else if (name.ends_with(".tif")) {
             imaging::cDIBSection dib;
             EXPECT_TRUE(dib.Create(breite, hoehe));
             // Blue, green, red, bottom-up.
@@ -201,22 +209,18 @@ protected:
         bilder.push_back(proportional);
     }
 
-    // Rebuilds the page; true when an event queued before the rebuild ran during it while the
-    // first picture's box was still empty and its read still going: the window answered before
-    // the pictures were in.
+    // Rebuilds the page with the picture workers held: the rebuild returns, and the event loop
+    // runs, while the first picture's box is still empty and its read still going.
     bool antwortetWaehrendDesLesens()
     {
-        bool lief = false;
-        bool bildFehlte = false;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                lief = true;
-                bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
-            },
-            Qt::QueuedConnection);
+        testhilfe::Arbeiterhalt halt;
         mFlaeche->NeuZeichnen();
-        return lief && bildFehlte;
+        bool lief = false;
+        QMetaObject::invokeMethod(qApp, [&] { lief = true; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        const bool bildFehlt = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
+        halt.Loslassen();
+        return lief && bildFehlt;
     }
 
     void warte()
@@ -233,9 +237,8 @@ protected:
         size_t meldungen = 0;
     };
 
-    Stand baue(bool nebenher, int neubauten = 1)
+    Stand baue(int neubauten = 1)
     {
-        seitenbau().BilderNebenher = nebenher;
         const album::tSeite vorher = seite();
         const size_t meldungen = mMeldungen->gezeigt.size();
         for (int i = 0; i < neubauten; ++i)
@@ -248,7 +251,9 @@ protected:
     }
 };
 
-TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
+// However many workers read the pictures, and however the reads of a rebuild and of the one
+// after it (which forgets them) cross, the page comes out the same.
+TEST_F(BilderNebenher, JedeFadenzahlZeigtDieselbeSeite)
 {
   for (const bool formate : {false, true}) {
     SCOPED_TRACE(formate ? "formats read whole" : "photos");
@@ -256,13 +261,13 @@ TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
     formate ? fuelleSeiteMitFormaten() : fuelleSeite();
     for (const bool verkleinert : {true, false}) {
         album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
-        // A rebuild while the pictures of the first are still read forgets them.
         for (const int neubauten : {1, 2}) {
-            const Stand soll = baue(false, neubauten);
+            platform::SetzeFaeden(1);
+            const Stand soll = baue(neubauten);
             ASSERT_GT(soll.bild.width(), 0);
-            for (const int faeden : {1, 2, 7}) {
+            for (const int faeden : {2, 7}) {
                 platform::SetzeFaeden(faeden);
-                const Stand ist = baue(true, neubauten);
+                const Stand ist = baue(neubauten);
                 SCOPED_TRACE(testing::Message() << "verkleinert " << verkleinert << ", " << faeden << " threads, "
                                                 << neubauten << " rebuilds");
                 EXPECT_TRUE(ist.bild == soll.bild);
@@ -282,7 +287,6 @@ TEST_F(BilderNebenher, DieFotosKommenInDerFormDesKastensAn)
 {
     steuerung::Register().Registriere(QString::fromLatin1(bildbox::kProgId), [](QWidget* c) { return new Empfangsbox(c); });
     fuelleSeite();
-    seitenbau().BilderNebenher = true;
     for (const bool verkleinert : {true, false}) {
         album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
         mFlaeche->NeuZeichnen();
@@ -309,28 +313,20 @@ TEST_F(BilderNebenher, DasFensterAntwortetBevorDieBilderDaSind)
 {
     fuelleSeite();
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seitenbau().BilderNebenher = true;
-    // The rebuild pumps events as the program's pump does; a call queued before it runs there.
-    const platform::Ereignispumpe alt =
-        platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     EXPECT_TRUE(antwortetWaehrendDesLesens());
-    platform::SetzeEreignispumpe(alt);
     // The box stands where it will show the picture, sized already.
     EXPECT_EQ(mFlaeche->Image1(1)->geometry(), QRect(10, 10, 200, 150));
     warte();
     EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
 }
 
-// Every format is read on the workers, not only JPEG: during the rebuild the window answers while
-// the picture is still read, on the scaled way and loaded whole alike.
+// Every format is read on the workers, not only JPEG: the rebuild returns and the window answers
+// while the picture is still read, on the scaled way and loaded whole alike; GIFs too.
 TEST_F(BilderNebenher, JedesFormatWirdAufDenArbeiternGelesen)
 {
-    seitenbau().BilderNebenher = true;
-    const platform::Ereignispumpe alt =
-        platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     const std::string dateien[] = {verlauf("bunt.png", 300, 200), verlauf("klar.png", 240, 180, true),
                                    verlauf("bild.tif", 320, 240), verlauf("bild.bmp", 200, 160),
-                                   verlauf("bild.ico", 32, 32, true)};
+                                   verlauf("bild.ico", 32, 32, true), verlauf("bild.gif", 64, 48)};
     for (const std::string& datei : dateien)
         for (const bool verkleinert : {true, false}) {
             SCOPED_TRACE(testing::Message() << datei << (verkleinert ? ", reduced" : ", whole"));
@@ -341,14 +337,12 @@ TEST_F(BilderNebenher, JedesFormatWirdAufDenArbeiternGelesen)
             warte();
             EXPECT_FALSE(gezeigt(mFlaeche->Image1(1)).isNull());
         }
-    platform::SetzeEreignispumpe(alt);
 }
 
 TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
 {
     fuelleSeite();
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seitenbau().BilderNebenher = true;
     mFlaeche->NeuZeichnen();
     mFlaeche.reset();
     imaging::BeendeBildarbeiter();
@@ -356,25 +350,49 @@ TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
-TEST_F(BilderNebenher, DerSpielmodusWartetAufDieBilder)
+// The effect covers the picture with a copy of what the box shows: play mode asked for while the
+// pictures are read goes on once they are in, and the window answers meanwhile.
+TEST_F(BilderNebenher, DerSpielmodusGehtWeiterWennDieBilderDaSind)
 {
-    // The effect covers the picture with a copy of what the box shows: the box must have it.
     fuelleSeiteMitSchnee();
+    testhilfe::Arbeiterhalt halt;
     mFlaeche->NeuZeichnen();
     SetzePlaymode(album::kWahr);
-    EXPECT_FALSE(mFlaeche->Lader().Laedt());
-    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
-    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mFlaeche->Lader().LaedtElemente());
+    EXPECT_EQ(seitenbau().Playmodus, album::kFalsch);
+    EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    halt.Loslassen();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mFlaeche->Controls().Item("uscRainFx1") != nullptr; }));
+    EXPECT_EQ(seitenbau().Playmodus, album::kWahr);
+    pruefeSpieltMitAllenBildern();
     SetzePlaymode(album::kFalsch);
 }
 
-TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndStehtFertigDa)
+// A switch back to edit mode before the pictures are in drops the one that waited for them.
+TEST_F(BilderNebenher, DerBearbeitungsmodusHebtDenWartendenSpielmodusAuf)
 {
-    // A page built while play mode is on reads its pictures on the workers as well; it returns
-    // with every picture in and the effects made from them.
+    fuelleSeiteMitSchnee();
+    {
+        testhilfe::Arbeiterhalt halt;
+        mFlaeche->NeuZeichnen();
+        SetzePlaymode(album::kWahr);
+        SetzePlaymode(album::kFalsch);
+    }
+    ASSERT_TRUE(seitenbilderDa());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seitenbau().Playmodus, album::kFalsch);
+    EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+}
+
+TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndSpieltWennAllesDaIst)
+{
+    // A page built while play mode is on reads its pictures on the workers as well; it plays once
+    // every picture is in, with the effects made from them.
     fuelleSeiteMitSchnee();
     seitenbau().StopAktiv = [] { return true; };
     mFlaeche->NeuZeichnen();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mFlaeche->Controls().Item("uscRainFx1") != nullptr; }));
     pruefeSpieltMitAllenBildern();
     seitenbau().StopAktiv = [] { return false; };
     SetzePlaymode(album::kFalsch);
@@ -400,6 +418,7 @@ TEST_F(BilderNebenher, ZurueckgehalteneWechselLaufenEinmalAmEndeMitAllenBildern)
         EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
         EXPECT_TRUE(weiter.empty());
     }
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !weiter.empty(); }));
     EXPECT_EQ(seitenbau().Playmodus, album::kWahr);
     EXPECT_EQ(weiter, std::vector<bool>{true});
     pruefeSpieltMitAllenBildern();

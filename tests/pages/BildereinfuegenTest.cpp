@@ -24,6 +24,7 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
+#include "support/WarteBis.h"
 
 using album::Elementart;
 using album::kern;
@@ -57,6 +58,14 @@ protected:
             album::Flag flag = album::kFalsch;
             (void)seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);
         };
+    }
+
+    // The insertion over the window's queue, started as its timer starts it and waited for to
+    // its end: it reads the files on the workers.
+    static void fuegeEin(seiten::frmNotePad* f)
+    {
+        f->tmrBilderEinfuegen_Timer();
+        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     }
 
     // Records the window's undo steps as "action kind number".
@@ -97,7 +106,7 @@ TEST_F(Bildereinfuegen, DasErsteBildEinerReiheIstWieSeineNachbarn)
         dateien.push_back(bilddatei("bild" + std::to_string(i) + ".png", 40, 30, Qt::darkCyan));
 
     f->BilderEinreihen(dateien, 10, 20);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
 
     const album::tSeite& seite = kern().SeitenDaten[1];
     ASSERT_EQ(seite.Bilder.size(), 11u);
@@ -134,7 +143,7 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
     kern().AlbumDaten.Geaendert = 0;
 
     f->BilderEinreihen(dateien, 10, 20);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
 
     EXPECT_TRUE(f->EinzufuegendeBilder().empty());
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, album::kWahr);
@@ -177,9 +186,6 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
     EXPECT_EQ(mSchritte, erwartet);
     EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusTyp, Elementart::Text);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
-    // From the second picture on the pause window was loaded; no tick ran meanwhile.
-    EXPECT_TRUE(mTeile.Pausenfenster->Geladen());
-    EXPECT_EQ(mTeile.Pausenfenster->Intervall(), 10);
 }
 
 TEST_F(Bildereinfuegen, DasBeispielMitDenStandards)
@@ -193,7 +199,7 @@ TEST_F(Bildereinfuegen, DasBeispielMitDenStandards)
     kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;  // the pictures keep their starting size
     const std::string foto = bilddatei("foto.png", 64, 48);
     f->BilderEinreihen({foto, foto, foto}, 10, 20);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     const auto& bilder = kern().SeitenDaten[1].Bilder;
     ASSERT_EQ(bilder.size(), 4u);
     const std::vector<std::pair<int, int>> plaetze{{10, 20}, {519, 20}, {10, 329}};
@@ -214,7 +220,7 @@ TEST_F(Bildereinfuegen, EigeneGroesseUndNullBilderJeReihe)
     a.EinfuegenOriginalgroesse = album::kWahr;
     a.Seitenverhaeltnis = album::kFalsch;
     f->BilderEinreihen({bilddatei("a.png", 64, 48), bilddatei("b.png", 30, 90)}, 0, 0);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     EXPECT_EQ(a.EinfuegenProReihe, 1);  // written back into the album
     const auto& bilder = kern().SeitenDaten[1].Bilder;
     ASSERT_EQ(bilder.size(), 3u);
@@ -233,7 +239,7 @@ TEST_F(Bildereinfuegen, LeereSchlangeMarkiertNurGeaendert)
     kern().AlbumDaten.Geaendert = 0;
     kern().AlbumDaten.Schriften.NormalerText.Schriftart.clear();
     kern().AlbumDaten.Schriften.NormalerText.Groesse = 0;
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, album::kWahr);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
@@ -246,7 +252,7 @@ TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
 {
     seiten::frmNotePad* f = fenster(1);
     f->BilderEinreihen({bilddatei("a.png", 64, 48)}, 0, 0);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
     EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
 }
@@ -261,7 +267,7 @@ TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
     const std::string leer = bilddatei("leer.png", 64, 48);
     const std::string b = bilddatei("b.png", 64, 48);
     f->BilderEinreihen({a, leer, b}, 0, 0);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     // The dropped one's slot is free again and the next picture takes it, with the place the
     // dropped one would have had.
     const album::tSeite& seite = kern().SeitenDaten[1];
@@ -287,7 +293,7 @@ TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAkti
     ASSERT_EQ(mBereich->activeSubWindow(), fenster(zwei));
     const std::string foto = bilddatei("foto.png", 64, 48);
     eins->BilderEinreihen({foto, foto}, 5, 5);
-    eins->tmrBilderEinfuegen_Timer();
+    fuegeEin(eins);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(zwei)].Bilder.size(), 1u);
     EXPECT_EQ(mUebernommen, (std::vector<album::ISeitenFenster*>{eins, eins}));
@@ -311,7 +317,7 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{a, b, c}));
     EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);  // nothing yet
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
     const auto& bilder = kern().SeitenDaten[1].Bilder;
     ASSERT_EQ(bilder.size(), 4u);
@@ -331,9 +337,9 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
 }
 
-TEST_F(Bildereinfuegen, EineSeiteOhneIhreBilderBeendetDenLauf)
+TEST_F(Bildereinfuegen, EinBildOhneSeinSteuerelementFaelltHeraus)
 {
-    // Whatever the dialog's OK let happen meanwhile, a picture whose control is gone ends the run.
+    // Whatever the dialog's OK let happen meanwhile, a picture whose control is gone is not placed.
     seiten::frmNotePad* f = fenster(1);
     protokolliere(f);
     seiten::elementdialoge().BildUebernehmen = [f](album::ISeitenFenster&, int16_t, bool, bool) {
@@ -341,7 +347,7 @@ TEST_F(Bildereinfuegen, EineSeiteOhneIhreBilderBeendetDenLauf)
     };
     const std::string foto = bilddatei("foto.png", 64, 48);
     f->BilderEinreihen({foto, foto}, 0, 0);
-    f->tmrBilderEinfuegen_Timer();
+    fuegeEin(f);
     EXPECT_TRUE(mSchritte.empty());
 }
 

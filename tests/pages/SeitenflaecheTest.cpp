@@ -12,6 +12,7 @@
 #include "platform/Ereignisse.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
+#include "support/WarteBis.h"
 
 using namespace seiten;
 using testhilfe::BildElement;
@@ -241,6 +242,9 @@ TEST_F(Seitenflaeche_, StapelungGleichtDenEinzelnenSchritten)
             seite().Reihenfolge = liste;
             SetzePlaymode(album::kFalsch);  // the effect controls of the list before go
             mFlaeche->NeuZeichnen();
+            // Play mode goes on once the pictures are in.
+            ASSERT_TRUE(seitenbilderDa());
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !seitenbau().SpielmodusWartet; }));
             EXPECT_EQ(stapelung(*mFlaeche->PicWorkspace()), stapelmodell(seite(), spiel))
                 << "list of " << liste.size() << (spiel ? ", play mode" : ", edit mode");
             EXPECT_FALSE(mFlaeche->PicWorkspace()->testAttribute(Qt::WA_TransparentForMouseEvents))

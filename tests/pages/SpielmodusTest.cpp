@@ -10,6 +10,7 @@
 #include "pages/Spielmodus.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
+#include "support/WarteBis.h"
 
 using album::Elementart;
 using namespace seiten;
@@ -64,6 +65,7 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     bild("lake, 80, 50,0,0,0,");  // words are compared with case
     seite().Seitenklang = "/klang.wav";
     mFlaeche->NeuZeichnen();
+    ASSERT_TRUE(seitenbilderDa());
     EXPECT_EQ(mFlaeche->Controls().Count(), 0);
     mWeiterschaltung.clear();
     mGeraet->protokoll.clear();
@@ -99,7 +101,7 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     // A rebuild in play mode replaces the controls instead of adding to them.
     seitenbau().StopAktiv = [] { return true; };
     mFlaeche->NeuZeichnen();
-    EXPECT_EQ(mFlaeche->Controls().Count(), 6);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mFlaeche->Controls().Count() == 6; }));
 
     SetzePlaymode(album::kFalsch);
     EXPECT_EQ(mFlaeche->Controls().Count(), 0);
@@ -113,6 +115,7 @@ TEST_F(Spielmodus, GeaenderteReihenfolgeLaesstKeineWaisen)
 {
     bild("Lake, 80, 50,0,0,0,");
     mFlaeche->NeuZeichnen();
+    ASSERT_TRUE(seitenbilderDa());
     SetzePlaymode(album::kWahr);
     ASSERT_NE(mFlaeche->Controls().Item("uscLakeFx1"), nullptr);
     seite().Reihenfolge.clear();  // the picture left the order list meanwhile
@@ -133,6 +136,7 @@ TEST_F(Spielmodus, RahmenbreiteAusFeldEinsMalFeldSechs)
     bild("Rain, 40, 11,0,0,0,", "8,50,50,255,None,0,");
     bild("Rain, 40, 11,0,0,0,", "8,50,50,255,/Urlaub (2004)/x.jpg,1,");
     mFlaeche->NeuZeichnen();
+    ASSERT_TRUE(seitenbilderDa());
     SetzePlaymode(album::kWahr);
     EXPECT_EQ(hole(mFlaeche->Controls().Item("uscRainFx1"), "rahmenbreite").toInt(), 8);
     EXPECT_EQ(hole(mFlaeche->Controls().Item("uscRainFx2"), "rahmenbreite").toInt(), 0);

@@ -45,7 +45,9 @@ int aufruf(void* daten, uintptr_t pc, const char* datei, int zeile, const char* 
 
 void Fadenbruch(std::string_view eingang)
 {
-    std::fprintf(stderr, "\n%.*s was called on the window's thread: a file is decoded on a worker, never there.\n",
+    std::fprintf(stderr,
+                 "\n%.*s was called on the window's thread: a file is decoded, and a worker waited for, beside it, "
+                 "never there.\n",
                  static_cast<int>(eingang.size()), eingang.data());
     // Breaches happen on the window's thread alone: one state read once serves them all.
     static backtrace_state* const stand = backtrace_create_state(nullptr, 0, kein, nullptr);

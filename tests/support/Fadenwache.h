@@ -1,8 +1,8 @@
 #pragma once
-// Every test program runs with the rule that no file is decoded on the window's thread armed
-// (`platform::Fadenregel`): a breach ends the program at once, naming the entry and the calls that
-// led there. With BRISORA_FADENREGEL=liste in the environment a breach is written the same way and
-// the program goes on, so one run lists every place that breaks the rule.
+// Every test program runs with the rule that the window's thread neither decodes a file nor waits
+// for a worker armed (`platform::Fadenregel`): a breach ends the program at once, naming the entry
+// and the calls that led there. With BRISORA_FADENREGEL=liste in the environment a breach is
+// written the same way and the program goes on, so one run lists every place that breaks the rule.
 
 #include <string_view>
 

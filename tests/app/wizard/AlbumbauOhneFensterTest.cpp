@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Seitentabellen.h"
+#include "Albumbauwarten.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "imaging/Bildurteil.h"
@@ -28,8 +29,8 @@ namespace albumbauohnefenster {
 class Bilderseite : public album::KopflosesSeitenFenster {
 public:
     using KopflosesSeitenFenster::KopflosesSeitenFenster;
-    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                        const std::function<void()>& nachBild) override
+    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
+                        std::function<void()> fertig) override
     {
         album::tSeite& seite = kern().SeitenDaten[static_cast<size_t>(Slot())];
         for (const std::string& p : pfade) {
@@ -41,6 +42,7 @@ public:
             seite.Bilder.push_back(b);
             nachBild();
         }
+        fertig();
         return true;
     }
 };
@@ -84,7 +86,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
 {
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
     std::vector<Schritt> schritte;
-    ASSERT_TRUE(assistent::BaueAlbum(
+    ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(
         mDaten,
         [&](const std::string& text, int wert, int maximum) { schritte.push_back({text, wert, maximum}); }));
     EXPECT_EQ(schritte, (std::vector<Schritt>{{"Das Design wird geladen ...", 0, 6},
@@ -112,7 +114,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
 TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
 {
     // The standard page window without widgets takes no pictures.
-    EXPECT_FALSE(assistent::BaueAlbum(mDaten));
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mDaten));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
@@ -135,7 +137,7 @@ TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
         }
     };
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Draussenseite>(slot); };
-    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(mDaten));
     EXPECT_TRUE(fs::is_regular_file(pfad("Album/Album.apr")));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& text = mMeldungen->gezeigt[0].text;
@@ -157,7 +159,7 @@ TEST_F(AlbumbauOhneFenster, WasKeinBildIstBleibtDraussenUndDasAlbumIstGespeicher
     foto.fill(Qt::darkCyan);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("a.png"))));
     testhilfe::SchreibeBytes(pfad("b.png"), {'P', 'I', 'N', ' ', '1', '2', '3', '4'});
-    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(mDaten));
     const auto seite = album::LeseSeitenDatei(pfad("Album/WSeite1.apg"));
     ASSERT_TRUE(seite);
     ASSERT_EQ(seite.wert->Bilder.size(), 3U);

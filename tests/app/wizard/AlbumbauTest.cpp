@@ -1,6 +1,7 @@
 // From the wizard's first step to a finished album of 30 pictures, offscreen.
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Seitentabellen.h"
+#include "Albumbauwarten.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/Baufenster.h"
@@ -78,7 +80,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
         int wert, maximum;
     };
     std::vector<Meldung> fortschritt;
-    ASSERT_TRUE(assistent::BaueAlbum(
+    ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(
         mAssistent.Daten(),
         [&](const std::string& text, int wert, int maximum) { fortschritt.push_back({text, wert, maximum}); }));
 
@@ -176,7 +178,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
-    ASSERT_TRUE(assistent::BaueAlbum(mAssistent.Daten()));
+    ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
     bool gemeldet = false;
     for (const auto& m : mMeldungen->gezeigt)
         gemeldet = gemeldet || m.text.find("kaputt.png") != std::string::npos;
@@ -195,7 +197,7 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     // The page file's place is taken by a folder: the page cannot be written.
     fs::create_directories(pfad("Album/WSeite1.apg"));
-    EXPECT_FALSE(assistent::BaueAlbum(mAssistent.Daten()));
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_FALSE(fs::exists(pfad("Album/daten.js")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
@@ -215,7 +217,10 @@ TEST_F(Albumbau, DerFortschrittNenntDieSeitenWieSieHeissen)
     assistent::Uebergabe daten = mAssistent.Daten();
     daten.WizzardSeiten[1].Name = testhilfe::kMarkup.toStdString();
     testhilfe::Markupwache wache;
-    ASSERT_TRUE(assistent::BaueAlbumMitFortschritt(nullptr, daten, {}));
+    std::optional<bool> gebaut;
+    assistent::BaueAlbumMitFortschritt(nullptr, daten, {}, [&](bool g) { gebaut = g; });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gebaut.has_value(); }));
+    ASSERT_TRUE(*gebaut);
     EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmAlbumbau/lblSchritt"});
     EXPECT_EQ(wache.markup, std::set<std::string>{});
 }

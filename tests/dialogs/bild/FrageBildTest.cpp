@@ -264,6 +264,7 @@ TEST_F(Bilddialogtest, OKZeigtDasImDialogGeleseneBild)
         auto d = geladen();
         (void)bilddatei(f.name, 800, 600, Qt::green);
         ASSERT_TRUE(d->OK_Click());
+        ASSERT_TRUE(seitenbilderDa());
         QVariant wert;
         ASSERT_FALSE(steuerung::Hole(mFlaeche->Image1(1), QStringLiteral("Picture"), wert));
         const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());

@@ -26,6 +26,7 @@
 #include "pages/Vorgelesen.h"
 #include "pages/frmNotePad.h"
 #include "platform/Baender.h"
+#include "support/WarteBis.h"
 #include "support/Albumschritte.h"
 #include "support/TestUmgebung.h"
 
@@ -73,6 +74,7 @@ protected:
         seiten::frmNotePad* f = fenster(1);
         f->BilderEinreihen(dateien, 10, 10);
         f->tmrBilderEinfuegen_Timer();
+        EXPECT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
         Lauf lauf;
         const album::tSeite& seite = kern().SeitenDaten[1];
         lauf.bilder.assign(seite.Bilder.begin() + 1, seite.Bilder.end());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WarteBis.h"
 #include "Panoramafixture.h"
 #include "album/Meldung.h"
 #include "dialogs/panorama/FragePanorbit.h"
@@ -39,6 +40,7 @@ TEST_F(FragePanorbitTest, OpeningShowsThePictureCurrentBeforeAndKeepsStoredValue
     setze("Next_Time", 2500);
     setze("URL_Index", 2);
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
 
     EXPECT_EQ(mPanorama->URL_Index(), 2);
     EXPECT_EQ(seite.Cbo_URLs.index, 2);
@@ -61,6 +63,7 @@ TEST_F(FragePanorbitTest, OpeningShowsAPngPicture)
 {
     tabelle({bild("p0.png", 320, 100)});
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     ASSERT_TRUE(seite.Image1());
     EXPECT_EQ(seite.Image1()->Breite(), 320);
 }
@@ -81,6 +84,7 @@ TEST_F(FragePanorbitTest, EachSettingWritesItsMemberAtOnce)
     tabelle({bild("p0.bmp", 400, 200), bild("p1.bmp", 400, 200)});
     setze("Ex_Im_port_File", QString::fromStdString(pfad("export.txt")));
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     struct Fall {
         const char* was;
         std::function<void()> handler;
@@ -141,6 +145,7 @@ TEST_F(FragePanorbitTest, ClosingHandsTheMouseBackToThePage)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     ASSERT_FALSE(mPanorama->NoEdit());
     dialog.Form_Unload();
     EXPECT_TRUE(mPanorama->NoEdit());
@@ -153,7 +158,9 @@ TEST_F(FragePanorbitTest, ThePageRecordsLimitOf21PicturesIsKept)
         namen.append(QString("/p%1.bmp").arg(i));
     tabelle(namen);
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     seite.Cbo_URLs_OLEDragDrop({"/p20.bmp", "/p21.bmp", "/p22.bmp"});
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     EXPECT_EQ(mPanorama->URL_Count(), 20);
     EXPECT_EQ(mPanorama->Liste().URLs[20].Name, "/p20.bmp");
     EXPECT_EQ(mPanorama->Liste().URLs[21].Name, "") << "nothing beyond what the page record keeps";
@@ -166,6 +173,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     bild("a.png", 64, 32);
     bild("b.jpg", 48, 32);
     struct Fall {
@@ -183,6 +191,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
         mMeldungen->antworten = {f.antwort};
         mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("b.jpg")}}};
         dialog.CmdSucheDatei_Click();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, panoramadialog::kFrageJpeg);
         QStringList dazu;
@@ -202,6 +211,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
     mMeldungen->antworten = {"nein", "ja"};
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("c.png")}}};
     dialog.CmdSucheDatei_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     for (const auto& frage : mMeldungen->gezeigt) {
         EXPECT_EQ(album::KnoepfeFuerStil(frage.stil), (std::vector<std::string>{"ja", "nein"}));
@@ -214,6 +224,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
     // A cancelled choice changes nothing.
     const int vorher = mPanorama->URL_Count();
     dialog.CmdSucheDatei_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     EXPECT_EQ(mPanorama->URL_Count(), vorher);
 }
 
@@ -221,11 +232,13 @@ TEST_F(FragePanorbitTest, AFileThatCannotBeConvertedIsTakenAsItIsAndSaidSo)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3});
     bild("d.png", 8, 8);
     mMeldungen->antworten = {"ja", "ok", "ja"};
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("kaputt.png"), pfad("d.png")}}};
     dialog.CmdSucheDatei_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u) << "question, failure, and the question again for the next file";
     EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("kaputt.png")), std::string::npos);
     EXPECT_EQ(mPanorama->Liste().URLs[1].Name, pfad("kaputt.png"));
@@ -248,6 +261,7 @@ TEST_F(FragePanorbitTest, HoverNamesTheHotspotAndAPressFollowsOnlyTargetsOfTheLi
     setze("Hotspot2_URLName", "5");
     setze("URL_Index", 0);
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     ASSERT_EQ(seite.ZoomPercent, 100);
 
     seite.Picture1_MouseMove(0, 0, 20.f, 50.f);
@@ -275,6 +289,7 @@ TEST_F(FragePanorbitTest, ZoomLimitsStepsAndEdgesOfThePreview)
     tabelle({bild("p0.bmp", 2000, 500)});
     seite.Picture1_Resize(554, 334);
     dialog.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
     EXPECT_EQ(seite.ZoomMin, 30);
     EXPECT_EQ(seite.ZoomFull, 67);
     EXPECT_EQ(seite.ZoomMax, 33400);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WarteBis.h"
 #include "Panoramafixture.h"
 #include "dialogs/panorama/FragePanorbit.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
@@ -118,6 +119,7 @@ TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePi
     FrmFragePanorbit dialog(mPanorama.get(), {});
     dialog.show();
     panorama::PropertyPage& s = dialog.Seite();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !s.Logik().Laedt(); }));
     ASSERT_EQ(s.Picture1.size(), QSize(330, 230));
     ASSERT_EQ(s.Logik().ZoomPercent, 50);
     s.OptLeftMouse[4].click();
