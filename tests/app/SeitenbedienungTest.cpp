@@ -1293,6 +1293,99 @@ TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoe
     }
 }
 
+// A picture dragged by its body lands on the grid confirmed in the options at the drag's start,
+// as a handle and an arrow key do: the first grid of 100, then, without any key between, a grid of 30.
+TEST_P(SeitenbedienungTest, EinAmBildSelbstGezogenesBildRastetImGeradeGeltendenRasterEin)
+{
+    const std::string foto = bild("foto.png", 100, 80);
+    hauptfenster::frmMDI& haupt = starte(
+        legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 40, 100, 80)); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
+    steuerung::Steuerelement* box = eins->Flaeche().Image1(1);
+    ASSERT_NE(box, nullptr);
+    klicke(box);  // selected; the next press on it drags it
+    ASSERT_TRUE(eins->Flaeche().Griffe().Sichtbar());
+
+    const auto rasterBestaetigt = [&](const char* abstand) {
+        options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+        ASSERT_NE(optionen, nullptr);
+        auto* nutzen = optionen->findChild<QAbstractButton*>(QStringLiteral("chkGridUse"));
+        ASSERT_NE(nutzen, nullptr);
+        if (!nutzen->isChecked())
+            nutzen->click();
+        for (const char* name : {"txtGridBreite", "txtGridHoehe"}) {
+            auto* feld = optionen->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(feld, nullptr) << name;
+            feld->setFocus();
+            feld->selectAll();
+            feld->insert(QString::fromLatin1(abstand));
+        }
+        optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+        Runde();
+    };
+    // Pressed on the picture away from its handles, moved and released where the pointer goes:
+    // the page holds the pointer while it drags.
+    const auto zieheAmBild = [&](QPoint um) {
+        const QPoint start = box->mapToGlobal(QPoint(20, 15));
+        maus(box, QEvent::MouseButtonPress, QPoint(20, 15), Qt::LeftButton, Qt::LeftButton);
+        QWidget* ziel = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : box;
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + um / 2), Qt::NoButton, Qt::LeftButton);
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + um), Qt::NoButton, Qt::LeftButton);
+        maus(ziel, QEvent::MouseButtonRelease, ziel->mapFromGlobal(start + um), Qt::LeftButton, Qt::NoButton);
+    };
+
+    rasterBestaetigt("100");
+    zieheAmBild({37, 23});
+    EXPECT_EQ(QPoint(b.Links, b.Oben), QPoint(100, 100));
+    EXPECT_EQ(box->pos(), QPoint(100, 100));
+    rasterBestaetigt("30");
+    zieheAmBild({37, 23});  // 137, 123: on the grid of 30, not back on the one of 100
+    EXPECT_EQ(QPoint(b.Links, b.Oben), QPoint(150, 120));
+    EXPECT_EQ(box->pos(), QPoint(150, 120));
+}
+
+// An angle typed in the picture dialog beyond a full turn: the page draws the picture turned by
+// what is left of the turn, and its box is sized for that same angle, so no corner is cut off.
+TEST_P(SeitenbedienungTest, EinWinkelUeberEineDrehungHinausBemisstDenKastenWieEsGezeichnetWird)
+{
+    const std::string foto = bild("foto.png", 100, 60);
+    hauptfenster::frmMDI& haupt = starte(
+        legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(100, 100, 100, 60)); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
+    // The angle typed into the dialog a double click on the picture opens, confirmed with OK; the
+    // picture's box and its control afterwards.
+    const auto gedreht = [&](const char* winkel) {
+        const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
+            auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+            auto* feld = static_cast<QLineEdit*>(bilddialog.Steuerung(QStringLiteral("txtWinkel")));
+            feld->clear();
+            QTest::keyClicks(feld, QString::fromLatin1(winkel));
+            static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+        });
+        EXPECT_FALSE(dialog.empty()) << winkel;
+        EXPECT_EQ(b.Drehwinkel(), std::atoi(winkel));
+        const QRect kasten(b.Links, b.Oben, b.Breite, b.Hoehe);
+        EXPECT_EQ(eins->Flaeche().Image1(1)->geometry(), kasten) << winkel;
+        return kasten;
+    };
+    const QRect aufrecht = gedreht("0");
+    EXPECT_EQ(aufrecht, QRect(100, 100, 100, 60));
+    // Each turned from the box before, which a wrong angle would leave as it was.
+    const QRect bei400 = gedreht("400");
+    EXPECT_GT(bei400.width(), 100);
+    EXPECT_EQ(gedreht("40"), bei400);
+    EXPECT_EQ(gedreht("360"), aufrecht);
+    const QRect beiMinus390 = gedreht("-390");
+    EXPECT_NE(beiMinus390, aufrecht);
+    EXPECT_EQ(gedreht("-30"), beiMinus390);
+}
+
 // After STOP every picture shows exactly what it showed before "Play": the page looks the same,
 // whatever its effects drew meanwhile, with "Bilder verkleinern" on and off.
 TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
