@@ -1,7 +1,7 @@
 #pragma once
 // The platform's picture loader and a picture's own save, in place of the system's: loading reads
 // BMP, GIF (its first frame on its screen, decoded alone by the program's one GIF decoder), JPEG (upright by its
-// EXIF orientation), ICO and CUR files, recognised by their contents, into picture objects (icons
+// EXIF orientation), ICO and CUR files (their largest picture), recognised by their contents, into picture objects (icons
 // with their mask, pictures with transparent pixels with their alpha channel); any other content,
 // a missing file, one that is no regular file (a named pipe is never waited on) or a damaged one
 // raises an error, a BMP that ends before its last row and a JPEG whose header declares more
