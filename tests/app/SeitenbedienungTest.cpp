@@ -431,6 +431,45 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// A link differing from a page's name in the case of an umlaut opens that page in play mode.
+TEST_P(SeitenbedienungTest, EinLinkOhneRuecksichtAufDieSchreibungDesUmlautsOeffnetDieSeite)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Übersicht"}, [](const std::string& name, album::tSeite& s) {
+        if (name == "Eins")
+            mitText("Zur Übersicht", "übersicht")(name, s);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    klicke(eins->Flaeche().Label1(1));
+    EXPECT_TRUE(WarteBis([this] { return aktiveSeite() == "Übersicht"; })) << aktiveSeite();
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// An album never saved gets its contents page from the contents button in play mode, as a saved
+// one does: the page is made in the album, to be saved with it.
+TEST_P(SeitenbedienungTest, EinNieGespeichertesAlbumBekommtSeinInhaltsverzeichnis)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    ASSERT_TRUE(WarteBis([] { return kern().AlbumDaten.Albumdatei.empty() && kern().AlbumDaten.Seitenanzahl == 1; }));
+    Runde();
+    const std::string erste = kern().AlbumDaten.Seitenliste[1].Seitenname;
+    seiten::frmNotePad* neu = seite(erste);
+    ASSERT_NE(neu, nullptr) << erste;
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    klicke(neu->Flaeche().PicInhalt());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question alone
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
+    ASSERT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, englisch() ? "AlbumDirectory" : "Inhalt");
+    EXPECT_TRUE(kern().AlbumDaten.Albumdatei.empty());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 // Buttons whose pictures are gone (the album came from another machine) show their words as plain
 // buttons, each wide enough for its word; the open names the missing pictures once; and in play
 // mode the buttons turn the pages as their pictures did, the pages opened so telling nothing again.
