@@ -1,5 +1,6 @@
 #include "tools/explorer/fenster/frmPicView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -75,6 +76,15 @@ void frmPicView::zeigeSteuerung()
 
 void frmPicView::ZeigeModal(int32_t hoehe)
 {
+    // It stands over the window that asked for it (the panorama maker, a page in play mode), not
+    // over the explorer that reads its pictures, which may be hidden behind them. Modal before it
+    // shows: a window already on the screen does not become modal.
+    QWidget* vorne = QApplication::activeModalWidget();
+    if (!vorne)
+        vorne = QApplication::activeWindow();
+    if (vorne && vorne != this && vorne != parentWidget())
+        setParent(vorne, windowFlags());
+    setWindowModality(Qt::ApplicationModal);
     zeigeSteuerung();
     if (hoehe > 0) {
         const QRect frei = screen()->availableGeometry();
