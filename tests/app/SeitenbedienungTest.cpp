@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -429,6 +431,39 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     ASSERT_TRUE(WarteBis([&] { return aktiveSeite() == inhaltsseite; }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// While a page window is active the menu bar still holds the file menu with the recent albums: an
+// album opened from a folder with umlauts is listed there under its whole characters and opens
+// from there.
+TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreichen)
+{
+    const std::string album = legeAlbumAn({"Eins"});
+    const std::string ordner = pfad("Überfahrt mit der Fähre nach Föhr/");
+    std::filesystem::create_directories(ordner);
+    for (const char* datei : {"Reise.apr", "Eins.apg", "zurueck.png", "inhalt.png", "vor.png"})
+        std::filesystem::copy_file(mOrdner + datei, ordner + datei);
+    hauptfenster::frmMDI& haupt = starte(ordner + "Reise.apr");
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    Runde();
+    QAction* letzte = nullptr;
+    for (QAction* menue : haupt.menuBar()->actions())
+        if (menue->menu())
+            for (QAction* a : menue->menu()->actions())
+                if (a->objectName() == QLatin1String("mnuRecentFile1") && a->isVisible())
+                    letzte = a;
+    ASSERT_NE(letzte, nullptr);
+    const QString erwartet = QString::fromStdString(ordner + "Reise.apr");
+    ASSERT_GE(erwartet.size(), 41);
+    EXPECT_EQ(letzte->text(), erwartet.left(3) + "..." + erwartet.right(34));
+    // The album is read anew from its file.
+    kern().AlbumDaten.Albumname = "Anders";
+    letzte->trigger();
+    EXPECT_EQ(kern().AlbumDaten.Albumname, "Reise");
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad, ordner);
+    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr; }));
 }
 
 // A link differing from a page's name in the case of an umlaut opens that page in play mode.
