@@ -466,6 +466,42 @@ TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreiche
     EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr; }));
 }
 
+// A background named by a path below the program folder, written with a backslash as other systems
+// store it, shows on the page and in the background dialog's preview.
+TEST_P(SeitenbedienungTest, EinHintergrundUnterDemProgrammordnerZeigtSich)
+{
+    const std::string ordner = kern().Programmpfad + "Hintergründe/";
+    std::filesystem::create_directories(ordner);
+    QImage papier(64, 64, QImage::Format_RGB32);
+    papier.fill(QColor(20, 180, 60));
+    ASSERT_TRUE(papier.save(QString::fromStdString(ordner + "Papier.png")));
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        seite.Hintergrundbild = "Hintergründe\\Papier.png";
+        seite.Hintergrundfarbe = 0xFFFFFF;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    EXPECT_TRUE(WarteBis([&] { return flaeche->grab().toImage().pixelColor(150, 150) == QColor(20, 180, 60); }))
+        << flaeche->grab().toImage().pixelColor(150, 150).name().toStdString();
+    const auto vorschauFarbe = [](QDialog& d) {
+        auto* vorschau = d.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
+        if (!vorschau || vorschau->pixmap().isNull())
+            return QColor();
+        const QImage bild = vorschau->pixmap().toImage();
+        return bild.pixelColor(bild.width() / 2, bild.height() / 2);
+    };
+    QColor gezeigt;
+    const std::string dialog = mitDialog([&] { eins->Menue(QStringLiteral("mnuHintergrung"))->trigger(); },
+                                         [&](QDialog& d) {
+                                             (void)WarteBis([&] { return vorschauFarbe(d).isValid(); });
+                                             gezeigt = vorschauFarbe(d);
+                                             d.reject();
+                                         });
+    EXPECT_EQ(dialog, "hintergrund::frmFrageHintergrund");
+    EXPECT_EQ(gezeigt, QColor(20, 180, 60)) << gezeigt.name().toStdString();
+}
+
 // A link differing from a page's name in the case of an umlaut opens that page in play mode.
 TEST_P(SeitenbedienungTest, EinLinkOhneRuecksichtAufDieSchreibungDesUmlautsOeffnetDieSeite)
 {
