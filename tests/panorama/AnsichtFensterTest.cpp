@@ -145,7 +145,6 @@ TEST_F(Ansichtfenster, DieAnsichtIstModalUndStehtVorDemPanoramafenster)
         warte.stop();
         gesehen = true;
         EXPECT_EQ(QApplication::activeModalWidget(), ansicht);
-        EXPECT_EQ(ansicht->parentWidget(), &f);
         EXPECT_EQ(ansicht->windowHandle()->transientParent(), f.windowHandle());
         ansicht->close();
     });

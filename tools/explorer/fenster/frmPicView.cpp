@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
@@ -77,13 +78,16 @@ void frmPicView::zeigeSteuerung()
 void frmPicView::ZeigeModal(int32_t hoehe)
 {
     // It stands over the window that asked for it (the panorama maker, a page in play mode), not
-    // over the explorer that reads its pictures, which may be hidden behind them. Modal before it
-    // shows: a window already on the screen does not become modal.
+    // over the explorer that reads its pictures, which may be hidden behind them. Only the window
+    // system is told: the window that asked does not own the view, which may outlive it. Modal
+    // before it shows: a window already on the screen does not become modal.
     QWidget* vorne = QApplication::activeModalWidget();
     if (!vorne)
         vorne = QApplication::activeWindow();
-    if (vorne && vorne != this && vorne != parentWidget())
-        setParent(vorne, windowFlags());
+    if (vorne && vorne->window() != this) {
+        (void)winId();
+        windowHandle()->setTransientParent(vorne->window()->windowHandle());
+    }
     setWindowModality(Qt::ApplicationModal);
     zeigeSteuerung();
     if (hoehe > 0) {
