@@ -65,10 +65,10 @@ std::string LoeseNavigation(const std::string& link, int16_t pos, const std::str
 
 std::string VerlinkteSeite(const std::string& link, const Exportalbum& album)
 {
-    const std::string klein = platform::KleinAscii(link);
+    const std::string klein = platform::Kleinbuchstaben(link);
     const std::string ohneHtm = platform::Endung(klein) == ".htm" ? klein.substr(0, klein.size() - 4) : klein;
     for (const auto& name : album.Seitennamen) {
-        if (platform::KleinAscii(name) == ohneHtm)
+        if (platform::Kleinbuchstaben(name) == ohneHtm)
             return name;
     }
     return {};

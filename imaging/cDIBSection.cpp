@@ -10,6 +10,27 @@ namespace imaging {
 
 using platform::HDC;
 
+namespace {
+
+// The underlay in the pixels an icon's mask leaves out (its set bits).
+void legeUnterlageUnterMaske(cDIBSection& dib, platform::Bitmap& maske, int32_t unterlage)
+{
+    if (maske.Breite() != dib.Width() || maske.Hoehe() != dib.Height())
+        return;
+    const platform::DibAnsicht m = maske.Ansicht();
+    const std::array<uint8_t, 3> unter = UnterlageBgr(unterlage);
+    for (int32_t y = 0; y < dib.Height(); ++y) {
+        const uint8_t* bits = m.Zeile(y);
+        uint8_t* z = dib.DIBSectionBitsPtr()
+                     + static_cast<size_t>(dib.Height() - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine());
+        for (int32_t x = 0; x < dib.Width(); ++x, z += 3)
+            if (bits[x >> 3] & (0x80 >> (x & 7)))
+                std::copy(unter.begin(), unter.end(), z);
+    }
+}
+
+}  // namespace
+
 bool cDIBSection::CreateDIB(HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib)
 {
     return legeSectionAn(lhDC, lWidth, lHeight, hDib, true);
@@ -95,8 +116,9 @@ platform::PicturePtr cDIBSection::pictureTo() const
 
 void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage)
 {
-    const bool istBitmap = picThis && picThis->art == platform::Picture::Art::Bitmap && picThis->bitmap;
-    if (!Create(istBitmap ? picThis->Breite() : 0, istBitmap ? picThis->Hoehe() : 0))
+    using Art = platform::Picture::Art;
+    const bool mitPixeln = picThis && picThis->bitmap && (picThis->art == Art::Bitmap || picThis->art == Art::Icon);
+    if (!Create(mitPixeln ? picThis->Breite() : 0, mitPixeln ? picThis->Hoehe() : 0))
         return;
     if (picThis->alpha && picThis->bitmap->Bits() == 32) {
         // Each pixel over the underlay by its opacity.
@@ -114,6 +136,8 @@ void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t
     auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
     speicher->Waehle(picThis->bitmap);
     LoadPictureBlt(speicher.get(), 0, 0, -1, -1, platform::SRCCOPY);
+    if (picThis->art == Art::Icon && picThis->maske)
+        legeUnterlageUnterMaske(*this, *picThis->maske, unterlage);
 }
 
 void cDIBSection::TeileMitPicture(const platform::PicturePtr& picThis, int32_t unterlage)

@@ -56,10 +56,11 @@ public:
     // `Laufzeitfehler` with the platform's code 0x80070057 for no handle or another type.
     [[nodiscard]] static platform::PicturePtr PictureFromHandle(const platform::HBitmap& handle, int32_t PictureType,
                                                                 bool PictureOwnsHandle = true);
-    // Fills the section from a bitmap picture at its bitmap's size; icons, metafiles and empty
+    // Fills the section from a bitmap or icon picture at its bitmap's size; metafiles and empty
     // pictures leave the object without that content. A picture with an alpha channel is drawn
     // over the colour `unterlage` (a colour value of the program, red in the low byte), white
-    // unless the caller knows what lies under it. Never raises.
+    // unless the caller knows what lies under it, and so are an icon's pixels its mask leaves out.
+    // Never raises.
     void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
     // `CreateFromPicture` without a copy where the picture's bitmap has this layout already (24
     // bits, bottom-up, as the readers decode a file): the section is then that bitmap, shared with

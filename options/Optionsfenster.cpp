@@ -307,8 +307,8 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
 
 void Optionsfenster::Timer1_Timer()
 {
-    // A stored number outside its box's bounds is reported as the fill reaches it, before the
-    // window shows the filled boxes.
+    // Stored numbers outside their boxes' bounds are reported in one message, before the window
+    // shows the filled boxes.
     album::ZeigeMeldungen(mModell.Timer1_Timer(mSchriftarten));
     Aktualisiere();
 }

@@ -164,6 +164,20 @@ std::vector<std::string> groessenMit(int32_t eigene)
     return texte;
 }
 
+// The corrections of the fill as one message, each different text once: a received album whose
+// numbers are all out of bounds is told so once, not box by box.
+album::Nachrichten inEinerMeldung(const album::Nachrichten& meldungen)
+{
+    if (meldungen.empty())
+        return {};
+    album::Nachricht eine = meldungen.front();
+    std::set<std::string> gesagt{eine.text};
+    for (const album::Nachricht& n : meldungen)
+        if (gesagt.insert(n.text).second)
+            eine.text += "\r" + n.text;
+    return {eine};
+}
+
 }  // namespace
 
 void Optionsmodell::Form_Load()
@@ -520,7 +534,7 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
         SetzeWert("optLaguageGerman", 1);
     mFuellungLaeuft = false;
     mOKAktiv = false;
-    return meldungen;
+    return inEinerMeldung(meldungen);
 }
 
 Uebernahmefolgen Optionsmodell::cmdOK_Click()

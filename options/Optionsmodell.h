@@ -47,8 +47,8 @@ public:
     void Form_Load();
     // The fill from the album, its text styles and the program options; `schriftarten` is the
     // program's font list. Runs once per load; a second call does nothing. A stored number outside
-    // its box's bounds is corrected as a typed one is; the messages that say so come back, in
-    // the order of the boxes, for the window to show.
+    // its box's bounds is corrected as a typed one is; what the checks say comes back as one
+    // message, each different text once in the order of the boxes, for the window to show.
     [[nodiscard]] album::Nachrichten Timer1_Timer(const std::vector<std::string>& schriftarten);
 
     // Hides every panel.

@@ -8,14 +8,15 @@
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
 #include "platform/DeckendesBild.h"
+#include "platform/Pfade.h"
 
 namespace seiten {
 
 std::string HintergrundPfad(const std::string& name)
 {
-    if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos)
-        return album::kern().Programmpfad + name;
-    return name;
+    if (name.empty() || platform::IstAbsoluterPfad(name))
+        return name;
+    return album::kern().Programmpfad + platform::VonFremdemPfad(name);
 }
 
 platform::PicturePtr BaueKachel(std::string pfad, int32_t farbe, const platform::Ladeumgebung& umgebung)

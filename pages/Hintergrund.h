@@ -14,7 +14,9 @@
 
 namespace seiten {
 
-// The file a background name stands for: a name without a folder is taken from the program folder.
+// The file a background name stands for: a relative one (a bare name, or a path below a folder such
+// as "Hintergründe\\Papier.jpg", as other systems write it) lies in the program folder; an absolute
+// one is taken as it is.
 [[nodiscard]] std::string HintergrundPfad(const std::string& name);
 
 // The tile of a background file (`HintergrundPfad`), made on any thread: the picture read with

@@ -1047,13 +1047,14 @@ void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /
 {
     if (!mZiehen || !Seite())
         return;
-    mZiehen->Raster = geometrie::Editierraster();
-    mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
     (void)beginneZiehen(index, flaechenpunkt(index, x, y));
 }
 
 bool Seitenflaeche::beginneZiehen(int16_t griff, const QPointF& p)
 {
+    // Every drag, by a handle or by the element's body, works with the options in force at its start.
+    mZiehen->Raster = geometrie::Editierraster();
+    mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
     mAuswahl.LetztesX = platform::Runde32(p.x());
     mAuswahl.LetztesY = platform::Runde32(p.y());
     // Without live moving the handles give way to the drag frame.

@@ -144,6 +144,34 @@ bool bmpVollstaendig(const QByteArray& b)
     return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
 }
 
+// Of an icon file's pictures, the largest (by its directory; of two as large, the one of more
+// colours) is made the one the reader reads next: it shows the icon best at any size.
+void waehleGroesstesIcon(QImageReader& leser)
+{
+    int beste = 0;
+    int64_t bestePixel = -1;
+    int besteTiefe = -1;
+    for (int i = 0; i < leser.imageCount(); ++i) {
+        if (!leser.jumpToImage(i))
+            break;
+        const QSize s = leser.size();
+        const int64_t pixel = s.isValid() ? int64_t{s.width()} * s.height() : 0;
+        int tiefe = 0;  // 1, 4 or 8, 24 and 32 bits a pixel, ranked
+        switch (leser.imageFormat()) {
+        case QImage::Format_ARGB32: tiefe = 3; break;
+        case QImage::Format_RGB32: tiefe = 2; break;
+        case QImage::Format_Indexed8: tiefe = 1; break;
+        default: break;
+        }
+        if (pixel > bestePixel || (pixel == bestePixel && tiefe > besteTiefe)) {
+            beste = i;
+            bestePixel = pixel;
+            besteTiefe = tiefe;
+        }
+    }
+    leser.jumpToImage(beste);
+}
+
 }  // namespace
 
 PicturePtr LoadPicture(const std::string& pfad)
@@ -173,6 +201,8 @@ PicturePtr LoadPicture(const std::string& pfad)
             throw Laufzeitfehler(481, "Invalid picture");
         return gif;
     }
+    if (icon)
+        waehleGroesstesIcon(leser);
     const QImage bild = leser.read();
     if (bild.isNull())
         throw Laufzeitfehler(481, "Invalid picture");

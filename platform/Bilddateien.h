@@ -1,11 +1,12 @@
 #pragma once
 // The platform's picture loader and a picture's own save, in place of the system's: loading reads
 // BMP, GIF (its first frame on its screen, decoded alone by the program's one GIF decoder), ICO
-// and CUR files, recognised by their contents, into picture objects (icons with their mask,
-// pictures with transparent pixels with their alpha channel); any other content (a JPEG among
-// them, which only the program's own JPEG decoder reads), a missing file, one that is no regular
-// file (a named pipe is never waited on) or a damaged one raises an error, a BMP that ends before
-// its last row among them. WMF and EMF are not read on this system. Saving writes a picture's bitmap as a BMP file.
+// and CUR files (their largest picture), recognised by their contents, into picture objects (icons
+// with their mask, pictures with transparent pixels with their alpha channel); any other content (a
+// JPEG among them, which only the program's own JPEG decoder reads), a missing file, one that is no
+// regular file (a named pipe is never waited on) or a damaged one raises an error, a BMP that ends
+// before its last row among them. WMF and EMF are not read on this system. Saving writes a
+// picture's bitmap as a BMP file.
 
 #include <string>
 

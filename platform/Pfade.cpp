@@ -57,7 +57,7 @@ std::string GetippterPfad(std::string_view ordner, std::string_view text, std::s
 
 bool IstSichererName(std::string_view name)
 {
-    if (name.empty() || name.size() > kLaengsterDateiname || name == "." || name.find("..") != std::string_view::npos)
+    if (name.empty() || name.size() > kLaengsterDateiname || name == "." || name == "..")
         return false;
     for (char c : name) {
         const auto b = static_cast<unsigned char>(c);

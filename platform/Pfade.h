@@ -30,8 +30,8 @@ inline constexpr char kTrenner = '/';
 inline constexpr size_t kLaengsterDateiname = 255;
 
 // True when the name can be used as one file name inside a folder: not empty, not longer than
-// `kLaengsterDateiname`, no separator ('/' or '\'), not "." or "..", no "..", no control
-// character (NUL included).
+// `kLaengsterDateiname`, no separator ('/' or '\'), not "." or "..", no control character (NUL
+// included). Dots inside a name ("a..b") stay in the folder and are the user's own.
 [[nodiscard]] bool IstSichererName(std::string_view name);
 
 // True when a name that a folder listing gave names one entry of that folder, so that the folder

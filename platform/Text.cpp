@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
+#include <cwctype>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace platform {
 
@@ -124,6 +129,41 @@ std::string KleinAscii(std::string_view text)
     for (char& c : ergebnis)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
+    return ergebnis;
+}
+
+std::string Kleinbuchstaben(std::string_view text)
+{
+    // The system's Unicode case tables, whatever locale the program runs in.
+    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (!unicode || !IstGueltigesUtf8(text))
+        return KleinAscii(text);
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<uint8_t>(text[i]);
+        const int folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        uint32_t punkt = folge == 0 ? b : b & (0x3Fu >> folge);
+        for (int k = 1; k <= folge; ++k)
+            punkt = (punkt << 6) | (static_cast<uint8_t>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+        i += static_cast<size_t>(folge) + 1;
+        const auto klein = static_cast<uint32_t>(::towlower_l(static_cast<wint_t>(punkt), unicode));
+        if (klein < 0x80) {
+            ergebnis += static_cast<char>(klein);
+        } else if (klein < 0x800) {
+            ergebnis += static_cast<char>(0xC0 | (klein >> 6));
+            ergebnis += static_cast<char>(0x80 | (klein & 0x3F));
+        } else if (klein < 0x10000) {
+            ergebnis += static_cast<char>(0xE0 | (klein >> 12));
+            ergebnis += static_cast<char>(0x80 | ((klein >> 6) & 0x3F));
+            ergebnis += static_cast<char>(0x80 | (klein & 0x3F));
+        } else {
+            ergebnis += static_cast<char>(0xF0 | (klein >> 18));
+            ergebnis += static_cast<char>(0x80 | ((klein >> 12) & 0x3F));
+            ergebnis += static_cast<char>(0x80 | ((klein >> 6) & 0x3F));
+            ergebnis += static_cast<char>(0x80 | (klein & 0x3F));
+        }
+    }
     return ergebnis;
 }
 

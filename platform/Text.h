@@ -24,6 +24,11 @@ namespace platform {
 // Lower and upper case of ASCII letters only; used for comparing endings and command words.
 [[nodiscard]] std::string KleinAscii(std::string_view text);
 
+// Every letter in lower case, as the system's Unicode tables have it ("Übersicht" gives
+// "übersicht"): for names the user gives, compared without regard to case. Text that is no valid
+// UTF-8 has its ASCII letters lowered alone.
+[[nodiscard]] std::string Kleinbuchstaben(std::string_view text);
+
 // Blanks cut from both ends, as `Trim` does: spaces only; tabs and line breaks stay.
 [[nodiscard]] std::string_view Trimme(std::string_view text);
 

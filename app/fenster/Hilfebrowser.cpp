@@ -9,6 +9,7 @@
 
 #include "album/Kern.h"
 #include "app/fenster/Hilfefenster.h"
+#include "pages/Seitenbau.h"
 #include "platform/Prozess.h"
 
 namespace hauptfenster {
@@ -76,8 +77,9 @@ const QWidget* besitzer(const QWidget& w)
 
 std::string HilfethemaFuer(const QWidget& fenster)
 {
+    const bool spielmodus = seiten::seitenbau().Playmodus != 0;
     for (const QWidget* w = &fenster; w; w = besitzer(*w))
-        if (auto thema = shell::HilfethemaDesFensters(w->objectName().toStdString()))
+        if (auto thema = shell::HilfethemaDesFensters(w->objectName().toStdString(), spielmodus))
             return *thema;
     return shell::kHilfeUebersicht;
 }

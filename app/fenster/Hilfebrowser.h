@@ -16,8 +16,9 @@ void ZeigeHilfeDerSprache(const std::string& thema);
 // The help buttons of the dialogs, the wizard and the explorer: the topic in the English book when
 // the language is English, else in the German one.
 void ZeigeHilfeImBuch(const std::string& thema);
-// The topic of `fenster`: its own, else that of the window it belongs to (its parent, or the
-// window it stands over), and so on up; the overview where none has one.
+// The topic of `fenster`: its own (in play mode, a page window's is the play mode's), else that of
+// the window it belongs to (its parent, or the window it stands over), and so on up; the overview
+// where none has one.
 [[nodiscard]] std::string HilfethemaFuer(const QWidget& fenster);
 
 }  // namespace hauptfenster

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -43,6 +44,17 @@ Hilfefenster::Hilfefenster(QWidget* eltern)
     mZurueck->setEnabled(false);
     mVor->setEnabled(false);
     resize(760, 600);
+}
+
+void Hilfefenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    // Escape closes it, as it closes every other window of the program; the page and the buttons
+    // leave it to the window.
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 void Hilfefenster::zeigeSeite(const std::string& datei)

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own help window, for a desktop where no browser opens the help book: the page in
 // a text browser, the book's links followed inside it, with back, forward and the contents page.
+// Escape closes it.
 
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     static Hilfefenster& Zeige(const std::string& datei);
 
     [[nodiscard]] QTextBrowser& Browser() const { return *mBrowser; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     explicit Hilfefenster(QWidget* eltern);

@@ -288,9 +288,8 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };
+    // The contents page is made in the album, saved or not; it is written with the album.
     seiten::elementdialoge().Inhaltsverzeichnis = [] {
-        if (!album::Melde(webexport::SpezialseitenMoeglich()))
-            return;
         webexport::Generatordienste dienste = GeneratorDienste();
         (void)webexport::ErzeugeInhaltsverzeichnis(true, dienste);
         album::ZeigeMeldungen(dienste.NimmNachrichten());

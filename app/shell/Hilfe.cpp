@@ -22,7 +22,7 @@ const std::vector<Fensterhilfe>& Fensterhilfen()
 {
     static const std::vector<Fensterhilfe> tabelle{
         {"frmMDI", kHilfeUebersicht},
-        {"frmNotePad", kHilfeSeite},
+        {"frmNotePad", kHilfeSeite, kHilfeAbspielen},  // a page plays its effects, links and sound
         {"mdiTools", kHilfeSeite},
         {"frmWizzard", kHilfeAssistent},
         {"FrmUngespFiles", kHilfeSpeichern},
@@ -50,11 +50,11 @@ const std::vector<Fensterhilfe>& Fensterhilfen()
     return tabelle;
 }
 
-std::optional<std::string> HilfethemaDesFensters(std::string_view fenster)
+std::optional<std::string> HilfethemaDesFensters(std::string_view fenster, bool spielmodus)
 {
     for (const Fensterhilfe& eintrag : Fensterhilfen())
         if (fenster == eintrag.fenster)
-            return eintrag.thema;
+            return spielmodus && eintrag.imSpielmodus ? eintrag.imSpielmodus : eintrag.thema;
     return std::nullopt;
 }
 

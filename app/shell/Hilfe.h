@@ -35,10 +35,12 @@ inline constexpr const char* kHilfeAbspielen = "Effekte und Abspielen.htm";
 // Every topic the program opens.
 [[nodiscard]] const std::vector<std::string>& Hilfethemen();
 
-// A window of the program, by its object name, and the topic of its own.
+// A window of the program, by its object name, and the topic of its own; while the pages play,
+// the topic `imSpielmodus` where it has one.
 struct Fensterhilfe {
     const char* fenster;
     const char* thema;
+    const char* imSpielmodus = nullptr;
 };
 // Every window with a page of its own. A window not named here has the page of the window it
 // belongs to (its parent or the window it stands over, and so on up; the main window's overview
@@ -47,8 +49,9 @@ struct Fensterhilfe {
 // own dialogs, which have no page of their own, that of the window they were asked from; the
 // folder chooser, the progress windows and the about box the main window's.
 [[nodiscard]] const std::vector<Fensterhilfe>& Fensterhilfen();
-// The topic of the window named `fenster`; nothing for a window without a page of its own.
-[[nodiscard]] std::optional<std::string> HilfethemaDesFensters(std::string_view fenster);
+// The topic of the window named `fenster`, in play mode or not; nothing for a window without a
+// page of its own.
+[[nodiscard]] std::optional<std::string> HilfethemaDesFensters(std::string_view fenster, bool spielmodus);
 
 // The book of the language word ("deutsch", "englisch"); nothing for any other word.
 [[nodiscard]] std::optional<Hilfebuch> BuchFuerSprache(const std::string& sprache);

@@ -36,9 +36,15 @@ void schreibe(Dateiliste& werte, const std::vector<std::string>& liste)
 
 std::string KuerzePfad(const std::string& pfad)
 {
-    if (pfad.size() < 41)
+    // Characters, not bytes: an umlaut is one character of two bytes, and a cut through it would
+    // leave half a character.
+    std::vector<size_t> anfaenge;
+    for (size_t i = 0; i < pfad.size(); ++i)
+        if ((static_cast<unsigned char>(pfad[i]) & 0xC0) != 0x80)
+            anfaenge.push_back(i);
+    if (anfaenge.size() < 41)
         return pfad;
-    return pfad.substr(0, 3) + "..." + pfad.substr(pfad.size() - 34);
+    return pfad.substr(0, anfaenge[3]) + "..." + pfad.substr(anfaenge[anfaenge.size() - 34]);
 }
 
 void EntferneVerschwundene(Dateiliste& werte, const Existenz& existiert)

@@ -16,7 +16,8 @@ using Dateiliste = std::array<std::string, kLetzteDateienMax + 1>;
 // Whether a path names a file or a folder that exists.
 using Existenz = std::function<bool(const std::string& pfad)>;
 
-// The first 3 characters, "..." and the last 34 when the path has 41 characters or more.
+// The first 3 characters, "..." and the last 34 when the path has 41 characters or more; a
+// character is one of the path's UTF-8 characters, whatever its bytes.
 [[nodiscard]] std::string KuerzePfad(const std::string& pfad);
 
 // Drops every value that names nothing that exists; the later values move up, the list stays

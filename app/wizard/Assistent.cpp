@@ -306,7 +306,9 @@ void Assistent::cmdBildLoeschen_Click()
     if (mBild < 1 || static_cast<size_t>(mBild) >= bilder.size())
         return;
     bilder.erase(bilder.begin() + mBild);
-    mBild = bilder.size() > 1 ? 1 : 0;
+    // The selection stays in its place, on the picture that followed (the last one when the
+    // deleted one was last), as a file manager keeps it.
+    mBild = std::min(mBild, static_cast<int>(bilder.size()) - 1);
 }
 
 std::vector<std::string> Assistent::Bildnamen() const

@@ -85,6 +85,7 @@ public:
     // Asks the picture chooser; the chosen files are appended to the active page. Files that do
     // not exist or cannot be read are named in one message and left out.
     void cmdBildHinzufuegen_Click();
+    // Removes the active picture; the picture that followed it (else the new last one) is active.
     void cmdBildLoeschen_Click();
     [[nodiscard]] bool BildLoeschenAktiv() const { return mBild >= 1; }
     // The file names (without folder) of the active page's pictures.

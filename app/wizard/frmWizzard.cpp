@@ -389,8 +389,17 @@ void frmWizzard::cmdBildHinzufuegen_Click()
 
 void frmWizzard::cmdBildLoeschen_Click()
 {
+    const int zeile = mLogik.AktivesBild() - 1;
+    const size_t vorher = mLogik.Bildnamen().size();
     mLogik.cmdBildLoeschen_Click();
-    zeigeBilder();
+    if (mLogik.Bildnamen().size() == vorher)
+        return;
+    // Only the deleted row goes: the list keeps showing the rows around it.
+    {
+        const QSignalBlocker sperre(mListView1);
+        delete mListView1->takeItem(zeile);
+    }
+    zeigeBildwahl();
 }
 
 void frmWizzard::CmdColor_Click()
@@ -469,6 +478,14 @@ void frmWizzard::zeigeBilder()
         mListView1->clear();
         for (const std::string& name : mLogik.Bildnamen())
             mListView1->addItem(q(name));
+    }
+    zeigeBildwahl();
+}
+
+void frmWizzard::zeigeBildwahl()
+{
+    {
+        const QSignalBlocker sperre(mListView1);
         mListView1->setCurrentRow(mLogik.AktivesBild() - 1);
     }
     mCmdBildLoeschen->setEnabled(mLogik.BildLoeschenAktiv());

@@ -68,6 +68,8 @@ private:
     void zeigeDesign();
     void zeigeSeitenbaum();
     void zeigeBilder();
+    // The active picture's row, the delete button and the preview.
+    void zeigeBildwahl();
     void zeigeVorschau();
     // The texture box and the preview; the slider steps redraw only the preview.
     void zeigeRahmen();

@@ -26,8 +26,10 @@ bool IstVorlagenname(const std::string& name)
 
 std::string UngueltigerNameText(const std::string& name)
 {
-    return album::Text("Dieser Name kann keine Vorlage benennen (keine Trennzeichen / oder \\, kein \"..\"): ",
-                       "This name cannot name a template (no separators / or \\, no \"..\"): ") +
+    return album::Text("Dieser Name kann keine Vorlage benennen (keine Trennzeichen / oder \\, nicht \".\" oder "
+                       "\"..\", keine Steuerzeichen): ",
+                       "This name cannot name a template (no separators / or \\, not \".\" or \"..\", no control "
+                       "characters): ") +
            name;
 }
 

@@ -25,9 +25,14 @@ int32_t ecke(double wert)
 
 }  // namespace
 
+int32_t EineDrehung(int32_t drehwinkel)
+{
+    return drehwinkel % 360;
+}
+
 void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte)
 {
-    const double theta = bild.Drehwinkel() * kPi / 180;
+    const double theta = EineDrehung(bild.Drehwinkel()) * kPi / 180;
     // The corners lie about the box's exact centre: from the rounded one, a box and a picture of
     // different evenness would lose half a pixel on one side only.
     const double cx = bild.Links + static_cast<double>(bild.Breite) / 2;
@@ -64,24 +69,21 @@ void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse b
     kante(5, 4, 6);
 }
 
-int Viertel(int32_t r)
+int Viertel(int32_t drehwinkel)
 {
-    if ((r >= 0 && r <= 90) || (r >= -360 && r <= -270))
+    const int32_t r = EineDrehung(drehwinkel);
+    if ((r >= 0 && r <= 90) || r <= -270)
         return 0;
-    if ((r >= 91 && r <= 180) || (r >= -269 && r <= -180))
+    if ((r >= 91 && r <= 180) || r <= -180)
         return 1;
-    if ((r >= 181 && r <= 270) || (r >= -179 && r <= -90))
+    if ((r >= 181 && r <= 270) || r <= -90)
         return 2;
-    if ((r >= 271 && r <= 360) || (r >= -89 && r <= -1))
-        return 3;
-    return -1;
+    return 3;
 }
 
 void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte)
 {
     const int v = Viertel(bild.Drehwinkel());
-    if (v < 0)
-        return;
     // In the first quarter corner 6 is leftmost, 0 topmost, 2 rightmost and 4 lowest; each further
     // quarter hands every role to the corner two entries back.
     auto p = [&](int k) -> const tEckPunkt& { return punkte[static_cast<size_t>((k + 8 - 2 * v) % 8)]; };

@@ -12,6 +12,10 @@
 
 namespace geometrie {
 
+// The angle a picture is drawn at, as the image box turns it: within one turn, the sign kept (400
+// is 40, -400 is -40, 360 is 0). The box and the handles follow this angle, whatever the record holds.
+[[nodiscard]] int32_t EineDrehung(int32_t drehwinkel);
+
 // Fills entries 0..8 of `punkte` (entry 9 is left alone): the corners 0, 2, 4, 6 and the edge
 // middles 1, 3, 5, 7 of the image of `bild` × its drawn size, turned by the record's `Drehwinkel`
 // (positive = clockwise) about the centre of the record's box, and that centre in entry 8. The
@@ -21,13 +25,12 @@ namespace geometrie {
 // edge middles are rounded half to even.
 void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte);
 
-// Which quarter of a turn the rotation lies in: 0 for 0..90 (and -360..-270), 1 for 91..180, 2 for
-// 181..270, 3 for 271..360 (each with its negative twin); -1 outside -360..360.
+// Which quarter of a turn the drawn angle (`EineDrehung`) lies in: 0 for 0..90 (and -359..-270), 1
+// for 91..180, 2 for 181..270, 3 for 271..359 (each with its negative twin).
 [[nodiscard]] int Viertel(int32_t drehwinkel);
 
 // Sets the record's box to the upright box through the outermost corners in `punkte`, which must be
-// the points of this picture. A rotation outside -360..360 leaves the box as it is. Members
-// saturate at the 2-byte limits.
+// the points of this picture. Members saturate at the 2-byte limits.
 void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte);
 
 }  // namespace geometrie

@@ -40,9 +40,9 @@ Linkart Linkziel(const std::string& link, Elementart typ)
 int ZielSeite(const album::tAlbum& album, const std::string& name, int versatz)
 {
     const int n = seitenanzahl(album);
-    const std::string gesucht = platform::KleinAscii(name);
+    const std::string gesucht = platform::Kleinbuchstaben(name);
     for (int i = 1; i <= n; ++i) {
-        if (platform::KleinAscii(album.Seitenliste[static_cast<size_t>(i)].Seitenname) != gesucht)
+        if (platform::Kleinbuchstaben(album.Seitenliste[static_cast<size_t>(i)].Seitenname) != gesucht)
             continue;
         const int t = ((i - 1 + versatz) % n + n) % n + 1;
         return t;

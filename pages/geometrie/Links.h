@@ -26,7 +26,8 @@ enum class Linkart {
 [[nodiscard]] Linkart Linkziel(const std::string& link, album::Elementart typ);
 
 // The position in the page list of the page `versatz` places after the page named `name` (letter
-// case ignored), the list taken as a ring; 0 when no page has that name.
+// case ignored, umlauts and every other letter too), the list taken as a ring; 0 when no page has
+// that name.
 [[nodiscard]] int ZielSeite(const album::tAlbum& album, const std::string& name, int versatz);
 
 // The position of the contents page: the first page named exactly "Inhalt" or "AlbumDirectory";

@@ -133,8 +133,6 @@ platform::Bildgroesse ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& p
         addiere(bild.Breite, 2 * dx);
         addiere(bild.Hoehe, -2 * dy);
         break;
-    default:
-        break;
     }
     // 5. Points, automatic box and size texts for the new state.
     calcEckPointsImage(bild, neu, punkte);

@@ -1023,6 +1023,51 @@ TEST_F(BedienungTest, F1ImSeitenfensterZeigtDasThemaDerSeitenbearbeitung)
     }
 }
 
+// F1 in a page window in play mode opens the play mode's topic, after STOP the page editing's
+// again; the program's own help window closes on Escape, from its page as from its buttons.
+TEST_F(BedienungTest, F1ImSpielmodusZeigtDasAbspielenUndEscapeSchliesstDieHilfe)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        const std::string buch = std::string("Hilfe/") + (sprache == std::string("englisch") ? "en/" : "de/");
+        mProgramm.reset();
+        mSprache = sprache;
+        hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+        mWaechter.Stop();
+        // The books where the program keeps them, so that its own help window shows their pages.
+        std::filesystem::copy(platform::ShippedRessourcen() + "Hilfe", kern().Programmpfad + "Hilfe",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        seiten::frmNotePad* effekte = seite("Effekte");
+        ASSERT_NE(effekte, nullptr);
+        haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        ASSERT_TRUE(programmlauf::WarteBis([] { return seiten::seitenbau().Playmodus != 0; }));
+        for (QWidget* ziel : {static_cast<QWidget*>(effekte), effekte->Flaeche().PicWorkspace()}) {
+            const std::string gezeigt = gezeigteHilfe([ziel] { druecke(*ziel, Qt::Key_F1); });
+            EXPECT_NE(gezeigt.find(buch + "Effekte und Abspielen.htm"), std::string::npos) << gezeigt;
+        }
+        const testhilfe::Oeffnerattrappe keiner(std::nullopt);
+        const auto offeneHilfe = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* fenster = qobject_cast<hauptfenster::Hilfefenster*>(w); fenster && fenster->isVisible())
+                    return fenster;
+            return static_cast<hauptfenster::Hilfefenster*>(nullptr);
+        };
+        for (const char* wo : {"Hilfeseite", "cmdInhalt"}) {
+            druecke(*effekte, Qt::Key_F1);
+            hauptfenster::Hilfefenster* hilfe = offeneHilfe();
+            ASSERT_NE(hilfe, nullptr) << wo;
+            auto* ziel = hilfe->findChild<QWidget*>(QString::fromLatin1(wo));
+            ASSERT_NE(ziel, nullptr) << wo;
+            druecke(*ziel, Qt::Key_Escape);
+            EXPECT_EQ(offeneHilfe(), nullptr) << wo;
+        }
+        haupt.Knopf(shell::kKnopfStop)->trigger();
+        const std::string gezeigt = gezeigteHilfe([effekte] { druecke(*effekte, Qt::Key_F1); });
+        EXPECT_NE(gezeigt.find(buch + "Seite bearbeiten.htm"), std::string::npos) << gezeigt;
+    }
+}
+
 // Applying the options builds the explorer anew: it speaks the language just chosen and its
 // "Senden An" menu lists what was added to the program folder's SendTo/ meanwhile.
 TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)

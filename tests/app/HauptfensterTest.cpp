@@ -439,6 +439,11 @@ TEST_F(HauptfensterTest, LetzteDateien)
         QSettings einstellungen = hauptfenster::Benutzereinstellungen();
         einstellungen.setValue("Recent Files/RecentFile1", "/home/anna/Alben/Sommer/Urlaub am Meer 2026.apr");
         einstellungen.setValue("Recent Files/RecentFile2", "/a/B&B.apr");
+        // Characters are counted, not bytes: 38 characters (41 bytes) stay whole, and a longer
+        // path is cut between characters, an umlaut whole.
+        einstellungen.setValue("Recent Files/RecentFile3", QStringLiteral("/tmp/Überfahrt/Fähre/Möwen/abc1234.apr"));
+        einstellungen.setValue("Recent Files/RecentFile4",
+                               QStringLiteral("/tÜ/Überfahrt mit der Fähre nach Föhr/Möwen am Strand.apr"));
     }
     hauptfenster::frmMDI& f = lade();
     QMenu* datei = f.Menueleiste("mnuFile");
@@ -447,7 +452,10 @@ TEST_F(HauptfensterTest, LetzteDateien)
         if (a->isVisible())
             sichtbar << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(sichtbar, (QStringList{"Neues &Album", "Albu&m öffnen", "Album &speichern", "Album speichern &unter...",
-                                     "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/B&&B.apr"}));
+                                     "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/B&&B.apr",
+                                     QStringLiteral("/tmp/Überfahrt/Fähre/Möwen/abc1234.apr"),
+                                     QStringLiteral("/tÜ...ähre nach Föhr/Möwen am Strand.apr")}))
+        << sichtbar.join(" | ").toStdString();
     f.mnuRecentFile_Click(2);
     EXPECT_EQ(protokoll.back(), "oeffnen /a/B&B.apr");  // the menu shows "&" as itself
     // Neither album exists: the opening said so, and the list lets both go.

@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -431,6 +433,114 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     klicke(seite("Drei")->Flaeche().PicInhalt());
     ASSERT_TRUE(WarteBis([&] { return aktiveSeite() == inhaltsseite; }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// While a page window is active the menu bar still holds the file menu with the recent albums: an
+// album opened from a folder with umlauts is listed there under its whole characters and opens
+// from there.
+TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreichen)
+{
+    const std::string album = legeAlbumAn({"Eins"});
+    const std::string ordner = pfad("Überfahrt mit der Fähre nach Föhr/");
+    std::filesystem::create_directories(ordner);
+    for (const char* datei : {"Reise.apr", "Eins.apg", "zurueck.png", "inhalt.png", "vor.png"})
+        std::filesystem::copy_file(mOrdner + datei, ordner + datei);
+    hauptfenster::frmMDI& haupt = starte(ordner + "Reise.apr");
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    Runde();
+    QAction* letzte = nullptr;
+    for (QAction* menue : haupt.menuBar()->actions())
+        if (menue->menu())
+            for (QAction* a : menue->menu()->actions())
+                if (a->objectName() == QLatin1String("mnuRecentFile1") && a->isVisible())
+                    letzte = a;
+    ASSERT_NE(letzte, nullptr);
+    const QString erwartet = QString::fromStdString(ordner + "Reise.apr");
+    ASSERT_GE(erwartet.size(), 41);
+    EXPECT_EQ(letzte->text(), erwartet.left(3) + "..." + erwartet.right(34));
+    // The album is read anew from its file.
+    kern().AlbumDaten.Albumname = "Anders";
+    letzte->trigger();
+    EXPECT_EQ(kern().AlbumDaten.Albumname, "Reise");
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad, ordner);
+    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr; }));
+}
+
+// A background named by a path below the program folder, written with a backslash as other systems
+// store it, shows on the page and in the background dialog's preview.
+TEST_P(SeitenbedienungTest, EinHintergrundUnterDemProgrammordnerZeigtSich)
+{
+    const std::string ordner = kern().Programmpfad + "Hintergründe/";
+    std::filesystem::create_directories(ordner);
+    QImage papier(64, 64, QImage::Format_RGB32);
+    papier.fill(QColor(20, 180, 60));
+    ASSERT_TRUE(papier.save(QString::fromStdString(ordner + "Papier.png")));
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        seite.Hintergrundbild = "Hintergründe\\Papier.png";
+        seite.Hintergrundfarbe = 0xFFFFFF;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    EXPECT_TRUE(WarteBis([&] { return flaeche->grab().toImage().pixelColor(150, 150) == QColor(20, 180, 60); }))
+        << flaeche->grab().toImage().pixelColor(150, 150).name().toStdString();
+    const auto vorschauFarbe = [](QDialog& d) {
+        auto* vorschau = d.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
+        if (!vorschau || vorschau->pixmap().isNull())
+            return QColor();
+        const QImage bild = vorschau->pixmap().toImage();
+        return bild.pixelColor(bild.width() / 2, bild.height() / 2);
+    };
+    QColor gezeigt;
+    const std::string dialog = mitDialog([&] { eins->Menue(QStringLiteral("mnuHintergrung"))->trigger(); },
+                                         [&](QDialog& d) {
+                                             (void)WarteBis([&] { return vorschauFarbe(d).isValid(); });
+                                             gezeigt = vorschauFarbe(d);
+                                             d.reject();
+                                         });
+    EXPECT_EQ(dialog, "hintergrund::frmFrageHintergrund");
+    EXPECT_EQ(gezeigt, QColor(20, 180, 60)) << gezeigt.name().toStdString();
+}
+
+// A link differing from a page's name in the case of an umlaut opens that page in play mode.
+TEST_P(SeitenbedienungTest, EinLinkOhneRuecksichtAufDieSchreibungDesUmlautsOeffnetDieSeite)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Übersicht"}, [](const std::string& name, album::tSeite& s) {
+        if (name == "Eins")
+            mitText("Zur Übersicht", "übersicht")(name, s);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    klicke(eins->Flaeche().Label1(1));
+    EXPECT_TRUE(WarteBis([this] { return aktiveSeite() == "Übersicht"; })) << aktiveSeite();
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// An album never saved gets its contents page from the contents button in play mode, as a saved
+// one does: the page is made in the album, to be saved with it.
+TEST_P(SeitenbedienungTest, EinNieGespeichertesAlbumBekommtSeinInhaltsverzeichnis)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    ASSERT_TRUE(WarteBis([] { return kern().AlbumDaten.Albumdatei.empty() && kern().AlbumDaten.Seitenanzahl == 1; }));
+    Runde();
+    const std::string erste = kern().AlbumDaten.Seitenliste[1].Seitenname;
+    seiten::frmNotePad* neu = seite(erste);
+    ASSERT_NE(neu, nullptr) << erste;
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    klicke(neu->Flaeche().PicInhalt());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question alone
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
+    ASSERT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, englisch() ? "AlbumDirectory" : "Inhalt");
+    EXPECT_TRUE(kern().AlbumDaten.Albumdatei.empty());
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
@@ -1302,6 +1412,99 @@ TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoe
         EXPECT_EQ(QRect(b.Links, b.Oben, b.Breite, b.Hoehe), QRect(40, 44 + schritt, 100, 75));
         EXPECT_EQ(box->geometry(), QRect(40, 44 + schritt, 100, 75));
     }
+}
+
+// A picture dragged by its body lands on the grid confirmed in the options at the drag's start,
+// as a handle and an arrow key do: the first grid of 100, then, without any key between, a grid of 30.
+TEST_P(SeitenbedienungTest, EinAmBildSelbstGezogenesBildRastetImGeradeGeltendenRasterEin)
+{
+    const std::string foto = bild("foto.png", 100, 80);
+    hauptfenster::frmMDI& haupt = starte(
+        legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 40, 100, 80)); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
+    steuerung::Steuerelement* box = eins->Flaeche().Image1(1);
+    ASSERT_NE(box, nullptr);
+    klicke(box);  // selected; the next press on it drags it
+    ASSERT_TRUE(eins->Flaeche().Griffe().Sichtbar());
+
+    const auto rasterBestaetigt = [&](const char* abstand) {
+        options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+        ASSERT_NE(optionen, nullptr);
+        auto* nutzen = optionen->findChild<QAbstractButton*>(QStringLiteral("chkGridUse"));
+        ASSERT_NE(nutzen, nullptr);
+        if (!nutzen->isChecked())
+            nutzen->click();
+        for (const char* name : {"txtGridBreite", "txtGridHoehe"}) {
+            auto* feld = optionen->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(feld, nullptr) << name;
+            feld->setFocus();
+            feld->selectAll();
+            feld->insert(QString::fromLatin1(abstand));
+        }
+        optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+        Runde();
+    };
+    // Pressed on the picture away from its handles, moved and released where the pointer goes:
+    // the page holds the pointer while it drags.
+    const auto zieheAmBild = [&](QPoint um) {
+        const QPoint start = box->mapToGlobal(QPoint(20, 15));
+        maus(box, QEvent::MouseButtonPress, QPoint(20, 15), Qt::LeftButton, Qt::LeftButton);
+        QWidget* ziel = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : box;
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + um / 2), Qt::NoButton, Qt::LeftButton);
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + um), Qt::NoButton, Qt::LeftButton);
+        maus(ziel, QEvent::MouseButtonRelease, ziel->mapFromGlobal(start + um), Qt::LeftButton, Qt::NoButton);
+    };
+
+    rasterBestaetigt("100");
+    zieheAmBild({37, 23});
+    EXPECT_EQ(QPoint(b.Links, b.Oben), QPoint(100, 100));
+    EXPECT_EQ(box->pos(), QPoint(100, 100));
+    rasterBestaetigt("30");
+    zieheAmBild({37, 23});  // 137, 123: on the grid of 30, not back on the one of 100
+    EXPECT_EQ(QPoint(b.Links, b.Oben), QPoint(150, 120));
+    EXPECT_EQ(box->pos(), QPoint(150, 120));
+}
+
+// An angle typed in the picture dialog beyond a full turn: the page draws the picture turned by
+// what is left of the turn, and its box is sized for that same angle, so no corner is cut off.
+TEST_P(SeitenbedienungTest, EinWinkelUeberEineDrehungHinausBemisstDenKastenWieEsGezeichnetWird)
+{
+    const std::string foto = bild("foto.png", 100, 60);
+    hauptfenster::frmMDI& haupt = starte(
+        legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(100, 100, 100, 60)); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
+    // The angle typed into the dialog a double click on the picture opens, confirmed with OK; the
+    // picture's box and its control afterwards.
+    const auto gedreht = [&](const char* winkel) {
+        const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
+            auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+            auto* feld = static_cast<QLineEdit*>(bilddialog.Steuerung(QStringLiteral("txtWinkel")));
+            feld->clear();
+            QTest::keyClicks(feld, QString::fromLatin1(winkel));
+            static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+        });
+        EXPECT_FALSE(dialog.empty()) << winkel;
+        EXPECT_EQ(b.Drehwinkel(), std::atoi(winkel));
+        const QRect kasten(b.Links, b.Oben, b.Breite, b.Hoehe);
+        EXPECT_EQ(eins->Flaeche().Image1(1)->geometry(), kasten) << winkel;
+        return kasten;
+    };
+    const QRect aufrecht = gedreht("0");
+    EXPECT_EQ(aufrecht, QRect(100, 100, 100, 60));
+    // Each turned from the box before, which a wrong angle would leave as it was.
+    const QRect bei400 = gedreht("400");
+    EXPECT_GT(bei400.width(), 100);
+    EXPECT_EQ(gedreht("40"), bei400);
+    EXPECT_EQ(gedreht("360"), aufrecht);
+    const QRect beiMinus390 = gedreht("-390");
+    EXPECT_NE(beiMinus390, aufrecht);
+    EXPECT_EQ(gedreht("-30"), beiMinus390);
 }
 
 // After STOP every picture shows exactly what it showed before "Play": the page looks the same,

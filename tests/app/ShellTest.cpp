@@ -192,6 +192,13 @@ TEST(LetzteDateien, Kuerzen)
     const std::string sechzig = "/" + std::string(58, 'x') + "z";
     EXPECT_EQ(KuerzePfad(sechzig), "/xx..." + std::string(33, 'x') + "z");
     EXPECT_EQ(KuerzePfad(sechzig).size(), 40u);
+    // Characters are counted, not bytes: 38 characters with three umlauts stay whole; a longer
+    // path is cut between characters.
+    const std::string umlaute = "/tmp/Überfahrt/Fähre/Möwen/abc1234.apr";
+    ASSERT_EQ(umlaute.size(), 41u);
+    EXPECT_EQ(KuerzePfad(umlaute), umlaute);
+    const std::string vorne = "/tÜ/" + std::string(40, 'x') + "ä/abc.apr";
+    EXPECT_EQ(KuerzePfad(vorne), "/tÜ..." + std::string(25, 'x') + "ä/abc.apr");
 }
 
 // A list of up to ten values from a text: one letter per position, '.' for a free one; the

@@ -131,6 +131,45 @@ TEST_P(WerkzeugmeldungenTest, OptionenMeldenZahlenAusserhalbDerGrenzen)
     optionen->findChild<QAbstractButton*>(QStringLiteral("cmdAbbrechen"))->click();
 }
 
+// A received album whose options are all 0: opening the options puts each number in its box's
+// bounds and says so in one message, not in one for each box; an apply stores what the boxes show.
+TEST_P(WerkzeugmeldungenTest, OptionenEinesAlbumsMitNullenMeldenEinmal)
+{
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Empfangen";
+    a.Albumpfad = mOrdner;
+    a.Albumdatei = "Empfangen.apr";
+    for (int32_t* zahl : {&a.HTMLJpegQualitaet, &a.HTMLMailJpegQualitaet, &a.BildIndexJpegQualitaet, &a.BildIndexBreite,
+                          &a.BildIndexHoehe, &a.BildIndexSpalten, &a.MailIgnorGroesse, &a.EinfuegenAbstandX,
+                          &a.EinfuegenAbstandY, &a.EinfuegenBildBreite, &a.EinfuegenBildHoehe, &a.EinfuegenProReihe,
+                          &a.EinfuegenMaxBreite})
+        *zahl = 0;
+    programmlauf::SpeichereSeiten(mOrdner);
+    const std::string album = programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Empfangen.apr", GetParam());
+    schreibeOptionen([](album::tOptionen& o) { o.RasterBreite = 5000; });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    mMeldungen->gezeigt.clear();
+
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(*haupt, "mnuOptionen");
+    ASSERT_NE(optionen, nullptr);
+    programmlauf::Runde();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, T("Minimale Eingabe ab 1 möglich\rMaximale Eingabe bis 1024 möglich",
+                                             "Min Input from 1 \rMax Input until 1024 "));
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, T("Eingabe", "Input"));
+    for (const char* name : {"txtHTMLjpegQualitaet", "txtHTMLmailJpegQualitaet", "txtBildindexJpegQualitaet"}) {
+        auto* feld = optionen->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr) << name;
+        EXPECT_EQ(feld->text(), "1") << name;
+    }
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(a.BildIndexJpegQualitaet, 1);
+    EXPECT_EQ(kern().ProgrammOptionen.RasterBreite, 1024);
+}
+
 // "/g": a width percentage beyond 1000 is reported in the box; "Ausführen" over the originals asks
 // first, "nein" keeps the settings open, "ja" writes the picture over its original.
 TEST_P(WerkzeugmeldungenTest, GroessenmodusMeldetUndFragtVorDemUeberschreiben)

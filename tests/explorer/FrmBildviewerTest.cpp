@@ -1737,6 +1737,69 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     EXPECT_NE(item("a.jpg"), 0);
 }
 
+// A photo rewritten within the same tick of the file system's clock, and one first caught
+// half-written and then completed within it, show what they hold now: the folder watcher's refresh
+// makes their thumbnails again, though the file times alone did not change.
+TEST_F(FrmBildviewerTest, InDerselbenSekundeNeuGeschriebenesZeigtSeinNeuesThumbnail)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    const auto mitteVon = [this](const std::string& name) {
+        const int32_t n = item(name) - 1;
+        const auto& r = fenster->RasterDaten();
+        const auto& z = fenster->Geometrie();
+        return fenster->Flaeche().pixelColor((n % r.bilderProZeile) * z.zellenBreite + 70,
+                                             (n / r.bilderProZeile) * z.zellenHoehe + 60);
+    };
+    const auto gruen = [](QColor c) { return c.green() > 150 && c.red() < 100 && c.blue() < 100; };
+    ASSERT_FALSE(gruen(mitteVon("a.jpg")));
+    struct stat vorher {};
+    ASSERT_EQ(::stat((ordner + "/a.jpg").c_str(), &vorher), 0);
+    const auto neu = Bild(400, 300, [](int32_t, int32_t) { return Farbe{0, 200, 0}; });
+    ASSERT_TRUE(imaging::SaveJPG(*neu, ordner + "/a.jpg", 90));
+    const timespec gleich[2] = {vorher.st_atim, vorher.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (ordner + "/a.jpg").c_str(), gleich, 0), 0);
+    EXPECT_TRUE(warteBis([&] { return gruen(mitteVon("a.jpg")); }));
+
+    // Half a photo first: the error picture; the rest of it within the same tick: the photo.
+    ASSERT_TRUE(imaging::SaveJPG(*neu, mOrdner + "ganz.jpg", 90));
+    const auto ganz = testhilfe::LiesBytes(mOrdner + "ganz.jpg");
+    testhilfe::SchreibeBytes(ordner + "/halb.jpg", {ganz.begin(), ganz.begin() + static_cast<long>(ganz.size() / 2)});
+    ASSERT_TRUE(warteBis([&] { return item("halb.jpg") != 0; }));
+    fenster->WarteAufThumbnails();
+    const std::string halbesThumb = fenster->ThumbOrdner() + "/halb&jpg.jpg";
+    ASSERT_TRUE(warteBis([&] { return ThumbAktuell(halbesThumb, ordner + "/halb.jpg", kThumbKlein); }));
+    ASSERT_FALSE(gruen(mitteVon("halb.jpg")));
+    ASSERT_EQ(::stat((ordner + "/halb.jpg").c_str(), &vorher), 0);
+    testhilfe::SchreibeBytes(ordner + "/halb.jpg", ganz);
+    const timespec halbeZeit[2] = {vorher.st_atim, vorher.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (ordner + "/halb.jpg").c_str(), halbeZeit, 0), 0);
+    EXPECT_TRUE(warteBis([&] { return gruen(mitteVon("halb.jpg")); }));
+}
+
+// An icon put into the shown folder shows as its picture, not as the error picture.
+TEST_F(FrmBildviewerTest, EinIconZeigtSeinBild)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(qRgba(0, 200, 0, 255));
+    ASSERT_TRUE(icon.save(QString::fromStdString(ordner + "/symbol.ico"), "ico"));
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
+    fenster->cmbPattern_Click();
+    ASSERT_TRUE(warteBis([&] { return item("symbol.ico") != 0; }));
+    fenster->WarteAufThumbnails();
+    const int32_t n = item("symbol.ico") - 1;
+    const auto& r = fenster->RasterDaten();
+    const auto& z = fenster->Geometrie();
+    const auto mitte = [&] {
+        return fenster->Flaeche().pixelColor((n % r.bilderProZeile) * z.zellenBreite + 70,
+                                             (n / r.bilderProZeile) * z.zellenHoehe + 60);
+    };
+    EXPECT_TRUE(warteBis([&] { return mitte().green() > 150 && mitte().red() < 100 && mitte().blue() < 100; }))
+        << mitte().name().toStdString();
+}
+
 // The details view shows each picture's width, height and megapixels as its thumbnail noted them
 // (none for a file no loader reads), and the whole date under its caption.
 TEST_F(FrmBildviewerTest, DetailsZeigenBildmasseUndGanzesDatum)

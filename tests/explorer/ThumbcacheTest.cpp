@@ -210,6 +210,56 @@ TEST_F(ThumbcacheTest, FrischeNachZeitUndKastengroesse)
     EXPECT_FALSE(ThumbAktuell(gross, mBilder + "hoch.bmp", kThumbGross));
 }
 
+// Within one second the nanoseconds decide, and within one tick of the file system's clock the
+// size: a photo rewritten so, or completed after it was read half-written, is made again.
+TEST_F(ThumbcacheTest, FrischBisAufDieNanosekundeUndDieGroesse)
+{
+    const auto quelle = Bild(40, 30, [](int32_t, int32_t) { return Farbe{0, 200, 0}; });
+    const std::string datei = mBilder + "a.bmp";
+    ASSERT_TRUE(imaging::SpeichereDIB(*quelle, datei, 0));
+    const auto setzeZeit = [&datei](long nano) {
+        const timespec zeiten[2] = {{1600000000, nano}, {1600000000, nano}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0);
+    };
+    setzeZeit(100);
+    ASSERT_EQ(mache("a.bmp").ablage, Thumbnail::Ablage::Gespeichert);
+    EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+    setzeZeit(200);
+    EXPECT_FALSE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+    ASSERT_EQ(mache("a.bmp").ablage, Thumbnail::Ablage::Gespeichert);
+    EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+    auto bytes = testhilfe::LiesBytes(datei);
+    bytes.push_back(0);
+    testhilfe::SchreibeBytes(datei, bytes);
+    setzeZeit(200);
+    EXPECT_FALSE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+
+    // Half a file: the error picture, stamped with the half's size; the whole file in the same
+    // tick is stale for it.
+    const auto ganz = testhilfe::LiesBytes(datei);
+    testhilfe::SchreibeBytes(datei, {ganz.begin(), ganz.begin() + static_cast<long>(ganz.size() / 2)});
+    setzeZeit(300);
+    const Thumbnail halb = mache("a.bmp");
+    EXPECT_EQ(halb.quelle, (platform::Bildgroesse{kPlatzhalterSeite, kPlatzhalterSeite}));
+    EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+    testhilfe::SchreibeBytes(datei, ganz);
+    setzeZeit(300);
+    EXPECT_FALSE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+    EXPECT_EQ(mache("a.bmp").quelle, (platform::Bildgroesse{40, 30}));
+    EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
+
+    // The stamp sits before the trailer and is read from the file's end alone.
+    const auto ende = testhilfe::LiesBytes(thumb("a.bmp"));
+    const std::string erwartet = "\rQ" + std::to_string(ganz.size()) + "\r000040000030\r\n";
+    EXPECT_EQ(std::string(ende.end() - static_cast<long>(erwartet.size()), ende.end()), erwartet);
+    EXPECT_EQ(LeseThumbQuellstempel({ende.data() + ende.size() - 40, 40}), static_cast<int64_t>(ganz.size()));
+    for (const std::string fremd : {"\r000040000030\r\n", "x\rQ\r000040000030\r\n", "\rQ12a\r000040000030\r\n",
+                                    "\rP12\r000040000030\r\n"}) {
+        const platform::Bytes b(fremd.begin(), fremd.end());
+        EXPECT_EQ(LeseThumbQuellstempel(b), std::nullopt) << fremd;
+    }
+}
+
 TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
 {
     std::ofstream(mBilder + "text.jpg") << "no picture here";
@@ -227,6 +277,54 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
         EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()})) << name;
         EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5)) << name;
     }
+}
+
+// An icon file of several pictures, as Qt writes each alone: the directory of all, then their data.
+platform::Bytes Icondatei(const std::vector<QImage>& bilder, const std::string& ablage)
+{
+    std::vector<platform::Bytes> einzeln;
+    for (const QImage& b : bilder) {
+        EXPECT_TRUE(b.save(QString::fromStdString(ablage), "ico"));
+        einzeln.push_back(testhilfe::LiesBytes(ablage));
+    }
+    platform::Bytes datei = {0, 0, 1, 0, static_cast<uint8_t>(bilder.size()), 0};
+    uint32_t versatz = static_cast<uint32_t>(6 + 16 * bilder.size());
+    platform::Bytes daten;
+    for (const platform::Bytes& e : einzeln) {
+        platform::Bytes eintrag(e.begin() + 6, e.begin() + 22);
+        const uint32_t laenge = static_cast<uint32_t>(e.size() - 22);
+        for (int i = 0; i < 4; ++i)
+            eintrag[static_cast<size_t>(12 + i)] = static_cast<uint8_t>((versatz + daten.size()) >> (8 * i));
+        datei.insert(datei.end(), eintrag.begin(), eintrag.end());
+        daten.insert(daten.end(), e.begin() + 22, e.begin() + 22 + laenge);
+    }
+    datei.insert(datei.end(), daten.begin(), daten.end());
+    return datei;
+}
+
+// An icon shows its largest picture, its transparent pixels on the face of the view; the cached
+// thumbnail is that picture, not the error picture.
+TEST_F(ThumbcacheTest, EinIconZeigtSeinGroesstesBild)
+{
+    QImage klein(16, 16, QImage::Format_ARGB32);
+    klein.fill(qRgba(220, 0, 0, 255));
+    QImage gross(48, 48, QImage::Format_ARGB32);
+    gross.fill(qRgba(0, 0, 220, 255));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            gross.setPixel(x, y, qRgba(0, 0, 0, 0));
+    testhilfe::SchreibeBytes(mBilder + "symbol.ico", Icondatei({klein, gross}, pfad("einzeln.ico")));
+
+    const Thumbnail t = mache("symbol.ico");
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{48, 48}));
+    ASSERT_NE(t.bild, nullptr);
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(48, 48, kThumbKlein);
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + g.Width / 2, g.Top + g.Height / 2), (Farbe{220, 0, 0}), 2));
+    const Farbe flaeche{static_cast<uint8_t>(kThumbFlaeche >> 16), static_cast<uint8_t>(kThumbFlaeche >> 8),
+                        static_cast<uint8_t>(kThumbFlaeche)};
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + 4, g.Top + 4), flaeche, 2));
+    ASSERT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
+    EXPECT_EQ(LeseThumbTrailer(testhilfe::LiesBytes(thumb("symbol.ico"))), (platform::Bildgroesse{48, 48}));
 }
 
 TEST_F(ThumbcacheTest, NurImCacheWirdGeschrieben)

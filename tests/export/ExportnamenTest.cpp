@@ -64,7 +64,7 @@ TEST(Exportnamen, SeitennameAnDenGrenzen)
         {"a\x1F" "b", false}, {"a b", true}, {"a~b", true}, {"a\x7F" "b", false},
         {std::string(251, 'x'), true},  // with ".htm" the longest name a file may have, 255 bytes
         {std::string(252, 'x'), false},
-        {"a.b", true}, {"a..b", false},
+        {"a.b", true}, {"a..b", true}, {"a/b", false},  // dots inside a name stay in the folder
     };
     for (const auto& f : faelle)
         EXPECT_EQ(webexport::SeitennameExportierbar(f.name), f.exportierbar) << f.name.size() << " " << f.name;

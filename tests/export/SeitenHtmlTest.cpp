@@ -311,6 +311,15 @@ TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
     EXPECT_NE(html.find("<a href=\"Seite2.htm\" aria-label=\"zur Seite: Seite2\">zur Seite</a>"), std::string::npos) << html;
 }
 
+// A page link differing from the page's name in the case of an umlaut leads to that page.
+TEST_F(SeitenHtmlTest, SeitenlinkOhneRuecksichtAufGrossUndKlein)
+{
+    kern().AlbumDaten.Seitenliste[2].Seitenname = "Übersicht";
+    neuerText("hin").Hyperlink = "übersicht";
+    const auto html = schreibe();
+    EXPECT_NE(html.find("<a href=\"%C3%9Cbersicht.htm\""), std::string::npos) << html;
+}
+
 TEST_F(SeitenHtmlTest, Weiterschalten)
 {
     struct { int32_t zeit; int16_t seite; const char* erwartet; } faelle[] = {

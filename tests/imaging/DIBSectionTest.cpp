@@ -276,14 +276,37 @@ TEST_F(DIBSectionTest, TeileMitPictureNimmtNurDieEigeneFormOhneKopie)
     }
 }
 
-TEST_F(DIBSectionTest, IconOderLeeresBildLaesstKeinenInhalt)
+// An icon gives its colours, and the underlay where its mask leaves it out; an empty picture
+// leaves no content.
+TEST_F(DIBSectionTest, IconZeigtSeineFarbenUeberDerUnterlage)
 {
-    HBitmap pixel = Bitmap::Erzeuge(2, 2, 32);
-    auto icon = cDIBSection::PictureFromHandle(pixel, 3);
+    HBitmap farben = Bitmap::Erzeuge(2, 2, 32, true);
+    ASSERT_NE(farben, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = farben->Daten() + static_cast<size_t>(y) * farben->Stride() + 4 * static_cast<size_t>(x);
+            p[0] = 200, p[1] = static_cast<uint8_t>(10 * x), p[2] = static_cast<uint8_t>(10 * y);
+        }
+    HBitmap maske =
+        Bitmap::Erzeuge(2, 2, 1, true, {platform::RgbQuad{0, 0, 0, 0}, platform::RgbQuad{255, 255, 255, 0}});
+    ASSERT_NE(maske, nullptr);
+    maske->Daten()[maske->Stride()] = 0x40;  // bottom right left out
+    auto icon = cDIBSection::PictureFromHandle(farben, 3);
+    icon->maske = maske;
     cDIBSection dib;
-    ASSERT_TRUE(dib.Create(3, 3));
-    EXPECT_NO_THROW(dib.CreateFromPicture(icon));
-    EXPECT_EQ(dib.hdc(), nullptr);
+    dib.CreateFromPicture(icon, 0x00FF00);
+    ASSERT_EQ(dib.Width(), 2);
+    ASSERT_EQ(dib.Height(), 2);
+    const auto bgr = [&dib](int x, int y) {
+        const uint8_t* p =
+            dib.DIBSectionBitsPtr() + static_cast<size_t>(1 - y) * dib.BytesPerScanLine() + 3 * static_cast<size_t>(x);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(bgr(0, 0), (std::vector<int>{200, 0, 0}));
+    EXPECT_EQ(bgr(1, 0), (std::vector<int>{200, 10, 0}));
+    EXPECT_EQ(bgr(0, 1), (std::vector<int>{200, 0, 10}));
+    EXPECT_EQ(bgr(1, 1), (std::vector<int>{0, 255, 0}));
+
     EXPECT_NO_THROW(dib.CreateFromPicture(nullptr));
     EXPECT_EQ(dib.hdc(), nullptr);
 }

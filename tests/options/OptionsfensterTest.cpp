@@ -170,10 +170,10 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     std::vector<std::string> fortschritt;
     f.zeigeFortschritt = [&](const std::string& text, int, int) { fortschritt.push_back(text); };
     (void)f.modell().Change("txtHTMLjpegQualitaet", "66");
-    dialoge->eingaben = {"Neu"};
+    dialoge->eingaben = {"Neu..Winter"};  // dots inside a name keep it in the catalogue
     finde<QPushButton>(f, "cmdNeueVorlage")->click();
     EXPECT_FALSE(f.isVisible());
-    auto neu = album::LeseAlbumDatei(album::kern().Programmpfad + "Vorlagen/Neu.vor");
+    auto neu = album::LeseAlbumDatei(album::kern().Programmpfad + "Vorlagen/Neu..Winter.vor");
     ASSERT_TRUE(neu);
     EXPECT_EQ(neu.wert->HTMLJpegQualitaet, 55);
     ASSERT_FALSE(fortschritt.empty());

@@ -135,14 +135,18 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
     a.EinfuegenOriginalgroesse = -1;
     a.MenueHintergrund = 0xA00000;
     a.Schriften.LinkBesucht.Farbe = 0x123456;
-    // Out of range: corrected with a message each, given back in the order of the boxes.
+    // Out of range: corrected, and told in one message, each different text once in the order of
+    // the boxes.
     album::kern().ProgrammOptionen.RasterBreite = 5000;
     a.BildIndexJpegQualitaet = 0;
+    a.HTMLJpegQualitaet = 0;
+    a.HTMLMailJpegQualitaet = -3;
 
     Optionsmodell& m = geladen();
     EXPECT_EQ(mFuellmeldungen,
-              (album::Nachrichten{{"Minimale Eingabe ab 1 möglich", album::Stil::Information, "Eingabe"},
-                                  {"Maximale Eingabe bis 1024 möglich", album::Stil::Information, "Eingabe"}}));
+              (album::Nachrichten{{"Minimale Eingabe ab 1 möglich\rMaximale Eingabe bis 1024 möglich",
+                                   album::Stil::Information, "Eingabe"}}));
+    EXPECT_EQ(m.Text("txtHTMLmailJpegQualitaet"), "1");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_FALSE(m.cmdOKAktiv());
     EXPECT_FALSE(m.FuellungLaeuft());

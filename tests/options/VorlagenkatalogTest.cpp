@@ -57,10 +57,11 @@ TEST_F(VorlagenTest, SavedTemplateIsListedAndLoadsIntoAnotherAlbum)
 }
 
 // Names that would leave the catalogue are refused before anything is written; "ok" asks again.
+// Dots inside a name keep it in the catalogue: "a..b" is taken.
 TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
 {
     BaueAlbum();
-    for (const char* name : {"../weg", "a/b", "..", "x\\y", "/tmp/abs"}) {
+    for (const char* name : {"../weg", "a/b", "..", ".", "x\\y", "/tmp/abs", "tab\tname"}) {
         SCOPED_TRACE(name);
         mMeldungen->gezeigt.clear();
         mDialoge->eingaben = {name, ""};
@@ -77,6 +78,12 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
     mMeldungen->antworten = {"ok"};
     EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
     EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Gut"});
+    mMeldungen->gezeigt.clear();
+    mDialoge->eingaben = {"a..b"};
+    EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(vorlagen::ListeVorlagen(), (std::vector<std::string>{"Gut", "a..b"}));
+    EXPECT_TRUE(std::filesystem::exists(vorlagen::KatalogOrdner() + "a..b.jpg"));
 }
 
 // The template takes what an open template window holds, and its preview is the drawing the right

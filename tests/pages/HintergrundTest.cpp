@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <future>
 
 #include <QImage>
@@ -71,9 +72,16 @@ TEST_F(HintergrundKachel, KleineBilderWerdenVervielfacht)
     EXPECT_EQ(vielfach.size(), QSize(250, 240));
     EXPECT_EQ(vielfach.pixelColor(249, 239), QColor(10, 20, 30));
 
-    // A bare name is looked for in the program folder.
+    // A bare name is looked for in the program folder, and so is a path below one of its folders,
+    // written with either separator.
     ASSERT_TRUE(klein.save(QString::fromStdString(album::kern().Programmpfad + "prog.png")));
     EXPECT_EQ(kachel("prog.png", 0).size(), QSize(250, 240));
+    std::filesystem::create_directories(album::kern().Programmpfad + "Hintergründe");
+    ASSERT_TRUE(klein.save(QString::fromStdString(album::kern().Programmpfad + "Hintergründe/papier.png")));
+    EXPECT_EQ(HintergrundPfad("Hintergründe\\papier.png"), album::kern().Programmpfad + "Hintergründe/papier.png");
+    EXPECT_EQ(HintergrundPfad("Hintergründe/papier.png"), album::kern().Programmpfad + "Hintergründe/papier.png");
+    EXPECT_EQ(HintergrundPfad(pfad("klein.png")), pfad("klein.png"));
+    EXPECT_EQ(HintergrundPfad(""), "");
 
     // A name that is nowhere gives the colour, 400 × 400.
     const QImage farbe = kachel("fehlt.png", 0x0000FF);

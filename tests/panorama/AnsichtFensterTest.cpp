@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -118,6 +119,37 @@ TEST_F(Ansichtfenster, DieAnimationOeffnetDieVollbildansichtAlsBand)
     });
     warte.start();
     f.cmdAnimate_Click();
+    EXPECT_TRUE(gesehen);
+}
+
+// "Anmation" from the shown panorama window: the view stands over it and is modal from its first
+// showing, so the panorama window takes no click, tab or second "Anmation" while it is open.
+TEST_F(Ansichtfenster, DieAnsichtIstModalUndStehtVorDemPanoramafenster)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+    f.show();
+    f.activateWindow();
+    f.Timer1_Timer();
+    f.cmdUeberl_Click();
+    QApplication::processEvents();
+    bool gesehen = false;
+    QTimer warte;
+    warte.setInterval(10);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        explorer::frmPicView* ansicht = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<explorer::frmPicView*>(w); v && v->isVisible())
+                ansicht = v;
+        if (!ansicht)
+            return;
+        warte.stop();
+        gesehen = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), ansicht);
+        EXPECT_EQ(ansicht->windowHandle()->transientParent(), f.windowHandle());
+        ansicht->close();
+    });
+    warte.start();
+    f.findChild<QPushButton*>(QStringLiteral("cmdAnimate"))->click();
     EXPECT_TRUE(gesehen);
 }
 

@@ -16,7 +16,7 @@ TEST(Pfade, SichereNamen)
     };
     for (const Fall& f : {Fall{"Seite1", true}, Fall{"Über uns.apg", true}, Fall{"a.b", true},
                           Fall{"", false}, Fall{".", false}, Fall{"..", false}, Fall{"../x", false},
-                          Fall{"a/b", false}, Fall{"a\\b", false}, Fall{"x..y", false},
+                          Fall{"a/b", false}, Fall{"a\\b", false}, Fall{"x..y", true}, Fall{"...", true},
                           Fall{std::string("a\0b", 3), false}, Fall{"tab\tname", false},
                           Fall{std::string(255, 'x'), true}, Fall{std::string(256, 'x'), false}}) {
         EXPECT_EQ(IstSichererName(f.name), f.sicher) << f.name;

@@ -36,6 +36,15 @@ TEST(Text, NachWindows1252UndZurueck)
     EXPECT_EQ(NachWindows1252("a\xFC"), std::nullopt);    // not UTF-8
 }
 
+TEST(Text, KleinbuchstabenAllerSchriften)
+{
+    EXPECT_EQ(Kleinbuchstaben("Übersicht"), "übersicht");
+    EXPECT_EQ(Kleinbuchstaben("ÄRGER ÖL Ŝ ΣΩ Я"), "ärger öl ŝ σω я");
+    EXPECT_EQ(Kleinbuchstaben("straße 1 €"), "straße 1 €");
+    // No UTF-8: the ASCII letters alone, the other bytes as they are.
+    EXPECT_EQ(Kleinbuchstaben("A\xC4" "b"), "a\xC4" "b");
+}
+
 TEST(Text, KleinAsciiUndTrimme)
 {
     EXPECT_EQ(KleinAscii("X.APG Ä"), "x.apg Ä");

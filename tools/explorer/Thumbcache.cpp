@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
@@ -109,6 +111,22 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
     return dib;
 }
 
+// The source's size stamped in the thumbnail file of `laenge` bytes; nothing when it has none.
+std::optional<int64_t> leseQuellbytes(const std::string& thumb, off_t laenge)
+{
+    // The stamp and the trailer fit in the file's last bytes.
+    constexpr off_t kEnde = 64;
+    const int fd = platform::OeffneZumLesen(thumb);
+    if (fd < 0)
+        return std::nullopt;
+    const off_t von = std::max<off_t>(0, laenge - kEnde);
+    std::array<uint8_t, kEnde> ende{};
+    const size_t n = static_cast<size_t>(laenge - von);
+    const bool gelesen = platform::LiesBei(fd, static_cast<uint64_t>(von), ende.data(), n);
+    ::close(fd);
+    return gelesen ? LeseThumbQuellstempel({ende.data(), n}) : std::nullopt;
+}
+
 }  // namespace
 
 std::string ThumbWurzel(const std::string& programmpfad)
@@ -162,6 +180,37 @@ platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe)
     return platform::Bytes(text, text + std::strlen(text));
 }
 
+platform::Bytes ThumbQuellstempel(int64_t quellbytes)
+{
+    const std::string text = "\r" + std::string(kQuellstempel) + std::to_string(quellbytes);
+    return platform::Bytes(text.begin(), text.end());
+}
+
+std::optional<int64_t> LeseThumbQuellstempel(std::span<const uint8_t> ende)
+{
+    // The line before the last: back over the trailer's CR LF and its line, then to the CR before.
+    size_t stelle = ende.size();
+    if (stelle >= 2 && ende[stelle - 1] == '\n' && ende[stelle - 2] == '\r')
+        stelle -= 2;
+    while (stelle > 0 && ende[stelle - 1] != '\r')
+        --stelle;
+    if (stelle == 0)
+        return std::nullopt;
+    const size_t bis = --stelle;
+    while (stelle > 0 && ende[stelle - 1] != '\r')
+        --stelle;
+    const std::string_view zeile(reinterpret_cast<const char*>(ende.data()) + stelle, bis - stelle);
+    if (stelle == 0 || !zeile.starts_with(kQuellstempel) || zeile.size() == kQuellstempel.size())
+        return std::nullopt;
+    int64_t wert = 0;
+    for (char c : zeile.substr(kQuellstempel.size())) {
+        if (c < '0' || c > '9' || wert > (INT64_MAX - 9) / 10)
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
 std::optional<platform::Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
 {
     // The last line: back over a final CR LF or CR, then to the CR before it.
@@ -197,7 +246,10 @@ bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox 
     struct stat t {}, q {};
     if (::stat(thumb.c_str(), &t) != 0 || ::stat(quelle.c_str(), &q) != 0)
         return false;
-    if (t.st_mtim.tv_sec != q.st_mtim.tv_sec)
+    // To the nanosecond, and the size too: a file rewritten within one tick of the file system's
+    // clock, or completed after it was read half-written, differs in its size.
+    if (t.st_mtim.tv_sec != q.st_mtim.tv_sec || t.st_mtim.tv_nsec != q.st_mtim.tv_nsec
+        || leseQuellbytes(thumb, t.st_size) != int64_t{q.st_size})
         return false;
     imaging::CImageInfo info;
     info.ReadImageInfo(thumb);
@@ -264,6 +316,10 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     if (!platform::RelativImOrdner(thumb, wurzel))
         return ergebnis;
 
+    // What is read is stamped with the file's state before the read: a file that changes while
+    // it is read, or after, no longer matches its thumbnail, which is made again.
+    struct stat vorher {};
+    const bool gestempelt = ::stat(quelle.c_str(), &vorher) == 0;
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
     const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
@@ -276,14 +332,17 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
     if (!jpeg)
         return ergebnis;
+    if (gestempelt) {
+        const platform::Bytes stempel = ThumbQuellstempel(vorher.st_size);
+        jpeg->insert(jpeg->end(), stempel.begin(), stempel.end());
+    }
     const platform::Bytes trailer = ThumbTrailer(ergebnis.quelle.breite, ergebnis.quelle.hoehe);
     jpeg->insert(jpeg->end(), trailer.begin(), trailer.end());
     if (platform::SchreibeAtomar(thumb, *jpeg))
         return ergebnis;
     ergebnis.ablage = Thumbnail::Ablage::Gespeichert;
-    struct stat q {};
-    if (::stat(quelle.c_str(), &q) == 0) {
-        const timespec zeiten[2] = {q.st_atim, q.st_mtim};
+    if (gestempelt) {
+        const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
         if (::utimensat(AT_FDCWD, thumb.c_str(), zeiten, 0) != 0)
             ergebnis.ablage = Thumbnail::Ablage::OhneZeitstempel;
     }

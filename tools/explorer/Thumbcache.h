@@ -1,9 +1,11 @@
 #pragma once
 // The explorer's thumbnail cache. Every shown folder gets one flat folder inside "Thumbnails" in
 // the program folder; every picture one file there: a JPEG of exactly the thumbnail box (quality
-// 90) followed by a trailer with the size of the picture it was made from (CR, six digits of the
-// width, six of the height, CR LF). The file carries its source's modification time; it is fresh
-// while both times agree to the second and its picture has the current box size.
+// 90) followed by a stamp line with the source file's size in bytes (CR, "Q", the decimal number)
+// and a trailer with the size of the picture it was made from (CR, six digits of the width, six of
+// the height, CR LF). The file carries its source's modification time, as the source was before
+// it was read; it is fresh while both times agree to the nanosecond, the stamped size is the
+// source's and its picture has the current box size.
 //
 // A thumbnail is made on objects of its own and through loaders that serialise what they share
 // of process-wide library state, so any thread may make one while others load pictures.
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +55,11 @@ bool SetzeThumbOrdner(const std::string& thumbOrdner);
 
 // The 15 trailer bytes; of a number above six digits only its last six are written.
 [[nodiscard]] platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe);
+// The stamp line of a source of `quellbytes` bytes, and the size read back from the end of a
+// thumbnail file (its last bytes suffice); nothing for a file without one.
+inline constexpr std::string_view kQuellstempel = "Q";
+[[nodiscard]] platform::Bytes ThumbQuellstempel(int64_t quellbytes);
+[[nodiscard]] std::optional<int64_t> LeseThumbQuellstempel(std::span<const uint8_t> ende);
 // The size in a trailer: the last line of the file (lines end with CR, a LF right after belongs to
 // the line end), its first six characters the width and its last six the height.
 [[nodiscard]] std::optional<platform::Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei);

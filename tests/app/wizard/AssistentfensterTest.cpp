@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -161,6 +163,43 @@ TEST_F(WizzardFenster, BildHinzufuegenNimmtNurGanzeBilder)
                                        : "Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt:")
                             + "\r" + pfad("pnm.jpg") + "\r" + pfad("muell.png"));
     }
+}
+
+// "Bild löschen" far down a long list: the list keeps showing the rows it showed, and the picture
+// that followed the deleted one is selected; the last one deleted selects the one before it.
+TEST_F(WizzardFenster, BildLoeschenBehaeltDieStelleInDerListe)
+{
+    assistent::frmWizzard f({}, true);
+    f.Command1_Click();
+    std::vector<std::string> bilder;
+    for (int i = 0; i < 40; ++i)
+        bilder.push_back(bilddatei("bild" + std::to_string(100 + i) + ".png", 8, 8));
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), bilder}};
+    knopf(f, QStringLiteral("Weiter >"))->click();
+    knopf(f, QStringLiteral("Weiter >"))->click();
+    knopf(f, QStringLiteral("Bild hinzufügen"))->click();
+    f.show();
+    auto* liste = f.findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 40);
+    liste->scrollToItem(liste->item(30), QAbstractItemView::PositionAtCenter);
+    liste->setCurrentRow(30);  // as a click on it selects it
+    QCoreApplication::processEvents();
+    const int oben = liste->verticalScrollBar()->value();
+    ASSERT_GT(oben, 0);
+    QPushButton* loeschen = knopf(f, QStringLiteral("Bild löschen"));
+    ASSERT_NE(loeschen, nullptr);
+    loeschen->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->count(), 39);
+    EXPECT_EQ(liste->currentItem()->text().toStdString(), "bild131.png");
+    EXPECT_EQ(f.Logik().Vorschaudatei(), bilder[31]);
+    EXPECT_EQ(liste->verticalScrollBar()->value(), oben);
+
+    liste->setCurrentRow(38);
+    loeschen->click();
+    EXPECT_EQ(liste->currentItem()->text().toStdString(), "bild138.png");
+    EXPECT_EQ(f.Logik().AktivesBild(), 38);
 }
 
 }  // namespace

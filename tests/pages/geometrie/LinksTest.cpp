@@ -41,6 +41,11 @@ TEST(Links, SeitenringUndInhalt)
     EXPECT_EQ(ZielSeite(a, "Mitte", 0), 3);
     EXPECT_EQ(ZielSeite(a, "Mitte", 5), 3);
     EXPECT_EQ(ZielSeite(a, "fehlt", 0), 0);
+    // Every letter's case is ignored, an umlaut's too.
+    a.Seitenliste[3].Seitenname = "Übersicht";
+    EXPECT_EQ(ZielSeite(a, "übersicht", 0), 3);
+    EXPECT_EQ(ZielSeite(a, "ÜBERSICHT", 0), 3);
+    EXPECT_EQ(ZielSeite(a, "Ubersicht", 0), 0);
     // "inhalt" differs from "Inhalt" in case: the exact "AlbumDirectory" is the contents page.
     EXPECT_EQ(InhaltsSeite(a), 4);
 

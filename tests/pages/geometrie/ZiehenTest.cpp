@@ -146,7 +146,7 @@ TEST(ZieheBildgriff, GegenueberliegenderGriffBleibtStehen)
     }
 }
 
-TEST(ZieheBildgriff, OhneOriginalgroesseUndAusserhalbDerDrehung)
+TEST(ZieheBildgriff, OhneOriginalgroesseUndUeberEineDrehungHinaus)
 {
     Bildfall f{"", 0, true, {100, 100}, 3, 50, 0, {}};
     EckPunkteFeld p{};
@@ -154,9 +154,16 @@ TEST(ZieheBildgriff, OhneOriginalgroesseUndAusserhalbDerDrehung)
     b.OriginalBreite = 0;  // counts as 1 : 1
     EXPECT_EQ(ZieheBildgriff(b, p, 3, -50, 0, 0, f.start), (platform::Bildgroesse{150, 150}));
 
-    Bildfall g{"", 400, false, {100, 60}, 4, 20, 10, {}};
-    auto c = vorbereitet(g, p);
-    const auto box = std::array{c.Links, c.Oben, c.Breite, c.Hoehe};
-    ZieheBildgriff(c, p, 4, -20, -10, 400, g.start);
-    EXPECT_EQ((std::array{c.Links, c.Oben, c.Breite, c.Hoehe}), box);
+    // Beyond a full turn the picture resizes as at the angle it is drawn at.
+    const auto gezogen = [&p](int32_t winkel) {
+        const Bildfall g{"", winkel, false, {100, 60}, 4, 20, 10, {}};
+        auto c = vorbereitet(g, p);
+        const auto groesse = ZieheBildgriff(c, p, 4, -20, -10, winkel, g.start);
+        return std::array{c.Links, c.Oben, c.Breite, c.Hoehe, static_cast<int16_t>(groesse.breite),
+                          static_cast<int16_t>(groesse.hoehe)};
+    };
+    const auto bei40 = gezogen(40);
+    EXPECT_EQ(gezogen(400), bei40);
+    EXPECT_EQ(gezogen(-320 - 360), bei40);
+    EXPECT_NE(bei40[4], 100);  // the drag did resize it
 }

@@ -1,9 +1,11 @@
 #include "tools/explorer/fenster/frmPicView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
@@ -75,6 +77,18 @@ void frmPicView::zeigeSteuerung()
 
 void frmPicView::ZeigeModal(int32_t hoehe)
 {
+    // It stands over the window that asked for it (the panorama maker, a page in play mode), not
+    // over the explorer that reads its pictures, which may be hidden behind them. Only the window
+    // system is told: the window that asked does not own the view, which may outlive it. Modal
+    // before it shows: a window already on the screen does not become modal.
+    QWidget* vorne = QApplication::activeModalWidget();
+    if (!vorne)
+        vorne = QApplication::activeWindow();
+    if (vorne && vorne->window() != this) {
+        (void)winId();
+        windowHandle()->setTransientParent(vorne->window()->windowHandle());
+    }
+    setWindowModality(Qt::ApplicationModal);
     zeigeSteuerung();
     if (hoehe > 0) {
         const QRect frei = screen()->availableGeometry();

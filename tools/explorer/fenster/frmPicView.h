@@ -38,7 +38,8 @@ public:
     void ZeigeDatei(const std::string& pfad);
     // The picture read for the last file asked for (nullptr: nothing could read it).
     void ZeigeGelesenes(platform::PicturePtr bild);
-    // Shows the window modally and returns when it is closed: maximized, or with `hoehe` > 0 as a
+    // Shows the window modally, in front of the window that asked for it (the modal window open,
+    // else the active one), and returns when it is closed: maximized, or with `hoehe` > 0 as a
     // band that many pixels high across the screen's free area.
     void ZeigeModal(int32_t hoehe = 0);
 
