@@ -136,10 +136,16 @@ Erfolg nimmSeitenMit(const std::string& ordner)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
+    // A file below the new folder stays where it is, but not one of the old folder's in another
+    // place below it (a save-as into a folder above the album's own): that stays the old album's.
+    const auto bleibt = [&](const std::string& datei) {
+        const auto unten = platform::RelativImOrdner(datei, ordner);
+        return unten && (!ImAlbumordner(album, datei) || unten == platform::RelativImOrdner(datei, album.Albumpfad));
+    };
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const std::string datei = Seitendatei(album, eintrag);
-        if (datei.empty() || platform::RelativImOrdner(datei, ordner))
+        if (datei.empty() || bleibt(datei))
             continue;
         const auto slot = static_cast<size_t>(eintrag.Slot);
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0) {
