@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,8 +21,11 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/Testbilder.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class BildurteilTest : public testhilfe::AlbumTest {
 protected:
@@ -105,6 +111,46 @@ TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
     }
     text("foto.jpg", "kein Bild mehr");
     EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+}
+
+// A judgement kept is of the file's device, inode, size and both its times: a photo rewritten in
+// place with text of its size and its modification time put back (as `touch -r` does), or a text
+// of its size and time moved over its name, is judged anew.
+TEST_F(BildurteilTest, EinUrteilGiltNurDemUnveraendertenStand)
+{
+    const std::string foto = pfad("foto.jpg");
+    const auto ueberschreibe = [&](const std::vector<uint8_t>& bytes) {
+        const int fd = ::open(foto.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
+    const auto ersetze = [&](const std::vector<uint8_t>& bytes) {
+        testhilfe::SchreibeBytes(pfad("text"), bytes);
+        fs::rename(pfad("text"), foto);
+    };
+    using Aenderung = std::function<void(const std::vector<uint8_t>&)>;
+    for (const Aenderung& aendere : {Aenderung(ueberschreibe), Aenderung(ersetze)}) {
+        testbilder::SchreibeJpeg(foto, 40, 30);
+        ASSERT_TRUE(imaging::IstGanzesBild(foto));
+        struct stat vorher {};
+        ASSERT_EQ(::stat(foto.c_str(), &vorher), 0);
+        // The change comes at a later time than the file's last one, as a later write does.
+        const auto spaeter = [&] {
+            struct timespec jetzt {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+            return jetzt.tv_sec > vorher.st_ctim.tv_sec
+                   || (jetzt.tv_sec == vorher.st_ctim.tv_sec && jetzt.tv_nsec > vorher.st_ctim.tv_nsec);
+        };
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!spaeter() && std::chrono::steady_clock::now() < frist)
+            std::this_thread::yield();
+        ASSERT_TRUE(spaeter());
+        aendere(std::vector<uint8_t>(static_cast<size_t>(vorher.st_size), 'x'));
+        const struct timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
+        EXPECT_FALSE(imaging::IstGanzesBild(foto));
+    }
 }
 
 // A read's outcome is kept for the file the judgement opened, looked at on its descriptor: its
