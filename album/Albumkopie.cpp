@@ -64,6 +64,33 @@ Ablage LegeAbAus(int quelle, uint64_t laenge, const std::string& ordner, const s
     return {name, std::nullopt, false, true};
 }
 
+Ablage LegeAb(platform::Zwischendatei& kopie, const std::string& ordner, const std::string& wunschname,
+              const std::function<bool(const std::string&)>& vergeben)
+{
+    std::set<std::string> besetzt;  // names another file took after they were looked at
+    for (;;) {
+        bool frei = false;
+        const std::string name = ErsterFreierName(wunschname, [&](const std::string& kandidat) {
+            if (besetzt.contains(kandidat) || (vergeben && vergeben(kandidat)))
+                return false;
+            struct stat da {};
+            if (::lstat((ordner + kandidat).c_str(), &da) != 0) {
+                frei = true;
+                return true;
+            }
+            return platform::GleicherInhalt(kopie.Fd(), ordner + kandidat);
+        });
+        if (!frei)
+            return {name, std::nullopt};
+        auto fehler = kopie.Benenne(ordner + name);
+        if (!fehler)
+            return {name, std::nullopt, false, true};
+        if (fehler->nummer != EEXIST)
+            return {name, std::move(fehler)};
+        besetzt.insert(name);
+    }
+}
+
 Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
               const std::function<bool(const std::string&)>& vergeben)
 {
