@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "album/Versteckt.h"
+#include "platform/Anlagebuch.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -39,8 +40,10 @@ std::string zielordner(const Ablageauftrag& a, std::vector<std::string>& neu)
             continue;
         const std::string weiter = ordner + teil.string();
         std::error_code fehler;
-        if (fs::create_directory(weiter, fehler))
+        if (fs::create_directory(weiter, fehler)) {
             neu.push_back(weiter);
+            platform::anlagebuch::OrdnerAngelegt(weiter);
+        }
         if (!fs::is_directory(fs::symlink_status(weiter, fehler)))
             return a.albumordner;
         ordner = weiter + "/";

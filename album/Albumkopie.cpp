@@ -17,6 +17,7 @@
 #include "album/Medienbefund.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
+#include "album/Speicherjournal.h"
 #include "album/Versteckt.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -265,6 +266,8 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
         return true;
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
     const auto entferne = haken().Entferne;
+    // Copies a killed run leaves are named for the next start to remove.
+    const auto journal = BeginneSpeicherjournal(album.Albumpfad);
     std::vector<Ablagebefund> befunde;
     bool zurueckgenommen = false;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
 #include "platform/Dateien.h"
@@ -490,8 +492,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     struct Ablageherkunft {
         ~Ablageherkunft() { kern().VorigerAlbumordner.clear(); }
     } herkunft;
+    // Into another folder, everything the save makes there is new until the album file names it: a
+    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
+    std::unique_ptr<platform::Anlagebuch> journal;
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
+        if (!gleicheDatei(teile.ordner, album.Albumpfad))
+            journal = BeginneSpeicherjournal(teile.ordner, pfad);
         k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);

@@ -1,5 +1,6 @@
 #include "platform/Dateien.h"
 
+#include "platform/Anlagebuch.h"
 #include "platform/Ordnerweg.h"
 
 #include <algorithm>
@@ -589,16 +590,24 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     const bool aufDiePlatte = sicherung == Sicherung::Platte;
     if (aufDiePlatte && ::fsync(d.fd) != 0)
         return scheitern(errno);
+    // A new file is recorded where a long write records what it makes, before it has its name.
+    if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), d.fd, ort.vorhanden ? &ort.alt : nullptr)) {
+        ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
+        return nein;
+    }
     meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
     const int fd = d.fd;
     d.fd = -1;
     // A second descriptor keeps the lock while the first is closed and the file renamed.
     const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
-    if (::close(fd) != 0)
+    if (::close(fd) != 0) {
+        anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
         return scheitern(errno);
+    }
     // The rename replaces whatever entry has the name, a link itself too, never what it leads to.
     if (::renameat(ort.ordner.fd, zwischen.c_str(), ort.ordner.fd, ort.name.c_str()) != 0) {
         DateiFehler verweigert = Eintragsfehler(errno, ort.pfad());
+        anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return verweigert;
     }
@@ -642,8 +651,10 @@ std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
 {
     const auto bereich = imBereich(pfad);
     if (!bereich || bereich->teile.empty()) {
-        if (::mkdir(pfad.c_str(), 0777) == 0)
+        if (::mkdir(pfad.c_str(), 0777) == 0) {
+            anlagebuch::OrdnerAngelegt(pfad);
             return std::nullopt;
+        }
         const int nummer = errno;
         struct stat info {};
         if (nummer == EEXIST && ::stat(pfad.c_str(), &info) == 0)
@@ -668,6 +679,7 @@ std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
     }
     if (::mkdirat(oben.fd, name, 0777) != 0)
         return Eintragsfehler(errno, pfad);
+    anlagebuch::OrdnerAngelegt(pfad);
     return std::nullopt;
 }
 
@@ -885,6 +897,8 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         return fehler(ENOSPC);
     if (::fchmod(mFd, 0666 & ~dateimaske()) != 0 || ::fsync(mFd) != 0)
         return fehler(errno);
+    if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), mFd, nullptr))
+        return nein;
     meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
     // Never over what stands there; where the file system cannot rename so, a second name made
     // for it refuses the same way.
@@ -896,6 +910,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
     }
     if (benannt != 0) {
         const int nummer = errno;
+        anlagebuch::NichtBenannt(ort.pfad(), mFd);
         return nummer == EEXIST ? fehler(EEXIST) : Eintragsfehler(nummer, ort.pfad());
     }
     meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
