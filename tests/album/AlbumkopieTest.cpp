@@ -86,6 +86,15 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     EXPECT_EQ(inhalt(pfad("album/wand_2.jpg")), "andere");
     fs::create_directories(pfad("album/tor.png"));
     EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
+    // A file of that name made by someone else between the look at the name and the copy's naming.
+    platform::SetzeSchreibhaken([&](const std::string& p, platform::Schreibschritt schritt) {
+        if (schritt == platform::Schreibschritt::VorDemNamen && p == pfad("album/baum.jpg"))
+            testhilfe::SchreibeBytes(p, {'f', 'r', 'e', 'm', 'd'});
+    });
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/baum.jpg", "baum")).wert, pfad("album/baum_2.jpg"));
+    platform::SetzeSchreibhaken({});
+    EXPECT_EQ(inhalt(pfad("album/baum.jpg")), "fremd");
+    EXPECT_EQ(inhalt(pfad("album/baum_2.jpg")), "baum");
 
     // A source that is gone, or no file to read: the path stays, with one message naming it and
     // saying what is wrong with the source (not calling it a target).
@@ -361,6 +370,8 @@ TEST_F(Albumkopie, InsAlbumKommtWasGeurteiltWurde)
         std::string gelesen(static_cast<size_t>(info.st_size), '\0');
         EXPECT_TRUE(platform::LiesBei(fd, 0, reinterpret_cast<uint8_t*>(gelesen.data()), gelesen.size()));
         geurteilt[name] = gelesen;
+        // What is judged is the copy, in the album's folder and not named yet.
+        EXPECT_TRUE(platform::EchterPfad(fd).starts_with(pfad("album/.brisora-"))) << platform::EchterPfad(fd);
         // Changed right after: other bytes in its place, and more of them.
         const int quelle = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
         EXPECT_GE(quelle, 0);

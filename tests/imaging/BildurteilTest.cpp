@@ -114,8 +114,9 @@ TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
 }
 
 // A judgement kept is of the file's device, inode, size and both its times: a photo rewritten in
-// place with text of its size and its modification time put back (as `touch -r` does), or a text
-// of its size and time moved over its name, is judged anew.
+// place with text of its size and its modification time put back (as `touch -r` does), a text of
+// its size and time moved over its name, and a text of its size made in the same instant as a
+// photo are judged as what they are.
 TEST_F(BildurteilTest, EinUrteilGiltNurDemUnveraendertenStand)
 {
     const std::string foto = pfad("foto.jpg");
@@ -151,6 +152,24 @@ TEST_F(BildurteilTest, EinUrteilGiltNurDemUnveraendertenStand)
         ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
         EXPECT_FALSE(imaging::IstGanzesBild(foto));
     }
+    // A text of the photo's size made in the same instant, both times the photo's: another file.
+    testbilder::SchreibeJpeg(foto, 40, 30);
+    const auto photo = testhilfe::LiesBytes(foto);
+    const auto gleich = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    for (struct stat a {}, b {};;) {
+        fs::remove(pfad("a.jpg"));
+        fs::remove(pfad("b.jpg"));
+        testhilfe::SchreibeBytes(pfad("a.jpg"), photo);
+        testhilfe::SchreibeBytes(pfad("b.jpg"), std::vector<uint8_t>(photo.size(), 'x'));
+        ASSERT_EQ(::stat(pfad("a.jpg").c_str(), &a), 0);
+        ASSERT_EQ(::stat(pfad("b.jpg").c_str(), &b), 0);
+        if (gleich(a.st_mtim, b.st_mtim) && gleich(a.st_ctim, b.st_ctim))
+            break;
+        ASSERT_LT(std::chrono::steady_clock::now(), frist) << "never two files of one instant";
+    }
+    EXPECT_TRUE(imaging::IstGanzesBild(pfad("a.jpg")));
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("b.jpg")));
 }
 
 // A read's outcome is kept for the file the judgement opened, looked at on its descriptor: its
