@@ -1,5 +1,6 @@
 #include "album/Speicherjournal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
@@ -41,29 +42,35 @@ std::vector<std::string> VerwaisteSpeicherjournale(const std::string& programmor
 
 void RaeumeSpeicherjournaleAuf(const std::string& programmordner, const std::function<Antwort(const Nachricht&)>& frage)
 {
-    for (const std::string& pfad : VerwaisteSpeicherjournale(programmordner)) {
-        if (const auto journal = platform::LiesAnlagejournal(pfad)) {
-            const auto veraendert = platform::RaeumeAnlagenAuf(*journal, false);
-            if (!veraendert.empty()) {
-                std::string liste;
-                for (size_t i = 0; i < veraendert.size() && i < kBefundZeilen; ++i)
-                    liste += "\r" + veraendert[i];
-                if (veraendert.size() > kBefundZeilen)
-                    liste += "\r" + Weitere(veraendert.size() - kBefundZeilen);
-                const Nachricht nachricht{
-                    Text("Brisora wurde beendet, während es ein Album in den Ordner ",
-                         "Brisora was ended while it saved an album into the folder ")
-                        + journal->ordner
-                        + Text(" speicherte. Was das Speichern dort angelegt hatte, ist entfernt, bis auf diese "
-                               "Dateien, die seitdem geändert wurden:\r",
-                               ". What the save had made there has been removed, but for these files, which were "
-                               "changed since:\r")
-                        + liste + Text("\r\rSollen sie auch entfernt werden?", "\r\rShall they be removed too?"),
-                    Stil::JaNein | Stil::Frage, Text("Unterbrochenes Speichern", "Interrupted save")};
-                if (frage(nachricht) == Antwort::Ja)
-                    (void)platform::RaeumeAnlagenAuf(*journal, true);
-            }
+    // One killed save may leave two journals (its media run's and its own): one question for all.
+    std::vector<platform::Anlagejournal> gelesen;
+    std::vector<std::string> veraendert;
+    const auto journale = VerwaisteSpeicherjournale(programmordner);
+    for (const std::string& pfad : journale)
+        if (auto journal = platform::LiesAnlagejournal(pfad)) {
+            for (auto& datei : platform::RaeumeAnlagenAuf(*journal, false))
+                if (std::find(veraendert.begin(), veraendert.end(), datei) == veraendert.end())
+                    veraendert.push_back(std::move(datei));
+            gelesen.push_back(std::move(*journal));
         }
+    if (!veraendert.empty()) {
+        std::string liste;
+        for (size_t i = 0; i < veraendert.size() && i < kBefundZeilen; ++i)
+            liste += "\r" + veraendert[i];
+        if (veraendert.size() > kBefundZeilen)
+            liste += "\r" + Weitere(veraendert.size() - kBefundZeilen);
+        const Nachricht nachricht{
+            Text("Brisora wurde beendet, während es ein Album speicherte. Was das Speichern angelegt hatte, ist "
+                 "entfernt, bis auf diese Dateien, die seitdem geändert wurden:\r",
+                 "Brisora was ended while it saved an album. What the save had made has been removed, but for "
+                 "these files, which were changed since:\r")
+                + liste + Text("\r\rSollen sie auch entfernt werden?", "\r\rShall they be removed too?"),
+            Stil::JaNein | Stil::Frage, Text("Unterbrochenes Speichern", "Interrupted save")};
+        if (frage(nachricht) == Antwort::Ja)
+            for (const auto& journal : gelesen)
+                (void)platform::RaeumeAnlagenAuf(journal, true);
+    }
+    for (const std::string& pfad : journale) {
         std::error_code egal;
         std::filesystem::remove(pfad, egal);
     }

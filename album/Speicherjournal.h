@@ -24,8 +24,8 @@ namespace album {
 [[nodiscard]] std::vector<std::string> VerwaisteSpeicherjournale(const std::string& programmordner);
 
 // At the start: removes what the saves of those journals left (`platform::RaeumeAnlagenAuf`), and
-// the journals. Where a file such a save made was changed since, `frage` is asked, naming the
-// folder and the files, whether they go too (`Antwort::Ja`); otherwise they stay.
+// the journals. Where files such saves made were changed since, `frage` is asked once, naming the
+// files, whether they go too (`Antwort::Ja`); otherwise they stay.
 void RaeumeSpeicherjournaleAuf(const std::string& programmordner, const std::function<Antwort(const Nachricht&)>& frage);
 
 }  // namespace album

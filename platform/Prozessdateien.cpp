@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <string>
 
 #include <signal.h>
 #include <unistd.h>
@@ -33,7 +35,14 @@ bool GehoertAnderemLaufendenProzess(const std::string& dateiname)
     if (fehler != std::errc{} || stelle != ende || prozess <= 0 || prozess == ::getpid())
         return false;
     // A signal 0 only asks whether the process exists; EPERM means it does, under another user.
-    return ::kill(prozess, 0) == 0 || errno == EPERM;
+    if (::kill(prozess, 0) != 0 && errno != EPERM)
+        return false;
+    // A program killed a moment ago is there until its parent takes note of its end: it runs no more.
+    std::ifstream stat("/proc/" + std::to_string(prozess) + "/stat");
+    std::string zeile;
+    std::getline(stat, zeile);
+    const size_t klammer = zeile.rfind(')');
+    return klammer == std::string::npos || klammer + 2 >= zeile.size() || (zeile[klammer + 2] != 'Z' && zeile[klammer + 2] != 'X');
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // "Album speichern unter ..." in a program killed on the way: a child process runs the real program
 // and its save, and is killed (SIGKILL) at points of the save. The next start removes what the save
-// left in the folder the user chose, asks about a copy changed since, and keeps everything of a
-// save that had written its album file. In German and in English.
+// left in the folder the user chose, asks about a copy changed since (in German and in English),
+// and keeps everything of a save that had written its album file.
 
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,7 +40,6 @@
 #include "support/Testordner.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
-#include "tests/app/Sprachentest.h"
 
 extern char** environ;
 
@@ -86,8 +86,16 @@ std::set<std::string> journale()
     return namen;
 }
 
-class Speicherabbruch : public programmlauf::Sprachentest {
+// The program started in `mProgramm`, on an album in the language `mSprache`.
+class Speicherabbruch : public testhilfe::ProgrammTest {
 protected:
+    Speicherabbruch() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
     // "Urlaub" in "alben/" of the pages "Strand" and "Berg", each showing a photo from the card,
     // written with the options for a start. Returns the album file's path.
     std::string legeAlbumAn()
@@ -114,7 +122,7 @@ protected:
         a.Albumdatei = "Urlaub.apr";
         programmlauf::SpeichereSeiten(a.Albumpfad);
         const std::string ordner = a.Albumpfad;  // the album's record goes with the core's
-        return programmlauf::SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", GetParam());
+        return programmlauf::SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", mSprache);
     }
 
     // An empty folder "neu" but for a file of the user's.
@@ -126,11 +134,13 @@ protected:
     }
 
     // Runs this test program as a child that starts the program on the album and saves it under
-    // "neu/Ferien.apr" until `halt`; the child, stopped there, is killed. Whether it was caught there.
-    bool toeteBeim(const Halt& halt)
+    // "neu/Ferien.apr" until `halt`; the child, stopped there, is killed. `alsLeiche` runs once it
+    // is dead and before its end is taken note of (as a parent busy elsewhere leaves it). Whether it
+    // was caught there.
+    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {})
     {
         const std::string programm = "/proc/self/exe";
-        std::vector<std::string> argumente{programm, "--gtest_filter=Speicherkind.DISABLED_SpeichertUnterBisZumHalt",
+        std::vector<std::string> argumente{programm, "--gtest_filter=Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
                                            "--gtest_also_run_disabled_tests"};
         std::vector<std::string> umgebung;
         for (char** e = environ; *e; ++e)
@@ -172,6 +182,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ::kill(kind, SIGKILL);
+        if (angehalten && alsLeiche) {
+            EXPECT_TRUE(programmlauf::WarteBis([&] { return testhilfe::Prozesszustand(kind) == 'Z'; }));
+            alsLeiche();
+        }
         ::waitpid(kind, nullptr, 0);
         return angehalten;
     }
@@ -185,17 +199,25 @@ protected:
         EXPECT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
         mProgramm.reset();
     }
-};
 
-// The child: the program on the album, its save under "neu/Ferien.apr" stopped at the step the
-// parent names, where it is killed. Run only by the test above it.
-class Speicherkind : public testhilfe::ProgrammTest {
-protected:
-    Speicherkind() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+    std::string mSprache = "deutsch";
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
-TEST_F(Speicherkind, DISABLED_SpeichertUnterBisZumHalt)
+// The question of the next start, in German and in English.
+class Speichernachfrage : public Speicherabbruch, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        Speicherabbruch::SetUp();
+        mSprache = GetParam();
+    }
+    [[nodiscard]] bool englisch() const { return mSprache == "englisch"; }
+};
+
+// The child: the program on the album, its save under "neu/Ferien.apr" stopped at the step the
+// parent names, where it is killed. Run only by the tests below.
+TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
 {
     const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
     const char* haltWort = std::getenv("BRISORA_HALT");
@@ -224,17 +246,27 @@ TEST_F(Speicherkind, DISABLED_SpeichertUnterBisZumHalt)
 
 // Killed at each point, the next start leaves the new folder as it was before the save, but for a
 // save that had written its album file: that one keeps all. The album's own folder stays as it was,
-// and no journal stays behind.
-TEST_P(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
+// and no journal stays behind, also where the next start comes before the killed program's parent
+// took note of its end.
+TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
 {
     const std::string album = legeAlbumAn();
     const auto alt = alles(pfad("alben"));
+    bool leiche = false;
     for (const Halt& halt : kHalte) {
         SCOPED_TRACE(halt.name);
         leereNeu();
-        ASSERT_TRUE(toeteBeim(halt));
-        EXPECT_FALSE(journale().empty());
-        starteNeu(album);
+        // Every other start comes while the killed program's end is not yet taken note of.
+        leiche = !leiche;
+        bool journal = false;
+        const auto starte = [&] {
+            journal = !journale().empty();
+            starteNeu(album);
+        };
+        ASSERT_TRUE(toeteBeim(halt, leiche ? std::function<void()>(starte) : std::function<void()>()));
+        if (!leiche)
+            starte();
+        EXPECT_TRUE(journal);
         if (halt.albumGeschrieben) {
             const auto neu = alles(pfad("neu"));
             for (const char* name : {"Ferien.apr", "Strand.apg", "Berg.apg", "Strand.png", "Berg.png", "notizen.txt"})
@@ -250,17 +282,16 @@ TEST_P(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
     }
 }
 
-// A photo the killed save had copied and that was changed before the next start: the start asks,
-// naming it, whether it goes too. "Nein" keeps it, "Ja" removes it; everything else the save made
-// goes either way.
-TEST_P(Speicherabbruch, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
+// A photo the killed save had copied and that was changed before the next start: the start asks
+// once, naming it, whether it goes too, whether the save was killed while it copied (two journals)
+// or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
+TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 {
     const std::string album = legeAlbumAn();
-    const Halt& nachSeite = kHalte[2];
-    for (const char* antwort : {"nein", "ja"}) {
-        SCOPED_TRACE(antwort);
+    for (const auto& [halt, antwort] : {std::pair{kHalte[1], "nein"}, {kHalte[2], "ja"}}) {
+        SCOPED_TRACE(std::string(halt.name) + " " + antwort);
         leereNeu();
-        ASSERT_TRUE(toeteBeim(nachSeite));
+        ASSERT_TRUE(toeteBeim(halt));
         std::ofstream(pfad("neu/Strand.png"), std::ios::app) << "bearbeitet";
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten = {antwort};
@@ -270,7 +301,6 @@ TEST_P(Speicherabbruch, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
         EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage);
         EXPECT_EQ(frage.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
         EXPECT_NE(frage.text.find("\r" + pfad("neu/Strand.png")), std::string::npos) << frage.text;
-        EXPECT_NE(frage.text.find(pfad("neu")), std::string::npos) << frage.text;
         EXPECT_EQ(frage.text.find("Berg.png"), std::string::npos) << frage.text;
         std::set<std::string> bleibt{"notizen.txt"};
         if (std::string(antwort) == "nein")
@@ -280,6 +310,6 @@ TEST_P(Speicherabbruch, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, Speicherabbruch, ::testing::Values("deutsch", "englisch"));
+INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
 
 }  // namespace
