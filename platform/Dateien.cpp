@@ -18,7 +18,6 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -601,8 +600,9 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     // A second descriptor keeps the lock while the first is closed and the file renamed.
     const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
     if (::close(fd) != 0) {
+        const int nummer = errno;
         anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
-        return scheitern(errno);
+        return scheitern(nummer);
     }
     // The rename replaces whatever entry has the name, a link itself too, never what it leads to.
     if (::renameat(ort.ordner.fd, zwischen.c_str(), ort.ordner.fd, ort.name.c_str()) != 0) {
@@ -902,7 +902,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
     meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
     // Never over what stands there; where the file system cannot rename so, a second name made
     // for it refuses the same way.
-    int benannt = static_cast<int>(::syscall(SYS_renameat2, mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), RENAME_NOREPLACE));
+    int benannt = ::renameat2(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), RENAME_NOREPLACE);
     if (benannt != 0 && (errno == EINVAL || errno == ENOSYS)) {
         benannt = ::linkat(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), 0);
         if (benannt == 0)
