@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -37,12 +38,21 @@ bool GehoertAnderemLaufendenProzess(const std::string& dateiname)
     // A signal 0 only asks whether the process exists; EPERM means it does, under another user.
     if (::kill(prozess, 0) != 0 && errno != EPERM)
         return false;
-    // A program killed a moment ago is there until its parent takes note of its end: it runs no more.
-    std::ifstream stat("/proc/" + std::to_string(prozess) + "/stat");
+    // A program killed a moment ago is there until its parent takes note of its end; it runs no
+    // more once its last thread has ended too (its first one ends first), and with it its files.
+    const std::string ordner = "/proc/" + std::to_string(prozess);
+    std::ifstream stat(ordner + "/stat");
     std::string zeile;
     std::getline(stat, zeile);
     const size_t klammer = zeile.rfind(')');
-    return klammer == std::string::npos || klammer + 2 >= zeile.size() || (zeile[klammer + 2] != 'Z' && zeile[klammer + 2] != 'X');
+    if (klammer == std::string::npos || klammer + 2 >= zeile.size() || (zeile[klammer + 2] != 'Z' && zeile[klammer + 2] != 'X'))
+        return true;
+    std::error_code nichtLesbar;
+    int faeden = 0;
+    for (std::filesystem::directory_iterator it(ordner + "/task", nichtLesbar), schluss; !nichtLesbar && it != schluss;
+         it.increment(nichtLesbar))
+        ++faeden;
+    return nichtLesbar || faeden > 1;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <set>
@@ -183,7 +184,13 @@ protected:
         }
         ::kill(kind, SIGKILL);
         if (angehalten && alsLeiche) {
-            EXPECT_TRUE(programmlauf::WarteBis([&] { return testhilfe::Prozesszustand(kind) == 'Z'; }));
+            // Dead with all its threads, its end not yet taken note of.
+            EXPECT_TRUE(programmlauf::WarteBis([&] {
+                std::error_code fehler;
+                const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
+                return testhilfe::Prozesszustand(kind) == 'Z' && !fehler
+                       && std::distance(faeden, fs::directory_iterator()) == 1;
+            }));
             alsLeiche();
         }
         ::waitpid(kind, nullptr, 0);
