@@ -3,13 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "album/Versteckt.h"
+#include "platform/Anlagebuch.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -20,11 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file opened and judged, waiting for its copy.
+// A file copied and judged, waiting for its name.
 struct Geprueft {
-    int fd = -1;
-    uint64_t groesse = 0;
-    bool entschieden = false;  // nothing to copy: its finding is made
+    std::unique_ptr<platform::Zwischendatei> kopie;
+    bool entschieden = false;  // nothing to name: its finding is made
 };
 
 // The folder the copy goes to, its sub-folder made where missing (`neu` gets what was made). A part
@@ -38,8 +40,10 @@ std::string zielordner(const Ablageauftrag& a, std::vector<std::string>& neu)
             continue;
         const std::string weiter = ordner + teil.string();
         std::error_code fehler;
-        if (fs::create_directory(weiter, fehler))
+        if (fs::create_directory(weiter, fehler)) {
             neu.push_back(weiter);
+            platform::anlagebuch::OrdnerAngelegt(weiter);
+        }
         if (!fs::is_directory(fs::symlink_status(weiter, fehler)))
             return a.albumordner;
         ordner = weiter + "/";
@@ -47,48 +51,86 @@ std::string zielordner(const Ablageauftrag& a, std::vector<std::string>& neu)
     return ordner;
 }
 
-void pruefe(const Ablageauftrag& a, const Ablagepruefung& p, Geprueft& g, Ablagebefund& befund)
+// Opens the file, copies it into a temporary file in the album's folder and judges the copy.
+void bereite(const Ablageauftrag& a, const Ablagepruefung& p, Geprueft& g, Ablagebefund& befund, Fortgang& fortgang)
 {
+    g.entschieden = true;
+    const std::string name = platform::TeilePfad(a.quelle).datei;
+    uint64_t gezaehlt = 0;  // of the progress
+    const auto zaehle = [&](uint64_t bis) {
+        bis = std::min(bis, a.groesse);
+        if (bis > gezaehlt)
+            fortgang.getan += bis - std::exchange(gezaehlt, bis);
+    };
+    // However the file ends, its whole share of the progress is counted.
+    const struct Ende {
+        const decltype(zaehle)& bis;
+        uint64_t groesse;
+        ~Ende() { bis(groesse); }
+    } ende{zaehle, a.groesse};
+    if (fortgang.Angehalten())
+        return;
     platform::DateiFehler fehler;
-    g.fd = platform::OeffneZumLesen(a.quelle, &fehler);
+    const int fd = platform::OeffneZumLesen(a.quelle, &fehler);
     struct stat info {};
-    if (g.fd >= 0 && ::fstat(g.fd, &info) != 0)
+    if (fd >= 0 && ::fstat(fd, &info) != 0)
         fehler = {std::string(), errno};
-    if (g.fd < 0 || fehler.nummer != 0) {
+    const struct Schliesse {
+        int fd;
+        ~Schliesse()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } schliesse{fd};
+    if (fd < 0 || fehler.nummer != 0) {
         befund.art = Ablagebefund::Art::Fehlgeschlagen;
-        befund.ablage = {platform::TeilePfad(a.quelle).datei, fehler, true};
-        g.entschieden = true;
+        befund.ablage = {name, fehler, true};
         return;
     }
-    g.groesse = static_cast<uint64_t>(info.st_size);
     // The real place of what was opened decides too: a link into a hidden folder is refused.
-    if (LiegtVersteckt(a.quelle, platform::EchterPfad(g.fd), p.eigene))
+    if (LiegtVersteckt(a.quelle, platform::EchterPfad(fd), p.eigene)) {
         befund.art = Ablagebefund::Art::Versteckt;
-    else if (a.klang && !(p.klang && p.klang(g.fd, a.quelle)))
+        return;
+    }
+    g.kopie = std::make_unique<platform::Zwischendatei>(a.albumordner);
+    bool anDerQuelle = false;
+    if (auto nein = platform::KopiereIn(fd, static_cast<uint64_t>(info.st_size), *g.kopie,
+                                        [&](uint64_t kopiert) {
+                                            zaehle(kopiert);
+                                            return !fortgang.Angehalten();
+                                        },
+                                        &anDerQuelle)) {
+        g.kopie.reset();
+        befund.art = fortgang.Angehalten() && nein->nummer == ECANCELED ? Ablagebefund::Art::Angehalten
+                                                                        : Ablagebefund::Art::Fehlgeschlagen;
+        befund.ablage = {name, std::move(nein), anDerQuelle};
+        return;
+    }
+    if (a.klang && !(p.klang && p.klang(g.kopie->Fd(), a.quelle)))
         befund.art = Ablagebefund::Art::KeinKlang;
-    else if (!a.klang && !(p.bild && p.bild(g.fd, a.quelle)))
+    else if (!a.klang && !(p.bild && p.bild(g.kopie->Fd(), a.quelle)))
         befund.art = Ablagebefund::Art::KeinBild;
     else
-        return;
-    g.entschieden = true;
+        g.entschieden = false;
+    if (g.entschieden)
+        g.kopie.reset();
 }
 
-void kopiere(const Ablageauftrag& a, Geprueft& g, Ablagebefund& befund, Fortgang& fortgang)
+// Gives the judged copy its name in its folder.
+void lege(const Ablageauftrag& a, Geprueft& g, Ablagebefund& befund, const Fortgang& fortgang)
 {
-    const uint64_t vorher = fortgang.getan.load();
-    if (g.entschieden || fortgang.Angehalten()) {
-        fortgang.getan += a.groesse;
+    const std::unique_ptr<platform::Zwischendatei> kopie = std::move(g.kopie);
+    if (g.entschieden)
+        return;
+    if (fortgang.Angehalten()) {
+        befund.art = Ablagebefund::Art::Angehalten;
         return;
     }
     const std::string ordner = zielordner(a, befund.neu);
-    befund.ablage = LegeAbAus(g.fd, g.groesse, ordner, platform::TeilePfad(a.quelle).datei, {}, [&](uint64_t kopiert) {
-        fortgang.getan = vorher + std::min(kopiert, a.groesse);
-        return !fortgang.Angehalten();
-    });
-    fortgang.getan = vorher + a.groesse;
+    befund.ablage = LegeAb(*kopie, ordner, platform::TeilePfad(a.quelle).datei);
     if (befund.ablage.fehler) {
-        befund.art = fortgang.Angehalten() && befund.ablage.fehler->nummer == ECANCELED ? Ablagebefund::Art::Angehalten
-                                                                                       : Ablagebefund::Art::Fehlgeschlagen;
+        befund.art = Ablagebefund::Art::Fehlgeschlagen;
         return;
     }
     befund.art = Ablagebefund::Art::Gelegt;
@@ -116,22 +158,17 @@ std::vector<Ablagebefund> FuehreAblagenAus(const std::vector<Ablageauftrag>& auf
     std::vector<platform::Band> einzeln;
     for (size_t i = 0; i < auftraege.size(); ++i)
         einzeln.push_back({static_cast<int32_t>(i), static_cast<int32_t>(i + 1)});
-    // Judged ahead on the pool's threads, at most a few files open at a time.
+    // Copied and judged ahead on the pool's threads, at most a few files at a time.
     const size_t vorlauf = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
     platform::VerteileVoraus(
         einzeln, vorlauf,
         [&](const platform::Band& b) {
             const auto i = static_cast<size_t>(b.von);
-            if (!fortgang.Angehalten())
-                pruefe(auftraege[i], pruefung, geprueft[i], befunde[i]);
-            else
-                geprueft[i].entschieden = true;
+            bereite(auftraege[i], pruefung, geprueft[i], befunde[i], fortgang);
         },
         [&](const platform::Band& b) {
             const auto i = static_cast<size_t>(b.von);
-            kopiere(auftraege[i], geprueft[i], befunde[i], fortgang);
-            if (geprueft[i].fd >= 0)
-                ::close(std::exchange(geprueft[i].fd, -1));
+            lege(auftraege[i], geprueft[i], befunde[i], fortgang);
         });
     return befunde;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The copy run that brings a page's media files into the album's folder: each file is opened once
-// (links in the user's own path followed), judged on that descriptor (it lies in no hidden folder,
-// it is a picture or a sound for its place) and copied from it, no more of it than it held when it
-// was judged. The run takes what it needs as values and touches none of the process-wide records,
-// so it runs away from the window's thread; its findings go back for that thread to word and apply.
+// (links in the user's own path followed), looked at on that descriptor (it lies in no hidden
+// folder) and copied from it into a hidden temporary file in the album's folder, which alone is
+// judged (a picture or a sound for its place) and only then named: what the album gets is what was
+// judged, also of a file rewritten meanwhile. The run takes what it needs as values and touches none
+// of the process-wide records, so it runs away from the window's thread; its findings go back for
+// that thread to word and apply.
 
 #include <cstdint>
 #include <functional>
@@ -41,9 +43,9 @@ struct Ablagebefund {
     std::vector<std::string> neu;  // the files and folders made for it, each folder before what it holds
 };
 
-// Runs the orders: several are opened and judged at once, the copies are made one after the other
+// Runs the orders: several are copied and judged at once, the copies are named one after the other
 // in their order, so the names they get are those of a run one at a time. Once `fortgang` is
-// halted, every order not through is `Angehalten` and the copy under way leaves nothing behind.
+// halted, every order not through is `Angehalten` and the copies under way leave nothing behind.
 [[nodiscard]] std::vector<Ablagebefund> FuehreAblagenAus(const std::vector<Ablageauftrag>& auftraege,
                                                          const Ablagepruefung& pruefung, Fortgang& fortgang);
 

@@ -17,6 +17,7 @@
 #include "album/Medienbefund.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
+#include "album/Speicherjournal.h"
 #include "album/Versteckt.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -62,6 +63,33 @@ Ablage LegeAbAus(int quelle, uint64_t laenge, const std::string& ordner, const s
     if (auto fehler = platform::KopiereAtomarAus(quelle, laenge, ordner + name, weiter, &anDerQuelle))
         return {name, std::move(fehler), anDerQuelle};
     return {name, std::nullopt, false, true};
+}
+
+Ablage LegeAb(platform::Zwischendatei& kopie, const std::string& ordner, const std::string& wunschname,
+              const std::function<bool(const std::string&)>& vergeben)
+{
+    std::set<std::string> besetzt;  // names another file took after they were looked at
+    for (;;) {
+        bool frei = false;
+        const std::string name = ErsterFreierName(wunschname, [&](const std::string& kandidat) {
+            if (besetzt.contains(kandidat) || (vergeben && vergeben(kandidat)))
+                return false;
+            struct stat da {};
+            if (::lstat((ordner + kandidat).c_str(), &da) != 0) {
+                frei = true;
+                return true;
+            }
+            return platform::GleicherInhalt(kopie.Fd(), ordner + kandidat);
+        });
+        if (!frei)
+            return {name, std::nullopt};
+        auto fehler = kopie.Benenne(ordner + name);
+        if (!fehler)
+            return {name, std::nullopt, false, true};
+        if (fehler->nummer != EEXIST)
+            return {name, std::move(fehler)};
+        besetzt.insert(name);
+    }
 }
 
 Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
@@ -238,6 +266,8 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
         return true;
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
     const auto entferne = haken().Entferne;
+    // Copies a killed run leaves are named for the next start to remove.
+    const auto journal = BeginneSpeicherjournal(album.Albumpfad);
     std::vector<Ablagebefund> befunde;
     bool zurueckgenommen = false;
     const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",

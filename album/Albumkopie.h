@@ -45,6 +45,13 @@ struct Ablage {
                                const std::function<bool(const std::string&)>& vergeben = {},
                                const std::function<bool(uint64_t kopiert)>& weiter = {});
 
+// Places the copy `kopie` (made and looked at beside the album's folder, not named yet) in
+// `ordner` as `LegeAbAus` places a file: under `wunschname` or the first free name after it, where
+// a regular file of that name with the same bytes is used instead and the copy goes. A name taken
+// meanwhile is passed over too. Any thread.
+[[nodiscard]] Ablage LegeAb(platform::Zwischendatei& kopie, const std::string& ordner, const std::string& wunschname,
+                            const std::function<bool(const std::string&)>& vergeben = {});
+
 // Why `LegeAb` failed, in the user's language, worded for the source or the copy.
 [[nodiscard]] std::string Ablagegrund(const Ablage& ablage);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
 #include "platform/Dateien.h"
@@ -136,10 +138,16 @@ Erfolg nimmSeitenMit(const std::string& ordner)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
+    // A file below the new folder stays where it is, but not one of the old folder's in another
+    // place below it (a save-as into a folder above the album's own): that stays the old album's.
+    const auto bleibt = [&](const std::string& datei) {
+        const auto unten = platform::RelativImOrdner(datei, ordner);
+        return unten && (!ImAlbumordner(album, datei) || unten == platform::RelativImOrdner(datei, album.Albumpfad));
+    };
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const std::string datei = Seitendatei(album, eintrag);
-        if (datei.empty() || platform::RelativImOrdner(datei, ordner))
+        if (datei.empty() || bleibt(datei))
             continue;
         const auto slot = static_cast<size_t>(eintrag.Slot);
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0) {
@@ -484,8 +492,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     struct Ablageherkunft {
         ~Ablageherkunft() { kern().VorigerAlbumordner.clear(); }
     } herkunft;
+    // Into another folder, everything the save makes there is new until the album file names it: a
+    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
+    std::unique_ptr<platform::Anlagebuch> journal;
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
+        if (!gleicheDatei(teile.ordner, album.Albumpfad))
+            journal = BeginneSpeicherjournal(teile.ordner, pfad);
         k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <zlib.h>
 
@@ -122,6 +123,43 @@ void NimmFreiGewordeneSperre(const std::string& albumdatei)
 void GibAlbumFrei()
 {
     kern().Albumsperre.reset();
+}
+
+Sperrwechsel::Sperrwechsel(std::string alt, std::string neu) : mAlt(schluessel(alt)), mNeu(std::move(neu))
+{
+    const auto offenAnderswo = [](const std::string& albumdatei) -> Nachricht {
+        return {Text("Das Album ", "The album ") + albumdatei
+                    + Text(" ist in einem anderen laufenden Brisora geöffnet. Solange es dort offen ist, wird es weder "
+                           "umbenannt noch ersetzt.",
+                           " is open in another running Brisora. While it is open there, it is neither renamed nor "
+                           "replaced."),
+                Stil::Ausrufezeichen, Text("Album schon geöffnet", "Album already open")};
+    };
+    const auto& gehalten = kern().Albumsperre;
+    if (gehalten && gehalten->Zustand() == platform::Dateisperre::Stand::Anderswo) {
+        mVerweigert = offenAnderswo(alt);
+        return;
+    }
+    mSperre = std::make_shared<platform::Dateisperre>(Sperrdatei(schluessel(mNeu)));
+    if (mSperre->Zustand() == platform::Dateisperre::Stand::Anderswo) {
+        mSperre.reset();
+        mVerweigert = offenAnderswo(mNeu);
+    }
+}
+
+Sperrwechsel::~Sperrwechsel() = default;
+
+void Sperrwechsel::Uebernimm()
+{
+    auto& k = kern();
+    if (mSperre && mSperre->Zustand() == platform::Dateisperre::Stand::Gehalten)
+        k.Albumsperre = std::move(mSperre);
+    auto& staende = k.Dateistaende;
+    if (const auto alt = staende.find(mAlt); alt != staende.end()) {
+        const Dateistand stand = alt->second;
+        staende.erase(alt);
+        staende[schluessel(mNeu)] = stand;
+    }
 }
 
 }  // namespace album

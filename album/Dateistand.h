@@ -5,11 +5,16 @@
 // running program that the album is open here.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "album/Ergebnis.h"
+
+namespace platform {
+class Dateisperre;
+}
 
 namespace album {
 
@@ -49,5 +54,28 @@ enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
 void NimmFreiGewordeneSperre(const std::string& albumdatei);
 // Lets the held lock go (a new album has no file yet).
 void GibAlbumFrei();
+
+// The open album's file renamed from `alt` to `neu` (in the album explorer) takes its lock along,
+// so that at no moment a second running program finds the album under either name unlocked: made
+// before the rename, it takes the lock of `neu`; `Uebernimm`, once the file has its new name,
+// makes that the album's lock and lets the old one go, and the stand remembered for the file
+// follows the name. Ended without that, the lock of `neu` goes again.
+class Sperrwechsel {
+public:
+    Sperrwechsel(std::string alt, std::string neu);
+    ~Sperrwechsel();
+    Sperrwechsel(const Sperrwechsel&) = delete;
+    Sperrwechsel& operator=(const Sperrwechsel&) = delete;
+    // Why the file must not be renamed: another running program has the album `alt` open, or the
+    // album `neu` the rename would replace. None when it may.
+    [[nodiscard]] const std::optional<Nachricht>& Verweigert() const { return mVerweigert; }
+    void Uebernimm();
+
+private:
+    std::string mAlt;  // as the stands are kept, taken while the file has that name
+    std::string mNeu;
+    std::shared_ptr<platform::Dateisperre> mSperre;
+    std::optional<Nachricht> mVerweigert;
+};
 
 }  // namespace album

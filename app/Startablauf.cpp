@@ -20,9 +20,10 @@ void Startablauf::Tick()
     } ende{mImSchritt};
     mZaehler += 1;
     if (mZaehler == 1) {
+        ladeOptionen();
+        // After the options: what an earlier run left may need a question in the user's language.
         if (mDienste.raeumeAuf)
             mDienste.raeumeAuf();
-        ladeOptionen();
     }
     else if (mZaehler == 2)
         tragStartEintraegeEin();

@@ -1,6 +1,6 @@
 #pragma once
 // The program's start, one step per tick of the start-up window's 200 ms timer:
-//   1 what an earlier run left behind (removed) and the options, 2 the start entries, 3 the command line (tool modes, picture explorer),
+//   1 the options and what an earlier run left behind (removed), 2 the start entries, 3 the command line (tool modes, picture explorer),
 //   4 the main window and then the new-album wizard, unless a tool or the explorer took over.
 // From tick 201 the window reports "Zeitüberschreitung" and hides. The window and what the steps
 // open are services, so the steps run without a screen.

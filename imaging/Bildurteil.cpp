@@ -17,11 +17,15 @@ namespace imaging {
 
 namespace {
 
+int64_t nanosekunden(const struct timespec& zeit)
+{
+    return static_cast<int64_t>(zeit.tv_sec) * 1'000'000'000 + zeit.tv_nsec;
+}
+
 Dateistand standAus(const struct stat& info)
 {
     return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-            static_cast<uint64_t>(info.st_size),
-            static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+            static_cast<uint64_t>(info.st_size), nanosekunden(info.st_mtim), nanosekunden(info.st_ctim)};
 }
 
 // The judgements kept, by the state of the file and the ending that chose its reader. Bounded:

@@ -14,12 +14,15 @@
 
 namespace imaging {
 
-// Which file, and in which state: its device and inode, its size and its modification time.
+// Which file, and in which state: its device and inode, its size, its modification time and the
+// time its inode last changed. That last one no user can set: a file rewritten in place with its
+// size and modification time put back (`touch -r`) shows there.
 struct Dateistand {
     uint64_t geraet = 0;
     uint64_t knoten = 0;
     uint64_t groesse = 0;
-    int64_t geaendert = 0;  // nanoseconds
+    int64_t geaendert = 0;         // nanoseconds
+    int64_t zustandGeaendert = 0;  // nanoseconds
     auto operator<=>(const Dateistand&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Dateien.h"
 
+#include "platform/Anlagebuch.h"
 #include "platform/Ordnerweg.h"
 
 #include <algorithm>
@@ -223,7 +224,36 @@ int legeZwischendateiAn(int ordner, std::string& name)
     return -1;
 }
 
+// The tests' look at the steps of the writes (`SetzeSchreibhaken`).
+struct Schreibhaken {
+    std::mutex sperre;
+    std::function<void(const std::string&, Schreibschritt)> haken;
+};
+
+Schreibhaken& schreibhaken()
+{
+    static Schreibhaken h;
+    return h;
+}
+
+void meldeSchritt(const std::string& pfad, Schreibschritt schritt)
+{
+    Schreibhaken& h = schreibhaken();
+    std::unique_lock sperre(h.sperre);
+    const auto haken = h.haken;
+    sperre.unlock();
+    if (haken)
+        haken(pfad, schritt);
+}
+
 }  // namespace
+
+void SetzeSchreibhaken(std::function<void(const std::string& pfad, Schreibschritt schritt)> haken)
+{
+    Schreibhaken& h = schreibhaken();
+    const std::lock_guard sperre(h.sperre);
+    h.haken = std::move(haken);
+}
 
 int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
 {
@@ -531,6 +561,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return Eintragsfehler(errno, ort.ordnerpfad + "/" + zwischen);
     // The lock tells a clean-up at another start that this file is still being written.
     (void)::flock(d.fd, LOCK_EX | LOCK_NB);
+    meldeSchritt(ort.ordnerpfad + "/" + zwischen, Schreibschritt::Angelegt);
     auto scheitern = [&](int nummer) {
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return fehler(nummer);
@@ -558,18 +589,29 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     const bool aufDiePlatte = sicherung == Sicherung::Platte;
     if (aufDiePlatte && ::fsync(d.fd) != 0)
         return scheitern(errno);
+    // A new file is recorded where a long write records what it makes, before it has its name.
+    if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), d.fd, ort.vorhanden ? &ort.alt : nullptr)) {
+        ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
+        return nein;
+    }
+    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
     const int fd = d.fd;
     d.fd = -1;
     // A second descriptor keeps the lock while the first is closed and the file renamed.
     const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
-    if (::close(fd) != 0)
-        return scheitern(errno);
+    if (::close(fd) != 0) {
+        const int nummer = errno;
+        anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
+        return scheitern(nummer);
+    }
     // The rename replaces whatever entry has the name, a link itself too, never what it leads to.
     if (::renameat(ort.ordner.fd, zwischen.c_str(), ort.ordner.fd, ort.name.c_str()) != 0) {
         DateiFehler verweigert = Eintragsfehler(errno, ort.pfad());
+        anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return verweigert;
     }
+    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
     return aufDiePlatte ? synchronisiere(ort.ordner.fd) : std::nullopt;
 }
 
@@ -609,8 +651,10 @@ std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
 {
     const auto bereich = imBereich(pfad);
     if (!bereich || bereich->teile.empty()) {
-        if (::mkdir(pfad.c_str(), 0777) == 0)
+        if (::mkdir(pfad.c_str(), 0777) == 0) {
+            anlagebuch::OrdnerAngelegt(pfad);
             return std::nullopt;
+        }
         const int nummer = errno;
         struct stat info {};
         if (nummer == EEXIST && ::stat(pfad.c_str(), &info) == 0)
@@ -635,6 +679,7 @@ std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
     }
     if (::mkdirat(oben.fd, name, 0777) != 0)
         return Eintragsfehler(errno, pfad);
+    anlagebuch::OrdnerAngelegt(pfad);
     return std::nullopt;
 }
 
@@ -693,6 +738,67 @@ std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::s
     return f;
 }
 
+namespace {
+
+// Copies the first `laenge` bytes of `quelle` into `ziel`, written to the disk as it goes, and
+// gives it the source's modification time; false on a failure (errno set), with `lesefehler`
+// telling whether it was reading, and `angehalten` when `weiter` stopped it.
+bool kopiere(int quelle, uint64_t laenge, int ziel, const std::function<bool(uint64_t kopiert)>& weiter,
+             bool& lesefehler, bool& angehalten)
+{
+    struct stat info {};
+    lesefehler = true;
+    if (::fstat(quelle, &info) != 0)
+        return false;
+    lesefehler = false;
+    constexpr size_t kStueck = size_t{1} << 20;
+    // What the disk has not taken yet stays small, so that a stop is quick and the flush at the end
+    // does not wait for a whole large file.
+    constexpr uint64_t kVorlauf = uint64_t{32} << 20;
+    std::vector<uint8_t> puffer(kStueck);
+    uint64_t stelle = 0;
+    while (stelle < laenge) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck, laenge - stelle));
+        ssize_t gelesen;
+        do
+            gelesen = ::pread(quelle, puffer.data(), n, static_cast<off_t>(stelle));
+        while (gelesen < 0 && errno == EINTR);
+        lesefehler = gelesen < 0;
+        if (gelesen < 0)
+            return false;
+        if (gelesen == 0)
+            break;  // the file shrank meanwhile
+        if (!schreibeAlles(ziel, puffer.data(), static_cast<size_t>(gelesen)))
+            return false;
+        (void)::sync_file_range(ziel, static_cast<off_t>(stelle), gelesen, SYNC_FILE_RANGE_WRITE);
+        stelle += static_cast<uint64_t>(gelesen);
+        if (stelle > kVorlauf)
+            (void)::sync_file_range(ziel, 0, static_cast<off_t>(stelle - kVorlauf),
+                                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        if (weiter && !weiter(stelle)) {
+            angehalten = true;
+            errno = ECANCELED;
+            return false;
+        }
+    }
+    const timespec zeiten[2] = {info.st_atim, info.st_mtim};
+    (void)::futimens(ziel, zeiten);
+    return true;
+}
+
+// The refusal of a source that is no regular file, none for one that is.
+std::optional<DateiFehler> keineQuelle(int quelle)
+{
+    struct stat info {};
+    if (::fstat(quelle, &info) != 0)
+        return fehler(errno);
+    if (!S_ISREG(info.st_mode))
+        return fehler(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<DateiFehler> KopiereAtomarAus(int quelle, uint64_t laenge, const std::string& ziel,
                                             const std::function<bool(uint64_t kopiert)>& weiter, bool* anDerQuelle)
 {
@@ -702,55 +808,116 @@ std::optional<DateiFehler> KopiereAtomarAus(int quelle, uint64_t laenge, const s
             *anDerQuelle = ergebnis && lesefehler;
         return ergebnis;
     };
-    struct stat info {};
-    if (::fstat(quelle, &info) != 0)
-        return melde(fehler(errno));
-    if (!S_ISREG(info.st_mode))
-        return melde(fehler(S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
+    if (auto nein = keineQuelle(quelle))
+        return melde(std::move(nein));
     lesefehler = false;
     // The file the copy would replace: the entry itself, since a link there is replaced, not followed.
-    struct stat zielInfo {};
-    if (::lstat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+    struct stat info {}, zielInfo {};
+    if (::fstat(quelle, &info) == 0 && ::lstat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev
+        && zielInfo.st_ino == info.st_ino)
         return melde(fehler(EINVAL));  // a file copied onto itself would be lost
     bool angehalten = false;
-    auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) {
-        constexpr size_t kStueck = size_t{1} << 20;
-        // What the disk has not taken yet stays small, so that a stop is quick and the flush at
-        // the end does not wait for a whole large file.
-        constexpr uint64_t kVorlauf = uint64_t{32} << 20;
-        std::vector<uint8_t> puffer(kStueck);
-        uint64_t stelle = 0;
-        while (stelle < laenge) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck, laenge - stelle));
-            ssize_t gelesen;
-            do
-                gelesen = ::pread(quelle, puffer.data(), n, static_cast<off_t>(stelle));
-            while (gelesen < 0 && errno == EINTR);
-            lesefehler = gelesen < 0;
-            if (gelesen < 0)
-                return false;
-            if (gelesen == 0)
-                break;  // the file shrank meanwhile
-            if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(gelesen)))
-                return false;
-            (void)::sync_file_range(fd, static_cast<off_t>(stelle), gelesen, SYNC_FILE_RANGE_WRITE);
-            stelle += static_cast<uint64_t>(gelesen);
-            if (stelle > kVorlauf)
-                (void)::sync_file_range(fd, 0, static_cast<off_t>(stelle - kVorlauf),
-                                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-            if (weiter && !weiter(stelle)) {
-                angehalten = true;
-                errno = ECANCELED;
-                return false;
-            }
-        }
-        const timespec zeiten[2] = {info.st_atim, info.st_mtim};
-        (void)::futimens(fd, zeiten);
-        return true;
-    });
+    auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) { return kopiere(quelle, laenge, fd, weiter, lesefehler, angehalten); });
     if (angehalten)
         lesefehler = false;
     return melde(std::move(ergebnis));
+}
+
+std::optional<DateiFehler> KopiereIn(int quelle, uint64_t laenge, Zwischendatei& ziel,
+                                     const std::function<bool(uint64_t kopiert)>& weiter, bool* anDerQuelle)
+{
+    bool lesefehler = true;
+    const auto melde = [&](std::optional<DateiFehler> ergebnis) {
+        if (anDerQuelle)
+            *anDerQuelle = ergebnis && lesefehler;
+        return ergebnis;
+    };
+    if (auto nein = keineQuelle(quelle))
+        return melde(std::move(nein));
+    if (ziel.Fd() < 0) {
+        lesefehler = false;
+        return melde(ziel.Fehler().value_or(fehler(EBADF)));
+    }
+    bool angehalten = false;
+    if (kopiere(quelle, laenge, ziel.Fd(), weiter, lesefehler, angehalten))
+        return melde(std::nullopt);
+    const int nummer = errno != 0 ? errno : EIO;
+    if (angehalten)
+        lesefehler = false;
+    return melde(fehler(nummer));
+}
+
+Zwischendatei::Zwischendatei(const std::string& ordner)
+{
+    DateiFehler f;
+    if (const auto bereich = imBereich(ordner)) {
+        mOrdner = OeffneOrdnerUnten(bereich->ordner, bereich->teile, f);
+        mOrdnerpfad = normalerPfad(ordner).string();
+    } else {
+        mOrdner = ::open(ordner.empty() ? "." : ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        f = fehler(errno);
+        mOrdnerpfad = ordner;
+    }
+    while (mOrdnerpfad.size() > 1 && mOrdnerpfad.back() == '/')
+        mOrdnerpfad.pop_back();
+    if (mOrdner < 0) {
+        mFehler = f.nummer == ELOOP ? f : Eintragsfehler(f.nummer, ordner);
+        return;
+    }
+    mFd = legeZwischendateiAn(mOrdner, mName);
+    if (mFd < 0) {
+        mFehler = Eintragsfehler(errno, mOrdnerpfad + "/" + mName);
+        return;
+    }
+    (void)::flock(mFd, LOCK_EX | LOCK_NB);
+    meldeSchritt(mOrdnerpfad + "/" + mName, Schreibschritt::Angelegt);
+}
+
+Zwischendatei::~Zwischendatei()
+{
+    if (mFd >= 0) {
+        ::unlinkat(mOrdner, mName.c_str(), 0);
+        ::close(mFd);
+    }
+    if (mOrdner >= 0)
+        ::close(mOrdner);
+}
+
+std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
+{
+    if (mFd < 0)
+        return mFehler.value_or(fehler(EBADF));
+    Zielort ort;
+    if (auto nein = findeZiel(ziel, ort))
+        return nein;
+    struct stat geschrieben {};
+    if (::fstat(mFd, &geschrieben) != 0)
+        return fehler(errno);
+    if (!passtUnterGrenze(ort.ordnerpfad, static_cast<uint64_t>(geschrieben.st_size)))
+        return fehler(ENOSPC);
+    if (::fchmod(mFd, 0666 & ~dateimaske()) != 0 || ::fsync(mFd) != 0)
+        return fehler(errno);
+    if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), mFd, nullptr))
+        return nein;
+    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
+    // Never over what stands there; where the file system cannot rename so, a second name made
+    // for it refuses the same way.
+    int benannt = ::renameat2(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), RENAME_NOREPLACE);
+    if (benannt != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        benannt = ::linkat(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), 0);
+        if (benannt == 0)
+            (void)::unlinkat(mOrdner, mName.c_str(), 0);
+    }
+    if (benannt != 0) {
+        const int nummer = errno;
+        anlagebuch::NichtBenannt(ort.pfad(), mFd);
+        return nummer == EEXIST ? fehler(EEXIST) : Eintragsfehler(nummer, ort.pfad());
+    }
+    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
+    ::close(std::exchange(mFd, -1));
+    if (auto nein = synchronisiere(ort.ordner.fd))
+        return nein;
+    return synchronisiere(mOrdner);
 }
 
 std::string DeskriptorPfad(int fd)

@@ -197,6 +197,49 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
                                                           const std::function<bool(uint64_t kopiert)>& weiter = {},
                                                           bool* anDerQuelle = nullptr);
 
+// A file written under a temporary name first and named only once its writer has looked at what
+// it holds (a copy judged as what it is): made as the atomic writers make theirs, with a short
+// hidden name in `ordner`, for us alone and locked while it lives; inside a `Schreibbereich` its
+// folder is reached without following a link. It goes again when it ends without its name.
+class Zwischendatei {
+public:
+    explicit Zwischendatei(const std::string& ordner);
+    ~Zwischendatei();
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+    // Its descriptor, for reading and writing; -1 when it could not be made, and `Fehler` says why.
+    [[nodiscard]] int Fd() const { return mFd; }
+    [[nodiscard]] const std::optional<DateiFehler>& Fehler() const { return mFehler; }
+    // Flushes it to disk and gives it the name `ziel`, in its folder or a folder below it on the
+    // same file system (reached as a write reaches its target), with the rights a new file of the
+    // user gets, and flushes the folders. Whatever stands at `ziel` is never replaced: EEXIST.
+    // Once named it is that file, and no longer this object's.
+    [[nodiscard]] std::optional<DateiFehler> Benenne(const std::string& ziel);
+
+private:
+    int mOrdner = -1;  // its folder, path only
+    std::string mOrdnerpfad;
+    std::string mName;
+    int mFd = -1;
+    std::optional<DateiFehler> mFehler;
+};
+
+// Copies the first `laenge` bytes of the open file `quelle` into `ziel` as `KopiereAtomarAus`
+// copies them, with the source's modification time, and leaves it unnamed; `weiter` and
+// `anDerQuelle` as there.
+[[nodiscard]] std::optional<DateiFehler> KopiereIn(int quelle, uint64_t laenge, Zwischendatei& ziel,
+                                                   const std::function<bool(uint64_t kopiert)>& weiter = {},
+                                                   bool* anDerQuelle = nullptr);
+
+// The steps of a write into a file of its own, as tests see them (`SetzeSchreibhaken`): the
+// temporary file was made (`pfad` is its own), it holds what it will hold and gets its name next,
+// it has its name (`pfad` is the target's).
+enum class Schreibschritt { Angelegt, VorDemNamen, Benannt };
+
+// For tests: `haken` is called at each step of every atomic write and `Zwischendatei`, on the
+// writing thread; an empty one ends it.
+void SetzeSchreibhaken(std::function<void(const std::string& pfad, Schreibschritt schritt)> haken);
+
 // The path the open descriptor `fd` names for this process ("/proc/self/fd/N"): opening it opens
 // the same file anew, whatever became of the name it was opened by.
 [[nodiscard]] std::string DeskriptorPfad(int fd);

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <signal.h>
 #include <unistd.h>
@@ -33,7 +36,23 @@ bool GehoertAnderemLaufendenProzess(const std::string& dateiname)
     if (fehler != std::errc{} || stelle != ende || prozess <= 0 || prozess == ::getpid())
         return false;
     // A signal 0 only asks whether the process exists; EPERM means it does, under another user.
-    return ::kill(prozess, 0) == 0 || errno == EPERM;
+    if (::kill(prozess, 0) != 0 && errno != EPERM)
+        return false;
+    // A program killed a moment ago is there until its parent takes note of its end; it runs no
+    // more once its last thread has ended too (its first one ends first), and with it its files.
+    const std::string ordner = "/proc/" + std::to_string(prozess);
+    std::ifstream stat(ordner + "/stat");
+    std::string zeile;
+    std::getline(stat, zeile);
+    const size_t klammer = zeile.rfind(')');
+    if (klammer == std::string::npos || klammer + 2 >= zeile.size() || (zeile[klammer + 2] != 'Z' && zeile[klammer + 2] != 'X'))
+        return true;
+    std::error_code nichtLesbar;
+    int faeden = 0;
+    for (std::filesystem::directory_iterator it(ordner + "/task", nichtLesbar), schluss; !nichtLesbar && it != schluss;
+         it.increment(nichtLesbar))
+        ++faeden;
+    return nichtLesbar || faeden > 1;
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
                                            long prozess = EigenerProzess());
 
 // True when the file name is one of another process's that is still running; false for this
-// process's own files, for those of processes that have ended and for names of any other form.
+// process's own files, for those of processes that have ended (also one killed that its parent has
+// not yet taken note of) and for names of any other form.
 [[nodiscard]] bool GehoertAnderemLaufendenProzess(const std::string& dateiname);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "album/Albumdatei.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Speicherjournal.h"
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/shell/Lebenszyklus.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
@@ -16,6 +18,10 @@ namespace hauptfenster {
 
 void RaeumeLiegengebliebenesAuf()
 {
+    // A save killed on the way named in its journal what it made, wherever the user chose to save.
+    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht& frage) {
+        return album::ZeigeMeldung(frage);
+    });
     // "Temp" holds the sounds made for playing: a rendering cut off leaves its unfinished file there.
     std::set<std::string> ordner{album::kern().Programmpfad, album::kern().Programmpfad + "Temp/",
                                  vorlagen::KatalogOrdner()};

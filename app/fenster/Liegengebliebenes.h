@@ -1,7 +1,10 @@
 #pragma once
 // What an earlier run left behind when it was ended during its work, removed at the next start.
 //
-// A save cut off leaves its temporary file beside its target. At the start the program knows only
+// An album save killed on the way leaves the copies, page files and folders it made in the folder
+// the user chose; its journal in the program folder names them (`RaeumeSpeicherjournaleAuf`),
+// and the user is asked about those changed since. A save cut off leaves its temporary file
+// beside its target. At the start the program knows only
 // the folders it keeps writing to itself: the program folder, its "Temp" (a sound being rendered
 // for playing) and its template catalogue (options, command line, templates), the folders of the
 // recent albums (album and page files, which are

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "album/Dateischreiber.h"
+#include "album/Dateistand.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -57,6 +58,12 @@ Umbenennung albumUmbenennen(const std::string& neu)
     }
     const std::string ziel = a.Albumpfad + neu + ".apr";
     if (ziel != alt) {
+        // The lock goes with the name: a second program must not open the album under its new name.
+        album::Sperrwechsel sperre(alt, ziel);
+        if (const auto& nein = sperre.Verweigert()) {
+            album::ZeigeMeldung(*nein);
+            return {true, {}};
+        }
         bool ersetzen = false;
         if (album::Existiert(ziel)) {
             const std::string text =
@@ -70,6 +77,7 @@ Umbenennung albumUmbenennen(const std::string& neu)
         }
         if (!benenneDateiUm(alt, ziel, ersetzen))
             return {true, {}};
+        sperre.Uebernimm();
     }
     a.Albumdatei = neu + ".apr";
     a.Albumname = neu;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,6 +86,15 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     EXPECT_EQ(inhalt(pfad("album/wand_2.jpg")), "andere");
     fs::create_directories(pfad("album/tor.png"));
     EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
+    // A file of that name made by someone else between the look at the name and the copy's naming.
+    platform::SetzeSchreibhaken([&](const std::string& p, platform::Schreibschritt schritt) {
+        if (schritt == platform::Schreibschritt::VorDemNamen && p == pfad("album/baum.jpg"))
+            testhilfe::SchreibeBytes(p, {'f', 'r', 'e', 'm', 'd'});
+    });
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/baum.jpg", "baum")).wert, pfad("album/baum_2.jpg"));
+    platform::SetzeSchreibhaken({});
+    EXPECT_EQ(inhalt(pfad("album/baum.jpg")), "fremd");
+    EXPECT_EQ(inhalt(pfad("album/baum_2.jpg")), "baum");
 
     // A source that is gone, or no file to read: the path stays, with one message naming it and
     // saying what is wrong with the source (not calling it a target).
@@ -346,17 +356,32 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     EXPECT_EQ(beide.text.find("[Berg]\r" + foto), std::string::npos) << beide.text;
 }
 
-// A file that grows while it is judged (a text written on behind a picture, a picture and a
-// sound alike) is copied as far as it was when it was opened for its judgement, not a byte more.
-TEST_F(Albumkopie, EinBeimUrteilenGewachsenerAnhangKommtNichtMit)
+// What the album's folder gets is what was judged: the judgement reads the copy, which is named
+// only after it. A file that grows and is rewritten in place while the save works (a text written
+// on behind a picture, other bytes in its place), a picture and a sound alike, changes nothing of
+// the copy, which holds the file as it was when it was opened.
+TEST_F(Albumkopie, InsAlbumKommtWasGeurteiltWurde)
 {
     const std::string anhang = "\n-----BEGIN OPENSSH PRIVATE KEY-----\n";
-    const auto waechst = [&](int fd, const std::string&) {
-        std::ofstream(platform::DeskriptorPfad(fd), std::ios::binary | std::ios::app) << anhang;
+    std::map<std::string, std::string> geurteilt;
+    const auto urteil = [&](int fd, const std::string& name) {
+        struct stat info {};
+        EXPECT_EQ(::fstat(fd, &info), 0);
+        std::string gelesen(static_cast<size_t>(info.st_size), '\0');
+        EXPECT_TRUE(platform::LiesBei(fd, 0, reinterpret_cast<uint8_t*>(gelesen.data()), gelesen.size()));
+        geurteilt[name] = gelesen;
+        // What is judged is the copy, in the album's folder and not named yet.
+        EXPECT_TRUE(platform::EchterPfad(fd).starts_with(pfad("album/.brisora-"))) << platform::EchterPfad(fd);
+        // Changed right after: other bytes in its place, and more of them.
+        const int quelle = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+        EXPECT_GE(quelle, 0);
+        EXPECT_EQ(::pwrite(quelle, "XXXX", 4, 0), 4);
+        ::close(quelle);
+        std::ofstream(name, std::ios::binary | std::ios::app) << anhang;
         return true;
     };
-    album::haken().IstGanzesBild = waechst;
-    album::haken().IstSpielbarerKlang = waechst;
+    album::haken().IstGanzesBild = urteil;
+    album::haken().IstSpielbarerKlang = urteil;
     fs::create_directories(pfad("album"));
     kern().AlbumDaten.Albumpfad = pfad("album/");
     album::tSeite seite;
@@ -366,9 +391,11 @@ TEST_F(Albumkopie, EinBeimUrteilenGewachsenerAnhangKommtNichtMit)
     EXPECT_EQ(album::LegeSeitenmedienAb(seite), album::Seitenablage{});
     ASSERT_EQ(seite.Bilder[1].Bilddatei, pfad("album/foto.jpg"));
     ASSERT_EQ(seite.Seitenklang, pfad("album/lied.mp3"));
+    EXPECT_EQ(geurteilt[pfad("karte/foto.jpg")], "Bild: ein Foto");
+    EXPECT_EQ(geurteilt[pfad("karte/lied.mp3")], "Klang: ein Lied");
     EXPECT_EQ(inhalt(pfad("album/foto.jpg")), "Bild: ein Foto");
     EXPECT_EQ(inhalt(pfad("album/lied.mp3")), "Klang: ein Lied");
-    EXPECT_EQ(inhalt(pfad("karte/foto.jpg")), "Bild: ein Foto" + anhang);
+    EXPECT_EQ(inhalt(pfad("karte/foto.jpg")), "XXXX: ein Foto" + anhang);
 }
 
 // However many files and pages stay outside, the save's notice names a few lines of them in each

@@ -754,4 +754,49 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
     EXPECT_GE(kern().AlbumDaten.Seitenliste[2].Slot, 1);
 }
 
+// A save-as into a folder above the album's own: the old folder is then below the new one, but its
+// page files stay the old album's. Every page follows, and the unsaved edits of an open page go
+// into its new file, never into the old folder's.
+TEST_F(Albumoperationen, SpeichernUnterInEinenOrdnerDarueberNimmtDieSeitenMit)
+{
+    for (const std::string ordner : {"alben/", "alben/unten/"}) {
+        SCOPED_TRACE(ordner);
+        fs::remove_all(pfad("alben"));
+        fs::remove(pfad("Reise.apr"));
+        fs::create_directories(pfad(ordner));
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        kern().AlbumDaten.Albumname = "Reise";
+        kern().SeitenDaten[1].Texte.push_back(album::tTextElement{});
+        kern().SeitenDaten[1].Texte[1].Eingabetext = "Hallo";
+        album::haken().NeueSeite("Zu");
+        mDialoge->dateien = {pfad(ordner + "Reise.apr")};
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
+        album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 is saved, but not open
+        auto alt = dateienUnter(pfad("alben"));
+        EXPECT_EQ(alt.erase(album::Sperrdatei(pfad(ordner + "Reise.apr"))), 1u);  // the lock goes with the album
+        const auto seite1 = testhilfe::LiesBytes(pfad(ordner + "Seite1.apg"));
+        const auto zu = testhilfe::LiesBytes(pfad(ordner + "Zu.apg"));
+        const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+        kern().SeitenDaten[slot].Texte[1].Eingabetext = "Geändert";
+        kern().SeitenStatus[slot].Geaendert = album::kWahr;
+
+        mDialoge->dateien = {pfad("Reise.apr")};
+        ASSERT_EQ(testhilfe::SpeichereAlbum(true), kGespeichert);
+        const auto& a = kern().AlbumDaten;
+        EXPECT_EQ(a.Albumpfad, pfad(""));
+        for (size_t i = 1; i <= 2; ++i)
+            EXPECT_EQ(a.Seitenliste[i].Ordner, pfad("")) << i;
+        EXPECT_TRUE(fs::exists(pfad("Seite1.apg")));
+        EXPECT_TRUE(fs::exists(pfad("Zu.apg")));
+        // The old album keeps its pages as they were.
+        EXPECT_EQ(dateienUnter(pfad("alben")), alt);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad(ordner + "Seite1.apg")), seite1);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad(ordner + "Zu.apg")), zu);
+        // The copy opens with the edit.
+        ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("Reise.apr")));
+        const auto& eins = kern().AlbumDaten.Seitenliste[1];
+        EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins.Slot)].Texte[1].Eingabetext, "Geändert");
+    }
+}
+
 }  // namespace

@@ -50,6 +50,7 @@
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
@@ -915,11 +916,11 @@ TEST_P(AlbumablageTest, EinSpaeterHaltNimmtDieKopienZurueck)
     EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, alben + "Urlaub.apr");
 }
 
-// What the page open read of a photo is the save's judgement of it while the photo stays as it
-// was: the save reads it no second time (here its bytes, changed in place with their size and time
-// kept, are copied as the page's read judged them), and a photo in the album's folder is not read
-// at all.
-TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
+// What a save copies is judged as what it holds: photos the page read, rewritten in place
+// afterwards with their size and modification time kept (as `touch -r` leaves them), are judged
+// anew, as what the copy holds, and stay outside, named as no picture; a photo in the album's
+// folder is not read at all.
+TEST_P(AlbumablageTest, EinUmgeschriebenesFotoGiltNichtMehrAlsGelesen)
 {
     const std::string alben = pfad("alben/");
     fs::create_directories(pfad("karte"));
@@ -967,9 +968,54 @@ TEST_P(AlbumablageTest, DasSpeichernNimmtDasUrteilDerSeite)
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
     std::sort(geurteilt.begin(), geurteilt.end());
     EXPECT_EQ(geurteilt, (std::vector<std::string>{draussen[1], draussen[0]}));
-    for (const auto& datei : draussen)
-        EXPECT_EQ(testhilfe::LiesBytes(alben + fs::path(datei).filename().string()), testhilfe::LiesBytes(datei)) << datei;
-    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string keinBild = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
+    for (const auto& datei : draussen) {
+        EXPECT_FALSE(fs::exists(alben + fs::path(datei).filename().string())) << datei;
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(datei + keinBild), std::string::npos) << mMeldungen->gezeigt[0].text;
+    }
+}
+
+// "Album speichern unter ..." while a photo is rewritten in place, its size and modification time
+// kept, after the save opened it and before its copy was made: the copy holds the new bytes, and it
+// is that copy that is judged. It is no picture, so nothing of it comes into the new folder, and
+// the message names the photo; the other photo comes as it was.
+TEST_P(AlbumablageTest, EinBeimSpeichernUmgeschriebenesFotoKommtNurGeurteiltMit)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string strand = pfad("karte/strand.png"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    std::atomic<bool> umgeschrieben{false};
+    // One file after the other, in the pages' order.
+    platform::SetzeFaeden(1);
+    platform::SetzeSchreibhaken([&](const std::string& datei, platform::Schreibschritt schritt) {
+        // The first file the save writes into the new folder: the first photo's copy.
+        if (schritt != platform::Schreibschritt::Angelegt || !datei.starts_with(neu) || umgeschrieben.exchange(true))
+            return;
+        struct stat vorher {};
+        ASSERT_EQ(::stat(strand.c_str(), &vorher), 0);
+        const int fd = ::open(strand.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const std::vector<uint8_t> muell(static_cast<size_t>(vorher.st_size), 0x5A);
+        EXPECT_EQ(::pwrite(fd, muell.data(), muell.size(), 0), vorher.st_size);
+        const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+        EXPECT_EQ(::futimens(fd, zeiten), 0);
+        ::close(fd);
+    });
+    mMeldungen->gezeigt.clear();
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    platform::SetzeSchreibhaken({});
+    platform::SetzeFaeden(0);
+    ASSERT_TRUE(umgeschrieben);
+    EXPECT_FALSE(fs::exists(neu + "strand.png"));
+    for (const auto& name : dateienIn(neu))
+        EXPECT_NE(testhilfe::LiesBytes(neu + name), testhilfe::LiesBytes(strand)) << name;
+    EXPECT_EQ(QImage(QString::fromStdString(neu + "berg.png")).pixelColor(30, 20), QColor(Qt::darkGreen));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string keinBild = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(strand + keinBild), std::string::npos) << mMeldungen->gezeigt[0].text;
 }
 
 // A received page naming hundreds of files that are no pictures: the save's notice names a few

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "album/Dateistand.h"
 #include "album/Kern.h"
 #include "app/shell/Explorerbaum.h"
+#include "platform/Dateisperre.h"
 #include "support/TestUmgebung.h"
 
 using namespace shell;
@@ -140,6 +142,50 @@ TEST_F(ExplorerbaumTest, AlbumUmbenennen)
     EXPECT_EQ(inhalt("Reise.apr"), "album");
 }
 
+// The album's lock goes with its name, taken under the new name before the file is renamed and
+// given up under the old one after: a second program is told the album is open under either name
+// at every moment. An album another program has open under either name is not renamed, nor
+// replaced by the rename. What was read of the file follows it too.
+TEST_F(ExplorerbaumTest, DieSperreGehtMitDemNamen)
+{
+    using platform::Dateisperre;
+    const auto zustand = [this](const char* datei) { return Dateisperre(album::Sperrdatei(pfad(datei))).Zustand(); };
+    ASSERT_TRUE(album::SperreAlbum(pfad("Urlaub.apr")).empty());
+    album::MerkeStand(pfad("Urlaub.apr"), album::StandVon(pfad("Urlaub.apr")));
+    std::ofstream(pfad("Reise.apr")) << "andere";
+    {
+        const Dateisperre anderes(album::Sperrdatei(pfad("Reise.apr")));
+        mMeldungen->antworten = {"ja"};
+        EXPECT_TRUE(BenenneKnotenUm(1, "Urlaub", "Reise").abbrechen);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // asked nothing
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find("in einem anderen laufenden Brisora geöffnet"), std::string::npos);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("Reise.apr")), std::string::npos);
+        EXPECT_EQ(inhalt("Reise.apr"), "andere");
+        EXPECT_EQ(inhalt("Urlaub.apr"), "album");
+        EXPECT_EQ(zustand("Urlaub.apr"), Dateisperre::Stand::Anderswo);
+    }
+    fs::remove(pfad("Reise.apr"));
+    EXPECT_FALSE(BenenneKnotenUm(1, "Urlaub", "Reise").abbrechen);
+    EXPECT_FALSE(fs::exists(album::Sperrdatei(pfad("Urlaub.apr"))));
+    EXPECT_EQ(zustand("Reise.apr"), Dateisperre::Stand::Anderswo);
+    std::ofstream(pfad("Reise.apr"), std::ios::app) << " von anderswo";
+    EXPECT_TRUE(album::GeaendertSeitGelesen(pfad("Reise.apr")));
+
+    // Opened here while another program had it open: its file stays where that program has it.
+    album::GibAlbumFrei();
+    {
+        const Dateisperre anderes(album::Sperrdatei(pfad("Reise.apr")));
+        EXPECT_FALSE(album::SperreAlbum(pfad("Reise.apr")).empty());
+        mMeldungen->gezeigt.clear();
+        EXPECT_TRUE(BenenneKnotenUm(1, "Reise", "Sommer").abbrechen);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("Reise.apr")), std::string::npos);
+        EXPECT_TRUE(fs::exists(pfad("Reise.apr")));
+        EXPECT_FALSE(fs::exists(pfad("Sommer.apr")));
+        EXPECT_FALSE(fs::exists(album::Sperrdatei(pfad("Sommer.apr"))));
+    }
+}
+
 TEST_F(ExplorerbaumTest, AlbumOhneDatei)
 {
     auto& a = kern().AlbumDaten;
@@ -174,6 +220,7 @@ TEST_F(ExplorerbaumTest, AlbumUeberSchreibgeschuetzteDateiWirdAbgelehnt)
     EXPECT_EQ(inhalt("Reise.apr"), "andere");
     EXPECT_EQ(inhalt("Urlaub.apr"), "album");
     EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Urlaub.apr");
+    EXPECT_FALSE(fs::exists(album::Sperrdatei(pfad("Reise.apr"))));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_NE(mMeldungen->gezeigt[1].text.find("schreibgeschützt"), std::string::npos) << mMeldungen->gezeigt[1].text;
 }

@@ -28,6 +28,7 @@
 
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
+#include "album/Dateistand.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -39,6 +40,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "export/fenster/FrmHTMLGenerator.h"
+#include "platform/Dateisperre.h"
 #include "platform/Programmordner.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/Albumschritte.h"
@@ -325,6 +327,10 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     QApplication::sendEvent(zeile, &eingabe);
     QCoreApplication::processEvents();  // the editor commits after the key
     EXPECT_TRUE(fs::exists(pfad("Ferien.apr")));
+    // Its lock went with it: another program is told the album is open under its new name.
+    EXPECT_FALSE(fs::exists(album::Sperrdatei(pfad("Urlaub.apr"))));
+    EXPECT_EQ(platform::Dateisperre(album::Sperrdatei(pfad("Ferien.apr"))).Zustand(),
+              platform::Dateisperre::Stand::Anderswo);
     EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
     EXPECT_EQ(baum().front(), "Ferien");
     EXPECT_EQ(hauptfenster::LiesLetzteDateien()[1], pfad("Ferien.apr"));

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,8 +23,11 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/Testbilder.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class BildurteilTest : public testhilfe::AlbumTest {
 protected:
@@ -107,6 +113,65 @@ TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
     }
     text("foto.jpg", "kein Bild mehr");
     EXPECT_FALSE(imaging::IstGanzesBild(pfad("foto.jpg")));
+}
+
+// A judgement kept is of the file's device, inode, size and both its times: a photo rewritten in
+// place with text of its size and its modification time put back (as `touch -r` does), a text of
+// its size and time moved over its name, and a text of its size made in the same instant as a
+// photo are judged as what they are.
+TEST_F(BildurteilTest, EinUrteilGiltNurDemUnveraendertenStand)
+{
+    const std::string foto = pfad("foto.jpg");
+    const auto ueberschreibe = [&](const std::vector<uint8_t>& bytes) {
+        const int fd = ::open(foto.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
+    const auto ersetze = [&](const std::vector<uint8_t>& bytes) {
+        testhilfe::SchreibeBytes(pfad("text"), bytes);
+        fs::rename(pfad("text"), foto);
+    };
+    using Aenderung = std::function<void(const std::vector<uint8_t>&)>;
+    for (const Aenderung& aendere : {Aenderung(ueberschreibe), Aenderung(ersetze)}) {
+        testbilder::SchreibeJpeg(foto, 40, 30);
+        ASSERT_TRUE(imaging::IstGanzesBild(foto));
+        struct stat vorher {};
+        ASSERT_EQ(::stat(foto.c_str(), &vorher), 0);
+        // The change comes at a later time than the file's last one, as a later write does.
+        const auto spaeter = [&] {
+            struct timespec jetzt {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+            return jetzt.tv_sec > vorher.st_ctim.tv_sec
+                   || (jetzt.tv_sec == vorher.st_ctim.tv_sec && jetzt.tv_nsec > vorher.st_ctim.tv_nsec);
+        };
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!spaeter() && std::chrono::steady_clock::now() < frist)
+            std::this_thread::yield();
+        ASSERT_TRUE(spaeter());
+        aendere(std::vector<uint8_t>(static_cast<size_t>(vorher.st_size), 'x'));
+        const struct timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, foto.c_str(), zeiten, 0), 0);
+        EXPECT_FALSE(imaging::IstGanzesBild(foto));
+    }
+    // A text of the photo's size made in the same instant, both times the photo's: another file.
+    testbilder::SchreibeJpeg(foto, 40, 30);
+    const auto photo = testhilfe::LiesBytes(foto);
+    const auto gleich = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    for (struct stat a {}, b {};;) {
+        fs::remove(pfad("a.jpg"));
+        fs::remove(pfad("b.jpg"));
+        testhilfe::SchreibeBytes(pfad("a.jpg"), photo);
+        testhilfe::SchreibeBytes(pfad("b.jpg"), std::vector<uint8_t>(photo.size(), 'x'));
+        ASSERT_EQ(::stat(pfad("a.jpg").c_str(), &a), 0);
+        ASSERT_EQ(::stat(pfad("b.jpg").c_str(), &b), 0);
+        if (gleich(a.st_mtim, b.st_mtim) && gleich(a.st_ctim, b.st_ctim))
+            break;
+        ASSERT_LT(std::chrono::steady_clock::now(), frist) << "never two files of one instant";
+    }
+    EXPECT_TRUE(imaging::IstGanzesBild(pfad("a.jpg")));
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("b.jpg")));
 }
 
 // A read's outcome is kept for the file the judgement opened, looked at on its descriptor: its

@@ -23,6 +23,7 @@
 #include "platform/Klangpruefung.h"
 #include "platform/Klangurteil.h"
 #include "platform/Midiklang.h"
+#include "platform/Midilied.h"
 #include "platform/Midisynth.h"
 #include "platform/Oggklang.h"
 #include "support/HaengendeWav.h"
@@ -94,7 +95,9 @@ TEST_F(Klangpruefung, NurWasDieSeiteSpieltIstEinKlang)
 
 // A song is read whole, chunk by chunk and event by event, as the synthesiser reads it: what
 // passes renders to a sound, and nothing else passes, whatever its first bytes. A chunk of
-// another kind before the track is skipped, as players do.
+// another kind before the track is skipped, as players do. Each bound of the reading is met and
+// passed by one: tracks, header, chunk and event lengths, delta times, the meta events the
+// synthesiser reads.
 TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
 {
     const std::vector<uint8_t> lied = testhilfe::MidiNote(2);
@@ -105,31 +108,102 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
             bytes.insert(bytes.end(), t.begin(), t.end());
         return bytes;
     };
-    const auto stueck = [](const std::string& art, const std::string& inhalt) {
-        std::vector<uint8_t> bytes(art.begin(), art.end());
-        const auto n = static_cast<uint32_t>(inhalt.size());
-        bytes.insert(bytes.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
-                                   static_cast<uint8_t>(n)});
-        bytes.insert(bytes.end(), inhalt.begin(), inhalt.end());
+    const auto zahl32 = [](uint32_t n) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
+                                    static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
+    };
+    const auto stueck = [&](const std::string& art, const std::vector<uint8_t>& inhalt) {
+        return verbinde({{art.begin(), art.end()}, zahl32(static_cast<uint32_t>(inhalt.size())), inhalt});
+    };
+    const auto textstueck = [&](const std::string& art, const std::string& inhalt) {
+        return stueck(art, {inhalt.begin(), inhalt.end()});
+    };
+    const std::vector<uint8_t> ereignisse(spur.begin() + 8, spur.end());
+    // The song with `davor` (events with their delta times) before its note.
+    const auto mit = [&](const std::vector<uint8_t>& davor) {
+        return verbinde({kopf, stueck("MTrk", verbinde({davor, ereignisse}))});
+    };
+    // A meta event of kind `art` with `n` bytes.
+    const auto meta = [&](uint8_t art, uint8_t n) {
+        std::vector<uint8_t> e{0x00, 0xFF, art, n};
+        e.resize(e.size() + n, 0x01);
+        return mit(e);
+    };
+    // Format 1 with `n` tracks: the note's, then empty ones.
+    const auto spuren = [&](uint16_t n) {
+        std::vector<uint8_t> bytes = kopf;
+        bytes[9] = 1;
+        bytes[10] = static_cast<uint8_t>(n >> 8);
+        bytes[11] = static_cast<uint8_t>(n);
+        bytes.insert(bytes.end(), spur.begin(), spur.end());
+        for (uint16_t i = 1; i < n; ++i) {
+            const auto leer = stueck("MTrk", {0x00, 0xFF, 0x2F, 0x00});
+            bytes.insert(bytes.end(), leer.begin(), leer.end());
+        }
+        return bytes;
+    };
+    const auto mitKopf = [&](size_t stelle, uint8_t wert) {
+        std::vector<uint8_t> bytes = lied;
+        bytes[stelle] = wert;
         return bytes;
     };
     const std::string text = "Kontonummer 123 456, PIN 7890\n";
     std::vector<uint8_t> stumm = lied;
     stumm[testhilfe::kMidiAnschlag] = 0;
-    std::vector<uint8_t> smpte = lied;
-    smpte[12] = 0xE7;
+    std::vector<uint8_t> langerKopf = kopf;
+    langerKopf[7] = 7;
+    langerKopf.push_back(0);
+    const std::vector<uint8_t> spurZuLang = verbinde({kopf, {'M', 'T', 'r', 'k'}, zahl32(static_cast<uint32_t>(ereignisse.size() + 1)), ereignisse});
+    std::vector<uint8_t> endeMitByte(ereignisse.begin(), ereignisse.end() - 1);
+    endeMitByte.insert(endeMitByte.end(), {0x01, 0x00});
+    const std::vector<uint8_t> spurende1 = verbinde({kopf, stueck("MTrk", endeMitByte)});
+    // After the note, a text that claims more bytes than its track holds.
+    std::vector<uint8_t> textZuLang(ereignisse.begin(), ereignisse.end() - 4);
+    textZuLang.insert(textZuLang.end(), {0x00, 0xFF, 0x01, 0x04, 'a', 'b', 'c'});
+    // A header of 5 bytes, the track right behind it.
+    std::vector<uint8_t> kopf5(kopf.begin(), kopf.end() - 1);
+    kopf5[7] = 5;
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         bool klang;
     } faelle[] = {
         {"gut.mid", lied, true},
-        {"unbekanntes-stueck.mid", verbinde({kopf, stueck("XFIH", "hallo"), spur}), true},
+        {"unbekanntes-stueck.mid", verbinde({kopf, textstueck("XFIH", "hallo"), spur}), true},
         {"text.mid", verbinde({{'M', 'T', 'h', 'd'}, {text.begin(), text.end()}}), false},
-        {"muellspur.mid", verbinde({kopf, stueck("MTrk", text)}), false},
+        {"muellspur.mid", verbinde({kopf, textstueck("MTrk", text)}), false},
         {"endet-frueh.mid", {lied.begin(), lied.end() - 6}, false},
+        {"ein-byte-zu-kurz.mid", {lied.begin(), lied.end() - 1}, false},
+        {"spur-ein-byte-laenger-als-die-datei.mid", spurZuLang, false},
         {"stumm.mid", stumm, false},
-        {"smpte.mid", smpte, false},
+        {"smpte.mid", mitKopf(12, 0xE7), false},
+        {"kopf-7-bytes.mid", verbinde({langerKopf, spur}), true},
+        {"kopf-5-bytes.mid", verbinde({kopf5, spur}), false},
+        {"format-2.mid", mitKopf(9, 2), true},
+        {"format-3.mid", mitKopf(9, 3), false},
+        {"keine-spur.mid", mitKopf(11, 0), false},
+        {"127-spuren.mid", spuren(127), true},
+        {"128-spuren.mid", spuren(128), false},
+        {"200-spuren.mid", spuren(200), false},
+        {"delta-4-bytes.mid", mit({0x80, 0x80, 0x80, 0x00, 0xC0, 0x00}), true},
+        {"delta-5-bytes.mid", mit({0x80, 0x80, 0x80, 0x80, 0x00, 0xC0, 0x00}), false},
+        {"tempo-3.mid", meta(0x51, 3), true},
+        {"tempo-2.mid", meta(0x51, 2), false},
+        {"tempo-4.mid", meta(0x51, 4), false},
+        {"smpte-versatz-5.mid", meta(0x54, 5), true},
+        {"smpte-versatz-4.mid", meta(0x54, 4), false},
+        {"smpte-versatz-6.mid", meta(0x54, 6), false},
+        {"takt-4.mid", meta(0x58, 4), true},
+        {"takt-3.mid", meta(0x58, 3), false},
+        {"takt-5.mid", meta(0x58, 5), false},
+        {"tonart-2.mid", meta(0x59, 2), true},
+        {"tonart-1.mid", meta(0x59, 1), false},
+        {"tonart-3.mid", meta(0x59, 3), false},
+        {"spurende-1.mid", spurende1, false},
+        {"text-0.mid", meta(0x01, 0), true},
+        {"sysex.mid", mit({0x00, 0xF0, 0x02, 0x43, 0xF7}), true},
+        {"fortsetzung.mid", mit({0x00, 0xF7, 0x01, 0x01}), false},
+        {"meta-laenger-als-die-spur.mid", verbinde({kopf, stueck("MTrk", textZuLang)}), false},
     };
     // The synthesiser, its sound font loaded once, renders what was judged a song and nothing else.
     const std::string klangschrift = platform::FindeKlangschrift();
@@ -142,6 +216,48 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
         if (!klangschrift.empty()) {
             EXPECT_EQ(!synth.Rendere(f.bytes, datei + ".wav").fehler, f.klang);
         }
+    }
+}
+
+// The silence before a song's first note is cut to one beat, so the synthesiser never renders
+// minutes of it before the first sound: a beat stays as it is, one tick more is cut, and the
+// track whose note comes first sets the cut for all.
+TEST_F(Klangpruefung, VorDerErstenNoteBleibtHoechstensEinSchlag)
+{
+    // Format 1, 480 ticks a quarter; each track an instrument at once, then a note after its lead.
+    const auto lied = [](std::vector<uint32_t> vorlaeufe) {
+        std::vector<uint8_t> bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<uint8_t>(vorlaeufe.size()), 0x01, 0xE0};
+        for (uint32_t vorlauf : vorlaeufe) {
+            std::vector<uint8_t> delta;
+            for (uint32_t rest = vorlauf;; rest >>= 7) {
+                delta.insert(delta.begin(), static_cast<uint8_t>((rest & 0x7F) | (delta.empty() ? 0 : 0x80)));
+                if (rest < 0x80)
+                    break;
+            }
+            std::vector<uint8_t> spur{0x00, 0xC0, 0x00};
+            spur.insert(spur.end(), delta.begin(), delta.end());
+            spur.insert(spur.end(), {0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+            bytes.insert(bytes.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(spur.size())});
+            bytes.insert(bytes.end(), spur.begin(), spur.end());
+        }
+        return bytes;
+    };
+    const struct {
+        std::vector<uint32_t> vorher, nachher;
+    } faelle[] = {
+        {{0}, {0}},
+        {{479}, {479}},
+        {{480}, {480}},
+        {{481}, {480}},
+        {{480 * 2 * 600}, {480}},  // ten minutes at the default tempo
+        {{2000, 1000}, {1480, 480}},
+        {{1000, 2000}, {480, 1480}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.vorher));
+        const auto gelesen = platform::Midilied(lied(f.vorher));
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(*gelesen, lied(f.nachher));
     }
 }
 

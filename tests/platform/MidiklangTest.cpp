@@ -204,6 +204,29 @@ TEST_F(Midiklang, FortschrittAbbruchUndGrenze)
     EXPECT_EQ(MidiGekuerztText(true), "The MIDI file plays longer than 20 minutes: its first 20 minutes sound.");
 }
 
+// A song whose first note comes ten minutes in sounds after a beat: the helper renders no
+// minutes of silence before it, and the sound holds none.
+TEST_F(Midiklang, EinSpaeterErsterTonKlingtNachEinemSchlag)
+{
+    std::vector<uint8_t> lied = testhilfe::MidiNote(2);
+    // The note-on's delta time: 576,000 ticks, ten minutes at a quarter of 480 ticks a half second.
+    const size_t delta = testhilfe::kMidiAnschlag - 3;
+    ASSERT_EQ(lied[delta], 0x00);
+    lied[delta] = 0xA3;
+    lied.insert(lied.begin() + static_cast<ptrdiff_t>(delta) + 1, {0x94, 0x00});
+    lied[21] = static_cast<uint8_t>(lied[21] + 2);
+    testhilfe::SchreibeBytes(pfad("spaet.mid"), lied);
+    fs::create_directories(pfad("Temp"));
+    const auto ergebnis = MidiAlsWav(pfad("spaet.mid"), pfad("Temp/"));
+    ASSERT_FALSE(ergebnis.fehler) << MidiFehlertext(*ergebnis.fehler, false) << " " << ergebnis.detail;
+    const Wav w = liesWav(ergebnis.wav);
+    ASSERT_EQ(w.kanaele, 2);
+    const auto erster = std::find_if(w.proben.begin(), w.proben.end(), [](int16_t p) { return std::abs(p) > 100; });
+    ASSERT_NE(erster, w.proben.end());
+    EXPECT_NEAR(static_cast<double>(erster - w.proben.begin()) / 2 / 44100, 0.5, 0.1);
+    EXPECT_LE(static_cast<double>(w.proben.size()) / 2 / 44100, 2.3);
+}
+
 // A long file that never sounds is refused before anything is written: while it renders, the
 // file being written holds no more than its header.
 TEST_F(Midiklang, EinStummesLiedSchreibtNichts)

@@ -1,0 +1,322 @@
+// "Album speichern unter ..." in a program killed on the way: a child process runs the real program
+// and its save, and is killed (SIGKILL) at points of the save. The next start removes what the save
+// left in the folder the user chose, asks about a copy changed since (in German and in English),
+// and keeps everything of a save that had written its album file.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QImage>
+
+#include "album/Ergebnis.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "platform/Dateien.h"
+#include "support/Albumschritte.h"
+#include "support/Hilfsprozesse.h"
+#include "support/Programmfixture.h"
+#include "support/Testordner.h"
+#include "support/Wartefrist.h"
+#include "tests/app/Programmlauf.h"
+
+extern char** environ;
+
+namespace {
+
+using album::kern;
+namespace fs = std::filesystem;
+using platform::Schreibschritt;
+
+// Where the save is stopped: the `mal`-th step `schritt` of a file in the new folder that ends in
+// `endung` (any for "", as the temporary files are named).
+struct Halt {
+    const char* name;
+    Schreibschritt schritt;
+    const char* endung;
+    int mal;
+    bool albumGeschrieben;  // the save had written the album file: it counts as done
+};
+
+const Halt kHalte[] = {
+    {"beim ersten Schreiben", Schreibschritt::Angelegt, "", 1, false},
+    {"vor dem Namen des zweiten Fotos", Schreibschritt::VorDemNamen, ".png", 2, false},
+    {"nach der ersten Seitendatei", Schreibschritt::Benannt, ".apg", 1, false},
+    {"vor dem Namen der Albumdatei", Schreibschritt::VorDemNamen, ".apr", 1, false},
+    {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
+};
+
+// Every name below `ordner`, hidden ones too.
+std::set<std::string> alles(const std::string& ordner)
+{
+    std::set<std::string> namen;
+    for (const auto& e : fs::recursive_directory_iterator(ordner))
+        namen.insert(fs::relative(e.path(), ordner).string());
+    return namen;
+}
+
+// The journals of saves in the program folder.
+std::set<std::string> journale()
+{
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(kern().Programmpfad))
+        if (e.path().filename().string().starts_with("brisjournal-"))
+            namen.insert(e.path().filename().string());
+    return namen;
+}
+
+// The program started in `mProgramm`, on an album in the language `mSprache`.
+class Speicherabbruch : public testhilfe::ProgrammTest {
+protected:
+    Speicherabbruch() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    // "Urlaub" in "alben/" of the pages "Strand" and "Berg", each showing a photo from the card,
+    // written with the options for a start. Returns the album file's path.
+    std::string legeAlbumAn()
+    {
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        (void)album::haken().NeueSeite("");
+        auto& a = kern().AlbumDaten;
+        fs::create_directories(pfad("karte"));
+        fs::create_directories(pfad("alben"));
+        const std::pair<const char*, QColor> seiten[] = {{"Strand", Qt::darkBlue}, {"Berg", Qt::darkGreen}};
+        for (size_t i = 0; i < 2; ++i) {
+            auto& eintrag = a.Seitenliste[i + 1];
+            eintrag.Seitenname = seiten[i].first;
+            const std::string foto = pfad("karte/" + fs::path(seiten[i].first).string() + ".png");
+            QImage b(60, 40, QImage::Format_RGB32);
+            b.fill(seiten[i].second);
+            EXPECT_TRUE(b.save(QString::fromStdString(foto)));
+            auto& seite = kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)];
+            seite.Bilder.push_back(programmlauf::Fotoelement(foto, 10, 60, 40));
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+        a.Albumname = "Urlaub";
+        a.Albumpfad = pfad("alben/");
+        a.Albumdatei = "Urlaub.apr";
+        programmlauf::SpeichereSeiten(a.Albumpfad);
+        const std::string ordner = a.Albumpfad;  // the album's record goes with the core's
+        return programmlauf::SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", mSprache);
+    }
+
+    // An empty folder "neu" but for a file of the user's.
+    void leereNeu()
+    {
+        fs::remove_all(pfad("neu"));
+        fs::create_directories(pfad("neu"));
+        testhilfe::SchreibeBytes(pfad("neu/notizen.txt"), {'h', 'i'});
+    }
+
+    // Runs this test program as a child that starts the program on the album and saves it under
+    // "neu/Ferien.apr" until `halt`; the child, stopped there, is killed. `alsLeiche` runs once it
+    // is dead and before its end is taken note of (as a parent busy elsewhere leaves it). Whether it
+    // was caught there.
+    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {})
+    {
+        const std::string programm = "/proc/self/exe";
+        std::vector<std::string> argumente{programm, "--gtest_filter=Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
+                                           "--gtest_also_run_disabled_tests"};
+        std::vector<std::string> umgebung;
+        for (char** e = environ; *e; ++e)
+            if (!std::string(*e).starts_with("GTEST_"))
+                umgebung.emplace_back(*e);
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        umgebung.push_back("BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":" + std::to_string(halt.mal)
+                           + ":" + halt.endung);
+        std::vector<char*> argv, envp;
+        for (auto& a : argumente)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& u : umgebung)
+            envp.push_back(u.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t dateien;
+        posix_spawn_file_actions_init(&dateien);
+        posix_spawn_file_actions_addopen(&dateien, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&dateien, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // The main window makes the program folder the working folder, which an earlier test removed.
+        posix_spawn_file_actions_addchdir_np(&dateien, "/");
+        pid_t kind = 0;
+        const int gestartet = ::posix_spawn(&kind, programm.c_str(), &dateien, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&dateien);
+        if (gestartet != 0)
+            return false;
+        // Stopped at its point, or ended without reaching it.
+        bool angehalten = false;
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        for (;;) {
+            int status = 0;
+            const pid_t fertig = ::waitpid(kind, &status, WNOHANG | WUNTRACED);
+            if (fertig == kind && WIFSTOPPED(status)) {
+                angehalten = true;
+                break;
+            }
+            if (fertig == kind || std::chrono::steady_clock::now() > frist)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(kind, SIGKILL);
+        if (angehalten && alsLeiche) {
+            // Dead with all its threads, its end not yet taken note of.
+            EXPECT_TRUE(programmlauf::WarteBis([&] {
+                std::error_code fehler;
+                const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
+                return testhilfe::Prozesszustand(kind) == 'Z' && !fehler
+                       && std::distance(faeden, fs::directory_iterator()) == 1;
+            }));
+            alsLeiche();
+        }
+        ::waitpid(kind, nullptr, 0);
+        return angehalten;
+    }
+
+    // Starts the program on the album as the user's next start does, and ends it again.
+    void starteNeu(const std::string& album)
+    {
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        EXPECT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+        mProgramm.reset();
+    }
+
+    std::string mSprache = "deutsch";
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+// The question of the next start, in German and in English.
+class Speichernachfrage : public Speicherabbruch, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        Speicherabbruch::SetUp();
+        mSprache = GetParam();
+    }
+    [[nodiscard]] bool englisch() const { return mSprache == "englisch"; }
+};
+
+// The child: the program on the album, its save under "neu/Ferien.apr" stopped at the step the
+// parent names, where it is killed. Run only by the tests below.
+TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
+{
+    const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
+    const char* haltWort = std::getenv("BRISORA_HALT");
+    if (!ordnerWort || !haltWort)
+        GTEST_SKIP() << "run by Speicherabbruch";
+    const std::string ordner = ordnerWort;
+    int schritt = 0, mal = 0, gelesen = 0;
+    ASSERT_EQ(std::sscanf(haltWort, "%d:%d:%n", &schritt, &mal, &gelesen), 2);
+    const std::string endung = haltWort + gelesen;
+    // This child's own folder is not used: it works in the parent's.
+    fs::remove_all(mOrdner);
+    kern().Programmpfad = ordner + "programm/";
+    std::atomic<int> gezaehlt{0};
+    platform::SetzeSchreibhaken([&](const std::string& pfad, Schreibschritt s) {
+        if (static_cast<int>(s) == schritt && pfad.starts_with(ordner + "neu/") && pfad.ends_with(endung)
+            && ++gezaehlt == mal)
+            ::kill(::getpid(), SIGSTOP);
+    });
+    mDialoge->dateien = {ordner + "neu/Ferien.apr"};
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    ADD_FAILURE() << "the save ended before its point";
+}
+
+// Killed at each point, the next start leaves the new folder as it was before the save, but for a
+// save that had written its album file: that one keeps all. The album's own folder stays as it was,
+// and no journal stays behind, also where the next start comes before the killed program's parent
+// took note of its end.
+TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
+{
+    const std::string album = legeAlbumAn();
+    const auto alt = alles(pfad("alben"));
+    bool leiche = false;
+    for (const Halt& halt : kHalte) {
+        SCOPED_TRACE(halt.name);
+        leereNeu();
+        // Every other start comes while the killed program's end is not yet taken note of.
+        leiche = !leiche;
+        bool journal = false;
+        const auto starte = [&] {
+            journal = !journale().empty();
+            starteNeu(album);
+        };
+        ASSERT_TRUE(toeteBeim(halt, leiche ? std::function<void()>(starte) : std::function<void()>()));
+        if (!leiche)
+            starte();
+        EXPECT_TRUE(journal);
+        if (halt.albumGeschrieben) {
+            const auto neu = alles(pfad("neu"));
+            for (const char* name : {"Ferien.apr", "Strand.apg", "Berg.apg", "Strand.png", "Berg.png", "notizen.txt"})
+                EXPECT_TRUE(neu.contains(name)) << name;
+        } else {
+            EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+        }
+        auto alben = alles(pfad("alben"));
+        alben.erase(".Urlaub.apr.lock");  // a killed program leaves its lock file; the next takes it
+        EXPECT_EQ(alben, alt);
+        EXPECT_TRUE(journale().empty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
+}
+
+// A photo the killed save had copied and that was changed before the next start: the start asks
+// once, naming it, whether it goes too, whether the save was killed while it copied (two journals)
+// or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
+TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
+{
+    const std::string album = legeAlbumAn();
+    for (const auto& [halt, antwort] : {std::pair{kHalte[1], "nein"}, {kHalte[2], "ja"}}) {
+        SCOPED_TRACE(std::string(halt.name) + " " + antwort);
+        leereNeu();
+        ASSERT_TRUE(toeteBeim(halt));
+        std::ofstream(pfad("neu/Strand.png"), std::ios::app) << "bearbeitet";
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {antwort};
+        starteNeu(album);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& frage = mMeldungen->gezeigt[0];
+        EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage);
+        EXPECT_EQ(frage.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
+        EXPECT_NE(frage.text.find("\r" + pfad("neu/Strand.png")), std::string::npos) << frage.text;
+        EXPECT_EQ(frage.text.find("Berg.png"), std::string::npos) << frage.text;
+        std::set<std::string> bleibt{"notizen.txt"};
+        if (std::string(antwort) == "nein")
+            bleibt.insert("Strand.png");
+        EXPECT_EQ(alles(pfad("neu")), bleibt);
+        EXPECT_TRUE(journale().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Whose files in a shared working folder are a running program's: a program runs while any of its
+// threads does, also once its first thread has ended; killed, it runs no more, also before its
+// parent took note of its end.
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Prozessdateien.h"
+#include "support/Wartefrist.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The state letter of process `pid` and how many threads it has; 0 threads when it is gone.
+std::pair<char, long> zustand(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string zeile;
+    std::getline(stat, zeile);
+    const size_t klammer = zeile.rfind(')');
+    std::error_code fehler;
+    const fs::directory_iterator faeden("/proc/" + std::to_string(pid) + "/task", fehler);
+    if (klammer == std::string::npos || klammer + 2 >= zeile.size() || fehler)
+        return {'\0', 0};
+    return {zeile[klammer + 2], std::distance(faeden, fs::directory_iterator())};
+}
+
+bool warteBis(const std::function<bool()>& bedingung)
+{
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!bedingung() && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return bedingung();
+}
+
+}  // namespace
+
+// Run as a child by the test below: the first thread ends, a second one goes on.
+TEST(Prozessdateien, DISABLED_ErsterFadenEndetZweiterLaeuft)
+{
+    if (!std::getenv("BRISORA_FADENKIND"))
+        GTEST_SKIP();
+    pthread_t zweiter{};
+    ASSERT_EQ(::pthread_create(&zweiter, nullptr, [](void*) -> void* {
+        for (;;)
+            ::pause();
+    }, nullptr), 0);
+    ::pthread_exit(nullptr);
+}
+
+TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
+{
+    std::vector<std::string> argumente{"/proc/self/exe", "--gtest_filter=Prozessdateien.DISABLED_ErsterFadenEndetZweiterLaeuft",
+                                       "--gtest_also_run_disabled_tests"};
+    std::vector<std::string> umgebung{"BRISORA_FADENKIND=1"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string(*e).starts_with("GTEST_"))
+            umgebung.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (auto& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& u : umgebung)
+        envp.push_back(u.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t dateien;
+    posix_spawn_file_actions_init(&dateien);
+    posix_spawn_file_actions_addopen(&dateien, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&dateien, "/");
+    pid_t kind = 0;
+    ASSERT_EQ(::posix_spawn(&kind, argv[0], &dateien, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&dateien);
+    const std::string name = platform::Prozessdateiname("test", "1.tmp", kind);
+
+    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 2}; }));
+    EXPECT_TRUE(platform::GehoertAnderemLaufendenProzess(name));
+    ::kill(kind, SIGKILL);
+    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 1}; }));
+    EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
+}
