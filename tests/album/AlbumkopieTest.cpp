@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -45,7 +47,10 @@ protected:
     static bool draussenNachLauf(const album::tSeite& seite)
     {
         const album::Ablagesitzung sitzung;
-        EXPECT_TRUE(album::LegeVorausAb({&seite}));
+        std::optional<bool> fertig;
+        album::LegeVorausAb({&seite}, [&](bool f) { fertig = f; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return fertig.has_value(); }));
+        EXPECT_EQ(fertig, true);
         return album::HatMedienDraussen(seite);
     }
     std::string datei(const std::string& name, const std::string& inhalt)
