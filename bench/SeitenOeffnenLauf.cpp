@@ -33,6 +33,7 @@
 #include "controls/host/Steuerregister.h"
 #include "imaging/Bildarbeiter.h"
 #include "pages/Albumoeffnen.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
