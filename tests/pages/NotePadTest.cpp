@@ -1,6 +1,9 @@
 // The page window on a new album's pages, in an MDI area, offscreen.
 
 #include <algorithm>
+#include <thread>
+#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -43,6 +46,7 @@
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 
 using album::Elementart;
 
@@ -144,6 +148,49 @@ TEST_F(NotePad, SchliessenMitFrage)
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.wert->Hintergrundfarbe, 0x0000FF);
+}
+
+// A changed page that shows a photo from outside the album, closed by its close box with "ja":
+// the close returns while the photo is judged and copied beside the window; a second close
+// meanwhile asks nothing; once the copy is in, the page file is written, naming the copy, and the
+// window closes.
+TEST_F(NotePad, SchliessenMitFrageWartetAufDieKopieSeinerBilder)
+{
+    speichereAlbum();
+    const std::string foto = pfad("karte/foto.jpg");
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(foto, {1, 2, 3, 4});
+    std::atomic<bool> los{false};
+    album::haken().IstGanzesBild = [&](int, const std::string&) {
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!los && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    auto& seite = kern().SeitenDaten[1];
+    album::tBildElement b;
+    b.Bilddatei = foto;
+    b.Breite = b.Hoehe = 10;
+    seite.Bilder.push_back(b);
+    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    kern().SeitenStatus[1].Geaendert = album::kWahr;
+    seiten::frmNotePad* f = fenster(1);
+
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(fenster(1), f);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    los = true;
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+    EXPECT_EQ(kern().SeitenFenster[1], nullptr);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/foto.jpg")), (std::vector<uint8_t>{1, 2, 3, 4}));
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen.wert->Bilder.back().Bilddatei, pfad("alben/foto.jpg"));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
 }
 
 TEST_F(NotePad, SchliessenOhneFrageUndNeinAufNieGespeicherteSeite)
