@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -19,6 +21,7 @@
 #include "album/Seitenmedien.h"
 #include "album/Speicherjournal.h"
 #include "album/Versteckt.h"
+#include "platform/Fensterpost.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -253,7 +256,7 @@ const Ablagesitzung::Eintrag* Ablagesitzung::Fund(const Quelle& quelle) const
     return it == mEintraege.end() ? nullptr : &it->second;
 }
 
-bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
+void Ablagesitzung::Lege(const std::vector<Quelle>& quellen, std::function<void(bool fertig)> danach)
 {
     const auto& album = kern().AlbumDaten;
     std::vector<Ablageauftrag> auftraege;
@@ -262,31 +265,74 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
         if (!album.Albumpfad.empty() && !mEintraege.contains(quelle) && geplant.insert(quelle).second)
             auftraege.push_back({quelle.first, quelle.second, album.Albumpfad, unterordner(quelle.first),
                                  groesseVon(quelle.first)});
-    if (auftraege.empty())
-        return true;
+    if (auftraege.empty()) {
+        danach(true);
+        return;
+    }
+    struct Lauf {
+        std::vector<Ablageauftrag> auftraege;
+        std::vector<Ablagebefund> befunde;
+        std::atomic<bool> zurueckgenommen{false};
+        std::unique_ptr<platform::Anlagebuch> journal;
+    };
+    auto lauf = std::make_shared<Lauf>();
+    lauf->auftraege = std::move(auftraege);
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
     const auto entferne = haken().Entferne;
     // Copies a killed run leaves are named for the next start to remove.
-    const auto journal = BeginneSpeicherjournal(album.Albumpfad);
-    std::vector<Ablagebefund> befunde;
-    bool zurueckgenommen = false;
-    const bool fertig = Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
-                                      "Copying the pages' files into the album directory ..."),
-                                 [&](Fortgang& fortgang) {
-                                     befunde = FuehreAblagenAus(auftraege, pruefung, fortgang);
-                                     // Removing gigabytes waits on the disk: here, behind the window.
-                                     if (fortgang.Angehalten()) {
-                                         fortgang.NimmtZurueck(KopienEntfernenText());
-                                         NimmZurueck(befunde, entferne);
-                                         zurueckgenommen = true;
-                                     }
-                                 });
-    if (!fertig && !zurueckgenommen) {
-        // Stopped after the worker's last look, with every copy made: taken back all the same.
-        (void)Nebenher(KopienEntfernenText(), [&](Fortgang&) { NimmZurueck(befunde, entferne); });
-    }
-    if (!fertig)
-        return false;
+    lauf->journal = BeginneSpeicherjournal(album.Albumpfad);
+    Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
+                  "Copying the pages' files into the album directory ..."),
+             [lauf, pruefung, entferne](Fortgang& fortgang) {
+                 lauf->befunde = FuehreAblagenAus(lauf->auftraege, pruefung, fortgang);
+                 // Removing gigabytes waits on the disk: here, behind the window.
+                 if (fortgang.Angehalten()) {
+                     fortgang.NimmtZurueck(KopienEntfernenText());
+                     NimmZurueck(lauf->befunde, entferne);
+                     lauf->zurueckgenommen = true;
+                 }
+             },
+             [this, lauf, entferne, danach = std::move(danach)](Ausgang ausgang) {
+                 if (ausgang.fehler)
+                     std::rethrow_exception(ausgang.fehler);
+                 if (!ausgang.vollendet && !lauf->zurueckgenommen) {
+                     // Stopped after the worker's last look, with every copy made: taken back all the same.
+                     Nebenher(KopienEntfernenText(),
+                              [lauf, entferne](Fortgang&) { NimmZurueck(lauf->befunde, entferne); },
+                              [lauf, danach](Ausgang) {
+                                  lauf->journal.reset();
+                                  danach(false);
+                              });
+                     return;
+                 }
+                 // The run's copies are kept or taken back: its journal has nothing more to name.
+                 lauf->journal.reset();
+                 if (!ausgang.vollendet) {
+                     danach(false);
+                     return;
+                 }
+                 uebernimm(lauf->auftraege, lauf->befunde);
+                 danach(true);
+             });
+}
+
+bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
+{
+    struct Ende {
+        bool fertig = false;
+        std::atomic<bool> da{false};
+    };
+    const auto ende = std::make_shared<Ende>();
+    Lege(quellen, [ende](bool fertig) {
+        ende->fertig = fertig;
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da.load(); });
+    return ende->fertig;
+}
+
+void Ablagesitzung::uebernimm(const std::vector<Ablageauftrag>& auftraege, const std::vector<Ablagebefund>& befunde)
+{
     for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {
         const Ablagebefund& befund = befunde[i];
         if (befund.art == Ablagebefund::Art::Angehalten)
@@ -313,18 +359,16 @@ bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
         }
         mEintraege[{auftraege[i].quelle, auftraege[i].klang}] = std::move(eintrag);
     }
-    return true;
 }
 
-bool LegeVorausAb(const std::vector<const tSeite*>& seiten)
+void LegeVorausAb(const std::vector<const tSeite*>& seiten, std::function<void(bool fertig)> danach)
 {
-    const Ablagesitzung eigene;
     std::vector<Ablagesitzung::Quelle> quellen;
     for (const tSeite* seite : seiten) {
         auto dazu = quellenDerSeite(*seite, nullptr);
         quellen.insert(quellen.end(), dazu.begin(), dazu.end());
     }
-    return Ablagesitzung::Offene()->Lege(quellen);
+    Ablagesitzung::Offene()->Lege(quellen, std::move(danach));
 }
 
 Seitenablage LegeSeitenmedienAb(tSeite& seite)
@@ -377,24 +421,45 @@ bool HatAlbumordner()
 
 std::string KopienEntfernenText() { return Text("Kopien werden entfernt ...", "Removing copies ..."); }
 
-Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
+void KopiereInsAlbumordner(const std::string& quelle, std::function<void(Ergebnis<std::string>)> danach)
 {
     const auto& album = kern().AlbumDaten;
     if (quelle.empty() || album.Albumpfad.empty() || platform::TeilePfad(quelle).datei.empty()
-        || ImAlbumordner(album, quelle))
-        return {quelle, {}};
+        || ImAlbumordner(album, quelle)) {
+        danach({quelle, {}});
+        return;
+    }
     // The dialogs' pictures (a background, a button) may be a received album's page's; a
     // design's picture the user chose to copy comes along too.
-    Ablagesitzung sitzung;
-    Ablagesitzung& offen = *Ablagesitzung::Offene();
-    if (!offen.Lege({{quelle, false}}))
-        return {quelle, {}};
-    const Ablagesitzung::Eintrag* eintrag = offen.Fund({quelle, false});
-    if (!eintrag)
-        return {quelle, {}};
-    if (const auto& grund = eintrag->draussen ? eintrag->draussen : eintrag->abgelehnt)
-        return {quelle, {Kopierfehler(quelle, *grund)}};
-    return {eintrag->pfad, {}};
+    auto eigene = std::make_shared<Ablagesitzung>();
+    Ablagesitzung* offen = Ablagesitzung::Offene();
+    offen->Lege({{quelle, false}}, [eigene, offen, quelle, danach = std::move(danach)](bool fertig) {
+        const Ablagesitzung::Eintrag* eintrag = fertig ? offen->Fund({quelle, false}) : nullptr;
+        if (!eintrag) {
+            danach({quelle, {}});
+            return;
+        }
+        if (const auto& grund = eintrag->draussen ? eintrag->draussen : eintrag->abgelehnt) {
+            danach({quelle, {Kopierfehler(quelle, *grund)}});
+            return;
+        }
+        danach({eintrag->pfad, {}});
+    });
+}
+
+Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
+{
+    struct Ende {
+        Ergebnis<std::string> ergebnis;
+        std::atomic<bool> da{false};
+    };
+    const auto ende = std::make_shared<Ende>();
+    KopiereInsAlbumordner(quelle, [ende](Ergebnis<std::string> ergebnis) {
+        ende->ergebnis = std::move(ergebnis);
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da.load(); });
+    return std::move(ende->ergebnis);
 }
 
 }  // namespace album

@@ -17,6 +17,9 @@
 
 namespace album {
 
+struct Ablageauftrag;
+struct Ablagebefund;
+
 // The first of `name`, "stem_2.ext", "stem_3.ext", … for which `frei` is true.
 [[nodiscard]] std::string ErsterFreierName(const std::string& name, const std::function<bool(const std::string&)>& frei);
 
@@ -74,10 +77,14 @@ struct Draussen {
 inline constexpr size_t kDraussenZeilen = 20;
 
 // A picture a dialog places (a background, a button) in the album's folder, as a save places a
-// page's pictures (`LegeSeitenmedienAb`): the path it then has, unchanged when it is empty, when
-// the album has no folder yet or when it lies in that folder already. A file the save would not
-// copy (no picture the program reads, in a hidden folder) or that cannot be copied keeps its path,
-// and the message says why. The user may stop a long copy: the path stays, without a message.
+// page's pictures (`LegeSeitenmedienAb`): `danach` gets the path it then has, unchanged when it is
+// empty, when the album has no folder yet or when it lies in that folder already (then at once). A
+// file the save would not copy (no picture the program reads, in a hidden folder) or that cannot
+// be copied keeps its path, and the message says why. The user may stop a long copy: the path
+// stays, without a message.
+void KopiereInsAlbumordner(const std::string& quelle, std::function<void(Ergebnis<std::string>)> danach);
+// THE FORM THAT WAITS for the copy (`Nebenlauf.h`), kept only until its last callers go on in a
+// continuation; never use it in new code.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // What `LegeSeitenmedienAb` left outside the album's folder, each source once as "path (reason)".
@@ -109,7 +116,12 @@ public:
     };
 
     // Places the sources not placed in the session yet into the album's folder (`LegeVorausAb`
-    // says how); false when the user stopped it, and then nothing of that run is kept.
+    // says how) and calls `danach` on the window's thread once they are in (at once when there is
+    // nothing to copy); false when the user stopped it, and then nothing of that run is kept. The
+    // session lives until then.
+    void Lege(const std::vector<Quelle>& quellen, std::function<void(bool fertig)> danach);
+    // THE FORM THAT WAITS for the copies (`Nebenlauf.h`), for the callers of `LegeSeitenmedienAb`
+    // and `KopiereInsAlbumordner` that place nothing ahead; never use it in new code.
     [[nodiscard]] bool Lege(const std::vector<Quelle>& quellen);
     // What became of a source in the session; null when it was not placed in it.
     [[nodiscard]] const Eintrag* Fund(const Quelle& quelle) const;
@@ -121,6 +133,9 @@ public:
     [[nodiscard]] static Ablagesitzung* Offene();
 
 private:
+    // Enters what a run found.
+    void uebernimm(const std::vector<Ablageauftrag>& auftraege, const std::vector<Ablagebefund>& befunde);
+
     std::map<Quelle, Eintrag> mEintraege;
     std::vector<std::string> mNeu;
     bool mOffen = false;
@@ -131,9 +146,10 @@ private:
 // (`Haken::IstGanzesBild`, `Haken::IstSpielbarerKlang`) made on the file each copy is made from:
 // a picture's place takes only a picture the program reads whole, the page's sound only a sound it
 // plays, and nothing in a hidden folder (`LiegtVersteckt`) is copied. The findings go to the open
-// `Ablagesitzung` (one is made for the call where none is open, and dropped after it). False when
-// the user stopped the run: every copy it made is gone again, and nothing is kept.
-[[nodiscard]] bool LegeVorausAb(const std::vector<const tSeite*>& seiten);
+// `Ablagesitzung`, which must live until `danach` has run on the window's thread (at once when
+// there is nothing to copy). False when the user stopped the run: every copy it made is gone
+// again, and nothing is kept.
+void LegeVorausAb(const std::vector<const tSeite*>& seiten, std::function<void(bool fertig)> danach);
 
 // Points the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
 // at their copies in it (`LegeVorausAb` runs for those the open `Ablagesitzung` has not placed yet:
@@ -142,7 +158,9 @@ private:
 // file it shows. Left as they are: files in the album's folder, missing files and those the
 // program ships (`IstMitgeliefert`). A file refused, or one that cannot be copied, keeps its path.
 // Each source is judged by the first place the page shows it in. Nothing while the album has no
-// folder; nothing either when the user stopped the copies (`abgebrochen`).
+// folder; nothing either when the user stopped the copies (`abgebrochen`). A page placed ahead
+// (`LegeVorausAb` in the open session) waits for nothing; for any other the copies run in the
+// form that waits (`Nebenlauf.h`), until its last such caller places ahead.
 [[nodiscard]] Seitenablage LegeSeitenmedienAb(tSeite& seite);
 
 // Whether `LegeSeitenmedienAb` has a file to copy for the page: one outside the album's folder

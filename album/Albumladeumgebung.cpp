@@ -1,5 +1,7 @@
 #include "album/Albumladeumgebung.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "album/Existenz.h"
@@ -32,8 +34,25 @@ std::string BildWirdGelesen()
     return Text("Das Bild wird gelesen ...", "Reading the picture ...");
 }
 
-bool LiesNebenher(const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
-                  const std::string& text)
+void LiesNebenher(Leseschritt lesen, Danach danach, const std::string& text)
+{
+    struct Lesung {
+        platform::Ladeumgebung umgebung = Ladeumgebung();
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto lesung = std::make_shared<Lesung>();
+    Nebenher(
+        text,
+        [lesung, lesen = std::move(lesen)](Fortgang& fortgang) {
+            lesen(platform::MitAbgelegtenHinweisen(lesung->umgebung, lesung->hinweise), fortgang);
+        },
+        [lesung, danach = std::move(danach)](Ausgang ausgang) {
+            platform::ZeigeLadehinweise(lesung->umgebung, lesung->hinweise);
+            danach(std::move(ausgang));
+        });
+}
+
+bool LiesNebenher(const Leseschritt& lesen, const std::string& text)
 {
     const platform::Ladeumgebung umgebung = Ladeumgebung();
     std::vector<platform::Ladehinweis> hinweise;

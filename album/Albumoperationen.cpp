@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -60,15 +61,16 @@ bool gleicheDatei(const std::string& a, const std::string& b)
     return !b.empty() && std::filesystem::equivalent(a, b, fehler) && !fehler;
 }
 
-// Offers to save unsaved changes; false when the album must stay as it is.
-bool darfAufgeben(const Albumsicherung& sichern)
+// Offers to save unsaved changes; `danach(false)` when the album must stay as it is.
+void darfAufgeben(const Albumsicherung& sichern, std::function<void(bool)> danach)
 {
     if (!AlbumUngespeichert())
-        return true;
+        return danach(true);
     switch (FrageUngespeichert()) {
-    case Antwort::Abbrechen: return false;
-    case Antwort::Nein: return true;
-    default: return sichern() == Speicherergebnis::Gespeichert;
+    case Antwort::Abbrechen: return danach(false);
+    case Antwort::Nein: return danach(true);
+    default:
+        sichern([danach = std::move(danach)](Speicherergebnis ergebnis) { danach(ergebnis == Speicherergebnis::Gespeichert); });
     }
 }
 
@@ -181,13 +183,11 @@ std::set<std::string> ordnerinhalt(const std::string& ordner)
     return namen;
 }
 
-// After a save-as into `ordner` that did not finish: removes the files there that the page list,
-// the open pages and `gelegt` (the media of closed pages and templates) now name and that the
-// folder did not hold before (`vorher`): the page files and media copies written on the way.
-// Nothing half-done stays, and the next save finds the names free. Removing gigabytes of copies
-// waits on the disk: it runs beside the window's thread, behind a window that says so.
-void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& vorher,
-                        const std::vector<std::string>& gelegt)
+// After a save-as into `ordner` that did not finish: the files there that the page list, the
+// open pages and `gelegt` (the media of closed pages and templates) now name and that the folder
+// did not hold before (`vorher`): the page files and media copies written on the way.
+std::set<std::string> neuanlagen(const std::string& ordner, const std::set<std::string>& vorher,
+                                 const std::vector<std::string>& gelegt)
 {
     auto& k = kern();
     std::set<std::string> neu;
@@ -204,21 +204,34 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
             FuerJedesMedium(k.SeitenDaten[s], [&](std::string& pfad) { merke(pfad); });
     for (const auto& pfad : gelegt)
         merke(pfad);
-    if (neu.empty())
+    return neu;
+}
+
+// Removes `neu` from `ordner`, so that nothing half-done stays and the next save finds the names
+// free, then runs `danach`. Removing gigabytes of copies waits on the disk: it runs beside the
+// window's thread, behind a window that says so.
+void entferne(const std::string& ordner, std::set<std::string> neu, std::function<void()> danach)
+{
+    if (neu.empty()) {
+        danach();
         return;
+    }
     const std::string text = KopienEntfernenText();
-    (void)Nebenher(text, [&](Fortgang& fortgang) {
-        fortgang.NimmtZurueck(text);
-        for (const auto& name : neu) {
-            std::error_code fehler;
-            // Looked at and removed through the folder's descriptors: a sub-folder swapped for a
-            // link meanwhile leads nowhere out of it.
-            (void)platform::EntferneImOrdner(ordner, name, platform::NurEineDatei);
-            // Its sub-folders go once empty.
-            for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
-                std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
-        }
-    });
+    Nebenher(
+        text,
+        [ordner, neu = std::move(neu), text](Fortgang& fortgang) {
+            fortgang.NimmtZurueck(text);
+            for (const auto& name : neu) {
+                std::error_code fehler;
+                // Looked at and removed through the folder's descriptors: a sub-folder swapped for a
+                // link meanwhile leads nowhere out of it.
+                (void)platform::EntferneImOrdner(ordner, name, platform::NurEineDatei);
+                // Its sub-folders go once empty.
+                for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
+                    std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
+            }
+        },
+        [danach = std::move(danach)](Ausgang) { danach(); });
 }
 
 // Adds what a page left outside to `draussen`. A page its window saved in this save may be named
@@ -315,56 +328,47 @@ std::vector<const tSeite*> zuPlatzieren(const std::vector<GeschlosseneSeite>& ge
 
 }  // namespace
 
-Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
+void AlbumNeu(const Albumsicherung& sichern, std::function<void(Ergebnis<bool>)> danach)
 {
     protokoll("Module 2 Album Neu Start");
     if (kern().Testmodus)
         haken().SchliesseStartfenster();
-    Ergebnis<bool> ergebnis;
-    if (!darfAufgeben(sichern))
-        return ergebnis;
-    tAlbum neu = neuesAlbum(ergebnis.nachrichten);
-    beginneMit(std::move(neu), ergebnis.nachrichten);
-    protokoll("Module 2 Album Neu Ende");
-    ergebnis.wert = true;
-    return ergebnis;
+    darfAufgeben(sichern, [danach = std::move(danach)](bool aufgeben) {
+        Ergebnis<bool> ergebnis;
+        if (!aufgeben)
+            return danach(std::move(ergebnis));
+        tAlbum neu = neuesAlbum(ergebnis.nachrichten);
+        beginneMit(std::move(neu), ergebnis.nachrichten);
+        protokoll("Module 2 Album Neu Ende");
+        ergebnis.wert = true;
+        danach(std::move(ergebnis));
+    });
 }
 
-Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
-                            const Rueckfrage& frage, const Seitenfortgang& weiter)
+namespace {
+
+// Opens the album read from `name` (its state `stand` taken before reading), once the open album
+// may be given up.
+Ergebnis<bool> oeffne(const std::string& name, std::optional<Dateistand> stand, tAlbum album, const Seitenmelder& melde,
+                      const Rueckfrage& frage, const Seitenfortgang& weiter)
 {
     auto& k = kern();
-    protokoll("Module 2 Album Oeffnen Start: " + name);
     Ergebnis<bool> ergebnis;
     auto fehler = [&](const std::string& text) {
         ergebnis.nachrichten.push_back(Fehlernachricht(text));
         return ergebnis;
     };
-    if (name.empty()) {
-        name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, kArtAlbum, "");
-        if (name.empty())
-            return ergebnis;
-    }
-    if (!Existiert(name, true))
-        return fehler(Text("Datei nicht vorhanden: ", "File not found: ") + name);
     const bool vorlage = platform::Endung(name) == ".vor";
-    // Taken before reading: a write in between then shows as a change at the next save.
-    auto stand = StandVon(name);
-    auto gelesen = LeseAlbumDatei(name);
-    if (!gelesen)
-        return fehler(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
-    if (!darfAufgeben(sichern))
-        return ergebnis;
     if (gleicheDatei(name, k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei)) {
         // The open album was just saved over the file being opened: take what is there now.
         stand = StandVon(name);
-        gelesen = LeseAlbumDatei(name);
+        auto gelesen = LeseAlbumDatei(name);
         if (!gelesen)
             return fehler(LesefehlerText(gelesen.fehler, name, Dateiart::Album));
+        album = std::move(*gelesen.wert);
     }
     ergebnis.wert = true;
 
-    tAlbum album = std::move(*gelesen.wert);
     if (vorlage) {
         // A template opened as an album starts a new album, so that saving never writes an album
         // under the template's name.
@@ -373,7 +377,6 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
         haken().SchliesseStartfenster();
         return ergebnis;
     }
-
     const auto teile = platform::TeilePfad(absolut(name));
     // The folder the file says the album was saved in: its pages' media there are read here.
     const Albumumzug umzug = UmzugVon(album.Albumpfad, album.Albumdatei, teile.ordner);
@@ -415,17 +418,46 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     return ergebnis;
 }
 
-Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
+}  // namespace
+
+void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder melde, Rueckfrage frage,
+                  Seitenfortgang weiter, std::function<void(Ergebnis<bool>)> danach)
 {
     auto& k = kern();
-    auto& album = k.AlbumDaten;
-    protokoll("Module 2 Album Speichern " + album.Albumpfad + album.Albumdatei);
+    protokoll("Module 2 Album Oeffnen Start: " + name);
+    const auto fehler = [&](const std::string& text) { danach({false, {Fehlernachricht(text)}}); };
+    if (name.empty()) {
+        name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, kArtAlbum, "");
+        if (name.empty())
+            return danach({});
+    }
+    if (!Existiert(name, true))
+        return fehler(Text("Datei nicht vorhanden: ", "File not found: ") + name);
+    const bool vorlage = platform::Endung(name) == ".vor";
+    // Taken before reading: a write in between then shows as a change at the next save.
+    auto stand = StandVon(name);
+    auto gelesen = LeseAlbumDatei(name);
+    if (!gelesen)
+        return fehler(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
+    darfAufgeben(sichern, [name, stand, album = std::move(*gelesen.wert), melde = std::move(melde), frage = std::move(frage),
+                           weiter = std::move(weiter), danach = std::move(danach)](bool aufgeben) mutable {
+        if (!aufgeben)
+            return danach({});
+        danach(oeffne(name, stand, std::move(album), melde, frage, weiter));
+    });
+}
+
+namespace {
+
+// One album save, from the choice of its file to its end; it lives in the continuations of the
+// copies it waits for.
+struct Speicherlauf : std::enable_shared_from_this<Speicherlauf> {
+    std::function<void(Ergebnis<Speicherergebnis>)> danach;
     // What a save-as that does not finish gives back.
-    const tAlbum vorher = album;
+    tAlbum vorher = kern().AlbumDaten;
     std::vector<Flag> geaendertVorher;
-    for (const auto& status : k.SeitenStatus)
-        geaendertVorher.push_back(status.Geaendert);
-    const bool unter = speichernUnter || album.Albumdatei.empty();
+    bool unter = false;
+    std::string pfad;
     // A save-as that does not finish takes back what it wrote into the new folder and where the
     // pages pointed before (their media copies there are gone again).
     std::string neuerOrdner;
@@ -435,39 +467,33 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     std::vector<std::string> gelegt;  // media of closed pages and templates, maybe copied into the new folder
     // Media files of saved pages that stayed outside the album's folder: told once, at the end.
     std::vector<Draussen> draussen;
-    auto scheitern = [&](Speicherergebnis ausgang, Nachrichten nachrichten = {}) {
-        const bool zurueck = unter && album.Seitenliste.size() == vorher.Seitenliste.size();
-        if (zurueck) {
-            if (!neuerOrdner.empty())
-                entferneNeuanlagen(neuerOrdner, schonImOrdner, gelegt);
-            if (vorlagenVorher)
-                std::tie(album.Seitenvorlage, album.Umschlagvorlage) = std::move(*vorlagenVorher);
-            album.Albumpfad = vorher.Albumpfad;
-            album.Albumdatei = vorher.Albumdatei;
-            album.Seitenliste = vorher.Seitenliste;
-            for (size_t s = 0; s < geaendertVorher.size() && s < k.SeitenStatus.size(); ++s)
-                k.SeitenStatus[s].Geaendert = geaendertVorher[s];
-            for (size_t s = 0; s < seitenVorher.size() && s < k.SeitenDaten.size(); ++s)
-                k.SeitenDaten[s] = std::move(seitenVorher[s]);
-        } else if (album.Seitenliste != vorher.Seitenliste) {
-            album.Geaendert = kWahr;  // the album file on disk does not list what the pages now are
-        }
-        // What failed is not saved: closing still asks.
-        if (ausgang == Speicherergebnis::Fehlgeschlagen)
-            album.Geaendert = kWahr;
-        // Pages written before stay written, pointing outside: the user learns of it all the same.
-        if (!zurueck && !draussen.empty())
-            nachrichten.insert(nachrichten.begin(), DraussenNachricht(draussen));
-        return Ergebnis<Speicherergebnis>{ausgang, std::move(nachrichten)};
-    };
+    // The placements of this save, and the pages no window saves.
+    std::shared_ptr<Ablagesitzung> sitzung;
+    std::vector<GeschlosseneSeite> geschlossen;
+    // Into another folder, everything the save makes there is new until the album file names it: a
+    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
+    std::unique_ptr<platform::Anlagebuch> journal;
 
-    std::string pfad = album.Albumpfad + album.Albumdatei;
+    void beginne();
+    void weiter();
+    void scheitere(Speicherergebnis ausgang, Nachrichten nachrichten = {});
+    void ende(Ergebnis<Speicherergebnis> ergebnis);
+};
+
+void Speicherlauf::beginne()
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    protokoll("Module 2 Album Speichern " + album.Albumpfad + album.Albumdatei);
+    for (const auto& status : k.SeitenStatus)
+        geaendertVorher.push_back(status.Geaendert);
+    pfad = album.Albumpfad + album.Albumdatei;
     if (unter) {
         const std::string vorschlag =
             album.Albumpfad + (album.Albumdatei.empty() ? album.Albumname + ".apr" : album.Albumdatei);
         pfad = DialogSpeichernUnter(vorschlag, kArtAlbum);
         if (pfad.empty())
-            return {Speicherergebnis::Abgebrochen, {}};
+            return ende({Speicherergebnis::Abgebrochen, {}});
         if (platform::Endung(pfad) != ".apr")
             pfad += ".apr";
         pfad = absolut(pfad);
@@ -475,7 +501,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     // The album file is the user's own: where it is a link, the file it leads to is written and
     // the link stays. An album file the user may not write is refused before any page is written for it.
     if (const auto nein = platform::PruefeSchreibziel(platform::GewaehlteDatei(pfad)))
-        return scheitern(Speicherergebnis::Fehlgeschlagen, {Schreibfehler(pfad, *nein)});
+        return scheitere(Speicherergebnis::Fehlgeschlagen, {Schreibfehler(pfad, *nein)});
     // Another program saved the album since it was read here (a second Brisora that added a page):
     // replacing it would drop that work unasked. A file chosen in the save dialog was asked about there.
     if (!unter && GeaendertSeitGelesen(pfad)) {
@@ -483,18 +509,12 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         case Ueberschreibwahl::Ueberschreiben:
             break;
         case Ueberschreibwahl::AndererName:
-            return AlbumSpeichern(true);
+            return AlbumSpeichern(true, std::move(danach));
         case Ueberschreibwahl::Abbrechen:
-            return {Speicherergebnis::Abgebrochen, {}};
+            return ende({Speicherergebnis::Abgebrochen, {}});
         }
     }
     // Only while this save-as runs do the media it places keep the sub-folders of the folder it leaves.
-    struct Ablageherkunft {
-        ~Ablageherkunft() { kern().VorigerAlbumordner.clear(); }
-    } herkunft;
-    // Into another folder, everything the save makes there is new until the album file names it: a
-    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
-    std::unique_ptr<platform::Anlagebuch> journal;
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
         if (!gleicheDatei(teile.ordner, album.Albumpfad))
@@ -504,7 +524,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         schonImOrdner = ordnerinhalt(neuerOrdner);
         seitenVorher = k.SeitenDaten;
         if (const auto mitgenommen = nimmSeitenMit(teile.ordner); !mitgenommen)
-            return scheitern(Speicherergebnis::Fehlgeschlagen, {*mitgenommen.grund()});
+            return scheitere(Speicherergebnis::Fehlgeschlagen, {*mitgenommen.grund()});
         album.Albumpfad = teile.ordner;
         album.Albumdatei = teile.datei;
     }
@@ -512,12 +532,21 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
 
     // The media of every page are placed in one run before any page is written, away from the
     // window's thread: stopped by the user, the save leaves the album and its folder as they were.
-    const Ablagesitzung sitzung;
-    auto geschlossen = liesGeschlosseneSeiten();
-    if (!LegeVorausAb(zuPlatzieren(geschlossen)))
-        return scheitern(Speicherergebnis::Abgebrochen);
-    gelegt.insert(gelegt.end(), sitzung.Neu().begin(), sitzung.Neu().end());
+    sitzung = std::make_shared<Ablagesitzung>();
+    geschlossen = liesGeschlosseneSeiten();
+    LegeVorausAb(zuPlatzieren(geschlossen), [lauf = shared_from_this()](bool fertig) {
+        if (!fertig)
+            return lauf->scheitere(Speicherergebnis::Abgebrochen);
+        lauf->gelegt.insert(lauf->gelegt.end(), lauf->sitzung->Neu().begin(), lauf->sitzung->Neu().end());
+        lauf->weiter();
+    });
+}
 
+// Once the media are placed: the pages, the templates, the album file.
+void Speicherlauf::weiter()
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
     // Pages first: a page saved for the first time gets its file name only now, and the album file
     // must list it.
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -533,12 +562,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
                 continue;
             k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;
         }
+        // Its media are placed: the window's save copies nothing and waits for nothing.
         const auto fenster = FensterHolen(slot);
         auto gesichert = fenster ? fenster->SpeicherDieseForm(false, true) : Seitensicherung{Speicherergebnis::Fehlgeschlagen, {}};
         if (gesichert.ergebnis == Speicherergebnis::Abgebrochen)
-            return scheitern(gesichert.ergebnis, {SpeichernAbgebrochen()});
+            return scheitere(gesichert.ergebnis, {SpeichernAbgebrochen()});
         if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
-            return scheitern(gesichert.ergebnis);
+            return scheitere(gesichert.ergebnis);
         // A picture that stayed outside loses nothing: the page refers to it there and stays
         // modified, and the album goes on with its other pages.
         if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
@@ -546,7 +576,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     }
 
     if (const auto geschrieben = legeGeschlosseneSeitenAb(geschlossen, draussen, gelegt); !geschrieben)
-        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
+        return scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     // New pages start from the templates: what they show travels with the album file.
     vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
     for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},
@@ -557,15 +587,67 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     }
 
     if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
-        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
+        return scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     AlbumGespeichert(pfad);
     if (draussen.empty())
-        return {Speicherergebnis::Gespeichert, {}};
+        return ende({Speicherergebnis::Gespeichert, {}});
     // Saved, but not all it shows lies in its folder yet: closing still asks, and saving again
     // tries the copies again. What was refused stays outside for good.
     if (std::any_of(draussen.begin(), draussen.end(), [](const Draussen& d) { return !d.dateien.empty(); }))
         album.Geaendert = kWahr;
-    return {Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}};
+    ende({Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}});
+}
+
+void Speicherlauf::scheitere(Speicherergebnis ausgang, Nachrichten nachrichten)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    const bool zurueck = unter && album.Seitenliste.size() == vorher.Seitenliste.size();
+    std::set<std::string> neu;
+    if (zurueck) {
+        if (!neuerOrdner.empty())
+            neu = neuanlagen(neuerOrdner, schonImOrdner, gelegt);
+        if (vorlagenVorher)
+            std::tie(album.Seitenvorlage, album.Umschlagvorlage) = std::move(*vorlagenVorher);
+        album.Albumpfad = vorher.Albumpfad;
+        album.Albumdatei = vorher.Albumdatei;
+        album.Seitenliste = vorher.Seitenliste;
+        for (size_t s = 0; s < geaendertVorher.size() && s < k.SeitenStatus.size(); ++s)
+            k.SeitenStatus[s].Geaendert = geaendertVorher[s];
+        for (size_t s = 0; s < seitenVorher.size() && s < k.SeitenDaten.size(); ++s)
+            k.SeitenDaten[s] = std::move(seitenVorher[s]);
+    } else if (album.Seitenliste != vorher.Seitenliste) {
+        album.Geaendert = kWahr;  // the album file on disk does not list what the pages now are
+    }
+    // What failed is not saved: closing still asks.
+    if (ausgang == Speicherergebnis::Fehlgeschlagen)
+        album.Geaendert = kWahr;
+    // Pages written before stay written, pointing outside: the user learns of it all the same.
+    if (!zurueck && !draussen.empty())
+        nachrichten.insert(nachrichten.begin(), DraussenNachricht(draussen));
+    // The album is as it was at once; the save ends once what it wrote is gone again.
+    entferne(neuerOrdner, std::move(neu),
+             [lauf = shared_from_this(), ergebnis = Ergebnis<Speicherergebnis>{ausgang, std::move(nachrichten)}]() mutable {
+                 lauf->ende(std::move(ergebnis));
+             });
+}
+
+void Speicherlauf::ende(Ergebnis<Speicherergebnis> ergebnis)
+{
+    kern().VorigerAlbumordner.clear();
+    sitzung.reset();
+    journal.reset();
+    danach(std::move(ergebnis));
+}
+
+}  // namespace
+
+void AlbumSpeichern(bool speichernUnter, std::function<void(Ergebnis<Speicherergebnis>)> danach)
+{
+    auto lauf = std::make_shared<Speicherlauf>();
+    lauf->danach = std::move(danach);
+    lauf->unter = speichernUnter || kern().AlbumDaten.Albumdatei.empty();
+    lauf->beginne();
 }
 
 void AlbumGespeichert(const std::string& pfad)

@@ -19,8 +19,9 @@ namespace album {
 [[nodiscard]] Nachricht SpeichernAbgebrochen();
 
 // How the album is saved when the user wants unsaved changes saved before it is given up: the
-// program's save command, which shows what the save reports and does what follows a save.
-using Albumsicherung = std::function<Speicherergebnis()>;
+// program's save command, which shows what the save reports, does what follows a save and then
+// calls `danach` with how it ended.
+using Albumsicherung = std::function<void(std::function<void(Speicherergebnis)> danach)>;
 // Shows what the loading of one page of an opened album reported, before the next page is loaded
 // (which may ask the user where a missing page file went).
 using Seitenmelder = std::function<void(const Nachrichten&)>;
@@ -28,13 +29,17 @@ using Seitenmelder = std::function<void(const Nachrichten&)>;
 // number; false stops the loading there.
 using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 
+// The album operations below go on in `danach` on the window's thread once what they wait for is
+// in: a save's copies (`LegeVorausAb`), the take-back of a save-as that did not finish. Where
+// nothing is copied, `danach` runs before the call returns.
+
 // A new album: offers to save unsaved changes through `sichern` (cancel keeps everything; a failed
 // save keeps the album), closes every page, takes the standard template ("album.vor", then
 // "Album.vor" in the program folder) or the built-in defaults, and opens one empty page
 // "Seite1"/"Page1". The new album is not modified. False when the user kept the old album; a
 // template that could not be read, and a first page whose window could not be made, leave their
 // messages in that order.
-[[nodiscard]] Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern);
+void AlbumNeu(const Albumsicherung& sichern, std::function<void(Ergebnis<bool>)> danach);
 
 // Opens an album file (".apr"), or with an empty name one the user chooses. The file is read
 // before the open album is given up (unsaved changes are offered to `sichern`); a missing or
@@ -48,8 +53,8 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
 // When `weiter` stops the loading, the album is open with the pages loaded so far; the others
 // stay in its page list, closed, as pages the user closed.
-[[nodiscard]] Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
-                                          const Rueckfrage& frage, const Seitenfortgang& weiter = {});
+void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder melde, Rueckfrage frage,
+                  Seitenfortgang weiter, std::function<void(Ergebnis<bool>)> danach);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's
@@ -57,7 +62,8 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // there, under free names. Before anything is written, the media of every page and template that lie
 // outside the album's folder are placed into it in one run away from the window's thread
 // (`LegeVorausAb`), which the user may stop: the save then ends `Abgebrochen` without a message,
-// and the album and its folder are as they were. Every page that is modified, has no file yet or
+// and the album and its folder are as they were (the album at once, its folder once the copies
+// are gone again, when `danach` runs). Every page that is modified, has no file yet or
 // shows media outside the album's folder that the run placed or could not copy is saved first; the files of the pages that no window saves get their media
 // pointed at where they are now (`VerorteMedien`: an album opened from another folder than it was
 // saved in) and placed (`LegeSeitenmedienAb`), and so do the page and cover templates; then the
@@ -72,7 +78,7 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // save-as does not finish, the album keeps its old file, folder, page files, templates and
 // modified pages; when a save does not finish, the album stays modified if its page list changed
 // on the way. The search file beside the album is the caller's to write.
-[[nodiscard]] Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter);
+void AlbumSpeichern(bool speichernUnter, std::function<void(Ergebnis<Speicherergebnis>)> danach);
 
 // What follows a written album file `pfad`, wherever the album was saved: the album counts as
 // unchanged, becomes the last album and the first recent file, and the album explorer is

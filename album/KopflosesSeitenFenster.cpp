@@ -24,12 +24,10 @@ void KopflosesSeitenFenster::Schliesse(bool)
 Seitensicherung KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
 {
     const auto schreibe = [](const std::string& ziel, int16_t slot) { return Melde(SpeichereDatei(ziel, slot)); };
-    const auto sichern = [] { return Melde(AlbumSpeichern(false)); };
-    return {Melde(SpeichereSeite(mSlot, speichernUnter, schreibe, sichern)), {}};
+    return {Melde(SpeichereSeite(mSlot, speichernUnter, schreibe)), {}};
 }
 
-Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,
-                                          const Albumsicherung& sichern)
+Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -40,7 +38,7 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
     if (slot < 1 || pos == 0)
         return fehlgeschlagen(Text("Die Seite gehört zu keinem Eintrag des Albums.", "The page belongs to no entry of the album."));
     if (album.Albumdatei.empty())
-        return {sichern(), {}};
+        return fehlgeschlagen(Text("Das Album hat noch keine Datei.", "The album has no file yet."));
 
     const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     std::string ziel = Seitendatei(album, eintrag);

@@ -1,8 +1,8 @@
 #pragma once
 // A page window without widgets. It stands in for the page window in the slot table until the page
 // editor registers its own factory, and serves tests: it keeps its caption, counts activations,
-// saves its page through `SpeichereSeite` (showing what it reports, as a window does) and gives its
-// slot back when closed. It never asks anything: the album operations offer to save before they
+// saves its page through `SpeichereSeite` (showing what it reports, as a window does; an album
+// without a file fails) and gives its slot back when closed. It never asks anything: the album operations offer to save before they
 // close pages.
 
 #include <cstdint>
@@ -41,13 +41,12 @@ private:
 // yet a free name in the album's folder (`FreieSeitendatei`); a file outside the album's folder is
 // refused with its message. With `speichernUnter` the user chooses the file; a page file chosen
 // inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
-// its own. An album never saved is saved first through `sichern` (which saves this page with it).
+// its own. The album has a file: one never saved is saved instead, by the caller, with this page.
 // On success the entry names the file, the page is no longer modified, and the album's lock is
 // taken when it has become free.
 // `schreibe` writes the file and reports its own failure (the window's `SpeichereDatei`, or more
 // file types, such as a web page).
 using Seitenschreiber = std::function<bool(const std::string& ziel, int16_t slot)>;
-[[nodiscard]] Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,
-                                                        const Albumsicherung& sichern);
+[[nodiscard]] Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe);
 
 }  // namespace album

@@ -36,11 +36,14 @@ public:
     // Closes the window; with `ohneFrage` it does not offer to save.
     virtual void Schliesse(bool ohneFrage) = 0;
     // The window's own question before it closes, asked while it stays open (the program's end asks
-    // every page before any closes): true when the user wants it kept. A window with nothing to ask
-    // answers false.
-    virtual bool Schliessfrage() { return false; }
+    // every page before any closes): `danach(true)` when the user wants it kept, once a save the
+    // answer asked for has copied the page's files (at once when nothing is copied). A window with
+    // nothing to ask answers false.
+    virtual void Schliessfrage(std::function<void(bool bleibt)> danach) { danach(false); }
     // Saves the page; with `ohneFrage` as if the user had agreed. A "no" to the question (the
-    // page keeps its changes unsaved, or a page never saved leaves the album) counts as done.
+    // page keeps its changes unsaved, or a page never saved leaves the album) counts as done. An
+    // album save asks it once it has placed the page's media (`LegeVorausAb`): then it waits for
+    // nothing; any other caller waits for the copies (`Nebenlauf.h`, the form that waits).
     virtual Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;

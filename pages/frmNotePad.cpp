@@ -1,5 +1,10 @@
 #include "pages/frmNotePad.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,10 +214,10 @@ void frmNotePad::Form_Resize()
     mFlaeche->Form_Resize();
 }
 
-void frmNotePad::Form_QueryUnload(bool& cancel)
+void frmNotePad::Form_QueryUnload(std::function<void(bool cancel)> danach)
 {
-    bool entfernt = false;
-    cancel = seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload, entfernt);
+    seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload,
+                                    [danach = std::move(danach)](bool bleibt, bool) { danach(bleibt); });
 }
 
 void frmNotePad::Form_Unload()
@@ -224,9 +229,8 @@ void frmNotePad::Form_Unload()
     album::GibSlotFrei(mSlot);
 }
 
-seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, album::Seitenablage* ablage)
+void frmNotePad::nachSpeichern(seitenfenster::Speicherausgang ausgang)
 {
-    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter, ablage);
     // Written, though pictures stayed outside: the page may have taken the chosen file's name.
     if (ausgang == seitenfenster::Speicherausgang::Gespeichert || ausgang == seitenfenster::Speicherausgang::Unvollstaendig) {
         if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
@@ -238,7 +242,28 @@ seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, al
         close();
         verhinderSpeichernBeimUnload = false;
     }
-    return ausgang;
+}
+
+void frmNotePad::setzeSpeicherbefehle(bool frei)
+{
+    for (const char* name : {"mnuFSave", "mnuFSaveAs", "mnuSeiteEntfernen"})
+        if (QAction* befehl = Menue(QString::fromLatin1(name)))
+            befehl->setEnabled(frei);
+}
+
+void frmNotePad::Speichere(bool fragen, bool unter, std::function<void(seitenfenster::Speicherausgang)> danach)
+{
+    setzeSpeicherbefehle(false);
+    const QPointer<frmNotePad> selbst(this);
+    seitenfenster::SpeichereSeite(mSlot, mTitel, haupttitel(), fragen, unter,
+                                  [selbst, danach = std::move(danach)](seitenfenster::Speicherausgang ausgang) {
+                                      if (selbst) {
+                                          selbst->setzeSpeicherbefehle(true);
+                                          selbst->nachSpeichern(ausgang);
+                                      }
+                                      if (danach)
+                                          danach(ausgang);
+                                  });
 }
 
 void frmNotePad::SetzeTitel(const std::string& titel)
@@ -265,16 +290,19 @@ void frmNotePad::Schliesse(bool ohneFrage)
     verhinderSpeichernBeimUnload = vorher;
 }
 
-bool frmNotePad::Schliessfrage()
+void frmNotePad::Schliessfrage(std::function<void(bool bleibt)> danach)
 {
     if (mEntladen)
-        return false;
-    bool entfernt = false;
-    const bool bleibt = seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload, entfernt);
-    // "nein" for a page never saved took it out of the album: its window goes now, whatever follows.
-    if (entfernt)
-        Schliesse(true);
-    return bleibt;
+        return danach(false);
+    const QPointer<frmNotePad> selbst(this);
+    seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload,
+                                    [selbst, danach = std::move(danach)](bool bleibt, bool entfernt) {
+                                        // "nein" for a page never saved took it out of the album: its
+                                        // window goes now, whatever follows.
+                                        if (entfernt && selbst)
+                                            selbst->Schliesse(true);
+                                        danach(bleibt);
+                                    });
 }
 
 album::Seitensicherung frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
@@ -282,7 +310,8 @@ album::Seitensicherung frmNotePad::SpeicherDieseForm(bool speichernUnter, bool o
     using A = seitenfenster::Speicherausgang;
     album::Seitensicherung gesichert;
     album::Seitenablage ablage;
-    const auto ausgang = Speichere(!ohneFrage, speichernUnter, &ablage);
+    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), !ohneFrage, speichernUnter, &ablage);
+    nachSpeichern(ausgang);
     gesichert.draussen = std::move(ablage.draussen);
     gesichert.abgelehnt = std::move(ablage.abgelehnt);
     switch (ausgang) {
@@ -314,9 +343,43 @@ void frmNotePad::closeEvent(QCloseEvent* ereignis)
         ereignis->accept();
         return;
     }
-    bool cancel = false;
-    Form_QueryUnload(cancel);
-    if (cancel) {
+    // A close that came while the save its question asked for copies the page's files: that close
+    // goes on once they are in.
+    if (mSchliesst) {
+        ereignis->ignore();
+        return;
+    }
+    struct Antwort {
+        bool imAufruf = true;
+        std::optional<bool> bleibt;
+    };
+    const auto antwort = std::make_shared<Antwort>();
+    const QPointer<frmNotePad> selbst(this);
+    mSchliesst = true;
+    Form_QueryUnload([antwort, selbst](bool bleibt) {
+        if (antwort->imAufruf) {
+            antwort->bleibt = bleibt;
+            return;
+        }
+        if (!selbst)
+            return;
+        selbst->mSchliesst = false;
+        if (bleibt)
+            return;
+        // Saved: the window closes without asking again.
+        const bool vorher = selbst->verhinderSpeichernBeimUnload;
+        selbst->verhinderSpeichernBeimUnload = true;
+        selbst->close();
+        if (selbst)
+            selbst->verhinderSpeichernBeimUnload = vorher;
+    });
+    antwort->imAufruf = false;
+    if (!antwort->bleibt) {
+        ereignis->ignore();
+        return;
+    }
+    mSchliesst = false;
+    if (*antwort->bleibt) {
         ereignis->ignore();
         return;
     }
@@ -794,11 +857,13 @@ void frmNotePad::mnuFClose_Click() { close(); }
 
 void frmNotePad::mnuFSave_Click()
 {
-    if (Speichere(false, false) == seitenfenster::Speicherausgang::Abgebrochen)
-        album::ZeigeMeldung(album::SpeichernAbgebrochen());
+    Speichere(false, false, [](seitenfenster::Speicherausgang ausgang) {
+        if (ausgang == seitenfenster::Speicherausgang::Abgebrochen)
+            album::ZeigeMeldung(album::SpeichernAbgebrochen());
+    });
 }
 
-void frmNotePad::mnuFSaveAs_Click() { (void)Speichere(false, true); }
+void frmNotePad::mnuFSaveAs_Click() { Speichere(false, true); }
 
 void frmNotePad::mnuZurSeitenvorlage_Click()
 {
@@ -1132,25 +1197,31 @@ void frmNotePad::mnuSeiteEntfernen_Click()
     const int16_t slot = mSlot;
     if (mEntladen || slot < 1)
         return;
-    switch (Speichere(true, false)) {
-    case seitenfenster::Speicherausgang::Abgebrochen:
-        album::ZeigeMeldung(album::SpeichernAbgebrochen());
-        return;
-    case seitenfenster::Speicherausgang::Fehlgeschlagen:
-    case seitenfenster::Speicherausgang::Unvollstaendig:
-    case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone
-        return;
-    case seitenfenster::Speicherausgang::Gespeichert:
-    case seitenfenster::Speicherausgang::Unveraendert:
-    case seitenfenster::Speicherausgang::NichtGespeichert:
-        break;
-    }
-    seitenfenster::NimmSeiteAusListe(slot);
-    album::haken().AktualisiereAlbumExplorer();
-    kern().AlbumDaten.Geaendert = album::kWahr;
-    verhinderSpeichernBeimUnload = true;
-    close();
-    verhinderSpeichernBeimUnload = false;
+    const QPointer<frmNotePad> selbst(this);
+    Speichere(true, false, [selbst, slot](seitenfenster::Speicherausgang ausgang) {
+        switch (ausgang) {
+        case seitenfenster::Speicherausgang::Abgebrochen:
+            album::ZeigeMeldung(album::SpeichernAbgebrochen());
+            return;
+        case seitenfenster::Speicherausgang::Fehlgeschlagen:
+        case seitenfenster::Speicherausgang::Unvollstaendig:
+        case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone
+            return;
+        case seitenfenster::Speicherausgang::Gespeichert:
+        case seitenfenster::Speicherausgang::Unveraendert:
+        case seitenfenster::Speicherausgang::NichtGespeichert:
+            break;
+        }
+        if (!selbst)
+            return;
+        seitenfenster::NimmSeiteAusListe(slot);
+        album::haken().AktualisiereAlbumExplorer();
+        kern().AlbumDaten.Geaendert = album::kWahr;
+        selbst->verhinderSpeichernBeimUnload = true;
+        selbst->close();
+        if (selbst)
+            selbst->verhinderSpeichernBeimUnload = false;
+    });
 }
 
 void frmNotePad::Font_Change()

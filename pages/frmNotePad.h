@@ -68,15 +68,17 @@ public:
     // Lays the window out; only while it is visible, the active child of its area (when it is in
     // one), not minimised and has a slot.
     void Form_Resize();
-    // The close question; `cancel` true keeps the window.
-    void Form_QueryUnload(bool& cancel);
+    // The close question; `danach(true)` keeps the window. It runs once a save the answer asked
+    // for has copied the page's files (at once when nothing is copied).
+    void Form_QueryUnload(std::function<void(bool cancel)> danach);
     // Gives the slot back (the page list entry keeps its name and file).
     void Form_Unload();
 
-    // `SpeicherDieseForm` with its whole outcome: with the question when `fragen`, under a chosen
-    // name when `unter`; media files that stayed outside go to `ablage` when it is given. A page
-    // that left the album closes its window.
-    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter, album::Seitenablage* ablage = nullptr);
+    // The page's save with its whole outcome (`seitenfenster::SpeichereSeite`): with the question
+    // when `fragen`, under a chosen name when `unter`; `danach` gets it once the page's files are
+    // copied (at once when nothing is copied). A page that left the album closes its window.
+    // While the save runs the window's save commands are greyed.
+    void Speichere(bool fragen, bool unter, std::function<void(seitenfenster::Speicherausgang)> danach = {});
 
     // Insert tools: arming puts the tool word where every page reads it and shows the cross on
     // every page; the next rectangle drawn on any page becomes that element.
@@ -233,7 +235,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return mTitel; }
     void Aktiviere() override;
     void Schliesse(bool ohneFrage) override;
-    bool Schliessfrage() override;
+    void Schliessfrage(std::function<void(bool bleibt)> danach) override;
     album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
     void NeuZeichnen() override;
     void MachUndo() override;
@@ -246,6 +248,11 @@ protected:
 
 private:
     [[nodiscard]] std::string haupttitel() const;
+    // What a save's outcome does to the window: its caption after a file chosen, its closing after
+    // the page left the album.
+    void nachSpeichern(seitenfenster::Speicherausgang ausgang);
+    // Greys the window's save commands while a save of it runs.
+    void setzeSpeicherbefehle(bool frei);
     void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
     void baueEinfuegemenue();
     void armiere(const char* werkzeug);
@@ -284,6 +291,8 @@ private:
     Seitenflaeche* mFlaeche;
     Seitenfensterteile mTeile;
     bool mEntladen = false;
+    // A close waits for the save its question asked for.
+    bool mSchliesst = false;
     seitenfenster::Gummiband mBand;
     QRubberBand* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;

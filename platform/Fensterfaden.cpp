@@ -1,5 +1,6 @@
 #include "platform/Fensterfaden.h"
 
+#include <memory>
 #include <utility>
 
 #include <unistd.h>
@@ -28,8 +29,19 @@ void RichteFensterpostEin()
     Fensterpost post;
     post.poste = [](Fensterauftrag auftrag) {
         // Gone with the application object at the end: what comes then has no window to go on in.
-        if (QCoreApplication* anwendung = QCoreApplication::instance())
-            QMetaObject::invokeMethod(anwendung, std::move(auftrag), Qt::QueuedConnection);
+        QCoreApplication* anwendung = QCoreApplication::instance();
+        if (!anwendung)
+            return;
+        // What the call holds goes with it on the window's thread: Qt may drop its last hold on a
+        // posted call on the thread that posted it, after the call ran.
+        auto halter = std::make_shared<Fensterauftrag>(std::move(auftrag));
+        QMetaObject::invokeMethod(
+            anwendung,
+            [halter] {
+                const Fensterauftrag jetzt = std::move(*halter);
+                jetzt();
+            },
+            Qt::QueuedConnection);
     };
     post.istFensterfaden = IstFensterfaden;
     post.warte = [](const std::function<bool()>& fertig) {

@@ -14,7 +14,8 @@ namespace platform {
 using Fensterauftrag = std::function<void()>;
 
 struct Fensterpost {
-    // Hands `auftrag` to the window's thread's event loop; called from any thread.
+    // Hands `auftrag` to the window's thread's event loop; called from any thread. What `auftrag`
+    // holds is let go on the window's thread, once it ran.
     std::function<void(Fensterauftrag auftrag)> poste;
     // Whether the calling thread is the window's.
     std::function<bool()> istFensterfaden;

@@ -74,18 +74,31 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
             fenster->Zeige(QString::fromStdString(*zurueck), 0, 0);
             return;
         }
-        if (fenster->Abgebrochen())
+        if (fenster->Abgebrochen()) {
+            if (!fenster->isVisible())
+                fenster->show();
             return;
+        }
         const uint64_t gesamt = std::max<uint64_t>(fortgang->gesamt.load(), 1);
         const uint64_t getan = std::min(fortgang->getan.load(), gesamt);
         fenster->Zeige(text, static_cast<int>(getan * kSchritte / gesamt), kSchritte);
     };
     auto* takt = new QTimer(fenster);
     QObject::connect(takt, &QTimer::timeout, fenster, zeige);
-    QTimer::singleShot(kZeigenNachMs, fenster, [zeige, takt] {
+    const auto zeigeAb = [zeige, takt] {
         zeige();
-        takt->start(100);
-    });
+        if (!takt->isActive())
+            takt->start(100);
+    };
+    QTimer::singleShot(kZeigenNachMs, fenster, zeigeAb);
+    // The main window closed meanwhile stops the work (`Fortschrittsfenster`) and closes once it has
+    // ended: the window shows at once, with what the work takes back, so that no process goes on
+    // without a window.
+    fenster->Sperre().HauptfensterSchliessen = [schliesse = fenster->Sperre().HauptfensterSchliessen,
+                                                zeigeAb](QWidget& haupt) {
+        schliesse(haupt);
+        zeigeAb();
+    };
     {
         Laufende& l = laufende();
         const std::lock_guard sperre(l.sperre);

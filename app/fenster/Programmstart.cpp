@@ -203,8 +203,8 @@ HauptfensterDienste ProgrammDienste()
     d.BaueAssistentenAlbum = [](const assistent::Uebergabe& daten) {
         assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
     };
-    d.AlbumNeu = seitenfenster::NeuesAlbum;
-    d.AlbumOeffnen = seiten::OeffneAlbum;
+    d.AlbumNeu = seitenfenster::StarteNeuesAlbum;
+    d.AlbumOeffnen = seiten::StarteAlbumOeffnen;
     d.AlbumSpeichern = seitenfenster::SpeichereAlbum;
     d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
         return album::Melde(album::SeiteLaden(pos, name, nurDaten, album::FrageNachMeldungen));

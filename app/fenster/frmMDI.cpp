@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -242,30 +244,34 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     };
     const shell::Kommando kommando = shell::WerteKommandoAus(argumente, startordner);
     protokolliere(kommando.protokoll);
+    // At the start the album is new and unchanged: nothing is saved, so each command goes on at once.
     switch (kommando.fall) {
     case shell::Kommandofall::Album:
-        mDienste.AlbumNeu();
+        mDienste.AlbumNeu([](bool) {});
         startfensterZu();
-        mDienste.AlbumOeffnen(kommando.name);
+        mDienste.AlbumOeffnen(kommando.name, [](bool) {});
         break;
     case shell::Kommandofall::Seite:
-        if (mDienste.AlbumNeu()) {
+        mDienste.AlbumNeu([](bool neu) {
+            if (!neu)
+                return;
             // The new album's empty first page gives way to the page from the command line.
-            auto& a = k.AlbumDaten;
+            auto& fenster = kern().SeitenFenster;
+            auto& a = kern().AlbumDaten;
             if (a.Seitenanzahl == 1 && a.Seitenliste.size() > 1) {
                 const int16_t slot = a.Seitenliste[1].Slot;
-                if (slot >= 1 && slot < static_cast<int16_t>(k.SeitenFenster.size()) && k.SeitenFenster[slot])
-                    k.SeitenFenster[slot]->Schliesse(true);
+                if (slot >= 1 && slot < static_cast<int16_t>(fenster.size()) && fenster[slot])
+                    fenster[slot]->Schliesse(true);
                 a.Seitenliste.erase(a.Seitenliste.begin() + 1);
                 a.Seitenanzahl = 0;
             }
-        }
+        });
         startfensterZu();
         mDienste.SeiteLaden(0, kommando.name, false);
         AktualisiereAlbumExplorer();
         break;
     default:
-        mDienste.AlbumNeu();
+        mDienste.AlbumNeu([](bool) {});
         break;
     }
     startfensterZu();
@@ -280,9 +286,9 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     startfensterZu();
 }
 
-bool frmMDI::MDIForm_QueryUnload()
+void frmMDI::MDIForm_QueryUnload(std::function<void(bool bleibt)> danach)
 {
-    return shell::Beendenfrage({mDienste.FrageUngespeichert, mDienste.AlbumSpeichern});
+    shell::Beendenfrage({mDienste.FrageUngespeichert, mDienste.AlbumSpeichern}, std::move(danach));
 }
 
 void frmMDI::MDIForm_Unload()
@@ -297,12 +303,77 @@ void frmMDI::MDIForm_Unload()
 
 void frmMDI::closeEvent(QCloseEvent* ereignis)
 {
-    if (MDIForm_QueryUnload()) {
+    // Answered while a save the question asked for copied its files: the close goes through now.
+    if (std::exchange(mSchliessenFrei, false)) {
+        MDIForm_Unload();
+        ereignis->accept();
+        return;
+    }
+    // A close that came while that save runs waits for it too.
+    if (mSchliesst) {
+        ereignis->ignore();
+        return;
+    }
+    struct Antwort {
+        bool imAufruf = true;
+        std::optional<bool> bleibt;
+    };
+    const auto antwort = std::make_shared<Antwort>();
+    const QPointer<frmMDI> selbst(this);
+    mSchliesst = true;
+    MDIForm_QueryUnload([antwort, selbst](bool bleibt) {
+        if (antwort->imAufruf) {
+            antwort->bleibt = bleibt;
+            return;
+        }
+        if (!selbst)
+            return;
+        selbst->mSchliesst = false;
+        if (bleibt)
+            return;
+        selbst->mSchliessenFrei = true;
+        selbst->close();
+    });
+    antwort->imAufruf = false;
+    if (!antwort->bleibt) {
+        ereignis->ignore();
+        return;
+    }
+    mSchliesst = false;
+    if (*antwort->bleibt) {
         ereignis->ignore();
         return;
     }
     MDIForm_Unload();
     ereignis->accept();
+}
+
+void frmMDI::setzeAlbumbefehle(bool frei)
+{
+    for (const char* name : {"mnuNeuAlbum", "mnuOeffneAlbum", "mnuSpeicherAlbum", "mnuSpeichernUnterAlbum"})
+        if (QAction* befehl = Menue(QString::fromLatin1(name)))
+            befehl->setEnabled(frei);
+    for (int i = 1; i < static_cast<int>(mRecentFile.size()); ++i)
+        if (mRecentFile[static_cast<size_t>(i)])
+            mRecentFile[static_cast<size_t>(i)]->setEnabled(frei);
+    for (const int knopf : {shell::kKnopfAlbumOeffnen, shell::kKnopfAlbumSpeichern})
+        if (QAction* befehl = Knopf(knopf))
+            befehl->setEnabled(frei);
+}
+
+void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)
+{
+    // One album command at a time: its save's copies run beside the window.
+    if (mAlbumbefehle > 0)
+        return;
+    ++mAlbumbefehle;
+    setzeAlbumbefehle(false);
+    const QPointer<frmMDI> selbst(this);
+    befehl([selbst] {
+        if (!selbst || --selbst->mAlbumbefehle > 0)
+            return;
+        selbst->setzeAlbumbefehle(true);
+    });
 }
 
 void frmMDI::resizeEvent(QResizeEvent* ereignis)
@@ -450,13 +521,13 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         }
         break;
     case B::AlbumOeffnen:
-        mDienste.AlbumOeffnen("");
+        mnuOeffneAlbum_Click();
         break;
     case B::AlbumSpeichern:
         if (kern().AlbumDaten.Albumdatei.empty())
             mnuSpeichernUnterAlbum_Click();
         else
-            mDienste.AlbumSpeichern(false);
+            mnuSpeicherAlbum_Click();
         break;
     case B::Abspielen:
         Knopf(shell::kKnopfPlay)->setEnabled(false);

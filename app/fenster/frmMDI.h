@@ -57,9 +57,12 @@ private:
 };
 
 struct HauptfensterDienste {
-    std::function<bool()> AlbumNeu;
-    std::function<bool(const std::string& name)> AlbumOeffnen;  // "" asks for the file
-    std::function<album::Speicherergebnis(bool speichernUnter)> AlbumSpeichern;
+    // The album commands go on in `danach` once the copies of a save they run are in (at once when
+    // nothing is copied): whether a new album was made, whether the album was opened, how the save
+    // ended.
+    std::function<void(std::function<void(bool neu)> danach)> AlbumNeu;
+    std::function<void(const std::string& name, std::function<void(bool offen)> danach)> AlbumOeffnen;  // "" asks for the file
+    std::function<void(bool speichernUnter, std::function<void(album::Speicherergebnis)> danach)> AlbumSpeichern;
     std::function<int16_t(int16_t pos, const std::string& name, bool nurDaten)> SeiteLaden;
     std::function<void(int16_t von, int16_t nach)> VerschiebeSeite;
     std::function<int16_t(const std::string& name)> NeueSeite;
@@ -97,9 +100,10 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
-    // The album's and every page's question (the close box, "Beenden", the session's end); true
-    // keeps the program open.
-    bool MDIForm_QueryUnload();
+    // The album's and every page's question (the close box, "Beenden", the session's end);
+    // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
+    // its files (at once when nothing is saved).
+    void MDIForm_QueryUnload(std::function<void(bool bleibt)> danach);
     void MDIForm_Unload();
 
     // Menus.
@@ -225,6 +229,9 @@ private:
     void baueWerkzeugfenster();
     void beendeDockZiehbild();
     void passeSchriftboxenAn();
+    // Runs an album command, its commands greyed until it has gone on to its end (`fertig`).
+    void albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl);
+    void setzeAlbumbefehle(bool frei);
     void schriftAendern();
     void setzeSchriftfarbe(int32_t farbe);
     void setzeExplorerBreite(int twips);
@@ -276,6 +283,11 @@ private:
     int32_t mWeiterschaltZaehler = 0;
     shell::Systemanzeige mAnzeige;
     bool mEntladen = false;
+    // An album command runs (its save's copies may be under way).
+    int mAlbumbefehle = 0;
+    // A close waits for the save its question asked for; once answered, the close goes through.
+    bool mSchliesst = false;
+    bool mSchliessenFrei = false;
 };
 
 }  // namespace hauptfenster

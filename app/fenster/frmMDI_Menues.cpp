@@ -132,22 +132,26 @@ void frmMDI::LadeLetzteDateien()
 
 void frmMDI::mnuNeuAlbum_Click()
 {
-    mDienste.AlbumNeu();
+    albumbefehl([this](std::function<void()> fertig) { mDienste.AlbumNeu([fertig](bool) { fertig(); }); });
 }
 
 void frmMDI::mnuOeffneAlbum_Click()
 {
-    mDienste.AlbumOeffnen("");
+    albumbefehl([this](std::function<void()> fertig) { mDienste.AlbumOeffnen("", [fertig](bool) { fertig(); }); });
 }
 
 void frmMDI::mnuSpeicherAlbum_Click()
 {
-    mDienste.AlbumSpeichern(false);
+    albumbefehl([this](std::function<void()> fertig) {
+        mDienste.AlbumSpeichern(false, [fertig](album::Speicherergebnis) { fertig(); });
+    });
 }
 
 void frmMDI::mnuSpeichernUnterAlbum_Click()
 {
-    mDienste.AlbumSpeichern(true);
+    albumbefehl([this](std::function<void()> fertig) {
+        mDienste.AlbumSpeichern(true, [fertig](album::Speicherergebnis) { fertig(); });
+    });
 }
 
 void frmMDI::mnuFExit_Click()
@@ -162,9 +166,14 @@ void frmMDI::mnuRecentFile_Click(int index)
     if (index < 1 || index > 10 || mLetzteDateiPfade[index].empty())
         return;
     const std::string pfad = mLetzteDateiPfade[index];
-    // An album that is gone has been reported by the opening; its entry goes.
-    if (!mDienste.AlbumOeffnen(pfad) && !album::Existiert(pfad))
-        EntferneVerschwundeneLetzteDateien();
+    albumbefehl([this, pfad](std::function<void()> fertig) {
+        mDienste.AlbumOeffnen(pfad, [pfad, fertig](bool offen) {
+            // An album that is gone has been reported by the opening; its entry goes.
+            if (!offen && !album::Existiert(pfad))
+                EntferneVerschwundeneLetzteDateien();
+            fertig();
+        });
+    });
 }
 
 void frmMDI::mnuFNew_Click()

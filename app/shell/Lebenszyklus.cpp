@@ -1,8 +1,12 @@
 #include "app/shell/Lebenszyklus.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "album/Albumoperationen.h"
+#include "album/Dateistand.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -52,54 +56,77 @@ Kommando WerteKommandoAus(const std::vector<std::string>& argumente, const std::
     return {Kommandofall::Sonst, name, "MDILoad case else", {}};
 }
 
-bool Schliessfrage(const Schliessdienste& dienste)
+void Schliessfrage(const Schliessdienste& dienste, std::function<void(bool bleibt)> danach)
 {
     auto& k = kern();
     if (k.AlbumDaten.Geaendert == 0)
-        return false;
+        return danach(false);
     switch (dienste.frageUngespeichert()) {
     case album::Antwort::Abbrechen:
-        return true;
+        return danach(true);
     case album::Antwort::Nein:
         for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
             if (k.SeitenStatus[slot].Frei == 0 && slot < k.SeitenFenster.size() && k.SeitenFenster[slot])
                 k.SeitenFenster[slot]->Schliesse(true);
-        return false;
+        return danach(false);
     case album::Antwort::Ja:
-        switch (dienste.albumSpeichern(false)) {
-        case album::Speicherergebnis::Gespeichert:
-            return false;
-        case album::Speicherergebnis::Abgebrochen:
-            album::ZeigeMeldung(album::SpeichernAbgebrochen());
-            return true;
-        case album::Speicherergebnis::Fehlgeschlagen:
-            return true;  // the failure was reported where it happened; it was no cancel
-        }
-        return true;
+        dienste.albumSpeichern(false, [danach = std::move(danach)](album::Speicherergebnis ergebnis) {
+            switch (ergebnis) {
+            case album::Speicherergebnis::Gespeichert:
+                return danach(false);
+            case album::Speicherergebnis::Abgebrochen:
+                album::ZeigeMeldung(album::SpeichernAbgebrochen());
+                return danach(true);
+            case album::Speicherergebnis::Fehlgeschlagen:
+                return danach(true);  // the failure was reported where it happened; it was no cancel
+            }
+            danach(true);
+        });
+        return;
     default:
-        return false;
+        return danach(false);
     }
 }
 
-bool Beendenfrage(const Schliessdienste& dienste)
+namespace {
+
+// Asks the page windows from slot `ab` on, one after the other, each once the one before has its
+// answer.
+void frageSeiten(size_t ab, std::function<void(bool bleibt)> danach)
 {
-    if (Schliessfrage(dienste))
-        return true;
     auto& k = kern();
-    for (size_t slot = 1; slot < k.SeitenStatus.size() && slot < k.SeitenFenster.size(); ++slot) {
+    for (size_t slot = ab; slot < k.SeitenStatus.size() && slot < k.SeitenFenster.size(); ++slot) {
         if (k.SeitenStatus[slot].Frei != 0)
             continue;
         const auto fenster = k.SeitenFenster[slot];  // held: the answer may close the window
-        if (fenster && fenster->Schliessfrage())
-            return true;
+        if (!fenster)
+            continue;
+        fenster->Schliessfrage([fenster, slot, danach = std::move(danach)](bool bleibt) mutable {
+            if (bleibt)
+                return danach(true);
+            frageSeiten(slot + 1, std::move(danach));
+        });
+        return;
     }
-    return false;
+    danach(false);
+}
+
+}  // namespace
+
+void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt)> danach)
+{
+    Schliessfrage(dienste, [danach = std::move(danach)](bool bleibt) mutable {
+        if (bleibt)
+            return danach(true);
+        frageSeiten(1, std::move(danach));
+    });
 }
 
 void EntladeHauptfenster(const std::string& programmpfad)
 {
     (void)start::SchreibeOptionen(programmpfad, kern().ProgrammOptionen);
     LeereTemp(programmpfad);
+    album::GibAlbumFrei();
 }
 
 void LeereTemp(const std::string& programmpfad)

@@ -36,21 +36,25 @@ struct Schliessdienste {
     // The unsaved-files question: `Ja` save, `Nein` do not save, `Abbrechen` cancel (also for a
     // closed dialog).
     std::function<album::Antwort()> frageUngespeichert;
-    std::function<album::Speicherergebnis(bool speichernUnter)> albumSpeichern;
+    // The album save, which calls `danach` with how it ended once its copies are in.
+    std::function<void(bool speichernUnter, std::function<void(album::Speicherergebnis)> danach)> albumSpeichern;
 };
 
-// The close question: true when the window is to stay open. Asks only while the album is
+// The close question: `danach(true)` when the window is to stay open. Asks only while the album is
 // modified; "do not save" closes every open page without its own question. A save that was
-// cancelled says so; one that failed keeps the window open without calling it a cancel.
-[[nodiscard]] bool Schliessfrage(const Schliessdienste& dienste);
+// cancelled says so; one that failed keeps the window open without calling it a cancel. `danach`
+// runs once the save has copied its files (at once when nothing is saved).
+void Schliessfrage(const Schliessdienste& dienste, std::function<void(bool bleibt)> danach);
 
 // The question before the program ends, whichever way it ends: the album's close question, then
 // every open page window's own question, all asked before any window closes, so that a cancel
-// anywhere keeps the program and every page as they were. True when the program is to stay open.
-[[nodiscard]] bool Beendenfrage(const Schliessdienste& dienste);
+// anywhere keeps the program and every page as they were. `danach(true)` when the program is to
+// stay open.
+void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt)> danach);
 
-// The end of the main window: writes the options record to "optionen" and deletes the "*.tmp"
-// files in "Temp" of the program folder. Failures are silent.
+// The end of the main window: writes the options record to "optionen", deletes the "*.tmp" files
+// in "Temp" of the program folder and lets the album's lock go, so that another program may take
+// the album at once. Failures are silent.
 void EntladeHauptfenster(const std::string& programmpfad);
 
 // Deletes the "*.tmp" files in "Temp" of the program folder (undo snapshots, rendered MIDI sounds,

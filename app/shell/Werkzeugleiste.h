@@ -20,8 +20,8 @@ struct Knopf {
 
 inline constexpr int kKnopfAnzahl = 25;
 // Indexes other parts address.
-inline constexpr int kKnopfNeueSeite = 1, kKnopfCut = 6, kKnopfCopy = 7, kKnopfPaste = 8, kKnopfDelete = 9,
-                     kKnopfUndo = 11, kKnopfRedo = 12, kKnopfBold = 14, kKnopfItalic = 15, kKnopfUnderline = 16,
+inline constexpr int kKnopfNeueSeite = 1, kKnopfAlbumOeffnen = 3, kKnopfAlbumSpeichern = 4, kKnopfCut = 6,
+                     kKnopfCopy = 7, kKnopfPaste = 8, kKnopfDelete = 9, kKnopfUndo = 11, kKnopfRedo = 12, kKnopfBold = 14, kKnopfItalic = 15, kKnopfUnderline = 16,
                      kKnopfPlatzhalter = 18, kKnopfColor = 19, kKnopfPlay = 21, kKnopfStop = 22;
 
 // Item i (1 … 25) at index i − 1.

@@ -1,28 +1,79 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 
+#include <atomic>
+#include <memory>
+#include <utility>
+
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "export/Suchdatei.h"
+#include "platform/Fensterpost.h"
 
 namespace seitenfenster {
 
-album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
+namespace {
+
+// Unsaved changes go through the save command.
+void sichere(std::function<void(album::Speicherergebnis)> danach)
 {
-    const auto gespeichert = album::Melde(album::AlbumSpeichern(speichernUnter));
-    if (gespeichert == album::Speicherergebnis::Gespeichert)
-        album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad, webexport::OffenesAlbum()));
-    return gespeichert;
+    SpeichereAlbum(false, std::move(danach));
 }
 
-bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlbum(false); })); }
-
-bool OeffneAlbum(const std::string& name) { return OeffneAlbumSeitenweise(name, {}); }
-
-bool OeffneAlbumSeitenweise(const std::string& name, const album::Seitenfortgang& weiter)
+// Runs `starte` with a continuation and returns what it got, meanwhile running the window's
+// thread's event loop: the forms that wait.
+template <class T, class Start>
+T warteAuf(Start starte)
 {
-    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen,
-                                            album::FrageNachMeldungen, weiter));
+    struct Ende {
+        T wert{};
+        std::atomic<bool> da{false};
+    };
+    const auto ende = std::make_shared<Ende>();
+    starte([ende](T wert) {
+        ende->wert = std::move(wert);
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da.load(); });
+    return ende->wert;
+}
+
+}  // namespace
+
+void SpeichereAlbum(bool speichernUnter, std::function<void(album::Speicherergebnis)> danach)
+{
+    album::AlbumSpeichern(speichernUnter, [danach = std::move(danach)](album::Ergebnis<album::Speicherergebnis> ergebnis) {
+        const auto gespeichert = album::Melde(std::move(ergebnis));
+        if (gespeichert == album::Speicherergebnis::Gespeichert)
+            album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad, webexport::OffenesAlbum()));
+        danach(gespeichert);
+    });
+}
+
+void StarteNeuesAlbum(std::function<void(bool neu)> danach)
+{
+    album::AlbumNeu(sichere, [danach = std::move(danach)](album::Ergebnis<bool> ergebnis) {
+        danach(album::Melde(std::move(ergebnis)));
+    });
+}
+
+void StarteAlbumOeffnen(const std::string& name, const album::Seitenfortgang& weiter,
+                        std::function<void(bool offen)> danach)
+{
+    album::AlbumOeffnen(name, sichere, album::ZeigeMeldungen, album::FrageNachMeldungen, weiter,
+                        [danach = std::move(danach)](album::Ergebnis<bool> ergebnis) {
+                            danach(album::Melde(std::move(ergebnis)));
+                        });
+}
+
+bool NeuesAlbum()
+{
+    return warteAuf<bool>([](std::function<void(bool)> danach) { StarteNeuesAlbum(std::move(danach)); });
+}
+
+bool OeffneAlbum(const std::string& name)
+{
+    return warteAuf<bool>([&](std::function<void(bool)> danach) { StarteAlbumOeffnen(name, {}, std::move(danach)); });
 }
 
 void AlbumGespeichert(const std::string& pfad)

@@ -1,5 +1,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 
+#include <utility>
+
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
@@ -72,22 +74,21 @@ void UebernimmVorlagenfenster()
             UebernimmVorlage(slot, art);
 }
 
-bool Form_QueryUnload(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage,
-                      bool& entfernt)
+void Form_QueryUnload(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage,
+                      std::function<void(bool bleibt, bool entfernt)> danach)
 {
-    entfernt = false;
     if (const Vorlagenart art = VorlageVonTitel(titel); art != Vorlagenart::Keine) {
         UebernimmVorlage(slot, art);
-        return false;
+        return danach(false, false);
     }
     const auto& status = kern().SeitenStatus;
     if (slot < 1 || static_cast<size_t>(slot) >= status.size() || status[static_cast<size_t>(slot)].Frei != 0)
-        return false;
+        return danach(false, false);
     if (status[static_cast<size_t>(slot)].Geaendert == 0 || ohneFrage)
-        return false;
-    const Speicherausgang ausgang = SpeicherDieseForm(slot, titel, haupttitel, true, false);
-    entfernt = ausgang == Speicherausgang::Entfernt;
-    return HaeltFensterOffen(ausgang);
+        return danach(false, false);
+    SpeichereSeite(slot, titel, haupttitel, true, false, [danach = std::move(danach)](Speicherausgang ausgang) {
+        danach(HaeltFensterOffen(ausgang), ausgang == Speicherausgang::Entfernt);
+    });
 }
 
 int ExplorerKnoten(int16_t slot)

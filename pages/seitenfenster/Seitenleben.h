@@ -3,6 +3,7 @@
 // window writes back, the close question and what activation selects in the album explorer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace seitenfenster {
@@ -25,11 +26,12 @@ void UebernimmVorlagenfenster();
 
 // The close question (`Form_QueryUnload`): a template window writes its record back and closes
 // without a question; any other modified page is offered for saving unless `ohneFrage` (the
-// window's `verhinderSpeichernBeimUnload`). True keeps the window open: the user cancelled, or the
-// page could not be written (a page whose changes were not written never closes silently).
-// `entfernt` tells the window that the page left the album ("nein" for a page never saved).
-[[nodiscard]] bool Form_QueryUnload(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage,
-                                    bool& entfernt);
+// window's `verhinderSpeichernBeimUnload`). `danach` learns whether the window stays open (the
+// user cancelled, or the page could not be written: a page whose changes were not written never
+// closes silently) and whether the page left the album ("nein" for a page never saved). It runs
+// once the page's save has copied its files (`SpeichereSeite`); at once when nothing is copied.
+void Form_QueryUnload(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage,
+                      std::function<void(bool bleibt, bool entfernt)> danach);
 
 // The album explorer node of a slot's page (position + 1; node 1 is the album), 0 for a slot the
 // page list does not name.

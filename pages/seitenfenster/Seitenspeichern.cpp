@@ -1,6 +1,9 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <utility>
 
 #include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
@@ -15,6 +18,7 @@
 #include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildwandler.h"
+#include "platform/Fensterpost.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -109,40 +113,15 @@ bool NimmSeiteAusListe(int16_t slot)
     return gefunden;
 }
 
-Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter, album::Seitenablage* ablageAus)
+namespace {
+
+// The page file written (`album::SpeichereSeite`) once the page's media are placed, and what
+// follows: the page's name after a file chosen, the explorer, the page still modified while files
+// stayed outside. The files that stayed outside go to `sammeln` when given, else a message names them.
+Speicherausgang schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Seitenablage ablage,
+                              album::Seitenablage* sammeln)
 {
     auto& k = kern();
-    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size())
-        return Speicherausgang::Fehlgeschlagen;
-    const int16_t pos = album::SucheSeite(slot, "");
-    if (pos == 0)
-        return Speicherausgang::Unveraendert;
-    const bool ohneDatei = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Dateiname.empty();
-    const bool geaendert = k.SeitenStatus[static_cast<size_t>(slot)].Geaendert != 0;
-    if (!ohneDatei && !geaendert && !unter)
-        return Speicherausgang::Unveraendert;
-
-    const album::Antwort antwort =
-        fragen ? album::ZeigeMeldung(Speicherfrage(titel, ohneDatei, k.AlbumDaten.Albumdatei.empty()), album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen, haupttitel)
-               : album::Antwort::Ja;
-    if (antwort == album::Antwort::Abbrechen)
-        return Speicherausgang::Abgebrochen;
-    if (antwort == album::Antwort::Nein && ohneDatei) {
-        NimmSeiteAusListe(slot);
-        k.AlbumDaten.Geaendert = album::kWahr;
-        album::haken().AktualisiereAlbumExplorer();
-        return Speicherausgang::Entfernt;
-    }
-    if (antwort != album::Antwort::Ja)
-        return Speicherausgang::NichtGespeichert;
-
-    album::Seitenablage ablage;
-    if (album::tSeite* seite = album::SeiteImSlot(slot))
-        ablage = album::LegeSeitenmedienAb(*seite);
-    // The user stopped the copies: nothing is written, the page stays as it was.
-    if (ablage.abgebrochen)
-        return Speicherausgang::Abgebrochen;
     // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
@@ -152,7 +131,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
         album::ZeigeMeldungen(medien.NimmNachrichten());
         return geschrieben;
     };
-    const auto gespeichert = album::SpeichereSeite(slot, unter, schreibe, [] { return SpeichereAlbum(false); });
+    const auto gespeichert = album::SpeichereSeite(slot, unter, schreibe);
     album::ZeigeMeldungen(gespeichert.nachrichten);
     switch (gespeichert.wert) {
     case album::Speicherergebnis::Gespeichert:
@@ -171,14 +150,100 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
         k.AlbumDaten.Geaendert = album::kWahr;
     }
-    if (ablageAus) {
-        ablageAus->draussen.insert(ablageAus->draussen.end(), ablage.draussen.begin(), ablage.draussen.end());
-        ablageAus->abgelehnt.insert(ablageAus->abgelehnt.end(), ablage.abgelehnt.begin(), ablage.abgelehnt.end());
+    if (sammeln) {
+        sammeln->draussen.insert(sammeln->draussen.end(), ablage.draussen.begin(), ablage.draussen.end());
+        sammeln->abgelehnt.insert(sammeln->abgelehnt.end(), ablage.abgelehnt.begin(), ablage.abgelehnt.end());
     } else if (unvollstaendig || !ablage.abgelehnt.empty()) {
-        album::ZeigeMeldung(
-            album::DraussenNachricht({{titel, std::move(ablage.draussen), std::move(ablage.abgelehnt)}}));
+        album::ZeigeMeldung(album::DraussenNachricht({{titel, std::move(ablage.draussen), std::move(ablage.abgelehnt)}}));
     }
     return unvollstaendig ? Speicherausgang::Unvollstaendig : Speicherausgang::Gespeichert;
+}
+
+void speichere(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
+               album::Seitenablage* sammeln, std::function<void(Speicherausgang)> danach)
+{
+    auto& k = kern();
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size())
+        return danach(Speicherausgang::Fehlgeschlagen);
+    const int16_t pos = album::SucheSeite(slot, "");
+    if (pos == 0)
+        return danach(Speicherausgang::Unveraendert);
+    const bool ohneDatei = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Dateiname.empty();
+    const bool geaendert = k.SeitenStatus[static_cast<size_t>(slot)].Geaendert != 0;
+    if (!ohneDatei && !geaendert && !unter)
+        return danach(Speicherausgang::Unveraendert);
+
+    const album::Antwort antwort =
+        fragen ? album::ZeigeMeldung(Speicherfrage(titel, ohneDatei, k.AlbumDaten.Albumdatei.empty()), album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen, haupttitel)
+               : album::Antwort::Ja;
+    if (antwort == album::Antwort::Abbrechen)
+        return danach(Speicherausgang::Abgebrochen);
+    if (antwort == album::Antwort::Nein && ohneDatei) {
+        NimmSeiteAusListe(slot);
+        k.AlbumDaten.Geaendert = album::kWahr;
+        album::haken().AktualisiereAlbumExplorer();
+        return danach(Speicherausgang::Entfernt);
+    }
+    if (antwort != album::Antwort::Ja)
+        return danach(Speicherausgang::NichtGespeichert);
+
+    // An album never saved is saved first, and this page with it.
+    if (k.AlbumDaten.Albumdatei.empty()) {
+        SpeichereAlbum(false, [slot, unter, danach = std::move(danach)](album::Speicherergebnis ergebnis) {
+            switch (ergebnis) {
+            case album::Speicherergebnis::Gespeichert:
+                break;
+            case album::Speicherergebnis::Abgebrochen:
+                return danach(Speicherausgang::Abgebrochen);
+            case album::Speicherergebnis::Fehlgeschlagen:
+                return danach(Speicherausgang::Fehlgeschlagen);
+            }
+            if (unter)
+                benenneNachDatei(slot);
+            album::haken().AktualisiereAlbumExplorer();
+            danach(Speicherausgang::Gespeichert);
+        });
+        return;
+    }
+    // The page's media are copied into the album's folder beside the window's thread before its
+    // file is written.
+    const album::tSeite* seite = album::SeiteImSlot(slot);
+    if (!seite)
+        return danach(schreibeSeite(slot, titel, unter, {}, sammeln));
+    auto sitzung = std::make_shared<album::Ablagesitzung>();
+    album::LegeVorausAb({seite}, [sitzung, slot, titel, unter, sammeln, danach = std::move(danach)](bool fertig) {
+        // The user stopped the copies: nothing is written, the page stays as it was.
+        if (!fertig)
+            return danach(Speicherausgang::Abgebrochen);
+        album::Seitenablage ablage;
+        if (album::tSeite* s = album::SeiteImSlot(slot))
+            ablage = album::LegeSeitenmedienAb(*s);
+        danach(schreibeSeite(slot, titel, unter, std::move(ablage), sammeln));
+    });
+}
+
+}  // namespace
+
+void SpeichereSeite(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
+                    std::function<void(Speicherausgang)> danach)
+{
+    speichere(slot, titel, haupttitel, fragen, unter, nullptr, std::move(danach));
+}
+
+Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
+                                  bool unter, album::Seitenablage* ablage)
+{
+    struct Ende {
+        Speicherausgang ausgang = Speicherausgang::Fehlgeschlagen;
+        std::atomic<bool> da{false};
+    };
+    const auto ende = std::make_shared<Ende>();
+    speichere(slot, titel, haupttitel, fragen, unter, ablage, [ende](Speicherausgang ausgang) {
+        ende->ausgang = ausgang;
+        ende->da = true;
+    });
+    platform::WarteImFenster([&] { return ende->da.load(); });
+    return ende->ausgang;
 }
 
 }  // namespace seitenfenster

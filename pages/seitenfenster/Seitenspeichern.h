@@ -4,6 +4,7 @@
 // is written. The window supplies its caption and the main window's; the records are `kern()`'s.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace album {
@@ -35,18 +36,26 @@ enum class Speicherausgang {
 // page never saved (when the album has a file) or for an album never saved.
 [[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
 
-// Saves the page of a slot. Its media files are copied into the album folder first
-// (`album::LegeSeitenmedienAb`); a file that cannot be copied keeps its path, and the page, though
-// written, stays modified and the album changed (`Unvollstaendig`). A file refused for the album's
-// folder keeps its path too, and the page counts as saved. Copies the user stops leave the page
-// unwritten (`Abgebrochen`). The files that stayed outside ("path
-// (reason)") go to `ablage` when it is given, for the caller to tell once for a whole save;
-// otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
-// `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
-// and lets the user choose the file; a page file chosen in the album's folder renames the page
-// after it (unless another page has that name). "nein" for a page never saved takes it out of the
-// page list and marks the album changed; the caller closes its window. A write that fails leaves
-// the page modified. A slot without a page list entry (a template) has nothing to save here.
+// Saves the page of a slot, then calls `danach` with how it ended. Its media files are copied into
+// the album folder first, beside the window's thread (`album::LegeVorausAb`): `danach` runs once
+// they are in, on the window's thread (at once when nothing is copied). A file that cannot be
+// copied keeps its path, and the page, though written, stays modified and the album changed
+// (`Unvollstaendig`). A file refused for the album's folder keeps its path too, and the page
+// counts as saved; a message names the files that stayed outside ("path (reason)"). Copies the user
+// stops leave the page unwritten (`Abgebrochen`). With `fragen` the question is shown (buttons ja /
+// nein / abbrechen, `haupttitel` as its title); without it the answer is "ja". `unter` saves even
+// an unchanged page and lets the user choose the file; a page file chosen in the album's folder
+// renames the page after it (unless another page has that name). An album never saved is saved
+// instead, with this page. "nein" for a page never saved takes it out of the page list and marks
+// the album changed; the caller closes its window. A write that fails leaves the page modified. A
+// slot without a page list entry (a template) has nothing to save here.
+void SpeichereSeite(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
+                    std::function<void(Speicherausgang)> danach);
+
+// THE FORM THAT WAITS for the page's copies (`album/Nebenlauf.h`), kept for the saves of pages
+// whose media an album save placed ahead (which wait for nothing) and until its other callers go
+// on in a continuation; never use it in new code. The files that stayed outside go to `ablage`
+// when it is given, for the caller to tell once for a whole save.
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
                                   bool unter, album::Seitenablage* ablage = nullptr);
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -46,7 +48,10 @@ protected:
     static bool draussenNachLauf(const album::tSeite& seite)
     {
         const album::Ablagesitzung sitzung;
-        EXPECT_TRUE(album::LegeVorausAb({&seite}));
+        std::optional<bool> fertig;
+        album::LegeVorausAb({&seite}, [&](bool f) { fertig = f; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return fertig.has_value(); }));
+        EXPECT_EQ(fertig, true);
         return album::HatMedienDraussen(seite);
     }
     std::string datei(const std::string& name, const std::string& inhalt)

@@ -34,15 +34,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 #include "album/Albumdatei.h"
 #include "album/Albumkopie.h"
+#include "album/Dateistand.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenmedien.h"
 #include "album/Ungespeichert.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
+#include "app/shell/Werkzeugleiste.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
@@ -52,6 +55,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Dateisperre.h"
 #include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
@@ -239,6 +243,7 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
     fs::create_directories(neu);
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, neu + "Ferien.apr");
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
 
@@ -293,6 +298,7 @@ TEST_P(AlbumablageTest, SpeichernUnterBehaeltDieUnterordner)
     fs::create_directories(neu);
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
     const auto seiten = seitendateien(neu + "Ferien.apr");
     ASSERT_EQ(seiten.size(), 2u);
@@ -331,6 +337,7 @@ TEST_P(AlbumablageTest, EinFehlgeschlagenesKopierenHoltDasNaechsteSpeichernNachA
     mMeldungen->gezeigt.clear();
     platform::SetzeSchreibgrenze(pfad("alben"), std::min(fs::file_size(fotos[0]), fs::file_size(fotos[1])) - 1);
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     platform::SetzeSchreibgrenze({}, 0);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& text = mMeldungen->gezeigt[0].text;
@@ -349,6 +356,7 @@ TEST_P(AlbumablageTest, EinFehlgeschlagenesKopierenHoltDasNaechsteSpeichernNachA
     schliesse(*haupt, "Berg");
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
     const auto seiten = seitendateien(album);
     ASSERT_EQ(seiten.size(), 2u);
@@ -416,6 +424,7 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
         mDialoge->dateien = {neu + "Urlaub.apr"};
         mMeldungen->gezeigt.clear();
         haupt->Menue(QString::fromLatin1(menue))->trigger();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         ASSERT_EQ(kern().AlbumDaten.Albumpfad, ordner);
         EXPECT_FALSE(album::AlbumUngespeichert());
         std::set<std::string> namen;
@@ -486,6 +495,7 @@ TEST_P(AlbumablageTest, EinMidikopfVorEinemTextIstKeinKlang)
 
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "Berg.apg", "strand.png", "berg.png", "daten.js"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string klanggrund = englisch() ? " (not a sound file that can be played)" : " (keine abspielbare Klangdatei)";
@@ -571,6 +581,7 @@ TEST_P(AlbumablageTest, NurGanzGeleseneBilderUndNichtsAusVerstecktenOrdnernKomme
 
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "strand.png", "cmyk.jpg", "daten.js"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& meldung = mMeldungen->gezeigt[0].text;
@@ -635,6 +646,7 @@ TEST_P(AlbumablageTest, EinGelesenesBildUrteiltNichtUeberEineAndereDatei)
     const std::string alben = pfad("alben/");
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(dateienIn(alben), (std::set<std::string>{"Urlaub.apr", "Strand.apg", "strand.png", "daten.js"}));
     for (const auto& name : dateienIn(alben))
         EXPECT_NE(testhilfe::LiesBytes(alben + name), testhilfe::LiesBytes(notiz)) << name;
@@ -670,6 +682,7 @@ TEST_P(AlbumablageTest, GeprueftWirdWasKopiertWird)
     };
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     QImage kopie(QString::fromStdString(alben + "strand.png"));
     ASSERT_FALSE(kopie.isNull());
     EXPECT_EQ(kopie.pixelColor(30, 20), QColor(Qt::darkBlue));
@@ -723,8 +736,14 @@ TEST_P(AlbumablageTest, AbgebrochenesSpeichernLaesstAlbumUndOrdnerWieSieWaren)
     takt.start(10);
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_FALSE(haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->isEnabled());
+    EXPECT_FALSE(haupt->Knopf(shell::kKnopfAlbumSpeichern)->isEnabled());
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     takt.stop();
     ASSERT_TRUE(gestoppt);
+    // The command has ended: its commands answer again.
+    EXPECT_TRUE(haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->isEnabled());
+    EXPECT_TRUE(haupt->Knopf(shell::kKnopfAlbumSpeichern)->isEnabled());
     EXPECT_EQ(eigner, haupt->windowHandle());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "Arbeitsfenster" && w->isVisible());
@@ -816,6 +835,7 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
         EXPECT_TRUE(programmlauf::WarteBis([&] { return QApplication::activeWindow() == haupt; }));
         mDialoge->dateien = {neu + "Ferien.apr"};
         haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         takt.stop();
         album::haken().IstGanzesBild = urteil;
         album::haken().Entferne = entferne;
@@ -837,6 +857,91 @@ TEST_P(AlbumablageTest, EinAbgebrochenesSpeichernUnterNimmtSeineKopienHinterSein
             EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt->isVisible(); }));
         else
             EXPECT_TRUE(haupt->isVisible());
+    }
+}
+
+// The main window closed during "Album speichern unter ...": before its progress window shows (in
+// its first half second), while the photos are copied, and while the copies are taken back. At
+// each point the progress window shows at once, as it stays, and says that the copies are being
+// removed; once they are gone the main window closes, the program lets the album's lock go, and
+// the folder holds what it held before. No moment passes without a window.
+TEST_P(AlbumablageTest, EinSchliessenWaehrendSpeichernUnterZeigtDieRuecknahmeUndEndet)
+{
+    const std::string alben = pfad("alben/"), berg = pfad("karte/berg.png"), neu = pfad("neu/");
+    fs::create_directories(neu);
+    testhilfe::SchreibeBytes(neu + "notizen.txt", {'h', 'i'});
+    const QString zurueck = englisch() ? QStringLiteral("Removing copies ...") : QStringLiteral("Kopien werden entfernt ...");
+    const auto arbeitsfenster = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Arbeitsfenster")
+                return w;
+        return nullptr;
+    };
+    enum class Wann { VorDemFenster, WaehrendDerKopie, WaehrendDerRuecknahme };
+    for (const Wann wann : {Wann::VorDemFenster, Wann::WaehrendDerKopie, Wann::WaehrendDerRuecknahme}) {
+        SCOPED_TRACE(static_cast<int>(wann));
+        hauptfenster::frmMDI* haupt = wann == Wann::VorDemFenster ? starteMitZweiFotos() : starteNeu(alben + "Urlaub.apr");
+        ASSERT_NE(haupt, nullptr);
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+        ASSERT_TRUE(fs::exists(alben + ".Urlaub.apr.lock"));
+        const auto vorher = dateienIn(neu);
+        // The second photo's judgement waits until the main window was closed, so the first one's
+        // copy is made; its removal waits until the window has said what it does.
+        std::atomic<bool> geschlossen{false}, gesagt{false};
+        const auto urteil = album::haken().IstGanzesBild;
+        const auto entferne = album::haken().Entferne;
+        album::haken().IstGanzesBild = [&, urteil](int fd, const std::string& name) {
+            if (name == berg)
+                halteBis(geschlossen);
+            return urteil(fd, name);
+        };
+        album::haken().Entferne = [&, entferne](const std::string& p) {
+            halteBis(gesagt);
+            entferne(p);
+        };
+        mDialoge->dateien = {neu + "Ferien.apr"};
+        haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+        // The command returned while its copy runs; the album's commands are greyed meanwhile.
+        for (const char* befehl : {"mnuSpeichernUnterAlbum", "mnuSpeicherAlbum", "mnuOeffneAlbum", "mnuNeuAlbum"})
+            EXPECT_FALSE(haupt->Menue(QString::fromLatin1(befehl))->isEnabled()) << befehl;
+        const QPointer<QWidget> fenster = arbeitsfenster();
+        ASSERT_NE(fenster, nullptr);
+        const auto zeile = [&] { return fenster ? fenster->findChild<QLabel*>(QStringLiteral("lblSchritt"))->text() : QString(); };
+        // Past the first half second, the first photo's copy is made and the window shows.
+        const auto kopiert = [&] { return fs::exists(neu + "strand.png") && fenster && fenster->isVisible(); };
+        switch (wann) {
+        case Wann::VorDemFenster:
+            EXPECT_FALSE(fenster->isVisible());
+            break;
+        case Wann::WaehrendDerKopie:
+            ASSERT_TRUE(programmlauf::WarteBis(kopiert));
+            break;
+        case Wann::WaehrendDerRuecknahme:
+            ASSERT_TRUE(programmlauf::WarteBis(kopiert));
+            QTest::keyClick(fenster, Qt::Key_Escape);
+            geschlossen = true;
+            ASSERT_TRUE(programmlauf::WarteBis([&] { return zeile() == zurueck; }));
+            break;
+        }
+        haupt->close();
+        EXPECT_TRUE(fenster && fenster->isVisible());
+        EXPECT_TRUE(haupt->isVisible());
+        geschlossen = true;
+        // What was copied is taken back behind the window, which says so.
+        if (wann != Wann::VorDemFenster) {
+            EXPECT_TRUE(programmlauf::WarteBis([&] { return zeile() == zurueck; }));
+            EXPECT_TRUE(fenster && fenster->isVisible());
+        }
+        gesagt = true;
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt->isVisible(); }));
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+        album::haken().IstGanzesBild = urteil;
+        album::haken().Entferne = entferne;
+        EXPECT_EQ(arbeitsfenster(), nullptr);
+        EXPECT_EQ(dateienIn(neu), vorher);
+        EXPECT_FALSE(fs::exists(alben + ".Urlaub.apr.lock"));
+        EXPECT_EQ(platform::Dateisperre(album::Sperrdatei(alben + "Urlaub.apr")).Zustand(),
+                  platform::Dateisperre::Stand::Gehalten);
     }
 }
 
@@ -874,6 +979,7 @@ TEST_P(AlbumablageTest, EinGescheitertesSpeichernUnterEntferntSeineKopienNebenDe
     };
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     album::haken().IstGanzesBild = urteil;
     album::haken().Nebenher = nebenher;
 
@@ -910,6 +1016,7 @@ TEST_P(AlbumablageTest, EinSpaeterHaltNimmtDieKopienZurueck)
     };
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     album::haken().Nebenher = nebenher;
     EXPECT_TRUE(spaet);
     EXPECT_EQ(dateienIn(neu), vorher);
@@ -966,6 +1073,7 @@ TEST_P(AlbumablageTest, EinUmgeschriebenesFotoGiltNichtMehrAlsGelesen)
         return urteil(fd, name);
     };
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     std::sort(geurteilt.begin(), geurteilt.end());
     EXPECT_EQ(geurteilt, (std::vector<std::string>{draussen[1], draussen[0]}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -1006,6 +1114,7 @@ TEST_P(AlbumablageTest, EinBeimSpeichernUmgeschriebenesFotoKommtNurGeurteiltMit)
     mMeldungen->gezeigt.clear();
     mDialoge->dateien = {neu + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     platform::SetzeSchreibhaken({});
     platform::SetzeFaeden(0);
     ASSERT_TRUE(umgeschrieben);
@@ -1032,6 +1141,7 @@ TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
     ASSERT_NE(haupt, nullptr);
     mMeldungen->gezeigt.clear();
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& meldung = mMeldungen->gezeigt[0].text;
     EXPECT_LE(std::count(meldung.begin(), meldung.end(), '\r'), 2 * static_cast<long>(album::kDraussenZeilen)) << meldung;

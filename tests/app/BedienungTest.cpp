@@ -735,6 +735,7 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     EXPECT_NE(panorama->pos(), platz);
     EXPECT_NE(daten(*effekte).Panoramen[1].Links, 200);
     effekte->Menue(QStringLiteral("mnuFSave"))->trigger();  // an unchanged page closes on the turn below
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
 
     // In play mode the page turns to the next one after its two seconds (the timer's ticks,
     // counted here); the page left behind closes, as it was not changed.

@@ -342,6 +342,7 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
         mDialoge->dateien = {ziel + "Ferien.apr"};
         platform::SetzeSchreibgrenze(pfad("neu"), platz);
         haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         platform::SetzeSchreibgrenze({}, 0);
         EXPECT_EQ(inhalt(), std::set<std::string>{"schon-da.txt"});
         EXPECT_EQ(a.Albumpfad + a.Albumdatei, pfad("Urlaub.apr"));
@@ -353,6 +354,7 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
     }
     mDialoge->dateien = {ziel + "Ferien.apr"};
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(inhalt(), (std::set<std::string>{"schon-da.txt", "Ferien.apr", ".Ferien.apr.lock", "Strand.apg", "bild.png", "daten.js"}));
     EXPECT_EQ(a.Seitenliste[1].Dateiname, "Strand.apg");
     EXPECT_EQ(a.Geaendert, 0);
@@ -366,6 +368,7 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
     mMeldungen->gezeigt.clear();
     platform::SetzeSchreibgrenze(pfad("neu"), fs::file_size(gross) - 1);
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     platform::SetzeSchreibgrenze({}, 0);
     EXPECT_FALSE(fs::exists(ziel + "IMG_0001.jpg"));
     EXPECT_EQ(seite.Bilder[1].Bilddatei, gross);
@@ -378,6 +381,7 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
     EXPECT_NE(text.find(gross + " (" + grund + ")"), std::string::npos) << text;
     // With room again the next save copies it and the album is saved.
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(seite.Bilder[1].Bilddatei, ziel + "IMG_0001.jpg");
     EXPECT_EQ(a.Geaendert, 0);
 }
@@ -423,6 +427,7 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
         mMeldungen->gezeigt.clear();
         platform::SetzeSchreibgrenze(neu, fs::file_size(gross) - 1);
         haupt->Menue(QString::fromLatin1(menue))->trigger();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         platform::SetzeSchreibgrenze({}, 0);
 
         EXPECT_EQ(a.Albumpfad + a.Albumdatei, neu + "Ferien.apr");
@@ -455,6 +460,7 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
     mMeldungen->gezeigt.clear();
     platform::SetzeSchreibgrenze(neu, fs::file_size(gross) - 1);
     strand->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     platform::SetzeSchreibgrenze({}, 0);
     EXPECT_TRUE(fs::exists(neu + "Meer.apg"));
     EXPECT_EQ(a.Seitenliste[1].Seitenname, "Meer");

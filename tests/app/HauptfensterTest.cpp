@@ -76,14 +76,14 @@ protected:
         dienste.HtmlAlbumForMail = [this] { protokoll.push_back("html mail"); };
         dienste.ZeigeGenerator = [this] { protokoll.push_back("generator"); };
         dienste.ZeigeOptionen = [this](const std::string& panel, bool) { protokoll.push_back("optionen " + panel); };
-        dienste.AlbumNeu = [] { return testhilfe::NeuesAlbum(); };
-        dienste.AlbumOeffnen = [this](const std::string& name) {
+        dienste.AlbumNeu = [](std::function<void(bool)> danach) { danach(testhilfe::NeuesAlbum()); };
+        dienste.AlbumOeffnen = [this](const std::string& name, std::function<void(bool)> danach) {
             protokoll.push_back("oeffnen " + name);
-            return testhilfe::OeffneAlbum(name);
+            danach(testhilfe::OeffneAlbum(name));
         };
-        dienste.AlbumSpeichern = [this](bool unter) {
+        dienste.AlbumSpeichern = [this](bool unter, std::function<void(album::Speicherergebnis)> danach) {
             protokoll.push_back(unter ? "speichern unter" : "speichern");
-            return speicherergebnis;
+            danach(speicherergebnis);
         };
         dienste.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
         dienste.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
@@ -347,6 +347,7 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
     // The new album's untouched first page is nothing to save: opening an album asks nothing.
     mDialoge->dateien = {album};
     f.mnuOeffneAlbum_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
 
@@ -463,6 +464,7 @@ TEST_F(HauptfensterTest, LetzteDateien)
                                      QStringLiteral("/tÜ...ähre nach Föhr/Möwen am Strand.apr")}))
         << sichtbar.join(" | ").toStdString();
     f.mnuRecentFile_Click(2);
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(protokoll.back(), "oeffnen /a/B&B.apr");  // the menu shows "&" as itself
     // Neither album exists: the opening said so, and the list lets both go.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);

@@ -526,10 +526,15 @@ TEST_F(ProgrammstartTest, WerkzeugeDesExplorersSprechenDieAktuelleSprache)
             waehle(fenster.Menue().Aktion("mnuGröße"));
             break;
         case Design:
+            // The tools open once their pictures are read: each step waits for the one it opened.
+            if (designTitel.empty())
+                break;
             schritt = Rotaugen;
             waehle(fenster.Menue().Aktion("mnuRedeye"));
             break;
         case Rotaugen:
+            if (rotaugenBild.empty())
+                break;
             schritt = Ende;
             fenster.close();
             break;

@@ -181,6 +181,7 @@ TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto gespeichert = album::LeseSeitenDatei(neu + "Seite1.apg");
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, neu + "fotos/zwei.png");
@@ -206,6 +207,7 @@ TEST_P(ReisealbumTest, NurDieAlbumdateienVerschobenZeigenDieMedienWoSieNochSind)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto gespeichert = album::LeseSeitenDatei(neu + "Seite1.apg");
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert.wert->Bilder[1].Bilddatei, neu + "zwei.png");
@@ -230,6 +232,7 @@ TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
 
     mDialoge->dateien.push_back(kopie + "Reise.apr");
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(kern().AlbumDaten.Albumpfad, kopie);
     seiten::frmNotePad* seite = geladen("Seite1");
     ASSERT_NE(seite, nullptr);
@@ -264,6 +267,7 @@ TEST_P(ReisealbumTest, EinerKopieFehltEinFotoDasDasOriginalHat)
         << text;
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto gespeichert = album::LeseSeitenDatei(kopie + "Seite1.apg");
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, kopie + "fotos/zwei.png");
@@ -324,6 +328,7 @@ TEST_P(ReisealbumTest, EinNochVorhandenerProgrammordnerLiefertDieGestaltungNicht
     EXPECT_EQ(daten->Navigation.BildVor, frueher + knopf);
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto gespeichert = album::LeseSeitenDatei(ordner + "Seite1.apg");
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert.wert->Hintergrundbild, heute + papier);

@@ -1040,6 +1040,7 @@ TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
     // The program folder holds what the program ships, as every user's does.
     ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
     haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     Runde();
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 1);
@@ -1605,6 +1606,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     Runde();
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_NE(seite("Eins"), nullptr);
@@ -1615,6 +1617,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     mDialoge->dateien = {album};
     mDialoge->ungespeichert = {album::Antwort::Nein};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     Runde();
     ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);
@@ -1731,6 +1734,7 @@ TEST_P(SeitenbedienungTest, EinSuchfeldImSpielmodusFindetSeitenWieDieWebseiteUnd
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     haupt.Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();  // writes the search database
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_TRUE(std::filesystem::exists(pfad("daten.js")));
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     const seiten::Suchfeld* feld = seite("Eins")->Flaeche().SuchMaschine(1);

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include <unistd.h>
 
@@ -345,8 +347,14 @@ TEST_F(LebenszyklusTest, Schliessfrage)
         kern().AlbumDaten.Geaendert = f.geaendert;
         int gefragt = 0, gespeichert = 0;
         mMeldungen->gezeigt.clear();
-        const bool offen = Schliessfrage({[&] { ++gefragt; return f.antwort; },
-                                          [&](bool unter) { EXPECT_FALSE(unter); ++gespeichert; return f.ergebnis; }});
+        std::optional<bool> offen;
+        Schliessfrage({[&] { ++gefragt; return f.antwort; },
+                       [&](bool unter, const std::function<void(E)>& danach) {
+                           EXPECT_FALSE(unter);
+                           ++gespeichert;
+                           danach(f.ergebnis);
+                       }},
+                      [&](bool bleibt) { offen = bleibt; });
         EXPECT_EQ(offen, f.bleibtOffen);
         EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
         EXPECT_EQ(gespeichert, f.speichern);

@@ -39,6 +39,7 @@
 #include "support/Hilfsprozesse.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 
@@ -248,6 +249,7 @@ TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
     haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ADD_FAILURE() << "the save ended before its point";
 }
 

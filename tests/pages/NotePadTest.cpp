@@ -1,8 +1,12 @@
 // The page window on a new album's pages, in an MDI area, offscreen.
 
 #include <algorithm>
+#include <thread>
+#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -42,6 +46,7 @@
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 
 using album::Elementart;
 
@@ -143,6 +148,49 @@ TEST_F(NotePad, SchliessenMitFrage)
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.wert->Hintergrundfarbe, 0x0000FF);
+}
+
+// A changed page that shows a photo from outside the album, closed by its close box with "ja":
+// the close returns while the photo is judged and copied beside the window; a second close
+// meanwhile asks nothing; once the copy is in, the page file is written, naming the copy, and the
+// window closes.
+TEST_F(NotePad, SchliessenMitFrageWartetAufDieKopieSeinerBilder)
+{
+    speichereAlbum();
+    const std::string foto = pfad("karte/foto.jpg");
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(foto, {1, 2, 3, 4});
+    std::atomic<bool> los{false};
+    album::haken().IstGanzesBild = [&](int, const std::string&) {
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!los && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    auto& seite = kern().SeitenDaten[1];
+    album::tBildElement b;
+    b.Bilddatei = foto;
+    b.Breite = b.Hoehe = 10;
+    seite.Bilder.push_back(b);
+    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    kern().SeitenStatus[1].Geaendert = album::kWahr;
+    seiten::frmNotePad* f = fenster(1);
+
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(fenster(1), f);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    los = true;
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+    EXPECT_EQ(kern().SeitenFenster[1], nullptr);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/foto.jpg")), (std::vector<uint8_t>{1, 2, 3, 4}));
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen.wert->Bilder.back().Bilddatei, pfad("alben/foto.jpg"));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
 }
 
 TEST_F(NotePad, SchliessenOhneFrageUndNeinAufNieGespeicherteSeite)
@@ -292,7 +340,10 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     mTeile.Formatleiste->Zuruecksetzen();
 
     // Saved and read back: the same record.
-    EXPECT_EQ(f->Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
+    std::optional<seitenfenster::Speicherausgang> ausgang;
+    f->Speichere(false, false, [&](seitenfenster::Speicherausgang a) { ausgang = a; });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return ausgang.has_value(); }));
+    EXPECT_EQ(*ausgang, seitenfenster::Speicherausgang::Gespeichert);
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(*gelesen.wert, seite);
@@ -751,6 +802,7 @@ TEST_F(NotePad, SeiteEntfernen)
     kern().SeitenStatus[static_cast<size_t>(zwei)].Geaendert = -1;
     mMeldungen->antworten = {"abbrechen"};
     f->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen");
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Abbruch");
@@ -762,6 +814,7 @@ TEST_F(NotePad, SeiteEntfernen)
     mMeldungen->antworten = {"nein"};
     kern().AlbumDaten.Geaendert = 0;
     f->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Seite1");
@@ -773,11 +826,13 @@ TEST_F(NotePad, SeiteEntfernen)
     // On a window that has closed already nothing more is removed, not even closed pages' entries.
     fenster(1)->Schliesse(true);
     f->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
 
     // The last page of the list, unchanged: no question.
     mMeldungen->gezeigt.clear();
     fenster(drei)->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);
 }
@@ -1179,10 +1234,12 @@ TEST_F(NotePad, SeitenbefehleDesMenues)
 
     // Saving an album never saved, and cancelling its dialog: the message.
     f->mnuFSave_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
     mDialoge->dateien = {pfad("alben/Reise.apr")};
     f->mnuFSave_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
     // Save as: the name is chosen, even for an unchanged page; the page takes its name.
     mDialoge->dateien = {pfad("alben/Titel.apg")};
@@ -1227,6 +1284,7 @@ TEST_F(NotePad, FotosGleichenNamensBehaltenBeimSpeichernIhrBild)
         kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
         mMeldungen->antworten = {"ja"};  // whoever would be asked to overwrite says yes
         fenster(slot)->Menue(QStringLiteral("mnuFSave"))->trigger();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert, 0) << karten[i].ordner;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
@@ -1255,6 +1313,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
     seiten::frmNotePad* f = fenster(1);
     mDialoge->dateien = {pfad("alben/Reise.apr")};
     f->mnuFSave_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
     album::tTextElement text;
     text.Eingabetext = "Am <See>";
@@ -1268,6 +1327,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
     mDialoge->dateien = {pfad("web/Seite1.htm")};
     fs::create_directories(pfad("web"));
     f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
     const std::string html(bytes.begin(), bytes.end());
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u) << html;
@@ -1287,6 +1347,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
     kern().SeitenDaten[1].Seitenklang = pfad("alben/Lied.mid");
     mDialoge->dateien = {pfad("web/Seite1.htm")};
     f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto mitKlang = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
     EXPECT_NE(std::string(mitKlang.begin(), mitKlang.end()).find("<audio id=\"brklang\" src=\"Lied.ogg\" loop"),
               std::string::npos);
@@ -1297,6 +1358,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
     kern().SeitenDaten[1].Seitenklang = pfad("alben/Kaputt.mid");
     mDialoge->dateien = {pfad("web/Seite1.htm")};
     f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto ohneKlang = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
     EXPECT_EQ(std::string(ohneKlang.begin(), ohneKlang.end()).find("<audio"), std::string::npos);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -1312,6 +1374,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSchreibtNichtDurchVerweise)
     seiten::frmNotePad* f = fenster(1);
     mDialoge->dateien = {pfad("alben/Reise.apr")};
     f->mnuFSave_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     kern().SeitenDaten[1].Suchmaschinen.push_back(album::tSuchElement{});
     fs::create_directories(pfad("web"));
     fs::create_directories(pfad("draussen"));
@@ -1320,6 +1383,7 @@ TEST_F(NotePad, SeiteAlsWebseiteSchreibtNichtDurchVerweise)
         fs::create_symlink(pfad("draussen/fremd"), pfad("web/") + name);
     mDialoge->dateien = {pfad("web/Seite1.htm")};
     f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     for (const char* name : {"suchscr.js", "daten.js"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pfad("web/") + name))) << name;
     EXPECT_EQ(testhilfe::LiesBytes(pfad("draussen/fremd")), std::vector<uint8_t>{'f'});
@@ -1332,6 +1396,7 @@ TEST_F(NotePad, SeiteAlsWebseiteNenntEinFehlendesBild)
     seiten::frmNotePad* f = fenster(1);
     mDialoge->dateien = {pfad("alben/Reise.apr")};
     f->mnuFSave_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     album::tBildElement bild;
     bild.Bilddatei = pfad("fehlt.jpg");
     bild.Breite = 40;
@@ -1340,6 +1405,7 @@ TEST_F(NotePad, SeiteAlsWebseiteNenntEinFehlendesBild)
     fs::create_directories(pfad("web"));
     mDialoge->dateien = {pfad("web/Seite1.htm")};
     f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(">fehlt.jpg</span>"), std::string::npos);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);

@@ -1,20 +1,57 @@
 #include "support/Albumschritte.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
 #include "album/Albumoperationen.h"
 #include "album/Meldung.h"
+#include "support/WarteBis.h"
 
 namespace testhilfe {
 
-album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
+namespace {
+
+// What the operation `starte` hands its continuation, once it has; a test that waits in vain fails.
+template <class T, class Start>
+T ergebnisVon(Start starte)
 {
-    return album::Melde(album::AlbumSpeichern(speichernUnter));
+    const auto ende = std::make_shared<std::optional<album::Ergebnis<T>>>();
+    starte([ende](album::Ergebnis<T> ergebnis) { *ende = std::move(ergebnis); });
+    if (!WarteBis([&] { return ende->has_value(); })) {
+        ADD_FAILURE() << "the album operation never went on to its end";
+        return T{};
+    }
+    return album::Melde(std::move(**ende));
 }
 
-bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlbum(false); })); }
+void sichere(std::function<void(album::Speicherergebnis)> danach)
+{
+    album::AlbumSpeichern(false, [danach = std::move(danach)](album::Ergebnis<album::Speicherergebnis> ergebnis) {
+        danach(album::Melde(std::move(ergebnis)));
+    });
+}
+
+}  // namespace
+
+album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
+{
+    return ergebnisVon<album::Speicherergebnis>([&](auto danach) { album::AlbumSpeichern(speichernUnter, std::move(danach)); });
+}
+
+bool NeuesAlbum()
+{
+    return ergebnisVon<bool>([](auto danach) { album::AlbumNeu(sichere, std::move(danach)); });
+}
 
 bool OeffneAlbum(const std::string& name)
 {
-    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen, album::FrageNachMeldungen));
+    return ergebnisVon<bool>([&](auto danach) {
+        album::AlbumOeffnen(name, sichere, album::ZeigeMeldungen, album::FrageNachMeldungen, {}, std::move(danach));
+    });
 }
 
 int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten)

@@ -1,7 +1,8 @@
 #pragma once
 // The album operations as a test runs them when it is not about the program's commands: their
-// messages go to the test's message box, their answers come back. Unsaved changes are saved with
-// `SpeichereAlbum`. No search file is written (that is the commands' part).
+// messages go to the test's message box, their answers come back once they have gone on to their
+// end (a save's copies in), the event loop running meanwhile as `WarteBis` lets it. Unsaved
+// changes are saved with `SpeichereAlbum`. No search file is written (that is the commands' part).
 
 #include <cstdint>
 #include <string>

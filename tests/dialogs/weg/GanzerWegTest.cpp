@@ -3,6 +3,7 @@
 // saved, the album closed and opened again with the same page.
 
 #include <filesystem>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
+#include "support/WarteBis.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -134,7 +136,10 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
     EXPECT_EQ(seite.Texte[1].Links, textLinks);
 
     // Page and album saved; the album closed and opened again holds the same page.
-    EXPECT_EQ(f.Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
+    std::optional<seitenfenster::Speicherausgang> ausgang;
+    f.Speichere(false, false, [&](seitenfenster::Speicherausgang a) { ausgang = a; });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return ausgang.has_value(); }));
+    EXPECT_EQ(*ausgang, seitenfenster::Speicherausgang::Gespeichert);
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     const album::tSeite gespeichert = seite;
     ASSERT_TRUE(testhilfe::NeuesAlbum());

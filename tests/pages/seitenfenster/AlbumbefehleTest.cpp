@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "album/Seitenslots.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Dialogfixture.h"
+#include "support/WarteBis.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -22,13 +24,38 @@ using album::Speicherergebnis;
 
 namespace {
 
+// What a command hands its continuation once it has gone on to its end (its save's copies in).
+template <class T, class Start>
+T ende(Start starte)
+{
+    std::optional<T> wert;
+    starte([&](T w) { wert = w; });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return wert.has_value(); }));
+    return wert.value_or(T{});
+}
+
+Speicherergebnis speichere(bool unter)
+{
+    return ende<Speicherergebnis>([&](auto danach) { seitenfenster::SpeichereAlbum(unter, danach); });
+}
+
+bool neu()
+{
+    return ende<bool>([](auto danach) { seitenfenster::StarteNeuesAlbum(danach); });
+}
+
+bool oeffne(const std::string& name)
+{
+    return ende<bool>([&](auto danach) { seitenfenster::StarteAlbumOeffnen(name, {}, danach); });
+}
+
 class Albumbefehle : public testhilfe::DialogAlbumTest {
 protected:
     // A new album whose first page holds the word "Wanderweg", a change not saved yet.
     void neuesAlbumMitText()
     {
         mDialoge->ungespeichert = {album::Antwort::Nein};  // whatever was open before is given up
-        ASSERT_TRUE(seitenfenster::NeuesAlbum());
+        ASSERT_TRUE(neu());
         const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
         kern().SeitenDaten[slot].Texte.push_back(album::tTextElement{});
         kern().SeitenDaten[slot].Texte[1].Eingabetext = "Wanderweg";
@@ -49,29 +76,31 @@ TEST_F(Albumbefehle, JederWegDerDasAlbumSpeichertSchreibtSeineSuchdatei)
     // An album to open while the open one has unsaved changes.
     neuesAlbumMitText();
     mDialoge->dateien = {pfad("alben/Ziel.apr")};
-    ASSERT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert);
+    ASSERT_EQ(speichere(false), Speicherergebnis::Gespeichert);
 
     struct Fall {
         const char* weg;
         std::function<void()> speichere;
     } faelle[] = {
-        {"speichern", [] { EXPECT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert); }},
-        {"speichern unter", [] { EXPECT_EQ(seitenfenster::SpeichereAlbum(true), Speicherergebnis::Gespeichert); }},
+        {"speichern", [] { EXPECT_EQ(speichere(false), Speicherergebnis::Gespeichert); }},
+        {"speichern unter", [] { EXPECT_EQ(speichere(true), Speicherergebnis::Gespeichert); }},
         {"neues album, ja",
          [this] {
              mDialoge->ungespeichert = {album::Antwort::Ja};
-             EXPECT_TRUE(seitenfenster::NeuesAlbum());
+             EXPECT_TRUE(neu());
          }},
         {"album öffnen, ja",
          [this] {
              mDialoge->ungespeichert = {album::Antwort::Ja};
-             EXPECT_TRUE(seitenfenster::OeffneAlbum(pfad("alben/Ziel.apr")));
+             EXPECT_TRUE(oeffne(pfad("alben/Ziel.apr")));
          }},
         // A page saved before its album has a file saves the album first.
         {"seite speichern",
          [] {
              const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
-             EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "Brisora", false, false),
+             EXPECT_EQ(ende<seitenfenster::Speicherausgang>([&](auto danach) {
+                           seitenfenster::SpeichereSeite(slot, "Seite1", "Brisora", false, false, danach);
+                       }),
                        seitenfenster::Speicherausgang::Gespeichert);
          }},
         // The wizard writes its album file itself.
@@ -110,7 +139,7 @@ TEST_F(Albumbefehle, EinSpeichernDasNichtFertigWirdSchreibtKeineSuchdateiUndMeld
         neuesAlbumMitText();
         mMeldungen->gezeigt.clear();
         mDialoge->dateien = {*f.datei ? pfad(f.datei) : std::string()};
-        EXPECT_EQ(seitenfenster::SpeichereAlbum(false), f.ergebnis);
+        EXPECT_EQ(speichere(false), f.ergebnis);
         EXPECT_FALSE(fs::exists(pfad("alben/daten.js")));
         if (*f.meldung) {
             ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -130,8 +159,8 @@ TEST_F(Albumbefehle, OeffnenUndNeuZeigenWasSchiefging)
         std::function<bool()> befehl;
         const char* meldung;
     } faelle[] = {
-        {"öffnen", [this] { return seitenfenster::OeffneAlbum(pfad("alben/fehlt.apr")); }, "Datei nicht vorhanden: "},
-        {"neu", [] { return seitenfenster::NeuesAlbum(); }, "Die Datei "},
+        {"öffnen", [this] { return oeffne(pfad("alben/fehlt.apr")); }, "Datei nicht vorhanden: "},
+        {"neu", [] { return neu(); }, "Die Datei "},
     };
     testhilfe::SchreibeBytes(kern().Programmpfad + "album.vor", {'k', 'a', 'p', 'u', 't', 't'});
     for (const auto& f : faelle) {
@@ -152,7 +181,7 @@ TEST_F(Albumbefehle, AbbruchVorDemUeberschreibenLaesstAlbumUndSuchdateiDesAndere
 {
     neuesAlbumMitText();
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    ASSERT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert);
+    ASSERT_EQ(speichere(false), Speicherergebnis::Gespeichert);
     auto anderes = testhilfe::LiesBytes(pfad("alben/Reise.apr"));
     anderes.push_back(0);  // what the other program wrote
     testhilfe::SchreibeBytes(pfad("alben/Reise.apr"), anderes);
@@ -163,13 +192,13 @@ TEST_F(Albumbefehle, AbbruchVorDemUeberschreibenLaesstAlbumUndSuchdateiDesAndere
     kern().SeitenStatus[slot].Geaendert = album::kWahr;
     kern().AlbumDaten.Geaendert = album::kWahr;
     mDialoge->knopffragen = {2};
-    EXPECT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Abgebrochen);
+    EXPECT_EQ(speichere(false), Speicherergebnis::Abgebrochen);
     EXPECT_EQ(mDialoge->knopffrageTexte.size(), 1u);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Reise.apr")), anderes);
     EXPECT_EQ(suchdatei(), suche);
 
     mDialoge->knopffragen = {0};
-    EXPECT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert);
+    EXPECT_EQ(speichere(false), Speicherergebnis::Gespeichert);
     EXPECT_NE(suchdatei().find("'Brisora,Bergsee '"), std::string::npos) << suchdatei();
 }
 

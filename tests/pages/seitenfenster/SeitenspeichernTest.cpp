@@ -1,6 +1,8 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +16,35 @@
 #include "pages/seitenfenster/Seitenleben.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/WarteBis.h"
 
 namespace fs = std::filesystem;
 using album::kern;
 using seitenfenster::Speicherausgang;
 
 namespace {
+
+// The page's save as the window runs it, once it has gone on to its end (the page's copies in).
+Speicherausgang speichere(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter)
+{
+    std::optional<Speicherausgang> ausgang;
+    seitenfenster::SpeichereSeite(slot, titel, haupttitel, fragen, unter, [&](Speicherausgang a) { ausgang = a; });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ausgang.has_value(); }));
+    return ausgang.value_or(Speicherausgang::Fehlgeschlagen);
+}
+
+// The close question, once answered: whether the window stays; `entfernt` whether the page left
+// the album.
+bool bleibtOffen(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage, bool& entfernt)
+{
+    std::optional<bool> bleibt;
+    seitenfenster::Form_QueryUnload(slot, titel, haupttitel, ohneFrage, [&](bool b, bool e) {
+        bleibt = b;
+        entfernt = e;
+    });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return bleibt.has_value(); }));
+    return bleibt.value_or(false);
+}
 
 class Seitenspeichern : public testhilfe::DialogAlbumTest {
 protected:
@@ -96,7 +121,7 @@ TEST_F(Seitenspeichern, AntwortenAufEineNieGespeicherteSeite)
         kern().AlbumDaten.Geaendert = 0;
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "Brisora - Reise", true, false), f.ausgang);
+        EXPECT_EQ(speichere(slot, "Seite2", "Brisora - Reise", true, false), f.ausgang);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Brisora - Reise");
@@ -114,18 +139,18 @@ TEST_F(Seitenspeichern, SeiteMitDatei)
     (void)albumMitNeuerSeite();
     const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
     // Unchanged: nothing asked, nothing written.
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", true, false), Speicherausgang::Unveraendert);
+    EXPECT_EQ(speichere(slot, "Seite1", "B", true, false), Speicherausgang::Unveraendert);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Changed and "nein": the changes stay unsaved, the page stays in the album.
     status(slot).Geaendert = -1;
     const auto vorher = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
     kern().SeitenDaten[static_cast<size_t>(slot)].Hintergrundfarbe = 0x123456;
     mMeldungen->antworten = {"nein"};
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", true, false), Speicherausgang::NichtGespeichert);
+    EXPECT_EQ(speichere(slot, "Seite1", "B", true, false), Speicherausgang::NichtGespeichert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), vorher);
     EXPECT_NE(status(slot).Geaendert, 0);
     // Without the question it is written and read back the same.
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", false, false), Speicherausgang::Gespeichert);
+    EXPECT_EQ(speichere(slot, "Seite1", "B", false, false), Speicherausgang::Gespeichert);
     EXPECT_EQ(status(slot).Geaendert, 0);
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
     ASSERT_TRUE(gelesen);
@@ -140,7 +165,7 @@ TEST_F(Seitenspeichern, FehlgeschlagenesSchreibenBleibtUngespeichert)
     const auto vorher = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
     fs::permissions(pfad("alben/Seite1.apg"), fs::perms::owner_read | fs::perms::group_read);
     mMeldungen->antworten = {"ja"};
-    const Speicherausgang a = seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", true, false);
+    const Speicherausgang a = speichere(slot, "Seite1", "B", true, false);
     EXPECT_EQ(a, Speicherausgang::Fehlgeschlagen);
     EXPECT_TRUE(seitenfenster::HaeltFensterOffen(a));
     EXPECT_NE(status(slot).Geaendert, 0);
@@ -150,7 +175,7 @@ TEST_F(Seitenspeichern, FehlgeschlagenesSchreibenBleibtUngespeichert)
     // The close question keeps the window open.
     bool entfernt = true;
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(seitenfenster::Form_QueryUnload(slot, "Seite1", "B", false, entfernt));
+    EXPECT_TRUE(bleibtOffen(slot, "Seite1", "B", false, entfernt));
     EXPECT_FALSE(entfernt);
 }
 
@@ -160,14 +185,14 @@ TEST_F(Seitenspeichern, UngespeichertesAlbumWirdZuerstGespeichert)
     const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
     mMeldungen->antworten = {"ja"};
     mDialoge->dateien = {};  // the album's save dialog cancelled: nothing is written anywhere
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", true, false), Speicherausgang::Abgebrochen);
+    EXPECT_EQ(speichere(slot, "Seite1", "B", true, false), Speicherausgang::Abgebrochen);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("muss das Album gespeichert werden"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(pfad("alben")));
     EXPECT_TRUE(fs::is_empty(kern().Programmpfad));
 
     mMeldungen->antworten = {"ja"};
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite1", "B", true, false), Speicherausgang::Gespeichert);
+    EXPECT_EQ(speichere(slot, "Seite1", "B", true, false), Speicherausgang::Gespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Reise.apr")));
     EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
     EXPECT_EQ(status(slot).Geaendert, 0);
@@ -177,12 +202,12 @@ TEST_F(Seitenspeichern, SpeichernUnterBenenntDieSeiteUm)
 {
     const int16_t slot = albumMitNeuerSeite();
     mDialoge->dateien = {pfad("alben/Ferien.apg"), pfad("alben/Seite1.apg")};
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, true), Speicherausgang::Gespeichert);
+    EXPECT_EQ(speichere(slot, "Seite2", "B", false, true), Speicherausgang::Gespeichert);
     const int16_t pos = album::SucheSeite(slot, "");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname, "Ferien");
     EXPECT_GT(mExplorer, 0);
     // A file named like another page keeps the page's own name.
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Ferien", "B", false, true), Speicherausgang::Gespeichert);
+    EXPECT_EQ(speichere(slot, "Ferien", "B", false, true), Speicherausgang::Gespeichert);
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname, "Ferien");
 }
 
@@ -209,7 +234,7 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     seite.Panoramen[2].Panoramabilder[0].BildURL = pfad("bilder/rund.jpg");
     seite.Panoramen[2].Frei = -1;
 
-    EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
+    EXPECT_EQ(speichere(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
     const auto& rund = seite.Panoramen[1].Panoramabilder;
     EXPECT_EQ(rund[0].BildURL, pfad("alben/rund.jpg"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/rund.jpg")), (std::vector<uint8_t>{6, 7}));
@@ -242,7 +267,7 @@ TEST_F(Seitenspeichern, DateienGleichenNamensImAlbumordnerBleibenUnberuehrt)
     seite.Bilder[2].Bilddatei = pfad("bilder/b.jpg");
     for (int mal = 0; mal < 2; ++mal) {
         status(slot).Geaendert = album::kWahr;
-        EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
+        EXPECT_EQ(speichere(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
         EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/a_2.jpg"));
         EXPECT_EQ(seite.Bilder[2].Bilddatei, pfad("alben/b_2.jpg"));
     }
@@ -260,13 +285,13 @@ TEST_F(Seitenspeichern, SchliessfrageVorlageUndOhneFrage)
     bool entfernt = false;
     for (const char* titel : {"Seitenvorlage", "page template"}) {
         kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe = 0;
-        EXPECT_FALSE(seitenfenster::Form_QueryUnload(slot, titel, "B", false, entfernt));
+        EXPECT_FALSE(bleibtOffen(slot, titel, "B", false, entfernt));
         EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x00FF00) << titel;
     }
-    EXPECT_FALSE(seitenfenster::Form_QueryUnload(slot, "Cover Template", "B", false, entfernt));
+    EXPECT_FALSE(bleibtOffen(slot, "Cover Template", "B", false, entfernt));
     EXPECT_EQ(kern().AlbumDaten.Umschlagvorlage.Hintergrundfarbe, 0x00FF00);
     // A modified page whose window may close without a question closes without one.
-    EXPECT_FALSE(seitenfenster::Form_QueryUnload(slot, "Seite2", "B", true, entfernt));
+    EXPECT_FALSE(bleibtOffen(slot, "Seite2", "B", true, entfernt));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_NE(status(slot).Geaendert, 0);
 }
