@@ -1,5 +1,8 @@
 #include "album/Albumladeumgebung.h"
 
+#include <exception>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "album/Existenz.h"
@@ -30,6 +33,25 @@ platform::Ladeumgebung Ladeumgebung()
 std::string BildWirdGelesen()
 {
     return Text("Das Bild wird gelesen ...", "Reading the picture ...");
+}
+
+void LiesNebenher(std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)> lesen,
+                  std::function<void(bool gelesen)> danach, std::string text)
+{
+    const platform::Ladeumgebung umgebung = Ladeumgebung();
+    // Filled on the worker, read on the window's thread once the job has ended.
+    auto hinweise = std::make_shared<std::vector<platform::Ladehinweis>>();
+    Nebenher(
+        std::move(text),
+        [umgebung, hinweise, lesen = std::move(lesen)](Fortgang& fortgang) {
+            lesen(platform::MitAbgelegtenHinweisen(umgebung, *hinweise), fortgang);
+        },
+        [umgebung, hinweise, danach = std::move(danach)](Ausgang ausgang) {
+            platform::ZeigeLadehinweise(umgebung, *hinweise);
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            danach(ausgang.vollendet);
+        });
 }
 
 bool LiesNebenher(const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,

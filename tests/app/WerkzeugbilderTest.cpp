@@ -29,6 +29,7 @@
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Programmstart.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fensterwartewache.h"
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
@@ -162,6 +163,8 @@ TEST_F(WerkzeugbilderTest, BildbearbeitungLiestEinpassenUndEinsZuEinsAbseits)
 {
     ASSERT_TRUE(testhilfe::SchreibeRiesenPng(mBild));
     hauptfenster::Programmstart programm({"/b", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int schritt = 0;
     bool eingepasst = false;
@@ -201,6 +204,8 @@ TEST_F(WerkzeugbilderTest, BildbearbeitungLiestEinpassenUndEinsZuEinsAbseits)
 TEST_F(WerkzeugbilderTest, RoteAugenLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/r", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int breite = 0;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
@@ -218,6 +223,8 @@ TEST_F(WerkzeugbilderTest, RoteAugenLiestAbseits)
 TEST_F(WerkzeugbilderTest, GroessenaenderungLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/g", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     bool gestartet = false;
     const int ergebnis = programmlauf::Laufe(programm, [&] {

@@ -15,6 +15,7 @@
 #include "tools/editor/Bildteilen.h"
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/RedEYe.h"
+#include "tests/editor/Rotaugenladen.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
 {
     const std::string quelle = foto("rot/bild.jpg");
     editor::RedEYe rot;
-    ASSERT_TRUE(rot.Lade(quelle).wert);
+    ASSERT_TRUE(editortest::LadeRoteAugen(rot, quelle).wert);
     ASSERT_TRUE(rot.cmdSpeichern_Click().wert);
     pruefe(quelle);
 

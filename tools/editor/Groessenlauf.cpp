@@ -1,6 +1,7 @@
 #include "tools/editor/Groessenlauf.h"
 
 #include <algorithm>
+#include <exception>
 #include <deque>
 #include <filesystem>
 #include <future>
@@ -23,6 +24,7 @@
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
+#include "tools/editor/Fensterfrage.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace editor {
@@ -118,8 +120,12 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
 
 album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
                                                           const std::vector<std::string>& pfade,
-                                                          const album::Rueckfrage& frage)
+                                                          const album::Rueckfrage& frage,
+                                                          const platform::Ladeumgebung& umgebung,
+                                                          album::Fortgang* fortgang)
 {
+    if (fortgang)
+        fortgang->gesamt = pfade.size();
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
     geschrieben.resize(pfade.size());
@@ -186,6 +192,11 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
 
     leseVoraus(0);
     for (size_t i = 0; i < pfade.size() && !abgebrochen; ++i) {
+        if (fortgang) {
+            if (fortgang->Angehalten())
+                break;
+            fortgang->getan = i;
+        }
         const std::string& pfad = pfade[i];
         Geladen geladen;
         const bool vorausGelesen = !naechste.empty();
@@ -195,21 +206,21 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         } else {
             schliesseAlleAb();  // an earlier file may have written this one
         }
-        // Not read ahead, or not a JPEG the codec reads: read away from the window's thread.
-        if (!geladen.bild && !album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                if (!vorausGelesen)
-                    geladen = ladeUndVerkleinere(wahl, pfad);
-                if (!geladen.bild) {
-                    geladen.bild = std::make_unique<imaging::cDIBSection>();
-                    geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-                    if (geladen.bild->hdc())
-                        if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
-                            geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);
-                }
-            })) {
-            abgebrochen = true;
-            break;
+        // Not read ahead, or not a JPEG the codec reads: the general loader.
+        if (!geladen.bild) {
+            if (!vorausGelesen)
+                geladen = ladeUndVerkleinere(wahl, pfad);
+            if (!geladen.bild) {
+                geladen.bild = std::make_unique<imaging::cDIBSection>();
+                geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+                if (geladen.bild->hdc())
+                    if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
+                        geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);
+            }
         }
+        // Stopped while it was read: nothing more is written.
+        if (fortgang && fortgang->Angehalten())
+            break;
         leseVoraus(i + 1);
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
@@ -264,6 +275,33 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     }
     schliesseAlleAb();
     return ergebnis;
+}
+
+void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
+                        std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach)
+{
+    struct Groessenjob {
+        Groessenwahl wahl;
+        std::vector<std::string> pfade;
+        album::Rueckfrage frage;
+        platform::Ladeumgebung umgebung;
+        std::vector<platform::Ladehinweis> hinweise;
+        album::Ergebnis<std::vector<std::string>> ergebnis;
+    };
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    auto lauf = std::make_shared<Groessenjob>(Groessenjob{wahl, std::move(pfade), FrageImFenster(std::move(frage)), umgebung, {}, {}});
+    album::Nebenher(
+        album::Text("Die Bilder werden umgerechnet ...", "Resizing the pictures ..."),
+        [lauf](album::Fortgang& fortgang) {
+            lauf->ergebnis = AendereGroessen(lauf->wahl, lauf->pfade, lauf->frage,
+                                             platform::MitAbgelegtenHinweisen(lauf->umgebung, lauf->hinweise), &fortgang);
+        },
+        [lauf, danach = std::move(danach)](album::Ausgang ausgang) {
+            platform::ZeigeLadehinweise(lauf->umgebung, lauf->hinweise);
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            danach(std::move(lauf->ergebnis), ausgang.vollendet);
+        });
 }
 
 }  // namespace editor
