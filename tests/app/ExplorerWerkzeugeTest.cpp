@@ -10,6 +10,7 @@
 
 #include "album/Kern.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
+#include "support/WarteBis.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -158,6 +159,7 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
         teilen->txtZeilen->setText("2");
         teilen->txtSpalten->setText("1");
         teilen->cmdSpeichern_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         EXPECT_EQ(teilen->result(), QDialog::Accepted);
     };
     mWerkzeuge.Teilen({pfad("a.bmp")});
@@ -186,6 +188,7 @@ TEST_F(ExplorerWerkzeugeTest, TeilenErsetztVerweiseUndLaesstIhrZielInRuhe)
         teilen.txtZeilen->setText("2");
         teilen.txtSpalten->setText("1");
         teilen.cmdSpeichern_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     };
     mWerkzeuge.Teilen({pfad("a.bmp")});
     for (const char* kachel : {"aNr01.bmp", "aNr02.bmp"}) {

@@ -33,6 +33,7 @@
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -279,7 +280,11 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
                          auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
                          teilen.txtZeilen->setText("1");
                          teilen.txtSpalten->setText("2");
+                         // Handed out: the window goes on and closes when the tiles are written.
+                         const testhilfe::Fensterwartewache fensterwache;
                          teilen.cmdSpeichern_Click();
+                         EXPECT_NE(teilen.result(), QDialog::Accepted);
+                         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
                          EXPECT_EQ(teilen.result(), QDialog::Accepted);
                      });
     EXPECT_EQ(QImageReader(QString::fromStdString(mBilder + "bildNr01.png")).size(), QSize(640, 240));

@@ -13,6 +13,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildteilen.h"
+#include "tests/editor/Teilenwarten.h"
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/RedEYe.h"
 #include "tests/editor/Rotaugenladen.h"
@@ -103,7 +104,7 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
     pruefe(quelle);
 
     const std::string teil = foto("teile/bild.jpg");
-    ASSERT_TRUE(editor::TeileBilder({teil}, "2", "1", 0).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({teil}, "2", "1", 0).wert);
     int kacheln = 0;
     for (const auto& e : fs::directory_iterator(pfad("teile")))
         if (e.path().string() != teil) {
