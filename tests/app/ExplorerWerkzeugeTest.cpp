@@ -104,7 +104,10 @@ TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
 
     // The conversion names each picture it cannot take.
     testhilfe::SchreibeBytes(pfad("c.png"), {1, 2, 3});
-    pruefe = [&](QDialog& fenster) { dynamic_cast<druck::frmAVImaker&>(fenster).Timer1_Timer(); };
+    pruefe = [&](QDialog& fenster) {
+        dynamic_cast<druck::frmAVImaker&>(fenster).Timer1_Timer();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    };
     mWerkzeuge.MakeAVI({pfad("c.png")});
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Datei wird nicht unterstützt." + pfad("c.png"));

@@ -316,6 +316,7 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         ASSERT_NE(vorschau, nullptr);
         std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
         {
+            const testhilfe::Fensterwartewache fensterwache;
             testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
             // The window's own timer converts the pictures once it is shown; the preview waits
             // for the picture workers, held meanwhile.
@@ -330,9 +331,12 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         testhilfe::Nebenherwache geschrieben(druck::AviMacher::Arbeitsordner());
         mDialoge->dateien = {mBilder + "film.avi"};
         mDialoge->auswahlen = {0};
+        // Handed out: the window goes on while the video is written.
+        const testhilfe::Fensterwartewache fensterwache;
         for (QPushButton* knopf : avi.findChildren<QPushButton*>())
             if (knopf->text() == "Erzeuge AVI...")
                 knopf->click();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         schreiben = geschrieben.Jetzt();
     };
     werkzeuge.MakeAVI({mBilder + "a.bmp"});
