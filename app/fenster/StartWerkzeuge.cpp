@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include <QEventLoopLocker>
+#include <QGuiApplication>
 
 #include "album/Meldung.h"
 #include "app/fenster/Bildwerkzeuge.h"
@@ -12,6 +12,35 @@
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
 namespace hauptfenster {
+
+namespace {
+
+// While it lives, the program goes on with no window shown (the settings closed, a picture read
+// beside the window after an earlier one's window closed): closing the last window does not end
+// it meanwhile. The tool's end ends the program.
+class Weiterlaufen {
+public:
+    Weiterlaufen()
+    {
+        if (sAnzahl++ == 0) {
+            sVorher = QGuiApplication::quitOnLastWindowClosed();
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+        }
+    }
+    ~Weiterlaufen()
+    {
+        if (--sAnzahl == 0)
+            QGuiApplication::setQuitOnLastWindowClosed(sVorher);
+    }
+    Weiterlaufen(const Weiterlaufen&) = delete;
+    Weiterlaufen& operator=(const Weiterlaufen&) = delete;
+
+private:
+    static inline int sAnzahl = 0;
+    static inline bool sVorher = true;
+};
+
+}  // namespace
 
 StartWerkzeuge::StartWerkzeuge(std::function<void()> verstecken, std::function<void(QDialog&)> zeigeModal)
     : mVerstecken(std::move(verstecken)), mZeigeModal(std::move(zeigeModal))
@@ -35,7 +64,7 @@ void StartWerkzeuge::RoteAugen(const std::string& wort, bool letztesWort, Weiter
 {
     // The program goes on while no window shows (the picture read beside the window after an
     // earlier one's window closed).
-    auto halter = std::make_shared<QEventLoopLocker>();
+    auto halter = std::make_shared<Weiterlaufen>();
     ZeigeRoteAugen(
         wort,
         [this](QDialog& fenster) {
@@ -51,7 +80,7 @@ void StartWerkzeuge::RoteAugen(const std::string& wort, bool letztesWort, Weiter
 void StartWerkzeuge::Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort, Weiter weiter)
 {
     // The program goes on while no window shows (the settings closed, the run beside the window).
-    auto halter = std::make_shared<QEventLoopLocker>();
+    auto halter = std::make_shared<Weiterlaufen>();
     if (!mGroessenwahl)
         mGroessenwahl = std::make_unique<editor::frmRezise>();
     editor::Groessenwahl& wahl = mGroessenwahl->modell();

@@ -115,7 +115,12 @@ protected:
             ++gezeigt;
             zeige(fenster);
         };
-        befehl(werkzeuge);
+        {
+            // The tool hands its reads out: the window never waits for them.
+            const testhilfe::Fensterwartewache fensterwache;
+            befehl(werkzeuge);
+            EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+        }
         EXPECT_EQ(gezeigt, 1);
         pruefeAbseits(wache, 1);
     }

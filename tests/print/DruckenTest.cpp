@@ -26,7 +26,7 @@ protected:
         bild("a.bmp", 40, 30, kRot);
         bild("b.bmp", 30, 40, kGruen);
         zweifarbig("c.bmp", 20, 10, kRot, kBlau);
-        ASSERT_TRUE(mBlatt.Form_Load({pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
+        ASSERT_TRUE(drucktest::Lade(mBlatt, {pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
     }
     Aufzeichner mDrucker;
     druck::Druckblatt mBlatt{mDrucker};
