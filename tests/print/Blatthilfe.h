@@ -37,6 +37,16 @@ inline album::Erfolg Drehe(druck::Druckblatt& blatt)
 {
     return NachDerArbeit<album::Erfolg>([&](auto danach) { blatt.cmdDrehen_Click(danach); });
 }
+inline album::Ergebnis<bool> Drucke(druck::Druckblatt& blatt)
+{
+    return NachDerArbeit<album::Ergebnis<bool>>([&](auto danach) { blatt.cmdDrucken_Click(danach); });
+}
+// The preview once its pictures are read and it has drawn.
+inline void Vorschau(druck::Druckblatt& blatt, album::Fehlerbericht fehler)
+{
+    blatt.cmdVorschau_Click(std::move(fehler));
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+}
 
 // A printer that records what it is asked to do.
 class Aufzeichner : public druck::IDrucker {

@@ -129,11 +129,15 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Print template");
 
     mDrucker.zeichneScheitertBei = 0;
+    // Printing and its preview read their pictures beside the window, which never waits for them.
+    const testhilfe::Fensterwartewache fensterwache;
     knopf(fenster, "Printing")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "The printer reported an error; printing was cancelled.");
     mDrucker.zuege.clear();
     knopf(fenster, "Print preview")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text, "The printer reported an error; printing was cancelled.");
 }

@@ -69,7 +69,7 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
     EXPECT_NEAR(blatt.shpSeitenrahmen.Height, 27.7, 1e-9);
     blatt.UebernimmVorlage({{1, 1, 6, 4.5f}, {10, 1, 4, 6}, {2, 12, 8, 12}});
     blatt.BildGedreht[3] = true;
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Written under its name only when complete: no temporary file is left.
     for (const auto& e : std::filesystem::directory_iterator(mOrdner))
@@ -109,7 +109,7 @@ TEST_F(PdfDruckTest, AWidthOfTwelveCommaFiveIsPrintedTwelveAndAHalfCentimetresWi
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.UebernimmVorlage({{2, 2, 12.5f, 3}});
     EXPECT_EQ(blatt.txtBreiteAbs, "12,5");
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     const auto s = seite();
     if (!s)
         GTEST_SKIP() << "poppler's tools are not installed";
@@ -136,7 +136,7 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_EQ(blatt.PosBreite[1], 6.f);
     EXPECT_EQ(blatt.PosHoehe[1], 8.f);
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     const auto s = seite();
     if (!s)
         GTEST_SKIP() << "poppler's tools are not installed";
@@ -155,7 +155,7 @@ TEST_F(PdfDruckTest, AFileWeMayNotWriteIsRefusedAndKeptAsItWas)
     std::filesystem::permissions(pfad("blatt.pdf"), std::filesystem::perms::owner_read);
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
-    EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
+    EXPECT_FALSE(drucktest::Drucke(blatt).wert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("blatt.pdf")), (std::vector<uint8_t>{'a', 'l', 't'}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei darf nicht überschrieben werden:\r\n" + pfad("blatt.pdf"));
@@ -167,9 +167,9 @@ TEST_F(PdfDruckTest, WithoutAFileNameThePdfNameIsAskedForAndACancelPrintsNothing
     mDrucker.SetzePdf("");
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
-    EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
+    EXPECT_FALSE(drucktest::Drucke(blatt).wert);
     mDialoge->dateien = {pfad("gewaehlt.pdf")};
-    EXPECT_TRUE(blatt.cmdDrucken_Click().wert);
+    EXPECT_TRUE(drucktest::Drucke(blatt).wert);
     EXPECT_TRUE(std::filesystem::exists(pfad("gewaehlt.pdf")));
     EXPECT_EQ(mDialoge->dateiAnfragen.size(), 2u);
 }

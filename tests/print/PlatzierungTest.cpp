@@ -268,7 +268,7 @@ TEST_F(PlatzierungTest, AFileGoneBeforeTheTurnTurnsNothing)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Printing is kept out while a turn lasts.
     B().DrehenLaeuft = true;
-    EXPECT_FALSE(B().cmdDrucken_Click().wert);
+    EXPECT_FALSE(drucktest::Drucke(B()).wert);
     EXPECT_EQ(mDrucker.begonnen, 0);
 }
 

@@ -117,11 +117,13 @@ public:
     // ---- Printing and templates ----------------------------------------------------------------
     // Prints every picture on one page at its placement, full resolution, turned when marked.
     // A picture that cannot be read or a printer failure ends the document unprinted, with the
-    // message why. Refused (false) while a print run or a turn lasts.
-    [[nodiscard]] album::Ergebnis<bool> cmdDrucken_Click();
-    // The system's print preview of the same run; each run's messages go to `fehler` as the run
-    // ends, while the preview is still open.
-    void cmdVorschau_Click(const album::Fehlerbericht& fehler);
+    // message why. Refused (false) while a print run or a turn lasts. The pictures are read in a
+    // job beside the window first (a read the user stopped prints nothing); `danach` gets the
+    // outcome on the window's thread.
+    void cmdDrucken_Click(std::function<void(album::Ergebnis<bool>)> danach);
+    // The system's print preview of the same run, from the pictures read beside the window once;
+    // each run's messages go to `fehler` as the run ends, while the preview is still open.
+    void cmdVorschau_Click(album::Fehlerbericht fehler);
     void cmdDruckerEigenschaften_Click();
     // Saves the placements as a template file the user picks; a cancel is no failure.
     [[nodiscard]] album::Erfolg cmdSave_Click();
@@ -187,6 +189,16 @@ private:
     // Takes the pictures read into the sheet, in the list's order.
     [[nodiscard]] album::Ergebnis<bool> nimmBilder(const std::vector<std::string>& liste,
                                                    const std::vector<GelesenesBild>& gelesen);
+    // A picture of a print run as read beside the window, turned as the sheet shows it.
+    struct Druckbild {
+        std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
+        bool gelesen = false;
+    };
+    // Reads the pictures of a print run in a job beside the window; `danach` gets them, counted
+    // from 1, or nullptr when the user stopped the read.
+    void liesDruckbilder(std::function<void(std::shared_ptr<std::vector<Druckbild>>)> danach);
+    // The print run from the pictures read: the document begun, each picture drawn, ended.
+    [[nodiscard]] album::Ergebnis<bool> druckeAus(const std::vector<Druckbild>& bilder);
     // Gone with the sheet: a job that ends later changes nothing.
     std::shared_ptr<int> mLeben = std::make_shared<int>();
     void speichereVonRahmen(int32_t i);

@@ -221,7 +221,12 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     verbinde(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
     verbinde(cmdSave, [this] { album::Melde(mBlatt.cmdSave_Click()); });
     verbinde(cmdLoad, [this] { album::ZeigeMeldungen(mBlatt.cmdLoad_Click()); });
-    verbinde(cmdDrucken, [this] { album::Melde(mBlatt.cmdDrucken_Click()); });
+    verbinde(cmdDrucken, [this] {
+        mBlatt.cmdDrucken_Click([this](album::Ergebnis<bool> ergebnis) {
+            album::Melde(std::move(ergebnis));
+            Zeige();
+        });
+    });
     verbinde(cmdVorschau, [this] {
         mBlatt.cmdVorschau_Click([](const album::Nachricht& n) { album::ZeigeMeldung(n); });
     });
