@@ -1,6 +1,7 @@
 #include "tools/editor/Bildbearbeitung.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <set>
@@ -477,8 +478,29 @@ void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const
                 neuZeichnen();
         });
     };
-    if (meldung)
-        lauf.meldung = [meldung](const album::Nachricht& n) { platform::PosteAnFenster([meldung, n] { meldung(n); }); };
+    if (meldung) {
+        // One after another in the order they arose: a message shown in a box of its own waits in
+        // that box's loop, where the next one comes in.
+        struct Schlange {
+            std::deque<album::Nachricht> wartend;
+            bool zeigt = false;
+        };
+        auto schlange = std::make_shared<Schlange>();
+        lauf.meldung = [meldung, schlange](const album::Nachricht& n) {
+            platform::PosteAnFenster([meldung, schlange, n] {
+                schlange->wartend.push_back(n);
+                if (schlange->zeigt)
+                    return;
+                schlange->zeigt = true;
+                while (!schlange->wartend.empty()) {
+                    const album::Nachricht naechste = std::move(schlange->wartend.front());
+                    schlange->wartend.pop_front();
+                    meldung(naechste);
+                }
+                schlange->zeigt = false;
+            });
+        };
+    }
     // Every earlier message has already gone to `meldung`.
     if (frage)
         lauf.frage = [f = FrageImFenster(frage)](const album::Nachricht& n) { return f({}, n); };
