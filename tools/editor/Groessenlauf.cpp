@@ -21,6 +21,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -124,6 +125,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                                                           const platform::Ladeumgebung& umgebung,
                                                           album::Fortgang* fortgang)
 {
+    // It waits for the pictures read and written on other threads: never on the window's thread.
+    platform::NieImFensterfaden("editor::AendereGroessen");
     if (fortgang)
         fortgang->gesamt = pfade.size();
     album::Ergebnis<std::vector<std::string>> ergebnis;

@@ -20,6 +20,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -110,6 +111,8 @@ std::string zeitzeile(double ms)
 Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
                                   const Stapeloptionen& o, album::Fortgang* fortgang)
 {
+    // It waits for the pictures read and written on other threads: never on the window's thread.
+    platform::NieImFensterfaden("editor::Stapellauf::Starte");
     Stapelergebnis ergebnis;
     const auto gestoppt = [&] { return abbrechen || (fortgang && fortgang->Angehalten()); };
     if (fortgang)
