@@ -1,5 +1,6 @@
 #include "album/Albumladeumgebung.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,25 +35,27 @@ std::string BildWirdGelesen()
     return Text("Das Bild wird gelesen ...", "Reading the picture ...");
 }
 
-void LiesNebenher(Leseschritt lesen, Danach danach, const std::string& text)
+void LiesNebenher(std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)> lesen,
+                  std::function<void(bool gelesen)> danach, std::string text)
 {
-    struct Lesung {
-        platform::Ladeumgebung umgebung = Ladeumgebung();
-        std::vector<platform::Ladehinweis> hinweise;
-    };
-    auto lesung = std::make_shared<Lesung>();
+    const platform::Ladeumgebung umgebung = Ladeumgebung();
+    // Filled on the worker, read on the window's thread once the job has ended.
+    auto hinweise = std::make_shared<std::vector<platform::Ladehinweis>>();
     Nebenher(
-        text,
-        [lesung, lesen = std::move(lesen)](Fortgang& fortgang) {
-            lesen(platform::MitAbgelegtenHinweisen(lesung->umgebung, lesung->hinweise), fortgang);
+        std::move(text),
+        [umgebung, hinweise, lesen = std::move(lesen)](Fortgang& fortgang) {
+            lesen(platform::MitAbgelegtenHinweisen(umgebung, *hinweise), fortgang);
         },
-        [lesung, danach = std::move(danach)](Ausgang ausgang) {
-            platform::ZeigeLadehinweise(lesung->umgebung, lesung->hinweise);
-            danach(std::move(ausgang));
+        [umgebung, hinweise, danach = std::move(danach)](Ausgang ausgang) {
+            platform::ZeigeLadehinweise(umgebung, *hinweise);
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            danach(ausgang.vollendet);
         });
 }
 
-bool LiesNebenher(const Leseschritt& lesen, const std::string& text)
+bool LiesNebenher(const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
+                  const std::string& text)
 {
     const platform::Ladeumgebung umgebung = Ladeumgebung();
     std::vector<platform::Ladehinweis> hinweise;

@@ -7,7 +7,6 @@
 // the album changes. The log and the notices read the program's state when they are called.
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "album/Nebenlauf.h"
@@ -20,16 +19,24 @@ namespace album {
 // "Das Bild wird gelesen ..." in the language of the options.
 [[nodiscard]] std::string BildWirdGelesen();
 
-// Reads the user's files with `lesen` as a job away from the window's thread (`Nebenher`), the
-// program showing how far it got, saying `text`: the window answers while a picture is decoded.
-// `lesen` gets the environment made here on the calling thread; its notices are kept and shown on
-// the window's thread once `lesen` has ended, then `danach` runs there. Not `vollendet` when the
-// user stopped it: what `lesen` made is the caller's to drop.
-using Leseschritt = std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>;
-void LiesNebenher(Leseschritt lesen, Danach danach, const std::string& text = BildWirdGelesen());
+// Reads the user's files with `lesen` as one job away from the window's thread (`Nebenher`) and
+// returns at once; the program shows how far it got, saying `text`. `lesen` gets the environment
+// made here on the calling thread, and the job's progress and stop; it takes what it needs by value
+// and hands what it made over through shared state. Once it has ended, the notices it kept are
+// shown and `danach` runs on the window's thread: true when the read ran to its end, false when
+// the user stopped it (what `lesen` made is then the caller's to drop). What `lesen` threw is
+// thrown there, before `danach`.
+void LiesNebenher(std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)> lesen,
+                  std::function<void(bool gelesen)> danach, std::string text = BildWirdGelesen());
 
-// THE FORM THAT WAITS (`Nebenlauf.h`), kept only until its last callers go on in a continuation;
-// never use it in new code. False when the user stopped the read.
-[[nodiscard]] bool LiesNebenher(const Leseschritt& lesen, const std::string& text = BildWirdGelesen());
+// THE FORM THAT WAITS, kept only until its last callers go on in a continuation; never use it in
+// new code. Reads the user's files with `lesen` away from the window's thread while the program waits and
+// shows how far it got, saying `text` (`Nebenher`): a tool's window answers while a picture is
+// decoded. `lesen` gets the environment made here on the calling thread, its notices kept and
+// shown on the calling thread once `lesen` has ended. False when the user stopped it: what `lesen`
+// made is the caller's to drop.
+[[nodiscard]] bool LiesNebenher(
+    const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
+    const std::string& text = BildWirdGelesen());
 
 }  // namespace album

@@ -1,5 +1,7 @@
 #include "app/Befehlszeile.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "album/Existenz.h"
@@ -109,14 +111,42 @@ std::string ModusAusWort(std::string_view wort)
     return {};
 }
 
-bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge)
+namespace {
+
+// The words from `i` on, resumed after every tool that runs beside the window.
+struct Auswertung : std::enable_shared_from_this<Auswertung> {
+    Auswertung(std::vector<std::string> w, IStartWerkzeuge& wz, std::function<void(bool)> d)
+        : worte(std::move(w)), werkzeuge(wz), danach(std::move(d))
+    {
+    }
+
+    using Lauf = IStartWerkzeuge::Lauf;
+
+    void weiter();
+    void nach(Lauf lauf)
+    {
+        if (lauf == Lauf::Beenden) {
+            danach(false);
+            return;
+        }
+        if (lauf == Lauf::Fehlt)
+            werkzeugFehlt();
+        ++i;
+        weiter();
+    }
+
+    std::vector<std::string> worte;
+    IStartWerkzeuge& werkzeuge;
+    std::function<void(bool)> danach;
+    size_t i = 0;
+    bool modusWort = false;
+    bool explorerFehlt = false;
+};
+
+void Auswertung::weiter()
 {
     auto& k = kern();
-    k.Startmodus = worte.empty() ? std::string() : ModusAusWort(worte[0]);
-    const bool modusWort = !k.Startmodus.empty();
-    bool explorerFehlt = false;
-
-    for (size_t i = 0; i < worte.size(); ++i) {
+    for (; i < worte.size(); ++i) {
         const std::string& wort = worte[i];
         const bool letztes = i + 1 == worte.size();
         // The explorer opens at a folder as well as at a picture.
@@ -124,19 +154,20 @@ bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge
         if (!IstBildwort(wort) && !ordner) {
             if (k.Startmodus.empty() || (i == 0 && modusWort && worte.size() > 1))
                 continue;
-            if (!normalStarten())
-                return false;
+            if (!normalStarten()) {
+                danach(false);
+                return;
+            }
             continue;
         }
         if (ordner || album::Existiert(wort, true))
             k.ProgrammOptionen.Startdatei = wort;
 
-        using Lauf = IStartWerkzeuge::Lauf;
-        Lauf lauf;
+        const auto fortsetzung = [selbst = shared_from_this()](Lauf lauf) { selbst->nach(lauf); };
         if (k.Startmodus.empty() || k.Startmodus == "brisoraexplorer") {
             if (explorerFehlt)
                 continue;
-            lauf = werkzeuge.Explorer(wort);
+            const Lauf lauf = werkzeuge.Explorer(wort);
             if (lauf == Lauf::Fehlt) {
                 explorerFehlt = true;
                 if (!k.Startmodus.empty())
@@ -144,27 +175,44 @@ bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge
                 continue;
             }
             k.ExplorerGestartet = true;
-        } else if (k.Startmodus == "RedEye") {
-            lauf = werkzeuge.RoteAugen(wort, letztes);
-        } else if (k.Startmodus == "Bildbearbeitung") {
-            lauf = werkzeuge.Bildbearbeitung(wort, letztes);
-        } else {
-            // The picture words from here to the next other word, in one run: the mode cannot
-            // change between them.
-            std::vector<std::string> bilder{wort};
-            for (; i + 1 < worte.size() && IstBildwort(worte[i + 1]); ++i) {
-                bilder.push_back(worte[i + 1]);
-                if (album::Existiert(worte[i + 1], true))
-                    k.ProgrammOptionen.Startdatei = worte[i + 1];
+            if (lauf == Lauf::Beenden) {
+                danach(false);
+                return;
             }
-            lauf = werkzeuge.Groessenaenderung(bilder, i + 1 == worte.size());
+            continue;
         }
-        if (lauf == Lauf::Beenden)
-            return false;
-        if (lauf == Lauf::Fehlt)
-            werkzeugFehlt();
+        if (k.Startmodus == "RedEye") {
+            werkzeuge.RoteAugen(wort, letztes, fortsetzung);
+            return;
+        }
+        if (k.Startmodus == "Bildbearbeitung") {
+            werkzeuge.Bildbearbeitung(wort, letztes, fortsetzung);
+            return;
+        }
+        // The picture words from here to the next other word, in one run: the mode cannot
+        // change between them.
+        std::vector<std::string> bilder{wort};
+        for (; i + 1 < worte.size() && IstBildwort(worte[i + 1]); ++i) {
+            bilder.push_back(worte[i + 1]);
+            if (album::Existiert(worte[i + 1], true))
+                k.ProgrammOptionen.Startdatei = worte[i + 1];
+        }
+        werkzeuge.Groessenaenderung(bilder, i + 1 == worte.size(), fortsetzung);
+        return;
     }
-    return true;
+    danach(true);
+}
+
+}  // namespace
+
+void WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge,
+                          std::function<void(bool weiter)> danach)
+{
+    auto& k = kern();
+    k.Startmodus = worte.empty() ? std::string() : ModusAusWort(worte[0]);
+    auto auswertung = std::make_shared<Auswertung>(worte, werkzeuge, std::move(danach));
+    auswertung->modusWort = !k.Startmodus.empty();
+    auswertung->weiter();
 }
 
 }  // namespace start

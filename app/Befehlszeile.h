@@ -3,6 +3,7 @@
 // ("/r" red-eye, "/g" batch resize, "/b" photo-design editor, "/brisoraexplorer" picture
 // explorer), the picture words, and what each mode does with them.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,15 +13,18 @@ namespace start {
 // The tools a start mode hands its words to. Each run says whether it was done, whether the
 // program is to end now, or that the tool is not part of this program yet. The batch resize gets
 // the picture words that follow one another together, so that it can work on them at once;
-// `letztesWort` says whether the last of them is the command line's last word.
+// `letztesWort` says whether the last of them is the command line's last word. The picture tools
+// read and write beside the window: they return at once and say how their run ended through
+// `weiter`, once, on the window's thread.
 class IStartWerkzeuge {
 public:
     enum class Lauf { Erledigt, Beenden, Fehlt };
+    using Weiter = std::function<void(Lauf)>;
     virtual ~IStartWerkzeuge() = default;
     virtual Lauf Explorer(const std::string& wort) = 0;
-    virtual Lauf RoteAugen(const std::string& wort, bool letztesWort) = 0;
-    virtual Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) = 0;
-    virtual Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort) = 0;
+    virtual void RoteAugen(const std::string& wort, bool letztesWort, Weiter weiter) = 0;
+    virtual void Bildbearbeitung(const std::string& wort, bool letztesWort, Weiter weiter) = 0;
+    virtual void Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort, Weiter weiter) = 0;
 };
 
 struct Befehlszeile {
@@ -44,9 +48,11 @@ void SchreibeBefehlszeile(const std::string& programmpfad, const std::string& ro
 [[nodiscard]] std::string ModusAusWort(std::string_view wort);
 
 // Evaluates the words: sets `Startmodus`, `Startdatei` (the last picture word that names a file,
-// or in the explorer mode also a folder) and `ExplorerGestartet`, runs the tools, and asks whether
-// to start normally when a mode has no picture (the explorer mode: no picture and no folder).
-// Returns false when the program is to end.
-[[nodiscard]] bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge);
+// or in the explorer mode also a folder) and `ExplorerGestartet`, runs the tools one after the
+// other, and asks whether to start normally when a mode has no picture (the explorer mode: no
+// picture and no folder). Returns before a tool's run has ended; `danach` gets, on the window's
+// thread once the last word is done, false when the program is to end.
+void WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge,
+                          std::function<void(bool weiter)> danach);
 
 }  // namespace start

@@ -14,10 +14,17 @@ void Startablauf::Tick()
     if (mFertig || mImSchritt)
         return;
     mImSchritt = true;
+    // The step of the command line ends in its continuation.
+    bool weiterImSchritt = false;
     struct Ende {
         bool& imSchritt;
-        ~Ende() { imSchritt = false; }
-    } ende{mImSchritt};
+        const bool& weiter;
+        ~Ende()
+        {
+            if (!weiter)
+                imSchritt = false;
+        }
+    } ende{mImSchritt, weiterImSchritt};
     mZaehler += 1;
     if (mZaehler == 1) {
         ladeOptionen();
@@ -27,8 +34,11 @@ void Startablauf::Tick()
     }
     else if (mZaehler == 2)
         tragStartEintraegeEin();
-    else if (mZaehler == 3)
+    else if (mZaehler == 3) {
+        // The tools run beside the window: the step ends when they are done.
+        weiterImSchritt = true;
         werteBefehlszeileAus();
+    }
     else if (mZaehler == 4)
         zeigeHauptfenster();
     else if (mZaehler > 200) {
@@ -63,14 +73,17 @@ void Startablauf::werteBefehlszeileAus()
     mDienste.status(album::Text("Verknüpfen der Dateien ...", "Linking the files ..."));
     const Befehlszeile zeile = TeileBefehlszeile(mDienste.argumente);
     SchreibeBefehlszeile(kern().Programmpfad, zeile.roh);
-    if (!WerteBefehlszeileAus(zeile.worte, *mDienste.werkzeuge)) {
-        schliessen();
-        mDienste.beenden();
-        return;
-    }
-    // Releasing memory by filling it does nothing useful on this system; the step only reports.
-    if (kern().ProgrammOptionen.SpeicherFreigeben != 0)
-        mDienste.status(album::Text("Speicher freigeben...", "Releasing memory..."));
+    WerteBefehlszeileAus(zeile.worte, *mDienste.werkzeuge, [this](bool weiter) {
+        mImSchritt = false;
+        if (!weiter) {
+            schliessen();
+            mDienste.beenden();
+            return;
+        }
+        // Releasing memory by filling it does nothing useful on this system; the step only reports.
+        if (kern().ProgrammOptionen.SpeicherFreigeben != 0)
+            mDienste.status(album::Text("Speicher freigeben...", "Releasing memory..."));
+    });
 }
 
 void Startablauf::zeigeHauptfenster()

@@ -32,11 +32,12 @@ public:
     explicit Startablauf(StartDienste dienste) : mDienste(std::move(dienste)) {}
 
     // One tick of the timer; nothing once the window was unloaded or the program ended. A tick
-    // that comes while a step still waits in a modal window is ignored and not counted.
+    // that comes while a step still runs (a modal window it showed, a tool's work beside the
+    // window) is ignored and not counted.
     void Tick();
     [[nodiscard]] float Zaehler() const { return mZaehler; }
     [[nodiscard]] bool Fertig() const { return mFertig; }
-    // Whether a step runs, waiting in a modal window it showed included.
+    // Whether a step runs, a modal window it showed or a tool's work beside the window included.
     [[nodiscard]] bool ImSchritt() const { return mImSchritt; }
 
 private:

@@ -1,5 +1,6 @@
 #include "app/fenster/Bildwerkzeuge.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/fenster/PfadSuchen.h"
@@ -8,13 +9,16 @@
 
 namespace hauptfenster {
 
-bool ZeigeRoteAugen(const std::string& bild, const ZeigeModal& zeige, QWidget* eltern)
+void ZeigeRoteAugen(const std::string& bild, ZeigeModal zeige, std::function<void(bool weiter)> danach, QWidget* eltern)
 {
-    editor::frmRedEYe fenster(eltern);
-    if (!fenster.Lade(bild))
-        return false;
-    zeige(fenster);
-    return true;
+    // Lives until the read has ended and the window closed.
+    auto fenster = std::make_shared<editor::frmRedEYe>(eltern);
+    using Ausgang = editor::frmRedEYe::Ladeausgang;
+    fenster->Lade(bild, [fenster, zeige = std::move(zeige), danach = std::move(danach)](Ausgang ausgang) {
+        if (ausgang == Ausgang::Gelesen)
+            zeige(*fenster);
+        danach(ausgang != Ausgang::Angehalten);
+    });
 }
 
 void ZeigeBildbearbeitung(std::vector<std::string> bilder, const ZeigeModal& zeige, QWidget* eltern)

@@ -15,9 +15,12 @@ namespace hauptfenster {
 // Shows a tool window modally and returns when it has closed (tests close it from there).
 using ZeigeModal = std::function<void(QDialog&)>;
 
-// A fresh red-eye window (empty eye slots, lasso off) with the picture. False when the picture
-// could not be read: the window reported it and was not shown.
-bool ZeigeRoteAugen(const std::string& bild, const ZeigeModal& zeige, QWidget* eltern = nullptr);
+// A fresh red-eye window (empty eye slots, lasso off) with the picture, read beside the window:
+// returns at once and shows the window once the picture is in. `danach` runs on the window's
+// thread after the window has closed, or without it when the picture could not be read (the window
+// reported it) or the user stopped the read; false after a stop.
+void ZeigeRoteAugen(const std::string& bild, ZeigeModal zeige, std::function<void(bool weiter)> danach,
+                    QWidget* eltern = nullptr);
 
 // The photo design assistant over the pictures; its "..." chooses the target folder through the
 // folder chooser.

@@ -37,7 +37,7 @@ void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)
 
 void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
 {
-    (void)ZeigeRoteAugen(pfad, [this](QDialog& fenster) { zeige(fenster); }, QApplication::activeWindow());
+    ZeigeRoteAugen(pfad, [this](QDialog& fenster) { zeige(fenster); }, [](bool) {}, QApplication::activeWindow());
 }
 
 void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)

@@ -2,11 +2,11 @@
 // The tools the start modes hand their picture words to: the picture explorer (modeless, the
 // program's window); the red-eye window of "/r", shown once for every picture word (a picture that
 // cannot be read is reported and passed over); the batch resize of "/g", which asks for its
-// settings once before the first picture and then writes every picture at its new size (none after
-// "Abbrechen" or the close box); and the photo design assistant of "/b", which collects every
+// settings once before the first picture and then writes every picture at its new size beside the
+// window (none after "Abbrechen" or the close box, none after a stop of the run); and the photo design assistant of "/b", which collects every
 // picture word and, after the last one, shows the assistant once with all of them, its "..."
 // choosing the target folder through the folder chooser. The program ends after the last word of
-// a tool mode.
+// a tool mode, once its tool is done; a read or run the user stopped starts nothing more.
 
 #include <functional>
 #include <memory>
@@ -31,9 +31,9 @@ public:
     ~StartWerkzeuge() override;
 
     Lauf Explorer(const std::string& wort) override;
-    Lauf RoteAugen(const std::string& wort, bool letztesWort) override;
-    Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) override;
-    Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort) override;
+    void RoteAugen(const std::string& wort, bool letztesWort, Weiter weiter) override;
+    void Bildbearbeitung(const std::string& wort, bool letztesWort, Weiter weiter) override;
+    void Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort, Weiter weiter) override;
 
 private:
     std::function<void()> mVerstecken;

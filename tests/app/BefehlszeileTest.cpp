@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
@@ -19,17 +20,20 @@ public:
     std::vector<std::string> laeufe;
 
     Lauf Explorer(const std::string& wort) override { return lauf("explorer " + wort, false); }
-    Lauf RoteAugen(const std::string& wort, bool letztes) override { return lauf("redeye " + wort, letztes); }
-    Lauf Bildbearbeitung(const std::string& wort, bool letztes) override
+    void RoteAugen(const std::string& wort, bool letztes, Weiter weiter) override
     {
-        return lauf("editor " + wort + (letztes ? " show" : ""), letztes);
+        weiter(lauf("redeye " + wort, letztes));
     }
-    Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztes) override
+    void Bildbearbeitung(const std::string& wort, bool letztes, Weiter weiter) override
+    {
+        weiter(lauf("editor " + wort + (letztes ? " show" : ""), letztes));
+    }
+    void Groessenaenderung(const std::vector<std::string>& worte, bool letztes, Weiter weiter) override
     {
         std::string was = "resize";
         for (const auto& wort : worte)
             was += " " + wort;
-        return lauf(was + (letztes ? " last" : ""), false);
+        weiter(lauf(was + (letztes ? " last" : ""), false));
     }
 
 private:
@@ -44,6 +48,15 @@ private:
 
 class BefehlszeileTest : public testhilfe::AlbumTest {
 protected:
+    // The words evaluated; these tools end their runs at once, so the answer is there on return.
+    bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& wz)
+    {
+        std::optional<bool> weiter;
+        start::WerteBefehlszeileAus(worte, wz, [&](bool w) { weiter = w; });
+        EXPECT_TRUE(weiter.has_value());
+        return weiter.value_or(true);
+    }
+
     void SetUp() override
     {
         AlbumTest::SetUp();

@@ -10,6 +10,8 @@
 
 #include "album/Kern.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
+#include "support/Fensterwartewache.h"
+#include "support/WarteBis.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -59,19 +61,27 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
         ASSERT_NE(blatt, nullptr);
         geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
     };
-    mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
+    {
+        // The sheet's pictures are read beside the window, which shows the sheet once they are in.
+        const testhilfe::Fensterwartewache fensterwache;
+        mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
+        EXPECT_EQ(mGezeigt, 0U);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    }
     ASSERT_EQ(mGezeigt, 1U);
     EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // An unreadable entry is named in one message as the sheet opens; none readable: no sheet.
     mWerkzeuge.Drucken({pfad("a.bmp"), pfad("fehlt.bmp")});
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(mGezeigt, 2U);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Diese Bilder können nicht gelesen werden und werden nicht gedruckt:\r\n" + pfad("fehlt.bmp"));
     kern().ProgrammOptionen.Sprache = "englisch";
     mWerkzeuge.Drucken({pfad("fehlt.bmp")});
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(mGezeigt, 2U);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2U);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "None of the pictures can be read:\r\n" + pfad("fehlt.bmp"));
@@ -103,7 +113,10 @@ TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
 
     // The conversion names each picture it cannot take.
     testhilfe::SchreibeBytes(pfad("c.png"), {1, 2, 3});
-    pruefe = [&](QDialog& fenster) { dynamic_cast<druck::frmAVImaker&>(fenster).Timer1_Timer(); };
+    pruefe = [&](QDialog& fenster) {
+        dynamic_cast<druck::frmAVImaker&>(fenster).Timer1_Timer();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    };
     mWerkzeuge.MakeAVI({pfad("c.png")});
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Datei wird nicht unterstützt." + pfad("c.png"));
@@ -158,6 +171,7 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
         teilen->txtZeilen->setText("2");
         teilen->txtSpalten->setText("1");
         teilen->cmdSpeichern_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         EXPECT_EQ(teilen->result(), QDialog::Accepted);
     };
     mWerkzeuge.Teilen({pfad("a.bmp")});
@@ -186,6 +200,7 @@ TEST_F(ExplorerWerkzeugeTest, TeilenErsetztVerweiseUndLaesstIhrZielInRuhe)
         teilen.txtZeilen->setText("2");
         teilen.txtSpalten->setText("1");
         teilen.cmdSpeichern_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     };
     mWerkzeuge.Teilen({pfad("a.bmp")});
     for (const char* kachel : {"aNr01.bmp", "aNr02.bmp"}) {

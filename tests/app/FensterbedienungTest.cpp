@@ -577,7 +577,7 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     });
     // The batch resize of the start mode "/g" asks for its settings first.
     hauptfenster::StartWerkzeuge start([] {}, [](QDialog& fenster) { fenster.exec(); });
-    oeffne("frmRezise", [&] { (void)start.Groessenaenderung({ordner + "a.png"}, true); });
+    oeffne("frmRezise", [&] { start.Groessenaenderung({ordner + "a.png"}, true, [](auto) {}); });
     // The question on unsaved pages.
     oeffne("FrmUngespFiles", [&] { (void)Programmdialoge().Ungespeichert("Eins"); });
 

@@ -537,9 +537,9 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     std::vector<std::string> ereignisse;
     struct Keine : start::IStartWerkzeuge {
         Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
-        Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
-        Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
-        Lauf Groessenaenderung(const std::vector<std::string>&, bool) override { return Lauf::Fehlt; }
+        void RoteAugen(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
+        void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
+        void Groessenaenderung(const std::vector<std::string>&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
     } werkzeuge;
     d.werkzeuge = &werkzeuge;
     d.programm = "/usr/bin/brisora";

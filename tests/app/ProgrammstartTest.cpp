@@ -1260,7 +1260,7 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
             blatt.reject();
         });
         drucken(pfad("a.bmp"), nullptr);
-        EXPECT_TRUE(*gezeigt);
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return *gezeigt; }));
     }
     EXPECT_EQ(geladen, std::vector<std::string>{pfad("a.bmp")});
     EXPECT_FALSE(bilddialog::frmFrageBild::Drucken());

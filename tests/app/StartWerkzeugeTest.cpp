@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/AufArbeiter.h"
+#include "support/Fensterwartewache.h"
+#include "support/Jobhalt.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
@@ -35,6 +40,27 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
+    }
+
+    // The words evaluated as the start does; whether the program goes on, once every tool is done.
+    // The tools hand their work out: the window's thread never waits for it.
+    bool werteAus(const std::vector<std::string>& worte)
+    {
+        const testhilfe::Fensterwartewache wache;
+        auto weiter = std::make_shared<std::optional<bool>>();
+        start::WerteBefehlszeileAus(worte, werkzeuge, [weiter](bool w) { *weiter = w; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return weiter->has_value(); }));
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+        return weiter->value_or(true);
+    }
+    // A start-mode tool run to its end; how it ended.
+    template <class Starte>
+    start::IStartWerkzeuge::Lauf lauf(Starte starte)
+    {
+        auto ende = std::make_shared<std::optional<start::IStartWerkzeuge::Lauf>>();
+        starte([ende](start::IStartWerkzeuge::Lauf l) { *ende = l; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return ende->has_value(); }));
+        return ende->value_or(start::IStartWerkzeuge::Lauf::Fehlt);
     }
 
     std::vector<std::string> ablauf;  // what happened, in order
@@ -66,7 +92,7 @@ protected:
 TEST_F(StartWerkzeugeTest, BildbearbeitungZeigtAlleBilderNachDemLetztenWortUndEndet)
 {
     const std::vector<std::string> worte = {"/b", pfad("Eins.jpg"), pfad("zwei Teile.PNG")};
-    EXPECT_FALSE(start::WerteBefehlszeileAus(worte, werkzeuge));
+    EXPECT_FALSE(werteAus(worte));
     EXPECT_EQ(album::kern().Startmodus, "Bildbearbeitung");
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt"}));
@@ -76,12 +102,15 @@ TEST_F(StartWerkzeugeTest, BildbearbeitungZeigtAlleBilderNachDemLetztenWortUndEn
 TEST_F(StartWerkzeugeTest, BildbearbeitungWartetBisZumLetztenWort)
 {
     using Lauf = start::IStartWerkzeuge::Lauf;
-    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("a.jpg"), false), Lauf::Erledigt);
+    const auto bearbeite = [&](const std::string& bild, bool letztes) {
+        return lauf([&](start::IStartWerkzeuge::Weiter w) { werkzeuge.Bildbearbeitung(bild, letztes, std::move(w)); });
+    };
+    EXPECT_EQ(bearbeite(pfad("a.jpg"), false), Lauf::Erledigt);
     EXPECT_EQ(gezeigt, 0);
-    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("b.jpg"), true), Lauf::Beenden);
+    EXPECT_EQ(bearbeite(pfad("b.jpg"), true), Lauf::Beenden);
     EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("a.jpg"), pfad("b.jpg")}));
     // A second run starts from an empty list.
-    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("c.jpg"), true), Lauf::Beenden);
+    EXPECT_EQ(bearbeite(pfad("c.jpg"), true), Lauf::Beenden);
     EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("c.jpg")}));
 }
 
@@ -92,7 +121,7 @@ TEST_F(StartWerkzeugeTest, RoteAugenZeigtJedesLesbareBildUndEndetNachDemLetzten)
     ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
     ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("c d.png"), 90));
     const std::vector<std::string> worte = {"/r", pfad("a.bmp"), pfad("fehlt.jpg"), pfad("c d.png")};
-    EXPECT_FALSE(start::WerteBefehlszeileAus(worte, werkzeuge));
+    EXPECT_FALSE(werteAus(worte));
     EXPECT_EQ(album::kern().Startmodus, "RedEye");
     EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("a.bmp"), pfad("c d.png")}));
     EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt", "versteckt", "gezeigt"}));
@@ -113,7 +142,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungFragtEinmalUndSchreibtJedesBild)
         f.cmdAusfuehren_Click();
     };
     mMeldungen->antworten = {"ja"};  // overwrite the originals: asked once for the run
-    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("b.png")}, werkzeuge));
+    EXPECT_FALSE(werteAus({"/g", pfad("a.bmp"), pfad("b.png")}));
     EXPECT_EQ(album::kern().Startmodus, "Rezise");
     EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt"}));
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -141,7 +170,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungUeberschreibtOriginaleNurNachNachfra
         f.cmdAusfuehren_Click();
     };
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp")}, werkzeuge));
+    EXPECT_FALSE(werteAus({"/g", pfad("a.bmp")}));
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
     imaging::cDIBSection neu;
@@ -157,7 +186,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungOhneAntwortAendertKeinBild)
     ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
     const auto vorher = testhilfe::LiesBytes(pfad("a.bmp"));
     groessenwahl = [](editor::frmRezise& f) { f.close(); };  // the close box
-    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("a.bmp")}, werkzeuge));
+    EXPECT_FALSE(werteAus({"/g", pfad("a.bmp"), pfad("a.bmp")}));
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
 }
@@ -182,7 +211,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungMeldetAbgeschnittenesUndStelltFotosA
         f.modell().chkOriginaleUeberschreiben = false;
         f.cmdAusfuehren_Click();
     };
-    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("halb.bmp"), pfad("hoch.jpg")}, werkzeuge));
+    EXPECT_FALSE(werteAus({"/g", pfad("halb.bmp"), pfad("hoch.jpg")}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("halb.bmp"));
     EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x10.bmp")));
@@ -205,7 +234,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungBehaeltDieKameradaten)
         f.modell().chkOriginaleUeberschreiben = false;
         f.cmdAusfuehren_Click();
     };
-    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("kamera.jpg")}, werkzeuge));
+    EXPECT_FALSE(werteAus({"/g", pfad("kamera.jpg")}));
     const auto a = testhilfe::LiesFotoangaben(pfad("kamera_10x20.jpg"));
     EXPECT_EQ(a.marke, "Brennweite Optik");
     EXPECT_EQ(a.aufnahme, "2019:07:14 18:03:22");
@@ -217,6 +246,45 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungBehaeltDieKameradaten)
     EXPECT_TRUE(a.icc);
     EXPECT_EQ(a.iptcTitel, "Abendlicht am See");
     EXPECT_EQ(a.xmpUrheber, "Ida Sommer");
+}
+
+}  // namespace
+
+namespace {
+
+// "Abbrechen" while "/r" reads its first picture: no window shows, no later picture is read, and
+// the program ends; the read ran beside the window, which went on meanwhile.
+TEST_F(StartWerkzeugeTest, RoteAugenEndetNachAngehaltenemLesen)
+{
+    imaging::cDIBSection dib;
+    dib.Create(8, 6);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("b.bmp"), 90));
+    const testhilfe::Jobhalt halt;
+    EXPECT_FALSE(werteAus({"/r", pfad("a.bmp"), pfad("b.bmp")}));
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(halt.Gestartet().size(), 1u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A batch resize the user stops writes nothing more and ends the program.
+TEST_F(StartWerkzeugeTest, GroessenaenderungEndetNachAngehaltenemLauf)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 30);
+    for (const char* name : {"a.bmp", "b.png"})
+        ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad(name), 90));
+    groessenwahl = [](editor::frmRezise& f) {
+        f.modell().txtBreitePozent = f.modell().txtHoeheProzent = "50";
+        f.modell().chkOriginaleUeberschreiben = false;
+        f.cmdAusfuehren_Click();
+    };
+    const testhilfe::Jobhalt halt;
+    EXPECT_FALSE(werteAus({"/g", pfad("a.bmp"), pfad("b.png")}));
+    EXPECT_EQ(halt.Gestartet().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(pfad("a_20x15.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(pfad("b_20x15.png")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

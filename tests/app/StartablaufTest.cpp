@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "album/Codec.h"
 #include "album/Kern.h"
@@ -16,9 +17,9 @@ namespace startablauftest {
 class KeineWerkzeuge : public IStartWerkzeuge {
 public:
     Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
-    Lauf RoteAugen(const std::string&, bool) override { return Lauf::Erledigt; }
-    Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
-    Lauf Groessenaenderung(const std::vector<std::string>&, bool) override { return Lauf::Erledigt; }
+    void RoteAugen(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
+    void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
+    void Groessenaenderung(const std::vector<std::string>&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
 };
 
 class StartablaufTest : public testhilfe::AlbumTest {
@@ -97,6 +98,33 @@ TEST_F(StartablaufTest, WerkzeugModusZeigtKeinHauptfenster)
     mMeldungen->antworten = {"nein"};
     const auto ende = ticks(4);
     EXPECT_EQ(std::vector<std::string>(ende.end() - 2, ende.end()), (std::vector<std::string>{"<geschlossen>", "<Ende>"}));
+}
+
+// A tool that works beside the window holds the step of the command line until it is done: the
+// ticks meanwhile do not count, no main window shows, and the program ends in the tool's
+// continuation.
+TEST_F(StartablaufTest, WerkzeugNebenDemFensterHaeltDenSchritt)
+{
+    struct Spaeter : KeineWerkzeuge {
+        Weiter weiter;
+        void RoteAugen(const std::string&, bool, Weiter w) override { weiter = std::move(w); }
+    } spaeter;
+    std::ofstream{pfad("a.jpg")};
+    dienste.werkzeuge = &spaeter;
+    dienste.argumente = {"/r", pfad("a.jpg")};
+    Startablauf a(dienste);
+    for (int i = 0; i < 300; ++i)
+        a.Tick();
+    EXPECT_EQ(a.Zaehler(), 3);
+    EXPECT_TRUE(a.ImSchritt());
+    ASSERT_TRUE(spaeter.weiter);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "<Ende>"), 0);
+    spaeter.weiter(IStartWerkzeuge::Lauf::Beenden);
+    EXPECT_EQ(std::vector<std::string>(protokoll.end() - 2, protokoll.end()), (std::vector<std::string>{"<geschlossen>", "<Ende>"}));
+    EXPECT_FALSE(a.ImSchritt());
+    a.Tick();
+    EXPECT_EQ(a.Zaehler(), 3);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "<Hauptfenster>"), 0);
 }
 
 TEST_F(StartablaufTest, TicksWaehrendEinesModalenSchrittsZaehlenNicht)

@@ -33,10 +33,12 @@
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Programmstart.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fensterwartewache.h"
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -118,7 +120,12 @@ protected:
             ++gezeigt;
             zeige(fenster);
         };
-        befehl(werkzeuge);
+        {
+            // The tool hands its reads out: the window never waits for them.
+            const testhilfe::Fensterwartewache fensterwache;
+            befehl(werkzeuge);
+            EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+        }
         EXPECT_EQ(gezeigt, 1);
         pruefeAbseits(wache, 1);
     }
@@ -167,6 +174,8 @@ TEST_F(WerkzeugbilderTest, BildbearbeitungLiestEinpassenUndEinsZuEinsAbseits)
 {
     ASSERT_TRUE(testhilfe::SchreibeRiesenPng(mBild));
     hauptfenster::Programmstart programm({"/b", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int schritt = 0;
     bool eingepasst = false;
@@ -206,6 +215,8 @@ TEST_F(WerkzeugbilderTest, BildbearbeitungLiestEinpassenUndEinsZuEinsAbseits)
 TEST_F(WerkzeugbilderTest, RoteAugenLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/r", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int breite = 0;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
@@ -271,6 +282,8 @@ TEST_F(WerkzeugbilderTest, RoteAugenAbbrechenHaeltDieLesungImDecoder)
 TEST_F(WerkzeugbilderTest, GroessenaenderungLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/g", mBild}, "/usr/bin/brisora");
+    // Each read is handed out; the window never waits for it.
+    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     bool gestartet = false;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
@@ -325,7 +338,11 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
                          auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
                          teilen.txtZeilen->setText("1");
                          teilen.txtSpalten->setText("2");
+                         // Handed out: the window goes on and closes when the tiles are written.
+                         const testhilfe::Fensterwartewache fensterwache;
                          teilen.cmdSpeichern_Click();
+                         EXPECT_NE(teilen.result(), QDialog::Accepted);
+                         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
                          EXPECT_EQ(teilen.result(), QDialog::Accepted);
                      });
     EXPECT_EQ(QImageReader(QString::fromStdString(mBilder + "bildNr01.png")).size(), QSize(640, 240));
@@ -357,6 +374,7 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         ASSERT_NE(vorschau, nullptr);
         std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
         {
+            const testhilfe::Fensterwartewache fensterwache;
             testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
             // The window's own timer converts the pictures once it is shown; the preview waits
             // for the picture workers, held meanwhile.
@@ -371,9 +389,12 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         testhilfe::Nebenherwache geschrieben(druck::AviMacher::Arbeitsordner());
         mDialoge->dateien = {mBilder + "film.avi"};
         mDialoge->auswahlen = {0};
+        // Handed out: the window goes on while the video is written.
+        const testhilfe::Fensterwartewache fensterwache;
         for (QPushButton* knopf : avi.findChildren<QPushButton*>())
             if (knopf->text() == "Erzeuge AVI...")
                 knopf->click();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         schreiben = geschrieben.Jetzt();
     };
     werkzeuge.MakeAVI({mBilder + "a.bmp"});

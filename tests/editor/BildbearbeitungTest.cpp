@@ -3,6 +3,8 @@
 // options and a batch run to its end.
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,9 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"
+#include "support/Jobhalt.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildbearbeitung.h"
 
@@ -37,6 +41,14 @@ protected:
     {
         EXPECT_TRUE(imaging::SpeichereDIB(*Bild(b, h, bildbearbeitungMuster), pfad(name), 90));
         return pfad(name);
+    }
+    // The list test run beside the window to its end; what it gave back for the window to show.
+    album::Nachrichten listentest()
+    {
+        auto meldungen = std::make_shared<std::optional<album::Nachrichten>>();
+        f.cmdListeTest_Click([meldungen](album::Nachrichten n) { *meldungen = std::move(n); });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return meldungen->has_value(); }));
+        return meldungen->value_or(album::Nachrichten{});
     }
     editor::Bildbearbeitung f;
 };
@@ -156,6 +168,7 @@ TEST_F(BildbearbeitungTest, VorschauEinpassenUndSchieben)
 {
     f.listeAlleBilder = {bild("gross.png", 400, 300)};
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_NE(f.ansicht.Picture1.hdc(), nullptr);
     EXPECT_EQ(f.ansicht.Picture1.Width(), 181);
     f.Picture1_MouseDown(10, 10);
@@ -163,6 +176,8 @@ TEST_F(BildbearbeitungTest, VorschauEinpassenUndSchieben)
     EXPECT_EQ(f.offsetX, 0);
 
     f.cmdOriginal1zu1_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(f.ein1zu1);
     EXPECT_EQ(Pixel(f.ansicht.Picture1, 5, 6), bildbearbeitungMuster(5, 6));
     f.Picture1_MouseDown(10, 10);
     f.Picture1_MouseMove(20.4f, 10);
@@ -181,6 +196,7 @@ TEST_F(BildbearbeitungTest, VorschauEinpassenUndSchieben)
     editor::Bildbearbeitung k;
     k.listeAlleBilder = {bild("klein.png", 100, 80)};
     k.cmdOriginal1zu1_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     k.Picture1_MouseDown(0, 0);
     k.Picture1_MouseMove(50, 50);
     EXPECT_EQ(k.offsetX, 0);
@@ -192,21 +208,22 @@ TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)
     f.Form_Load();
     f.listeAlleBilder = {bild("a.png", 181, 153)};
     f.cmdOriginalEinpassen_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.List1.FuegeEin("Negativ(1,0, 0)");
     f.List1.FuegeEin("Gibtsnicht");
     f.List1.FuegeEin("Gibtsnicht");
     // Once per line in each run, given back for the window to show.
     const album::Nachrichten unbekannt{
         {"Unbekannte Bildanpassung übergangen: Gibtsnicht", album::Stil::Ausrufezeichen, "Hinweis"}};
-    EXPECT_EQ(f.cmdListeTest_Click(), unbekannt);
+    EXPECT_EQ(listentest(), unbekannt);
     EXPECT_TRUE(f.ansicht.chkTestAnzeigen);
     const Farbe q = Pixel(f.ansicht.Picture1, 7, 9);
     EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), (Farbe{uint8_t(255 - q[0]), uint8_t(255 - q[1]), uint8_t(255 - q[2])}));
-    EXPECT_EQ(f.cmdListeTest_Click(), unbekannt);
+    EXPECT_EQ(listentest(), unbekannt);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Taken over, the next test inverts back.
     f.cmduebernehmen_Click();
-    (void)f.cmdListeTest_Click();
+    (void)listentest();
     EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), q);
 }
 
@@ -246,6 +263,8 @@ TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
     std::vector<std::string> status;
     f.neuZeichnen = [&] { status.push_back(f.lblStatus); };
     f.cmdFertig_Click({}, {});
+    EXPECT_TRUE(f.laeuft);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(f.entladen);
     EXPECT_EQ(f.antwort, 1);
     EXPECT_EQ(f.vorneSeite, 5);
@@ -254,16 +273,18 @@ TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
     EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
     EXPECT_NE(std::find(status.begin(), status.end(), "Größe: " + pfad("b.png")), status.end());
 
-    // Cancelling from the status line stops before the next file.
+    // A run the user stops writes no file and closes the window.
     editor::Bildbearbeitung g;
     g.Form_Load();
     g.listeAlleBilder = f.listeAlleBilder;
     g.txtSpeichernNameAnhaengen = "Zwei";
-    g.neuZeichnen = [&] {
-        if (g.lblStatus == pfad("a.png"))
-            g.cmdAbbrechen_Click();
-    };
-    g.cmdFertig_Click({}, {});
+    {
+        const testhilfe::Jobhalt halt;
+        g.cmdFertig_Click({}, {});
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    }
+    EXPECT_TRUE(g.entladen);
+    EXPECT_FALSE(g.laeuft);
     EXPECT_EQ(g.antwort, 2);
     EXPECT_FALSE(std::filesystem::exists(pfad("aZwei.jpg")));
     EXPECT_FALSE(std::filesystem::exists(pfad("bZwei.jpg")));
@@ -285,6 +306,7 @@ TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
             gemeldetVorB = gemeldet.size();
     };
     f.cmdFertig_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); }, {});
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(gemeldet.size(), 2u);
     EXPECT_EQ(gemeldetVorB, 2u);
     EXPECT_EQ(gemeldet[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("kaputt.jpg"));

@@ -11,6 +11,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildteilen.h"
+#include "tests/editor/Teilenwarten.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST(Bildteilen, AnzahlWieEingegeben)
 TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
 {
     const auto bild = quelle("bild.bmp", 8, 9);
-    const auto geteilt = editor::TeileBilder({bild}, "2", "3", 3);
+    const auto geteilt = editortest::TeileUndWarte({bild}, "2", "3", 3);
     ASSERT_TRUE(geteilt.wert);
     EXPECT_TRUE(geteilt.nachrichten.empty());
     EXPECT_EQ(kacheln(), 6u);
@@ -118,7 +119,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 {
     // 7 / 2 = 3.5 rounds to 4: the right tile reaches one column past the edge.
     const auto bild = quelle("rand.png", 7, 2);
-    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "1", 2).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({bild}, "2", "1", 2).wert);
     const auto rechts = lies(pfad("randNr02.png"));
     ASSERT_EQ(rechts->Width(), 4);
     for (int32_t y = 0; y < 2; ++y) {
@@ -131,7 +132,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
 {
     const auto bild = quelle("gross.bmp", 11, 10);
-    ASSERT_TRUE(editor::TeileBilder({bild}, "11", "10", 1).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({bild}, "11", "10", 1).wert);
     EXPECT_EQ(kacheln(), 110u);
     EXPECT_TRUE(fs::exists(pfad("grossNr001.bmp")));
     const auto letzte = lies(pfad("grossNr110.bmp"));
@@ -142,14 +143,14 @@ TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)
 {
     const auto bild = quelle("bild.bmp", 8, 8);
     for (const auto& [quer, hoch] : {std::pair{"0", "4"}, {"4", ""}, {"-1", "2"}, {"abc", "2"}}) {
-        const auto abgelehnt = editor::TeileBilder({bild}, quer, hoch, 0);
+        const auto abgelehnt = editortest::TeileUndWarte({bild}, quer, hoch, 0);
         EXPECT_FALSE(abgelehnt.wert);
         EXPECT_EQ(abgelehnt.nachrichten,
                   album::Nachrichten{album::Fehlernachricht("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.")});
     }
     // More tiles than pixels: reported, nothing written, the next picture still split.
     const auto klein = quelle("klein.bmp", 2, 2);
-    const auto geteilt = editor::TeileBilder({klein, bild}, "5", "1", 0);
+    const auto geteilt = editortest::TeileUndWarte({klein, bild}, "5", "1", 0);
     EXPECT_TRUE(geteilt.wert);
     EXPECT_EQ(geteilt.nachrichten,
               album::Nachrichten{album::Fehlernachricht("Das Bild ist zu klein für so viele Teile: " + klein)});
@@ -164,7 +165,7 @@ TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
     // A folder in the way of two tiles: their writes fail, the others are written.
     fs::create_directory(pfad("bildNr01.bmp"));
     fs::create_directory(pfad("bildNr02.bmp"));
-    const auto geteilt = editor::TeileBilder({pfad("kaputt.jpg"), bild}, "2", "2", 2);
+    const auto geteilt = editortest::TeileUndWarte({pfad("kaputt.jpg"), bild}, "2", "2", 2);
     EXPECT_TRUE(geteilt.wert);
     EXPECT_EQ(geteilt.nachrichten,
               (album::Nachrichten{

@@ -23,7 +23,9 @@
 #include "support/Markupwache.h"
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
+#include "support/Fensterwartewache.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
@@ -157,6 +159,7 @@ TEST_F(FensterTest, HelligkeitImStapellaufMisstNurInsProtokoll)
         f.modell().List1.FuegeEin("Helligkeit(10, 1)");
         f.Aktualisiere();
         element<QPushButton>(f, "cmdFertig")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         EXPECT_TRUE(std::filesystem::exists(pfad("cHell.jpg")));
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
         const auto spur = testhilfe::LiesBytes(album::kern().Programmpfad + "Brist.txt");
@@ -183,7 +186,12 @@ TEST_F(FensterTest, FertigZeigtDenFehlerDesLaufs)
     f.modell().txtSpeichernNameAnhaengen = "Neu";
     f.modell().List1.FuegeEin("SW-Photo");
     f.Aktualisiere();
+    // The run works beside the window, which goes on meanwhile and shows the failure as it comes.
+    const testhilfe::Fensterwartewache fensterwache;
     element<QPushButton>(f, "cmdFertig")->click();
+    EXPECT_TRUE(f.modell().laeuft);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_FALSE(f.modell().laeuft);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "The picture could not be read: " + pfad("kaputt.png"));
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
@@ -216,6 +224,7 @@ TEST_F(FensterTest, DerStatusNenntDasBildWieEsHeisst)
     f.modell().List1.FuegeEin("SW-Photo");
     f.Aktualisiere();
     element<QPushButton>(f, "cmdFertig")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     album::SetzeMeldungsdienst(mMeldungen);
     EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmBildbearbeitung/lblStatus"});
     EXPECT_EQ(wache.markup, std::set<std::string>{});

@@ -13,8 +13,10 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildteilen.h"
+#include "tests/editor/Teilenwarten.h"
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/RedEYe.h"
+#include "tests/editor/Rotaugenladen.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace {
@@ -97,12 +99,12 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
 {
     const std::string quelle = foto("rot/bild.jpg");
     editor::RedEYe rot;
-    ASSERT_TRUE(rot.Lade(quelle).wert);
+    ASSERT_TRUE(editortest::LadeRoteAugen(rot, quelle).wert);
     ASSERT_TRUE(rot.cmdSpeichern_Click().wert);
     pruefe(quelle);
 
     const std::string teil = foto("teile/bild.jpg");
-    ASSERT_TRUE(editor::TeileBilder({teil}, "2", "1", 0).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({teil}, "2", "1", 0).wert);
     int kacheln = 0;
     for (const auto& e : fs::directory_iterator(pfad("teile")))
         if (e.path().string() != teil) {

@@ -12,6 +12,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/editor/Gesicht.h"
 #include "tools/editor/RedEYe.h"
+#include "tests/editor/Rotaugenladen.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         AlbumTest::SetUp();
         datei = pfad("gesicht.bmp");
         ASSERT_TRUE(imaging::SpeichereDIB(*editortest::gesicht(), datei, 90));
-        ASSERT_TRUE(m.Lade(datei).wert);
+        ASSERT_TRUE(editortest::LadeRoteAugen(m, datei).wert);
     }
     void TearDown() override
     {
@@ -167,7 +168,7 @@ TEST_F(RedEYeTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
     EXPECT_EQ(testhilfe::LiesBytes(gif).size(), 6u);
 
     editor::RedEYe leer;
-    const auto geladen = leer.Lade(gif);
+    const auto geladen = editortest::LadeRoteAugen(leer, gif);
     EXPECT_FALSE(geladen.wert);
     ASSERT_EQ(geladen.nachrichten.size(), 1u);
     EXPECT_EQ(geladen.nachrichten[0].text, "Das Bild konnte nicht gelesen werden: " + gif);

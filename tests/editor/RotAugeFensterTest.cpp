@@ -2,6 +2,9 @@
 // scroll bars, the panels switched by the method buttons, the picture placed and redrawn after the
 // handlers ran, and "Ausführen" enabled only once the lasso is fixed.
 
+#include <memory>
+#include <optional>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,6 +14,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "ui/QtAnwendung.h"
 
@@ -22,6 +26,14 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
+    }
+    // Whether the window read the picture, once its read beside the window has ended.
+    static bool lade(editor::frmRedEYe& f, const std::string& pfad)
+    {
+        auto ende = std::make_shared<std::optional<editor::frmRedEYe::Ladeausgang>>();
+        f.Lade(pfad, [ende](editor::frmRedEYe::Ladeausgang a) { *ende = a; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return ende->has_value(); }));
+        return *ende == editor::frmRedEYe::Ladeausgang::Gelesen;
     }
     // A grey picture of the size, saved as BMP.
     std::string bild(int32_t breite, int32_t hoehe)
@@ -60,7 +72,7 @@ TEST_F(RotAugeFensterTest, RahmenRollbalkenUndBildNachDemLaden)
     EXPECT_EQ(f.size(), QSize(792, 566));
     auto* rahmen = f.Steuerelement(QStringLiteral("PC"));
     EXPECT_EQ(rahmen->geometry(), QRect(5, 133, 765, 366));
-    ASSERT_TRUE(f.Lade(bild(800, 200)));
+    ASSERT_TRUE(lade(f, bild(800, 200)));
     auto* h = element<QScrollBar>(f, "HScroll1");
     auto* v = element<QScrollBar>(f, "VScroll1");
     EXPECT_TRUE(h->isEnabled());
@@ -78,7 +90,7 @@ TEST_F(RotAugeFensterTest, RahmenRollbalkenUndBildNachDemLaden)
 TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
 {
     editor::frmRedEYe f;
-    ASSERT_TRUE(f.Lade(bild(60, 40)));
+    ASSERT_TRUE(lade(f, bild(60, 40)));
     f.show();
     auto* klick = f.Steuerelement(QStringLiteral("picKlick"));
     auto* auswahl = f.Steuerelement(QStringLiteral("PicAuswahl"));

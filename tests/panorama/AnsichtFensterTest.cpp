@@ -13,6 +13,7 @@
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
 #include "support/Textplatz.h"
+#include "support/WarteBis.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmPicView.h"
@@ -32,9 +33,11 @@ protected:
     {
         f.ZeigeVollbild = [this](const panofenster::Vollbildauftrag& a) { mGezeigt.push_back(a); };
         f.Timer1_Timer();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         rund360 ? f.lblPano360_Click() : f.Label3_Click();
         EXPECT_EQ(f.Macher().Opt360, rund360);
         f.cmdUeberl_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         ASSERT_TRUE(f.SchrittFrei(2));
     }
     std::vector<panofenster::Vollbildauftrag> mGezeigt;
@@ -64,12 +67,14 @@ TEST_F(Ansichtfenster, ErgebnisAnzeigenNurNachEinemGeschriebenenPanorama)
     // Unticked: no view.
     mDialoge->dateien.push_back(pfad("ohne.jpg"));
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(mGezeigt.empty());
 
     f.lblErgebnisAnzeigen_Click();
     EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("chkErgebnisAnzeigen"))->isChecked());
     mDialoge->dateien.push_back(pfad("mit.jpg"));
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mGezeigt.size(), 1U);
     EXPECT_EQ(mGezeigt[0].datei, pfad("mit.jpg"));
     EXPECT_FALSE(mGezeigt[0].bild);
@@ -78,11 +83,13 @@ TEST_F(Ansichtfenster, ErgebnisAnzeigenNurNachEinemGeschriebenenPanorama)
 
     // A cancelled dialog shows nothing.
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(mGezeigt.size(), 1U);
     // Nor does a file that could not be written; the failure is reported instead.
     ASSERT_EQ(::mkdir(pfad("ordner.jpg").c_str(), 0700), 0);
     mDialoge->dateien.push_back(pfad("ordner.jpg"));
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(mGezeigt.size(), 1U);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_NE(mMeldungen->gezeigt.back().text.find("ordner.jpg"), std::string::npos);
@@ -96,7 +103,9 @@ TEST_F(Ansichtfenster, DieAnimationOeffnetDieVollbildansichtAlsBand)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     // The view runs modally; it is looked at and closed from inside its loop.
     bool gesehen = false;
     QTimer warte;
@@ -130,7 +139,9 @@ TEST_F(Ansichtfenster, DieAnsichtIstModalUndStehtVorDemPanoramafenster)
     f.show();
     f.activateWindow();
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     QApplication::processEvents();
     bool gesehen = false;
     QTimer warte;

@@ -12,7 +12,6 @@
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
-#include "platform/Ereignisse.h"
 #include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
 #include "tests/panorama/Panoramatestbilder.h"
@@ -306,27 +305,44 @@ TEST_F(Lauf, FehlendeArbeitskopieWirdInDerReihenfolgeDerPaareGemeldet)
     }
 }
 
-TEST_F(Lauf, EinLaufSperrtWeitereUndEndetBeimSchliessen)
+// While a run works (here, as it reads its second picture), every other run is refused; the
+// closing window, or a stop of the job the run is part of, ends it at its next pair, and the
+// records stay as they were.
+TEST_F(Lauf, EinLaufSperrtWeitereUndEndetBeimSchliessenOderAnhalten)
 {
     Reihe({0, 150, 300});
     mMacher->Opt360 = false;
-    std::vector<Laufbericht> verschachtelt;
-    const auto alt = platform::SetzeEreignispumpe([&] {
-        if (verschachtelt.empty()) {
-            verschachtelt.push_back(mMacher->cmdUeberl_Click());
-            verschachtelt.push_back(mMacher->PanoramaZusammensetzen(true));
-            mMacher->FensterSchliesst = true;
-        }
-    });
-    const auto vorher = mMacher->Quelle;
-    const Laufbericht b = mMacher->PanoramaZusammensetzen(true);
-    platform::SetzeEreignispumpe(alt);
-    ASSERT_EQ(verschachtelt.size(), 2U);
-    EXPECT_EQ(verschachtelt[0].ergebnis, E::Laeuft);
-    EXPECT_EQ(verschachtelt[1].ergebnis, E::Laeuft);
-    EXPECT_EQ(b.ergebnis, E::Geschlossen);
-    EXPECT_EQ(mMacher->Quelle, vorher);
-    EXPECT_FALSE(mMacher->Laeuft());
+    const testhilfe::Fadenzahl einer(1);  // each picture read on the run's own thread, as it asks
+    const auto laden = mMacher->LadeBild;
+    for (const bool schliessen : {true, false}) {
+        album::Fortgang fortgang;
+        mMacher->Fortgang = &fortgang;
+        mMacher->FensterSchliesst = false;
+        std::vector<Laufbericht> verschachtelt;
+        int gelesen = 0;
+        mMacher->LadeBild = [&](imaging::cDIBSection& d, const std::string& p) {
+            if (++gelesen == 2) {
+                verschachtelt.push_back(mMacher->cmdUeberl_Click());
+                verschachtelt.push_back(mMacher->PanoramaZusammensetzen(true));
+                if (schliessen)
+                    mMacher->FensterSchliesst = true;
+                else
+                    fortgang.halt = true;
+            }
+            return laden(d, p);
+        };
+        const auto vorher = mMacher->Quelle;
+        const Laufbericht b = mMacher->PanoramaZusammensetzen(true);
+        ASSERT_EQ(verschachtelt.size(), 2U);
+        EXPECT_EQ(verschachtelt[0].ergebnis, E::Laeuft);
+        EXPECT_EQ(verschachtelt[1].ergebnis, E::Laeuft);
+        EXPECT_EQ(b.ergebnis, E::Geschlossen) << schliessen;
+        EXPECT_EQ(gelesen, 2) << schliessen;  // no later picture is read
+        EXPECT_EQ(mMacher->Quelle, vorher);
+        EXPECT_FALSE(mMacher->Laeuft());
+    }
+    mMacher->Fortgang = nullptr;
+    mMacher->LadeBild = laden;
 }
 
 TEST_F(Lauf, GetTempFileErsetztDieEndungNachDemLetztenPunkt)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WarteBis.h"
+
 #include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Nahteditor.h"
@@ -118,8 +120,15 @@ TEST(Naehte, KnoepfeUndUebernahme)
     EXPECT_EQ(k[0].Left, 150 - 20 - 10);
     EXPECT_EQ(k[1].Left, 310 - 30);
     EXPECT_EQ(k[2].Height, 176);
+    // The working copies are read beside the window; the first missing one is named.
+    bool da = false;
     std::string fehlt;
-    EXPECT_EQ(panowerk::OeffneNaht(m, 2, fehlt), nullptr);
+    panowerk::OeffneNaht(m, 2, [&](std::unique_ptr<panowerk::Nahteditor> editor, const std::string& f) {
+        EXPECT_EQ(editor, nullptr);
+        fehlt = f;
+        da = true;
+    });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return da; }));
     EXPECT_EQ(fehlt, m.GetTempFile("c", 0));
 }
 

@@ -6,9 +6,10 @@
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
-#include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 #include "support/AufArbeiter.h"
+#include "support/Fensterwartewache.h"
+#include "support/WarteBis.h"
 #include "support/Hilfezitate.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -21,7 +22,10 @@ using Fenster = panotest::FensterTest;
 TEST_F(Fenster, ImportStartUndSpeichern)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);
+    // The import, the runs and the save work beside the window, which never waits for them.
+    const testhilfe::Fensterwartewache fensterwache;
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_FALSE(f.Ungleich());
     EXPECT_EQ(f.Macher().Quelle.size(), 3U);
     EXPECT_EQ(f.StreifenZustand().ZellenBreite, 267);
@@ -34,11 +38,13 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // A blend width that is no whole number is refused and gives way to the last good one.
     f.findChild<QLineEdit*>(QStringLiteral("txtSmoth"))->setText(QStringLiteral("x"));
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("Smoth"), std::string::npos);
     EXPECT_EQ(f.Macher().txtSmoth, "20");
     mMeldungen->gezeigt.clear();
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Status(), QStringLiteral("Fertig"));
     EXPECT_TRUE(f.SchrittFrei(2) && f.SchrittFrei(3));
     EXPECT_NEAR(f.Macher().Quelle[0].NahtX, 180, 1);  // 270 × 200 / 300
@@ -47,6 +53,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     mDialoge->dateien.push_back(pfad("pano.jpg"));
     f.cmdSchritt_Click(3);
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(f.GespeichertePfad(), pfad("pano.jpg"));
     imaging::cDIBSection gelesen;
     ASSERT_TRUE(testhilfe::AufArbeiter([&] { return imaging::LoadJPG(gelesen, pfad("pano.jpg")); }));
@@ -64,9 +71,11 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(true);
     mDialoge->dateien.push_back(pfad("halb.bmp"));
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(testhilfe::LiesBytes(pfad("halb.bmp"))[0], 'B');
     // A cancelled dialog writes nothing and still releases the picture.
     f.cmdSpeichern_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().ErgebnisBild.hdc(), nullptr);
 }
 
@@ -74,8 +83,10 @@ TEST_F(Fenster, NahtImEditorVersetzen)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.optPanoNormal_Click();
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.cmdSchritt_Click(2);
     f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
     f.cmdNaehte_Click();
@@ -92,6 +103,7 @@ TEST_F(Fenster, NahtImEditorVersetzen)
     };
     const int32_t vorher = f.Macher().Quelle[0].NahtX;
     f.cmdNaht_Click(0);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
     EXPECT_EQ(static_cast<int32_t>(f.Macher().Picture3.Width()), breite - 1);
     EXPECT_EQ(f.Nahtknoepfe().size(), 2U);
@@ -103,6 +115,7 @@ TEST_F(Fenster, NahtImEditorVersetzen)
         return e.Wahl();
     };
     f.cmdNaht_Click(0);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
 }
 
@@ -110,8 +123,10 @@ TEST_F(Fenster, UngleicheBilderSperrenDenStart)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 200, 280)}, mOrdner);
     f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(f.Ungleich());
     f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_FALSE(f.SchrittFrei(2));
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, 0);
 }
@@ -121,18 +136,12 @@ TEST_F(Fenster, SchliessenWaehrendEinesLaufsWartetAufSeinEnde)
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);
     f.show();
     f.Timer1_Timer();
-    bool geschlossen = false;
-    const auto alt = platform::SetzeEreignispumpe([&] {
-        if (!geschlossen) {
-            geschlossen = true;
-            f.close();
-            EXPECT_TRUE(f.isVisible());  // not while the run is under way
-            f.cmdUeberl_Click();          // refused meanwhile
-        }
-    });
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     f.cmdUeberl_Click();
-    platform::SetzeEreignispumpe(alt);
-    EXPECT_TRUE(geschlossen);
+    f.close();
+    EXPECT_TRUE(f.isVisible());  // not while the run is under way
+    f.cmdUeberl_Click();          // refused meanwhile
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Macher().Laeuft());
 }

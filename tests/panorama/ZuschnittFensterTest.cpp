@@ -10,6 +10,7 @@
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "support/AufArbeiter.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ protected:
     void Oeffne(panofenster::frmMakePano& f, bool rund360)
     {
         f.Timer1_Timer();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         rund360 ? f.Opt360_Click() : f.optPanoNormal_Click();
         f.cmdUeberl_Click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         ASSERT_TRUE(f.SchrittFrei(3));
         f.cmdSchritt_Click(3);
         f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(true);
@@ -31,6 +34,7 @@ protected:
     {
         mDialoge->dateien.push_back(pfad(name));
         f.cmdSpeichern_Click();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         imaging::cDIBSection gelesen;
         EXPECT_TRUE(testhilfe::AufArbeiter([&] { return imaging::LoadJPG(gelesen, pfad(name)); }));
         return gelesen.Width();

@@ -12,6 +12,7 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "album/Kern.h"
+#include "support/WarteBis.h"
 #include "support/Textplatz.h"
 #include "support/Hilfezitate.h"
 #include "tools/print/fenster/frmAVImaker.h"
@@ -44,6 +45,7 @@ TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
     fenster.Zeige();
     EXPECT_FALSE(schreiben->isEnabled());
     fenster.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     auto* liste = fenster.findChild<QListWidget*>();
     ASSERT_EQ(liste->count(), 2);
     EXPECT_EQ(liste->item(0)->text().toStdString(), druck::AviMacher::Arbeitsordner() + "a.bmp");

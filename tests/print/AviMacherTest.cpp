@@ -3,6 +3,8 @@
 // list, and videos that are refused or fail without leaving a file.
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include <QProcess>
@@ -18,6 +20,8 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Bilddateien.h"
 #include "platform/Fensterpost.h"
+#include "support/Jobhalt.h"
+#include "support/WarteBis.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
@@ -25,6 +29,38 @@
 #include "tools/print/AviMacher.h"
 #include "tools/print/AviSchreiber.h"
 #include "tools/print/cDib.h"
+
+namespace avitest {
+
+// The maker's commands run to their end: each works beside the window and says its result in a
+// continuation, which the test waits for.
+template <class T, class Starte>
+T Fortsetzung(Starte starte)
+{
+    auto ende = std::make_shared<std::optional<T>>();
+    starte([ende](T t) { *ende = std::move(t); });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ende->has_value(); }));
+    return ende->value_or(T{});
+}
+inline album::Ergebnis<bool> FuegeHinzu(druck::AviMacher& m, const std::string& pfad)
+{
+    return Fortsetzung<album::Ergebnis<bool>>([&](auto danach) { m.FuegeHinzu(pfad, danach); });
+}
+inline album::Ergebnis<bool> SchreibeVideo(druck::AviMacher& m, const std::string& ziel, druck::Kompression k)
+{
+    return Fortsetzung<album::Ergebnis<bool>>([&](auto danach) { m.SchreibeVideo(ziel, k, danach); });
+}
+inline album::Nachrichten Umwandlung(druck::AviMacher& m, const std::string& ordner,
+                                     const std::vector<druck::Explorereintrag>& eintraege)
+{
+    return Fortsetzung<album::Nachrichten>([&](auto danach) { m.Timer1_Timer(ordner, eintraege, danach); });
+}
+inline album::Nachrichten Schreibbefehl(druck::AviMacher& m, const std::string& ordner)
+{
+    return Fortsetzung<album::Nachrichten>([&](auto danach) { m.cmdWriteAVI_Click(ordner, danach); });
+}
+
+}  // namespace avitest
 
 namespace avimachertest {
 
@@ -84,10 +120,10 @@ TEST_F(AviMacherTest, UncompressedVideoKeepsHeadersFormatBlockAndFrameOrder)
 {
     druck::AviMacher m;
     for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", 5, 3, k)).wert);
-    EXPECT_TRUE(m.FuegeHinzu(pfad("f1.bmp")).wert);  // the same path twice is allowed
+        ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("f" + std::to_string(k) + ".bmp", 5, 3, k)).wert);
+    EXPECT_TRUE(avitest::FuegeHinzu(m, pfad("f1.bmp")).wert);  // the same path twice is allowed
     m.txtFPS = "12.5";
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).wert);
+    ASSERT_TRUE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine).wert);
     EXPECT_EQ(m.lblStatus, "Fertig!");
 
     const auto datei = testhilfe::LiesBytes(pfad("v.avi"));
@@ -141,9 +177,9 @@ TEST_F(AviMacherTest, FfmpegDecodesEveryUncompressedFramePixelForPixel)
     druck::AviMacher m;
     constexpr int32_t b = 33, h = 17;  // rows with fill bytes
     for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", b, h, k)).wert);
+        ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("f" + std::to_string(k) + ".bmp", b, h, k)).wert);
     m.txtFPS = "7";
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).wert);
+    ASSERT_TRUE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine).wert);
     const auto probe = werkzeug("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
                                             "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames",
                                             "-of", "default=noprint_wrappers=1", QString::fromStdString(pfad("v.avi"))});
@@ -171,9 +207,9 @@ TEST_F(AviMacherTest, MotionJpegFramesDecodeCloseToTheirBitmaps)
     for (int k = 0; k < 3; ++k) {
         const auto dib = explorertest::Bild(b, h, [&](int32_t x, int32_t y) { return flaeche(x, y, k); });
         platform::SavePicture(*dib->Picture(), pfad("m" + std::to_string(k) + ".bmp"));
-        ASSERT_TRUE(m.FuegeHinzu(pfad("m" + std::to_string(k) + ".bmp")).wert);
+        ASSERT_TRUE(avitest::FuegeHinzu(m, pfad("m" + std::to_string(k) + ".bmp")).wert);
     }
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
+    ASSERT_TRUE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
     const auto datei = testhilfe::LiesBytes(pfad("v.avi"));
     const auto riff = drucktest::LiesChunks(datei, 0, datei.size());
     const Chunk* movi = drucktest::Finde(riff, "movi");
@@ -236,7 +272,7 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     m.Form_Load();
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
     const album::Nachrichten nachrichten =
-        m.Timer1_Timer(ordner, {{"b.jpg", true}, {"nicht.jpg", false}, {"a.gif", true}, {"x.png", true},
+        avitest::Umwandlung(m, ordner, {{"b.jpg", true}, {"nicht.jpg", false}, {"a.gif", true}, {"x.png", true},
                                 {"c.jpg", true}, {"d.jpeg", true}, {"../../weg.jpg", true}});
     const std::string temp = druck::AviMacher::Arbeitsordner();
     EXPECT_EQ(m.lstDIBList, (std::vector<std::string>{temp + "a.bmp", temp + "b.bmp"}));
@@ -258,7 +294,7 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
                                                 "d.jpeg: different size (20 x 8 instead of 16 x 8 pixels)",
                                                 album::Stil::Information, "Brisora"}));
     // One added alone (the open dialog's way) is named with its reason too.
-    const auto einzeln = m.FuegeHinzu(temp + "c.bmp");
+    const auto einzeln = avitest::FuegeHinzu(m, temp + "c.bmp");
     EXPECT_FALSE(einzeln.wert);
     EXPECT_EQ(einzeln.nachrichten,
               (album::Nachrichten{{"The picture does not fit the video: " + temp +
@@ -271,48 +307,42 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
 
     // Nothing selected converts nothing.
     m.cmdClearList_Click();
-    EXPECT_TRUE(m.Timer1_Timer(ordner, {{"b.jpg", false}}).empty());
+    EXPECT_TRUE(avitest::Umwandlung(m, ordner, {{"b.jpg", false}}).empty());
     EXPECT_TRUE(m.lstDIBList.empty());
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
 }
 
-// A bitmap whose read the user stops ends the conversion, as a stopped conversion does: no later
-// frame joins the list without the one stopped, and no further read (and progress window) starts.
+// A conversion the user stops ends there: no picture is converted or added after the stop, and no
+// further job (and progress window) starts.
 TEST_F(AviMacherTest, AStoppedReadOfABitmapEndsTheConversion)
 {
     const std::string ordner = mOrdner + "fotos/";
     fs::create_directories(ordner);
     for (int k = 0; k < 3; ++k)
         bitmap("fotos/" + std::string(1, static_cast<char>('a' + k)) + ".bmp", 4, 4, k);
-    int lesungen = 0;
-    // The three conversions run; the read of the first converted bitmap is stopped, and no other.
-    album::haken().Nebenher = [&lesungen](std::string text, album::Arbeit arbeit, album::Danach danach) {
-        if (++lesungen != 4)
-            return album::Haken().Nebenher(std::move(text), std::move(arbeit), std::move(danach));
-        album::Fortgang fortgang;
-        fortgang.halt = true;
-        arbeit(fortgang);
-        platform::PosteAnFenster([danach] { danach({}); });
-    };
     druck::AviMacher m;
-    const album::Nachrichten nachrichten = m.Timer1_Timer(ordner, {{"a.bmp", true}, {"b.bmp", true}, {"c.bmp", true}});
-    album::haken().Nebenher = album::Haken().Nebenher;
+    album::Nachrichten nachrichten;
+    {
+        const testhilfe::Jobhalt halt;
+        nachrichten = avitest::Umwandlung(m, ordner, {{"a.bmp", true}, {"b.bmp", true}, {"c.bmp", true}});
+        EXPECT_EQ(halt.Gestartet().size(), 1u);
+    }
     EXPECT_TRUE(nachrichten.empty());
     EXPECT_TRUE(m.lstDIBList.empty());
+    EXPECT_TRUE(fs::is_empty(druck::AviMacher::Arbeitsordner()));
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
-    EXPECT_EQ(lesungen, 4);
 }
 
 TEST_F(AviMacherTest, WritingAsksNameThenCompressionAndACancelWritesNothing)
 {
     druck::AviMacher m;
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("f.bmp", 4, 4, 0)).wert);
+    ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("f.bmp", 4, 4, 0)).wert);
     testhilfe::SchreibeBytes(pfad("alt.avi"), {'a', 'l', 't'});
     mDialoge->dateien = {pfad("alt.avi"), pfad("neu")};
     mDialoge->auswahlen = {std::nullopt, 1};
-    EXPECT_TRUE(m.cmdWriteAVI_Click(mOrdner).empty());
+    EXPECT_TRUE(avitest::Schreibbefehl(m, mOrdner).empty());
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alt.avi")), (std::vector<uint8_t>{'a', 'l', 't'}));
-    EXPECT_TRUE(m.cmdWriteAVI_Click(mOrdner).empty());
+    EXPECT_TRUE(avitest::Schreibbefehl(m, mOrdner).empty());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 2u);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].titel, "Dateiname zum Speichern des AVI");
     EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "MyAVI.avi");
@@ -336,12 +366,12 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     };
     testhilfe::SchreibeBytes(pfad("v.avi"), {'a', 'l', 't'});
     druck::AviMacher m;
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("a.bmp", 4, 4, 0)).wert);
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("b.bmp", 4, 4, 1)).wert);
+    ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("a.bmp", 4, 4, 0)).wert);
+    ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("b.bmp", 4, 4, 1)).wert);
 
     // A later frame deleted since it was added: the video stops instead of repeating a frame.
     fs::remove(pfad("b.bmp"));
-    const auto fehlt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    const auto fehlt = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(fehlt.wert);
     EXPECT_EQ(fehlt.nachrichten,
               (album::Nachrichten{{"File does not exist:\r\n" + pfad("b.bmp"), album::Stil::Stopp, "Brisora"},
@@ -350,12 +380,12 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
 
     // A later frame replaced by one of another size.
     bitmap("b.bmp", 8, 4, 1);
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
+    EXPECT_FALSE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
     nurAlt();
 
     // The first frame gone.
     fs::remove(pfad("a.bmp"));
-    const auto erstes = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    const auto erstes = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(erstes.wert);
     ASSERT_EQ(erstes.nachrichten.size(), 2u);
     EXPECT_EQ(erstes.nachrichten[1].text, "Laden es ersten Bitmaps gescheitert!");
@@ -366,7 +396,7 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     bitmap("a.bmp", 4, 4, 0);
     bitmap("b.bmp", 4, 4, 1);
     fs::permissions(pfad("v.avi"), fs::perms::owner_read);
-    EXPECT_EQ(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).nachrichten.size(), 1u);
+    EXPECT_EQ(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine).nachrichten.size(), 1u);
     nurAlt();
     fs::permissions(pfad("v.avi"), fs::perms::owner_read | fs::perms::owner_write);
 
@@ -377,7 +407,7 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
         arbeit(fortgang);
         platform::PosteAnFenster([danach] { danach({}); });
     };
-    const auto gestoppt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    const auto gestoppt = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(gestoppt.wert);
     EXPECT_TRUE(gestoppt.nachrichten.empty());
     nurAlt();
@@ -388,9 +418,9 @@ TEST_F(AviMacherTest, VideosOverOneGigabyteAreRefusedBeforeWriting)
 {
     druck::AviMacher m;
     // 2000 × 2000 pixels of 24 bits: 12 000 000 bytes a frame, so 90 frames pass 1 GB.
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("gross.bmp", 2000, 2000, 0)).wert);
+    ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("gross.bmp", 2000, 2000, 0)).wert);
     m.lstDIBList.assign(90, pfad("gross.bmp"));
-    const auto gross = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    const auto gross = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(gross.wert);
     EXPECT_FALSE(fs::exists(pfad("v.avi")));
     ASSERT_EQ(gross.nachrichten.size(), 1u);
@@ -460,10 +490,10 @@ TEST_F(AviMacherTest, UmgewandelteBitmapsGehenAmEndeDesLaufs)
     {
         druck::AviMacher m;
         m.Form_Load();
-        EXPECT_TRUE(m.Timer1_Timer(ordner, {{"b.jpg", true}, {"c.jpg", true}}).empty());
+        EXPECT_TRUE(avitest::Umwandlung(m, ordner, {{"b.jpg", true}, {"c.jpg", true}}).empty());
         ASSERT_EQ(m.lstDIBList.size(), 2u);
         testhilfe::SchreibeBytes(temp + "notiz.txt", {'n'});  // put there by hand after the conversion
-        ASSERT_TRUE(m.SchreibeVideo(mOrdner + "film.avi", druck::Kompression::Keine).wert);
+        ASSERT_TRUE(avitest::SchreibeVideo(m, mOrdner + "film.avi", druck::Kompression::Keine).wert);
     }
     EXPECT_FALSE(fs::exists(temp + "b.bmp"));
     EXPECT_FALSE(fs::exists(temp + "c.bmp"));

@@ -4,16 +4,49 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "imaging/cDIBSection.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
+#include "tools/print/Druckblatt.h"
 #include "tools/print/Drucker.h"
 
 namespace drucktest {
+
+// The sheet's load and turn, which read beside the window, run to their end as a test waits.
+template <class T, class Starte>
+T NachDerArbeit(Starte starte)
+{
+    auto ende = std::make_shared<std::optional<T>>();
+    starte([ende](T t) { *ende = std::move(t); });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ende->has_value(); }));
+    return ende->value_or(T{});
+}
+template <class Blatt>
+auto Lade(Blatt& blatt, const std::vector<std::string>& liste)
+{
+    using Ergebnis = std::conditional_t<std::is_same_v<Blatt, druck::Druckblatt>, album::Ergebnis<bool>, bool>;
+    return NachDerArbeit<Ergebnis>([&](auto danach) { blatt.Form_Load(liste, danach); });
+}
+inline album::Erfolg Drehe(druck::Druckblatt& blatt)
+{
+    return NachDerArbeit<album::Erfolg>([&](auto danach) { blatt.cmdDrehen_Click(danach); });
+}
+inline album::Ergebnis<bool> Drucke(druck::Druckblatt& blatt)
+{
+    return NachDerArbeit<album::Ergebnis<bool>>([&](auto danach) { blatt.cmdDrucken_Click(danach); });
+}
+// The preview once its pictures are read and it has drawn.
+inline void Vorschau(druck::Druckblatt& blatt, album::Fehlerbericht fehler)
+{
+    blatt.cmdVorschau_Click(std::move(fehler));
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+}
 
 // A printer that records what it is asked to do.
 class Aufzeichner : public druck::IDrucker {

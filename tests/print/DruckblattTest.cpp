@@ -33,7 +33,7 @@ TEST_F(DruckblattTest, LoadReportsItsStepsAndKeepsSmallPreviewCopies)
     druck::Druckblatt blatt(mDrucker);
     std::vector<std::pair<std::string, int32_t>> schritte;
     blatt.Status = [&](const std::string& text, int32_t wert) { schritte.emplace_back(text, wert); };
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp")}).wert);
     EXPECT_EQ(schritte, (std::vector<std::pair<std::string, int32_t>>{{"Please wait ...", 10},
                                                                       {"Loading Pictures...", 20},
                                                                       {"Loading Pictures...", 55},
@@ -56,7 +56,7 @@ TEST_F(DruckblattTest, UnreadableEntriesAreLeftOutWithOneMessage)
     bild("a.bmp", 40, 30, kRot);
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {'x'});
     druck::Druckblatt blatt(mDrucker);
-    const auto geladen = blatt.Form_Load({pfad("kaputt.jpg"), pfad("a.bmp"), pfad("fehlt.png"), mOrdner});
+    const auto geladen = drucktest::Lade(blatt, {pfad("kaputt.jpg"), pfad("a.bmp"), pfad("fehlt.png"), mOrdner});
     ASSERT_TRUE(geladen.wert);
     EXPECT_EQ(blatt.BildDateien, (std::vector<std::string>{"", pfad("a.bmp")}));
     EXPECT_EQ(geladen.nachrichten, (album::Nachrichten{{"Diese Bilder können nicht gelesen werden und werden nicht "
@@ -66,7 +66,7 @@ TEST_F(DruckblattTest, UnreadableEntriesAreLeftOutWithOneMessage)
                                                         album::Stil::Ausrufezeichen, "Drucken"}}));
 
     druck::Druckblatt leer(mDrucker);
-    const auto keines = leer.Form_Load({pfad("fehlt.png")});
+    const auto keines = drucktest::Lade(leer, {pfad("fehlt.png")});
     EXPECT_FALSE(keines.wert);
     EXPECT_EQ(keines.nachrichten, (album::Nachrichten{{"Keines der Bilder kann gelesen werden:\r\n" + pfad("fehlt.png"),
                                                        album::Stil::Ausrufezeichen, "Drucken"}}));
@@ -79,7 +79,7 @@ TEST_F(DruckblattTest, PreviewScaleFitsThePageWithAMargin)
     druck::Druckblatt blatt(mDrucker);
     blatt.BoxBreite = 302;
     blatt.BoxHoehe = 151;
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     // The larger side plus 5 %, stretched so that one unit is one centimetre both ways.
     EXPECT_DOUBLE_EQ(blatt.ScaleHeight, 27.7 * 1.05);
     EXPECT_DOUBLE_EQ(blatt.ScaleWidth, 27.7 * 1.05 * 2);
@@ -92,7 +92,7 @@ TEST_F(DruckblattTest, OnePictureIsArrangedAsLargeAsFitsAndCentred)
 {
     bild("a.bmp", 400, 300, kRot);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     // As wide as fits 0.5 cm inside the left and right edges, to the precision of one attempt.
     EXPECT_LE(blatt.PosBreite[1], 18.0f);
     // The attempt before (scale 4 / (d + 2) against 4 / (d + 3) now) was too wide.
@@ -112,7 +112,7 @@ TEST_F(DruckblattTest, ArrangementKeepsSizeRatiosAndStaysInsideTheFrame)
     bild("b.bmp", 200, 300, kGruen);
     bild("c.bmp", 100, 100, kBlau);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
     const double massstab = blatt.Image1[1].Width / 400;
     for (int i = 1; i <= 3; ++i) {
         EXPECT_NEAR(blatt.Image1[i].Width / blatt.OrgBreite[i], massstab, 1e-9) << i;
@@ -144,7 +144,7 @@ TEST_F(DruckblattTest, ArrangementLeavesHalfACentimetreBetweenPicturesAndRows)
             liste.push_back(pfad(name));
         }
         druck::Druckblatt blatt(mDrucker);
-        ASSERT_TRUE(blatt.Form_Load(liste).wert);
+        ASSERT_TRUE(drucktest::Lade(blatt, liste).wert);
         const auto& b = blatt.Image1;
         double unten = b[1].Top + b[1].Height;
         int32_t reihen = 1;
@@ -173,7 +173,7 @@ TEST_F(DruckblattTest, ALayoutThatNeverFitsIsStoredAfterTheLastAttempt)
     bild("a.bmp", 1, 1, kRot);
     bild("b.bmp", 60000, 1, kGruen);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp")}).wert);
     EXPECT_GT(blatt.PosBreite[2], 19.f);
     EXPECT_NEAR(blatt.PosBreite[2], 60000 * 4 / (1.0 * 4 / 19 - 2 + 11241 + 3), 0.01);
 }
@@ -182,7 +182,7 @@ TEST_F(DruckblattTest, SelectingPlacesTheNineHandlesAroundTheFrame)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.Image1[1] = {2, 3, 10, 6};
     blatt.Image1_Click(1);
     const double k = blatt.PixelJeCm();
@@ -203,7 +203,7 @@ protected:
     {
         DruckblattTest::SetUp();
         bild("a.bmp", 400, 200, kRot);
-        ASSERT_TRUE(mBlatt.Form_Load({pfad("a.bmp")}).wert);
+        ASSERT_TRUE(drucktest::Lade(mBlatt, {pfad("a.bmp")}).wert);
         // 10 pixels a centimetre, and the frame at 100, 100, 80 × 40 pixels.
         mBlatt.Form_Resize(static_cast<int32_t>(std::lround(mBlatt.ScaleWidth * 10)),
                            static_cast<int32_t>(std::lround(mBlatt.ScaleWidth * 10)));
@@ -314,7 +314,7 @@ TEST_F(DruckblattTest, FieldsFollowTheStoredValuesInTheUsersNumberFormat)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     bild("a.bmp", 3000, 2000, kRot);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.PosLinks[1] = 1.25f;
     blatt.PosOben[1] = 2;
     blatt.PosBreite[1] = 15.1f;
@@ -339,7 +339,7 @@ TEST_F(DruckblattTest, ApplyStepGivesEveryPictureTheSizeWhenAsked)
     bild("a.bmp", 40, 30, kRot);
     bild("b.bmp", 30, 40, kGruen);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp")}).wert);
     const float linksB = blatt.PosLinks[2];
     blatt.Label17_Click();
     blatt.txtBreiteAbs = "7.5";
@@ -361,7 +361,7 @@ TEST_F(DruckblattTest, ResizeTooSmallIsPassedOverAndTheNextOneLaysOutAgain)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.Form_Resize(0, -20);
     EXPECT_EQ(blatt.BoxBreite, 302);
     blatt.PosLinks[1] = 3;

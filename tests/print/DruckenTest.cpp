@@ -26,7 +26,7 @@ protected:
         bild("a.bmp", 40, 30, kRot);
         bild("b.bmp", 30, 40, kGruen);
         zweifarbig("c.bmp", 20, 10, kRot, kBlau);
-        ASSERT_TRUE(mBlatt.Form_Load({pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
+        ASSERT_TRUE(drucktest::Lade(mBlatt, {pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
     }
     Aufzeichner mDrucker;
     druck::Druckblatt mBlatt{mDrucker};
@@ -35,7 +35,7 @@ protected:
 TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
 {
     mBlatt.BildGedreht[3] = true;
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(mBlatt).wert);
     EXPECT_EQ(mDrucker.begonnen, 1);
     EXPECT_EQ(mDrucker.beendet, 1);
     EXPECT_EQ(mDrucker.abgebrochen, 0);
@@ -61,7 +61,7 @@ TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
 TEST_F(DruckenTest, ThePreviewShowsTheSameRun)
 {
     album::Nachrichten gemeldet;
-    mBlatt.cmdVorschau_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); });
+    drucktest::Vorschau(mBlatt, [&](const album::Nachricht& n) { gemeldet.push_back(n); });
     EXPECT_TRUE(gemeldet.empty());
     EXPECT_EQ(mDrucker.vorschauen, 1);
     EXPECT_EQ(mDrucker.zuege.size(), 3u);
@@ -72,14 +72,14 @@ TEST_F(DruckenTest, FieldsAreReadInTheUsersNumberFormat)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     mBlatt.PosBreite[1] = 12.5f;
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(mBlatt).wert);
     EXPECT_DOUBLE_EQ(mDrucker.zuege[0].breite, 12.5);
 }
 
 TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted)
 {
     std::filesystem::remove(pfad("b.bmp"));
-    const auto unlesbar = mBlatt.cmdDrucken_Click();
+    const auto unlesbar = drucktest::Drucke(mBlatt);
     EXPECT_FALSE(unlesbar.wert);
     EXPECT_EQ(mDrucker.abgebrochen, 1);
     EXPECT_EQ(mDrucker.beendet, 0);
@@ -92,7 +92,7 @@ TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted
     mDrucker.zeichneScheitertBei = 1;
     // In the preview the run's message goes out as the run ends.
     album::Nachrichten gemeldet;
-    mBlatt.cmdVorschau_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); });
+    drucktest::Vorschau(mBlatt, [&](const album::Nachricht& n) { gemeldet.push_back(n); });
     EXPECT_EQ(mDrucker.abgebrochen, 2);
     EXPECT_EQ(gemeldet, (album::Nachrichten{{"Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.", album::Stil::Stopp,
                                              "Drucken"}}));
@@ -100,7 +100,7 @@ TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted
 
     // A printer that cannot start a document (or a cancelled PDF name) prints nothing.
     mDrucker.beginneGelingt = false;
-    EXPECT_FALSE(mBlatt.cmdDrucken_Click().wert);
+    EXPECT_FALSE(drucktest::Drucke(mBlatt).wert);
     EXPECT_EQ(mDrucker.abgebrochen, 2);
 }
 
@@ -108,15 +108,15 @@ TEST_F(DruckenTest, ASecondRunDialogAndTemplateLoadWaitForTheRunningOne)
 {
     int innen = 0;
     mBlatt.Anzeigen = [&] {
-        // The window's events run while a picture is turned: they must not start anything.
+        // The window goes on while the pictures are read: nothing else may start meanwhile.
         if (innen++ == 0) {
-            EXPECT_FALSE(mBlatt.cmdDrucken_Click().wert);
+            EXPECT_FALSE(drucktest::Drucke(mBlatt).wert);
             mDrucker.dialogFlaeche = druck::Flaeche{27.7, 19};
             mBlatt.cmdDruckerEigenschaften_Click();
             EXPECT_TRUE(mBlatt.cmdLoad_Click().empty());
         }
     };
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(mBlatt).wert);
     EXPECT_EQ(mDrucker.begonnen, 1);
     EXPECT_DOUBLE_EQ(mDrucker.flaeche.breite, 19);
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());

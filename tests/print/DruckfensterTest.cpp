@@ -16,6 +16,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
@@ -70,7 +71,7 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     bild("a.bmp", 40, 30, kRot);
     bild("b.bmp", 30, 40, kGruen);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp"), pfad("b.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp"), pfad("b.bmp")}));
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     druck::Druckblatt& blatt = fenster.blatt();
@@ -118,7 +119,7 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     testhilfe::SchreibeBytes(pfad("kaputt.brp"), {'x'});
     mDialoge->dateien = {pfad("kaputt.brp")};
     knopf(fenster, "Load")->click();
@@ -128,11 +129,15 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Print template");
 
     mDrucker.zeichneScheitertBei = 0;
+    // Printing and its preview read their pictures beside the window, which never waits for them.
+    const testhilfe::Fensterwartewache fensterwache;
     knopf(fenster, "Printing")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "The printer reported an error; printing was cancelled.");
     mDrucker.zuege.clear();
     knopf(fenster, "Print preview")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text, "The printer reported an error; printing was cancelled.");
 }
@@ -141,7 +146,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     QLineEdit& links = fenster.Feldbox(druck::Feld::Links);
     EXPECT_FALSE(links.isReadOnly());
@@ -181,7 +186,13 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
         return static_cast<QPushButton*>(nullptr);
     };
     ASSERT_NE(knopf("Drehen"), nullptr);
-    QTest::mouseClick(knopf("Drehen"), Qt::LeftButton);
+    {
+        // The turn reads the picture beside the window, which goes on and greys the command.
+        const testhilfe::Fensterwartewache fensterwache;
+        QTest::mouseClick(knopf("Drehen"), Qt::LeftButton);
+        EXPECT_FALSE(knopf("Drehen")->isEnabled());
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    }
     EXPECT_TRUE(blatt.BildGedreht[1]);
     EXPECT_TRUE(knopf("Drehen")->isEnabled());
     ASSERT_NE(knopf("Randlos"), nullptr);
@@ -197,7 +208,7 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
 {
     bild("a.bmp", 400, 300, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     bool geschlossen = false;
     QObject::connect(&fenster, &QDialog::finished, [&] { geschlossen = true; });
@@ -234,7 +245,7 @@ TEST_F(FensterTest, TypedPlaceStaysAfterAHandleDrag)
 {
     bild("a.bmp", 400, 300, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
@@ -289,7 +300,7 @@ TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
     fenster.resize(900, 600);
@@ -320,7 +331,7 @@ TEST_F(FensterTest, TheNameOfThePrinterShowsAsItIs)
     bild("a.bmp", 40, 30, kRot);
     mDrucker.name = testhilfe::kMarkup.toStdString();
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     testhilfe::Markupwache wache;
     wache.Sieh();
     EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmDruckenMulti/lblAktiverDrucker"});

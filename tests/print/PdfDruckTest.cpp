@@ -63,13 +63,13 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
     bild("b.bmp", 30, 40, kGruen);
     zweifarbig("c.bmp", 40, 20, kRot, kBlau);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
     EXPECT_EQ(blatt.lblAktiverDrucker, "PDF");
     EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.Width, 19);
     EXPECT_NEAR(blatt.shpSeitenrahmen.Height, 27.7, 1e-9);
     blatt.UebernimmVorlage({{1, 1, 6, 4.5f}, {10, 1, 4, 6}, {2, 12, 8, 12}});
     blatt.BildGedreht[3] = true;
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Written under its name only when complete: no temporary file is left.
     for (const auto& e : std::filesystem::directory_iterator(mOrdner))
@@ -106,10 +106,10 @@ TEST_F(PdfDruckTest, AWidthOfTwelveCommaFiveIsPrintedTwelveAndAHalfCentimetresWi
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     bild("a.bmp", 40, 30, kGruen);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.UebernimmVorlage({{2, 2, 12.5f, 3}});
     EXPECT_EQ(blatt.txtBreiteAbs, "12,5");
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     const auto s = seite();
     if (!s)
         GTEST_SKIP() << "poppler's tools are not installed";
@@ -121,7 +121,7 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
 {
     zweifarbig("a.bmp", 40, 30, kRot, kBlau);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.Label16_Click();  // distortion allowed
     blatt.SetzeFeld(druck::Feld::Links, "2");
     blatt.SetzeFeld(druck::Feld::Oben, "3");
@@ -129,14 +129,14 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
     blatt.SetzeFeld(druck::Feld::HoeheAbs, "6");
     blatt.UebernehmeFelder();
     // Turned, then half a centimetre to the right: 6 × 8 cm at (2.5 cm, 3 cm).
-    ASSERT_TRUE(blatt.cmdDrehen_Click());
+    ASSERT_TRUE(drucktest::Drehe(blatt));
     for (const auto& k : druck::kStufenknoepfe)
         if (std::string(k.name) == "cmdLinksPlus")
             blatt.Stufenknopf_Click(k);
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_EQ(blatt.PosBreite[1], 6.f);
     EXPECT_EQ(blatt.PosHoehe[1], 8.f);
-    ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Drucke(blatt).wert);
     const auto s = seite();
     if (!s)
         GTEST_SKIP() << "poppler's tools are not installed";
@@ -154,8 +154,8 @@ TEST_F(PdfDruckTest, AFileWeMayNotWriteIsRefusedAndKeptAsItWas)
     testhilfe::SchreibeBytes(pfad("blatt.pdf"), {'a', 'l', 't'});
     std::filesystem::permissions(pfad("blatt.pdf"), std::filesystem::perms::owner_read);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
-    EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
+    EXPECT_FALSE(drucktest::Drucke(blatt).wert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("blatt.pdf")), (std::vector<uint8_t>{'a', 'l', 't'}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei darf nicht überschrieben werden:\r\n" + pfad("blatt.pdf"));
@@ -166,10 +166,10 @@ TEST_F(PdfDruckTest, WithoutAFileNameThePdfNameIsAskedForAndACancelPrintsNothing
     bild("a.bmp", 40, 30, kGruen);
     mDrucker.SetzePdf("");
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
-    EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
+    ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
+    EXPECT_FALSE(drucktest::Drucke(blatt).wert);
     mDialoge->dateien = {pfad("gewaehlt.pdf")};
-    EXPECT_TRUE(blatt.cmdDrucken_Click().wert);
+    EXPECT_TRUE(drucktest::Drucke(blatt).wert);
     EXPECT_TRUE(std::filesystem::exists(pfad("gewaehlt.pdf")));
     EXPECT_EQ(mDialoge->dateiAnfragen.size(), 2u);
 }

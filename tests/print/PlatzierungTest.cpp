@@ -26,7 +26,7 @@ protected:
     void lade(float orgBreite, float orgHoehe, float breite = 15, float hoehe = 10)
     {
         bild("a.bmp", 30, 20, kRot);
-        ASSERT_TRUE(B().Form_Load({pfad("a.bmp")}).wert);
+        ASSERT_TRUE(drucktest::Lade(B(), {pfad("a.bmp")}).wert);
         B().OrgBreite[1] = orgBreite;
         B().OrgHoehe[1] = orgHoehe;
         B().PosBreite[1] = breite;
@@ -132,7 +132,7 @@ TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)
 TEST_F(PlatzierungTest, TakingAllPicturesAlongMovesThemByTheSameAmount)
 {
     bild("a.bmp", 30, 20, kRot);
-    ASSERT_TRUE(B().Form_Load({pfad("a.bmp"), pfad("a.bmp"), pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(B(), {pfad("a.bmp"), pfad("a.bmp"), pfad("a.bmp")}).wert);
     B().PosLinks = {0, 2, 5, 8};
     B().PosOben = {0, 1, 1, 4};
     B().Image1_Click(1);
@@ -201,13 +201,13 @@ TEST_F(PlatzierungTest, StepButtonsApplyAtOnceExceptTheHeightPerCents)
 TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
 {
     zweifarbig("a.bmp", 40, 30, kRot, kBlau);
-    ASSERT_TRUE(B().Form_Load({pfad("a.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(B(), {pfad("a.bmp")}).wert);
     B().Image1[1].Width = 12.4;
     B().Image1[1].Height = 8.6;
     const double links = B().Image1[1].Left;
     bool warBeschaeftigt = false;
     B().Anzeigen = [&] { warBeschaeftigt = B().DrehenLaeuft; };
-    EXPECT_TRUE(B().cmdDrehen_Click());
+    EXPECT_TRUE(drucktest::Drehe(B()));
     EXPECT_TRUE(warBeschaeftigt);
     EXPECT_FALSE(B().DrehenLaeuft);
     EXPECT_TRUE(B().BildGedreht[1]);
@@ -222,7 +222,7 @@ TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
     EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 0), kBlau);
     EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 39), kRot);
 
-    EXPECT_TRUE(B().cmdDrehen_Click());
+    EXPECT_TRUE(drucktest::Drehe(B()));
     EXPECT_FALSE(B().BildGedreht[1]);
     EXPECT_EQ(B().OrgBreite[1], 40.f);
     EXPECT_EQ(B().OrgHoehe[1], 30.f);
@@ -235,11 +235,11 @@ TEST_F(PlatzierungTest, ATurnBelongsToThePictureItStartedOn)
 {
     bild("a.bmp", 40, 30, kRot);
     bild("b.bmp", 20, 10, kBlau);
-    ASSERT_TRUE(B().Form_Load({pfad("a.bmp"), pfad("b.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(B(), {pfad("a.bmp"), pfad("b.bmp")}).wert);
     const float breiteB = B().PosBreite[2];
     // The user picks picture 2 while picture 1 turns.
     B().Anzeigen = [&] { B().Image1_Click(2); };
-    EXPECT_TRUE(B().cmdDrehen_Click());
+    EXPECT_TRUE(drucktest::Drehe(B()));
     EXPECT_TRUE(B().BildGedreht[1]);
     EXPECT_FALSE(B().BildGedreht[2]);
     EXPECT_EQ(B().OrgBreite[1], 30.f);
@@ -258,7 +258,7 @@ TEST_F(PlatzierungTest, AFileGoneBeforeTheTurnTurnsNothing)
           std::tuple{"englisch", "The picture can no longer be read and is not rotated:", "Printing"}}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        const auto gedreht = B().cmdDrehen_Click();
+        const auto gedreht = drucktest::Drehe(B());
         ASSERT_TRUE(gedreht.grund());
         EXPECT_EQ(*gedreht.grund(),
                   (album::Nachricht{text + std::string("\r\n") + pfad("a.bmp"), album::Stil::Ausrufezeichen, titel}));
@@ -268,7 +268,7 @@ TEST_F(PlatzierungTest, AFileGoneBeforeTheTurnTurnsNothing)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Printing is kept out while a turn lasts.
     B().DrehenLaeuft = true;
-    EXPECT_FALSE(B().cmdDrucken_Click().wert);
+    EXPECT_FALSE(drucktest::Drucke(B()).wert);
     EXPECT_EQ(mDrucker.begonnen, 0);
 }
 
@@ -285,7 +285,7 @@ TEST_F(PlatzierungTest, BorderlessLaysThePicturesEdgeToEdgeAndCentresThem)
     // the first by a millimetre.
     bild("b.bmp", 30, 20, kRot);
     druck::Druckblatt zwei(mDrucker);
-    ASSERT_TRUE(zwei.Form_Load({pfad("b.bmp"), pfad("b.bmp")}).wert);
+    ASSERT_TRUE(drucktest::Lade(zwei, {pfad("b.bmp"), pfad("b.bmp")}).wert);
     zwei.OrgBreite = {0, 1000, 1000};
     zwei.OrgHoehe = {0, 750, 750};
     zwei.cmdRandlos_Click();

@@ -33,13 +33,11 @@ std::optional<double> Reell(std::string_view text)
     return wert;
 }
 
-void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur)
+void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur, const platform::Ladeumgebung& umgebung)
 {
     imaging::cDIBSection kachel;
-    if (album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            kachel.CreateFromPicture(imaging::LadeBildDatei(textur, umgebung));
-        }))
-        imaging::ZeigeBildDurchDib(ziel, kachel);
+    kachel.CreateFromPicture(imaging::LadeBildDatei(textur, umgebung));
+    imaging::ZeigeBildDurchDib(ziel, kachel);
 }
 
 std::optional<int32_t> Ganz(std::string_view text)
@@ -139,6 +137,7 @@ struct Aufruf {
     int32_t W, H;
     imaging::cDIBSection& kopie;
     const std::function<void(double ms)>& helligkeitGemessen;
+    const platform::Ladeumgebung& umgebung;
 };
 
 // The scratch section becomes a copy of the picture.
@@ -419,7 +418,7 @@ Ausgang rahmen(Aufruf& a)
     if (textur.empty() || textur == ")")
         a.bild.effectFarbflaeche(farbe);
     else
-        KachleRahmenbild(a.bild, textur);
+        KachleRahmenbild(a.bild, textur, a.umgebung);
     a.bild.effectRahmen(licht, schatten, t, 1, a.prog);
     // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
     const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};
@@ -497,7 +496,7 @@ Ausgang Anpassung::WendeAn(imaging::cDIBSection& bild, const Eintrag& eintrag)
         return Ausgang::Unbekannt;
     anpassungszeilen::Leser p(eintrag);
     anpassungszeilen::Aufruf aufruf{bild, p, mFortschritt, mLauf == Lauf::Stapel, bild.Width(), bild.Height(),
-                                   mKopie, helligkeitGemessen};
+                                   mKopie, helligkeitGemessen, mUmgebung};
     return zeile->second(aufruf);
 }
 

@@ -23,8 +23,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "album/Albumladeumgebung.h"
 #include "imaging/cDIBSection.h"
 #include "tools/editor/Anpassungsliste.h"
 
@@ -47,14 +49,18 @@ enum class Ausgang {
 [[nodiscard]] std::optional<bool> Wahrheit(std::string_view text);
 [[nodiscard]] std::optional<double> Reell(std::string_view text);
 
-// Tiles the frame picture `textur` over the section (`imaging::ZeigeBildDurchDib`), the file read
-// away from the window's thread (`album::LiesNebenher`); a read the user stopped tiles nothing.
-void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur);
+// Tiles the frame picture `textur`, read with `umgebung`, over the section
+// (`imaging::ZeigeBildDurchDib`). It reads a file: never on the window's thread.
+void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur, const platform::Ladeumgebung& umgebung);
 
 class Anpassung {
 public:
-    // `fortschritt` is the window's progress value, which every effect updates.
-    Anpassung(Lauf lauf, int32_t& fortschritt) : mLauf(lauf), mFortschritt(fortschritt) {}
+    // `fortschritt` is the progress value every effect updates; a frame picture is read with
+    // `umgebung`, so an entry is applied away from the window's thread.
+    Anpassung(Lauf lauf, int32_t& fortschritt, platform::Ladeumgebung umgebung = album::Ladeumgebung())
+        : mLauf(lauf), mFortschritt(fortschritt), mUmgebung(std::move(umgebung))
+    {
+    }
 
     // Applies the entry to the picture. A section without a picture is left alone.
     Ausgang WendeAn(imaging::cDIBSection& bild, const Eintrag& eintrag);
@@ -65,6 +71,7 @@ public:
 private:
     Lauf mLauf;
     int32_t& mFortschritt;
+    platform::Ladeumgebung mUmgebung;
     imaging::cDIBSection mKopie;
 };
 

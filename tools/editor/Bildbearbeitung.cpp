@@ -1,18 +1,25 @@
 #include "tools/editor/Bildbearbeitung.h"
 
 #include <algorithm>
+#include <deque>
+#include <exception>
+#include <memory>
 #include <set>
+#include <utility>
 
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
-#include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
+#include "platform/Fensterpost.h"
 #include "tools/editor/Anpassung.h"
+#include "tools/editor/Fensterfrage.h"
 
 namespace editor {
 
@@ -197,17 +204,22 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
     ein1zu1 = false;
     if (listeAlleBilder.empty())
         return;
-    imaging::cDIBSection bild;
-    // Read and fitted away from the window's thread; a read the user stopped changes nothing.
-    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-            if (bild.hdc())
-                bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
-        }) || !bild.hdc())
-        return;
-    ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
-    bild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0, bild.Width(),
-                        bild.Height());
+    // Read and fitted beside the window; a read the user stopped changes nothing.
+    auto bild = std::make_shared<imaging::cDIBSection>();
+    album::LiesNebenher(
+        [bild, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (bild->hdc() && !fortgang.Angehalten())
+                bild->effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+        },
+        [this, bild, lebt = std::weak_ptr<int>(mLeben)](bool gelesen) {
+            if (!gelesen || lebt.expired() || !bild->hdc())
+                return;
+            ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
+            bild->StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0,
+                                 bild->Width(), bild->Height());
+            ansicht.Gezeigt();
+        });
 }
 
 void Bildbearbeitung::cmdOriginal1zu1_Click()
@@ -215,15 +227,24 @@ void Bildbearbeitung::cmdOriginal1zu1_Click()
     offsetX = offsetY = 0;
     if (listeAlleBilder.empty())
         return;
-    // The window's input waits meanwhile: nothing else uses the full picture while it is read.
-    if (!album::LiesNebenher([&, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            if (!imaging::LoadJPG(mVollbild, pfad))
-                mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-        }) || !mVollbild.hdc())
-        return;
-    ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
-    mVollbild.PaintPicture(ansicht.Picture1.hdc());
-    ein1zu1 = true;
+    // The full picture is read beside the window and takes the place of the one shown before.
+    auto vollbild = std::make_shared<std::unique_ptr<imaging::cDIBSection>>(std::make_unique<imaging::cDIBSection>());
+    album::LiesNebenher(
+        [vollbild, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            imaging::cDIBSection& bild = **vollbild;
+            if (!imaging::LoadJPG(bild, pfad))
+                bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        },
+        [this, vollbild, lebt = std::weak_ptr<int>(mLeben)](bool gelesen) {
+            if (!gelesen || lebt.expired() || !(*vollbild)->hdc())
+                return;
+            mVollbild = std::move(*vollbild);
+            offsetX = offsetY = 0;
+            ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
+            mVollbild->PaintPicture(ansicht.Picture1.hdc());
+            ein1zu1 = true;
+            ansicht.Gezeigt();
+        });
 }
 
 void Bildbearbeitung::Picture1_MouseDown(float x, float y)
@@ -235,7 +256,7 @@ void Bildbearbeitung::Picture1_MouseDown(float x, float y)
 
 void Bildbearbeitung::Picture1_MouseMove(float x, float y)
 {
-    if (!ziehen || !ein1zu1 || !mVollbild.hdc())
+    if (!ziehen || !ein1zu1 || !mVollbild || !mVollbild->hdc())
         return;
     // Every move adds the whole distance from the press point again: the view keeps moving while
     // the pointer is held away from it.
@@ -248,9 +269,9 @@ void Bildbearbeitung::Picture1_MouseMove(float x, float y)
         if (offset < 0)
             offset = 0;
     };
-    verschiebe(offsetX, x, pressX, Testansicht::kBreite, mVollbild.Width());
-    verschiebe(offsetY, y, pressY, Testansicht::kHoehe, mVollbild.Height());
-    mVollbild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, offsetX, offsetY,
+    verschiebe(offsetX, x, pressX, Testansicht::kBreite, mVollbild->Width());
+    verschiebe(offsetY, y, pressY, Testansicht::kHoehe, mVollbild->Height());
+    mVollbild->StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, offsetX, offsetY,
                              Testansicht::kBreite, Testansicht::kHoehe);
 }
 
@@ -341,23 +362,51 @@ album::Erfolg Bildbearbeitung::cmdoeffnen_Click()
     return List1.Lade(pfad);
 }
 
-album::Nachrichten Bildbearbeitung::cmdListeTest_Click()
+void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)> danach)
 {
-    album::Nachrichten meldungen;
     if (mListentestLaeuft)
-        return meldungen;
+        return;
     mListentestLaeuft = true;
     ansicht.chkTestAnzeigen = true;
     ansicht.ZeigeUnskaliert(ansicht.Picture1);
-    Anpassung anpassung(Lauf::Listentest, ansicht.Fortschritt);
-    const std::vector<std::string> zeilen = List1.Zeilen();
-    std::set<std::string> gemeldet;
-    for (const Problem& p : WendeListeAn(anpassung, ansicht.Picture2, zeilen))
-        if (gemeldet.insert(zeilen[p.zeile]).second)
-            meldungen.push_back(
-                {ProblemText(p, zeilen[p.zeile]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")});
-    mListentestLaeuft = false;
-    return meldungen;
+    // The list works beside the window on a copy of the result preview (a frame entry reads its
+    // picture); the preview takes the result when it is done, unless the user stopped it.
+    struct Test {
+        imaging::cDIBSection bild;
+        std::vector<std::string> zeilen;
+        std::vector<Problem> probleme;
+        platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    };
+    auto test = std::make_shared<Test>();
+    test->bild.CreateForOverwrite(ansicht.Picture2.Width(), ansicht.Picture2.Height());
+    ansicht.Picture2.PaintPicture(test->bild.hdc());
+    test->zeilen = List1.Zeilen();
+    album::Nebenher(
+        album::Text("Die Liste wird getestet ...", "Testing the list ..."),
+        [test](album::Fortgang&) {
+            int32_t fortschritt = 0;
+            Anpassung anpassung(Lauf::Listentest, fortschritt, test->umgebung);
+            test->probleme = WendeListeAn(anpassung, test->bild, test->zeilen);
+        },
+        [this, test, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](album::Ausgang ausgang) {
+            if (lebt.expired())
+                return;
+            mListentestLaeuft = false;
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            album::Nachrichten meldungen;
+            if (ausgang.vollendet) {
+                ansicht.UebernimmErgebnis(test->bild);
+                std::set<std::string> gemeldet;
+                for (const Problem& p : test->probleme)
+                    if (gemeldet.insert(test->zeilen[p.zeile]).second)
+                        meldungen.push_back({ProblemText(p, test->zeilen[p.zeile]), album::Stil::Ausrufezeichen,
+                                             album::Text("Hinweis", "Notice")});
+            }
+            ansicht.Gezeigt();
+            if (danach)
+                danach(std::move(meldungen));
+        });
 }
 
 // ---- Size filter, save options --------------------------------------------------------------------
@@ -411,21 +460,71 @@ void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const
     o.nameAnhaengen = txtSpeichernNameAnhaengen;
     o.dateityp = kDateitypen[std::clamp(cmbDateityp, 0, 3)];
     o.jpgKompression = txtJPGKompression;
-    Stapellauf lauf(ansicht.Fortschritt);
-    lauf.status = [this](const std::string& text) {
-        lblStatus = text;
-        if (neuZeichnen)
-            neuZeichnen();
+    // The run works beside the window; what it says reaches the window's thread in its order.
+    struct Stapel {
+        int32_t fortschritt = 0;
+        Stapellauf lauf{fortschritt};
+        std::vector<platform::Ladehinweis> hinweise;
     };
-    lauf.meldung = meldung;
+    auto stapel = std::make_shared<Stapel>();
+    Stapellauf& lauf = stapel->lauf;
+    const std::weak_ptr<int> lebt = mLeben;
+    lauf.status = [this, lebt](const std::string& text) {
+        platform::PosteAnFenster([this, lebt, text] {
+            if (lebt.expired() || !laeuft)
+                return;
+            lblStatus = text;
+            if (neuZeichnen)
+                neuZeichnen();
+        });
+    };
+    if (meldung) {
+        // One after another in the order they arose: a message shown in a box of its own waits in
+        // that box's loop, where the next one comes in.
+        struct Schlange {
+            std::deque<album::Nachricht> wartend;
+            bool zeigt = false;
+        };
+        auto schlange = std::make_shared<Schlange>();
+        lauf.meldung = [meldung, schlange](const album::Nachricht& n) {
+            platform::PosteAnFenster([meldung, schlange, n] {
+                schlange->wartend.push_back(n);
+                if (schlange->zeigt)
+                    return;
+                schlange->zeigt = true;
+                while (!schlange->wartend.empty()) {
+                    const album::Nachricht naechste = std::move(schlange->wartend.front());
+                    schlange->wartend.pop_front();
+                    meldung(naechste);
+                }
+                schlange->zeigt = false;
+            });
+        };
+    }
     // Every earlier message has already gone to `meldung`.
     if (frage)
-        lauf.frage = [&frage](const album::Nachricht& f) { return frage({}, f); };
+        lauf.frage = [f = FrageImFenster(frage)](const album::Nachricht& n) { return f({}, n); };
+    const platform::Ladeumgebung umgebung = lauf.umgebung;
+    lauf.umgebung = platform::MitAbgelegtenHinweisen(umgebung, stapel->hinweise);
     mLauf = &lauf;
-    lauf.Starte(listeAlleBilder, List1.Zeilen(), o);
-    mLauf = nullptr;
-    laeuft = false;
-    entladen = true;
+    album::Nebenher(
+        album::Text("Die Bilder werden bearbeitet ...", "Working on the pictures ..."),
+        [stapel, bilder = listeAlleBilder, zeilen = List1.Zeilen(), o](album::Fortgang& fortgang) {
+            (void)stapel->lauf.Starte(bilder, zeilen, o, &fortgang);
+        },
+        [this, stapel, umgebung, lebt](album::Ausgang ausgang) {
+            platform::ZeigeLadehinweise(umgebung, stapel->hinweise);
+            if (lebt.expired())
+                return;
+            mLauf = nullptr;
+            laeuft = false;
+            entladen = true;
+            if (!ausgang.vollendet)
+                antwort = 2;
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            ansicht.Gezeigt();
+        });
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     bool ein1zu1 = false;
     bool ziehen = false;
     int32_t pressX = 0, pressY = 0, offsetX = 0, offsetY = 0;
+    // Both read the first picture beside the window and return at once; the previews change, and
+    // `ansicht.gezeigt` is called, once it is in. A read the user stopped changes nothing.
     void cmdOriginalEinpassen_Click();
     void cmdOriginal1zu1_Click();
     void Picture1_MouseDown(float x, float y);
@@ -88,9 +91,11 @@ public:
     // show (a cancelled dialog is no failure).
     album::Erfolg cmdSpeichern_Click();
     album::Erfolg cmdoeffnen_Click();
-    // Applies the list to the source preview into the result preview; unknown and damaged lines
-    // come back once each, for the window to show. A second start while one runs is ignored.
-    [[nodiscard]] album::Nachrichten cmdListeTest_Click();
+    // Applies the list to the source preview into the result preview, beside the window (a frame
+    // entry reads its picture), and returns at once; `danach` gets on the window's thread the
+    // unknown and damaged lines once each, for the window to show. A second start while one runs
+    // is ignored; a test the user stopped changes no preview.
+    void cmdListeTest_Click(std::function<void(album::Nachrichten)> danach = {});
 
     // ---- Size filter and save options -------------------------------------------------------------
     bool chkPixelGroesse = false;
@@ -119,20 +124,23 @@ public:
     int32_t ProgressBar1 = 0;
     bool tmrProgress = false;
     bool laeuft = false;
-    // Called whenever the status line changed, so the window can show it and let a cancel through.
+    // Called on the window's thread whenever the status line changed, so the window can show it.
     std::function<void()> neuZeichnen;
-    // Runs the list over every file, then closes the window. The inputs stay locked while it runs
-    // (the window asks `laeuft`), except cancelling. Each failure goes to `meldung` the moment it
-    // arises, and a full disk asks `frage` whether to stop, so the window shows them while the
-    // run goes on.
+    // Runs the list over every file as a job beside the window (`album::Nebenher`), which the user
+    // may stop, and returns at once; once it has ended, the window is to close (`entladen`) and
+    // `ansicht.gezeigt` is called. The inputs stay locked while it runs (the window asks `laeuft`).
+    // Each failure goes to `meldung` on the window's thread as it arises, and a full disk asks
+    // `frage` there whether to stop, so the window shows them while the run goes on.
     void cmdFertig_Click(const album::Fehlerbericht& meldung, const album::Rueckfrage& frage);
     void tmrProgress_Timer() { ProgressBar1 = ansicht.Fortschritt; }
 
 private:
     album::Erfolg fuegeAusgewaehltesHinzu();
     bool mListentestLaeuft = false;
-    Stapellauf* mLauf = nullptr;
-    imaging::cDIBSection mVollbild;
+    Stapellauf* mLauf = nullptr;  // the run under way, owned by its job
+    std::unique_ptr<imaging::cDIBSection> mVollbild;
+    // Gone with the model: work beside the window that ends later changes nothing.
+    std::shared_ptr<int> mLeben = std::make_shared<int>();
 };
 
 }  // namespace editor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
@@ -120,25 +122,28 @@ std::optional<int32_t> LiesAnzahl(const std::string& text)
     return wert;
 }
 
-album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const std::string& quer,
-                                  const std::string& hoch, int32_t reihenfolge)
+void TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
+                 int32_t reihenfolge, std::function<void(album::Ergebnis<bool>)> danach)
 {
-    album::Ergebnis<bool> ergebnis;
     const auto a = LiesAnzahl(quer), d = LiesAnzahl(hoch);
     if (!a || !d) {
+        album::Ergebnis<bool> ergebnis;
         ergebnis.nachrichten.push_back(teilfehler("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.",
                                                   "The number of parts must be a whole number of at least 1."));
-        return ergebnis;
+        danach(std::move(ergebnis));
+        return;
     }
-    // Read, cut and written away from the window's thread; the user may stop between pictures.
-    ergebnis.wert = album::LiesNebenher(
-        [&](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+    // Read, cut and written beside the window; the user may stop between pictures.
+    auto nachrichten = std::make_shared<album::Nachrichten>();
+    album::LiesNebenher(
+        [bilder, a = *a, d = *d, reihenfolge, nachrichten](const platform::Ladeumgebung& umgebung,
+                                                            album::Fortgang& fortgang) {
             fortgang.gesamt = bilder.size();
             for (size_t i = 0; i < bilder.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan)
-                teile(bilder[i], *a, *d, reihenfolge, umgebung, ergebnis.nachrichten);
+                teile(bilder[i], a, d, reihenfolge, umgebung, *nachrichten);
         },
+        [nachrichten, danach = std::move(danach)](bool fertig) { danach({fertig, std::move(*nachrichten)}); },
         album::Text("Die Bilder werden geteilt ...", "Splitting the pictures ..."));
-    return ergebnis;
 }
 
 }  // namespace editor

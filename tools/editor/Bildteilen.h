@@ -5,6 +5,7 @@
 // rounded tile reaches past the picture's edge the rest of the tile is black.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +31,11 @@ namespace editor {
 // that are not whole numbers of at least 1 are refused with a message and nothing is written
 // (false). A picture that cannot be read, or that is smaller than the grid, gets a message and is
 // skipped; a picture whose tiles cannot be written gets one message. The other pictures go on.
-// The messages come back in the order of the pictures, for the caller to show. The work runs away
-// from the window's thread (`album::LiesNebenher`); when the user stops it, no later picture is
-// split and the result is false.
-[[nodiscard]] album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const std::string& quer,
-                                                const std::string& hoch, int32_t reihenfolge);
+// The messages come back in the order of the pictures, for the caller to show. The work runs as a
+// job beside the window (`album::LiesNebenher`) and the call returns at once; `danach` gets the
+// result on the window's thread. When the user stops it, no later picture is split and the result
+// is false.
+void TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
+                 int32_t reihenfolge, std::function<void(album::Ergebnis<bool>)> danach);
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "tools/editor/Groessenlauf.h"
 
 #include <algorithm>
+#include <exception>
 #include <deque>
 #include <filesystem>
 #include <future>
@@ -20,9 +21,12 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
+#include "tools/editor/Fensterfrage.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace editor {
@@ -118,8 +122,14 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
 
 album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
                                                           const std::vector<std::string>& pfade,
-                                                          const album::Rueckfrage& frage)
+                                                          const album::Rueckfrage& frage,
+                                                          const platform::Ladeumgebung& umgebung,
+                                                          album::Fortgang* fortgang)
 {
+    // It waits for the pictures read and written on other threads: never on the window's thread.
+    platform::NieImFensterfaden("editor::AendereGroessen");
+    if (fortgang)
+        fortgang->gesamt = pfade.size();
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
     geschrieben.resize(pfade.size());
@@ -179,13 +189,20 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     const auto leseVoraus = [&](size_t i) {
         vorausBis = std::max(vorausBis, i);
         for (; vorausBis < pfade.size() && vorausBis < i + tiefe && !wartet[vorausBis]; ++vorausBis)
-            naechste.push_back(std::async(std::launch::async, [&wahl, &pfad = pfade[vorausBis]] {
+            naechste.push_back(std::async(std::launch::async, [&wahl, &pfad = pfade[vorausBis],
+                                                               halt = platform::Lesehalt::Aktuell()] {
+                const platform::Lesehalt weiter(halt);  // the read ahead stops with the run
                 return ladeUndVerkleinere(wahl, pfad);
             }));
     };
 
     leseVoraus(0);
     for (size_t i = 0; i < pfade.size() && !abgebrochen; ++i) {
+        if (fortgang) {
+            if (fortgang->Angehalten())
+                break;
+            fortgang->getan = i;
+        }
         const std::string& pfad = pfade[i];
         Geladen geladen;
         const bool vorausGelesen = !naechste.empty();
@@ -195,21 +212,21 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         } else {
             schliesseAlleAb();  // an earlier file may have written this one
         }
-        // Not read ahead, or not a JPEG the codec reads: read away from the window's thread.
-        if (!geladen.bild && !album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                if (!vorausGelesen)
-                    geladen = ladeUndVerkleinere(wahl, pfad);
-                if (!geladen.bild) {
-                    geladen.bild = std::make_unique<imaging::cDIBSection>();
-                    geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-                    if (geladen.bild->hdc())
-                        if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
-                            geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);
-                }
-            })) {
-            abgebrochen = true;
-            break;
+        // Not read ahead, or not a JPEG the codec reads: the general loader.
+        if (!geladen.bild) {
+            if (!vorausGelesen)
+                geladen = ladeUndVerkleinere(wahl, pfad);
+            if (!geladen.bild) {
+                geladen.bild = std::make_unique<imaging::cDIBSection>();
+                geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+                if (geladen.bild->hdc())
+                    if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
+                        geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);
+            }
         }
+        // Stopped while it was read: nothing more is written.
+        if (fortgang && fortgang->Angehalten())
+            break;
         leseVoraus(i + 1);
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
@@ -254,7 +271,9 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             vergeben.insert(ziel);
             schreibend.push_back({i, ziel,
                                   std::async(std::launch::async,
-                                             [b = std::move(geladen.bild), schreibziel, m = std::move(metadaten)] {
+                                             [b = std::move(geladen.bild), schreibziel, m = std::move(metadaten),
+                                              halt = platform::Lesehalt::Aktuell()] {
+                                                 const platform::Lesehalt weiter(halt);
                                                  return speichere(*b, schreibziel, m);
                                              })});
         } else {
@@ -264,6 +283,33 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     }
     schliesseAlleAb();
     return ergebnis;
+}
+
+void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
+                        std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach)
+{
+    struct Groessenjob {
+        Groessenwahl wahl;
+        std::vector<std::string> pfade;
+        album::Rueckfrage frage;
+        platform::Ladeumgebung umgebung;
+        std::vector<platform::Ladehinweis> hinweise;
+        album::Ergebnis<std::vector<std::string>> ergebnis;
+    };
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    auto lauf = std::make_shared<Groessenjob>(Groessenjob{wahl, std::move(pfade), FrageImFenster(std::move(frage)), umgebung, {}, {}});
+    album::Nebenher(
+        album::Text("Die Bilder werden umgerechnet ...", "Resizing the pictures ..."),
+        [lauf](album::Fortgang& fortgang) {
+            lauf->ergebnis = AendereGroessen(lauf->wahl, lauf->pfade, lauf->frage,
+                                             platform::MitAbgelegtenHinweisen(lauf->umgebung, lauf->hinweise), &fortgang);
+        },
+        [lauf, danach = std::move(danach)](album::Ausgang ausgang) {
+            platform::ZeigeLadehinweise(lauf->umgebung, lauf->hinweise);
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            danach(std::move(lauf->ergebnis), ausgang.vollendet);
+        });
 }
 
 }  // namespace editor

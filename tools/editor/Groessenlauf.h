@@ -18,18 +18,29 @@
 #include <string>
 #include <vector>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Ergebnis.h"
+#include "album/Nebenlauf.h"
 #include "tools/editor/Groessenwahl.h"
 
 namespace editor {
 
-// Resizes the files in their order. Gives for each file the path written, or "" for a picture that
-// cannot be read, a size that cannot be made, or a file that cannot be written, each with a message
-// naming the file (and the reason of a failed write), for the caller to show; the run goes on with
-// the next file. A write that fails for want of space is asked through `frage` instead, with the
-// messages so far, whether to stop the run: "ja" (6) ends it there, the later files untouched.
-[[nodiscard]] album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
-                                                                        const std::vector<std::string>& pfade,
-                                                                        const album::Rueckfrage& frage = {});
+// Resizes the files in their order, on the calling thread, which is a worker's (the run below):
+// pictures are read there. Gives for each file the path written, or "" for a picture that cannot be
+// read, a size that cannot be made, or a file that cannot be written, each with a message naming
+// the file (and the reason of a failed write), for the caller to show; the run goes on with the
+// next file. A write that fails for want of space is asked through `frage` instead, with the
+// messages so far, whether to stop the run: "ja" (6) ends it there, the later files untouched. The
+// general loader reads with `umgebung`; `fortgang` counts the files and, stopped, ends the run
+// before the next file (the files already being written are written).
+[[nodiscard]] album::Ergebnis<std::vector<std::string>> AendereGroessen(
+    const Groessenwahl& wahl, const std::vector<std::string>& pfade, const album::Rueckfrage& frage = {},
+    const platform::Ladeumgebung& umgebung = album::Ladeumgebung(), album::Fortgang* fortgang = nullptr);
+
+// The run above as one job beside the window (`album::Nebenher`), which the user may stop; returns
+// at once. `frage` is asked on the window's thread; `danach` gets there what the run wrote and
+// its messages once it has ended, and whether it ran to its end (false when the user stopped it).
+void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
+                        std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach);
 
 }  // namespace editor

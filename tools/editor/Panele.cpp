@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include <QLocale>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "imaging/filter/mFilterG.h"
@@ -390,20 +392,38 @@ void Panele::cmdTestRahmen_Click()
 {
     ++testlaeufe;
     constexpr int32_t W = Testansicht::kBreite, H = Testansicht::kHoehe;
-    imaging::cDIBSection leinwand;
-    leinwand.Create(W, H);
-    if (!RahmenTextur.empty())
-        KachleRahmenbild(leinwand, RahmenTextur);
-    else
+    // The band over the canvas, the picture inside it, the result shown.
+    const auto zeichne = [this](imaging::cDIBSection& leinwand) {
+        const int32_t d = Ganz(lblRahmenDicke).value_or(sldRahmenDicke.wert);
+        leinwand.effectRahmen(Ganz(lblRahmenLicht).value_or(sldRahmenLicht.wert),
+                              Ganz(lblRahmenSchatten).value_or(sldRahmenSchatten.wert), d, 1, mAnsicht.Fortschritt);
+        // A band as wide as half the box leaves no room for the picture.
+        if (mAnsicht.Picture1.hdc() && W - 2 * d > 0 && H - 2 * d > 0)
+            leinwand.StretchLoadPicture(mAnsicht.Picture1.hdc(), d, d, W - 2 * d, H - 2 * d, 0, 0, W, H);
+        mAnsicht.LoescheErgebnis();
+        mAnsicht.ZeigeUnskaliert(leinwand);
+    };
+    if (RahmenTextur.empty()) {
+        imaging::cDIBSection leinwand;
+        leinwand.Create(W, H);
         leinwand.effectFarbflaeche(RahmenFarbe);
-    const int32_t d = Ganz(lblRahmenDicke).value_or(sldRahmenDicke.wert);
-    leinwand.effectRahmen(Ganz(lblRahmenLicht).value_or(sldRahmenLicht.wert),
-                          Ganz(lblRahmenSchatten).value_or(sldRahmenSchatten.wert), d, 1, mAnsicht.Fortschritt);
-    // The picture inside the band; a band as wide as half the box leaves no room for it.
-    if (mAnsicht.Picture1.hdc() && W - 2 * d > 0 && H - 2 * d > 0)
-        leinwand.StretchLoadPicture(mAnsicht.Picture1.hdc(), d, d, W - 2 * d, H - 2 * d, 0, 0, W, H);
-    mAnsicht.LoescheErgebnis();
-    mAnsicht.ZeigeUnskaliert(leinwand);
+        zeichne(leinwand);
+        return;
+    }
+    // The frame picture is tiled over the canvas beside the window; a read the user stopped
+    // draws nothing.
+    auto leinwand = std::make_shared<imaging::cDIBSection>();
+    album::LiesNebenher(
+        [leinwand, textur = RahmenTextur](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            leinwand->Create(W, H);
+            KachleRahmenbild(*leinwand, textur, umgebung);
+        },
+        [zeichne, leinwand, lebt = std::weak_ptr<int>(mLeben), &ansicht = mAnsicht](bool gelesen) {
+            if (!gelesen || lebt.expired())
+                return;
+            zeichne(*leinwand);
+            ansicht.Gezeigt();
+        });
 }
 
 void Panele::CmdColor_Click()

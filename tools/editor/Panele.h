@@ -9,6 +9,7 @@
 // draws tests into the result preview. The add buttons put the panel's entry into the list.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "album/Ergebnis.h"
@@ -185,6 +186,8 @@ private:
 
     Testansicht& mAnsicht;
     Anpassungsliste& mListe;
+    // Gone with the panels: a read beside the window that ends later draws nothing.
+    std::shared_ptr<int> mLeben = std::make_shared<int>();
     std::string mHelligkeitGemerkt;
     imaging::cDIBSection mWellenDib;
 };

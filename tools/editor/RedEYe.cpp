@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
@@ -43,24 +45,37 @@ void rolle(Rollbalken& balken, double delta, void (RedEYe::*aenderung)(int32_t),
 
 }  // namespace
 
-album::Ergebnis<bool> RedEYe::Lade(const std::string& pfad)
+void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bool>)> danach)
 {
-    imaging::Bildmetadaten metadaten;
-    // The window waits with its input meanwhile; a read the user stopped opens nothing.
-    if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-            if (mBild.hdc())
-                metadaten = imaging::Bildmetadaten::AusDatei(pfad);
-        }))
-        return {false, {}};
-    if (!mBild.hdc())
-        return {false,
-                {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
-                  album::Stil::Stopp, album::Text("Fehler", "Error")}}};
-    kopiereBildlage(mBild, mZeichnung);
-    mMetadaten = std::move(metadaten);
-    Tag = pfad;
-    return {true, {}};
+    struct Gelesen {
+        std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
+        imaging::Bildmetadaten metadaten;
+    };
+    auto gelesen = std::make_shared<Gelesen>();
+    album::LiesNebenher(
+        [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            gelesen->bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (gelesen->bild->hdc() && !fortgang.Angehalten())
+                gelesen->metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+        },
+        [this, gelesen, pfad, danach = std::move(danach)](bool fertig) {
+            // A read the user stopped opens nothing.
+            if (!fertig) {
+                danach({false, {}});
+                return;
+            }
+            if (!gelesen->bild->hdc()) {
+                danach({false,
+                        {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
+                          album::Stil::Stopp, album::Text("Fehler", "Error")}}});
+                return;
+            }
+            mBild = std::move(gelesen->bild);
+            kopiereBildlage(*mBild, mZeichnung);
+            mMetadaten = std::move(gelesen->metadaten);
+            Tag = pfad;
+            danach({true, {}});
+        });
 }
 
 void RedEYe::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnenHoehe, int32_t rahmenBreite,
@@ -132,7 +147,7 @@ void RedEYe::Command8_Click()
 
 void RedEYe::cmdOriginal_Click()
 {
-    kopiereBildlage(mBild, mZeichnung);
+    kopiereBildlage(*mBild, mZeichnung);
 }
 
 void RedEYe::Picture1_MouseDown(uint8_t taste, float x, float y)
@@ -194,7 +209,7 @@ album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::stri
 {
     if (pfad.empty())
         return {false, {}};
-    if (imaging::SpeichereDIB(mBild, datei, 90)) {
+    if (imaging::SpeichereDIB(*mBild, datei, 90)) {
         mMetadaten.SchreibeIn(datei);
         return {true, {}};
     }
@@ -205,14 +220,14 @@ album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::stri
 
 album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 {
-    kopiereBildlage(mZeichnung, mBild);
+    kopiereBildlage(mZeichnung, *mBild);
     // The photo is the user's own: where it is a link, the file it names is written and the link stays.
     return speichere(Tag, platform::GewaehlteDatei(Tag));
 }
 
 album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
-    kopiereBildlage(mZeichnung, mBild);
+    kopiereBildlage(mZeichnung, *mBild);
     const std::string pfad = album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien);
     return speichere(pfad, pfad);
 }

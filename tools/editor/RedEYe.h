@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "album/Ergebnis.h"
@@ -59,10 +61,12 @@ public:
     int32_t bildLeft = 0;  // the picture's place inside the frame
     int32_t bildTop = 0;
 
-    // The opener: loads the file as the committed picture, read away from the window's thread
-    // (`album::LiesNebenher`). False, with a message naming the file for the caller to show, when
-    // it cannot be read as a picture; false without one when the user stopped the read.
-    [[nodiscard]] album::Ergebnis<bool> Lade(const std::string& pfad);
+    // The opener: reads the file as the committed picture in a job away from the window's thread
+    // (`album::LiesNebenher`) and returns at once. `danach` gets on the window's thread true once
+    // the picture is in; false, with a message naming the file for the caller to show, when it
+    // cannot be read as a picture; false without one when the user stopped the read, which leaves
+    // the model as it was. The model lives until then.
+    void Lade(const std::string& pfad, std::function<void(album::Ergebnis<bool>)> danach);
     // The drawing: what the window shows and the methods change.
     [[nodiscard]] const imaging::cDIBSection& Zeichnung() const { return mZeichnung; }
     [[nodiscard]] int32_t Breite() const { return mZeichnung.hdc() ? mZeichnung.Width() : 0; }
@@ -108,7 +112,7 @@ private:
     // Writes the picture to `datei`, named `pfad` to the user.
     album::Ergebnis<bool> speichere(const std::string& pfad, const std::string& datei);
 
-    imaging::cDIBSection mBild;
+    std::unique_ptr<imaging::cDIBSection> mBild = std::make_unique<imaging::cDIBSection>();
     imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to
     imaging::cDIBSection mZeichnung;
     imaging::cDIBSection mSchnappschuss;

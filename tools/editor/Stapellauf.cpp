@@ -12,7 +12,6 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
@@ -21,6 +20,8 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -70,10 +71,12 @@ album::Nachricht stapelfehler(const char* deutsch, const char* englisch, const s
 
 // The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
 // the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec reads
-// ahead; a picture it does not give is read when its turn comes (`liesNebenher`).
+// ahead; a picture it does not give is read when its turn comes (`lies`).
 std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
 {
-    return std::async(std::launch::async, [pfad] {
+    // The read ahead stops with the run: its thread carries the run's stop.
+    return std::async(std::launch::async, [pfad, halt = platform::Lesehalt::Aktuell()] {
+        const platform::Lesehalt weiter(halt);
         auto bild = std::make_unique<imaging::cDIBSection>();
         if (!imaging::LoadJPG(*bild, pfad))
             bild.reset();
@@ -81,18 +84,14 @@ std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::
     });
 }
 
-// A picture the read ahead did not give, read away from the window's thread: by the JPEG codec
-// unless it tried already, else by the general loader. False when the user stopped the read.
-bool liesNebenher(std::unique_ptr<imaging::cDIBSection>& geladen, const std::string& pfad, bool jpeg)
+// A picture the read ahead did not give: by the JPEG codec unless it tried already, else by the
+// general loader.
+std::unique_ptr<imaging::cDIBSection> lies(const std::string& pfad, bool jpeg, const platform::Ladeumgebung& umgebung)
 {
     auto bild = std::make_unique<imaging::cDIBSection>();
-    if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            if (!jpeg || !imaging::LoadJPG(*bild, pfad))
-                bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-        }))
-        return false;
-    geladen = std::move(bild);
-    return true;
+    if (!jpeg || !imaging::LoadJPG(*bild, pfad))
+        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+    return bild;
 }
 
 // The pixel bytes of a picture of that size as a section holds them.
@@ -113,9 +112,14 @@ std::string zeitzeile(double ms)
 }  // namespace
 
 Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
-                                  const Stapeloptionen& o)
+                                  const Stapeloptionen& o, album::Fortgang* fortgang)
 {
+    // It waits for the pictures read and written on other threads: never on the window's thread.
+    platform::NieImFensterfaden("editor::Stapellauf::Starte");
     Stapelergebnis ergebnis;
+    const auto gestoppt = [&] { return abbrechen || (fortgang && fortgang->Angehalten()); };
+    if (fortgang)
+        fortgang->gesamt = bilder.size();
     const auto zeige = [&](const std::string& text) {
         if (status)
             status(text);
@@ -124,7 +128,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (meldung)
             meldung(nachricht);
     };
-    Anpassung anpassung(Lauf::Stapel, mFortschritt);
+    Anpassung anpassung(Lauf::Stapel, mFortschritt, umgebung);
     // The timing is for whoever traces the program, not a box to click away for every picture.
     anpassung.helligkeitGemessen = [](double ms) {
         if (album::kern().Testmodus)
@@ -177,7 +181,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         ++ergebnis.fehlgeschlagen;
         album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
         // With the disk full every later picture fails the same way: the user may stop here.
-        if (frage && !abbrechen && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
+        if (frage && !gestoppt() && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
             if (frage(album::Abbruchfrage(std::move(fehler))) == album::Antwort::Ja)
                 abbrechen = true;
         } else {
@@ -225,10 +229,12 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     leseVoraus(0);
     for (size_t i = 0; i < bilder.size(); ++i) {
         const std::string& f = bilder[i];
-        if (abbrechen) {
+        if (gestoppt()) {
             ergebnis.abgebrochen = true;
             break;
         }
+        if (fortgang)
+            fortgang->getan = i;
         zeige(f);
         std::unique_ptr<imaging::cDIBSection> geladen;
         aktuellBytes = 0;
@@ -241,7 +247,10 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         } else {
             schliesseAlleAb();  // an earlier picture of the same file is written first
         }
-        if (!geladen && !liesNebenher(geladen, f, !vorausGelesen)) {
+        if (!geladen)
+            geladen = lies(f, !vorausGelesen, umgebung);
+        // Stopped while it was read: it is not worked on.
+        if (gestoppt()) {
             ergebnis.abgebrochen = true;
             break;
         }
@@ -258,7 +267,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             ++ergebnis.uebersprungen;
             continue;
         }
-        for (size_t j = 0; j < liste.size() && !abbrechen; ++j) {
+        for (size_t j = 0; j < liste.size() && !gestoppt(); ++j) {
             const Eintrag e = TeileEintrag(liste[j]);
             if (e.name.empty())
                 continue;
@@ -269,7 +278,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                 berichte({ProblemText({j, a}, liste[j]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")});
             }
         }
-        if (abbrechen) {
+        if (gestoppt()) {
             ergebnis.abgebrochen = true;
             break;
         }
@@ -306,7 +315,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             schreibBytes += aktuellBytes;
             speichernd.push_back({ziel, aktuellBytes,
                                   std::async(std::launch::async, [b = std::move(geladen), schreibziel, qualitaet,
-                                                                  m = std::move(metadaten)] {
+                                                                  m = std::move(metadaten),
+                                                                  halt = platform::Lesehalt::Aktuell()] {
+                                      const platform::Lesehalt weiter(halt);
                                       const platform::Schreibfehlerfang fang;
                                       const bool ok = imaging::SaveJPG(*b, schreibziel, qualitaet);
                                       if (ok)

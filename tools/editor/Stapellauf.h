@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Ergebnis.h"
+#include "album/Nebenlauf.h"
 #include "platform/Dateien.h"
 
 namespace editor {
@@ -58,10 +60,14 @@ struct Stapelergebnis {
     bool abgebrochen = false;
 };
 
+// The run works on the calling thread, which is a worker's: it reads and writes the user's files.
 class Stapellauf {
 public:
-    // `fortschritt` is the window's progress value, which the effects update.
+    // `fortschritt` is the progress value the effects update.
     explicit Stapellauf(int32_t& fortschritt) : mFortschritt(fortschritt) {}
+
+    // What the general loader reads with; made where the run is made.
+    platform::Ladeumgebung umgebung = album::Ladeumgebung();
 
     // The status line: the file, then "<entry>: <file>" for every entry.
     std::function<void(const std::string&)> status;
@@ -72,11 +78,12 @@ public:
     // the answer: "ja" (6) stops the run as `abbrechen` does. Without it, it is reported.
     std::function<album::Antwort(const album::Nachricht& frage)> frage;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
-    // worked on is then not saved.
+    // worked on is then not saved. A stop of `fortgang` (the job the run is part of) does the same;
+    // `fortgang` counts the files.
     std::atomic<bool> abbrechen{false};
 
     Stapelergebnis Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
-                          const Stapeloptionen& optionen);
+                          const Stapeloptionen& optionen, album::Fortgang* fortgang = nullptr);
 
 private:
     int32_t& mFortschritt;

@@ -4,6 +4,7 @@
 // check boxes that decide whether a parameter change tests again, and the window's progress value.
 
 #include <cstdint>
+#include <functional>
 
 #include "imaging/cDIBSection.h"
 
@@ -21,8 +22,23 @@ struct Testansicht {
     // The result preview's drawing, always the box's size; black at the start.
     imaging::cDIBSection Picture2;
     int32_t Fortschritt = 0;
+    // Called on the window's thread when work beside the window changed the previews, so that
+    // the window shows them.
+    std::function<void()> gezeigt;
 
     Testansicht() { Picture2.Create(kBreite, kHoehe); }
+
+    void Gezeigt() const
+    {
+        if (gezeigt)
+            gezeigt();
+    }
+    // The result preview becomes a copy of `bild`.
+    void UebernimmErgebnis(const imaging::cDIBSection& bild)
+    {
+        if (bild.hdc() && Picture2.CreateForOverwrite(bild.Width(), bild.Height()))
+            bild.PaintPicture(Picture2.hdc());
+    }
 
     // Whether a parameter change runs the panel's test.
     [[nodiscard]] bool AutoTest() const { return chkTestAnzeigen && chkAutoTest; }

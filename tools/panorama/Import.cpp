@@ -4,11 +4,9 @@
 #include <map>
 
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
-#include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 
 namespace panowerk {
@@ -30,10 +28,13 @@ Importbericht abgebrochen(Importbericht& bericht)
 
 }  // namespace
 
-Importbericht BilderImportieren(Panoramamacher& m)
+Importbericht BilderImportieren(Panoramamacher& m, const platform::Ladeumgebung& umgebung, album::Fortgang* fortgang)
 {
     Importbericht bericht;
+    const auto gestoppt = [fortgang] { return fortgang && fortgang->Angehalten(); };
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
+    if (fortgang)
+        fortgang->gesamt = static_cast<uint64_t>(n) * 3;
     m.Quelle.clear();
     m.Arbeitsnamen.clear();
     if (n == 0)
@@ -54,21 +55,26 @@ Importbericht BilderImportieren(Panoramamacher& m)
             m.Arbeitsnamen[quelle] = std::to_string(i) + "_";
         vergeben[m.GetTempFile(quelle, 0)] = i;
 
+        // Each step shows its progress; stopped, the next one does not start.
+        const auto schrittFertig = [&] {
+            if (fortgang)
+                ++fortgang->getan;
+        };
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Lade:", "Loading:") + Letzte20(quelle);
-        platform::DoEvents();
-        // Each step that touches a file or the whole picture runs away from the window's thread.
+        if (gestoppt())
+            return abgebrochen(bericht);
         const std::string kopie = m.GetTempFile(quelle, 1), arbeitskopie = m.GetTempFile(quelle, 0);
         imaging::cDIBSection bild;
         bool gelesen = false;
-        if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                if (imaging::LoadJPG(bild, quelle)) {
-                    gelesen = !platform::KopiereAtomar(quelle, kopie);
-                } else {
-                    bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung));
-                    gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, kopie, 95);
-                }
-            }))
+        if (imaging::LoadJPG(bild, quelle)) {
+            gelesen = !platform::KopiereAtomar(quelle, kopie);
+        } else {
+            bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung));
+            gelesen = bild.m_lPtr() && !gestoppt() && imaging::SaveJPG(bild, kopie, 95);
+        }
+        schrittFertig();
+        if (gestoppt())
             return abgebrochen(bericht);
         if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {
             bericht.uebersprungen.push_back(quelle);
@@ -81,26 +87,21 @@ Importbericht BilderImportieren(Panoramamacher& m)
         q.HoeheOriginal = bild.Height();
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Skalieren:", "Scaling:") + Letzte20(quelle);
-        platform::DoEvents();
         const int32_t w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) /
                                                         q.HoeheOriginal));
-        imaging::cDIBSection arbeit;
-        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
-                arbeit.Create(w, kArbeitsHoehe);
-                bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
-                bild.ClearUp();
-            }))
+        auto arbeit = std::make_shared<imaging::cDIBSection>();
+        arbeit->Create(w, kArbeitsHoehe);
+        bild.StretchPicture(arbeit->hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
+        bild.ClearUp();
+        schrittFertig();
+        if (gestoppt())
             return abgebrochen(bericht);
         q.BreiteArbeit = w;
         q.HoeheArbeit = kArbeitsHoehe;
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
         m.lblStatus = album::Text("Speichern:", "Saving:") + Letzte20(arbeitskopie);
-        platform::DoEvents();
-        bool gespeichert = false;
-        if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
-                gespeichert = arbeit.m_lPtr() && imaging::SaveJPG(arbeit, arbeitskopie, 95);
-            }))
-            return abgebrochen(bericht);
+        const bool gespeichert = arbeit->m_lPtr() && imaging::SaveJPG(*arbeit, arbeitskopie, 95);
+        schrittFertig();
         if (!gespeichert) {
             bericht.uebersprungen.push_back(quelle);
             m.Arbeitsnamen.erase(quelle);
@@ -110,6 +111,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
         m.ScrollSchritt = std::max(1, w - 20);
         m.Quelle.push_back(q);
         behalten.push_back(quelle);
+        bericht.arbeitskopien[quelle] = std::move(arbeit);
     }
     m.ListBilder = behalten;
     m.ProgressBar1.Value = 0;

@@ -1,5 +1,8 @@
 #include "tools/panorama/Naehte.h"
 
+#include <memory>
+#include <utility>
+
 #include "album/Albumladeumgebung.h"
 
 namespace panowerk {
@@ -21,33 +24,44 @@ std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, in
     return knoepfe;
 }
 
-std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt)
+void OeffneNaht(const Panoramamacher& m, int32_t i,
+                std::function<void(std::unique_ptr<Nahteditor> editor, const std::string& fehlt)> danach)
 {
     const int32_t n = static_cast<int32_t>(m.ListBilder.size());
-    if (i < 0 || i >= n || static_cast<int32_t>(m.Quelle.size()) != n)
-        return nullptr;
+    if (i < 0 || i >= n || static_cast<int32_t>(m.Quelle.size()) != n) {
+        danach(nullptr, {});
+        return;
+    }
     const int32_t rechts = i >= n - 1 ? 0 : i + 1;
-    auto a = std::make_unique<imaging::cDIBSection>();
-    auto b = std::make_unique<imaging::cDIBSection>();
-    // The two working copies, read away from the window's thread; a read the user stopped opens
-    // nothing and names no file.
-    std::string unlesbar;
-    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
-            for (const auto& [bild, index] : {std::pair{a.get(), i}, std::pair{b.get(), rechts}}) {
-                const std::string pfad = m.GetTempFile(m.ListBilder[static_cast<size_t>(index)], 0);
-                if (!m.LadeBild(*bild, pfad) || !bild->m_lPtr()) {
-                    unlesbar = pfad;
+    struct Nahtpaar {
+        std::unique_ptr<imaging::cDIBSection> a = std::make_unique<imaging::cDIBSection>();
+        std::unique_ptr<imaging::cDIBSection> b = std::make_unique<imaging::cDIBSection>();
+        std::string unlesbar;
+    };
+    auto paar = std::make_shared<Nahtpaar>();
+    const std::string links = m.GetTempFile(m.ListBilder[static_cast<size_t>(i)], 0);
+    const std::string rechtsPfad = m.GetTempFile(m.ListBilder[static_cast<size_t>(rechts)], 0);
+    const tPanoQuelle q = m.Quelle[static_cast<size_t>(i)];
+    // A read the user stopped opens nothing and names no file.
+    album::LiesNebenher(
+        [paar, links, rechtsPfad, lade = m.LadeBild](const platform::Ladeumgebung&, album::Fortgang&) {
+            for (const auto& [bild, pfad] : {std::pair{paar->a.get(), links}, std::pair{paar->b.get(), rechtsPfad}})
+                if (!lade(*bild, pfad) || !bild->m_lPtr()) {
+                    paar->unlesbar = pfad;
                     return;
                 }
+        },
+        [paar, q, danach = std::move(danach)](bool gelesen) {
+            if (!gelesen) {
+                danach(nullptr, {});
+                return;
             }
-        }))
-        return nullptr;
-    if (!unlesbar.empty()) {
-        fehlt = unlesbar;
-        return nullptr;
-    }
-    const tPanoQuelle& q = m.Quelle[static_cast<size_t>(i)];
-    return std::make_unique<Nahteditor>(std::move(a), std::move(b), q.NahtX, q.VersatzY);
+            if (!paar->unlesbar.empty()) {
+                danach(nullptr, paar->unlesbar);
+                return;
+            }
+            danach(std::make_unique<Nahteditor>(std::move(paar->a), std::move(paar->b), q.NahtX, q.VersatzY), {});
+        });
 }
 
 Laufbericht UebernimmNaht(Panoramamacher& m, int32_t i, const Nahtwahl& wahl)

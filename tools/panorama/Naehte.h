@@ -3,6 +3,7 @@
 // seam's two working copies, and writing the editor's choice back with a new work run.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,11 @@ namespace panowerk {
 [[nodiscard]] std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
 
 // The editor for seam i (picture i with picture i + 1, the last with the first), its working copies
-// read away from the window's thread (`album::LiesNebenher`); nullptr when a working copy cannot be
-// read (`fehlt` names it) or the user stopped the read (`fehlt` stays empty).
-[[nodiscard]] std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt);
+// read in a job beside the window (`album::LiesNebenher`); returns at once. `danach` gets on the
+// window's thread the editor, or nullptr when a working copy cannot be read (`fehlt` names it) or
+// the user stopped the read (`fehlt` empty); at once when there is no such seam.
+void OeffneNaht(const Panoramamacher& m, int32_t i,
+                std::function<void(std::unique_ptr<Nahteditor> editor, const std::string& fehlt)> danach);
 
 // Stores the choice in record i and joins the panorama again with it (a work run).
 Laufbericht UebernimmNaht(Panoramamacher& m, int32_t i, const Nahtwahl& wahl);

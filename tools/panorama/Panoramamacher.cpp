@@ -13,7 +13,6 @@
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
-#include "platform/Ereignisse.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 #include "tools/panorama/Nahtsuche.h"
@@ -234,6 +233,11 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
     for (int32_t i = erstes; i <= n - 2; ++i)
         pfade.push_back(GetTempFile(ListBilder[static_cast<size_t>(rechts(i))], art));
     Vorlader vorlader(LadeBild, pfade);
+    const auto angehalten = [this] { return FensterSchliesst || (Fortgang && Fortgang->Angehalten()); };
+    if (Fortgang) {
+        Fortgang->gesamt = static_cast<uint64_t>(n - 1 - erstes);
+        Fortgang->getan = 0;
+    }
     std::unique_ptr<imaging::cDIBSection> A;
     int32_t PosX = 0;
     for (int32_t i = erstes; i <= n - 2; ++i) {
@@ -244,7 +248,6 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
             modus = i == 0 ? kNormalErstes : (i == n - 2 ? kNormalLetztes : kNormalMitte);
         ProgressBar1.Setze(static_cast<int64_t>(std::min<float>(ProgressBar1.Max, float(ProgressBar1.Value) + float(schritt))));
         lblStatus += album::Text(" Bild:", " Picture:") + std::to_string(i) + album::Text(" und ", " and ") + std::to_string(i + 1);
-        platform::DoEvents();
         const auto k = static_cast<size_t>(i - erstes);
         if (!A)
             A = vorlader.Hole(k);
@@ -257,9 +260,9 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
         const int32_t ergebnis = Ueberlappen(*A, *B, PosX, modus, links(i), Speicherlauf, bericht);
         vorlader.GibZurueck(std::move(A));
         A = std::move(B);
-        if (ergebnis != 0)
-            platform::DoEvents();
-        if (ergebnis == 0 || FensterSchliesst) {
+        if (Fortgang)
+            ++Fortgang->getan;
+        if (ergebnis == 0 || angehalten()) {
             bericht.ergebnis = Laufbericht::Ergebnis::Geschlossen;
             break;
         }
@@ -281,7 +284,7 @@ int32_t Panoramamacher::Ueberlappen(imaging::cDIBSection& A, const imaging::cDIB
     const int32_t dPrev = Quelle[static_cast<size_t>(Nr == 0 ? letzte : Nr - 1)].VersatzY;
     const float t0 = Sekunden();
     if (q.NahtX == 0) {
-        if (FensterSchliesst)
+        if (FensterSchliesst || (Fortgang && Fortgang->Angehalten()))
             return 0;
         const Nahtfund fund = SucheNaht(A, B);
         lblStatus = album::Text("Zeit: ", "Time: ") + QLocale().toString(double(Sekunden() - t0), 'g', 7).toStdString();

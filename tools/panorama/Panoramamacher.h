@@ -11,12 +11,14 @@
 // picture; the run writes only "temp1.brp" in the working folder.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "album/Nebenlauf.h"
 #include "imaging/cDIBSection.h"
 #include "platform/PictureBox.h"
 #include "tools/panorama/PanoQuelle.h"
@@ -70,7 +72,11 @@ public:
     bool Opt360 = true;                   // 360° panorama (selected at design), else normal
     std::string txtSmoth = "20";          // the blend band's width as typed
     bool chkAuffuellen = false;
-    bool FensterSchliesst = false;
+    // Set from the window's thread while a run works on a worker: the run ends at its next pair.
+    std::atomic<bool> FensterSchliesst{false};
+    // The job a run is part of (`album::Nebenher`): it counts the pairs, and a stop ends the run
+    // at its next pair as the closing window does. None: a run no one stops.
+    album::Fortgang* Fortgang = nullptr;
     platform::PictureBox Picture3{100, 196};
     Rollbalken HScroll2;
     int32_t InnenBreite = 681;  // inner width of the window
@@ -93,7 +99,9 @@ public:
     [[nodiscard]] std::string PanoTemp() const { return mProgrammpfad + "PanoTemp/"; }
     [[nodiscard]] std::string GetTempFile(const std::string& Dateiname, int32_t Dateiart) const;
 
-    // True while a run is under way: every command that starts one is refused meanwhile.
+    // True while a run is under way: every command that starts one is refused meanwhile. A run
+    // reads and writes files and takes seconds: it works on a worker while the window leaves the
+    // maker alone.
     [[nodiscard]] bool Laeuft() const { return mLaeuft; }
 
     // Start: opens every seam, runs a work run and puts the crop frame around the whole result.

@@ -7,14 +7,13 @@
 
 namespace panowerk {
 
-Speicherergebnis cmdSpeichern_Click(Panoramamacher& m, bool zuschneiden, const std::string& startordner)
+std::string WaehleSpeicherziel(Panoramamacher& m, const Laufbericht& lauf, const std::string& startordner,
+                               std::string& meldung)
 {
-    Speicherergebnis e;
-    const Laufbericht lauf = m.PanoramaZusammensetzen(true);
     if (lauf.ergebnis != Laufbericht::Ergebnis::Fertig) {
-        e.meldung = Meldungstext(lauf);
+        meldung = Meldungstext(lauf);
         m.ErgebnisBild.ClearUp();
-        return e;
+        return {};
     }
     explorer::cFileDlg dlg;
     dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des Panoramabildes", "Choose a file to save the panorama picture");
@@ -25,17 +24,24 @@ Speicherergebnis cmdSpeichern_Click(Panoramamacher& m, bool zuschneiden, const s
     dlg.DefaultExt = "jpg";
     std::string name;
     std::string titel;
-    if (dlg.VBGetSaveFileName(name, titel) && !name.empty() && name != std::string(1, '\0')) {
-        e.pfad = name;
-        imaging::cDIBSection& bild = m.ErgebnisBild;
-        if (zuschneiden) {
-            const Raender r = Schnittraender(m.Rahmen, m.Picture3.Width(), m.Picture3.Height(), bild.Width(),
-                                             bild.Height(), m.Opt360);
-            bild.effectCut(r.links, r.oben, r.rechts, r.unten);
-        }
-        e.meldung = SchreibePanorama(bild, name);
-        e.geschrieben = e.meldung.empty();
+    if (dlg.VBGetSaveFileName(name, titel) && !name.empty() && name != std::string(1, '\0'))
+        return name;
+    m.ErgebnisBild.ClearUp();
+    return {};
+}
+
+Speicherergebnis SchreibeErgebnis(Panoramamacher& m, bool zuschneiden, const std::string& pfad)
+{
+    Speicherergebnis e;
+    e.pfad = pfad;
+    imaging::cDIBSection& bild = m.ErgebnisBild;
+    if (zuschneiden) {
+        const Raender r =
+            Schnittraender(m.Rahmen, m.Picture3.Width(), m.Picture3.Height(), bild.Width(), bild.Height(), m.Opt360);
+        bild.effectCut(r.links, r.oben, r.rechts, r.unten);
     }
+    e.meldung = SchreibePanorama(bild, pfad);
+    e.geschrieben = e.meldung.empty();
     m.ErgebnisBild.ClearUp();
     return e;
 }

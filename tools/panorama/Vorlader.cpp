@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/Baender.h"
+#include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
 
 namespace panowerk {
 
@@ -41,11 +43,17 @@ Vorlader::Bild Vorlader::lies(size_t i)
 void Vorlader::starteBis(size_t ende)
 {
     for (; mGestartet < std::min(ende, mPfade.size()); ++mGestartet)
-        mLaufend.push_back(std::async(std::launch::async, [this, i = mGestartet] { return lies(i); }));
+        // The reads ahead stop with the work that asked for them.
+        mLaufend.push_back(std::async(std::launch::async, [this, i = mGestartet, halt = platform::Lesehalt::Aktuell()] {
+            const platform::Lesehalt weiter(halt);
+            return lies(i);
+        }));
 }
 
 std::unique_ptr<imaging::cDIBSection> Vorlader::Hole(size_t i)
 {
+    // It waits for the reads on other threads: never on the window's thread.
+    platform::NieImFensterfaden("panowerk::Vorlader::Hole");
     if (mTiefe <= 1)
         return lies(i);
     // Picture i is the oldest read under way; the reads after it keep every thread busy.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -172,124 +173,175 @@ void AviMacher::Form_Load()
     cmdClearList_Click();
 }
 
-album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege)
+void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege,
+                             std::function<void(album::Nachrichten)> danach)
 {
-    album::Nachrichten nachrichten;
-    const std::string temp = Arbeitsordner();
-    std::error_code fehler;
-    fs::create_directories(temp, fehler);
-    // Only regular files directly inside are removed: no sub-folder, no file a link points to.
-    for (const std::string& name : dateienIn(temp))
-        entferneArbeitsdatei(name);
-
-    std::map<std::string, std::string> herkunft;  // a converted bitmap's name: the picture it came from
-    const auto anzahl = std::count_if(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.ausgewaehlt; });
-    int64_t fertig = 0;
+    // The conversion and the reading of the bitmaps work beside the window; the list takes what
+    // they read, in order, on the window's thread.
+    struct Umwandlung {
+        album::Nachrichten nachrichten;
+        std::vector<std::string> umgewandelt;
+        std::map<std::string, std::string> herkunft;  // a converted bitmap's name: the picture it came from
+        std::vector<GelesenesBitmap> bitmaps;
+        int32_t fortschritt = 0;
+    };
+    auto u = std::make_shared<Umwandlung>();
     Fortschritt = 0;
-    for (const Explorereintrag& e : eintraege) {
-        if (!e.ausgewaehlt)
-            continue;
-        Fortschritt = static_cast<int32_t>(100 * ++fertig / anzahl);
-        zeige();
-        const std::string quelle = ordner + (ordner.empty() || ordner.back() == '/' ? "" : "/") + e.text;
-        const std::string endung = platform::KleinAscii(e.text.size() >= 4 ? e.text.substr(e.text.size() - 4) : e.text);
-        const bool bekannt = endung == ".bmp" || endung == ".jpg" || endung == "jpeg" || endung == ".gif";
-        // The item's text is a file name; one that names another folder would leave AVITemp.
-        const bool name = e.text.find('/') == std::string::npos && e.text != "." && e.text != "..";
-        bool gespeichert = false;
-        const std::string ziel = temp + UmgewandelterName(e.text);
-        // Read and written away from the window's thread; stopped, no later picture is converted.
-        if (bekannt && name && !album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                imaging::cDIBSection bild;
-                if (!LadeVollbild(bild, quelle, umgebung))
-                    return;
-                try {
-                    platform::SavePicture(*bild.Picture(), ziel);
-                    gespeichert = true;
-                } catch (const platform::Laufzeitfehler&) {
-                }
-            }))
-            break;
-        if (gespeichert) {
-            herkunft[UmgewandelterName(e.text)] = e.text;
-            mUmgewandelt.push_back(ziel);
-        } else {
-            nachrichten.push_back(nichtUnterstuetzt(quelle));
-        }
-    }
-    std::vector<std::string> abgewieseneBilder;
-    for (const std::string& datei : dateienIn(temp)) {
-        std::string grund;
-        std::optional<album::Ergebnis<bool>> hinzu = fuegeHinzu(temp + datei, grund);
-        // Stopped, no later bitmap is added: the video would lack a frame without a word.
-        if (!hinzu)
-            break;
-        (void)album::Sammle(std::move(*hinzu), nachrichten);
-        if (!grund.empty()) {
-            const auto quelle = herkunft.find(datei);
-            abgewieseneBilder.push_back((quelle == herkunft.end() ? datei : quelle->second) + ": " + grund);
-        }
-    }
-    if (!abgewieseneBilder.empty())
-        nachrichten.push_back(abgewiesen(abgewieseneBilder));
     zeige();
-    return nachrichten;
+    album::LiesNebenher(
+        [u, ordner, eintraege](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            const std::string temp = Arbeitsordner();
+            std::error_code fehler;
+            fs::create_directories(temp, fehler);
+            // Only regular files directly inside are removed: no sub-folder, no file a link points to.
+            for (const std::string& name : dateienIn(temp))
+                entferneArbeitsdatei(name);
+            const auto anzahl =
+                std::count_if(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.ausgewaehlt; });
+            fortgang.gesamt = static_cast<uint64_t>(anzahl) * 2;
+            int64_t fertig = 0;
+            for (const Explorereintrag& e : eintraege) {
+                // Stopped, no later picture is converted or added.
+                if (fortgang.Angehalten())
+                    return;
+                if (!e.ausgewaehlt)
+                    continue;
+                u->fortschritt = static_cast<int32_t>(100 * ++fertig / anzahl);
+                ++fortgang.getan;
+                const std::string quelle = ordner + (ordner.empty() || ordner.back() == '/' ? "" : "/") + e.text;
+                const std::string endung =
+                    platform::KleinAscii(e.text.size() >= 4 ? e.text.substr(e.text.size() - 4) : e.text);
+                const bool bekannt = endung == ".bmp" || endung == ".jpg" || endung == "jpeg" || endung == ".gif";
+                // The item's text is a file name; one that names another folder would leave AVITemp.
+                const bool name = e.text.find('/') == std::string::npos && e.text != "." && e.text != "..";
+                bool gespeichert = false;
+                const std::string ziel = temp + UmgewandelterName(e.text);
+                if (bekannt && name) {
+                    imaging::cDIBSection bild;
+                    if (LadeVollbild(bild, quelle, umgebung) && !fortgang.Angehalten()) {
+                        try {
+                            platform::SavePicture(*bild.Picture(), ziel);
+                            gespeichert = true;
+                        } catch (const platform::Laufzeitfehler&) {
+                        }
+                    }
+                    if (fortgang.Angehalten()) {
+                        if (gespeichert)
+                            u->umgewandelt.push_back(ziel);
+                        return;
+                    }
+                }
+                if (gespeichert) {
+                    u->herkunft[UmgewandelterName(e.text)] = e.text;
+                    u->umgewandelt.push_back(ziel);
+                } else {
+                    u->nachrichten.push_back(nichtUnterstuetzt(quelle));
+                }
+            }
+            for (const std::string& datei : dateienIn(temp)) {
+                if (fortgang.Angehalten())
+                    return;
+                u->bitmaps.push_back(liesBitmap(temp + datei));
+                ++fortgang.getan;
+            }
+        },
+        [this, u, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](bool) {
+            if (lebt.expired())
+                return;
+            mUmgewandelt.insert(mUmgewandelt.end(), u->umgewandelt.begin(), u->umgewandelt.end());
+            Fortschritt = u->fortschritt;
+            album::Nachrichten nachrichten = std::move(u->nachrichten);
+            std::vector<std::string> abgewieseneBilder;
+            for (const GelesenesBitmap& g : u->bitmaps) {
+                std::string grund;
+                (void)album::Sammle(nimmAuf(g, grund), nachrichten);
+                if (!grund.empty()) {
+                    const std::string datei = platform::TeilePfad(g.pfad).datei;
+                    const auto quelle = u->herkunft.find(datei);
+                    abgewieseneBilder.push_back((quelle == u->herkunft.end() ? datei : quelle->second) + ": " + grund);
+                }
+            }
+            if (!abgewieseneBilder.empty())
+                nachrichten.push_back(abgewiesen(abgewieseneBilder));
+            zeige();
+            danach(std::move(nachrichten));
+        },
+        album::Text("Die Bilder werden umgewandelt ...", "Converting the pictures ..."));
 }
 
-std::string AviMacher::abweichung(const cDib& dib) const
+std::string AviMacher::abweichung(const Bitmapkopf& kopf) const
 {
-    if (dib.Width() != VideoBreite || dib.Height() != VideoHoehe)
-        return album::Text("andere Größe (", "different size (") + std::to_string(dib.Width()) + " x " +
-               std::to_string(dib.Height()) + album::Text(" statt ", " instead of ") + std::to_string(VideoBreite) +
+    if (kopf.breite != VideoBreite || kopf.hoehe != VideoHoehe)
+        return album::Text("andere Größe (", "different size (") + std::to_string(kopf.breite) + " x " +
+               std::to_string(kopf.hoehe) + album::Text(" statt ", " instead of ") + std::to_string(VideoBreite) +
                " x " + std::to_string(VideoHoehe) + album::Text(" Pixel)", " pixels)");
-    if (dib.BitCount() != VideoBitTiefe)
-        return album::Text("andere Farbtiefe (", "different colour depth (") + std::to_string(dib.BitCount()) +
+    if (kopf.bitTiefe != VideoBitTiefe)
+        return album::Text("andere Farbtiefe (", "different colour depth (") + std::to_string(kopf.bitTiefe) +
                album::Text(" statt ", " instead of ") + std::to_string(VideoBitTiefe) + " Bit)";
-    if (dib.Compression() != VideoKompression)
+    if (kopf.kompression != VideoKompression)
         return album::Text("andere Kompression", "different compression");
     return {};
 }
 
-album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
+AviMacher::Bitmapkopf AviMacher::kopfVon(const cDib& dib)
 {
-    std::string grund;
-    std::optional<album::Ergebnis<bool>> ergebnis = fuegeHinzu(pfad, grund);
-    if (!ergebnis)
-        return {};
-    if (!grund.empty())
-        ergebnis->nachrichten.push_back(
-            {album::Text("Das Bild passt nicht ins Video: ", "The picture does not fit the video: ") + pfad + " – " + grund,
-             album::Stil::Information, Anwendungstitel()});
-    return std::move(*ergebnis);
+    return {dib.Width(), dib.Height(), dib.BitCount(), dib.Compression()};
 }
 
-std::optional<album::Ergebnis<bool>> AviMacher::fuegeHinzu(const std::string& pfad, std::string& grund)
+AviMacher::GelesenesBitmap AviMacher::liesBitmap(const std::string& pfad)
+{
+    cDib dib;
+    GelesenesBitmap g{pfad, dib.CreateFromFile(pfad), {}};
+    if (g.gelesen)
+        g.kopf = kopfVon(dib);
+    return g;
+}
+
+void AviMacher::FuegeHinzu(const std::string& pfad, std::function<void(album::Ergebnis<bool>)> danach)
+{
+    // Read beside the window; a read the user stopped adds nothing.
+    auto gelesen = std::make_shared<GelesenesBitmap>();
+    album::LiesNebenher(
+        [gelesen, pfad](const platform::Ladeumgebung&, album::Fortgang&) { *gelesen = liesBitmap(pfad); },
+        [this, gelesen, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](bool fertig) {
+            if (lebt.expired())
+                return;
+            album::Ergebnis<bool> ergebnis;
+            if (fertig) {
+                std::string grund;
+                ergebnis = nimmAuf(*gelesen, grund);
+                if (!grund.empty())
+                    ergebnis.nachrichten.push_back({album::Text("Das Bild passt nicht ins Video: ",
+                                                                "The picture does not fit the video: ") +
+                                                        gelesen->pfad + " – " + grund,
+                                                    album::Stil::Information, Anwendungstitel()});
+            }
+            danach(std::move(ergebnis));
+        });
+}
+
+album::Ergebnis<bool> AviMacher::nimmAuf(const GelesenesBitmap& g, std::string& grund)
 {
     album::Ergebnis<bool> ergebnis;
-    cDib dib;
-    album::Erfolg gelesen;
-    // Read away from the window's thread.
-    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) { gelesen = dib.CreateFromFile(pfad); }))
-        return std::nullopt;
-    if (!gelesen) {
-        ergebnis.nachrichten.push_back(*gelesen.grund());
+    if (!g.gelesen) {
+        ergebnis.nachrichten.push_back(*g.gelesen.grund());
         return ergebnis;
     }
     bool& hinzu = ergebnis.wert;
     if (!FormatBekannt) {
         FormatBekannt = true;
-        VideoBreite = dib.Width();
-        VideoHoehe = dib.Height();
-        VideoBitTiefe = dib.BitCount();
-        VideoKompression = dib.Compression();
+        VideoBreite = g.kopf.breite;
+        VideoHoehe = g.kopf.hoehe;
+        VideoBitTiefe = g.kopf.bitTiefe;
+        VideoKompression = g.kopf.kompression;
         hinzu = true;
     } else {
-        grund = abweichung(dib);
+        grund = abweichung(g.kopf);
         hinzu = grund.empty();
     }
     if (hinzu) {
-        imgPreview = pfad;
-        lstDIBList.push_back(pfad);
+        imgPreview = g.pfad;
+        lstDIBList.push_back(g.pfad);
     }
     cmdClearListEnabled = true;
     cmdWriteAVIEnabled = true;
@@ -297,7 +349,7 @@ std::optional<album::Ergebnis<bool>> AviMacher::fuegeHinzu(const std::string& pf
     return ergebnis;
 }
 
-album::Nachrichten AviMacher::cmdFileOpen_Click()
+void AviMacher::cmdFileOpen_Click(std::function<void(album::Nachrichten)> danach)
 {
     explorer::cFileDlg dlg;
     dlg.DlgTitle = "Choose BMP file to add to video stream";
@@ -307,9 +359,11 @@ album::Nachrichten AviMacher::cmdFileOpen_Click()
     std::string datei, titel;
     const bool gewaehlt = dlg.VBGetOpenFileName(datei, titel);
     LetzterOrdner = dlg.InitDirectory;
-    if (!gewaehlt)
-        return {};
-    return FuegeHinzu(datei).nachrichten;
+    if (!gewaehlt) {
+        danach({});
+        return;
+    }
+    FuegeHinzu(datei, [danach = std::move(danach)](album::Ergebnis<bool> e) { danach(std::move(e.nachrichten)); });
 }
 
 void AviMacher::cmdClearList_Click()
@@ -323,7 +377,7 @@ void AviMacher::cmdClearList_Click()
     zeige();
 }
 
-album::Nachrichten AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
+void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner, std::function<void(album::Nachrichten)> danach)
 {
     explorer::cFileDlg dlg;
     dlg.DlgTitle = album::Text("Dateiname zum Speichern des AVI", "File name to save the AVI");
@@ -331,40 +385,58 @@ album::Nachrichten AviMacher::cmdWriteAVI_Click(const std::string& explorerordne
     dlg.DefaultExt = "avi";
     dlg.InitDirectory = explorerordner;
     std::string datei = "MyAVI.avi", titel;
-    if (!dlg.VBGetSaveFileName(datei, titel))
-        return {};
+    if (!dlg.VBGetSaveFileName(datei, titel)) {
+        danach({});
+        return;
+    }
     // The compression is chosen before anything is written, so a cancel touches no file.
     const auto wahl = album::dialogdienst().Auswahl(
         album::Text("Videokompression", "Video Compression"), album::Text("Kompression:", "Compression:"),
         {album::Text("Volle Einzelbilder (unkomprimiert)", "Full frames (uncompressed)"), "Motion JPEG"}, 0);
-    if (!wahl)
-        return {};
-    return SchreibeVideo(datei, *wahl == 1 ? Kompression::MotionJpeg : Kompression::Keine).nachrichten;
+    if (!wahl) {
+        danach({});
+        return;
+    }
+    SchreibeVideo(datei, *wahl == 1 ? Kompression::MotionJpeg : Kompression::Keine,
+                  [danach = std::move(danach)](album::Ergebnis<bool> e) { danach(std::move(e.nachrichten)); });
 }
 
-album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
+void AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression,
+                              std::function<void(album::Ergebnis<bool>)> danach)
 {
-    album::Ergebnis<bool> ergebnis;
-    if (lstDIBList.empty())
-        return ergebnis;
-    // The frames are read and written away from the window's thread, from the list as it is now;
-    // the program's progress window shows how far it got and stops it.
-    const std::vector<std::string> liste = lstDIBList;
-    const int32_t bilderJeSekunde = BilderJeSekunde(txtFPS);
-    size_t geschrieben = 0;
-    (void)album::Nebenher(album::Text("Das Video wird geschrieben ...", "Writing the video ..."),
-                          [&](album::Fortgang& fortgang) {
-                              ergebnis = schreibeVideo(ziel, kompression, liste, bilderJeSekunde, fortgang, geschrieben);
-                          });
-    if (geschrieben > 0) {
-        imgPreview = liste[geschrieben - 1];
-        lblStatus = album::Text("Frame Nummer ", "Frame number ") + std::to_string(geschrieben - 1) +
-                    album::Text(" gespeichert", " saved");
+    if (lstDIBList.empty()) {
+        danach({});
+        return;
     }
-    if (ergebnis.wert)
-        lblStatus = album::Text("Fertig!", "Finished!");
-    zeige();
-    return ergebnis;
+    // The frames are read and written beside the window, from the list as it is now; the
+    // program's progress window shows how far it got and stops it.
+    struct Video {
+        std::vector<std::string> liste;
+        album::Ergebnis<bool> ergebnis;
+        size_t geschrieben = 0;
+    };
+    auto video = std::make_shared<Video>();
+    video->liste = lstDIBList;
+    album::Nebenher(
+        album::Text("Das Video wird geschrieben ...", "Writing the video ..."),
+        [this, video, ziel, kompression, bilderJeSekunde = BilderJeSekunde(txtFPS)](album::Fortgang& fortgang) {
+            video->ergebnis = schreibeVideo(ziel, kompression, video->liste, bilderJeSekunde, fortgang, video->geschrieben);
+        },
+        [this, video, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](album::Ausgang ausgang) {
+            if (lebt.expired())
+                return;
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            if (video->geschrieben > 0) {
+                imgPreview = video->liste[video->geschrieben - 1];
+                lblStatus = album::Text("Frame Nummer ", "Frame number ") + std::to_string(video->geschrieben - 1) +
+                            album::Text(" gespeichert", " saved");
+            }
+            if (video->ergebnis.wert)
+                lblStatus = album::Text("Fertig!", "Finished!");
+            zeige();
+            danach(std::move(video->ergebnis));
+        });
 }
 
 album::Ergebnis<bool> AviMacher::schreibeVideo(const std::string& ziel, Kompression kompression,
@@ -430,7 +502,7 @@ album::Ergebnis<bool> AviMacher::schreibeVideo(const std::string& ziel, Kompress
             cDib bild;
             // A frame that cannot be read any more, or no longer has the list's format, ends the
             // video: a repeated or broken frame would be reported as success.
-            if (!liesBild(bild, liste[i]) || !abweichung(bild).empty()) {
+            if (!liesBild(bild, liste[i]) || !abweichung(kopfVon(bild)).empty()) {
                 errno = EINVAL;
                 return false;
             }

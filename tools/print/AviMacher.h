@@ -3,8 +3,9 @@
 // 24-bit bitmaps in the working folder `AVITemp`, the frame list with its format check, and the
 // writing of the list as an AVI video, uncompressed or as Motion JPEG, through our own writer.
 // The handlers carry the window's names; the window shows the state below, and `Anzeigen` lets it
-// redraw while a long step runs. Dialogs go through the dialog service; the messages come back, in
-// order, for the window to show.
+// redraw. Files are read and written in jobs beside the window (`album::Nebenher`): a handler that
+// starts one returns at once, and its continuation changes the state on the window's thread.
+// Dialogs go through the dialog service; the messages come back, in order, for the window to show.
 //
 // A video is written to a temporary file beside the target and takes the target's name only when
 // it is complete: a cancel, an unreadable frame, a full disk or the 1 GB limit of AVI files leave
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,26 +58,27 @@ public:
     // other one, and one that cannot be read or saved, gets a message with its path. Then every
     // file of `AVITemp`, sorted by name, is added to the list. The messages of both; the pictures
     // that do not fit the first one's format are named together in one message at the end, each
-    // with the reason. A read the user stopped ends the run: no later picture is converted or
-    // added.
-    [[nodiscard]] album::Nachrichten Timer1_Timer(const std::string& ordner,
-                                                  const std::vector<Explorereintrag>& eintraege);
-    // Adds a bitmap chosen in the open dialog.
-    [[nodiscard]] album::Nachrichten cmdFileOpen_Click();
+    // with the reason. The user may stop it: no later picture is converted or added. `danach` gets
+    // the messages.
+    void Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege,
+                      std::function<void(album::Nachrichten)> danach);
+    // Adds a bitmap chosen in the open dialog; `danach` gets the messages.
+    void cmdFileOpen_Click(std::function<void(album::Nachrichten)> danach);
     void cmdClearList_Click();
     // Asks for the file name (starting in `explorerordner`) and the compression and writes the
-    // video of the list.
-    [[nodiscard]] album::Nachrichten cmdWriteAVI_Click(const std::string& explorerordner);
+    // video of the list; `danach` gets the messages.
+    void cmdWriteAVI_Click(const std::string& explorerordner, std::function<void(album::Nachrichten)> danach);
 
     // Adds the bitmap file to the list when it reads and has the list's format: the first one
     // accepted sets the format (width, height, depth, compression). True when it was added; a
     // bitmap of another format comes back with a message naming it and the difference. The file
-    // is read away from the window's thread (`album::LiesNebenher`); a read the user stopped adds
-    // nothing.
-    [[nodiscard]] album::Ergebnis<bool> FuegeHinzu(const std::string& pfad);
-    // Writes the video of the list to `ziel`; false, with the message why unless the list is
-    // empty. The window's write command without its dialogs, and the benchmarks' entry.
-    [[nodiscard]] album::Ergebnis<bool> SchreibeVideo(const std::string& ziel, Kompression kompression);
+    // is read in a job beside the window (`album::LiesNebenher`); a read the user stopped adds
+    // nothing. `danach` gets the result on the window's thread.
+    void FuegeHinzu(const std::string& pfad, std::function<void(album::Ergebnis<bool>)> danach);
+    // Writes the video of the list to `ziel` in a job beside the window; `danach` gets false, with
+    // the message why unless the list is empty or the user stopped it. The window's write command
+    // without its dialogs, and the benchmarks' entry.
+    void SchreibeVideo(const std::string& ziel, Kompression kompression, std::function<void(album::Ergebnis<bool>)> danach);
 
     [[nodiscard]] static std::string Arbeitsordner();
     // What a run that was cut off left in `AVITemp`, removed at the next start: the regular files
@@ -106,13 +109,27 @@ private:
     [[nodiscard]] album::Ergebnis<bool> schreibeVideo(const std::string& ziel, Kompression kompression,
                                                       const std::vector<std::string>& liste, int32_t bilderJeSekunde,
                                                       album::Fortgang& fortgang, size_t& geschrieben) const;
-    // `FuegeHinzu` that gives a refused bitmap's reason (worded) in place of a message; none when
-    // the user stopped the read.
-    [[nodiscard]] std::optional<album::Ergebnis<bool>> fuegeHinzu(const std::string& pfad, std::string& abweichung);
+    // What the list compares of a bitmap.
+    struct Bitmapkopf {
+        int32_t breite = 0, hoehe = 0, bitTiefe = 0, kompression = 0;
+    };
+    static Bitmapkopf kopfVon(const cDib& dib);
+    // A bitmap file as a worker read it.
+    struct GelesenesBitmap {
+        std::string pfad;
+        album::Erfolg gelesen;
+        Bitmapkopf kopf;
+    };
+    [[nodiscard]] static GelesenesBitmap liesBitmap(const std::string& pfad);
+    // Takes a bitmap read into the list when it fits its format: `grund` gets a refused one's
+    // reason (worded) in place of a message.
+    [[nodiscard]] album::Ergebnis<bool> nimmAuf(const GelesenesBitmap& gelesen, std::string& grund);
     // How the bitmap differs from the list's format; "" when it fits.
-    [[nodiscard]] std::string abweichung(const cDib& dib) const;
+    [[nodiscard]] std::string abweichung(const Bitmapkopf& kopf) const;
 
     std::vector<std::string> mUmgewandelt;  // the bitmaps this maker's conversions wrote
+    // Gone with the maker: a job that ends later changes nothing.
+    std::shared_ptr<int> mLeben = std::make_shared<int>();
 };
 
 }  // namespace druck

@@ -6,6 +6,7 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "platform/Fensterpost.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Vollbildladen.h"
 #include "tools/print/Zahlform.h"
@@ -61,45 +62,66 @@ Rahmen Druckblatt::InCm(const Pixelrahmen& r) const
     return {r.Left / k, r.Top / k, r.Width / k, r.Height / k};
 }
 
-album::Ergebnis<bool> Druckblatt::Form_Load(const std::vector<std::string>& liste)
+void Druckblatt::Form_Load(const std::vector<std::string>& liste, std::function<void(album::Ergebnis<bool>)> danach)
 {
-    album::Ergebnis<bool> ergebnis;
     status("Bitte warten ...", "Please wait ...", 10);
     status("Laden der Bilder...", "Loading Pictures...", 20);
+    // Read and reduced beside the window, in the list's order; stopped, the sheet does not open.
+    auto bilder = std::make_shared<std::vector<GelesenesBild>>(liste.size());
     const auto schritt =
         static_cast<int32_t>(platform::RundeHalbGerade(70.0 / static_cast<double>(std::max<size_t>(liste.size(), 1))));
+    const std::weak_ptr<int> lebt = mLeben;
+    album::LiesNebenher(
+        [this, bilder, liste, schritt, lebt](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            fortgang.gesamt = liste.size();
+            for (size_t n = 0; n < liste.size() && !fortgang.Angehalten(); ++n, ++fortgang.getan) {
+                // The status line counts the pictures as they are read.
+                platform::PosteAnFenster([this, lebt, wert = schritt * static_cast<int32_t>(n + 1) + 20] {
+                    if (!lebt.expired())
+                        status("Laden der Bilder...", "Loading Pictures...", wert);
+                });
+                GelesenesBild& g = (*bilder)[n];
+                if (!(g.gelesen = LadeVollbild(*g.bild, liste[n], umgebung)))
+                    continue;
+                g.breite = static_cast<float>(g.bild->Width());
+                g.hoehe = static_cast<float>(g.bild->Height());
+                MacheVorschaukopie(*g.bild);
+            }
+        },
+        [this, bilder, liste, lebt, danach = std::move(danach)](bool fertig) {
+            if (lebt.expired())
+                return;
+            if (!fertig) {
+                status("", "", 0);
+                danach({});
+                return;
+            }
+            danach(nimmBilder(liste, *bilder));
+        });
+}
+
+album::Ergebnis<bool> Druckblatt::nimmBilder(const std::vector<std::string>& liste,
+                                             const std::vector<GelesenesBild>& gelesen)
+{
+    album::Ergebnis<bool> ergebnis;
     std::string unlesbar;
     for (size_t n = 0; n < liste.size(); ++n) {
-        status("Laden der Bilder...", "Loading Pictures...", schritt * static_cast<int32_t>(n + 1) + 20);
-        auto bild = std::make_shared<imaging::cDIBSection>();
-        bool gelesen = false;
-        float breite = 0, hoehe = 0;
-        // Read and reduced away from the window's thread; stopped, the sheet does not open.
-        if (!album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                if (!(gelesen = LadeVollbild(*bild, liste[n], umgebung)))
-                    return;
-                breite = static_cast<float>(bild->Width());
-                hoehe = static_cast<float>(bild->Height());
-                MacheVorschaukopie(*bild);
-            })) {
-            status("", "", 0);
-            return {};
-        }
+        const GelesenesBild& g = gelesen[n];
         // An entry that is no picture (an empty one names only the folder) is left out rather
         // than shown and printed as the picture before it.
-        if (!gelesen) {
+        if (!g.gelesen) {
             unlesbar += "\r\n" + liste[n];
             continue;
         }
         BildDateien.push_back(liste[n]);
         BildGedreht.push_back(false);
-        OrgBreite.push_back(breite);
-        OrgHoehe.push_back(hoehe);
+        OrgBreite.push_back(g.breite);
+        OrgHoehe.push_back(g.hoehe);
         for (auto* feld : {&PosLinks, &PosOben, &PosBreite, &PosHoehe})
             feld->push_back(0);
         Image1.push_back({});
         Image1Visible.push_back(false);
-        Vorschaubild.push_back(std::move(bild));
+        Vorschaubild.push_back(g.bild);
     }
     if (Anzahl() == 0) {
         ergebnis.nachrichten.push_back(
@@ -120,6 +142,7 @@ album::Ergebnis<bool> Druckblatt::Form_Load(const std::vector<std::string>& list
     ergebnis.wert = true;
     return ergebnis;
 }
+
 
 void Druckblatt::ZeichneVorschau()
 {

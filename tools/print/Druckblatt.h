@@ -65,9 +65,10 @@ public:
     // Loads the preview copy of every picture of the list (full paths, as the files are named),
     // draws the preview and arranges the pictures. Entries that cannot be read as pictures are
     // left out with one message that names them; false when none is left, and the window then
-    // closes. The message comes back. The pictures are read away from the window's thread
-    // (`album::LiesNebenher`); when the user stops that, false without a message.
-    [[nodiscard]] album::Ergebnis<bool> Form_Load(const std::vector<std::string>& liste);
+    // closes. The pictures are read in a job beside the window (`album::LiesNebenher`) and the
+    // call returns at once; `danach` gets the result and the message on the window's thread. When
+    // the user stops the read, false without a message.
+    void Form_Load(const std::vector<std::string>& liste, std::function<void(album::Ergebnis<bool>)> danach);
     // The preview box got a new size in pixels: lays the preview out again and puts every frame
     // back on its stored placement. A box too small to draw in is passed over.
     void Form_Resize(int32_t boxBreite, int32_t boxHoehe);
@@ -101,8 +102,10 @@ public:
     void Stufenknopf_Click(const Stufenknopf& knopf);
     // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
     // its loaded orientation; the frame's width and height, each rounded to whole centimetres,
-    // change places. A file that cannot be read any more turns nothing and gives the reason.
-    [[nodiscard]] album::Erfolg cmdDrehen_Click();
+    // change places. A file that cannot be read any more turns nothing and gives the reason. The
+    // file is read and turned in a job beside the window; `danach` gets the outcome on the window's
+    // thread (a read the user stopped turns nothing and says nothing).
+    void cmdDrehen_Click(std::function<void(album::Erfolg)> danach);
     // All pictures edge to edge at one scale, overlapping by a millimetre, then centred.
     void cmdRandlos_Click();
 
@@ -114,11 +117,13 @@ public:
     // ---- Printing and templates ----------------------------------------------------------------
     // Prints every picture on one page at its placement, full resolution, turned when marked.
     // A picture that cannot be read or a printer failure ends the document unprinted, with the
-    // message why. Refused (false) while a print run or a turn lasts.
-    [[nodiscard]] album::Ergebnis<bool> cmdDrucken_Click();
-    // The system's print preview of the same run; each run's messages go to `fehler` as the run
-    // ends, while the preview is still open.
-    void cmdVorschau_Click(const album::Fehlerbericht& fehler);
+    // message why. Refused (false) while a print run or a turn lasts. The pictures are read in a
+    // job beside the window first (a read the user stopped prints nothing); `danach` gets the
+    // outcome on the window's thread.
+    void cmdDrucken_Click(std::function<void(album::Ergebnis<bool>)> danach);
+    // The system's print preview of the same run, from the pictures read beside the window once;
+    // each run's messages go to `fehler` as the run ends, while the preview is still open.
+    void cmdVorschau_Click(album::Fehlerbericht fehler);
     void cmdDruckerEigenschaften_Click();
     // Saves the placements as a template file the user picks; a cancel is no failure.
     [[nodiscard]] album::Erfolg cmdSave_Click();
@@ -175,6 +180,27 @@ public:
 
 private:
     void status(const char* deutsch, const char* englisch, int32_t wert);
+    // A picture of the list as the load read it beside the window.
+    struct GelesenesBild {
+        std::shared_ptr<imaging::cDIBSection> bild = std::make_shared<imaging::cDIBSection>();
+        bool gelesen = false;
+        float breite = 0, hoehe = 0;
+    };
+    // Takes the pictures read into the sheet, in the list's order.
+    [[nodiscard]] album::Ergebnis<bool> nimmBilder(const std::vector<std::string>& liste,
+                                                   const std::vector<GelesenesBild>& gelesen);
+    // A picture of a print run as read beside the window, turned as the sheet shows it.
+    struct Druckbild {
+        std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
+        bool gelesen = false;
+    };
+    // Reads the pictures of a print run in a job beside the window; `danach` gets them, counted
+    // from 1, or nullptr when the user stopped the read.
+    void liesDruckbilder(std::function<void(std::shared_ptr<std::vector<Druckbild>>)> danach);
+    // The print run from the pictures read: the document begun, each picture drawn, ended.
+    [[nodiscard]] album::Ergebnis<bool> druckeAus(const std::vector<Druckbild>& bilder);
+    // Gone with the sheet: a job that ends later changes nothing.
+    std::shared_ptr<int> mLeben = std::make_shared<int>();
     void speichereVonRahmen(int32_t i);
     void groesseGeaendert(Feld feld, double wert);
     void prozentGeaendert(Feld feld, double wert);

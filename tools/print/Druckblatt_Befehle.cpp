@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
@@ -12,66 +13,64 @@
 
 namespace druck {
 
-namespace {
-
-// Holds a busy flag for the length of a command that lets the window's events through.
-struct Beschaeftigt {
-    bool& flag;
-    explicit Beschaeftigt(bool& f) : flag(f) { flag = true; }
-    ~Beschaeftigt() { flag = false; }
-    Beschaeftigt(const Beschaeftigt&) = delete;
-    Beschaeftigt& operator=(const Beschaeftigt&) = delete;
-};
-
-}  // namespace
-
-album::Erfolg Druckblatt::cmdDrehen_Click()
+void Druckblatt::cmdDrehen_Click(std::function<void(album::Erfolg)> danach)
 {
-    if (DrehenLaeuft || DruckLaeuft || AktBild < 1)
-        return {};
-    // The turn lets the window's events through, so another picture may become current
-    // meanwhile: every result belongs to the picture the turn started on.
+    if (DrehenLaeuft || DruckLaeuft || AktBild < 1) {
+        danach({});
+        return;
+    }
+    // Another picture may become current while the turn works: every result belongs to the
+    // picture the turn started on.
     const int32_t i = AktBild;
-    Beschaeftigt wache(DrehenLaeuft);
+    DrehenLaeuft = true;
     if (Anzeigen)
         Anzeigen();
-    // Read, turned and reduced away from the window's thread; a read the user stopped turns nothing.
+    // Read, turned and reduced beside the window; a read the user stopped turns nothing.
     const bool drehen = !BildGedreht[i];
-    auto bild = std::make_shared<imaging::cDIBSection>();
-    bool gelesen = false;
-    float orgBreite = 0, orgHoehe = 0;
-    if (!album::LiesNebenher([&, pfad = BildDateien[i]](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            if (!(gelesen = LadeVollbild(*bild, pfad, umgebung)))
+    auto g = std::make_shared<GelesenesBild>();
+    album::LiesNebenher(
+        [g, drehen, pfad = BildDateien[i]](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!(g->gelesen = LadeVollbild(*g->bild, pfad, umgebung)))
                 return;
             // Always turned from the file: a second turn shows the picture as loaded again.
             if (drehen) {
                 auto gedreht = std::make_shared<imaging::cDIBSection>();
                 int32_t fortschritt = 0;
-                bild->effectBildDrehen90power(1, *gedreht, fortschritt);
-                bild = std::move(gedreht);
+                g->bild->effectBildDrehen90power(1, *gedreht, fortschritt);
+                g->bild = std::move(gedreht);
             }
-            orgBreite = static_cast<float>(bild->Width());
-            orgHoehe = static_cast<float>(bild->Height());
-            MacheVorschaukopie(*bild);
-        }))
-        return {};
-    if (!gelesen)
-        return album::Nachricht{album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
-                                            "The picture can no longer be read and is not rotated:")
-                                    + std::string("\r\n") + BildDateien[i],
-                                album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing")};
-    BildGedreht[i] = drehen;
-    const double breite = platform::RundeHalbGerade(Image1[i].Width);
-    const double hoehe = platform::RundeHalbGerade(Image1[i].Height);
-    OrgBreite[i] = orgBreite;
-    OrgHoehe[i] = orgHoehe;
-    Vorschaubild[i] = std::move(bild);
-    Image1[i].Width = hoehe;
-    Image1[i].Height = breite;
-    PosBreite[i] = static_cast<float>(hoehe);
-    PosHoehe[i] = static_cast<float>(breite);
-    Image1_Click(AktBild);
-    return {};
+            g->breite = static_cast<float>(g->bild->Width());
+            g->hoehe = static_cast<float>(g->bild->Height());
+            MacheVorschaukopie(*g->bild);
+        },
+        [this, g, i, drehen, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](bool fertig) {
+            if (lebt.expired())
+                return;
+            DrehenLaeuft = false;
+            if (!fertig) {
+                danach({});
+                return;
+            }
+            if (!g->gelesen) {
+                danach(album::Nachricht{album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
+                                                    "The picture can no longer be read and is not rotated:") +
+                                            std::string("\r\n") + BildDateien[i],
+                                        album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing")});
+                return;
+            }
+            BildGedreht[i] = drehen;
+            const double breite = platform::RundeHalbGerade(Image1[i].Width);
+            const double hoehe = platform::RundeHalbGerade(Image1[i].Height);
+            OrgBreite[i] = g->breite;
+            OrgHoehe[i] = g->hoehe;
+            Vorschaubild[i] = std::move(g->bild);
+            Image1[i].Width = hoehe;
+            Image1[i].Height = breite;
+            PosBreite[i] = static_cast<float>(hoehe);
+            PosHoehe[i] = static_cast<float>(breite);
+            Image1_Click(AktBild);
+            danach({});
+        });
 }
 
 void Druckblatt::cmdRandlos_Click()

@@ -35,52 +35,51 @@ explorer::cFileDlg vorlagendialog(const char* titel)
     return dlg;
 }
 
-// Keeps later print runs, the printer dialog and template loads out while a run lasts: the turn
-// of a picture lets the window's events through.
-struct Druckwache {
-    bool& laeuft;
-    explicit Druckwache(bool& l) : laeuft(l) { laeuft = true; }
-    ~Druckwache() { laeuft = false; }
-};
-
 }  // namespace
 
-album::Ergebnis<bool> Druckblatt::cmdDrucken_Click()
+void Druckblatt::liesDruckbilder(std::function<void(std::shared_ptr<std::vector<Druckbild>>)> danach)
 {
-    if (DruckLaeuft || DrehenLaeuft)
-        return {};
-    Druckwache wache(DruckLaeuft);
+    // Index 0 stays empty: the sheet counts its pictures from 1.
+    auto bilder = std::make_shared<std::vector<Druckbild>>(static_cast<size_t>(Anzahl()) + 1);
+    album::LiesNebenher(
+        [bilder, pfade = BildDateien, gedreht = BildGedreht](const platform::Ladeumgebung& umgebung,
+                                                             album::Fortgang& fortgang) {
+            fortgang.gesamt = bilder->size() - 1;
+            for (size_t i = 1; i < bilder->size() && !fortgang.Angehalten(); ++i, ++fortgang.getan) {
+                Druckbild& d = (*bilder)[i];
+                if (!(d.gelesen = LadeVollbild(*d.bild, pfade[i], umgebung)) || !gedreht[i])
+                    continue;
+                auto gedrehtesBild = std::make_unique<imaging::cDIBSection>();
+                int32_t fortschritt = 0;
+                d.bild->effectBildDrehen90power(1, *gedrehtesBild, fortschritt);
+                d.bild = std::move(gedrehtesBild);
+            }
+        },
+        [bilder, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](bool fertig) {
+            if (!lebt.expired())
+                danach(fertig ? bilder : nullptr);
+        });
+}
+
+album::Ergebnis<bool> Druckblatt::druckeAus(const std::vector<Druckbild>& bilder)
+{
     if (!mDrucker.Beginne())
         return {};
     const std::string trenner(1, Dezimaltrenner());
-    for (int32_t i = 1; i <= Anzahl(); ++i) {
-        imaging::cDIBSection geladen;
-        imaging::cDIBSection gedreht;
-        bool gelesen = false;
-        // Read and turned away from the window's thread; a read the user stopped ends the print.
-        if (!album::LiesNebenher([&, pfad = BildDateien[i], drehen = BildGedreht[i]](
-                                     const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                gelesen = LadeVollbild(geladen, pfad, umgebung);
-                int32_t fortschritt = 0;
-                if (gelesen && drehen)
-                    geladen.effectBildDrehen90power(1, gedreht, fortschritt);
-            })) {
-            mDrucker.Abbrechen();
-            return {};
-        }
-        if (!gelesen) {
+    for (int32_t i = 1; i <= Anzahl() && static_cast<size_t>(i) < bilder.size(); ++i) {
+        const Druckbild& d = bilder[static_cast<size_t>(i)];
+        if (!d.gelesen) {
             mDrucker.Abbrechen();
             return druckfehler(album::Text("Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:",
                                            "The picture cannot be read; printing was cancelled:") +
                                std::string("\r\n") + BildDateien[i]);
         }
-        const imaging::cDIBSection* bild = BildGedreht[i] ? &gedreht : &geladen;
         Image1_Click(i);
         if (Anzeigen)
             Anzeigen();
         const auto links = LiesZahl(txtLinks, trenner), oben = LiesZahl(txtOben, trenner);
         const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
-        if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*bild, *links, *oben, *breite, *hoehe)) {
+        if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*d.bild, *links, *oben, *breite, *hoehe)) {
             mDrucker.Abbrechen();
             return druckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
                                            "The printer reported an error; printing was cancelled."));
@@ -92,13 +91,44 @@ album::Ergebnis<bool> Druckblatt::cmdDrucken_Click()
     return {true, {}};
 }
 
-void Druckblatt::cmdVorschau_Click(const album::Fehlerbericht& fehler)
+void Druckblatt::cmdDrucken_Click(std::function<void(album::Ergebnis<bool>)> danach)
 {
-    if (!DruckLaeuft)
-        mDrucker.Vorschau([this, &fehler] {
-            for (const album::Nachricht& n : cmdDrucken_Click().nachrichten)
-                fehler(n);
-        });
+    if (DruckLaeuft || DrehenLaeuft) {
+        danach({});
+        return;
+    }
+    // Later print runs, the printer dialog and template loads stay out until the run has ended.
+    DruckLaeuft = true;
+    if (Anzeigen)
+        Anzeigen();
+    liesDruckbilder([this, danach = std::move(danach)](std::shared_ptr<std::vector<Druckbild>> bilder) {
+        // A read the user stopped prints nothing.
+        album::Ergebnis<bool> ergebnis = bilder ? druckeAus(*bilder) : album::Ergebnis<bool>{};
+        DruckLaeuft = false;
+        if (Anzeigen)
+            Anzeigen();
+        danach(std::move(ergebnis));
+    });
+}
+
+void Druckblatt::cmdVorschau_Click(album::Fehlerbericht fehler)
+{
+    if (DruckLaeuft || DrehenLaeuft)
+        return;
+    // The preview draws the run as often as it likes: from the pictures read once, beside the window.
+    DruckLaeuft = true;
+    if (Anzeigen)
+        Anzeigen();
+    liesDruckbilder([this, fehler = std::move(fehler)](std::shared_ptr<std::vector<Druckbild>> bilder) {
+        if (bilder)
+            mDrucker.Vorschau([this, bilder, &fehler] {
+                for (const album::Nachricht& n : druckeAus(*bilder).nachrichten)
+                    fehler(n);
+            });
+        DruckLaeuft = false;
+        if (Anzeigen)
+            Anzeigen();
+    });
 }
 
 void Druckblatt::cmdDruckerEigenschaften_Click()

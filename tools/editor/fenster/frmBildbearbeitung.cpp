@@ -95,6 +95,8 @@ frmBildbearbeitung::frmBildbearbeitung(QWidget* eltern) : QDialog(eltern)
 
     baueSeiten();
     baueTestansicht();
+    // What the model's work beside the window changed shows when it is in.
+    mModell.ansicht.gezeigt = [this] { Aktualisiere(); };
 
     mProgressTimer = new QTimer(this);
     mProgressTimer->setInterval(200);
@@ -336,7 +338,7 @@ void frmBildbearbeitung::baueSeiten()
     knopf(frame3, QStringLiteral("cmdLöschen"), T("Entfernen", "Remove"), 254, 18, 88, 21,
           [&m] { m.List1.cmdLoeschen_Click(); });
     knopf(frame3, QStringLiteral("cmdListeTest"), T("Test Liste", "Test List"), 254, 40, 88, 21,
-          [&m] { album::ZeigeMeldungen(m.cmdListeTest_Click()); });
+          [&m] { m.cmdListeTest_Click([](const album::Nachrichten& meldungen) { album::ZeigeMeldungen(meldungen); }); });
     knopf(frame3, QStringLiteral("cmdöffnen"), T("Laden", "Load"), 254, 62, 88, 21, [&m] { album::Melde(m.cmdoeffnen_Click()); });
     knopf(frame3, QStringLiteral("cmdSpeichern"), T("Speichern", "Save"), 254, 84, 88, 21,
           [&m] { album::Melde(m.cmdSpeichern_Click()); });
@@ -564,14 +566,10 @@ void frmBildbearbeitung::starteStapel()
     Bildbearbeitung& m = mModell;
     mWellenTimer->stop();
     m.panele.tmrWave = false;
-    // While the run lasts, only "Abbrechen" and the close box reach the window.
-    m.neuZeichnen = [this] {
-        Aktualisiere();
-        QApplication::processEvents();
-    };
+    // The run works beside the window, which shows its status as it comes.
+    m.neuZeichnen = [this] { Aktualisiere(); };
     m.cmdFertig_Click([](const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); },
                       album::FrageNachMeldungen);
-    m.neuZeichnen = nullptr;
 }
 
 void frmBildbearbeitung::closeEvent(QCloseEvent* ereignis)

@@ -1,9 +1,12 @@
 #include "tools/editor/fenster/frmBildteilen.h"
 
+#include <QPointer>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -71,9 +74,11 @@ void frmBildteilen::cmdSpeichern_Click()
             reihenfolge = i;
     // Counts that are refused leave the dialog open for a correction, nothing written; so does a
     // split the user stopped, its tiles written so far kept.
-    if (album::Melde(
-            TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge)))
-        accept();
+    TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge,
+                [fenster = QPointer<frmBildteilen>(this)](album::Ergebnis<bool> ergebnis) {
+                    if (album::Melde(std::move(ergebnis)) && fenster)
+                        fenster->accept();
+                });
 }
 
 void frmBildteilen::cmdCancel_Click()

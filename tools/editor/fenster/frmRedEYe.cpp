@@ -250,13 +250,19 @@ QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int
     return r;
 }
 
-bool frmRedEYe::Lade(const std::string& pfad)
+void frmRedEYe::Lade(const std::string& pfad, std::function<void(Ladeausgang)> danach)
 {
-    if (!album::Melde(mModell.Lade(pfad)))
-        return false;
-    UppdateScroll();
-    Aktualisiere();
-    return true;
+    mModell.Lade(pfad, [this, danach = std::move(danach)](album::Ergebnis<bool> ergebnis) {
+        // Only a picture that could not be read comes with a message.
+        const bool unlesbar = !ergebnis.nachrichten.empty();
+        if (album::Melde(std::move(ergebnis))) {
+            UppdateScroll();
+            Aktualisiere();
+            danach(Ladeausgang::Gelesen);
+            return;
+        }
+        danach(unlesbar ? Ladeausgang::Unlesbar : Ladeausgang::Angehalten);
+    });
 }
 
 void frmRedEYe::UppdateScroll()

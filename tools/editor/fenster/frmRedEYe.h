@@ -5,9 +5,10 @@
 // (lasso, threshold, "Ausführen"). Every click, slider move and mouse event goes to the model's
 // handler of the same name, and `Aktualisiere` then shows the model's state.
 //
-// The opener loads one picture with `Lade` (which reports an unreadable file and gives false),
-// shows the window modally and discards it afterwards, so every picture starts afresh.
+// The opener loads one picture with `Lade` (which reports an unreadable file), shows the window
+// modally once it is in and discards it afterwards, so every picture starts afresh.
 
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -27,8 +28,11 @@ public:
     explicit frmRedEYe(QWidget* eltern = nullptr);
 
     [[nodiscard]] RedEYe& modell() { return mModell; }
-    // Loads the picture, sets the `Tag` and fits the scroll bars.
-    bool Lade(const std::string& pfad);
+    // Reads the picture beside the window and returns at once; once it is in, sets the `Tag` and
+    // fits the scroll bars. An unreadable file is reported, a read the user stopped not; `danach`
+    // then gets how the read ended. The window lives until then.
+    enum class Ladeausgang { Gelesen, Unlesbar, Angehalten };
+    void Lade(const std::string& pfad, std::function<void(Ladeausgang)> danach);
     void UppdateScroll();
     // Lays the controls out for the window's inner size.
     void Form_Resize();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,16 +16,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
-#include "platform/Ereignisse.h"
 #include "tools/panorama/Import.h"
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Speichern.h"
@@ -316,7 +321,7 @@ void frmMakePano::resizeEvent(QResizeEvent* e)
 void frmMakePano::closeEvent(QCloseEvent* e)
 {
     mMacher->FensterSchliesst = true;
-    if (mMacher->Laeuft()) {
+    if (mImJob) {
         // The run ends at its next pair; the window closes then.
         mSchliessenNachLauf = true;
         e->ignore();
@@ -345,8 +350,8 @@ void frmMakePano::zeigeZustand()
     mHScroll2->setSingleStep(r.SmallChange);
     mHScroll2->setValue(r.Value);
     HScroll2_Change();
-    mCmdSchritt[1]->setEnabled(mMacher->Schritt2Frei && !mMacher->Laeuft());
-    mCmdSchritt[2]->setEnabled(mMacher->Schritt3Frei && !mMacher->Laeuft());
+    mCmdSchritt[1]->setEnabled(mMacher->Schritt2Frei && !mImJob);
+    mCmdSchritt[2]->setEnabled(mMacher->Schritt3Frei && !mImJob);
 }
 
 void frmMakePano::beschaeftigt(bool an)
@@ -396,39 +401,75 @@ void frmMakePano::Timer1_Timer()
     zeigeZustand();
     beschaeftigt(true);
     mMacher->InnenBreite = width();
-    const panowerk::Importbericht bericht = panowerk::BilderImportieren(*mMacher);
-    beschaeftigt(false);
-    // Stopped, there is nothing to make a panorama of.
-    if (bericht.abgebrochen) {
-        close();
-        return;
-    }
-    // The working copies the strip shows, read beside the window once: its painting reads none.
-    std::map<std::string, QImage> streifenbilder;
-    std::vector<std::pair<std::string, std::string>> kopien;  // source, working copy
-    for (const std::string& pfad : mMacher->ListBilder)
-        kopien.emplace_back(pfad, mMacher->GetTempFile(pfad, 0));
-    if (!album::LiesNebenher([&](const platform::Ladeumgebung&, album::Fortgang&) {
-            for (const auto& [pfad, arbeitskopie] : kopien) {
-                imaging::cDIBSection kopie;
-                if (imaging::LoadJPG(kopie, arbeitskopie) && kopie.m_lPtr())
-                    streifenbilder[pfad] = imaging::AlsQImage(kopie);
+    // The import works on the maker beside the window. The strip shows the working copies as the
+    // import made them: none is read back.
+    struct Import {
+        panowerk::Importbericht bericht;
+        std::map<std::string, QImage> streifenbilder;
+    };
+    auto import = std::make_shared<Import>();
+    mImJob = true;
+    album::LiesNebenher(
+        [macher = mMacher.get(), import](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            import->bericht = panowerk::BilderImportieren(*macher, umgebung, &fortgang);
+            for (auto& [pfad, kopie] : import->bericht.arbeitskopien)
+                import->streifenbilder[pfad] = imaging::AlsQImage(*kopie);
+            import->bericht.arbeitskopien.clear();
+        },
+        [this, fenster = QPointer<frmMakePano>(this), import](bool fertig) {
+            if (!fenster)
+                return;
+            mImJob = false;
+            beschaeftigt(false);
+            // Stopped, there is nothing to make a panorama of.
+            if (!fertig || import->bericht.abgebrochen) {
+                close();
+                return;
             }
-        })) {
-        close();
-        return;
-    }
-    mStreifenbilder = std::move(streifenbilder);
-    mStreifen.ZellenBreite = bericht.ZellenBreite;
-    mStreifen.Auswahl.assign(mMacher->ListBilder.size(), false);
-    mUngleich = !bericht.gleicheGroesse;
-    mMacher->lblStatus = album::Text("Anzeigen", "Showing");
-    Form_Resize();
-    cmdSchritt_Click(1);
-    zeigeZustand();
-    melde(panowerk::Meldungstext(bericht), album::Stil::Ausrufezeichen);
-    if (!mMacher->ListBilder.empty() && mMacher->ListBilder.size() < 2)
-        melde(panowerk::Meldungstext(panowerk::Laufbericht{panowerk::Laufbericht::Ergebnis::ZuWenige, {}, {}, {}}), album::Stil::Ausrufezeichen);
+            const panowerk::Importbericht& bericht = import->bericht;
+            mStreifenbilder = std::move(import->streifenbilder);
+            mStreifen.ZellenBreite = bericht.ZellenBreite;
+            mStreifen.Auswahl.assign(mMacher->ListBilder.size(), false);
+            mUngleich = !bericht.gleicheGroesse;
+            mMacher->lblStatus = album::Text("Anzeigen", "Showing");
+            Form_Resize();
+            cmdSchritt_Click(1);
+            zeigeZustand();
+            melde(panowerk::Meldungstext(bericht), album::Stil::Ausrufezeichen);
+            if (!mMacher->ListBilder.empty() && mMacher->ListBilder.size() < 2)
+                melde(panowerk::Meldungstext(panowerk::Laufbericht{panowerk::Laufbericht::Ergebnis::ZuWenige, {}, {}, {}}),
+                      album::Stil::Ausrufezeichen);
+        },
+        album::Text("Die Bilder werden importiert ...", "Importing the pictures ..."));
+}
+
+void frmMakePano::starteLauf(std::function<panowerk::Laufbericht(panowerk::Panoramamacher&)> lauf,
+                             std::function<void(const panowerk::Laufbericht&)> danach, const char* deutsch,
+                             const char* englisch)
+{
+    mImJob = true;
+    beschaeftigt(true);
+    auto bericht = std::make_shared<panowerk::Laufbericht>();
+    album::Nebenher(
+        album::Text(deutsch, englisch),
+        [macher = mMacher.get(), lauf = std::move(lauf), bericht](album::Fortgang& fortgang) {
+            struct Ende {
+                panowerk::Panoramamacher& m;
+                ~Ende() { m.Fortgang = nullptr; }
+            } ende{*macher};
+            macher->Fortgang = &fortgang;
+            *bericht = lauf(*macher);
+        },
+        [this, fenster = QPointer<frmMakePano>(this), bericht, danach = std::move(danach)](album::Ausgang ausgang) {
+            if (!fenster)
+                return;
+            mImJob = false;
+            if (ausgang.fehler) {
+                beschaeftigt(false);
+                std::rethrow_exception(ausgang.fehler);
+            }
+            danach(*bericht);
+        });
 }
 
 void frmMakePano::cmdSchritt_Click(int schritt)
@@ -459,26 +500,26 @@ void frmMakePano::cmdSchritt_Click(int schritt)
 
 void frmMakePano::cmdUeberl_Click()
 {
-    if (mUngleich || mMacher->Laeuft())
+    if (mUngleich || mImJob)
         return;
     mMacher->InnenBreite = width();
-    beschaeftigt(true);
     mCmdNaehte->setChecked(false);
     entferneNaehte();
-    const panowerk::Laufbericht bericht = mMacher->cmdUeberl_Click();
-    nachLauf(bericht);
+    starteLauf([](panowerk::Panoramamacher& m) { return m.cmdUeberl_Click(); },
+               [this](const panowerk::Laufbericht& bericht) { nachLauf(bericht); });
 }
 
 void frmMakePano::cmdNeuZeichnen_Click()
 {
-    if (mMacher->Laeuft())
+    if (mImJob)
         return;
     entferneNaehte();
-    beschaeftigt(true);
-    const panowerk::Laufbericht bericht = mMacher->cmdNeuZeichnen_Click();
-    nachLauf(bericht);
-    if (mCmdNaehte->isChecked())
-        legeNaehte();
+    starteLauf([](panowerk::Panoramamacher& m) { return m.cmdNeuZeichnen_Click(); },
+               [this](const panowerk::Laufbericht& bericht) {
+                   nachLauf(bericht);
+                   if (mCmdNaehte->isChecked())
+                       legeNaehte();
+               });
 }
 
 void frmMakePano::cmdNaehte_Click()
@@ -522,51 +563,86 @@ void frmMakePano::legeNaehte()
 
 void frmMakePano::cmdNaht_Click(int i)
 {
-    if (mMacher->Laeuft())
+    if (mImJob)
         return;
-    std::string fehlt;
-    auto editor = panowerk::OeffneNaht(*mMacher, i, fehlt);
-    if (!editor && fehlt.empty())
-        return;
-    if (!editor) {
-        panowerk::Laufbericht b;
-        b.ergebnis = panowerk::Laufbericht::Ergebnis::Arbeitskopie;
-        b.datei = fehlt;
-        melde(panowerk::Meldungstext(b), album::Stil::Ausrufezeichen);
-        return;
-    }
-    frmMakePanoNaht fenster(std::move(editor), this);
-    const std::optional<panowerk::Nahtwahl> wahl = ZeigeNahteditor(fenster);
-    if (!wahl)
-        return;
-    entferneNaehte();
-    beschaeftigt(true);
-    const panowerk::Laufbericht bericht = panowerk::UebernimmNaht(*mMacher, i, *wahl);
-    nachLauf(bericht);
-    if (mCmdNaehte->isChecked())
-        legeNaehte();
+    mImJob = true;
+    panowerk::OeffneNaht(*mMacher, i, [this, fenster = QPointer<frmMakePano>(this), i](
+                                          std::unique_ptr<panowerk::Nahteditor> editor, const std::string& fehlt) {
+        if (!fenster)
+            return;
+        mImJob = false;
+        if (!editor && fehlt.empty())
+            return;
+        if (!editor) {
+            panowerk::Laufbericht b;
+            b.ergebnis = panowerk::Laufbericht::Ergebnis::Arbeitskopie;
+            b.datei = fehlt;
+            melde(panowerk::Meldungstext(b), album::Stil::Ausrufezeichen);
+            return;
+        }
+        frmMakePanoNaht nahtfenster(std::move(editor), this);
+        const std::optional<panowerk::Nahtwahl> wahl = ZeigeNahteditor(nahtfenster);
+        if (!wahl)
+            return;
+        entferneNaehte();
+        starteLauf([i, w = *wahl](panowerk::Panoramamacher& m) { return panowerk::UebernimmNaht(m, i, w); },
+                   [this](const panowerk::Laufbericht& bericht) {
+                       nachLauf(bericht);
+                       if (mCmdNaehte->isChecked())
+                           legeNaehte();
+                   });
+    });
 }
 
 void frmMakePano::cmdSpeichern_Click()
 {
-    if (mMacher->Laeuft())
+    if (mImJob)
         return;
-    beschaeftigt(true);
-    const panowerk::Speicherergebnis e =
-        panowerk::cmdSpeichern_Click(*mMacher, mChkZuschneiden->isChecked(), mStartordner);
-    beschaeftigt(false);
-    zeigeZustand();
-    if (e.geschrieben)
-        mGespeichert = e.pfad;
-    melde(e.meldung, album::Stil::Stopp);
-    // Only a file that was written can be shown.
-    if (e.geschrieben && mChkErgebnisAnzeigen->isChecked())
-        ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0, true, {}});
+    // The save run and the writing work beside the window; the file is chosen between them.
+    starteLauf(
+        [](panowerk::Panoramamacher& m) { return m.PanoramaZusammensetzen(true); },
+        [this](const panowerk::Laufbericht& lauf) {
+            std::string meldung;
+            const std::string pfad = panowerk::WaehleSpeicherziel(*mMacher, lauf, mStartordner, meldung);
+            if (pfad.empty()) {
+                beschaeftigt(false);
+                zeigeZustand();
+                melde(meldung, album::Stil::Stopp);
+                if (mSchliessenNachLauf) {
+                    mSchliessenNachLauf = false;
+                    close();
+                }
+                return;
+            }
+            mImJob = true;
+            auto e = std::make_shared<panowerk::Speicherergebnis>();
+            album::Nebenher(
+                album::Text("Das Panorama wird gespeichert ...", "Saving the panorama ..."),
+                [macher = mMacher.get(), e, zuschneiden = mChkZuschneiden->isChecked(), pfad](album::Fortgang&) {
+                    *e = panowerk::SchreibeErgebnis(*macher, zuschneiden, pfad);
+                },
+                [this, fenster = QPointer<frmMakePano>(this), e](album::Ausgang ausgang) {
+                    if (!fenster)
+                        return;
+                    mImJob = false;
+                    beschaeftigt(false);
+                    zeigeZustand();
+                    if (ausgang.fehler)
+                        std::rethrow_exception(ausgang.fehler);
+                    if (e->geschrieben)
+                        mGespeichert = e->pfad;
+                    melde(e->meldung, album::Stil::Stopp);
+                    // Only a file that was written can be shown.
+                    if (e->geschrieben && mChkErgebnisAnzeigen->isChecked())
+                        ZeigeVollbild({nullptr, e->pfad, mMacher->Opt360, 0, true, {}});
+                });
+        },
+        "Das Panorama wird zusammengesetzt ...", "Joining the panorama ...");
 }
 
 void frmMakePano::cmdAnimate_Click()
 {
-    if (mMacher->Laeuft())
+    if (mImJob)
         return;
     ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}});
 }
@@ -605,7 +681,7 @@ QPoint frmMakePano::cursorUeber(int Index, float X, float Y) const
 
 void frmMakePano::Fokus_MouseDown(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
 {
-    if (mMacher->Laeuft())
+    if (mImJob)
         return;  // the box is being drawn anew
     const QPoint c = cursorUeber(Index, X, Y);
     panowerk::Fokus_MouseDown(mMacher->Rahmen, c.x(), c.y());
@@ -644,13 +720,13 @@ void frmMakePano::optPanoNormal_Click()
 // The labels stand for their option boxes, which a run keeps disabled.
 void frmMakePano::Label3_Click()
 {
-    if (!mMacher->Laeuft())
+    if (!mImJob)
         optPanoNormal_Click();
 }
 
 void frmMakePano::lblPano360_Click()
 {
-    if (!mMacher->Laeuft())
+    if (!mImJob)
         Opt360_Click();
 }
 
@@ -720,7 +796,7 @@ void frmMakePano::StreifenZeichnen()
 
 void frmMakePano::Picture4_MouseDown(int shift, float x)
 {
-    if (mStreifen.ZellenBreite <= 0 || mMacher->Laeuft())
+    if (mStreifen.ZellenBreite <= 0 || mImJob)
         return;
     panowerk::Picture4_MouseDown(mStreifen, shift, x);
     StreifenZeichnen();
@@ -783,6 +859,9 @@ void frmMakePano::Form_Resize()
     const int statusBreite = SW > 230 ? 220 : SW - 20;
     mLblStatus->setGeometry(0, 0, statusBreite, 19);
     mProgressBar1->setGeometry(statusBreite, 2, SW - statusBreite, 17);
+    // What follows reads the maker, which a job works on; its end lays it out again.
+    if (mImJob)
+        return;
     cmdSchritt_Click(mSchritt);
     mRahmen3->setVisible(!mUngleich);
     mShape1->setVisible(!mUngleich);

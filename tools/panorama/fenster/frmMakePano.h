@@ -111,6 +111,12 @@ private:
     void StreifenZeichnen();
     void melde(const std::string& text, album::Stil stil);
     void nachLauf(const panowerk::Laufbericht& bericht);
+    // Runs `lauf` on the maker as a job beside the window, saying the text; `danach` gets its
+    // report on the window's thread. The commands are greyed meanwhile.
+    void starteLauf(std::function<panowerk::Laufbericht(panowerk::Panoramamacher&)> lauf,
+                    std::function<void(const panowerk::Laufbericht&)> danach,
+                    const char* deutsch = "Das Panorama wird zusammengesetzt ...",
+                    const char* englisch = "Joining the panorama ...");
     void entferneNaehte();
     void legeNaehte();
     void passeHoeheAn(int unten);  // the window height after the layout, `unten` the scroll bar's bottom
@@ -128,6 +134,9 @@ private:
     // window after it, by source; a copy that could not be read is missing.
     std::map<std::string, QImage> mStreifenbilder;
     bool mSchliessenNachLauf = false;
+    // A job works on the maker (the import, a run, a seam's read, the save): the window leaves the
+    // maker alone and refuses every command that would start another.
+    bool mImJob = false;
     bool mHoeheSetzen = false;
     int mSchritt = 1;
 

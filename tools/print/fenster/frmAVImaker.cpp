@@ -63,23 +63,22 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
 
     connect(txtFPS, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher.txtFPS = t.toStdString(); });
     connect(cmdFileOpen, &QPushButton::clicked, this, [this] {
-        album::ZeigeMeldungen(mMacher.cmdFileOpen_Click());
-        Zeige();
+        mMacher.cmdFileOpen_Click([this](const album::Nachrichten& meldungen) {
+            album::ZeigeMeldungen(meldungen);
+            Zeige();
+        });
     });
     connect(cmdClearList, &QPushButton::clicked, this, [this] {
         mMacher.cmdClearList_Click();
         Zeige();
     });
     connect(cmdWriteAVI, &QPushButton::clicked, this, [this] {
-        album::ZeigeMeldungen(mMacher.cmdWriteAVI_Click(mOrdner));
-        Zeige();
+        mMacher.cmdWriteAVI_Click(mOrdner, [this](const album::Nachrichten& meldungen) {
+            album::ZeigeMeldungen(meldungen);
+            Zeige();
+        });
     });
-    mMacher.Anzeigen = [this] {
-        Zeige();
-        // Progress and status show while the conversion or the writing runs.
-        Shape2->repaint();
-        lblStatus->repaint();
-    };
+    mMacher.Anzeigen = [this] { Zeige(); };
     mMacher.Form_Load();
 }
 
@@ -94,9 +93,11 @@ void frmAVImaker::showEvent(QShowEvent* e)
 
 void frmAVImaker::Timer1_Timer()
 {
-    album::ZeigeMeldungen(mMacher.Timer1_Timer(mOrdner, mEintraege));
-    Picture1->hide();
-    Zeige();
+    mMacher.Timer1_Timer(mOrdner, mEintraege, [this](const album::Nachrichten& meldungen) {
+        album::ZeigeMeldungen(meldungen);
+        Picture1->hide();
+        Zeige();
+    });
 }
 
 void frmAVImaker::Zeige()

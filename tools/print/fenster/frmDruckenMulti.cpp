@@ -212,11 +212,21 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     verbinde(cmdNeuBerechnen, [this] { mBlatt.cmdNeuBerechnen_Click(); });
     verbinde(cmdZentrieren, [this] { mBlatt.cmdZentrieren_Click(); });
     verbinde(cmdRandlos, [this] { mBlatt.cmdRandlos_Click(); });
-    verbinde(cmdDrehen, [this] { album::Melde(mBlatt.cmdDrehen_Click()); });
+    verbinde(cmdDrehen, [this] {
+        mBlatt.cmdDrehen_Click([this](const album::Erfolg& erfolg) {
+            album::Melde(erfolg);
+            Zeige();
+        });
+    });
     verbinde(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
     verbinde(cmdSave, [this] { album::Melde(mBlatt.cmdSave_Click()); });
     verbinde(cmdLoad, [this] { album::ZeigeMeldungen(mBlatt.cmdLoad_Click()); });
-    verbinde(cmdDrucken, [this] { album::Melde(mBlatt.cmdDrucken_Click()); });
+    verbinde(cmdDrucken, [this] {
+        mBlatt.cmdDrucken_Click([this](album::Ergebnis<bool> ergebnis) {
+            album::Melde(std::move(ergebnis));
+            Zeige();
+        });
+    });
     verbinde(cmdVorschau, [this] {
         mBlatt.cmdVorschau_Click([](const album::Nachricht& n) { album::ZeigeMeldung(n); });
     });
@@ -274,14 +284,18 @@ void frmDruckenMulti::setzeTexte()
     Label6->setText(t("Vorschau:", "Preview: "));
 }
 
-bool frmDruckenMulti::Form_Load(const std::vector<std::string>& liste)
+void frmDruckenMulti::Form_Load(const std::vector<std::string>& liste, std::function<void(bool geladen)> danach)
 {
     mBlatt.BoxBreite = mPicture1->width();
     mBlatt.BoxHoehe = mPicture1->height();
-    if (!album::Melde(mBlatt.Form_Load(liste)))
-        return false;
-    Zeige();
-    return true;
+    mBlatt.Form_Load(liste, [this, danach = std::move(danach)](album::Ergebnis<bool> ergebnis) {
+        if (!album::Melde(std::move(ergebnis))) {
+            danach(false);
+            return;
+        }
+        Zeige();
+        danach(true);
+    });
 }
 
 void frmDruckenMulti::Zeige()
@@ -327,13 +341,16 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
 void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::vector<std::string>& liste, QWidget* eltern,
                             const std::function<void(QDialog&)>& zeige)
 {
-    frmDruckenMulti fenster(drucker, eltern);
-    if (!fenster.Form_Load(liste))
-        return;
-    if (zeige)
-        zeige(fenster);
-    else
-        fenster.exec();
+    // Lives until its pictures are in and it has closed.
+    auto fenster = std::make_shared<frmDruckenMulti>(drucker, eltern);
+    fenster->Form_Load(liste, [fenster, zeige](bool geladen) {
+        if (!geladen)
+            return;
+        if (zeige)
+            zeige(*fenster);
+        else
+            fenster->exec();
+    });
 }
 
 }  // namespace druck

@@ -29,8 +29,9 @@ class frmDruckenMulti : public QDialog {
 public:
     frmDruckenMulti(IDrucker& drucker, QWidget* eltern = nullptr);
 
-    // Loads the pictures of the list (full paths); false (after a message) when none can be read.
-    bool Form_Load(const std::vector<std::string>& liste);
+    // Loads the pictures of the list (full paths) beside the window and returns at once; `danach`
+    // gets false (after a message) when none can be read or the user stopped the read.
+    void Form_Load(const std::vector<std::string>& liste, std::function<void(bool geladen)> danach);
     // Shows the state of the sheet: printer name, fields, check boxes, the preview.
     void Zeige();
 
@@ -41,8 +42,9 @@ public:
     // The apply timer fired: the typed placement reaches the preview.
     void Timer2_Timer();
 
-    // Shows the window modally for the pictures (full paths), as the explorer and the picture dialog do;
-    // `zeige` shows it (tests look at the loaded window instead of running it), default exec().
+    // Shows the window modally for the pictures (full paths), as the explorer and the picture dialog do,
+    // once they are read beside the window, and returns at once; `zeige` shows it (tests look at
+    // the loaded window instead of running it), default exec().
     static void Oeffne(IDrucker& drucker, const std::vector<std::string>& liste, QWidget* eltern = nullptr,
                        const std::function<void(QDialog&)>& zeige = {});
 
