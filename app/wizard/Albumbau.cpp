@@ -19,6 +19,7 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fensterpost.h"
 
 namespace assistent {
 
@@ -155,7 +156,12 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
 
     schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
     platform::DoEvents();
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
+    // The picture index's thumbnails are made beside the window; the build, still on the window's
+    // thread, waits for them as for its copies.
+    bool spezialseitenFertig = false;
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator, webexport::Generatoraufrufe(),
+                                    [&] { spezialseitenFertig = true; });
+    platform::WarteImFenster([&] { return spezialseitenFertig; });
     album::ZeigeMeldungen(generator.NimmNachrichten());
 
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {

@@ -14,6 +14,7 @@
 #include "export/Spezialseitennamen.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/Webbild.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -53,6 +54,21 @@ protected:
         ExportTest::TearDown();
     }
     Generatordienste mDienste;
+
+    // The picture index, once its thumbnails are made.
+    void MacheBildIndex(bool amAnfang)
+    {
+        bool fertig = false;
+        ErzeugeBildIndex(amAnfang, mDienste, [&] { fertig = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
+    }
+    // The chosen generators, once they are all done.
+    void MacheSpezialseiten(const Spezialseitenwahl& wahl, const Generatoraufrufe& aufrufe)
+    {
+        bool fertig = false;
+        ErzeugeSpezialseiten(wahl, mDienste, aufrufe, [&] { fertig = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
+    }
 
     std::vector<std::string> Namen() const
     {
@@ -141,7 +157,7 @@ TEST_F(SpezialseitenTest, DecliningLeavesTheAlbumAsItWas)
     EXPECT_FALSE(ErzeugeInhaltsverzeichnis(true, mDienste));
     EXPECT_FALSE(ErzeugeUmschlagHinten(mDienste));
     EXPECT_FALSE(ErzeugeSuchseite(mDienste));
-    EXPECT_EQ(ErzeugeBildIndex(true, mDienste), 0);
+    MacheBildIndex(true);
     EXPECT_FALSE(ErzeugeUmschlagVorne(mDienste));
     EXPECT_EQ(kern().AlbumDaten, vorher);
     EXPECT_EQ(kern().SeitenDaten, daten);
@@ -251,7 +267,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     drei.Bilder.push_back(mamor);
     Seite("Drei", drei);
 
-    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
+    MacheBildIndex(false);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Eins", "Zwei", "Drei", "BildIndex"}));
     const auto& bilder = Daten(4).Bilder;
     ASSERT_EQ(bilder.size(), 13u);
@@ -300,7 +316,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLarge
     }
     Seite("Eins", s);
 
-    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
+    MacheBildIndex(false);
     const auto& bilder = Daten(2).Bilder;
     ASSERT_EQ(bilder.size(), 2u);
     EXPECT_EQ(bilder[1].Link, pfad("bilder/offen.jpg"));
@@ -337,7 +353,7 @@ TEST_F(SpezialseitenTest, ANoticeOfOneGeneratorIsShownBeforeTheNextOnesQuestion)
     wahl.umschlagVorne = wahl.umschlagHinten = wahl.suchseite = false;
     webexport::Generatoraufrufe aufrufe;
     aufrufe.DoEvents = [] {};
-    webexport::ErzeugeSpezialseiten(wahl, mDienste, aufrufe);
+    MacheSpezialseiten(wahl, aufrufe);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Diese Dateien wurden nicht in die Webseite übernommen:", 0), 0u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Inhaltsverzeichnis ist bereits erstellt.\rSoll er überschrieben werden?");
@@ -358,7 +374,7 @@ TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
     int pumpen = 0;
     webexport::Generatoraufrufe aufrufe;
     aufrufe.DoEvents = [&] { ++pumpen; };
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, mDienste, aufrufe);
+    MacheSpezialseiten(webexport::Spezialseitenwahl{}, aufrufe);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
                                                  "Umschlag Hinten"}));
     EXPECT_EQ(pumpen, 4);  // from the contents step on, once after each generator
