@@ -63,6 +63,31 @@ std::vector<std::string> Kamerafotos(const std::string& ordner, int n)
     });
 }
 
+std::vector<std::string> VerlinkteFotos(const std::string& ordner, int n, int breite, int hoehe)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(ordner);
+    const fs::path erstes = fs::path(ordner) / "foto000.jpg";
+    if (!fs::exists(erstes)) {
+        imaging::cDIBSection dib;
+        if (!Testbild(dib, breite, hoehe) || !imaging::SaveJPG(dib, erstes.string(), 92))
+            return {};
+    }
+    std::vector<std::string> pfade;
+    for (int i = 0; i < n; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        const fs::path p = fs::path(ordner) / name;
+        std::error_code fehler;
+        if (!fs::exists(p))
+            fs::create_hard_link(erstes, p, fehler);
+        if (fehler)
+            return {};
+        pfade.push_back(p.string());
+    }
+    return pfade;
+}
+
 std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe)
 {
     return fotos(ordner, n, ".png", [breite, hoehe](const std::string& pfad) {

@@ -52,14 +52,13 @@ bool gExportLaeuft = false;
 
 }  // namespace
 
-Exportquelle Exportlauf::Abzug::Quelle() const
+Exportquelle Exportlauf::Abzug::Quelle()
 {
     const auto seiten = [this](int16_t slot) -> const album::tSeite* {
         const auto it = offen.find(slot);
         return it == offen.end() ? nullptr : &it->second;
     };
-    // The record is only read: the copy is the step's own.
-    return {const_cast<album::tAlbum&>(album), seiten, programmpfad, testmodus, umzug};
+    return {album, seiten, programmpfad, testmodus, umzug};
 }
 
 Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste)
@@ -163,7 +162,7 @@ album::Nachrichten Exportlauf::NimmNachrichten()
     return mZustand.NimmNachrichten();
 }
 
-std::shared_ptr<const Exportlauf::Abzug> Exportlauf::abzug() const
+std::shared_ptr<Exportlauf::Abzug> Exportlauf::abzug() const
 {
     auto a = std::make_shared<Abzug>();
     a->album = mQuelle.Album;
@@ -180,8 +179,7 @@ std::shared_ptr<const Exportlauf::Abzug> Exportlauf::abzug() const
     return a;
 }
 
-void Exportlauf::starte(std::shared_ptr<const Abzug> abzug, std::function<void(const Abzug&)> arbeit,
-                        std::function<void()> danach)
+void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)
 {
     mSchrittarbeit.Starte(
         [this, abzug = std::move(abzug), arbeit = std::move(arbeit)] {
@@ -278,7 +276,7 @@ int Exportlauf::Timer2_Timer()
         if (mDienste.Status)
             mDienste.Status(name + ".htm");
         starte(
-            abzug(), [this, n](const Abzug& a) { seitenschritt(n, a.Quelle()); },
+            abzug(), [this, n](Abzug& a) { seitenschritt(n, a.Quelle()); },
             [this, n] {
                 const auto pos = static_cast<size_t>(n);
                 if (pos < mDateien.size() && !mDateien[pos].empty())
@@ -290,7 +288,7 @@ int Exportlauf::Timer2_Timer()
     if (n == c + 1) {
         if (mDienste.Status)
             mDienste.Status("Menü.htm");
-        starte(abzug(), [this](const Abzug& a) { rahmenschritt(a.album); }, [this] { weiter(kWeiterMs); });
+        starte(abzug(), [this](Abzug& a) { rahmenschritt(a.album); }, [this] { weiter(kWeiterMs); });
         return kLaeuft;
     }
     const bool mail = mFuerMail && !mZustand.KeinPlatz && !mVersagt;
@@ -298,7 +296,7 @@ int Exportlauf::Timer2_Timer()
         mDienste.Status(album.Albumname + ".zip");
     starte(
         abzug(),
-        [this, mail](const Abzug& a) {
+        [this, mail](Abzug& a) {
             if (mail)
                 mailschritt(a.album);
             schliesseBestand();

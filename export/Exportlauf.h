@@ -133,12 +133,11 @@ private:
         std::map<int16_t, album::tSeite> offen;  // by slot
         std::string programmpfad;
         bool testmodus = false;
-        [[nodiscard]] Exportquelle Quelle() const;
+        [[nodiscard]] Exportquelle Quelle();
     };
-    [[nodiscard]] std::shared_ptr<const Abzug> abzug() const;
+    [[nodiscard]] std::shared_ptr<Abzug> abzug() const;
     // Hands a step's work out; `danach` goes on on the window's thread.
-    void starte(std::shared_ptr<const Abzug> abzug, std::function<void(const Abzug&)> arbeit,
-                std::function<void()> danach);
+    void starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach);
     // After a step: the end when it was asked for meanwhile, else the next tick `naechster`.
     void weiter(int naechster);
     void beende();

@@ -165,6 +165,31 @@ TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
     EXPECT_FALSE(fs::exists(mZiel));
 }
 
+// While a run writes its pages, a second export is refused before it asks for a folder, with a
+// notice in the user's language; once the first has ended, the next one runs.
+TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
+{
+    Exportlauf erster(true, webexport::OffenesAlbum(), Dienste());
+    ASSERT_EQ(erster.Form_Load(), Exportlauf::kSchrittMs);
+    ASSERT_EQ(erster.Timer2_Timer(), Exportlauf::kLaeuft);
+    for (const auto& [sprache, anfang] : {std::pair{"deutsch", "Es wird gerade ein Web-Album exportiert."},
+                                          std::pair{"englisch", "A web album is being exported."}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        Exportlauf zweiter(false, webexport::OffenesAlbum(), Dienste());
+        EXPECT_EQ(zweiter.Form_Load(), Exportlauf::kSchliessenMs);
+        const auto nachrichten = zweiter.NimmNachrichten();
+        ASSERT_EQ(nachrichten.size(), 1u);
+        EXPECT_EQ(nachrichten[0].text.rfind(anfang, 0), 0u) << nachrichten[0].text;
+        EXPECT_EQ(zweiter.Timer2_Timer(), 0);
+        testhilfe::Beende(zweiter);
+    }
+    EXPECT_EQ(mStartordner.size(), 1u);  // the second asked for no folder
+    testhilfe::Beende(erster);
+    Exportlauf dritter(false, webexport::OffenesAlbum(), Dienste());
+    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kSchrittMs);
+    testhilfe::Beende(dritter);
+}
+
 TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
 {
     testhilfe::SchreibeBytes(pfad("datei"), {1});
