@@ -7,11 +7,18 @@
 // load (the folder chosen) to the run's end, and from its first tick (one second after the load)
 // to the end, with the count of web pictures written; exportfenster_peers.sh sets brisora_jpegboden
 // on the same files and threads beside it.
-//   brisora_exportfenster PHOTO_FOLDER [PAGES] [PER_PAGE]
-// Fails when the run did not write a web picture for every photo.
+// "mail" runs the mail export instead, with every photo's element linked to its photo (as the
+// picture index links its thumbnails), so the archive carries every photo whole (the photos then
+// differ, each file a copy with a comment of its own; a folder of its own for them): it prints the
+// process's memory before the load and its peak in the run above that, and the archive's size
+// (mailarchiv.sh). With BRISORA_BENCH_ALBUM=FOLDER the album is written into FOLDER and kept
+// there, and nothing is exported: an album to try in the program.
+//   brisora_exportfenster PHOTO_FOLDER [PAGES] [PER_PAGE] [mail]
+// Fails when the run did not write a web picture for every photo (and the mail run its archive).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +49,27 @@ namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// A line of the process's status ("VmRSS", "VmHWM") in KiB.
+long status(const char* feld)
+{
+    std::ifstream datei("/proc/self/status");
+    std::string zeile;
+    const std::string anfang = std::string(feld) + ":";
+    while (std::getline(datei, zeile))
+        if (zeile.rfind(anfang, 0) == 0)
+            return std::stol(zeile.substr(anfang.size()));
+    return -1;
+}
+
+// Sets the process's peak back to what it holds now.
+void setzeSpitzeZurueck()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Writes the album and its page files into `ordner`; the album's record with its pages closed.
 std::optional<album::tAlbum> schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten,
-                                           int jeSeite)
+                                           int jeSeite, bool verlinkt)
 {
     auto& k = album::kern();
     auto& a = k.AlbumDaten;
@@ -62,8 +87,10 @@ std::optional<album::tAlbum> schreibeAlbum(const std::string& ordner, const std:
             b.Oben = static_cast<int16_t>(10 + 310 * (i / 2));
             b.Breite = 400;
             b.Hoehe = 300;
-            b.LinkVerhalten() = -1;
             b.Bilddatei = fotos[static_cast<size_t>(s * jeSeite + i)];
+            b.LinkVerhalten() = verlinkt ? 0 : -1;
+            if (verlinkt)
+                b.Link = b.Bilddatei;
             seite.Bilder.push_back(b);
         }
         const int16_t slot = album::FreierSeitenIndex();
@@ -90,20 +117,31 @@ int main(int argc, char** argv)
     }
     const int seiten = argc > 2 ? std::max(1, std::stoi(argv[2])) : 50;
     const int jeSeite = argc > 3 ? std::max(1, std::stoi(argv[3])) : 10;
-    const std::vector<std::string> fotos = bench::VerlinkteFotos(argv[1], seiten * jeSeite, 6000, 4000);
+    const bool mail = argc > 4 && std::string(argv[4]) == "mail";
+    const char* behalten = std::getenv("BRISORA_BENCH_ALBUM");
+    // The mail run copies every photo: they must differ, or it would copy one for all.
+    const std::vector<std::string> fotos = mail ? bench::VerschiedeneFotos(argv[1], seiten * jeSeite, 6000, 4000)
+                                                : bench::VerlinkteFotos(argv[1], seiten * jeSeite, 6000, 4000);
     if (fotos.empty()) {
         std::fprintf(stderr, "cannot write the photos\n");
         return 1;
     }
-    const fs::path arbeit = fs::temp_directory_path() / ("brisora-exportfenster-" + std::to_string(::getpid()));
+    const fs::path arbeit = behalten && *behalten
+                                ? fs::path(behalten)
+                                : fs::temp_directory_path() / ("brisora-exportfenster-" + std::to_string(::getpid()));
     const std::string albumordner = (arbeit / "album").string() + "/";
     const std::string web = (arbeit / "web").string() + "/";
     fs::create_directories(albumordner);
     if (!bench::RichteProgrammEin(arbeit))
         return 1;
-    const std::optional<album::tAlbum> messung = schreibeAlbum(albumordner, fotos, seiten, jeSeite);
+    const std::optional<album::tAlbum> messung = schreibeAlbum(albumordner, fotos, seiten, jeSeite, mail);
     if (!messung)
         return 1;
+    if (behalten && *behalten) {
+        std::printf("%s\n", (albumordner + "Messung.apr").c_str());
+        return 0;
+    }
+    long ruhe = 0, spitze = 0, vorArchiv = 0, spitzeVorArchiv = 0;
     std::optional<Uhr::time_point> geladen, ersterTakt, ende;
     size_t webbilder = 0;
     std::string meldungen;
@@ -114,20 +152,29 @@ int main(int argc, char** argv)
         webexport::Exportdienste dienste;
         dienste.PfadSuchen = [&](const std::string&) { return web; };
         dienste.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-        dienste.Status = [&](const std::string&) {
+        dienste.Status = [&](const std::string& text) {
             if (!ersterTakt)
                 ersterTakt = Uhr::now();
+            // The archive's step begins: what it holds is measured on its own.
+            if (mail && text == "Messung.zip") {
+                vorArchiv = status("VmRSS");
+                spitzeVorArchiv = status("VmHWM");
+                setzeSpitzeZurueck();
+            }
         };
         // Shown as the mail run shows it, without its own event loop: the start's timer, which
         // closes modal windows, leaves it alone; the normal run's steps.
-        auto* fenster = new exportui::FrmHTMLGenerator(false, webexport::OffenesAlbum(), dienste,
+        auto* fenster = new exportui::FrmHTMLGenerator(mail, webexport::OffenesAlbum(), dienste,
                                                        hauptfenster::frmMDI::Instanz());
         fenster->show();
+        ruhe = status("VmRSS");
+        setzeSpitzeZurueck();
         fenster->Form_Load();
         geladen = Uhr::now();
         while (!fenster->Beendet())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         ende = Uhr::now();
+        spitze = status("VmHWM");
         for (const auto& n : fenster->Lauf().NimmNachrichten())
             meldungen += n.text + "\n";
         meldungen += fenster->Lauf().Abschlussmeldung().text;
@@ -140,13 +187,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the export did not run\n");
         return 1;
     }
-    std::printf("%d pages of %d photos 6000x4000 shown at 400x300, %d threads: %zu web pictures\n", seiten, jeSeite,
-                platform::Faeden(), webbilder);
+    std::error_code fehler;
+    uint64_t archiv = fs::file_size(web + "brMessung.zip", fehler);
+    if (fehler)
+        archiv = 0;
+    std::printf("%d pages of %d photos 6000x4000 shown at 400x300, %d threads: %zu web pictures%s\n", seiten, jeSeite,
+                platform::Faeden(), webbilder, mail ? ", mail run" : "");
+    if (mail) {
+        std::printf("archive of %.1f MiB; %ld MiB before the load, peak %ld MiB above that in the run\n",
+                    static_cast<double>(archiv) / (1 << 20), ruhe / 1024, (std::max(spitze, spitzeVorArchiv) - ruhe) / 1024);
+        std::printf("the archive's step: peak %ld MiB above the program before it (the pages' steps: %ld MiB above the load)\n",
+                    (spitze - vorArchiv) / 1024, (spitzeVorArchiv - ruhe) / 1024);
+    }
     std::printf("from the load to the end in %.3f s\n", sekunden(*ende - *geladen));
     std::printf("from the first tick to the end in %.3f s\n", sekunden(*ende - *ersterTakt));
-    std::error_code fehler;
     fs::remove_all(arbeit, fehler);
-    if (webbilder != fotos.size()) {
+    if (webbilder != fotos.size() || (mail && archiv == 0)) {
         std::fprintf(stderr, "%s\n", meldungen.c_str());
         return 1;
     }

@@ -21,6 +21,11 @@ std::vector<std::string> Kamerafotos(const std::string& ordner, int n);
 // photo and every name is read from the one file the system caches); the paths in order.
 std::vector<std::string> VerlinkteFotos(const std::string& ordner, int n, int breite, int hoehe);
 
+// N different camera photos of `breite` × `hoehe` in the folder, foto000.jpg …: the one picture,
+// made the first time, and copies of it that each carry a comment of their own, so that no two
+// files hold the same bytes; the paths in order.
+std::vector<std::string> VerschiedeneFotos(const std::string& ordner, int n, int breite, int hoehe);
+
 // The same as PNG files of `breite` × `hoehe` (24 bits a pixel, the program's PNG writer),
 // foto000.png …
 std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe);
