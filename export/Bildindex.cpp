@@ -214,6 +214,8 @@ void ErzeugeBildIndex(bool amAnfang, Generatordienste& d, std::function<void()> 
             const auto bis = auftraege->begin() + static_cast<std::ptrdiff_t>(std::min(auftraege->size(), von + stueck));
             std::vector<Webbildauftrag> teil(auftraege->begin() + static_cast<std::ptrdiff_t>(von), bis);
             const auto ergebnisse = WandleWebBilder(teil, *zustand);
+            if (fortgang.Angehalten())
+                break;  // what the stop left unmade did not fail
             for (size_t k = 0; k < teil.size(); ++k)
                 if (auto fehler = Webbildfehler(teil[k], ergebnisse[k]))
                     MeldeWebbildfehler(teil[k], ergebnisse[k], std::move(*fehler), *zustand);

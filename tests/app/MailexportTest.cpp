@@ -124,10 +124,13 @@ TEST_F(MailexportTest, EscapeStopsTheArchiveWhileTheProgramAnswers)
             }
         },
         [&] {
-            // The archive is being written: its temporary file grows in the folder.
+            // The archive is being written: the status line names it or its entries (no longer the
+            // page, whose sound is copied, nor the menus), and its temporary file grows.
             const auto* g = generator();
             const auto* status = g ? g->findChild<QLabel*>(QStringLiteral("LblStatus")) : nullptr;
-            return status && status->text().endsWith(QStringLiteral(".wav")) && zwischendateien(mail) > (1u << 20);
+            const QString text = status ? status->text() : QString();
+            return status && text != QStringLiteral("Status") && text != QStringLiteral("Strand.htm")
+                   && text != QStringLiteral("Menü.htm") && zwischendateien(mail) > (1u << 20);
         }));
 
     QMenuBar* leiste = haupt.menuBar();

@@ -1,11 +1,15 @@
 // The generated pages: where they go, what they hold, and that declining changes nothing.
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
 #include "album/Albumoperationen.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
@@ -14,6 +18,8 @@
 #include "export/Spezialseitennamen.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/Webbild.h"
+#include "platform/Fensterpost.h"
+#include "support/Fadenzahl.h"
 #include "support/WarteBis.h"
 
 namespace {
@@ -296,6 +302,50 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     EXPECT_EQ(texte[6]->Hyperlink, "Zwei");
     EXPECT_EQ(texte[12]->Hyperlink, "Drei");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);  // loaded for the run only
+}
+
+// "Abbrechen" while the picture index's thumbnails are made: the job ends without making the rest,
+// the index page stays as it was made, and no picture it did not make is told as one that cannot be
+// read.
+TEST_F(SpezialseitenTest, StoppingTheThumbnailsTellsNoPictureAsUnreadable)
+{
+    const testhilfe::Fadenzahl einer(1);
+    auto fortgang = std::make_shared<album::Fortgang>();
+    // The user stops the job while its first thumbnail is made.
+    struct Anhaltend : webexport::IBildwandler {
+        std::shared_ptr<album::Fortgang> fortgang;
+        std::atomic<int> gemacht{0};
+        Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
+                        int32_t, const std::optional<webexport::Webrahmen>&) override
+        {
+            fortgang->halt = true;
+            ++gemacht;
+            testhilfe::SchreibeBytes(ziel, {1});
+            return Ergebnis::Ok;
+        }
+    };
+    auto wandler = std::make_shared<Anhaltend>();
+    wandler->fortgang = fortgang;
+    mDienste.Bildwandler = wandler;
+    album::haken().Nebenher = [fortgang](std::string, album::Arbeit arbeit, album::Danach danach) {
+        std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach)] {
+            arbeit(*fortgang);
+            platform::PosteAnFenster([danach] { danach(album::Ausgang{false, nullptr}); });
+        }).detach();
+    };
+    album::tSeite s;
+    for (int i = 1; i <= 6; ++i) {
+        album::tBildElement b;
+        b.Bilddatei = pfad("bilder/b" + std::to_string(i) + ".jpg");
+        fs::create_directories(fs::path(b.Bilddatei).parent_path());
+        testhilfe::SchreibeBytes(b.Bilddatei, {1});
+        s.Bilder.push_back(b);
+    }
+    Seite("Eins", s);
+    MacheBildIndex(false);
+    EXPECT_EQ(wandler->gemacht, 1);
+    EXPECT_EQ(Daten(2).Bilder.size(), 7u);  // the page holds all six, as it was made
+    EXPECT_TRUE(mDienste.NimmNachrichten().empty());
 }
 
 TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLargerThanAPage)
