@@ -1,9 +1,11 @@
 #pragma once
-// The archiver behind the zip calls of the web album's mail run and the template export: one
-// process-wide archiver, set up by `ZpInit` (its callback) and `ZpSetOptions` (root folder,
-// folder names, compression level) and run by `ZpArchive` on a list of names. Archives are written
-// with libzip and land through the atomic writer, so a failed run never leaves half an archive and
-// a target the user may not write is refused. No entry of an archive ever names a path outside
+// The archiver behind the zip calls of the web album's mail run and the template export: an
+// archiver for each thread, set up by `ZpInit` (its callbacks) and `ZpSetOptions` (root folder,
+// folder names, compression level) and run by `ZpArchive` on a list of names, so archives made on
+// two workers at once keep their settings apart. Archives are written with libzip straight into
+// the atomic writer's file as they are made, block by block, so an archive of any size takes a few
+// blocks of memory, a stopped or failed run leaves neither half an archive nor its temporary file,
+// and a target the user may not write is refused. No entry of an archive ever names a path outside
 // its folder: absolute names lose their leading '/', and a name that climbs out with ".." is left
 // out.
 
@@ -15,6 +17,8 @@ namespace archiv {
 
 // Called for every entry as it is added (its name in the archive), so a caller can show progress.
 using ZipMeldung = std::function<void(const std::string& eintrag)>;
+// Asked before every block the archive writes: false stops it, and nothing of it stays.
+using ZipWeiter = std::function<bool()>;
 
 struct ZpOptionen {
     std::string Wurzel;            // relative names count from this folder ("" = the working folder)
@@ -23,18 +27,20 @@ struct ZpOptionen {
 };
 
 struct ZipErgebnis {
-    enum class Art { Ok, NichtsZuPacken, Schreibfehler };
+    enum class Art { Ok, NichtsZuPacken, Schreibfehler, Angehalten };
     Art art = Art::Ok;
     std::string beschreibung;             // why the archive was not written
     std::vector<std::string> eintraege;   // names stored in the archive, in order
     std::vector<std::string> ausgelassen; // names left out ("name (reason)"): missing, unreadable, unsafe
 };
 
-void ZpInit(ZipMeldung meldung);
+void ZpInit(ZipMeldung meldung, ZipWeiter weiter = {});
 void ZpSetOptions(const ZpOptionen& optionen);
 
 // Packs the named files (relative to the root folder, or absolute) into `archiv`, replacing an
-// archive that is there. Each file is opened once, judged on that descriptor and packed from it.
+// archive that is there once the new one is whole; stopped (`ZipWeiter`), the one there stays as it
+// was and `Angehalten` comes back. Each file is opened once, judged on that descriptor and packed
+// from it.
 // Missing files, folders, symbolic links (below the root also one standing for a folder on the
 // way) and unreadable files are left out and listed; two names that give the same entry keep the
 // first. An archive with no entry is not written.

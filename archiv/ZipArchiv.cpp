@@ -25,7 +25,8 @@ bool endetMit(const std::string& text, const std::string& ende)
 }  // namespace
 
 album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
-                              const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt)
+                              const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt,
+                              ZipWeiter weiter)
 {
     if (dateien.size() > kZipHoechstzahl) {
         album::Ergebnis<ZipErgebnis> ergebnis;
@@ -52,7 +53,7 @@ album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien
             pfad.erase(0, wurzel.size());
         namen.push_back(pfad);
     }
-    ZpInit(std::move(fortschritt));
+    ZpInit(std::move(fortschritt), std::move(weiter));
     ZpOptionen optionen;
     optionen.Wurzel = wurzel;
     ZpSetOptions(optionen);

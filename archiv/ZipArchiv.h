@@ -23,8 +23,10 @@ inline constexpr size_t kZipHoechstzahl = 1024;
 // - A path that begins with `wurzel` (with case) loses it, also in the caller's list, and is stored
 //   under that relative name.
 // The result tells what was packed, with the message for the user when the archive was refused or
-// could not be written.
+// could not be written. `fortschritt` hears of every entry added, and `weiter` is asked before every
+// block written (`ZpInit`): a stop leaves no archive and says nothing, the caller knows.
 album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
-                              const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt = {});
+                              const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt = {},
+                              ZipWeiter weiter = {});
 
 }  // namespace archiv

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "export/Exportlauf.h"
 #include "export/Webbild.h"
 #include "export/Webbildwandler.h"
+#include "platform/Fensterpost.h"
 
 int main(int argc, char** argv)
 {
@@ -100,11 +102,22 @@ int main(int argc, char** argv)
     const auto vorher = dateinummern();
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
+    // Without a window the steps' continuations wait in the core's queue, run here as they come;
+    // the run's pauses between steps are the window's timer's, not the work's.
+    const auto warte = [](const std::function<bool()>& fertig) {
+        while (!fertig())
+            (void)platform::ArbeiteFensterpostAb(std::chrono::milliseconds(100));
+    };
     for (int takt = lauf.Form_Load(); takt != 0;) {
-        lauf.WarteVoraus();
         takt = lauf.Timer2_Timer();
-    }  // the run's pauses between pages are the window's, not the work's
-    lauf.Form_Unload();
+        if (takt == webexport::Exportlauf::kLaeuft) {
+            warte([&] { return !lauf.Laeuft(); });
+            takt = lauf.NaechsterTakt();
+        }
+    }
+    bool beendet = false;
+    lauf.Form_Unload([&] { beendet = true; });
+    warte([&] { return beendet; });
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto nachher = dateinummern();
     const size_t bilder = nachher.size();

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -61,6 +63,71 @@ std::vector<std::string> Kamerafotos(const std::string& ordner, int n)
         imaging::cDIBSection dib;
         return Testbild(dib, 4000, 3000) && imaging::SaveJPG(dib, pfad, 92);
     });
+}
+
+std::vector<std::string> VerlinkteFotos(const std::string& ordner, int n, int breite, int hoehe)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(ordner);
+    const fs::path erstes = fs::path(ordner) / "foto000.jpg";
+    if (!fs::exists(erstes)) {
+        imaging::cDIBSection dib;
+        if (!Testbild(dib, breite, hoehe) || !imaging::SaveJPG(dib, erstes.string(), 92))
+            return {};
+    }
+    std::vector<std::string> pfade;
+    for (int i = 0; i < n; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        const fs::path p = fs::path(ordner) / name;
+        std::error_code fehler;
+        if (!fs::exists(p))
+            fs::create_hard_link(erstes, p, fehler);
+        if (fehler)
+            return {};
+        pfade.push_back(p.string());
+    }
+    return pfade;
+}
+
+std::vector<std::string> VerschiedeneFotos(const std::string& ordner, int n, int breite, int hoehe)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(ordner);
+    const fs::path erstes = fs::path(ordner) / "foto000.jpg";
+    if (!fs::exists(erstes)) {
+        imaging::cDIBSection dib;
+        if (!Testbild(dib, breite, hoehe) || !imaging::SaveJPG(dib, erstes.string(), 92))
+            return {};
+    }
+    std::vector<std::string> pfade{erstes.string()};
+    std::vector<char> bytes;
+    for (int i = 1; i < n; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        const fs::path p = fs::path(ordner) / name;
+        if (!fs::exists(p)) {
+            if (bytes.empty()) {
+                std::ifstream ein(erstes, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(ein), {});
+                if (bytes.size() < 2)
+                    return {};
+            }
+            // A comment segment right after the start of the picture: "foto" and the number.
+            char kommentar[16];
+            const int laenge = std::snprintf(kommentar, sizeof kommentar, "foto %d", i);
+            const char kopf[] = {'\xFF', '\xFE', 0, static_cast<char>(laenge + 2)};
+            std::ofstream aus(p, std::ios::binary);
+            aus.write(bytes.data(), 2);
+            aus.write(kopf, sizeof kopf);
+            aus.write(kommentar, laenge);
+            aus.write(bytes.data() + 2, static_cast<std::streamsize>(bytes.size() - 2));
+            if (!aus)
+                return {};
+        }
+        pfade.push_back(p.string());
+    }
+    return pfade;
 }
 
 std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe)

@@ -16,6 +16,16 @@ bool Testbild(imaging::cDIBSection& dib, int w, int h);
 // time; the paths in order, none when they cannot be written.
 std::vector<std::string> Kamerafotos(const std::string& ordner, int n);
 
+// N names for one camera photo of `breite` × `hoehe` in the folder, foto000.jpg … (the one picture,
+// made the first time and linked under every other name, so a large album takes the disk of one
+// photo and every name is read from the one file the system caches); the paths in order.
+std::vector<std::string> VerlinkteFotos(const std::string& ordner, int n, int breite, int hoehe);
+
+// N different camera photos of `breite` × `hoehe` in the folder, foto000.jpg …: the one picture,
+// made the first time, and copies of it that each carry a comment of their own, so that no two
+// files hold the same bytes; the paths in order.
+std::vector<std::string> VerschiedeneFotos(const std::string& ordner, int n, int breite, int hoehe);
+
 // The same as PNG files of `breite` × `hoehe` (24 bits a pixel, the program's PNG writer),
 // foto000.png …
 std::vector<std::string> Pngfotos(const std::string& ordner, int n, int breite, int hoehe);

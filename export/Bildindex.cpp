@@ -1,6 +1,8 @@
 // The picture index page.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "album/Seitenslots.h"
 #include "export/Generatorschritte.h"
 #include "export/Indexbilder.h"
@@ -20,6 +23,7 @@
 #include "export/Spezialseiten.h"
 #include "export/Spezialseitennamen.h"
 #include "export/Webbild.h"
+#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -59,12 +63,13 @@ std::string daumenname(const std::string& ordner, const std::string& bild, Daume
     return name;
 }
 
-// Writes the thumbnails of one page's pictures and adds them to the index page; `n` counts on.
-// `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer would not publish
-// (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its contents.
+// Adds the thumbnails of one page's pictures to the index page and their orders to `auftraege`;
+// `n` counts on. `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer
+// would not publish (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its
+// contents.
 void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t daumenBreite,
-            int32_t daumenHoehe, int32_t& n, Daumenliste& daumen, Exportzustand& zustand,
-            const Generatordienste& dienste)
+            int32_t daumenHoehe, int32_t& n, Daumenliste& daumen, std::vector<Webbildauftrag>& auftraege,
+            Exportzustand& zustand, const Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
@@ -75,10 +80,10 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
             || !MediumErlaubt(quelle.Bilddatei, Medienart::Bild, zustand))
             continue;
         const std::string daumenbild = daumenname(album.Albumpfad + kIndexbildOrdner, quelle.Bilddatei, daumen);
-        std::string leer1, leer2;
-        int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
-        ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
-                              g1, g2, zustand);
+        // The plain picture, without frame or effect; a picture shared by pages is made once.
+        if (std::none_of(auftraege.begin(), auftraege.end(), [&](const Webbildauftrag& a) { return a.ziel == daumenbild; }))
+            auftraege.push_back({quelle.Bilddatei, daumenbild, daumenBreite, daumenHoehe, album.BildIndexJpegQualitaet,
+                                 {}, std::nullopt, {}, nullptr});
         if (n >= album::kMaxElementNr)
             return;
         ++n;
@@ -112,7 +117,7 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
 
 }  // namespace
 
-int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
+void ErzeugeBildIndex(bool amAnfang, Generatordienste& d, std::function<void()> danach)
 {
     auto& album = kern().AlbumDaten;
     d.ZeigeFortschritt(album::Text("Start Bildindex generieren ... ", "Start generate Picindex ... "), 1, album.Seitenanzahl);
@@ -123,7 +128,8 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
     if (pos > 0) {
         if (!FrageUeberschreiben("Der Bildindex ist bereits erstellt.", "The Index of pictures is allready created.", d)) {
             d.Sanduhr(false);
-            return 0;
+            danach();
+            return;
         }
         slot = OeffneZumNeumachen(pos, true, d);
     } else {
@@ -132,7 +138,8 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
     }
     if (slot == 0) {
         d.Sanduhr(false);
-        return 0;
+        danach();
+        return;
     }
     pos = SchiebeNebenUmschlag(pos, amAnfang);
     const auto name = [&](int p) -> const std::string& { return album.Seitenliste[static_cast<size_t>(p)].Seitenname; };
@@ -154,9 +161,8 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
         album.BildIndexJpegQualitaet = 90;
     // The thumbnails go into a folder of the album's own: a link of its name gives way to one, and
     // none below the album's folder is written through.
-    std::optional<platform::Schreibbereich> imAlbum;
     if (!album.Albumpfad.empty()) {
-        imAlbum.emplace(album.Albumpfad);
+        const platform::Schreibbereich imAlbum(album.Albumpfad);
         (void)platform::LegeOrdnerAn(album.Albumpfad + kIndexbildOrdner);
     }
     SetzeHtmlTitel(slot);
@@ -170,9 +176,10 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
                   + album::Text(", ist größer, als eine Seite zeigen kann; sie werden ",
                                 ", is larger than a page can show; they are made ")
                   + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
-    Exportzustand zustand;
-    zustand.Album = ExportalbumAus(OffenesAlbum());
-    zustand.Bildwandler = d.Bildwandler;
+    auto zustand = std::make_shared<Exportzustand>();
+    zustand->Album = ExportalbumAus(OffenesAlbum());
+    zustand->Bildwandler = d.Bildwandler;
+    auto auftraege = std::make_shared<std::vector<Webbildauftrag>>();
     int32_t n = 0;
     Daumenliste daumen;
     const int16_t anzahl = album.Seitenanzahl;
@@ -188,23 +195,53 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
             quelle = album::Sammle(album::SeiteLaden(i, "", true, d.Zwischenfrage()), d.Nachrichten);
         if (quelle == 0)
             continue;
-        sammle(slot, quelle, seitenname, breite, hoehe, n, daumen, zustand, d);
+        sammle(slot, quelle, seitenname, breite, hoehe, n, daumen, *auftraege, *zustand, d);
         if (geladen)
             album::GibSlotFrei(quelle);
     }
-
-    d.ZeigeFortschritt(album::Text("Bildindex neu zeichnen: ", "Draw new picindex: "), album.Seitenanzahl, 0);
     SchliesseAb(slot);
-    d.Sanduhr(false);
-    d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
-    for (auto& nachricht : zustand.NimmNachrichten())
-        d.Nachrichten.push_back(std::move(nachricht));
-    const std::string uebersprungen = UebersprungenText(zustand.UebersprungeneMedien);
-    if (!uebersprungen.empty())
-        hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
-    if (!hinweis.empty())
-        d.Nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
-    return 0;
+
+    // The thumbnails are made from the user's pictures, read whole away from the window's thread;
+    // the index page shows each once it is drawn anew after them.
+    const std::string albumpfad = album.Albumpfad;
+    const auto mache = [zustand, auftraege, albumpfad](album::Fortgang& fortgang) {
+        const platform::Schreibbereich imAlbum(albumpfad);
+        zustand->Halt = &fortgang.halt;
+        fortgang.gesamt = auftraege->size();
+        // A few pictures a thread at a time, so the progress moves on.
+        const size_t stueck = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
+        for (size_t von = 0; von < auftraege->size() && !fortgang.Angehalten(); von += stueck) {
+            const auto bis = auftraege->begin() + static_cast<std::ptrdiff_t>(std::min(auftraege->size(), von + stueck));
+            std::vector<Webbildauftrag> teil(auftraege->begin() + static_cast<std::ptrdiff_t>(von), bis);
+            const auto ergebnisse = WandleWebBilder(teil, *zustand);
+            if (fortgang.Angehalten())
+                break;  // what the stop left unmade did not fail
+            for (size_t k = 0; k < teil.size(); ++k)
+                if (auto fehler = Webbildfehler(teil[k], ergebnisse[k]))
+                    MeldeWebbildfehler(teil[k], ergebnisse[k], std::move(*fehler), *zustand);
+            fortgang.getan += teil.size();
+        }
+        zustand->Halt = nullptr;
+    };
+    auto fertig = [&d, slot, zustand, hinweis, danach = std::move(danach)](album::Ausgang) mutable {
+        d.ZeigeFortschritt(album::Text("Bildindex neu zeichnen: ", "Draw new picindex: "), kern().AlbumDaten.Seitenanzahl, 0);
+        SchliesseAb(slot);
+        d.Sanduhr(false);
+        d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
+        for (auto& nachricht : zustand->NimmNachrichten())
+            d.Nachrichten.push_back(std::move(nachricht));
+        const std::string uebersprungen = UebersprungenText(zustand->UebersprungeneMedien);
+        if (!uebersprungen.empty())
+            hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
+        if (!hinweis.empty())
+            d.Nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
+        danach();
+    };
+    if (auftraege->empty()) {
+        fertig(album::Ausgang{true, nullptr});
+        return;
+    }
+    album::Nebenher(album::Text("Die Vorschaubilder werden erstellt ...", "Making the thumbnails ..."), mache, std::move(fertig));
 }
 
 }  // namespace webexport

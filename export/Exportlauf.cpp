@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "album/Dateischreiber.h"
@@ -24,6 +25,7 @@
 #include "export/Webklang.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterpost.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -45,7 +47,19 @@ std::string ordnerFehler(const std::string& ordner)
     return {};
 }
 
+// Whether an export runs, from its folder choice to the end of its clean-up (the window's thread's).
+bool gExportLaeuft = false;
+
 }  // namespace
+
+Exportquelle Exportlauf::Abzug::Quelle()
+{
+    const auto seiten = [this](int16_t slot) -> const album::tSeite* {
+        const auto it = offen.find(slot);
+        return it == offen.end() ? nullptr : &it->second;
+    };
+    return {album, seiten, programmpfad, testmodus, umzug};
+}
 
 Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste)
     : mFuerMail(fuerMail), mQuelle(std::move(quelle)), mDienste(std::move(dienste))
@@ -54,12 +68,35 @@ Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste
     // A full disk would otherwise show a box for every picture: the files not written are named
     // once, at the end of the run.
     mZustand.DateifehlerAmEnde = true;
+    mZustand.Halt = &mHalt;
+}
+
+Exportlauf::~Exportlauf()
+{
+    mHalt = true;
+    mSchrittarbeit.WarteZuEnde();
+    // The window went without the run's end (the program ends): the end's work is done here, on a
+    // thread of its own as every such work.
+    if (mBelegt) {
+        if (!mAufgeraeumt)
+            std::thread(&Exportlauf::raeumeAuf, this).join();
+        gExportLaeuft = false;
+    }
 }
 
 int Exportlauf::Form_Load()
 {
     auto& album = mQuelle.Album;
     std::string& ordner = mZustand.Exportordner;
+    if (gExportLaeuft) {
+        mZustand.Nachrichten.push_back({album::Text("Es wird gerade ein Web-Album exportiert. Warten Sie, bis dieser "
+                                                    "Export fertig ist, und beginnen Sie dann den nächsten.",
+                                                    "A web album is being exported. Wait until that export has "
+                                                    "finished, then start the next one."),
+                                        album::Stil::Information, album::Text("Hinweis", "Note")});
+        mAbgebrochen = true;
+        return kSchliessenMs;
+    }
     if (mDienste.PlaymodeAn && mDienste.PlaymodeAn() && mDienste.PlaymodeAus)
         mDienste.PlaymodeAus();
 
@@ -76,8 +113,9 @@ int Exportlauf::Form_Load()
     }
 
     ordner = mDienste.PfadSuchen ? mDienste.PfadSuchen(ordner) : "cancel";
-    // "No folder" exports nowhere: it ends the run like a cancel.
-    if (ordner == "cancel" || ordner == "FREI" || ordner.empty()) {
+    // "No folder" exports nowhere: it ends the run like a cancel, as does the window's end while
+    // the folder was chosen.
+    if (ordner == "cancel" || ordner == "FREI" || ordner.empty() || mEntladen) {
         mAbgebrochen = true;
         return kSchliessenMs;
     }
@@ -89,6 +127,12 @@ int Exportlauf::Form_Load()
         mAbgebrochen = true;
         return kSchliessenMs;
     }
+    // The folder chooser waited for the user: another export may have begun meanwhile.
+    if (gExportLaeuft) {
+        mAbgebrochen = true;
+        return kSchliessenMs;
+    }
+    gExportLaeuft = mBelegt = true;
     mSchritt = 0;
     mDateien.assign(1, std::string());
     // The pages are written from these values; the mail run's own options leave the album's alone.
@@ -105,16 +149,78 @@ int Exportlauf::Form_Load()
     // never followed.
     mBereich.emplace(ordner);
     mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
-    verweigereSeiten();
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
-        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner());
-    mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad);
+        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner(), &mHalt);
+    mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad, &mHalt);
     return kSchrittMs;
 }
 
-void Exportlauf::verweigereSeiten()
+album::Nachrichten Exportlauf::NimmNachrichten()
 {
-    const auto& album = mQuelle.Album;
+    if (Laeuft())
+        return {};
+    return mZustand.NimmNachrichten();
+}
+
+std::shared_ptr<Exportlauf::Abzug> Exportlauf::abzug() const
+{
+    auto a = std::make_shared<Abzug>();
+    a->album = mQuelle.Album;
+    a->umzug = mQuelle.Umzug;
+    a->programmpfad = mQuelle.Programmpfad;
+    a->testmodus = mQuelle.Testmodus;
+    // Every open page: a page written or planned, and the search database's pages, are read as
+    // their windows hold them now.
+    if (mQuelle.OffeneSeite)
+        for (const auto& eintrag : mQuelle.Album.Seitenliste)
+            if (eintrag.Slot > 0 && a->offen.count(eintrag.Slot) == 0)
+                if (const album::tSeite* seite = mQuelle.OffeneSeite(eintrag.Slot))
+                    a->offen.emplace(eintrag.Slot, *seite);
+    return a;
+}
+
+void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)
+{
+    mSchrittarbeit.Starte(
+        [this, abzug = std::move(abzug), arbeit = std::move(arbeit)] {
+            if (!mGeprueft) {
+                verweigereSeiten(abzug->Quelle());
+                mGeprueft = true;
+            }
+            arbeit(*abzug);
+        },
+        [this, danach = std::move(danach)](std::exception_ptr fehler) {
+            if (fehler) {
+                // What the work could not go on with (memory, say) ends the run as a full disk does.
+                std::string grund;
+                try {
+                    std::rethrow_exception(fehler);
+                } catch (const std::exception& e) {
+                    grund = e.what();
+                } catch (...) {
+                }
+                mZustand.Nachrichten.push_back(album::Fehlernachricht(
+                    album::Text("Der Export wurde angehalten: ", "The export was stopped: ") + grund));
+                mVersagt = true;
+                halteAn(mQuelle.Album.Seitenanzahl);
+            }
+            danach();
+        });
+}
+
+void Exportlauf::status(const std::string& text)
+{
+    if (!mDienste.Status)
+        return;
+    platform::PosteAnFenster([this, leben = std::weak_ptr<int>(mLeben), text] {
+        if (leben.lock())
+            mDienste.Status(text);
+    });
+}
+
+void Exportlauf::verweigereSeiten(const Exportquelle& quelle)
+{
+    const auto& album = quelle.Album;
     mZustand.VerweigerteSeiten.clear();
     mVerweigert.assign(static_cast<size_t>(album.Seitenanzahl) + 1, std::string());
     for (int16_t pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
@@ -123,14 +229,14 @@ void Exportlauf::verweigereSeiten()
         if (!SeitennameExportierbar(eintrag.Seitenname)) {
             grund = album::Text("kein Name, unter dem sie als Datei geschrieben werden kann",
                                 "no name under which it can be written as a file");
-        } else if (ausgelassen(static_cast<size_t>(pos))) {
+        } else if (ausgelassen(static_cast<size_t>(pos), album)) {
             // A page left out stays as an earlier export wrote it; without one, nothing may lead to it.
             if (!album::Existiert(mZustand.Exportordner + eintrag.Seitenname + ".htm", true))
                 grund = album::Text("ausgelassen und nicht im Ordner", "left out and not in the folder");
-        } else if (eintrag.Slot == 0) {
+        } else if (eintrag.Slot == 0 || !quelle.OffeneSeite(eintrag.Slot)) {
             // A page that is not open is exported from its file; without one it would come out as
             // the empty template.
-            grund = LeseSeite(mQuelle, eintrag).grund;
+            grund = LeseSeite(quelle, eintrag).grund;
             std::replace(grund.begin(), grund.end(), '\r', ' ');
         }
         if (grund.empty())
@@ -151,8 +257,10 @@ void Exportlauf::nichtGeschrieben(const std::string& name, const std::string& gr
 
 int Exportlauf::Timer2_Timer()
 {
-    if (mAbgebrochen)
+    if (mAbgebrochen || mEntladen)
         return 0;
+    if (Laeuft())
+        return kLaeuft;
     auto& album = mQuelle.Album;
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
@@ -160,67 +268,95 @@ int Exportlauf::Timer2_Timer()
     // With the disk full every later file fails too: the run stops and says what is missing.
     if (mZustand.KeinPlatz && mSchritt <= c)
         halteAn(c);
-    if (const int16_t n = static_cast<int16_t>(mSchritt + 1); n <= c && !ausgelassen(static_cast<size_t>(n))) {
-        planeVoraus(n);
-        if (!vorbereitet(n))
-            return kWarteMs;
-    }
     const int16_t n = ++mSchritt;
-    int naechster = kSchrittMs;
     if (n <= c) {
-        if (ausgelassen(static_cast<size_t>(n))) {
-            naechster = kAusgelassenMs;
-        } else {
-            seitenschritt(n);
-            // A picture started for this page that it no longer asked for (it changed meanwhile).
-            if (mZustand.Vorlauf)
-                mZustand.Vorlauf->Verwirf(n);
-            mMedien->Verwirf(n);
-        }
-    } else if (n == c + 1) {
-        rahmenschritt();
-    } else {
-        if (mFuerMail && !mZustand.KeinPlatz)
-            mailschritt();
-        schliesseBestand();
-        mFertig = true;
-        if (!mNichtGeschrieben.empty()) {
-            std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
-            for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
-                text += "\r\"" + mNichtGeschrieben[i] + "\" (" + mGruende[i] + ")";
-            mZustand.Nachrichten.push_back({text, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
-        }
-        naechster = 0;
+        if (ausgelassen(static_cast<size_t>(n), album))
+            return kAusgelassenMs;
+        const std::string name = album.Seitenliste[static_cast<size_t>(n)].Seitenname;
+        if (mDienste.Status)
+            mDienste.Status(name + ".htm");
+        starte(
+            abzug(), [this, n](Abzug& a) { seitenschritt(n, a.Quelle()); },
+            [this, n] {
+                const auto pos = static_cast<size_t>(n);
+                if (pos < mDateien.size() && !mDateien[pos].empty())
+                    mQuelle.Album.LetzterHTMLOrdner = Seitenordner(mDateien[pos]);
+                weiter(kWeiterMs);
+            });
+        return kLaeuft;
     }
-    return naechster;
+    if (n == c + 1) {
+        if (mDienste.Status)
+            mDienste.Status("Menü.htm");
+        starte(abzug(), [this](Abzug& a) { rahmenschritt(a.album); }, [this] { weiter(kWeiterMs); });
+        return kLaeuft;
+    }
+    const bool mail = mFuerMail && !mZustand.KeinPlatz && !mVersagt;
+    if (mail && mDienste.Status)
+        mDienste.Status(album.Albumname + ".zip");
+    starte(
+        abzug(),
+        [this, mail](Abzug& a) {
+            if (mail)
+                mailschritt(a.album);
+            schliesseBestand();
+        },
+        [this, mail] {
+            // A run stopped while it packed has no archive: it did not go through.
+            if (mail && mArchiv.empty() && mHalt) {
+                weiter(0);
+                return;
+            }
+            mFertig = true;
+            if (!mArchiv.empty() && mQuelle.Album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
+                mDienste.OeffneMail(mArchiv);
+            if (!mNichtGeschrieben.empty()) {
+                std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
+                for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
+                    text += "\r\"" + mNichtGeschrieben[i] + "\" (" + mGruende[i] + ")";
+                mZustand.Nachrichten.push_back({text, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
+            }
+            weiter(0);
+        });
+    return kLaeuft;
 }
 
-bool Exportlauf::ausgelassen(size_t pos) const
+void Exportlauf::weiter(int naechster)
 {
-    const auto& album = mQuelle.Album;
+    if (mEndeNachSchritt) {
+        beende();
+        return;
+    }
+    mNaechster = naechster;
+    if (mDienste.Weiter)
+        mDienste.Weiter(naechster);
+}
+
+bool Exportlauf::ausgelassen(size_t pos, const album::tAlbum& album) const
+{
     return !mFuerMail && pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
 }
 
-// Plans the pages after the one at `pos` (`SeitenHtml` with `Exportzustand::Planung`): starts their
-// web pictures and the judgements of their files, while fewer than two pictures a thread are
-// started and not taken and fewer pages than that wait read: the threads always find the next
-// page's work, and what waits in memory stays a few pictures and pages however long the album is.
-// The page at `pos` itself comes first when it was not planned yet (the first page), so that the
-// threads do its work before that of the pages after it.
-void Exportlauf::planeVoraus(int16_t pos)
+// Plans the pages from the one at `pos` on (`SeitenHtml` with `Exportzustand::Planung`): starts
+// their web pictures and the judgements of their files, a whole page at a time: the page itself
+// when it was not planned yet (the first page), the page after it, and more while fewer than two
+// pictures a thread are started and not taken and fewer pages than that wait read. So the threads
+// always find the next page's work, and what waits in memory stays a few pages however long the
+// album is. The threads do the pages' work in their order.
+void Exportlauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
 {
-    const auto& album = mQuelle.Album;
+    const auto& album = quelle.Album;
     const size_t hoechstens = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
     for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
         const size_t offen = mZustand.Vorlauf ? mZustand.Vorlauf->Offen() : 0;
-        if (p > pos && (offen >= hoechstens || mVorgelesen.size() >= hoechstens))
+        if (p > pos + 1 && (offen >= hoechstens || mVorgelesen.size() >= hoechstens))
             break;
         mGeplantBis = p;
         const auto i = static_cast<size_t>(p);
-        if (i >= album.Seitenliste.size() || ausgelassen(i) || (i < mVerweigert.size() && !mVerweigert[i].empty()))
+        if (i >= album.Seitenliste.size() || ausgelassen(i, album) || (i < mVerweigert.size() && !mVerweigert[i].empty()))
             continue;
         const auto& eintrag = album.Seitenliste[i];
-        Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
+        Seitenlesung gelesen = LeseSeite(quelle, eintrag);
         if (gelesen.seite) {
             album::PruefeReihenfolge(*gelesen.seite);
             Exportzustand plan = planzustand();
@@ -236,22 +372,6 @@ void Exportlauf::planeVoraus(int16_t pos)
     }
 }
 
-bool Exportlauf::vorbereitet(int16_t pos) const
-{
-    return mMedien->Bereit(pos) && (!mZustand.Vorlauf || mZustand.Vorlauf->Bereit(pos));
-}
-
-void Exportlauf::WarteVoraus()
-{
-    const int16_t n = static_cast<int16_t>(mSchritt + 1);
-    if (mAbgebrochen || !mMedien || n > mQuelle.Album.Seitenanzahl || ausgelassen(static_cast<size_t>(n)))
-        return;
-    planeVoraus(n);
-    mMedien->Warte(n);
-    if (mZustand.Vorlauf)
-        mZustand.Vorlauf->Warte(n);
-}
-
 Exportzustand Exportlauf::planzustand() const
 {
     Exportzustand plan;
@@ -260,23 +380,24 @@ Exportzustand Exportlauf::planzustand() const
     plan.VerweigerteSeiten = mZustand.VerweigerteSeiten;
     plan.Bildwandler = mZustand.Bildwandler;
     plan.Vorlauf = mZustand.Vorlauf;
+    plan.Halt = mZustand.Halt;
     // Only asked: a picture an earlier export made the same way is not started ahead.
     plan.Bestand = mZustand.Bestand;
     return plan;
 }
 
-Seitenlesung Exportlauf::lies(int16_t pos)
+Seitenlesung Exportlauf::lies(int16_t pos, const Exportquelle& quelle)
 {
-    const auto& eintrag = mQuelle.Album.Seitenliste[static_cast<size_t>(pos)];
+    const auto& eintrag = quelle.Album.Seitenliste[static_cast<size_t>(pos)];
     if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
         Seitenlesung gelesen = std::move(it->second);
         mVorgelesen.erase(it);
         // A page opened since it was read ahead is written as its window holds it now.
-        const bool jetztOffen = eintrag.Slot > 0 && mQuelle.OffeneSeite && mQuelle.OffeneSeite(eintrag.Slot);
+        const bool jetztOffen = eintrag.Slot > 0 && quelle.OffeneSeite && quelle.OffeneSeite(eintrag.Slot);
         if (!jetztOffen)
             return gelesen;
     }
-    Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
+    Seitenlesung gelesen = LeseSeite(quelle, eintrag);
     if (gelesen.seite) {
         album::PruefeReihenfolge(*gelesen.seite);
         ErneuereIndexbilder(*gelesen.seite, mZustand);
@@ -287,13 +408,9 @@ Seitenlesung Exportlauf::lies(int16_t pos)
 void Exportlauf::halteAn(int16_t c)
 {
     const auto& album = mQuelle.Album;
-    if (mZustand.Vorlauf)
-        mZustand.Vorlauf->Verwirf();
-    mMedien->Halte();
-    mVorgelesen.clear();
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);
-        if (p < album.Seitenliste.size() && !ausgelassen(p))
+        if (p < album.Seitenliste.size() && !ausgelassen(p, album))
             mNichtVersucht.push_back(album.Seitenliste[p].Seitenname + ".htm");
     }
     mNichtVersucht.push_back(album::Text("die Menü- und Rahmendateien", "the menu and frame files"));
@@ -302,57 +419,74 @@ void Exportlauf::halteAn(int16_t c)
     mSchritt = c + 1;
 }
 
-void Exportlauf::seitenschritt(int16_t pos)
+void Exportlauf::verwirfVoraus()
 {
-    auto& album = mQuelle.Album;
-    const std::string name = album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Verwirf();
+    if (mMedien)
+        mMedien->Halte();
+    mVorgelesen.clear();
+}
+
+void Exportlauf::seitenschritt(int16_t pos, const Exportquelle& quelle)
+{
+    const std::string name = quelle.Album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
     mDateien.resize(std::max(mDateien.size(), static_cast<size_t>(pos) + 1));
-    if (mDienste.Status)
-        mDienste.Status(name + ".htm");
     if (static_cast<size_t>(pos) < mVerweigert.size() && !mVerweigert[static_cast<size_t>(pos)].empty()) {
         nichtGeschrieben(name, mVerweigert[static_cast<size_t>(pos)]);
         return;
     }
+    // The next pages' pictures are under way while this page waits for its own and is written;
+    // its files are judged once, ahead, and the page is written from what they were.
+    planeVoraus(pos, quelle);
+    mMedien->Warte(pos);
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Warte(pos);
+    if (mHalt)
+        return;
     const std::string ziel = mZustand.Exportordner + name + ".htm";
     // A copy of an open page, or the page read from its file.
-    Seitenlesung gelesen = lies(pos);
+    Seitenlesung gelesen = lies(pos, quelle);
     if (mZustand.Bestand)
         mZustand.Bestand->SetzeSeite(name);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
     if (gelesen.seite) {
-        album.LetzterHTMLOrdner = Seitenordner(ziel);
-        geschrieben = SchreibeSeitenHtml(ziel, *gelesen.seite, name, pos, mQuelle, mZustand);
+        geschrieben = SchreibeSeitenHtml(ziel, *gelesen.seite, name, pos, quelle, mZustand);
     } else {  // a page file it cannot read is reported
         mZustand.Nachrichten.push_back(album::Fehlernachricht(gelesen.grund));
     }
+    if (mHalt)
+        return;  // a page the user stopped is not counted either way
     if (geschrieben)
         mDateien[static_cast<size_t>(pos)] = ziel;
     else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
         nichtGeschrieben(name, album::Text("eine ihrer Dateien ließ sich nicht schreiben", "a file of it could not be written"));
     else
         nichtGeschrieben(name, album::Text("nicht geschrieben, siehe die Meldung davor", "not written, see the message before"));
+    // A picture started for this page that it no longer asked for (it changed meanwhile).
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Verwirf(pos);
+    mMedien->Verwirf(pos);
+    // With the disk full nothing started ahead is wanted any more.
+    if (mZustand.KeinPlatz)
+        verwirfVoraus();
 }
 
-void Exportlauf::rahmenschritt()
+void Exportlauf::rahmenschritt(const album::tAlbum& album)
 {
-    if (mDienste.Status)
-        mDienste.Status("Menü.htm");
     if (mZustand.Bestand)
         mZustand.Bestand->SetzeSeite({});
-    const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mQuelle.Album, mZustand);
-    const size_t c = static_cast<size_t>(mQuelle.Album.Seitenanzahl);
+    const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, album, mZustand);
+    const size_t c = static_cast<size_t>(album.Seitenanzahl);
     mDateien.resize(c + 1);
     mDateien.insert(mDateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
     // The files that failed are named at the end of the run.
 }
 
-void Exportlauf::mailschritt()
+void Exportlauf::mailschritt(const album::tAlbum& album)
 {
-    const auto& album = mQuelle.Album;
     const std::string& ordner = mZustand.Exportordner;
-    if (mDienste.Status)
-        mDienste.Status(album.Albumname + ".zip");
     // The scripts the pages got beside them in place of the old applets, the sound button's
     // pictures, then the search.
     std::vector<std::string> skripte = EffektSkripte();
@@ -364,19 +498,18 @@ void Exportlauf::mailschritt()
         if (std::find(mDateien.begin(), mDateien.end(), ordner + name) == mDateien.end())
             mDateien.push_back(ordner + name);
     const std::string archiv = ordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
-    archiv::ZipMeldung fortschritt;
-    if (mDienste.Status)
-        fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
-    const auto ergebnis =
-        album::Sammle(archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
+    // Written into its file as it is made, block by block, so its size takes no memory; a stop
+    // leaves no archive.
+    const auto ergebnis = album::Sammle(
+        archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen,
+                                  [this](const std::string& eintrag) { status(eintrag); }, [this] { return !mHalt; }),
+        mZustand.Nachrichten);
     if (ergebnis.art != archiv::ZipErgebnis::Art::Ok)
         return;
     if (mZustand.Bestand)
         mZustand.Bestand->SetzeSeite(Exportbestand::kArchivseite);
     mZustand.Platziere(archiv);
     mArchiv = archiv;
-    if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
-        mDienste.OeffneMail(archiv);
 }
 
 void Exportlauf::schliesseBestand()
@@ -385,8 +518,8 @@ void Exportlauf::schliesseBestand()
     if (!bestand)
         return;
     // Only a run that wrote everything it tried knows which earlier files no page uses any more.
-    const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty()
-                              && (!mFuerMail || !mArchiv.empty());
+    const bool vollstaendig = !mHalt && static_cast<size_t>(mSchritt) > mZustand.Album.Seitennamen.size() + 1
+                              && mZustand.NichtGeschriebeneDateien.empty() && (!mFuerMail || !mArchiv.empty());
     // The pages this run did not write: their place in the files written is empty.
     std::vector<std::string> behalten;
     const auto& seiten = mZustand.Album.Seitennamen;
@@ -407,7 +540,7 @@ album::Nachricht Exportlauf::abbruchmeldung() const
     const auto& album = mQuelle.Album;
     size_t gewaehlt = 0, geschrieben = 0;
     for (size_t pos = 1; pos <= static_cast<size_t>(album.Seitenanzahl); ++pos) {
-        if (ausgelassen(pos))
+        if (ausgelassen(pos, album))
             continue;
         ++gewaehlt;
         if (pos < mDateien.size() && !mDateien[pos].empty())
@@ -422,6 +555,8 @@ album::Nachricht Exportlauf::abbruchmeldung() const
     if (mSchritt <= album.Seitenanzahl + 1)
         text += album::Text(" Menü und Rahmen fehlen, das Web-Album ist nicht vollständig.",
                             " The menu and frame files are missing, the web album is not complete.");
+    else if (mFuerMail && mArchiv.empty())
+        text += album::Text(" Das Archiv wurde nicht geschrieben.", " The archive was not written.");
     return {text + album::Text("\r\rOrdner: ", "\r\rFolder: ") + mZustand.Exportordner, album::Stil::Ausrufezeichen,
             album::Text("Export abgebrochen", "Export cancelled")};
 }
@@ -490,22 +625,56 @@ std::string Exportlauf::fertig(const std::string& satz) const
     return satz + album::Text(", doch es fehlen ", ", with ") + zahl + album::Text(" Bilder.", " pictures missing.");
 }
 
-void Exportlauf::Form_Unload()
+void Exportlauf::Form_Unload(std::function<void()> danach)
 {
-    // Past its load (the folder chosen) and short of its end: the user stopped it.
-    mGestoppt = !mFertig && !mAbgebrochen && !mDateien.empty();
-    // A write cut off removes its own temporary file; what an earlier run killed in the middle
-    // left in this folder goes now, before the user uploads the folder.
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    mEnde = std::move(danach);
+    // Cancelled at its folder choice: nothing was begun.
+    if (!mBelegt) {
+        if (auto ende = std::exchange(mEnde, nullptr))
+            ende();
+        return;
+    }
+    mHalt = true;
+    if (Laeuft()) {
+        mEndeNachSchritt = true;
+        return;
+    }
+    beende();
+}
+
+void Exportlauf::beende()
+{
+    mEndeNachSchritt = false;
+    // Past its load (the folder chosen) and short of its end: the user stopped it. What its last
+    // step had to say goes with the step.
+    mGestoppt = !mFertig;
+    if (mGestoppt)
+        (void)mZustand.NimmNachrichten();
+    mSchrittarbeit.Starte([this] { raeumeAuf(); },
+                          [this](std::exception_ptr) {
+                              mBereich.reset();
+                              gExportLaeuft = mBelegt = false;
+                              if (auto ende = std::exchange(mEnde, nullptr))
+                                  ende();
+                          });
+}
+
+void Exportlauf::raeumeAuf()
+{
+    // What was started ahead and no page took goes; a write cut off removes its own temporary file,
+    // and what an earlier run killed in the middle left in this folder goes now, before the user
+    // uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
     mMedien.reset();
     // A run stopped early keeps the record of what it and the earlier export placed.
     schliesseBestand();
-    if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
-        (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
-        (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");
-    }
-    mBereich.reset();
+    (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
+    (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");
+    mAufgeraeumt = true;
 }
 
 }  // namespace webexport

@@ -5,6 +5,7 @@
 // holds the service the export uses, the picture converter. Nothing here is shown: the messages of the export are collected in order, and whoever
 // started it shows them.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +79,10 @@ struct Exportzustand {
     std::shared_ptr<IBildwandler> Bildwandler;
     // The web pictures an export run makes ahead of their pages; none: each page makes its own.
     std::shared_ptr<Webbildvorlauf> Vorlauf;
+    // The stop of the export run the state belongs to (none for other exports): once it is set the
+    // page writer makes no further picture or sound and writes no page.
+    const std::atomic<bool>* Halt = nullptr;
+    [[nodiscard]] bool Angehalten() const { return Halt && Halt->load(std::memory_order_relaxed); }
     // Set while an export run plans a page ahead of writing it: the page writer then writes nothing
     // and places nothing; its media copier records here the files the page takes, and its web
     // pictures are started on `Vorlauf`.

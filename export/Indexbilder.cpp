@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "album/Kern.h"
-#include "album/Nebenlauf.h"
 #include "export/Medien.h"
 #include "export/Webbild.h"
 #include "platform/Dateien.h"
@@ -57,17 +56,11 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
     }
     if (auftraege.empty())
         return;
-    const std::vector<std::string> eigene = zustand.EigeneOrdner();
-    IBildwandler& wandler = *zustand.Bildwandler;
     // The thumbnails' folder is the album's, not where a link of its name leads: a link there, or
-    // for a thumbnail, is never written through.
+    // for a thumbnail, is never written through. Made as every web picture is; one that cannot be
+    // made leaves the thumbnail as it was.
     const platform::Schreibbereich imAlbum(album.Albumpfad);
-    // The pictures are files of the user's: read away from the window's thread.
-    (void)::album::Nebenher(::album::Text("Die Bilder werden umgewandelt ...", "Converting the pictures ..."),
-                          [&](album::Fortgang& fortgang) {
-                              for (size_t i = 0; i < auftraege.size() && !fortgang.Angehalten(); ++i)
-                                  (void)MacheWebbild(wandler, auftraege[i], std::nullopt, eigene);
-                          });
+    (void)WandleWebBilder(auftraege, zustand);
 }
 
 }  // namespace webexport

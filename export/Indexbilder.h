@@ -16,9 +16,10 @@ inline constexpr const char* kIndexbildAnfang = "BRIndex";
 // Makes every thumbnail of the page again whose picture changed since it was made (or that is
 // missing while its picture is there): a picture element whose file is a thumbnail in the
 // export's album folder and whose link is a picture the export may publish. It is made as the
-// index makes it, at the element's picture size with the album's index quality, through the
-// export's converter. A picture that cannot be read leaves the thumbnail as it is (the export
-// names the picture where the thumbnail links to it).
+// index makes it, at the element's picture size with the album's index quality, as the export
+// makes its web pictures (`WandleWebBilder`, away from the window's thread). A picture that cannot
+// be read leaves the thumbnail as it is (the export names the picture where the thumbnail links to
+// it).
 void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand);
 
 }  // namespace webexport

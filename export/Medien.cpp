@@ -11,7 +11,6 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "album/Versteckt.h"
 #include "export/Exportbestand.h"
@@ -190,12 +189,11 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     if (!MediumErlaubt(*datei, art, zustand))
         return {};
     // A picture the program cannot read shows nothing on its page, and a browser would show it
-    // broken or half grey.
-    // Judged ahead of the page as a rule (`Medienvorlauf`); else here, away from the window's thread.
-    bool ganz = false;
-    if (!zustand.BildFehltSchon(pfad))
-        (void)album::Nebenher(album::Text("Die Bilder werden gelesen ...", "Reading the pictures ..."),
-                              [&](album::Fortgang&) { ganz = imaging::IstGanzesBild(datei->Fd(), pfad); });
+    // broken or half grey. Judged ahead of the page as a rule (`Medienvorlauf`), else here: the
+    // page is written away from the window's thread.
+    if (zustand.Angehalten())
+        return {};
+    const bool ganz = !zustand.BildFehltSchon(pfad) && imaging::IstGanzesBild(datei->Fd(), pfad);
     if (!ganz) {
         zustand.BildFehlt(pfad, true);
         return {};

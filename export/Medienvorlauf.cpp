@@ -5,11 +5,12 @@
 #include "export/Medienquelle.h"
 #include "export/Webklang.h"
 #include "imaging/Bildurteil.h"
+#include "platform/Fadenregel.h"
 
 namespace webexport {
 
-Medienvorlauf::Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad)
-    : mEigene(std::move(eigene)), mProgrammpfad(std::move(programmpfad))
+Medienvorlauf::Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad, const std::atomic<bool>* halt)
+    : mEigene(std::move(eigene)), mProgrammpfad(std::move(programmpfad)), mLaufHalt(halt)
 {
 }
 
@@ -30,25 +31,23 @@ void Medienvorlauf::Starte(const std::vector<Mediengesuch>& gesuche, int16_t sei
         if (lauf.arbeit)
             continue;
         lauf.arbeit = std::make_unique<platform::Nebenarbeit>([g, this] {
+            const auto weiter = [this] { return !mHalt && !(mLaufHalt && *mLaufHalt); };
+            if (!weiter())
+                return;
             const std::shared_ptr<const Medienquelle> quelle = Medienquelle::Oeffne(g.pfad);
             if (!quelle || quelle->Versteckt(mEigene))
                 return;
             if (g.art == Medienart::Bild)
                 (void)imaging::IstGanzesBild(quelle->Fd(), g.pfad);
             else
-                (void)BereiteWebklang(*quelle, mProgrammpfad, [this] { return !mHalt; });
+                (void)BereiteWebklang(*quelle, mProgrammpfad, weiter);
         });
     }
 }
 
-bool Medienvorlauf::Bereit(int16_t seite) const
-{
-    return std::all_of(mLaeufe.begin(), mLaeufe.end(),
-                       [&](const auto& eintrag) { return eintrag.second.erste > seite || eintrag.second.arbeit->Fertig(); });
-}
-
 void Medienvorlauf::Warte(int16_t seite)
 {
+    platform::NieImFensterfaden("webexport::Medienvorlauf::Warte");
     for (auto& [gesuch, lauf] : mLaeufe)
         if (lauf.erste <= seite) {
             try {
@@ -61,6 +60,7 @@ void Medienvorlauf::Warte(int16_t seite)
 
 void Medienvorlauf::Verwirf(int16_t bisSeite)
 {
+    platform::NieImFensterfaden("webexport::Medienvorlauf::Verwirf");
     std::erase_if(mLaeufe, [&](const auto& eintrag) { return eintrag.second.letzte <= bisSeite; });
 }
 

@@ -5,7 +5,8 @@
 // (`imaging::IstGanzesBild`), a sound judged and made into what the web album plays
 // (`BereiteWebklang`). Both keep their outcome by the state of the file, so when the page is
 // written and opens each file once more (to copy it from that open file), the judgement of a file
-// unchanged since is known. A file that lies in a hidden folder is not read at all.
+// unchanged since is known. A file that lies in a hidden folder is not read at all. It is used by
+// the run's steps, away from the window's thread: letting go of a judgement under way waits for it.
 
 #include <atomic>
 #include <cstdint>
@@ -22,8 +23,9 @@ namespace webexport {
 
 class Medienvorlauf {
 public:
-    // `eigene`: the folders of the hidden-folder rule; `programmpfad`: where sounds are made.
-    Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad);
+    // `eigene`: the folders of the hidden-folder rule; `programmpfad`: where sounds are made;
+    // `halt`: the run's stop (none: never stopped), after which nothing more is judged or made.
+    Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad, const std::atomic<bool>* halt = nullptr);
     // Stops the sounds being made (their helpers are killed) and waits for what is under way.
     ~Medienvorlauf();
     Medienvorlauf(const Medienvorlauf&) = delete;
@@ -32,9 +34,8 @@ public:
     // Starts judging the files the page at `seite` takes (as the page writer planned them), each
     // file of a kind once while its judgement is kept here.
     void Starte(const std::vector<Mediengesuch>& gesuche, int16_t seite);
-    // Whether every judgement started for the pages up to `seite` is made.
-    [[nodiscard]] bool Bereit(int16_t seite) const;
-    // Waits for them.
+    // Waits for the judgements started for the pages up to `seite`, so that the page's writer finds
+    // them made and does not make them a second time.
     void Warte(int16_t seite);
     // Lets go of the judgements started for the pages up to `bisSeite` (waiting for any under way).
     void Verwirf(int16_t bisSeite = INT16_MAX);
@@ -51,6 +52,7 @@ private:
     std::vector<std::string> mEigene;
     std::string mProgrammpfad;
     std::atomic<bool> mHalt{false};
+    const std::atomic<bool>* mLaufHalt;
     std::map<std::pair<std::string, Medienart>, Lauf> mLaeufe;
 };
 

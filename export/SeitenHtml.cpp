@@ -23,6 +23,7 @@
 #include "export/Webklang.h"
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Dateien.h"
+#include "platform/Fadenregel.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
@@ -650,11 +651,16 @@ bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16
 bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t pos,
                         const Exportquelle& quelle, webexport::Exportzustand& zustand)
 {
+    // The page's pictures and sounds are files of the user's, read here whole.
+    platform::NieImFensterfaden("webexport::SchreibeSeitenHtml");
     const std::string ordner = Seitenordner(ziel);
     zustand.UebersprungeneMedien.clear();
     zustand.BegrenzteWebbilder.clear();
     auto& nachrichten = zustand.Nachrichten;
     const std::string html = SeitenHtml(seite, seitenname, pos, ordner, zustand);
+    // Stopped meanwhile, the page would lack what was no longer made: it is not written.
+    if (zustand.Angehalten())
+        return false;
     // A page exported again as it was keeps its file: a sync tool uploads only the pages that changed.
     if (const auto fehler = platform::SchreibeWennGeaendert(ziel, platform::Bytes(html.begin(), html.end()))) {
         zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));

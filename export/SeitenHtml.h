@@ -6,7 +6,7 @@
 // the contents page); another text linked to such a page keeps its text without the link. Every
 // text from the album is escaped; links lead only to album pages, files placed beside the page, and
 // http, https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
-// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`, bounded by
+// (`KopiereMedium`, reduced web pictures through `WandleWebBilder`, bounded by
 // `BegrenzeWebbildgroesse`), each only when it is a file of its element's kind outside hidden
 // folders; a MIDI page sound becomes an Ogg file (`PlatziereSeitenklang`), and the page sound
 // starts at the reader's first act, with a speaker button that covers no element; a framed
@@ -49,16 +49,17 @@ namespace webexport {
 // Writes the page record `seite`, named `seitenname` and placed in the page list at `pos` (as for
 // `SeitenHtml`), as HTML file `ziel`, and copies "suchscr.js" and writes the search database of
 // the album `quelle` into the file's folder when the page has a search element. Failures go into
-// the export's messages, in the order they arose; false when the page was not written. Files the
-// media copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are listed in
-// one notice after the page was written.
+// the export's messages, in the order they arose; false when the page was not written (also once
+// the state's run is stopped). Files the media copier refused (`MediumErlaubt`) and pictures whose
+// web picture was bounded are listed in one notice after the page was written. Away from the
+// window's thread: it reads the page's pictures and sounds whole.
 bool SchreibeSeitenHtml(const std::string& ziel, const album::tSeite& seite, const std::string& seitenname,
                         int16_t pos, const Exportquelle& quelle, webexport::Exportzustand& zustand);
 
 // One page written alone (a page saved as HTML): under its name at `pos` in the page list, or the
 // file's name for a page without an entry (`pos` 0), written as above; its folder becomes the
 // album's `LetzterHTMLOrdner`. The pictures missing from it and a MIDI sound that could not be
-// made into a web sound are named in one notice of their own.
+// made into a web sound are named in one notice of their own. Away from the window's thread.
 bool SchreibeEinzelseiteHtml(const std::string& ziel, const album::tSeite& seite, int16_t pos,
                              const Exportquelle& quelle, webexport::Exportzustand& zustand);
 

@@ -6,6 +6,7 @@
 // is given; what it tells is left in their messages.
 
 #include <cstdint>
+#include <functional>
 
 #include "export/Generatorschritte.h"
 
@@ -26,7 +27,10 @@ bool ErzeugeSuchseite(Generatordienste& dienste);
 // picture of the album's pages, linked to the picture, with a "zur Seite" link to its page. A
 // picture the page writer would refuse (`MediumErlaubt`) gets none; the thumbnail size is bounded
 // (`BegrenzeWebbildgroesse`); both are told in one notice at the end, after the thumbnails that
-// could not be made. Always 0.
-int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& dienste);
+// could not be made. The page is made at once; its thumbnails are made from the pictures away from
+// the window's thread, as a job with its progress and "Abbrechen" (`album::Nebenher`), and the page
+// is drawn anew with them. `danach` runs on the window's thread once that is done (at once when the
+// user kept an existing index); `dienste` must live until then.
+void ErzeugeBildIndex(bool amAnfang, Generatordienste& dienste, std::function<void()> danach);
 
 }  // namespace webexport

@@ -7,7 +7,9 @@
 namespace webexport {
 
 Generatoraufrufe::Generatoraufrufe()
-    : BildIndex([](bool amAnfang, Generatordienste& d) { (void)ErzeugeBildIndex(amAnfang, d); }),
+    : BildIndex([](bool amAnfang, Generatordienste& d, std::function<void()> danach) {
+          ErzeugeBildIndex(amAnfang, d, std::move(danach));
+      }),
       Inhalt([](bool amAnfang, Generatordienste& d) { (void)ErzeugeInhaltsverzeichnis(amAnfang, d); }),
       UmschlagVorne([](Generatordienste& d) { (void)ErzeugeUmschlagVorne(d); }),
       Suchseite([](Generatordienste& d) { (void)ErzeugeSuchseite(d); }),
@@ -15,26 +17,33 @@ Generatoraufrufe::Generatoraufrufe()
 {
 }
 
-void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe)
+void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe,
+                          std::function<void()> danach)
 {
+    auto rest = [wahl, &dienste, aufrufe, danach = std::move(danach)] {
+        if (wahl.inhalt) {
+            aufrufe.Inhalt(wahl.amAnfang, dienste);
+            aufrufe.DoEvents();
+        }
+        if (wahl.umschlagVorne) {
+            aufrufe.UmschlagVorne(dienste);
+            aufrufe.DoEvents();
+        }
+        if (wahl.suchseite) {
+            aufrufe.Suchseite(dienste);
+            aufrufe.DoEvents();
+        }
+        if (wahl.umschlagHinten) {
+            aufrufe.UmschlagHinten(dienste);
+            aufrufe.DoEvents();
+        }
+        if (danach)
+            danach();
+    };
     if (wahl.bildIndex)
-        aufrufe.BildIndex(wahl.amAnfang, dienste);
-    if (wahl.inhalt) {
-        aufrufe.Inhalt(wahl.amAnfang, dienste);
-        aufrufe.DoEvents();
-    }
-    if (wahl.umschlagVorne) {
-        aufrufe.UmschlagVorne(dienste);
-        aufrufe.DoEvents();
-    }
-    if (wahl.suchseite) {
-        aufrufe.Suchseite(dienste);
-        aufrufe.DoEvents();
-    }
-    if (wahl.umschlagHinten) {
-        aufrufe.UmschlagHinten(dienste);
-        aufrufe.DoEvents();
-    }
+        aufrufe.BildIndex(wahl.amAnfang, dienste, std::move(rest));
+    else
+        rest();
 }
 
 album::Erfolg SpezialseitenMoeglich()

@@ -23,9 +23,10 @@ struct Spezialseitenwahl {
     bool amAnfang = true;  // contents and picture index at the start (else at the end)
 };
 
-// The generators and the event pump; the defaults are the real ones. Tests record the calls.
+// The generators and the event pump; the defaults are the real ones. Tests record the calls. The
+// picture index goes on in `danach` once its thumbnails are made.
 struct Generatoraufrufe {
-    std::function<void(bool amAnfang, Generatordienste& dienste)> BildIndex;
+    std::function<void(bool amAnfang, Generatordienste& dienste, std::function<void()> danach)> BildIndex;
     std::function<void(bool amAnfang, Generatordienste& dienste)> Inhalt;
     std::function<void(Generatordienste& dienste)> UmschlagVorne;
     std::function<void(Generatordienste& dienste)> Suchseite;
@@ -37,8 +38,10 @@ struct Generatoraufrufe {
 
 // Runs the chosen generators in their order with the services; a generator whose page the user
 // keeps makes nothing and the next one follows. What they tell is left in the services' messages.
-void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste,
-                          const Generatoraufrufe& aufrufe = Generatoraufrufe());
+// Returns before the picture index's thumbnails are made: the generators after it, then `danach`,
+// run on the window's thread once they are. `dienste` must live until then.
+void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe,
+                          std::function<void()> danach);
 
 // Succeeds when the album has its file name. Otherwise fails with the notice that special pages
 // need a saved album ("Spezialseiten können erst nach dem Speichern des Albums generiert werden." …,

@@ -8,13 +8,13 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Nebenlauf.h"
 #include "album/Versteckt.h"
 #include "export/Exportbestand.h"
 #include "export/Exportzustand.h"
 #include "export/Medien.h"
 #include "export/Webbildvorlauf.h"
 #include "platform/Baender.h"
+#include "platform/Fadenregel.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
@@ -146,6 +146,9 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     std::vector<std::optional<Webrahmen>> rahmen;
     std::vector<size_t> gleich;
     std::vector<size_t> zuWandeln = richteEin(auftraege, rahmen, zustand, &gleich);
+    // The pictures are files of the user's, read here whole.
+    if (!zuWandeln.empty())
+        platform::NieImFensterfaden("webexport::WandleWebBilder");
     for (const size_t i : gleich)
         ergebnisse[i] = IBildwandler::Ergebnis::Ok;
     if (zustand.Vorlauf) {
@@ -166,30 +169,24 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     }
     const std::vector<std::string> eigene = zustand.EigeneOrdner();
     const auto wandle = [&](size_t i) {
+        if (zustand.Angehalten())
+            return;  // stopped: not made, and its page is not written
         Webbildauftrag& a = auftraege[i];
         const platform::Schreibfehlerfang fang;
         ergebnisse[i] = MacheWebbild(*wandler, a, rahmen[i], eigene);
         if (ergebnisse[i] == IBildwandler::Ergebnis::NichtGeschrieben)
             a.schreibfehler = fang.Fehler();
     };
-    // The pictures are files of the user's: read away from the window's thread (`album::Nebenher`),
-    // which waits for them however it is stopped.
-    if (!zuWandeln.empty())
-        (void)album::Nebenher(album::Text("Die Bilder werden umgewandelt ...", "Converting the pictures ..."),
-                              [&](album::Fortgang&) {
-                                  if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
-                                      // One picture a band: the pictures are the units of work.
-                                      std::vector<platform::Band> einzeln;
-                                      for (size_t k = 0; k < zuWandeln.size(); ++k)
-                                          einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
-                                      platform::Verteile(einzeln, [&](const platform::Band& b) {
-                                          wandle(zuWandeln[static_cast<size_t>(b.von)]);
-                                      });
-                                  } else {
-                                      for (const size_t i : zuWandeln)
-                                          wandle(i);
-                                  }
-                              });
+    if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
+        // One picture a band: the pictures are the units of work.
+        std::vector<platform::Band> einzeln;
+        for (size_t k = 0; k < zuWandeln.size(); ++k)
+            einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
+        platform::Verteile(einzeln, [&](const platform::Band& b) { wandle(zuWandeln[static_cast<size_t>(b.von)]); });
+    } else {
+        for (const size_t i : zuWandeln)
+            wandle(i);
+    }
     // The failures of the other threads reach the caller's catchers too.
     for (const Webbildauftrag& a : auftraege)
         if (a.schreibfehler)
@@ -243,19 +240,6 @@ std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandl
         break;
     }
     return Nachricht{text, Stil::Stopp, Text("Fehler", "Error")};
-}
-
-bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
-                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&,
-                    webexport::Exportzustand& zustand)
-{
-    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt, {}, nullptr}};
-    const auto ergebnis = WandleWebBilder(auftrag, zustand);
-    qualitaet = auftrag.front().qualitaet;
-    auto fehler = Webbildfehler(auftrag.front(), ergebnis.front());
-    if (fehler)
-        MeldeWebbildfehler(auftrag.front(), ergebnis.front(), std::move(*fehler), zustand);
-    return !fehler;
 }
 
 }  // namespace webexport

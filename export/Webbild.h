@@ -102,12 +102,14 @@ struct Webbildauftrag {
                                                   const std::optional<Webrahmen>& rahmen,
                                                   const std::vector<std::string>& eigene);
 
-// Makes the web pictures of all orders with the export's converter, at the same time over band
-// work's threads when the converter allows it, each exactly as alone: the results in the order of
+// Makes the web pictures of all orders with the export's converter, away from the window's thread
+// (a step of the export run, a job), at the same time over band work's threads when the converter
+// allows it, each exactly as alone: the results in the order of
 // the orders, to be told by `Webbildfehler` where the picture is used. A picture the state's
 // `Vorlauf` made ahead for the same order is taken from there. A picture an earlier export into
 // the folder made the same way (the state's `Bestand`, by `machart`), unchanged since, is kept as
-// it is: a re-export makes only the pictures whose source or settings changed.
+// it is: a re-export makes only the pictures whose source or settings changed. Once the state's run
+// is stopped (`Exportzustand::Angehalten`) no further picture is made.
 std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
                                                     webexport::Exportzustand& zustand);
 
@@ -125,14 +127,5 @@ void StarteWebBilder(std::vector<Webbildauftrag> auftraege, webexport::Exportzus
 // (`UebersprungeneMedien`), one that could not be read is told as it is.
 void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, album::Nachricht fehler,
                         webexport::Exportzustand& zustand);
-
-// Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
-// variable). A frame tag with the frame on paints that frame into the picture, as the page shows
-// it (an empty tag asks for the plain picture). The effect tag, the flag, the number and the two
-// sizes are kept for the picture renderer's richer cases and left alone. A failure adds its
-// message to the export's messages; the result says whether the file was written.
-bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
-                    int32_t& qualitaet, int16_t nummer, std::string& rahmen, std::string& effekt, bool schalter,
-                    int32_t& groesse1, int32_t& groesse2, webexport::Exportzustand& zustand);
 
 }  // namespace webexport

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Fadenregel.h"
+
 namespace webexport {
 
-Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene)
-    : mWandler(std::move(wandler)), mEigene(std::move(eigene))
+Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene,
+                               const std::atomic<bool>* halt)
+    : mWandler(std::move(wandler)), mEigene(std::move(eigene)), mHalt(halt)
 {
 }
 
@@ -29,6 +32,8 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
     IBildwandler* wandler = mWandler.get();
     // The page writer tells a failure where the picture is used: the write error goes with it.
     l->arbeit = std::make_unique<platform::Nebenarbeit>([l, wandler, this] {
+        if (mHalt && *mHalt)
+            return;  // the run is stopped: no page takes it
         const platform::Schreibfehlerfang fang;
         l->gemacht.ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mEigene);
         if (l->gemacht.ergebnis == IBildwandler::Ergebnis::NichtGeschrieben)
@@ -39,18 +44,13 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
 
 bool Webbildvorlauf::warte(Lauf& lauf)
 {
+    platform::NieImFensterfaden("webexport::Webbildvorlauf::warte");
     try {
         lauf.arbeit->Warte();
         return true;
     } catch (...) {
         return false;
     }
-}
-
-bool Webbildvorlauf::Bereit(int16_t seite) const
-{
-    return std::all_of(mLaeufe.begin(), mLaeufe.end(),
-                       [&](const auto& eintrag) { return eintrag.second->seite > seite || eintrag.second->arbeit->Fertig(); });
 }
 
 void Webbildvorlauf::Warte(int16_t seite)
@@ -85,6 +85,7 @@ void Webbildvorlauf::Verwirf(int16_t bisSeite)
             continue;
         }
         // One no thread has taken yet is dropped; one being made is waited for and removed.
+        platform::NieImFensterfaden("webexport::Webbildvorlauf::Verwirf");
         if (lauf.arbeit->Lass() && lauf.gemacht.ergebnis == IBildwandler::Ergebnis::Ok && !lauf.warDa) {
             std::error_code fehler;
             std::filesystem::remove(lauf.auftrag.ziel, fehler);

@@ -5,8 +5,10 @@
 // writer takes each result when it asks for the same picture, and makes itself what was not
 // started, was started with other values or failed, so a page's files and messages are the same
 // as without it. A picture started and never asked for is removed again, nothing is left in the
-// folder that no page asked for.
+// folder that no page asked for. It is used by the run's steps, away from the window's thread: its
+// waits for a picture under way are for them alone.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,8 +23,10 @@ namespace webexport {
 
 class Webbildvorlauf {
 public:
-    // `eigene`: the folders of the hidden-folder rule (`MacheWebbild`).
-    Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene);
+    // `eigene`: the folders of the hidden-folder rule (`MacheWebbild`); `halt`: the run's stop
+    // (none: never stopped), after which no picture not begun is made.
+    Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene,
+                   const std::atomic<bool>* halt = nullptr);
     // Waits for what is still being made, and removes it (`Verwirf`).
     ~Webbildvorlauf();
     Webbildvorlauf(const Webbildvorlauf&) = delete;
@@ -33,10 +37,8 @@ public:
     void Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite);
     // The pictures started and not yet taken or removed.
     [[nodiscard]] size_t Offen() const { return mLaeufe.size(); }
-    // Whether every picture started for the pages up to `seite` is made (or failed): taking them
-    // waits for nothing.
-    [[nodiscard]] bool Bereit(int16_t seite) const;
-    // Waits for them.
+    // Waits until every picture started for the pages up to `seite` is made (or failed), so that
+    // the page is written once its pictures are, from what they were made of.
     void Warte(int16_t seite);
     // How a picture made ahead came out: its result, and the write error of one not written.
     struct Gemacht {
@@ -44,7 +46,7 @@ public:
         std::optional<platform::DateiFehler> schreibfehler;
     };
     // Waits for the picture started for this order's target and hands over how it came out, made
-    // or failed: a failure is not tried again where the window waits. Nothing when it was not
+    // or failed: a failure is not tried again. Nothing when it was not
     // started, was started with other values or its work threw (the caller makes it itself).
     [[nodiscard]] std::optional<Gemacht> Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
     // Drops the pictures of the pages up to `bisSeite` that no page took: those not begun are not
@@ -65,6 +67,7 @@ private:
 
     std::shared_ptr<IBildwandler> mWandler;
     std::vector<std::string> mEigene;
+    const std::atomic<bool>* mHalt;
     std::map<std::string, std::unique_ptr<Lauf>> mLaeufe;  // by target
 };
 

@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "album/Kern.h"
-#include "album/Nebenlauf.h"
 #include "export/Medien.h"
 #include "platform/Klangnamen.h"
 #include "platform/Klangpruefung.h"
@@ -160,13 +159,12 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
     };
     if (schonStumm())
         return {};
-    // Made ahead of the page as a rule; else here, away from the window's thread.
-    Webklang klang;
-    (void)album::Nebenher(Text("Der Seitenklang wird umgewandelt ...", "Converting the page sound ..."),
-                          [&](album::Fortgang& fortgang) {
-                              klang = BereiteWebklang(*quelle, zustand.Album.Programmpfad,
-                                                      [&] { return !fortgang.Angehalten(); });
-                          });
+    // Made ahead of the page as a rule (`Medienvorlauf`), else here: the page is written away from
+    // the window's thread. A stopped run makes no sound.
+    if (zustand.Angehalten())
+        return {};
+    const Webklang klang =
+        BereiteWebklang(*quelle, zustand.Album.Programmpfad, [&] { return !zustand.Angehalten(); });
     switch (klang.art) {
     case Webklang::Art::KeinKlang:
         zustand.Uebersprungen(gefunden, Text("keine Klangdatei", "not a sound file"));

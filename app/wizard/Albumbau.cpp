@@ -19,6 +19,7 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
+#include "platform/Fensterpost.h"
 
 namespace assistent {
 
@@ -148,16 +149,12 @@ void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>&
         weiter(false);
 }
 
-// The special pages, their saves and the album file, once every wizard page is built.
-bool vollende(Bau& bau)
+// The pages' saves and the album file, once the special pages are made.
+bool speichereSeitenUndAlbum(Bau& bau)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
     auto& draussen = bau.draussen;
-    bau.schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
-    platform::DoEvents();
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, bau.generator);
-    album::ZeigeMeldungen(bau.generator.NimmNachrichten());
 
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);
@@ -194,13 +191,27 @@ bool vollende(Bau& bau)
     return true;
 }
 
+// The special pages, their saves and the album file, once every wizard page is built; `fertig`
+// runs with whether the album was built.
+void vollende(const std::shared_ptr<Bau>& bau, std::function<void(bool)> fertig)
+{
+    bau->schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
+    // The picture index's thumbnails are made beside the window; the rest follows once they are.
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, bau->generator, webexport::Generatoraufrufe(),
+                                    [bau, fertig = std::move(fertig)] {
+                                        album::ZeigeMeldungen(bau->generator.NimmNachrichten());
+                                        fertig(speichereSeitenUndAlbum(*bau));
+                                    });
+}
+
 // Builds the wizard pages from `bau->seite` on, one after another, then the rest.
 void baueWeiter(const std::shared_ptr<Bau>& bau)
 {
     if (bau->seite >= bau->daten.WizzardSeiten.size()) {
-        const bool gebaut = vollende(*bau);
-        if (bau->fertig)
-            bau->fertig(gebaut);
+        vollende(bau, [bau](bool gebaut) {
+            if (bau->fertig)
+                bau->fertig(gebaut);
+        });
         return;
     }
     baueSeite(bau, [bau](bool gemacht) {

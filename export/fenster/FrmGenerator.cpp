@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -126,10 +127,17 @@ webexport::Spezialseitenwahl FrmGenerator::Wahl() const
 
 void FrmGenerator::OK_Click()
 {
-    hide();
-    webexport::ErzeugeSpezialseiten(Wahl(), mDienste.GeneratorDienste, mDienste.Generatoren);
-    album::ZeigeMeldungen(mDienste.GeneratorDienste.NimmNachrichten());
-    accept();
+    // The dialog stays, greyed, under the generators' questions and the progress of the picture
+    // index's thumbnails, until they are done.
+    setEnabled(false);
+    webexport::ErzeugeSpezialseiten(Wahl(), mDienste.GeneratorDienste, mDienste.Generatoren,
+                                    [dialog = QPointer<FrmGenerator>(this)] {
+                                        if (!dialog)
+                                            return;
+                                        dialog->hide();
+                                        album::ZeigeMeldungen(dialog->mDienste.GeneratorDienste.NimmNachrichten());
+                                        dialog->accept();
+                                    });
 }
 
 void FrmGenerator::Abbrechen_Click()

@@ -2,7 +2,8 @@
 // The special-pages dialog: a box for each generated page (front cover, back cover, picture
 // index, table of contents with its place at the start or the end, search page), each with a
 // bold label that toggles it; OK runs the chosen generators (`ErzeugeSpezialseiten`) and closes
-// the dialog, Cancel closes it. Every open starts from the design states (all ticked, at the start).
+// the dialog once they are done (the picture index's thumbnails are made beside the window),
+// Cancel closes it. Every open starts from the design states (all ticked, at the start).
 
 #include <functional>
 

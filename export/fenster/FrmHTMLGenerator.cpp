@@ -1,5 +1,7 @@
 #include "export/fenster/FrmHTMLGenerator.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,7 +27,7 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    auto* abbrechen = new QPushButton(QString::fromUtf8(album::Text("Abbrechen", "Cancel")), this);
+    auto* abbrechen = mAbbrechen = new QPushButton(QString::fromUtf8(album::Text("Abbrechen", "Cancel")), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -47,13 +49,12 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
         if (status)
             status(text);
     };
+    dienste.Weiter = [this](int naechster) { weiter(naechster); };
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(quelle), std::move(dienste));
 }
 
-FrmHTMLGenerator::~FrmHTMLGenerator()
-{
-    Form_Unload();
-}
+// A window gone before its run ended (the program's end) leaves the run to stop itself.
+FrmHTMLGenerator::~FrmHTMLGenerator() = default;
 
 void FrmHTMLGenerator::Form_Load()
 {
@@ -75,7 +76,14 @@ void FrmHTMLGenerator::Timer1_Timer()
 
 void FrmHTMLGenerator::Timer2_Timer()
 {
-    const int naechster = mLauf->Timer2_Timer();
+    weiter(mLauf->Timer2_Timer());
+}
+
+void FrmHTMLGenerator::weiter(int naechster)
+{
+    // A step under way comes back here when it has ended.
+    if (naechster == webexport::Exportlauf::kLaeuft || mEntladen)
+        return;
     // Shown before the next tick is started: a message box lets the timer's events run.
     album::ZeigeMeldungen(mLauf->NimmNachrichten());
     if (naechster == 0)
@@ -96,20 +104,37 @@ void FrmHTMLGenerator::Form_Unload()
     mEntladen = true;
     mTimer1->stop();
     mTimer2->stop();
-    mLauf->Form_Unload();
+    mAbbrechen->setEnabled(false);
+    // The window goes once the run has ended; the close comes from the event loop, never from
+    // within a close.
+    mLauf->Form_Unload([this] {
+        mBeendet = true;
+        QMetaObject::invokeMethod(
+            this, [this] { if (!mZu) close(); }, Qt::QueuedConnection);
+    });
 }
 
 void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
 {
-    const bool laeuft = !mEntladen;
-    Form_Unload();
+    if (!mEntladen) {
+        mMeldungZeigen = true;
+        Form_Unload();
+    }
+    if (!mBeendet) {
+        ereignis->ignore();
+        return;
+    }
     ereignis->accept();
+    if (std::exchange(mZu, true))
+        return;
     done(QDialog::Accepted);
     // Said after the window is gone, so the notice is the last thing the run shows: how it ended,
     // or how far it came when the user stopped it.
-    if (laeuft)
+    if (std::exchange(mMeldungZeigen, false)) {
+        album::ZeigeMeldungen(mLauf->NimmNachrichten());
         if (const album::Nachricht meldung = mLauf->Abschlussmeldung(); !meldung.text.empty())
             album::ZeigeMeldung(meldung);
+    }
 }
 
 void FrmHTMLGenerator::reject()

@@ -1,8 +1,11 @@
 #pragma once
-// The export window: a busy bar, the file being written and "Abbrechen", over the export run. The
-// window only drives the run's step timer and shows its status and the run's messages after every
-// step; all decisions are the run's. However the run ends (through, "Abbrechen", Escape, the
-// window closed) the run's closing notice is shown once the window has closed.
+// The export window: a busy bar, the file being written and "Abbrechen", over the export run: the
+// run's progress window. The window only drives the run's step timer and shows its status and the
+// run's messages after every step; all decisions are the run's, and its work is done away from the
+// window's thread, so the window answers meanwhile, and in the mail run the program with it.
+// However the run ends (through, "Abbrechen", Escape, the window closed) the window stays, its
+// "Abbrechen" greyed, until the step under way has stopped and the run's end is done (within half
+// a second of a stop); then it closes and the run's closing notice is shown.
 
 #include <memory>
 
@@ -12,6 +15,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 namespace exportui {
@@ -28,10 +32,13 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Abbrechen_Click();
+    // Asks the run to end (once); the window closes when it has.
     void Form_Unload();
 
     [[nodiscard]] webexport::Exportlauf& Lauf() { return *mLauf; }
     [[nodiscard]] QTimer* Timer2() const { return mTimer2; }
+    // Whether the run has ended, its end's work done.
+    [[nodiscard]] bool Beendet() const { return mBeendet; }
 
     void reject() override;
 
@@ -39,13 +46,20 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // After a tick or a step that ended: the next tick, or the window's end.
+    void weiter(int naechster);
+
     std::unique_ptr<webexport::Exportlauf> mLauf;
     QLabel* Label1;
     QLabel* LblStatus;
     QProgressBar* ProgressBar1;
     QTimer* mTimer1;
     QTimer* mTimer2;
+    QPushButton* mAbbrechen;
     bool mEntladen = false;
+    bool mBeendet = false;
+    bool mZu = false;
+    bool mMeldungZeigen = false;  // the run was going when it was ended: its notice follows
 };
 
 }  // namespace exportui

@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
@@ -78,7 +79,12 @@ bool schreibeWebseite(const std::string& ziel, int16_t slot, webexport::Exportzu
     medien.Album = webexport::ExportalbumAus(quelle);
     // A copy: the page as it was when the save began, whatever the writer does to the page table.
     const album::tSeite seite = *offen;
-    return webexport::SchreibeEinzelseiteHtml(ziel, seite, album::SucheSeite(slot, ""), quelle, medien);
+    const int16_t pos = album::SucheSeite(slot, "");
+    // The page's pictures are read whole, away from the window's thread.
+    bool geschrieben = false;
+    (void)album::Nebenher(album::Text("Die Webseite wird geschrieben ...", "Writing the web page ..."),
+                          [&](album::Fortgang&) { geschrieben = webexport::SchreibeEinzelseiteHtml(ziel, seite, pos, quelle, medien); });
+    return geschrieben;
 }
 
 // The page's own file, or its web page when the user chose an HTML name.

@@ -33,6 +33,7 @@
 #include "support/Midinote.h"
 #include "support/Exporttakte.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -384,7 +385,9 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     a.BildIndexSpalten = 5;
     ASSERT_TRUE(webexport::ErzeugeUmschlagVorne(generator));
     ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(true, generator));
-    webexport::ErzeugeBildIndex(false, generator);
+    bool indexFertig = false;
+    webexport::ErzeugeBildIndex(false, generator, [&] { indexFertig = true; });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return indexFertig; }));
     ASSERT_TRUE(generator.Nachrichten.empty());
     for (int pos = 1; pos <= a.Seitenanzahl; ++pos)
         kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Hintergrundfarbe = 0xF0F8FF;

@@ -242,9 +242,8 @@ TEST_F(BestandTest, ARunStoppedEarlyKeepsTheRecordOfTheEarlierExport)
     d.PfadSuchen = [this](const std::string&) { return mZiel; };
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     lauf.Form_Load();
-    lauf.WarteVoraus();
-    lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    (void)testhilfe::Takt(lauf);
+    testhilfe::Beende(lauf);
     for (const char* datei : {"Eins.htm", "Zwei.htm", "IMG.jpg", "FRUEHER.jpg", "Urlaub.html"})
         EXPECT_TRUE(fs::exists(mZiel + datei)) << datei;
 

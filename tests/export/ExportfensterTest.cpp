@@ -7,10 +7,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -79,6 +82,79 @@ protected:
     }
 };
 
+// A converter that writes a byte for every web picture, holding those whose name begins with
+// `gesperrt` until `Oeffne`: the pages after the first wait for their pictures while the test acts.
+class Sperrwandler : public webexport::IBildwandler {
+public:
+    explicit Sperrwandler(std::string gesperrt) : mGesperrt(std::move(gesperrt)) {}
+    bool MehrereZugleich() const override { return true; }
+    Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
+                    int32_t, const std::optional<webexport::Webrahmen>&) override
+    {
+        if (std::filesystem::path(ziel).filename().string().rfind(mGesperrt, 0) == 0) {
+            std::unique_lock sperre(mSperre);
+            ++mWartend;
+            mOffen.wait(sperre, [this] { return mAuf; });
+        }
+        return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
+    }
+    [[nodiscard]] int Wartend()
+    {
+        const std::lock_guard sperre(mSperre);
+        return mWartend;
+    }
+    void Oeffne()
+    {
+        const std::lock_guard sperre(mSperre);
+        mAuf = true;
+        mOffen.notify_all();
+    }
+
+private:
+    std::string mGesperrt;
+    std::mutex mSperre;
+    std::condition_variable mOffen;
+    int mWartend = 0;
+    bool mAuf = false;
+};
+
+// A converter that, for every picture, asks the window's thread for an answer (a call posted to its
+// event loop) and waits for it before it writes a byte: whether the window answered each time from
+// its own event loop, after the command that handed the work out had returned (not from a wait or
+// a nested event loop inside that command, flagged by `imBefehl`).
+class Antwortwandler : public webexport::IBildwandler {
+public:
+    explicit Antwortwandler(const bool& imBefehl) : mImBefehl(imBefehl) {}
+    bool MehrereZugleich() const override { return true; }
+    Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
+                    int32_t, const std::optional<webexport::Webrahmen>&) override
+    {
+        auto antwort = std::make_shared<std::promise<bool>>();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, antwort] { antwort->set_value(!mImBefehl); }, Qt::QueuedConnection);
+        auto zukunft = antwort->get_future();
+        const bool frei = zukunft.wait_for(testhilfe::kWartefrist) == std::future_status::ready && zukunft.get();
+        {
+            const std::lock_guard sperre(mSperre);
+            mAntworten.push_back(std::filesystem::path(ziel).filename().string() + (frei ? "" : " (no answer)"));
+        }
+        return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
+    }
+    // The pictures made, each with " (no answer)" where the window did not answer as it should.
+    [[nodiscard]] std::vector<std::string> Antworten()
+    {
+        const std::lock_guard sperre(mSperre);
+        std::vector<std::string> a = mAntworten;
+        std::sort(a.begin(), a.end());
+        return a;
+    }
+
+private:
+    const bool& mImBefehl;
+    std::mutex mSperre;
+    std::vector<std::string> mAntworten;
+};
+
 TEST_F(FensterTest, ThePageChoiceTicksWithTheAlbumBoxAndStoresTheChoiceBeforeTheExport)
 {
     std::vector<album::Flag> beimExport;
@@ -102,10 +178,51 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     fenster.show();
     fenster.Form_Load();
     EXPECT_EQ(fenster.Timer2()->interval(), 1000);
+    // Once a page is written the next follows at once: the workers keep the window alive.
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Lauf().Schrittzaehler() >= 2; }));
+    EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWeiterMs);
     testhilfe::TickeBisGeschlossen(fenster);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));
     EXPECT_TRUE(std::filesystem::exists(ziel + "/code.html"));
+}
+
+// A page's pictures are made while the window answers: its photo's web picture and its navigation
+// button's picture, which no browser shows and which declares transparency (so it goes as PNG):
+// the tick that writes the page hands it out and returns, and the window's own event loop answers
+// while each picture is made.
+TEST_F(FensterTest, APagesPicturesAreMadeWhileTheWindowAnswers)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    testhilfe::SchreibeBytes(mAlbumordner + "glas.tif", testhilfe::Tiffbild(40, 30, {200, 0, 0, 128}));
+    testhilfe::SchreibeBytes(mAlbumordner + "foto.jpg", {1, 2, 3});
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    eins.Navigation.BildVor = mAlbumordner + "glas.tif";
+    album::tBildElement foto;
+    foto.Bilddatei = mAlbumordner + "foto.jpg";
+    foto.Breite = 40;
+    foto.Hoehe = 30;
+    foto.LinkVerhalten() = -1;
+    eins.Bilder.push_back(foto);
+    bool imTakt = false;
+    auto wandler = std::make_shared<Antwortwandler>(imTakt);
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = wandler;
+    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+    fenster.show();
+    fenster.Form_Load();
+    fenster.Timer2()->stop();
+    imTakt = true;
+    fenster.Timer2_Timer();
+    imTakt = false;
+    testhilfe::TickeBisGeschlossen(fenster);
+    EXPECT_EQ(wandler->Antworten(), (std::vector<std::string>{"Eins_b1.jpg", "glas.png"}));
+    const auto bytes = testhilfe::LiesBytes(ziel + "/Eins.htm");
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("<img src=\"glas.png\""), std::string::npos);
 }
 
 // A new album without special pages, a second page left out and never exported: no page of the
@@ -295,7 +412,9 @@ TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
     a.BildIndexBreite = 40;
     a.BildIndexHoehe = 30;
     a.BildIndexSpalten = 5;
-    webexport::ErzeugeBildIndex(false, generator);
+    bool indexFertig = false;
+    webexport::ErzeugeBildIndex(false, generator, [&] { indexFertig = true; });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return indexFertig; }));
     ASSERT_EQ(a.Seitenliste[3].Seitenname, "BildIndex");
     const std::string daumen = mAlbumordner + "BildIndexThumps/BRIndexIMG_01.jpg";
 
@@ -754,19 +873,12 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
     }
 }
 
-// "Abbrechen" after the first page: the pictures of the pages after it, started ahead of them
-// while the first was written, are not left in the folder; only the first page's files are.
-TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
+// "Abbrechen" while the second page waits for its picture, the pictures of the pages after it
+// under way: the window answers all the while and closes once the run has stopped; none of those
+// pictures is left in the folder, nor the second page; only the first page's files are.
+TEST_F(FensterTest, CancellingWhileAPageIsWrittenLeavesNoPictureOfTheNextPages)
 {
-    struct Schreibend : webexport::IBildwandler {
-        bool MehrereZugleich() const override { return true; }
-        Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
-                        const std::optional<webexport::Webrahmen>&) override
-        {
-            return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
-        }
-    };
-    platform::SetzeFaeden(3);
+    const testhilfe::Fadenzahl drei(3);
     auto& a = kern().AlbumDaten;
     a.HTMLVerkleinern = album::kWahr;
     album::tBildElement bild;
@@ -778,22 +890,27 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
     for (const auto& eintrag : a.Seitenliste)
         if (eintrag.Slot > 0)
             kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
-    album::tSeite drei;
-    drei.Bilder.push_back(bild);
-    drei.Bilder.push_back(bild);
-    Seite("Drei", drei);
+    album::tSeite dritte;
+    dritte.Bilder.push_back(bild);
+    dritte.Bilder.push_back(bild);
+    Seite("Drei", dritte);
     const std::string ziel = pfad("web");
+    auto wandler = std::make_shared<Sperrwandler>("Zwei");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    d.Bildwandler = std::make_shared<Schreibend>();
+    d.Bildwandler = wandler;
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
-    fenster.Lauf().WarteVoraus();
+    fenster.Timer2()->stop();
     fenster.Timer2_Timer();
+    ASSERT_TRUE(testhilfe::WarteBis([&] {
+        return std::filesystem::exists(ziel + "/Eins.htm") && wandler->Wartend() > 0 && fenster.Lauf().Laeuft();
+    }));
     fenster.Abbrechen_Click();
-    platform::SetzeFaeden(0);
-    ASSERT_FALSE(fenster.isVisible());
+    EXPECT_TRUE(fenster.isVisible());  // until the page under way has stopped
+    wandler->Oeffne();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet() && !fenster.isVisible(); }));
     std::vector<std::string> dateien;
     for (const auto& e : std::filesystem::directory_iterator(ziel))
         dateien.push_back(e.path().filename().string());
@@ -834,8 +951,9 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
     }
 }
 
-// Stopped after its first page, by the button or by Escape, the run says so once the window is
-// gone: how many of the chosen pages it wrote and that the menu is missing, in the user's language.
+// Stopped while its second page is written, by the button or by Escape, the run says so once the
+// window is gone: how many of the chosen pages it wrote and that the menu is missing, in the
+// user's language.
 TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
 {
     struct Fall {
@@ -844,25 +962,36 @@ TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
         const char* titel;
         const char* satz;
     };
+    album::tBildElement bild;
+    bild.Bilddatei = mAlbumordner + "bild.jpg";
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)].Bilder.push_back(bild);
+    kern().AlbumDaten.HTMLVerkleinern = album::kWahr;
     for (const Fall& f : {Fall{"deutsch", false, "Export abgebrochen", "1 von 2 Seiten wurde geschrieben."},
                           Fall{"englisch", true, "Export cancelled", "1 of 2 pages was written."}}) {
         SCOPED_TRACE(f.sprache);
         kern().ProgrammOptionen.Sprache = f.sprache;
         mMeldungen->gezeigt.clear();
+        auto wandler = std::make_shared<Sperrwandler>("Zwei");
         webexport::Exportdienste d;
         const std::string ziel = pfad(std::string("web-") + f.sprache);
         d.PfadSuchen = [&](const std::string&) { return ziel; };
+        d.Bildwandler = wandler;
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
-        fenster.Lauf().WarteVoraus();
+        fenster.Timer2()->stop();
         fenster.Timer2_Timer();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return wandler->Wartend() > 0 && fenster.Lauf().Schrittzaehler() == 2; }));
         if (f.escape) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&fenster, &escape);
         } else
             fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
-        EXPECT_FALSE(fenster.isVisible());
+        wandler->Oeffne();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet() && !fenster.isVisible(); }));
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& m = mMeldungen->gezeigt.front();
         EXPECT_EQ(m.titel, f.titel);
@@ -884,6 +1013,40 @@ TEST_F(FensterTest, TheMailRunKeepsItsOptionsToItselfAlsoWhenCancelled)
     fenster.Abbrechen_Click();
     EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     EXPECT_FALSE(fenster.Timer2()->isActive());
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet(); }));
+}
+
+// "Spezialseiten generieren" with the picture index alone, OK: the index page is made, its
+// thumbnails are made from the album's pictures while the window answers, and the dialog closes
+// once they are all written.
+TEST_F(FensterTest, ThePictureIndexsThumbnailsAreMadeWhileTheWindowAnswers)
+{
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)];
+    for (const char* name : {"a.jpg", "b.png"}) {
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + name;
+        testhilfe::SchreibeBytes(b.Bilddatei, {1, 2, 3});
+        eins.Bilder.push_back(b);
+    }
+    bool imOk = false;
+    auto wandler = std::make_shared<Antwortwandler>(imOk);
+    exportui::FrmGenerator::Dienste dienste;
+    dienste.GeneratorDienste.Bildwandler = wandler;
+    exportui::FrmGenerator dialog(dienste);
+    dialog.Form_Load();
+    dialog.Label2_Click();
+    dialog.Label3_Click();
+    dialog.Label5_Click();
+    dialog.Label8_Click();
+    dialog.show();
+    imOk = true;
+    dialog.OK_Click();
+    imOk = false;
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return dialog.result() == QDialog::Accepted && !dialog.isVisible(); }));
+    EXPECT_EQ(wandler->Antworten(), (std::vector<std::string>{"BRIndexa.jpg", "BRIndexb.png"}));
+    for (const char* daumen : {"BRIndexa.jpg", "BRIndexb.png"})
+        EXPECT_TRUE(std::filesystem::exists(mAlbumordner + "BildIndexThumps/" + daumen)) << daumen;
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "BildIndex");  // at the start, as the dialog's design
 }
 
 // The special-pages dialog: its labels toggle their rows, the contents box enables the place
@@ -896,9 +1059,10 @@ protected:
         d.PlaymodeAus = [this] { mAufrufe.push_back("Spielmodus aus"); };
         auto& g = d.Generatoren;
         using webexport::Generatordienste;
-        g.BildIndex = [this](bool anfang, Generatordienste& dienste) {
+        g.BildIndex = [this](bool anfang, Generatordienste& dienste, std::function<void()> danach) {
             mAufrufe.push_back(std::string("BildIndex ") + (anfang ? "Anfang" : "Ende"));
             dienste.Nachrichten.push_back({"Ein Bild blieb draußen.", album::Stil::Ausrufezeichen, "Hinweis"});
+            danach();
         };
         g.Inhalt = [this](bool anfang, Generatordienste&) {
             mAufrufe.push_back(std::string("Inhalt ") + (anfang ? "Anfang" : "Ende"));
@@ -1217,8 +1381,9 @@ TEST_F(FensterTest, TheWindowsTickDoesNotWaitForASoundToBeJudged)
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
+    fenster.Timer2()->stop();
     fenster.Timer2_Timer();
-    EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWarteMs);
+    EXPECT_TRUE(fenster.Lauf().Laeuft());  // handed out: the window goes on
     EXPECT_FALSE(std::filesystem::exists(ziel + "/Eins.htm"));
     testhilfe::TickeBisGeschlossen(fenster);
     const auto bytes = testhilfe::LiesBytes(ziel + "/Eins.htm");
@@ -1256,6 +1421,7 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
         exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
+        fenster.Timer2()->stop();
         fenster.Timer2_Timer();
         // The sound is being made: its helper decodes it, or it is in the working folder already.
         ASSERT_TRUE(testhilfe::WarteBis([&] {
@@ -1267,7 +1433,7 @@ TEST_F(FensterTest, CancellingStopsASoundBeingMadeForTheWeb)
             return gesagt;
         }();
         fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
-        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet() && !fenster.isVisible(); }));
     }
     EXPECT_EQ(dateien(temp), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(ziel + "/lang.ogg"));

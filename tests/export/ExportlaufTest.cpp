@@ -58,7 +58,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNo
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 1000, 10, 1000, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 1, 10, 1, 0}));
     const std::string z = mZiel + "/";
     EXPECT_TRUE(fs::exists(z + "Start.htm"));
     EXPECT_TRUE(fs::exists(z + "Strand & Meer.htm"));
@@ -159,10 +159,35 @@ TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
         Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
         EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs) << antwort;
         EXPECT_EQ(lauf.Timer2_Timer(), 0) << antwort;
-        lauf.Form_Unload();
+        testhilfe::Beende(lauf);
     }
     EXPECT_FALSE(fs::exists("FREI"));
     EXPECT_FALSE(fs::exists(mZiel));
+}
+
+// While a run writes its pages, a second export is refused before it asks for a folder, with a
+// notice in the user's language; once the first has ended, the next one runs.
+TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
+{
+    Exportlauf erster(true, webexport::OffenesAlbum(), Dienste());
+    ASSERT_EQ(erster.Form_Load(), Exportlauf::kSchrittMs);
+    ASSERT_EQ(erster.Timer2_Timer(), Exportlauf::kLaeuft);
+    for (const auto& [sprache, anfang] : {std::pair{"deutsch", "Es wird gerade ein Web-Album exportiert."},
+                                          std::pair{"englisch", "A web album is being exported."}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        Exportlauf zweiter(false, webexport::OffenesAlbum(), Dienste());
+        EXPECT_EQ(zweiter.Form_Load(), Exportlauf::kSchliessenMs);
+        const auto nachrichten = zweiter.NimmNachrichten();
+        ASSERT_EQ(nachrichten.size(), 1u);
+        EXPECT_EQ(nachrichten[0].text.rfind(anfang, 0), 0u) << nachrichten[0].text;
+        EXPECT_EQ(zweiter.Timer2_Timer(), 0);
+        testhilfe::Beende(zweiter);
+    }
+    EXPECT_EQ(mStartordner.size(), 1u);  // the second asked for no folder
+    testhilfe::Beende(erster);
+    Exportlauf dritter(false, webexport::OffenesAlbum(), Dienste());
+    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kSchrittMs);
+    testhilfe::Beende(dritter);
 }
 
 TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
@@ -227,8 +252,8 @@ TEST_F(ExportlaufTest, CancellingAMailRunLeavesTheOptionsAndMakesNoArchive)
     auto& a = kern().AlbumDaten;
     Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
     lauf.Form_Load();
-    lauf.Timer2_Timer();
-    lauf.Form_Unload();  // "Abbrechen" unloads the window between two ticks
+    (void)testhilfe::Takt(lauf);
+    testhilfe::Beende(lauf);  // "Abbrechen" ends the run between two ticks
     EXPECT_EQ(a.HTMLJpegQualitaet, 90);
     EXPECT_EQ(a.HTMLVerkleinern, 0);
     EXPECT_FALSE(fs::exists(mZiel + "/brUrlaub.zip"));
@@ -388,7 +413,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
     testhilfe::SchreibeBytes(mZiel + "/.brisora-Ab12Cd", {1, 2, 3});
     platform::SetzeSchreibgrenze(mZiel, 0);
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 0}));
     const album::Nachricht ende = lauf.Abschlussmeldung();
     EXPECT_EQ(ende.stil, album::Stil::Stopp);
     EXPECT_EQ(ende.titel, "Export unvollständig");

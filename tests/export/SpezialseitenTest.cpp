@@ -1,11 +1,15 @@
 // The generated pages: where they go, what they hold, and that declining changes nothing.
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
 #include "album/Albumoperationen.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
@@ -14,6 +18,9 @@
 #include "export/Spezialseitennamen.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/Webbild.h"
+#include "platform/Fensterpost.h"
+#include "support/Fadenzahl.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -53,6 +60,21 @@ protected:
         ExportTest::TearDown();
     }
     Generatordienste mDienste;
+
+    // The picture index, once its thumbnails are made.
+    void MacheBildIndex(bool amAnfang)
+    {
+        bool fertig = false;
+        ErzeugeBildIndex(amAnfang, mDienste, [&] { fertig = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
+    }
+    // The chosen generators, once they are all done.
+    void MacheSpezialseiten(const Spezialseitenwahl& wahl, const Generatoraufrufe& aufrufe)
+    {
+        bool fertig = false;
+        ErzeugeSpezialseiten(wahl, mDienste, aufrufe, [&] { fertig = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
+    }
 
     std::vector<std::string> Namen() const
     {
@@ -141,7 +163,7 @@ TEST_F(SpezialseitenTest, DecliningLeavesTheAlbumAsItWas)
     EXPECT_FALSE(ErzeugeInhaltsverzeichnis(true, mDienste));
     EXPECT_FALSE(ErzeugeUmschlagHinten(mDienste));
     EXPECT_FALSE(ErzeugeSuchseite(mDienste));
-    EXPECT_EQ(ErzeugeBildIndex(true, mDienste), 0);
+    MacheBildIndex(true);
     EXPECT_FALSE(ErzeugeUmschlagVorne(mDienste));
     EXPECT_EQ(kern().AlbumDaten, vorher);
     EXPECT_EQ(kern().SeitenDaten, daten);
@@ -251,7 +273,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     drei.Bilder.push_back(mamor);
     Seite("Drei", drei);
 
-    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
+    MacheBildIndex(false);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Eins", "Zwei", "Drei", "BildIndex"}));
     const auto& bilder = Daten(4).Bilder;
     ASSERT_EQ(bilder.size(), 13u);
@@ -282,6 +304,50 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);  // loaded for the run only
 }
 
+// "Abbrechen" while the picture index's thumbnails are made: the job ends without making the rest,
+// the index page stays as it was made, and no picture it did not make is told as one that cannot be
+// read.
+TEST_F(SpezialseitenTest, StoppingTheThumbnailsTellsNoPictureAsUnreadable)
+{
+    const testhilfe::Fadenzahl einer(1);
+    auto fortgang = std::make_shared<album::Fortgang>();
+    // The user stops the job while its first thumbnail is made.
+    struct Anhaltend : webexport::IBildwandler {
+        std::shared_ptr<album::Fortgang> fortgang;
+        std::atomic<int> gemacht{0};
+        Ergebnis Wandle(const webexport::Bildquelle&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat,
+                        int32_t, const std::optional<webexport::Webrahmen>&) override
+        {
+            fortgang->halt = true;
+            ++gemacht;
+            testhilfe::SchreibeBytes(ziel, {1});
+            return Ergebnis::Ok;
+        }
+    };
+    auto wandler = std::make_shared<Anhaltend>();
+    wandler->fortgang = fortgang;
+    mDienste.Bildwandler = wandler;
+    album::haken().Nebenher = [fortgang](std::string, album::Arbeit arbeit, album::Danach danach) {
+        std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach)] {
+            arbeit(*fortgang);
+            platform::PosteAnFenster([danach] { danach(album::Ausgang{false, nullptr}); });
+        }).detach();
+    };
+    album::tSeite s;
+    for (int i = 1; i <= 6; ++i) {
+        album::tBildElement b;
+        b.Bilddatei = pfad("bilder/b" + std::to_string(i) + ".jpg");
+        fs::create_directories(fs::path(b.Bilddatei).parent_path());
+        testhilfe::SchreibeBytes(b.Bilddatei, {1});
+        s.Bilder.push_back(b);
+    }
+    Seite("Eins", s);
+    MacheBildIndex(false);
+    EXPECT_EQ(wandler->gemacht, 1);
+    EXPECT_EQ(Daten(2).Bilder.size(), 7u);  // the page holds all six, as it was made
+    EXPECT_TRUE(mDienste.NimmNachrichten().empty());
+}
+
 TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLargerThanAPage)
 {
     auto wandler = std::make_shared<MerkenderWandler>();
@@ -300,7 +366,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLarge
     }
     Seite("Eins", s);
 
-    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
+    MacheBildIndex(false);
     const auto& bilder = Daten(2).Bilder;
     ASSERT_EQ(bilder.size(), 2u);
     EXPECT_EQ(bilder[1].Link, pfad("bilder/offen.jpg"));
@@ -337,7 +403,7 @@ TEST_F(SpezialseitenTest, ANoticeOfOneGeneratorIsShownBeforeTheNextOnesQuestion)
     wahl.umschlagVorne = wahl.umschlagHinten = wahl.suchseite = false;
     webexport::Generatoraufrufe aufrufe;
     aufrufe.DoEvents = [] {};
-    webexport::ErzeugeSpezialseiten(wahl, mDienste, aufrufe);
+    MacheSpezialseiten(wahl, aufrufe);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Diese Dateien wurden nicht in die Webseite übernommen:", 0), 0u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Inhaltsverzeichnis ist bereits erstellt.\rSoll er überschrieben werden?");
@@ -358,7 +424,7 @@ TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
     int pumpen = 0;
     webexport::Generatoraufrufe aufrufe;
     aufrufe.DoEvents = [&] { ++pumpen; };
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, mDienste, aufrufe);
+    MacheSpezialseiten(webexport::Spezialseitenwahl{}, aufrufe);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
                                                  "Umschlag Hinten"}));
     EXPECT_EQ(pumpen, 4);  // from the contents step on, once after each generator

@@ -35,11 +35,19 @@ protected:
         AlbumTest::TearDown();
     }
 
-    bool erzeuge(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe, int32_t& qualitaet)
+    // One web picture, its failure told to the state; whether it was made. A quality of 0 comes
+    // back as the one it was made with.
+    bool erzeuge(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe, int32_t& qualitaet,
+                 const std::string& rahmen = {})
     {
-        std::string rahmen, effekt;
-        int32_t a = 0, b = 0;
-        return webexport::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b, mZustand);
+        std::vector<webexport::Webbildauftrag> auftrag{
+            {quelle, ziel, breite, hoehe, qualitaet, rahmen, std::nullopt, {}, nullptr}};
+        const auto ergebnis = webexport::WandleWebBilder(auftrag, mZustand).front();
+        qualitaet = auftrag.front().qualitaet;
+        auto fehler = webexport::Webbildfehler(auftrag.front(), ergebnis);
+        if (fehler)
+            webexport::MeldeWebbildfehler(auftrag.front(), ergebnis, std::move(*fehler), mZustand);
+        return !fehler;
     }
 
     webexport::Exportzustand mZustand;
@@ -92,10 +100,8 @@ TEST_F(Webbild, NieGroesserAlsDieQuelle)
     }
     // A framed picture is made smaller with its frame, in the element's proportion: the picture
     // inside stays within its own size, the band shrinks with it.
-    std::string rahmen = "20,50,50,255,None,1,", effekt;
-    int32_t breite = 200, hoehe = 150, qualitaet = 90, a = 0, b = 0;
-    ASSERT_TRUE(webexport::ErzeugeWebBild(pfad("q.png"), pfad("gerahmt.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
-                                      false, a, b, mZustand));
+    int32_t qualitaet = 90;
+    ASSERT_TRUE(erzeuge(pfad("q.png"), pfad("gerahmt.png"), 200, 150, qualitaet, "20,50,50,255,None,1,"));
     const QImage gerahmt(QString::fromStdString(pfad("gerahmt.png")));
     ASSERT_EQ(gerahmt.size(), QSize(12, 8));  // 10 × 6 inside a band of 1
     EXPECT_EQ(gerahmt.pixel(6, 4) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
@@ -121,10 +127,8 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.tag);
-        std::string rahmen = f.tag, effekt;
-        int32_t breite = 20, hoehe = 15, qualitaet = 90, a = 0, b = 0;
-        ASSERT_TRUE(webexport::ErzeugeWebBild(pfad("blau.png"), pfad("r.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
-                                          false, a, b, mZustand));
+        int32_t qualitaet = 90;
+        ASSERT_TRUE(erzeuge(pfad("blau.png"), pfad("r.png"), 20, 15, qualitaet, f.tag));
         const QImage bild(QString::fromStdString(pfad("r.png")));
         ASSERT_EQ(bild.size(), QSize(20, 15));
 

@@ -275,8 +275,7 @@ TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
     SeiteAufPlatte("S2", zweite);
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste(std::make_shared<webexport::Webbildwandler>()));
     const int takt = lauf.Form_Load();
-    lauf.WarteVoraus();
-    ASSERT_NE(lauf.Timer2_Timer(), 0);  // writes S1 and reads S2 ahead
+    ASSERT_NE(testhilfe::Takt(lauf), 0);  // writes S1 and reads S2 ahead
 
     auto& k = kern();
     const int16_t slot = album::FreierSeitenIndex();

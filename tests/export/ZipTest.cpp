@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -199,6 +200,57 @@ TEST_F(ZipTest, ManyFilesEachWithItsBytes)
     for (int i : {0, 255, 256, 599})
         EXPECT_EQ(Eintragsbytes(mWurzel + "viele.zip", "seite" + std::to_string(i) + ".htm"),
                   std::vector<uint8_t>(static_cast<size_t>(i) + 1, static_cast<uint8_t>(i)));
+}
+
+// Size of the archive's temporary file in `ordner` (the atomic writer's hidden one), 0 for none.
+uint64_t Zwischenstand(const std::string& ordner)
+{
+    uint64_t groesse = 0;
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.path().filename().string().rfind(".brisora-", 0) == 0)
+            groesse += e.file_size();
+    return groesse;
+}
+
+// An archive of files far larger than a few blocks goes into its file as it is made, not first
+// into memory: the temporary file grows while the archive is written. Stopped halfway, nothing of
+// it stays, neither the temporary file nor an archive, and the archive an earlier run made is as
+// it was; the stop says nothing itself.
+TEST_F(ZipTest, AnArchiveGoesToItsFileAsItIsMadeAndAStopLeavesNothing)
+{
+    std::vector<uint8_t> rauschen(24u << 20);
+    uint32_t x = 2463534242u;
+    for (auto& b : rauschen) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<uint8_t>(x);
+    }
+    testhilfe::SchreibeBytes(mWurzel + "lied.wav", rauschen);
+    const std::string archiv = mWurzel + "brAlbum.zip";
+    testhilfe::SchreibeBytes(archiv, {'P', 'K', 5, 6});
+    for (const uint64_t haltBei : {uint64_t{8} << 20, uint64_t{0}}) {
+        SCOPED_TRACE(haltBei);
+        uint64_t groesstes = 0;
+        bool angehalten = false;
+        std::vector<std::string> liste{datei("a.htm"), mWurzel + "lied.wav"};
+        const auto ergebnis = ErstelleZipArchiv(liste, archiv, mWurzel, "", {}, [&] {
+            groesstes = std::max(groesstes, Zwischenstand(mWurzel));
+            angehalten = haltBei > 0 && groesstes >= haltBei;
+            return !angehalten;
+        });
+        EXPECT_GE(groesstes, haltBei > 0 ? haltBei : uint64_t{20} << 20);
+        EXPECT_EQ(Zwischenstand(mWurzel), 0u);
+        EXPECT_TRUE(ergebnis.nachrichten.empty());
+        if (haltBei > 0) {
+            EXPECT_TRUE(angehalten);
+            EXPECT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Angehalten);
+            EXPECT_EQ(testhilfe::LiesBytes(archiv), (std::vector<uint8_t>{'P', 'K', 5, 6}));
+        } else {
+            ASSERT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Ok);
+            EXPECT_EQ(Eintragsbytes(archiv, "lied.wav"), rauschen);
+        }
+    }
 }
 
 TEST_F(ZipTest, AnArchiveTheUserMayNotWriteIsRefusedAndKept)

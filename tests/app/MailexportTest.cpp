@@ -1,0 +1,155 @@
+// "Extras › HTMLAlbum Mail" met the user's way, through the running program's menu and windows,
+// on an album whose archive takes a while to pack.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "album/Kern.h"
+#include "app/fenster/PfadSuchen.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "export/fenster/FrmHTMLGenerator.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "tests/app/Programmlauf.h"
+
+namespace {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+// A wave file of `sekunden` seconds of noise, 16-bit stereo at 44.1 kHz: what a packer cannot
+// shrink, so packing it takes its time.
+void SchreibeRauschen(const std::string& datei, int sekunden)
+{
+    const uint32_t daten = static_cast<uint32_t>(sekunden) * 44100 * 4;
+    std::vector<uint8_t> b;
+    const auto vier = [&](uint32_t z) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(z >> (8 * i)));
+    };
+    const auto text = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    text("RIFF");
+    vier(36 + daten);
+    text("WAVE");
+    text("fmt ");
+    vier(16);
+    vier(0x00020001);  // PCM, two channels
+    vier(44100);
+    vier(44100 * 4);
+    vier(0x00100004);  // four bytes a frame, 16 bits
+    text("data");
+    vier(daten);
+    b.reserve(b.size() + daten);
+    uint32_t x = 88172645u;
+    for (uint32_t i = 0; i < daten; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b.push_back(static_cast<uint8_t>(x));
+    }
+    testhilfe::SchreibeBytes(datei, b);
+}
+
+class MailexportTest : public testhilfe::ProgrammTest {
+protected:
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    static exportui::FrmHTMLGenerator* generator()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = dynamic_cast<exportui::FrmHTMLGenerator*>(w); g && g->isVisible())
+                return g;
+        return nullptr;
+    }
+
+    // The size of the atomic writer's temporary files in `ordner`: the archive while it is made.
+    static uint64_t zwischendateien(const std::string& ordner)
+    {
+        uint64_t groesse = 0;
+        std::error_code f;
+        for (const auto& e : fs::directory_iterator(ordner, f))
+            if (e.path().filename().string().rfind(".brisora-", 0) == 0)
+                groesse += e.file_size(f);
+        return groesse;
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+// "HTMLAlbum Mail" of an album whose page plays four minutes of noise: while the archive is being
+// written into its folder the program answers (the main window's "Datei" menu opens on a click),
+// and Escape on the export window stops the archive: the window goes, no archive and no temporary
+// file stays in the folder, and the notice says that the archive was not written.
+TEST_F(MailexportTest, EscapeStopsTheArchiveWhileTheProgramAnswers)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    // The page's sound, written into its page file.
+    SchreibeRauschen(mOrdner + "rauschen.wav", 240);
+    {
+        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+        ASSERT_NE(haupt, nullptr);
+    }
+    const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
+    ASSERT_GT(slot, 0);
+    kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    const std::string mail = pfad("mail/");
+    fs::create_directories(mail);
+
+    bool ordnerGesehen = false;
+    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHtmlAlbumForMail")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::LaufeBis(
+        [&] {
+            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(QApplication::activeModalWidget()); wahl && !ordnerGesehen) {
+                ordnerGesehen = true;
+                wahl->SetzePfad(mail);
+                QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
+            }
+        },
+        [&] {
+            // The archive is being written: the status line names it or its entries (no longer the
+            // page, whose sound is copied, nor the menus), and its temporary file grows.
+            const auto* g = generator();
+            const auto* status = g ? g->findChild<QLabel*>(QStringLiteral("LblStatus")) : nullptr;
+            const QString text = status ? status->text() : QString();
+            return status && text != QStringLiteral("Status") && text != QStringLiteral("Strand.htm")
+                   && text != QStringLiteral("Menü.htm") && zwischendateien(mail) > (1u << 20);
+        }));
+
+    QMenuBar* leiste = haupt.menuBar();
+    QAction* datei = haupt.Menueleiste(QStringLiteral("mnuFile"))->menuAction();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei).center());
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return haupt.Menueleiste(QStringLiteral("mnuFile"))->isVisible(); }));
+    haupt.Menueleiste(QStringLiteral("mnuFile"))->hide();
+    EXPECT_GT(zwischendateien(mail), 0u) << "the archive was written before it could be stopped";
+
+    exportui::FrmHTMLGenerator* g = generator();
+    ASSERT_NE(g, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(g, &escape);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return generator() == nullptr && !mMeldungen->gezeigt.empty(); }));
+    EXPECT_FALSE(fs::exists(mail + "brUrlaub.zip"));
+    EXPECT_EQ(zwischendateien(mail), 0u);
+    const auto& ende = mMeldungen->gezeigt.back();
+    EXPECT_EQ(ende.titel, "Export abgebrochen") << ende.text;
+    EXPECT_NE(ende.text.find("Das Archiv wurde nicht geschrieben."), std::string::npos) << ende.text;
+}
+
+}  // namespace
