@@ -58,6 +58,7 @@
 #include "support/Fensterverwalter.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 #include "tools/explorer/Fensterregeln.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmPicView.h"
@@ -330,7 +331,7 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
             // Each step's picture is read beside the window and shown once it is in.
             const auto schritt = [&](QPushButton* knopf, int32_t eintrag) {
                 knopf->click();
-                explorer.WarteAufVollbild();
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return explorer.VollbildGelesen(); }));
                 merke(eintrag);
             };
             schritt(v.cmdNext, 2);
