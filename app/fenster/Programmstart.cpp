@@ -201,7 +201,7 @@ HauptfensterDienste ProgrammDienste()
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
     d.BaueAssistentenAlbum = [](const assistent::Uebergabe& daten) {
-        (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
+        assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
     };
     d.AlbumNeu = seitenfenster::NeuesAlbum;
     d.AlbumOeffnen = seiten::OeffneAlbum;

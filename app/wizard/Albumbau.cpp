@@ -1,7 +1,9 @@
 #include "app/wizard/Albumbau.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Albumkopie.h"
@@ -18,7 +20,7 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Ereignisse.h"
+#include "platform/Fensterpost.h"
 
 namespace assistent {
 
@@ -48,7 +50,7 @@ void schliesse(int16_t slot)
 // Counts the building's steps and reports them.
 class Schritte {
 public:
-    Schritte(const Baufortschritt& melde, int anzahl) : mMelde(melde), mAnzahl(anzahl) {}
+    Schritte(Baufortschritt melde, int anzahl) : mMelde(std::move(melde)), mAnzahl(anzahl) {}
     void weiter(const std::string& text)
     {
         ++mGetan;
@@ -57,10 +59,36 @@ public:
     }
 
 private:
-    const Baufortschritt& mMelde;
+    Baufortschritt mMelde;
     int mAnzahl;
     int mGetan = 0;
 };
+
+// The building under way: what its steps share, from the first to the last.
+struct Bau {
+    Uebergabe daten;
+    Schritte schritte;
+    webexport::Generatordienste generator;
+    std::function<void(bool)> danach;
+    // Pictures that could not be copied into the album's folder, or were refused for it, are
+    // named once, after all pages.
+    std::vector<album::Draussen> draussen;
+};
+using Baustelle = std::shared_ptr<Bau>;
+
+// The building ends: `danach` hears whether the album is whole.
+void ende(const Baustelle& bau, bool fertig)
+{
+    const auto danach = std::move(bau->danach);
+    if (danach)
+        danach(fertig);
+}
+
+// The next step goes on from the window's thread's event loop.
+void weiter(Baustelle bau, void (*schritt)(const Baustelle&, size_t), size_t i = 0)
+{
+    platform::PosteAnFenster([bau = std::move(bau), schritt, i] { schritt(bau, i); });
+}
 
 // One wizard page: made from the page template, its pictures inserted, placed into the album's
 // folder as a page save places them (what stays outside goes to `draussen`), written and closed.
@@ -125,38 +153,30 @@ int anzahlSchritte(const Uebergabe& daten)
     return anzahl;
 }
 
-}  // namespace
+void baueSeiten(const Baustelle& bau, size_t i);
+void baueSpezialseiten(const Baustelle& bau, size_t);
+void speichereAlbum(const Baustelle& bau, size_t);
 
-bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexport::Generatordienste generator)
+// Page `i` of the wizard, then the next one; after the last, the special pages.
+void baueSeiten(const Baustelle& bau, size_t i)
+{
+    if (i >= bau->daten.WizzardSeiten.size()) {
+        bau->schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
+        weiter(bau, baueSpezialseiten);
+        return;
+    }
+    if (!baueSeite(bau->daten.WizzardSeiten[i], bau->daten.WizzardRahmen, bau->schritte, bau->draussen)) {
+        ende(bau, abbruch());
+        return;
+    }
+    weiter(bau, baueSeiten, i + 1);
+}
+
+void baueSpezialseiten(const Baustelle& bau, size_t)
 {
     auto& k = kern();
-    auto& album = k.AlbumDaten;
-    const int anzahl = anzahlSchritte(daten);
-    Schritte schritte(fortschritt, anzahl);
-    if (fortschritt)
-        fortschritt(Text("Das Design wird geladen ...", "Loading the design ..."), 0, anzahl);
-    if (album.Albumdatei.empty())
-        album.Albumdatei = album.Albumname + ".apr";
-    if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
-        album.Albumpfad += '/';
-    // Without a design of the catalogue the album keeps its standard template; a template that
-    // cannot be read is reported here and changes nothing.
-    const std::string& design = k.ProgrammOptionen.AssistentVorlage;
-    if (album::Existiert(design, true))
-        (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
-    platform::DoEvents();
-
-    // Pictures that could not be copied into the album's folder, or were refused for it, are named
-    // once, after all pages.
-    std::vector<album::Draussen> draussen;
-    for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
-        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte, draussen))
-            return abbruch();
-
-    schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
-    platform::DoEvents();
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
-    album::ZeigeMeldungen(generator.NimmNachrichten());
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, bau->generator);
+    album::ZeigeMeldungen(bau->generator.NimmNachrichten());
 
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);
@@ -166,31 +186,65 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
             fenster->Aktiviere();
             auto gesichert = fenster->SpeicherDieseForm(false, true);
-            if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
-                return abbruch();
+            if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert) {
+                ende(bau, abbruch());
+                return;
+            }
             if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
-                draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
+                bau->draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
         }
         schliesse(s);
     }
-    if (!draussen.empty())
-        album::ZeigeMeldung(album::DraussenNachricht(draussen));
+    if (!bau->draussen.empty())
+        album::ZeigeMeldung(album::DraussenNachricht(bau->draussen));
+    bau->schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
+    weiter(bau, speichereAlbum);
+}
 
+void speichereAlbum(const Baustelle& bau, size_t)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
     if (album.Albumdatei.empty())
         album.Albumdatei = album.Albumname + ".apr";
     const std::string pfad = album.Albumpfad + album.Albumdatei;
-    schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
-    if (!album::Melde(album::SpeichereDatei(pfad, 0)))
-        return abbruch();
+    if (!album::Melde(album::SpeichereDatei(pfad, 0))) {
+        ende(bau, abbruch());
+        return;
+    }
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
     // Saved, but not all it shows lies in its folder yet: closing asks, and saving tries again.
-    if (std::any_of(draussen.begin(), draussen.end(), [](const album::Draussen& d) { return !d.dateien.empty(); }))
+    if (std::any_of(bau->draussen.begin(), bau->draussen.end(), [](const album::Draussen& d) { return !d.dateien.empty(); }))
         album.Geaendert = album::kWahr;
     // The new album shows itself: its first page open, its node chosen in the album explorer.
     if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)
         album::haken().WaehleExplorerKnoten(2);
-    return true;
+    ende(bau, true);
+}
+
+}  // namespace
+
+void BaueAlbum(const Uebergabe& daten, Baufortschritt fortschritt, webexport::Generatordienste generator,
+               std::function<void(bool fertig)> danach)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    const int anzahl = anzahlSchritte(daten);
+    if (fortschritt)
+        fortschritt(Text("Das Design wird geladen ...", "Loading the design ..."), 0, anzahl);
+    auto bau = std::make_shared<Bau>(Bau{daten, Schritte(std::move(fortschritt), anzahl), std::move(generator),
+                                         std::move(danach), {}});
+    if (album.Albumdatei.empty())
+        album.Albumdatei = album.Albumname + ".apr";
+    if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
+        album.Albumpfad += '/';
+    // Without a design of the catalogue the album keeps its standard template; a template that
+    // cannot be read is reported here and changes nothing.
+    const std::string& design = k.ProgrammOptionen.AssistentVorlage;
+    if (album::Existiert(design, true))
+        (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
+    weiter(bau, baueSeiten, 1);
 }
 
 }  // namespace assistent

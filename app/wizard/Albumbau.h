@@ -10,6 +10,9 @@
 // The album file is written only when every page was: a page that cannot be made or written
 // stops the building with a message, and the album stays open, marked modified and without an
 // album file, so it never passes for complete. A finished album shows its first page.
+//
+// The building goes step by step (the design, each page, the special pages, the album file), each
+// step from the window's thread's event loop: the window is drawn and answers between them.
 
 #include <functional>
 #include <string>
@@ -23,10 +26,10 @@ namespace assistent {
 // picture, one per page, one for the special pages, one for the album file).
 using Baufortschritt = std::function<void(const std::string& text, int wert, int maximum)>;
 
-// Builds the album of the wizard's `daten`. True when the whole album was built and written; its
-// first page is then open. The special pages are made with `generator`; what they tell is shown
-// when they are made.
-bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt = {},
-               webexport::Generatordienste generator = {});
+// Builds the album of the wizard's `daten` and returns after its first step; `danach` hears on the
+// window's thread whether the whole album was built and written (its first page is then open). The
+// special pages are made with `generator`; what they tell is shown when they are made.
+void BaueAlbum(const Uebergabe& daten, Baufortschritt fortschritt, webexport::Generatordienste generator,
+               std::function<void(bool fertig)> danach);
 
 }  // namespace assistent

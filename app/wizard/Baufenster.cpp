@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <QCoreApplication>
-
 #include "album/Kern.h"
 #include "app/wizard/Albumbau.h"
 #include "ui/Fortschrittsfenster.h"
@@ -11,28 +9,33 @@
 
 namespace assistent {
 
-bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator)
+void BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator,
+                             std::function<void(bool fertig)> danach)
 {
-    const ui::Sanduhr sanduhr;
+    auto* sanduhr = new ui::Sanduhr;
     // A half-built album is of no use: the building runs to its end, and Escape and the close box
     // leave its window as it is. It stays in front of the main window whatever the user clicks.
-    ui::Fortschrittsfenster fenster(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")), eltern,
-                                    ui::Fortschrittsfenster::Halt::Nie);
-    fenster.setObjectName(QStringLiteral("frmAlbumbau"));
-    fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.HalteBreit(400);
-    fenster.Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
-    const bool fertig = BaueAlbum(
+    auto* fenster = new ui::Fortschrittsfenster(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")), eltern,
+                                                ui::Fortschrittsfenster::Halt::Nie);
+    fenster->setObjectName(QStringLiteral("frmAlbumbau"));
+    fenster->setWindowModality(Qt::ApplicationModal);
+    fenster->HalteBreit(400);
+    fenster->Zeige(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")), 0, 0);
+    // The steps run from the event loop, which draws the window between them.
+    BaueAlbum(
         daten,
-        [&fenster](const std::string& text, int wert, int maximum) {
+        [fenster](const std::string& text, int wert, int maximum) {
             // The steps name the wizard's pages as the user typed them.
-            fenster.Zeige(QString::fromStdString(text), wert, maximum);
-            // The building runs on the window's thread: the window is drawn at every step.
-            QCoreApplication::processEvents();
+            fenster->Zeige(QString::fromStdString(text), wert, maximum);
         },
-        std::move(generator));
-    fenster.hide();
-    return fertig;
+        std::move(generator),
+        [fenster, sanduhr, danach = std::move(danach)](bool fertig) {
+            fenster->hide();
+            delete fenster;
+            delete sanduhr;
+            if (danach)
+                danach(fertig);
+        });
 }
 
 }  // namespace assistent

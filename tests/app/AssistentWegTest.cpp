@@ -85,7 +85,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                                 const std::function<void(hauptfenster::frmMDI&)>& vorher = {})
 {
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
-    enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
+    enum class Stand { Start, Assistent, Bilder, Bau, Fertig } stand = Stand::Start;
     Baulauf lauf;
     QTimer takt;
     takt.setInterval(20);
@@ -115,6 +115,12 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 assistent->cmdWeiter_Click();  // the design step: the first shipped design
                 assistent->cmdWeiter_Click();
                 assistent->cmdBildHinzufuegen_Click();
+                stand = Stand::Bilder;
+            }
+            return;
+        case Stand::Bilder:
+            // The pictures are judged beside the wizard; it finishes once they are in.
+            if (auto* assistent = dynamic_cast<assistent::frmWizzard*>(modal); assistent && !assistent->Logik().Liest()) {
                 stand = Stand::Bau;
                 assistent->cmdFertig_Click();
             }

@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Seitentabellen.h"
+#include "Albumbauen.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "imaging/Bildurteil.h"
@@ -84,7 +85,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
 {
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
     std::vector<Schritt> schritte;
-    ASSERT_TRUE(assistent::BaueAlbum(
+    ASSERT_TRUE(testhilfe::BaueAlbumGanz(
         mDaten,
         [&](const std::string& text, int wert, int maximum) { schritte.push_back({text, wert, maximum}); }));
     EXPECT_EQ(schritte, (std::vector<Schritt>{{"Das Design wird geladen ...", 0, 6},
@@ -112,7 +113,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
 TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
 {
     // The standard page window without widgets takes no pictures.
-    EXPECT_FALSE(assistent::BaueAlbum(mDaten));
+    EXPECT_FALSE(testhilfe::BaueAlbumGanz(mDaten));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
@@ -135,7 +136,7 @@ TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
         }
     };
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Draussenseite>(slot); };
-    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    ASSERT_TRUE(testhilfe::BaueAlbumGanz(mDaten));
     EXPECT_TRUE(fs::is_regular_file(pfad("Album/Album.apr")));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& text = mMeldungen->gezeigt[0].text;
@@ -157,7 +158,7 @@ TEST_F(AlbumbauOhneFenster, WasKeinBildIstBleibtDraussenUndDasAlbumIstGespeicher
     foto.fill(Qt::darkCyan);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("a.png"))));
     testhilfe::SchreibeBytes(pfad("b.png"), {'P', 'I', 'N', ' ', '1', '2', '3', '4'});
-    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    ASSERT_TRUE(testhilfe::BaueAlbumGanz(mDaten));
     const auto seite = album::LeseSeitenDatei(pfad("Album/WSeite1.apg"));
     ASSERT_TRUE(seite);
     ASSERT_EQ(seite.wert->Bilder.size(), 3U);
