@@ -34,6 +34,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "app/Optionendatei.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Hilfefenster.h"
@@ -462,6 +463,8 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     const auto beiFenster = [&](const char* name, std::function<void(QWidget&)> dazu = {}) {
         return SobaldOffen([name](QWidget& w) { return w.objectName() == QLatin1String(name); },
                            [&merke, dazu](QWidget& w) {
+                               // The user presses F1 once what the window reads beside it is in.
+                               EXPECT_TRUE(warteBis([] { return album::LaufendeArbeiten() == 0; }));
                                merke(w, w.focusWidget() ? *w.focusWidget() : w);
                                if (dazu)
                                    dazu(w);
