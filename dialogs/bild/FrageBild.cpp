@@ -14,6 +14,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Nebenlauf.h"
+#include "platform/Fensterpost.h"
 #include "platform/Textteile.h"
 #include "dialogs/bild/Rahmenbereich.h"
 #include "platform/Zahlen.h"
@@ -154,22 +155,30 @@ void FrageBild::liesBild(const std::string& pfad, bool geladen)
     };
     auto gelesen = std::make_shared<Gelesen>();
     const platform::Ladeumgebung umgebung = album::Ladeumgebung();
-    album::Nebenher(
-        album::BildWirdGelesen(),
-        [gelesen, umgebung, pfad, breite = mBildBoxBreite, hoehe = mBildBoxHoehe](album::Fortgang&) {
-            gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
-        },
-        [this, leben = std::weak_ptr<int>(mLeben), nummer, gelesen, umgebung, pfad, geladen](const album::Ausgang& ausgang) {
-            if (!leben.lock() || nummer != mLesung)
-                return;
-            mLiest = false;
-            platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
-            // A read the user stopped leaves the picture as it was, without a message.
-            if (ausgang.vollendet && !gelesen->info)
-                meldeLadefehler(pfad);
-            nimmBild(ausgang.vollendet ? std::move(gelesen->info) : std::nullopt, geladen);
-            melde();
-        });
+    const std::weak_ptr<int> leben = mLeben;
+    // Started from the dialog's own event loop: a dialog being loaded is on the screen by then, so
+    // the job's window belongs to it and stays reachable over it.
+    platform::PosteAnFenster([this, leben, nummer, gelesen, umgebung, pfad, geladen, breite = mBildBoxBreite,
+                              hoehe = mBildBoxHoehe] {
+        if (!leben.lock() || nummer != mLesung)
+            return;
+        album::Nebenher(
+            album::BildWirdGelesen(),
+            [gelesen, umgebung, pfad, breite, hoehe](album::Fortgang&) {
+                gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
+            },
+            [this, leben, nummer, gelesen, umgebung, pfad, geladen](const album::Ausgang& ausgang) {
+                if (!leben.lock() || nummer != mLesung)
+                    return;
+                mLiest = false;
+                platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
+                // A read the user stopped leaves the picture as it was, without a message.
+                if (ausgang.vollendet && !gelesen->info)
+                    meldeLadefehler(pfad);
+                nimmBild(ausgang.vollendet ? std::move(gelesen->info) : std::nullopt, geladen);
+                melde();
+            });
+    });
 }
 
 void FrageBild::wandleUndLies(const std::string& quelle)

@@ -13,6 +13,7 @@
 #include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "pages/seitenfenster/Alleseiten.h"
+#include "platform/Fensterpost.h"
 #include "platform/Textteile.h"
 
 namespace navigation {
@@ -115,38 +116,44 @@ void FrageNavigat::zeigeButtonBilder(const std::array<bool, 3>& welche)
     if (!zuLesen)
         return;
     const platform::Ladeumgebung umgebung = album::Ladeumgebung();
-    album::Nebenher(
-        album::BildWirdGelesen(),
-        [gelesen, umgebung](album::Fortgang& fortgang) {
-            const platform::Ladeumgebung lesen = platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise);
-            for (size_t i = 0; i < 3; ++i)
-                if (!gelesen->pfad[i].empty() && !fortgang.Angehalten())
-                    gelesen->bild[i] = imaging::LadeBildDatei(gelesen->pfad[i], lesen);
-        },
-        [this, leben = std::weak_ptr<int>(mLeben), nummer, gelesen, umgebung](const album::Ausgang& ausgang) {
-            if (!leben.lock())
-                return;
-            platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
-            for (size_t i = 0; i < 3; ++i) {
-                if (mLesung[i] != nummer)
-                    continue;
-                mLesung[i] = 0;
-                // A read the user stopped leaves the preview empty, without a message.
-                if (!ausgang.vollendet)
-                    continue;
-                platform::PicturePtr& bild = gelesen->bild[i];
-                if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
-                    album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + gelesen->pfad[i]
-                                            + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
-                                        album::Stil::Stopp, album::Text("Fehler", "error"));
-                    continue;
+    // Started from the dialog's own event loop: a dialog being loaded is on the screen by then, so
+    // the job's window belongs to it and stays reachable over it.
+    platform::PosteAnFenster([this, leben = std::weak_ptr<int>(mLeben), nummer, gelesen, umgebung] {
+        if (!leben.lock())
+            return;
+        album::Nebenher(
+            album::BildWirdGelesen(),
+            [gelesen, umgebung](album::Fortgang& fortgang) {
+                const platform::Ladeumgebung lesen = platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise);
+                for (size_t i = 0; i < 3; ++i)
+                    if (!gelesen->pfad[i].empty() && !fortgang.Angehalten())
+                        gelesen->bild[i] = imaging::LadeBildDatei(gelesen->pfad[i], lesen);
+            },
+            [this, leben, nummer, gelesen, umgebung](const album::Ausgang& ausgang) {
+                if (!leben.lock())
+                    return;
+                platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
+                for (size_t i = 0; i < 3; ++i) {
+                    if (mLesung[i] != nummer)
+                        continue;
+                    mLesung[i] = 0;
+                    // A read the user stopped leaves the preview empty, without a message.
+                    if (!ausgang.vollendet)
+                        continue;
+                    platform::PicturePtr& bild = gelesen->bild[i];
+                    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+                        album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + gelesen->pfad[i]
+                                                + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
+                                            album::Stil::Stopp, album::Text("Fehler", "error"));
+                        continue;
+                    }
+                    VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
+                    Vorschau[i] = std::move(bild);
                 }
-                VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
-                Vorschau[i] = std::move(bild);
-            }
-            if (Geaendert)
-                Geaendert();
-        });
+                if (Geaendert)
+                    Geaendert();
+            });
+    });
 }
 
 void FrageNavigat::nimmBilder(const std::array<std::string, 3>& pfade)

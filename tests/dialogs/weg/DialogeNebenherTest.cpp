@@ -64,7 +64,7 @@ TEST_F(DialogeNebenher, DerBilddialogLiestSeinBildNebenDemFenster)
         tippe(winkel, QLatin1Char('5'));
         EXPECT_TRUE(testhilfe::WarteBis([&] { return winkel->text().endsWith(QLatin1Char('5')); }))
             << "the dialog waited for its picture";
-        EXPECT_EQ(halt.Wartend(), 1);
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
         EXPECT_TRUE(vorschau->pixmap().isNull());
         EXPECT_FALSE(ok->isEnabled());
         halt.Loslassen();
@@ -99,7 +99,7 @@ TEST_F(DialogeNebenher, DerNavigationsdialogLiestSeineKnoepfeNebenDemFenster)
         QCoreApplication::postEvent(keine, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
         QCoreApplication::postEvent(keine, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
         EXPECT_TRUE(testhilfe::WarteBis([&] { return keine->isChecked(); })) << "the dialog waited for its buttons";
-        EXPECT_EQ(halt.Wartend(), 1);
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
         EXPECT_TRUE(vor->pixmap().isNull());
         keine->click();  // the buttons back, read again
         halt.Loslassen();
