@@ -292,7 +292,11 @@ void FrageBild::Uebernimm()
         RahmenFuerDieseSeite(mSlot, rahmen);
 }
 
-bool FrageBild::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
+bool FrageBild::Abbrechen_Click() const
+{
+    // Busy with its own read only, the dialog goes and the read is dropped.
+    return mLiest || !mSeiten.Beschaeftigt();
+}
 
 void FrageBild::CmdSuchen_Click()
 {

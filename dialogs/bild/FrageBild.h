@@ -74,7 +74,8 @@ public:
     // The same without the busy guard, for a dialog that is never shown (the insertion of many
     // pictures): its caller is the busy step itself, such as the wizard's build under its hourglass.
     void Uebernimm();
-    // Cancel: true when the dialog may close (not while the program is busy); nothing is written.
+    // Cancel: true when the dialog may close (not while the program is busy with other work than
+    // this dialog's read, which is then dropped); nothing is written.
     [[nodiscard]] bool Abbrechen_Click() const;
 
     // The picture tab.

@@ -2,6 +2,7 @@
 // window: while the reads are held the dialog shows and takes a key, the picture dialog offers no OK
 // that would write a size it does not know yet, and the pictures come in afterwards.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Seitenfensterfixture.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
@@ -20,6 +22,7 @@
 #include "pages/frmNotePad.h"
 #include "support/Arbeitshalt.h"
 #include "support/WarteBis.h"
+#include "ui/Arbeitsfenster.h"
 
 using album::kern;
 
@@ -79,6 +82,39 @@ TEST_F(DialogeNebenher, DerBilddialogLiestSeinBildNebenDemFenster)
     EXPECT_EQ(halt.Texte(), std::vector<std::string>{"Das Bild wird gelesen ..."});
     EXPECT_EQ(kern().SeitenDaten[1].Bilder[1].OriginalBreite, 640);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder[1].Drehwinkel(), 5);
+}
+
+// The picture dialog busy with its own read alone closes at Cancel: the read is dropped and the
+// picture stays as it was; the program's progress window holds the wait cursor meanwhile.
+TEST_F(DialogeNebenher, DerBilddialogGehtAuchWaehrendSeinBildGelesenWird)
+{
+    const std::string foto = bilddatei("foto.png", 640, 480, Qt::blue);
+    kern().SeitenDaten[1].Bilder.push_back(testhilfe::BildElement(foto, 10, 20, 160, 120));
+    seiten::frmNotePad& seite = *fenster(1);
+    ASSERT_TRUE(seite.Flaeche().LadeImage1(1));
+    seite.Flaeche().Auswahlzustand().FokusTyp = album::Elementart::Bild;
+    seite.Flaeche().Auswahlzustand().FokusNr = 1;
+    seiten::elementdialoge().Bild = [](seiten::frmNotePad& f, int16_t nr) {
+        bilddialog::ZeigeBilddialog(static_cast<int16_t>(f.Slot()), nr, {});
+    };
+    album::haken().Nebenher = [](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        ui::ArbeiteNebenher(QApplication::activeWindow(), text, std::move(arbeit), std::move(danach));
+    };
+    testhilfe::Arbeitshalt halt;
+    bool zu = false;
+    bilddialog::frmFrageBild::Zeige() = [&](QDialog& d) {
+        auto& dialog = static_cast<bilddialog::frmFrageBild&>(d);
+        QObject::connect(&d, &QDialog::rejected, [&zu] { zu = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
+        static_cast<QPushButton*>(dialog.Steuerung(QStringLiteral("Abbrechen")))->click();
+        halt.Loslassen();
+    };
+    seite.MnuBildEigenschaften_Click();
+    EXPECT_TRUE(zu) << "the dialog waited for its read";
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder[1].Bilddatei, foto);
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder[1].OriginalBreite, 0);
+    album::haken().Nebenher = album::Haken().Nebenher;
 }
 
 TEST_F(DialogeNebenher, DerNavigationsdialogLiestSeineKnoepfeNebenDemFenster)
