@@ -101,8 +101,16 @@ void SpeichereVorlage(const album::Rueckfrage& frage, const Fortschritt& fortsch
     vorlagen.Seitenvorlage = album::kern().AlbumDaten.Seitenvorlage;
     album::Nebenher(
         album::Text("Bildvorlage wird erstellt ...", "Picture template will be created ..."),
-        [zeichnung, vorlagen = std::move(vorlagen), lauf = std::move(lauf)](album::Fortgang&) {
-            zeichnung->vorschau = ZeichneVorlagenvorschau(vorlagen, lauf);
+        [zeichnung, vorlagen = std::move(vorlagen), lauf = std::move(lauf)](album::Fortgang& fortgang) {
+            // The stages 2 to 6 move the progress window's bar too.
+            Vorschaulauf mitBalken = lauf;
+            fortgang.gesamt = 6;
+            mitBalken.fortschritt = [&fortgang, weiter = lauf.fortschritt](const std::string& text, int wert, int maximum) {
+                fortgang.getan = static_cast<uint64_t>(wert);
+                if (weiter)
+                    weiter(text, wert, maximum);
+            };
+            zeichnung->vorschau = ZeichneVorlagenvorschau(vorlagen, mitBalken);
         },
         [zeichnung, umgebung, basis, melde, danach = std::move(danach)](const album::Ausgang& ausgang) {
             platform::ZeigeLadehinweise(umgebung, zeichnung->hinweise);
