@@ -153,7 +153,6 @@ int anzahlSchritte(const Uebergabe& daten)
     return anzahl;
 }
 
-void baueSeiten(const Baustelle& bau, size_t i);
 void baueSpezialseiten(const Baustelle& bau, size_t);
 void speichereAlbum(const Baustelle& bau, size_t);
 

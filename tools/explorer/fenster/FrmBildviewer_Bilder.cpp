@@ -142,8 +142,11 @@ void FrmBildviewer::ZeigeBilder()
                 return bilder;
             },
             [this, sichtbar, generation](std::vector<QImage> bilder) {
-                if (generation == mGeneration && bilder.size() == sichtbar.size())
-                    maleGespeicherte(sichtbar, bilder);
+                if (generation != mGeneration)
+                    return;
+                // A read that failed reads none: all are made anew.
+                bilder.resize(sichtbar.size());
+                maleGespeicherte(sichtbar, bilder);
             });
     }
     Picture2->update();
