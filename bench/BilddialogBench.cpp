@@ -52,7 +52,10 @@ void BM_Bilddialog_Oeffnen24MP(benchmark::State& state)
         dialog.Form_Load();
         dialog.SSTab1()->setCurrentIndex(3);
         dialog.show();
-        QApplication::processEvents();
+        // Open once its picture is in, read beside the window.
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (dialog.Logik().Liest());
         benchmark::DoNotOptimize(dialog.Logik().Bild().breite);
     }
 }
@@ -64,7 +67,7 @@ void BM_Bilddialog_Bildinfo24MP(benchmark::State& state)
     (void)aufbau();
     const std::string datei = album::kern().SeitenDaten[1].Bilder[1].Bilddatei;
     for (auto _ : state)
-        benchmark::DoNotOptimize(bilddialog::LadeBildinfo(datei, 280, 210));
+        benchmark::DoNotOptimize(bilddialog::LiesBildinfo(datei, 280, 210, {}));
 }
 BENCHMARK(BM_Bilddialog_Bildinfo24MP)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,7 @@ const std::string& datei()
 const platform::PicturePtr& vorschau()
 {
     static const platform::PicturePtr bild = [] {
-        const auto info = bilddialog::LadeBildinfo(datei(), 280, 210);
+        const auto info = bilddialog::LiesBildinfo(datei(), 280, 210, {});
         return info ? info->vorschau : nullptr;
     }();
     return bild;
@@ -41,7 +41,7 @@ void Bildinfo(benchmark::State& state)
 {
     const std::string& pfad = datei();  // made before the timing
     for (auto _ : state)
-        benchmark::DoNotOptimize(bilddialog::LadeBildinfo(pfad, 280, 210));
+        benchmark::DoNotOptimize(bilddialog::LiesBildinfo(pfad, 280, 210, {}));
 }
 BENCHMARK(Bildinfo)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "platform/Fensterfaden.h"
+
 #include "Testbild.h"
 
 namespace bench {
@@ -13,7 +15,12 @@ inline QApplication& Anwendung()
     static int argc = 1;
     static char name[] = "brisora_bench";
     static char* argv[] = {name, nullptr};
-    static auto* a = new QApplication(argc, argv);
+    // Work beside the window goes on from its event loop, as in the program.
+    static auto* a = [] {
+        auto* anwendung = new QApplication(argc, argv);
+        platform::RichteFensterpostEin();
+        return anwendung;
+    }();
     return *a;
 }
 

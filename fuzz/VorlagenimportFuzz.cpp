@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     std::ofstream(archiv, std::ios::binary).write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(laenge));
     album::kern().Zuruecksetzen();
     album::kern().Programmpfad = ordner + "/programm/";
-    (void)vorlagen::ImportiereVorlage(archiv);
+    album::Fortgang fortgang;
+    (void)vorlagen::ImportiereVorlage(archiv, fortgang);
     // Only the archive and the catalogue may be there.
     std::error_code fehler;
     for (const auto& e : fs::directory_iterator(ordner, fehler))

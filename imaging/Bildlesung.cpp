@@ -1,85 +1,99 @@
 #include "imaging/Bildlesung.h"
 
+#include <mutex>
 #include <utility>
 
+#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 
 namespace imaging {
 
-Bildlesung::Bildlesung(std::function<void()> fertigMeldung)
-    : mFertigMeldung(std::move(fertigMeldung)), mFaden([this] { arbeite(); })
+// What the object and its read share; the read holds it until it has ended.
+struct Bildlesung::Stand {
+    struct Anfrage {
+        uint64_t nummer = 0;
+        std::string pfad;
+        platform::Ladeumgebung umgebung;
+    };
+    mutable std::mutex sperre;
+    std::function<void()> fertigMeldung;  // emptied when the object goes
+    std::optional<Anfrage> wartet;
+    std::optional<Ergebnis> fertig;
+    uint64_t gewollt = 0;  // the number of the last read asked for, 0 after `Vergiss`
+    uint64_t letzte = 0;   // the number the last `Lies` gave
+    std::stop_source halt;  // of the read asked for last
+    bool liest = false;    // a worker takes what waits
+};
+
+Bildlesung::Bildlesung(std::function<void()> fertigMeldung) : mStand(std::make_shared<Stand>())
 {
+    mStand->fertigMeldung = std::move(fertigMeldung);
 }
 
 Bildlesung::~Bildlesung()
 {
-    {
-        std::lock_guard sperre(mMutex);
-        mEnde = true;
-        mWartet.reset();
-        mHalt.request_stop();
-    }
-    mNeu.notify_all();
-    mFaden.join();
+    const std::lock_guard sperre(mStand->sperre);
+    mStand->fertigMeldung = nullptr;
+    mStand->gewollt = 0;
+    mStand->halt.request_stop();
+    mStand->wartet.reset();
+    mStand->fertig.reset();
 }
 
 uint64_t Bildlesung::Lies(std::string pfad, platform::Ladeumgebung umgebung)
 {
     uint64_t nummer = 0;
+    bool starten = false;
     {
-        std::lock_guard sperre(mMutex);
-        nummer = ++mLetzte;
-        mGewollt = nummer;
-        mHalt.request_stop();
-        mHalt = std::stop_source();
-        umgebung.halt = mHalt.get_token();
-        mWartet = Anfrage{nummer, std::move(pfad), std::move(umgebung)};
-        mFertig.reset();
+        const std::lock_guard sperre(mStand->sperre);
+        nummer = ++mStand->letzte;
+        mStand->gewollt = nummer;
+        mStand->halt.request_stop();
+        mStand->halt = std::stop_source();
+        umgebung.halt = mStand->halt.get_token();
+        mStand->wartet = Stand::Anfrage{nummer, std::move(pfad), std::move(umgebung)};
+        mStand->fertig.reset();
+        starten = !std::exchange(mStand->liest, true);
     }
-    mNeu.notify_one();
+    // What a view waits to show goes before the pictures read ahead.
+    if (starten)
+        Nebenher([stand = mStand] { arbeite(stand); }, kVorrangSichtbar);
     return nummer;
 }
 
 void Bildlesung::Vergiss()
 {
-    std::lock_guard sperre(mMutex);
-    mGewollt = 0;
-    mHalt.request_stop();
-    mWartet.reset();
-    mFertig.reset();
-    mLeer.notify_all();
+    const std::lock_guard sperre(mStand->sperre);
+    mStand->gewollt = 0;
+    mStand->halt.request_stop();
+    mStand->wartet.reset();
+    mStand->fertig.reset();
 }
 
 std::optional<Bildlesung::Ergebnis> Bildlesung::Abholen()
 {
-    std::lock_guard sperre(mMutex);
-    return std::exchange(mFertig, std::nullopt);
+    const std::lock_guard sperre(mStand->sperre);
+    return std::exchange(mStand->fertig, std::nullopt);
 }
 
 bool Bildlesung::Untaetig() const
 {
-    std::lock_guard sperre(mMutex);
-    return !mWartet && !mLiest;
+    const std::lock_guard sperre(mStand->sperre);
+    return !mStand->wartet && !mStand->liest;
 }
 
-void Bildlesung::WarteBisUntaetig()
-{
-    std::unique_lock sperre(mMutex);
-    mLeer.wait(sperre, [this] { return !mWartet && !mLiest; });
-}
-
-void Bildlesung::arbeite()
+void Bildlesung::arbeite(const std::shared_ptr<Stand>& stand)
 {
     for (;;) {
-        Anfrage anfrage;
+        Stand::Anfrage anfrage;
         {
-            std::unique_lock sperre(mMutex);
-            mNeu.wait(sperre, [this] { return mEnde || mWartet; });
-            if (mEnde)
+            const std::lock_guard sperre(stand->sperre);
+            if (!stand->wartet) {
+                stand->liest = false;
                 return;
-            anfrage = std::move(*mWartet);
-            mWartet.reset();
-            mLiest = true;
+            }
+            anfrage = std::move(*stand->wartet);
+            stand->wartet.reset();
         }
         Ergebnis ergebnis{anfrage.nummer, anfrage.pfad, nullptr, {}};
         try {
@@ -88,21 +102,18 @@ void Bildlesung::arbeite()
         } catch (...) {
             ergebnis.bild = nullptr;  // as a file nothing reads: the view shows no picture
         }
-        bool behalten = false;
-        {
-            std::lock_guard sperre(mMutex);
-            behalten = ergebnis.nummer == mGewollt;
-            if (behalten)
-                mFertig = std::move(ergebnis);
-        }
-        // The read ends once it is announced: who waits for it finds it announced.
-        if (behalten && mFertigMeldung)
-            mFertigMeldung();
-        {
-            std::lock_guard sperre(mMutex);
-            mLiest = false;
-        }
-        mLeer.notify_all();
+        // Announced under the lock, so the object's end never meets an announcement under way; the
+        // read is over once it is announced: who looks finds it announced.
+        const std::lock_guard sperre(stand->sperre);
+        if (ergebnis.nummer != stand->gewollt)
+            continue;
+        stand->fertig = std::move(ergebnis);
+        if (!stand->wartet)
+            stand->liest = false;
+        if (stand->fertigMeldung)
+            stand->fertigMeldung();
+        if (!stand->liest)
+            return;
     }
 }
 

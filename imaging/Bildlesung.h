@@ -2,17 +2,17 @@
 // One picture file at a time read away from the window's thread, for a view that shows one picture
 // and may step on (the explorer's full-window view, the full-screen view of a picture's link). Each
 // read asked for replaces the one before: a read not yet started never runs, and only the result of
-// the last one asked for comes back. A read under way stops inside its decoder once another is
-// asked for or it is forgotten (`platform::Lesehalt`), its result dropped.
+// the last one asked for comes back. A read under way on the picture workers (`Bildarbeiter.h`)
+// stops inside its decoder once another is asked for, it is forgotten or the object is gone
+// (`platform::Lesehalt`), its result dropped: nothing waits for it, the read keeps what it uses
+// alive itself.
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Ladeumgebung.h"
@@ -30,9 +30,9 @@ public:
     };
 
     // `fertigMeldung` runs on the reading thread after each result it keeps (the window posts
-    // itself a call to `Abholen`).
+    // itself a call to `Abholen`), never once the object is gone.
     explicit Bildlesung(std::function<void()> fertigMeldung = {});
-    // Waits for a read under way.
+    // Forgets what was asked for; a read under way ends on its own.
     ~Bildlesung();
     Bildlesung(const Bildlesung&) = delete;
     Bildlesung& operator=(const Bildlesung&) = delete;
@@ -47,28 +47,13 @@ public:
     [[nodiscard]] std::optional<Ergebnis> Abholen();
     // No read waits or runs.
     [[nodiscard]] bool Untaetig() const;
-    // Waits until no read waits or runs (tests, closing).
-    void WarteBisUntaetig();
 
 private:
-    struct Anfrage {
-        uint64_t nummer = 0;
-        std::string pfad;
-        platform::Ladeumgebung umgebung;
-    };
-    void arbeite();
+    struct Stand;
+    // Reads what is asked for until nothing waits, on a picture worker.
+    static void arbeite(const std::shared_ptr<Stand>& stand);
 
-    std::function<void()> mFertigMeldung;
-    mutable std::mutex mMutex;
-    std::condition_variable mNeu, mLeer;
-    std::optional<Anfrage> mWartet;
-    std::optional<Ergebnis> mFertig;
-    uint64_t mGewollt = 0;  // the number of the last read asked for, 0 after `Vergiss`
-    uint64_t mLetzte = 0;   // the number the last `Lies` gave
-    std::stop_source mHalt;  // of the read asked for last
-    bool mLiest = false;
-    bool mEnde = false;
-    std::thread mFaden;
+    std::shared_ptr<Stand> mStand;
 };
 
 }  // namespace imaging

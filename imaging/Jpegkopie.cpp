@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ToPicture.h"
@@ -25,19 +24,16 @@ std::string FreierJpegName(const std::string& pfad)
 
 std::optional<std::string> WandleInJpeg(const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
-    std::optional<std::string> ergebnis;
-    LiesAbseits([&, lesen = MitHinweisenImFenster(umgebung)] {
-        platform::PicturePtr bild = LadeBildDatei(pfad, lesen);
-        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
-            return;
-        // An icon's colours without its mask: the JPEG has no transparency to keep.
-        if (bild->art == platform::Picture::Art::Icon)
-            bild = PictureFromBitmap(bild->bitmap);
-        std::string ziel = FreierJpegName(pfad);
-        if (SpeichereBild(bild, ziel, 98))
-            ergebnis = std::move(ziel);
-    });
-    return ergebnis;
+    platform::PicturePtr bild = LadeBildDatei(pfad, umgebung);
+    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
+        return std::nullopt;
+    // An icon's colours without its mask: the JPEG has no transparency to keep.
+    if (bild->art == platform::Picture::Art::Icon)
+        bild = PictureFromBitmap(bild->bitmap);
+    std::string ziel = FreierJpegName(pfad);
+    if (!SpeichereBild(bild, ziel, 98))
+        return std::nullopt;
+    return ziel;
 }
 
 }  // namespace imaging

@@ -14,9 +14,10 @@ namespace imaging {
 // try, so blick.png gives blick.jpg, blick1.jpg, blick12.jpg, blick123.jpg, …
 [[nodiscard]] std::string FreierJpegName(const std::string& pfad);
 
-// Reads the picture (`LadeBildDatei` in the environment) and writes it as a JPEG of quality 98 under its free name (an icon without its
-// mask), away from the window's thread (`LiesAbseits`). The new path, or none when the picture
-// cannot be read or the JPEG cannot be written (then nothing is left behind).
+// Reads the picture (`LadeBildDatei` in the environment) and writes it as a JPEG of quality 98 under
+// its free name (an icon without its mask). Work beside the window (a job's): it decodes and writes.
+// The new path, or none when the picture cannot be read or the JPEG cannot be written (then nothing
+// is left behind).
 [[nodiscard]] std::optional<std::string> WandleInJpeg(const std::string& pfad, const platform::Ladeumgebung& umgebung);
 
 }  // namespace imaging

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -375,6 +376,8 @@ void Optionsfenster::Aktualisiere()
             w->setEnabled(mModell.Aktiv(name));
         else if (name == "cmdSpeicherOptimieren")
             w->setEnabled(static_cast<bool>(speicherOptimieren));
+        else if (name == "cmdVorlageImport" || name == "cmdVorlageExport")
+            w->setEnabled(!mVorlagenbefehl);
     }
 }
 
@@ -422,7 +425,8 @@ void Optionsfenster::cmdNeueVorlage_Click()
     // The handler outlives the window, which may delete itself when it closes.
     auto fortschritt = zeigeFortschritt;
     close();
-    (void)album::Melde(vorlagen::SpeichereVorlage(album::FrageNachMeldungen, fortschritt));
+    vorlagen::SpeichereVorlage(album::FrageNachMeldungen, fortschritt,
+                               [](album::Ergebnis<vorlagen::Speicherausgang> ergebnis) { (void)album::Melde(std::move(ergebnis)); });
 }
 
 void Optionsfenster::cmdVorlageLaden_Click()
@@ -434,8 +438,34 @@ void Optionsfenster::cmdVorlageLaden_Click()
     (void)album::Melde(vorlagen::LadeAlbumvorlage(""));
 }
 
-void Optionsfenster::cmdVorlageExport_Click() { (void)album::Melde(vorlagen::VorlageExportieren()); }
+void Optionsfenster::cmdVorlageExport_Click()
+{
+    beginneVorlagenbefehl();
+    vorlagen::VorlageExportieren(vorlagenbefehlEnde());
+}
 
-void Optionsfenster::cmdVorlageImport_Click() { (void)album::Melde(vorlagen::VorlageImportieren()); }
+void Optionsfenster::cmdVorlageImport_Click()
+{
+    beginneVorlagenbefehl();
+    vorlagen::VorlageImportieren(vorlagenbefehlEnde());
+}
+
+void Optionsfenster::beginneVorlagenbefehl()
+{
+    mVorlagenbefehl = true;
+    Aktualisiere();
+}
+
+vorlagen::Befehlsende Optionsfenster::vorlagenbefehlEnde()
+{
+    // What failed is shown also when the window has gone meanwhile.
+    return [fenster = QPointer<Optionsfenster>(this)](album::Ergebnis<bool> ergebnis) {
+        if (fenster) {
+            fenster->mVorlagenbefehl = false;
+            fenster->Aktualisiere();
+        }
+        (void)album::Melde(std::move(ergebnis));
+    };
+}
 
 }  // namespace options

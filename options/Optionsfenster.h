@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "options/Optionsmodell.h"
+#include "options/vorlagen/Vorlagenbefehle.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -46,7 +47,7 @@ public:
     void cmdSpeicherOptimieren_Click();
     // The template panel: the standard template applies the dialog first and leaves it open; a new
     // template and a load close the dialog first, so its unapplied changes are not part of them;
-    // export and import leave it open.
+    // export and import leave it open, greyed while one of them runs beside the window.
     void cmdNeuerStandard_Click();
     void cmdNeueVorlage_Click();
     void cmdVorlageLaden_Click();
@@ -59,6 +60,9 @@ protected:
 
 private:
     QWidget* BauePanel(const std::vector<std::vector<std::string>>& zeilen);
+    // An export or import begins: both are greyed until `vorlagenbefehlEnde` has run.
+    void beginneVorlagenbefehl();
+    [[nodiscard]] vorlagen::Befehlsende vorlagenbefehlEnde();
     QWidget* BaueSteuerung(const std::string& name);
 
     Optionsmodell mModell;
@@ -69,6 +73,7 @@ private:
     std::map<std::string, QWidget*> mPanelWidgets;
     std::map<std::string, QWidget*> mSteuerungen;
     bool mAktualisiert = false;
+    bool mVorlagenbefehl = false;  // a template export or import runs
 };
 
 }  // namespace options

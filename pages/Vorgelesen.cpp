@@ -2,6 +2,7 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Gifflaeche.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
 #include "platform/Pfade.h"
@@ -11,10 +12,24 @@ namespace seiten {
 std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch)
 {
     const std::string endung = platform::Endung(datei);
-    if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf")
-        return std::nullopt;
     VorgelesenesBild v;
     v.datei = datei;
+    if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf") {
+        // Read as the picture dialog reads them, for its OK; the page loads their pixels itself.
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        v.lesbar = bild && bild->Breite() > 0 && bild->Hoehe() > 0;
+        if (!v.lesbar)
+            return v;
+        v.breite = bild->Breite();
+        v.hoehe = bild->Hoehe();
+        if (endung == ".gif")
+            if (const auto flaeche = imaging::LiesGifflaeche(datei)) {
+                v.breite = flaeche->breite;
+                v.hoehe = flaeche->hoehe;
+                v.animiert = flaeche->animiert;
+            }
+        return v;
+    }
     if (endung == ".jpg" || endung == "jpeg") {
         int32_t breite = 0, hoehe = 0;
         if (imaging::LiesJpegGroesse(datei, breite, hoehe)) {

@@ -32,17 +32,21 @@ struct VorgelesenesBild {
     std::unique_ptr<imaging::cDIBSection> jpeg;
     int32_t minBreite = 0;
     int32_t minHoehe = 0;
-    // The file read whole (`imaging::LadeBildDatei`); null for a JPEG decoded reduced.
+    // The file read whole (`imaging::LadeBildDatei`); null for a JPEG decoded reduced, and for the
+    // pictures the page loads by their own ways.
     platform::PicturePtr bild;
+    bool animiert = false;  // a GIF with more than one frame
 };
+
 
 // The least size the page draws a picture of the given upright size at; nothing when the page
 // reads such a picture whole.
 using Zeichenwunsch = std::function<std::optional<std::pair<int32_t, int32_t>>(int32_t breite, int32_t hoehe)>;
 
 // Reads the file as the page will ask for it. Runs on any thread: it reads no album state but
-// the program folder and writes none. GIF, icon and metafile pictures are loaded by their own
-// ways and are not read ahead (nothing is returned for them).
+// the program folder and writes none. GIF, icon and metafile pictures, which the page loads by
+// their own ways, are read for whether they are pictures and their size alone (a GIF for its
+// animation area and whether it is animated), their pixels dropped.
 [[nodiscard]] std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch);
 
 // The picture read ahead for the page's next load; each page surface holds one, the window's

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/fenster/PfadSuchen.h"
+#include "platform/Fensterpost.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 
@@ -15,9 +16,15 @@ void ZeigeRoteAugen(const std::string& bild, ZeigeModal zeige, std::function<voi
     auto fenster = std::make_shared<editor::frmRedEYe>(eltern);
     using Ausgang = editor::frmRedEYe::Ladeausgang;
     fenster->Lade(bild, [fenster, zeige = std::move(zeige), danach = std::move(danach)](Ausgang ausgang) {
-        if (ausgang == Ausgang::Gelesen)
+        if (ausgang != Ausgang::Gelesen) {
+            danach(ausgang != Ausgang::Angehalten);
+            return;
+        }
+        // Shown once the read has ended: a modal window is no work that still runs.
+        platform::PosteAnFenster([fenster, zeige, danach] {
             zeige(*fenster);
-        danach(ausgang != Ausgang::Angehalten);
+            danach(true);
+        });
     });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <system_error>
 
 #include <unistd.h>
@@ -22,7 +21,6 @@
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenexport.h"
@@ -61,29 +59,6 @@ bool haeltAlbum(const std::string& ordner)
     return false;
 }
 
-// Which of the files are pictures the program reads (`imaging::IstGanzesBild`), read whole on
-// several threads away from the window's; nothing when the user stopped it.
-std::optional<std::vector<char>> lesbareBilder(const std::vector<std::string>& pfade)
-{
-    std::vector<char> lesbar(pfade.size(), 0);
-    std::vector<platform::Band> einzeln;
-    for (size_t i = 0; i < pfade.size(); ++i)
-        einzeln.push_back({static_cast<int32_t>(i), static_cast<int32_t>(i + 1)});
-    const bool fertig = album::Nebenher(Text("Die Bilder werden gelesen ...", "Reading the pictures ..."),
-                                        [&](album::Fortgang& fortgang) {
-                                            fortgang.gesamt = pfade.size();
-                                            platform::Verteile(einzeln, [&](const platform::Band& b) {
-                                                const auto i = static_cast<size_t>(b.von);
-                                                if (!fortgang.Angehalten())
-                                                    lesbar[i] = imaging::IstGanzesBild(pfade[i]) ? 1 : 0;
-                                                ++fortgang.getan;
-                                            });
-                                        });
-    if (!fertig)
-        return std::nullopt;
-    return lesbar;
-}
-
 // The catalogue's preview pictures in name order; none when the folder cannot be read.
 std::vector<std::string> listeDesigns(const std::string& ordner)
 {
@@ -115,6 +90,8 @@ void Assistent::Form_Load()
     mRahmenJa = false;
     mRahmenbildDa = false;
     mTexturDatei.clear();
+    mTexturLiest = false;
+    ++mTexturLesung;  // a texture still being read is not wanted any more
     ErzeugeMusterbild(mMusterbild);
     spur("frmWizzard - Form Load : Redim Seiten");
     mSchritt = 1;
@@ -274,25 +251,58 @@ void Assistent::cmdSeiteHinzufuegen_Click()
 
 void Assistent::cmdBildHinzufuegen_Click()
 {
-    const album::Bildwahl antwort = album::DialogMedienOeffnen();
+    if (mPrueft)
+        return;
+    album::Bildwahl antwort = album::DialogMedienOeffnen();
     if (antwort.Leer())
         return;
-    const auto lesbar = lesbareBilder(antwort.dateien);
-    if (!lesbar)
-        return;
-    auto& bilder = mUebergabe.WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
+    // Which of the files are pictures the program reads (`imaging::IstGanzesBild`), read whole on
+    // several threads beside the window; the page they go to is the one active now.
+    mPrueft = true;
+    const auto seite = static_cast<size_t>(mSeite);
+    auto pfade = std::make_shared<const std::vector<std::string>>(std::move(antwort.dateien));
+    auto lesbar = std::make_shared<std::vector<char>>(pfade->size(), 0);
+    album::Nebenher(
+        Text("Die Bilder werden gelesen ...", "Reading the pictures ..."),
+        [pfade, lesbar](album::Fortgang& fortgang) {
+            std::vector<platform::Band> einzeln;
+            for (size_t i = 0; i < pfade->size(); ++i)
+                einzeln.push_back({static_cast<int32_t>(i), static_cast<int32_t>(i + 1)});
+            fortgang.gesamt = pfade->size();
+            platform::Verteile(einzeln, [&](const platform::Band& b) {
+                const auto i = static_cast<size_t>(b.von);
+                if (!fortgang.Angehalten())
+                    (*lesbar)[i] = imaging::IstGanzesBild((*pfade)[i]) ? 1 : 0;
+                ++fortgang.getan;
+            });
+        },
+        [this, leben = std::weak_ptr<int>(mLeben), seite, pfade, lesbar](const album::Ausgang& ausgang) {
+            if (!leben.lock())
+                return;
+            mPrueft = false;
+            // Stopped: nothing is added.
+            if (ausgang.vollendet && seite < mUebergabe.WizzardSeiten.size())
+                nimmBilder(seite, *pfade, *lesbar);
+            if (Geaendert)
+                Geaendert();
+        });
+}
+
+void Assistent::nimmBilder(size_t seite, const std::vector<std::string>& pfade, const std::vector<char>& lesbar)
+{
+    auto& bilder = mUebergabe.WizzardSeiten[seite].Bilder;
     std::string unlesbar;
-    for (size_t i = 0; i < antwort.dateien.size(); ++i) {
-        const std::string& pfad = antwort.dateien[i];
-        if (!(*lesbar)[i]) {
-            unlesbar += "\r" + pfad;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        if (!lesbar[i]) {
+            unlesbar += "\r" + pfade[i];
             continue;
         }
         album::tBildElement bild;
-        bild.Bilddatei = pfad;
+        bild.Bilddatei = pfade[i];
         bilder.push_back(std::move(bild));
     }
-    mBild = bilder.size() > 1 ? 1 : 0;
+    if (seite == static_cast<size_t>(mSeite))
+        mBild = bilder.size() > 1 ? 1 : 0;
     if (!unlesbar.empty())
         album::ZeigeMeldung(Text("Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt:",
                                  "These files cannot be read and were not added:")
@@ -356,20 +366,48 @@ void Assistent::schritt4Vorgaben()
 
 void Assistent::zeichneRahmen()
 {
-    // The texture file is decoded once per choice, not at every slider step.
+    // The texture file is read once per choice, beside the window, not at every slider step;
+    // until it is in the frame shows without it.
     if (mRahmen.textur != mTexturDatei) {
         mTexturDatei = mRahmen.textur;
         mTextur.ClearUp();
-        if (!mTexturDatei.empty()) {
-            platform::PicturePtr bild;
-            imaging::LiesAbseits([&, datei = mTexturDatei, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
-                bild = imaging::LadeBildDatei(datei, umgebung);
-            });
-            mTextur.CreateFromPicture(bild);
-        }
+        mTexturLiest = !mTexturDatei.empty();
+        if (mTexturLiest)
+            liesTextur();
+        else
+            ++mTexturLesung;  // a read under way is not wanted any more
     }
     if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;
+}
+
+void Assistent::liesTextur()
+{
+    struct Gelesen {
+        platform::PicturePtr bild;
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto gelesen = std::make_shared<Gelesen>();
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    const uint64_t nummer = ++mTexturLesung;
+    album::Nebenher(
+        album::BildWirdGelesen(),
+        [gelesen, umgebung, datei = mTexturDatei](album::Fortgang&) {
+            gelesen->bild = imaging::LadeBildDatei(datei, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
+        },
+        [this, leben = std::weak_ptr<int>(mLeben), gelesen, umgebung, nummer](const album::Ausgang& ausgang) {
+            // A texture chosen meanwhile (the same file again too) takes its own read.
+            if (!leben.lock() || nummer != mTexturLesung || !mTexturLiest)
+                return;
+            mTexturLiest = false;
+            platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
+            if (ausgang.vollendet)
+                mTextur.CreateFromPicture(gelesen->bild);
+            if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
+                mRahmenbildDa = true;
+            if (Geaendert)
+                Geaendert();
+        });
 }
 
 void Assistent::optBilderRahmen_Click(bool ja)
@@ -428,6 +466,9 @@ std::string Assistent::RahmenText() const
 
 bool Assistent::cmdFertig_Click()
 {
+    // Pictures still judged would be missing from the album.
+    if (mPrueft)
+        return false;
     std::string ordner = mVerzeichnis;
     if (ordner.empty()) {
         fehler(Text("Bitte wählen Sie ein Verzeichnis für das Album.", "Please choose a directory for the album."));

@@ -10,9 +10,14 @@
 // the building start: a target folder that can be made and written and holds no album yet, a
 // fresh album (the open one is given up through the new-album command, with its save offer, so
 // the wizard never merges into it), and a confirmation when no page has a picture.
+//
+// The pictures chosen for a page are judged, and the frame's texture read, beside the window
+// (`album::Nebenher`): the wizard goes on meanwhile and takes them when they are in (`Geaendert`
+// tells the window). What ends after the wizard is gone is dropped.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +45,13 @@ public:
     // Opens an album file; by default the album command `seitenfenster::OeffneAlbum`.
     std::function<bool(const std::string& name)> AlbumOeffnen;
 
+    // Told when what came in from beside the window changed the state shown (pictures added, the
+    // frame's texture read).
+    std::function<void()> Geaendert;
+
     Assistent();
+    Assistent(const Assistent&) = delete;
+    Assistent& operator=(const Assistent&) = delete;
 
     // The load: page 1 named "WSeite<n>"/"Page_W<n>" against the album's pages, the catalogue
     // folder made when missing and its previews listed, a design that no longer exists replaced
@@ -82,9 +93,12 @@ public:
     void TreeView1_Click(int knoten);
     void ListView1_Click(int bild);
     void cmdSeiteHinzufuegen_Click();
-    // Asks the picture chooser; the chosen files are appended to the active page. Files that do
-    // not exist or cannot be read are named in one message and left out.
+    // Asks the picture chooser; the chosen files are appended to the page active now once they are
+    // judged. Files that do not exist or cannot be read are named in one message and left out.
+    // Refused while the pictures chosen before are judged.
     void cmdBildHinzufuegen_Click();
+    // Pictures are judged or the texture is read: what they bring has not come in yet.
+    [[nodiscard]] bool Liest() const { return mPrueft || mTexturLiest; }
     // Removes the active picture; the picture that followed it (else the new last one) is active.
     void cmdBildLoeschen_Click();
     [[nodiscard]] bool BildLoeschenAktiv() const { return mBild >= 1; }
@@ -114,13 +128,18 @@ public:
     [[nodiscard]] const std::string& Verzeichnis() const { return mVerzeichnis; }
     void SetzeVerzeichnis(std::string ordner) { mVerzeichnis = std::move(ordner); }
 
-    // The finish. True when the building was started (the window then closes).
+    // The finish. True when the building was started (the window then closes); refused while
+    // chosen pictures are judged.
     bool cmdFertig_Click();
 
 private:
     void zeigeSeitenbaum();
     void schritt4Vorgaben();
     void zeichneRahmen();
+    // Reads the texture file chosen (`mTexturDatei`) and draws the frame anew with it when it is in.
+    void liesTextur();
+    // Adds the readable ones of `pfade` to page `seite`; the others are named in one message.
+    void nimmBilder(size_t seite, const std::vector<std::string>& pfade, const std::vector<char>& lesbar);
     void setzeDesign();
 
     Uebergabe mUebergabe;
@@ -133,11 +152,16 @@ private:
     bool mRahmenJa = false;
     Rahmenwerte mRahmen;
     imaging::cDIBSection mMusterbild;
-    std::string mTexturDatei;  // the file `mTextur` was decoded from
+    std::string mTexturDatei;  // the file `mTextur` was decoded from, or is being read
+    bool mTexturLiest = false;
+    uint64_t mTexturLesung = 0;  // the texture read whose picture is wanted
     imaging::cDIBSection mTextur;
     imaging::cDIBSection mRahmenbild;
     bool mRahmenbildDa = false;
     std::string mVerzeichnis;
+    bool mPrueft = false;  // chosen pictures are judged
+    // Held while the wizard lives: work that ends after it finds it gone.
+    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
 };
 
 }  // namespace assistent

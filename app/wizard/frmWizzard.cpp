@@ -96,6 +96,11 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
     image1->setPixmap(banner(ZuPixelGerundet(1365), ZuPixelGerundet(5415)));
     mLogik.StarteAlbumbau = mDienste.StarteAlbumbau;
     mLogik.AlbumOeffnen = seiten::OeffneAlbum;
+    // Pictures judged and a texture read beside the window come in afterwards.
+    mLogik.Geaendert = [this] {
+        zeigeBilder();
+        zeigeRahmenbild();
+    };
 
     baueSchritte();
     baueStartfeld();

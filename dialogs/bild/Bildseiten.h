@@ -12,12 +12,13 @@
 
 namespace bilddialog {
 
-// A picture the page read ahead of its file: whether a picture came out of it, and its upright
-// size as the dialog takes it.
+// A picture the page read ahead of its file: whether a picture came out of it, its upright size as
+// the dialog takes it, and whether it is an animated GIF.
 struct Vorgelesen {
     bool lesbar = false;
     int32_t breite = 0;
     int32_t hoehe = 0;
+    bool animiert = false;
 };
 
 class IBildseiten {

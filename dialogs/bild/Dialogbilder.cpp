@@ -4,14 +4,10 @@
 #include <cmath>
 
 #include "album/Existenz.h"
-#include "album/Albumladeumgebung.h"
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
-#include "imaging/CImageInfo.h"
+#include "imaging/Gifflaeche.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
-#include "platform/Dateien.h"
-#include "platform/GifDatei.h"
 #include "platform/Pfade.h"
 
 namespace bilddialog {
@@ -54,7 +50,9 @@ platform::PicturePtr verkleinert(const platform::PicturePtr& bild, int32_t breit
     return dib.hdc() ? dib.GibAlsPicture() : bild;
 }
 
-std::optional<Bildinfo> ladeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
+}  // namespace
+
+std::optional<Bildinfo> LiesBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
                                      const platform::Ladeumgebung& umgebung)
 {
     if (!album::Existiert(pfad, true))
@@ -67,22 +65,13 @@ std::optional<Bildinfo> ladeBildinfo(const std::string& pfad, int32_t breite, in
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false, nullptr};
-    // A GIF's size is that of its whole animation area, which its first frame may not fill: the
-    // header gives it, and the program's GIF reader tells whether more frames follow.
-    if (endung == ".gif") {
-        imaging::CImageInfo kopf;
-        kopf.ReadImageInfo(pfad);
-        if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
-            info.breite = kopf.Width();
-            info.hoehe = kopf.Height();
-            // Animated: a second frame follows the first, neither of them decoded here.
-            if (const auto bytes = platform::LeseDatei(pfad)) {
-                platform::GifLeser leser(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                                                 static_cast<qsizetype>(bytes->size())));
-                info.animiert = leser.UeberspringeFrame() == platform::GifFehler::Keiner && leser.FolgtFrame();
-            }
+    // A GIF's size is that of its whole animation area.
+    if (endung == ".gif")
+        if (const auto flaeche = imaging::LiesGifflaeche(pfad)) {
+            info.breite = flaeche->breite;
+            info.hoehe = flaeche->hoehe;
+            info.animiert = flaeche->animiert;
         }
-    }
     // The page loads GIF files, icons and metafiles its own ways; any other picture whole, as here.
     if (endung != ".gif" && !IstUmwandelbar(pfad)) {
         info.gelesen = std::make_shared<seiten::VorgelesenesBild>();
@@ -92,17 +81,6 @@ std::optional<Bildinfo> ladeBildinfo(const std::string& pfad, int32_t breite, in
         info.gelesen->hoehe = bild->Hoehe();
         info.gelesen->bild = bild;
     }
-    return info;
-}
-
-}  // namespace
-
-std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
-{
-    std::optional<Bildinfo> info;
-    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
-        info = ladeBildinfo(pfad, breite, hoehe, umgebung);
-    });
     return info;
 }
 

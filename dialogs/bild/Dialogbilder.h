@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pages/Vorgelesen.h"
+#include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 
 namespace bilddialog {
@@ -26,9 +27,10 @@ struct Bildinfo {
     std::shared_ptr<seiten::VorgelesenesBild> gelesen;
 };
 
-// Reads the file for a preview of at least `breite` × `hoehe` pixels, away from the window's
-// thread (`imaging::LiesAbseits`); nothing for a missing file or one that no loader reads.
-[[nodiscard]] std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe);
+// Reads the file for a preview of at least `breite` × `hoehe` pixels with `umgebung`; nothing for a
+// missing file or one that no loader reads. Work beside the window (`album::Nebenher`): it decodes.
+[[nodiscard]] std::optional<Bildinfo> LiesBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
+                                                   const platform::Ladeumgebung& umgebung);
 
 // The endings ("ico", "wmf", "emf", compared in lower case) the dialog offers to convert to JPEG.
 [[nodiscard]] bool IstUmwandelbar(const std::string& pfad);

@@ -1,8 +1,8 @@
 #include "dialogs/bild/FrageBild.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
@@ -13,6 +13,8 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
+#include "platform/Fensterpost.h"
 #include "platform/Textteile.h"
 #include "dialogs/bild/Rahmenbereich.h"
 #include "platform/Zahlen.h"
@@ -110,8 +112,7 @@ void FrageBild::Form_Load()
         mOKAktiv = true;
         mWerte.ChkProportional = b->Proportional != 0;
         ChkProportional_Click();
-        if (!verarbeiteBild(mBilddatei))
-            meldeLadefehler(mBilddatei);
+        liesBild(mBilddatei, true);
     } else {
         if (mWerte.txtHyperlink.empty())
             mWerte.txtHyperlink = "<vollbild>";
@@ -133,25 +134,94 @@ void FrageBild::Form_Load()
     melde();
 }
 
-bool FrageBild::verarbeiteBild(const std::string& pfad)
+void FrageBild::liesBild(const std::string& pfad, bool geladen)
 {
-    std::optional<Bildinfo> info;
-    const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(mSlot, pfad);
-    if (vorgelesen) {
-        // GIF files are never read ahead, so a picture read ahead is no animation.
-        if (vorgelesen->lesbar && album::Existiert(pfad, true))
-            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false, nullptr};
-    } else {
-        info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
+    if (!mMitVorschau) {
+        // GIF files are read ahead for their animation area and whether they are animated.
+        std::optional<Bildinfo> info;
+        if (const std::optional<Vorgelesen> v = mSeiten.VorgelesenesBild(mSlot, pfad);
+            v && v->lesbar && album::Existiert(pfad, true))
+            info = Bildinfo{v->breite, v->hoehe, nullptr, v->animiert, nullptr};
+        if (!info)
+            meldeLadefehler(pfad);
+        nimmBild(std::move(info), geladen);
+        return;
     }
+    const uint64_t nummer = ++mLesung;
+    mLiest = true;
+    struct Gelesen {
+        std::optional<Bildinfo> info;
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto gelesen = std::make_shared<Gelesen>();
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    const std::weak_ptr<int> leben = mLeben;
+    // Started from the dialog's own event loop: a dialog being loaded is on the screen by then, so
+    // the job's window belongs to it and stays reachable over it.
+    platform::PosteAnFenster([this, leben, nummer, gelesen, umgebung, pfad, geladen, breite = mBildBoxBreite,
+                              hoehe = mBildBoxHoehe] {
+        if (!leben.lock() || nummer != mLesung)
+            return;
+        album::Nebenher(
+            album::BildWirdGelesen(),
+            [gelesen, umgebung, pfad, breite, hoehe](album::Fortgang&) {
+                gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
+            },
+            [this, leben, nummer, gelesen, umgebung, pfad, geladen](const album::Ausgang& ausgang) {
+                if (!leben.lock() || nummer != mLesung)
+                    return;
+                mLiest = false;
+                platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
+                // A read the user stopped leaves the picture as it was, without a message.
+                if (ausgang.vollendet && !gelesen->info)
+                    meldeLadefehler(pfad);
+                nimmBild(ausgang.vollendet ? std::move(gelesen->info) : std::nullopt, geladen);
+                melde();
+            });
+    });
+}
+
+void FrageBild::wandleUndLies(const std::string& quelle)
+{
+    const uint64_t nummer = ++mLesung;
+    mLiest = true;
+    struct Gewandelt {
+        std::optional<std::string> jpeg;
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto gewandelt = std::make_shared<Gewandelt>();
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    album::Nebenher(
+        album::Text("Das Bild wird umgewandelt ...", "Converting the picture ..."),
+        [gewandelt, umgebung, quelle](album::Fortgang&) {
+            gewandelt->jpeg = imaging::WandleInJpeg(quelle, platform::MitAbgelegtenHinweisen(umgebung, gewandelt->hinweise));
+        },
+        [this, leben = std::weak_ptr<int>(mLeben), nummer, gewandelt, umgebung](const album::Ausgang&) {
+            if (!leben.lock() || nummer != mLesung)
+                return;
+            platform::ZeigeLadehinweise(umgebung, gewandelt->hinweise);
+            // A copy made is taken also when the user stopped meanwhile: it is written whole.
+            if (gewandelt->jpeg)
+                mBilddatei = *gewandelt->jpeg;
+            else
+                album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
+                                                "The picture could not be transformed to JPEG format:") +
+                                        std::string("\r") + mBilddatei,
+                                    album::Stil::Ausrufezeichen, album::Text("Warnung", "Warning"));
+            liesBild(mBilddatei, false);
+            melde();
+        });
+}
+
+void FrageBild::nimmBild(std::optional<Bildinfo> info, bool geladen)
+{
     if (!info)
-        return false;
+        return;
     mBild = std::move(*info);
     mAnimatedGifAktiv = mBild.animiert;
-    if (mBild.animiert)
+    if (mBild.animiert && (!geladen || mWerte.effekt.art == Effektart::Keine))
         mWerte.effekt.art = Effektart::AnimatedGif;
     passeVorschauAn();
-    return true;
 }
 
 void FrageBild::passeVorschauAn()
@@ -180,7 +250,7 @@ std::string FrageBild::rahmenString() const
 
 bool FrageBild::OK_Click()
 {
-    if (mSeiten.Beschaeftigt())
+    if (mSeiten.Beschaeftigt() || mLiest)
         return false;
     Uebernimm();
     return true;
@@ -222,7 +292,11 @@ void FrageBild::Uebernimm()
         RahmenFuerDieseSeite(mSlot, rahmen);
 }
 
-bool FrageBild::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
+bool FrageBild::Abbrechen_Click() const
+{
+    // Busy with its own read only, the dialog goes and the read is dropped.
+    return mLiest || !mSeiten.Beschaeftigt();
+}
 
 void FrageBild::CmdSuchen_Click()
 {
@@ -245,17 +319,11 @@ void FrageBild::CmdSuchen_Click()
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
             album::Stil::JaNein | album::Stil::Frage, album::Text("Frage", "Question"));
         if (antwort == album::Antwort::Ja) {
-            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei, album::Ladeumgebung()))
-                mBilddatei = *jpeg;
-            else
-                album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
-                                                "The picture could not be transformed to JPEG format:") +
-                                        std::string("\r") + mBilddatei,
-                                    album::Stil::Ausrufezeichen, album::Text("Warnung", "Warning"));
+            wandleUndLies(mBilddatei);
+            return;
         }
     }
-    if (!verarbeiteBild(mBilddatei))
-        meldeLadefehler(mBilddatei);
+    liesBild(mBilddatei, false);
 }
 
 void FrageBild::ChkProportional_Click() { passeVorschauAn(); }

@@ -5,9 +5,15 @@
 //
 // The dialog is told the page slot and the element number when it is made and uses exactly those:
 // it never looks for its element in whichever page happens to be active.
+//
+// Its picture is read (and a picture the browsers do not show converted) beside the window
+// (`album::Nebenher`): the dialog goes on meanwhile, its OK greyed, and takes the picture when it is
+// in (`Geaendert` tells the window). A read still under way when the dialog goes is dropped.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/bild/Dialogbilder.h"
@@ -42,30 +48,34 @@ struct Steuerwerte {
 class FrageBild {
 public:
     // Picture `nr` of the page in `slot`, over the pages `seiten`. A dialog without preview (the OK
-    // of many pictures inserted at once) takes the picture the page read ahead of its file when
-    // there is one: its size, and whether it could be read, without reading the file again.
+    // of many pictures inserted at once) reads nothing: it takes the picture the page read ahead of
+    // its file (its size, whether it could be read, whether it is animated) at once; a file the page
+    // did not read ahead counts as one that cannot be read.
     FrageBild(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau = true);
+    FrageBild(const FrageBild&) = delete;
+    FrageBild& operator=(const FrageBild&) = delete;
 
     // The size of the preview box `Image1` as laid out (taken before any picture is shown).
     void SetzeBildBox(int32_t breite, int32_t hoehe);
 
     // The load: controls from the record (frame and effect strings read and held in the controls'
-    // ranges), the texture preview, the picture file. A picture that cannot be loaded is reported
-    // and the dialog stays usable; a new element (no file) lets the user choose one at once.
+    // ranges), the texture preview, the picture file, which is read beside the window. A picture
+    // that cannot be loaded is reported once it is known and the dialog stays usable; a new element
+    // (no file) lets the user choose one at once.
     void Form_Load();
 
-    // Loads the picture into the preview: its size, a reduced preview picture, the preview's size
-    // by the proportional rule, and for an animated GIF the "AnyGif" choice. False, with nothing
-    // changed, for a file that cannot be read.
-    bool verarbeiteBild(const std::string& pfad);
+    // The picture is being read (or converted): OK waits for it.
+    [[nodiscard]] bool Liest() const { return mLiest; }
 
     // OK pressed: writes the record, rebuilds the element's control and spreads the frame when
-    // asked. Returns false and does nothing while the program is busy (`IBildseiten::Beschaeftigt`).
+    // asked. Returns false and does nothing while the program is busy (`IBildseiten::Beschaeftigt`)
+    // or the picture is being read.
     bool OK_Click();
     // The same without the busy guard, for a dialog that is never shown (the insertion of many
     // pictures): its caller is the busy step itself, such as the wizard's build under its hourglass.
     void Uebernimm();
-    // Cancel: true when the dialog may close (not while the program is busy); nothing is written.
+    // Cancel: true when the dialog may close (not while the program is busy with other work than
+    // this dialog's read, which is then dropped); nothing is written.
     [[nodiscard]] bool Abbrechen_Click() const;
 
     // The picture tab.
@@ -98,7 +108,7 @@ public:
     [[nodiscard]] int32_t Rahmenfarbe() const { return mRahmenfarbe; }
     // The texture file drawn into the texture preview; "" shows `Rahmenfarbe` plainly.
     [[nodiscard]] const std::string& TexturAnzeige() const { return mTexturAnzeige; }
-    [[nodiscard]] bool OKAktiv() const { return mOKAktiv; }
+    [[nodiscard]] bool OKAktiv() const { return mOKAktiv && !mLiest; }
     // The frame sliders, their labels, the colour and texture buttons.
     [[nodiscard]] bool RahmenAktiv() const { return mRahmenAktiv; }
     // The loaded picture: its size in pixels (a GIF's whole animation area) and a reduced copy.
@@ -117,6 +127,15 @@ public:
 
 private:
     [[nodiscard]] album::tBildElement* element() const;
+    // Reads the picture of `pfad` for the preview (the one the load found when `geladen`, else one
+    // the user chose) and takes it when it is in; one that cannot be read is reported.
+    void liesBild(const std::string& pfad, bool geladen);
+    // Converts the chosen `quelle` to a JPEG beside it, then reads what the choice is then.
+    void wandleUndLies(const std::string& quelle);
+    // Takes the picture read: its size, a reduced preview picture, the preview's size by the
+    // proportional rule, and for an animated GIF the "AnyGif" choice (at the load only when the
+    // record chose no effect). Nothing changes for a file that could not be read.
+    void nimmBild(std::optional<Bildinfo> info, bool geladen);
     void passeVorschauAn();
     void zeigeTextur(const std::string& pfad);
     [[nodiscard]] std::string rahmenString() const;
@@ -139,6 +158,10 @@ private:
     Bildinfo mBild;
     int32_t mVorschauBreite = 0;
     int32_t mVorschauHoehe = 0;
+    bool mLiest = false;
+    uint64_t mLesung = 0;  // the read whose picture is wanted
+    // Held while the dialog lives: a read that ends after it finds it gone.
+    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
 };
 
 }  // namespace bilddialog

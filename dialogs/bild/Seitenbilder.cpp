@@ -20,7 +20,7 @@ std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(int16_t slot, const std
     const seiten::VorgelesenesBild* bild = flaeche ? flaeche->Vorgelesenes().Vorgelesen(datei) : nullptr;
     if (!bild)
         return std::nullopt;
-    return Vorgelesen{bild->lesbar, bild->breite, bild->hoehe};
+    return Vorgelesen{bild->lesbar, bild->breite, bild->hoehe, bild->animiert};
 }
 
 void Seitenbilder::ErneuereBild(int16_t slot, int16_t nr, bool mitLink, std::shared_ptr<seiten::VorgelesenesBild> gelesen)

@@ -228,12 +228,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     haupt->addLayout(knoepfe);
 
     // Each signal forwards to its handler; the window then shows the new state.
-    verbinde(mCmdSuchen, [this] {
-        const std::string vorher = mLogik.Bilddatei();
-        mLogik.CmdSuchen_Click();
-        if (mLogik.Bilddatei() != vorher)
-            mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
-    });
+    verbinde(mCmdSuchen, [this] { mLogik.CmdSuchen_Click(); });
     verbinde(mChkProportional, [this] {
         mLogik.Werte().ChkProportional = mChkProportional->isChecked();
         mLogik.ChkProportional_Click();
@@ -362,8 +357,7 @@ void frmFrageBild::Form_Load()
     mTab->setCurrentIndex(0);
     mLogik.SetzeBildBox(mBildBoxBreite, mBildBoxHoehe);
     mLogik.Form_Load();
-    // The tab takes the picture first (an animated GIF chooses its effect), then the record's effect.
-    mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
+    // The tab takes the record's effect now, the picture once it is in (`zeigeBildImEffekt`).
     mEffektseite->Lade(mLogik.Werte().effekt);
     mEffektseite->LadenBeendet();
     Aktualisiere();
@@ -414,6 +408,22 @@ void frmFrageBild::Aktualisiere()
     mOK->setEnabled(mLogik.OKAktiv());
     zeigeVorschau();
     zeigeTextur();
+    zeigeBildImEffekt();
+}
+
+void frmFrageBild::zeigeBildImEffekt()
+{
+    const Bildinfo& bild = mLogik.Bild();
+    if (mLogik.Liest() || (bild.vorschau == mEffektBild && mLogik.Bilddatei() == mEffektDatei))
+        return;
+    mEffektBild = bild.vorschau;
+    mEffektDatei = mLogik.Bilddatei();
+    // An animated GIF chooses "Anim.Gif"; the effect the record chose for it stays chosen.
+    mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), bild);
+    if (bild.animiert && mLogik.Werte().effekt.art != Effektart::AnimatedGif) {
+        mEffektseite->Lade(mLogik.Werte().effekt);
+        mEffektseite->LadenBeendet();
+    }
 }
 
 void frmFrageBild::zeigeReglerwerte()

@@ -69,6 +69,8 @@ private:
     void zeigeReglerwerte();
     void zeigeVorschau();
     void zeigeTextur();
+    // Hands the "Animation" tab the picture once it is in (and each new one).
+    void zeigeBildImEffekt();
     template <typename F>
     void verbinde(QAbstractButton* knopf, F handler);
 
@@ -123,6 +125,9 @@ private:
     // What the preview and texture boxes show, so that they are drawn anew only on a change.
     platform::PicturePtr mGezeigtesBild;
     QSize mGezeigteGroesse;
+    // The picture the "Animation" tab was handed.
+    platform::PicturePtr mEffektBild;
+    std::string mEffektDatei;
     bool mTexturGezeigt = false;
     int32_t mGezeigteFarbe = 0;
     std::string mGezeigteTextur;

@@ -1,5 +1,8 @@
 #include "dialogs/navigation/FrageNavigat.h"
 
+#include <utility>
+#include <vector>
+
 #include "album/Albumkopie.h"
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
@@ -7,9 +10,10 @@
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
-#include "imaging/Bildarbeiter.h"
+#include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "pages/seitenfenster/Alleseiten.h"
+#include "platform/Fensterpost.h"
 #include "platform/Textteile.h"
 
 namespace navigation {
@@ -75,8 +79,12 @@ void FrageNavigat::Form_Load()
 void FrageNavigat::ZeigeButtonBilder()
 {
     keineWennLeer();
-    for (size_t i = 0; i < 3; ++i)
-        zeigeButtonBild(i);
+    zeigeButtonBilder({true, true, true});
+}
+
+bool FrageNavigat::Liest() const
+{
+    return mLesung[0] != 0 || mLesung[1] != 0 || mLesung[2] != 0;
 }
 
 void FrageNavigat::keineWennLeer()
@@ -85,32 +93,77 @@ void FrageNavigat::keineWennLeer()
         SetzeKeineButton(true);
 }
 
-void FrageNavigat::zeigeButtonBild(size_t i)
+void FrageNavigat::zeigeButtonBilder(const std::array<bool, 3>& welche)
 {
-    // A button without a picture shows none, rather than the one it had before.
-    Vorschau[i].reset();
-    if (Bild[i].empty())
-        return;
-    platform::PicturePtr bild;
-    imaging::LiesAbseits([&, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
-        bild = imaging::LadeBildDatei(Bild[i], umgebung);
-    });
-    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
-        album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
-                                + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
-                            album::Stil::Stopp, album::Text("Fehler", "error"));
-        return;
+    // One read for the buttons asked; a button asked again meanwhile takes only its newer read.
+    struct Gelesen {
+        std::array<std::string, 3> pfad;
+        std::array<platform::PicturePtr, 3> bild;
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto gelesen = std::make_shared<Gelesen>();
+    const uint64_t nummer = ++mLetzteLesung;
+    bool zuLesen = false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!welche[i])
+            continue;
+        // A button without a picture shows none, rather than the one it had before.
+        Vorschau[i].reset();
+        mLesung[i] = Bild[i].empty() ? 0 : nummer;
+        gelesen->pfad[i] = Bild[i];
+        zuLesen = zuLesen || !Bild[i].empty();
     }
-    VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
-    Vorschau[i] = std::move(bild);
+    if (!zuLesen)
+        return;
+    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    // Started from the dialog's own event loop: a dialog being loaded is on the screen by then, so
+    // the job's window belongs to it and stays reachable over it.
+    platform::PosteAnFenster([this, leben = std::weak_ptr<int>(mLeben), nummer, gelesen, umgebung] {
+        if (!leben.lock())
+            return;
+        album::Nebenher(
+            album::BildWirdGelesen(),
+            [gelesen, umgebung](album::Fortgang& fortgang) {
+                const platform::Ladeumgebung lesen = platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise);
+                for (size_t i = 0; i < 3; ++i)
+                    if (!gelesen->pfad[i].empty() && !fortgang.Angehalten())
+                        gelesen->bild[i] = imaging::LadeBildDatei(gelesen->pfad[i], lesen);
+            },
+            [this, leben, nummer, gelesen, umgebung](const album::Ausgang& ausgang) {
+                if (!leben.lock())
+                    return;
+                platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
+                for (size_t i = 0; i < 3; ++i) {
+                    if (mLesung[i] != nummer)
+                        continue;
+                    mLesung[i] = 0;
+                    // A read the user stopped leaves the preview empty, without a message.
+                    if (!ausgang.vollendet)
+                        continue;
+                    platform::PicturePtr& bild = gelesen->bild[i];
+                    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+                        album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + gelesen->pfad[i]
+                                                + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
+                                            album::Stil::Stopp, album::Text("Fehler", "error"));
+                        continue;
+                    }
+                    VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
+                    Vorschau[i] = std::move(bild);
+                }
+                if (Geaendert)
+                    Geaendert();
+            });
+    });
 }
 
-void FrageNavigat::setzeBild(size_t i, const std::string& pfad)
+void FrageNavigat::nimmBilder(const std::array<std::string, 3>& pfade)
 {
-    if (pfad == Bild[i])
-        return;
-    Bild[i] = pfad;
-    zeigeButtonBild(i);
+    std::array<bool, 3> geaendert{};
+    for (size_t i = 0; i < 3; ++i) {
+        geaendert[i] = pfade[i] != Bild[i];
+        Bild[i] = pfade[i];
+    }
+    zeigeButtonBilder(geaendert);
 }
 
 void FrageNavigat::chkKeineButton_Click()
@@ -118,16 +171,14 @@ void FrageNavigat::chkKeineButton_Click()
     if (mKeine) {
         chkFuerAlleAktiv = false;
         chkKopierenAktiv = false;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             gemerkt(i) = Bild[static_cast<size_t>(i)];
-            setzeBild(static_cast<size_t>(i), "");
-        }
+        nimmBilder({});
     } else {
         chkFuerAlleAktiv = true;
         // An album that was never saved has no folder to copy into.
         chkKopierenAktiv = album::HatAlbumordner();
-        for (int i = 0; i < 3; ++i)
-            setzeBild(static_cast<size_t>(i), gemerkt(i));
+        nimmBilder({gemerkt(0), gemerkt(1), gemerkt(2)});
         keineWennLeer();
     }
 }
@@ -143,7 +194,9 @@ void FrageNavigat::Command1_Click(int i)
     if (wahl.empty())
         return;
     Bild[static_cast<size_t>(i)] = wahl;
-    zeigeButtonBild(static_cast<size_t>(i));
+    std::array<bool, 3> welche{};
+    welche[static_cast<size_t>(i)] = true;
+    zeigeButtonBilder(welche);
 }
 
 void FrageNavigat::OK_Click()

@@ -3,10 +3,14 @@
 // (previous page, contents, next page) of the page in one slot, their previews, "no buttons" with
 // the pictures set aside in the program options, the copy into the album folder and "all pages
 // including the templates". The window (`FrmFrageNavigat`) forwards its controls' events here and
-// shows the state after each; tests call the handlers directly.
+// shows the state after each; tests call the handlers directly. The previews are read beside the
+// window (`album::Nebenher`) and come in afterwards (`Geaendert` tells the window); a read still
+// under way when the dialog goes is dropped.
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/navigation/Buttonplatz.h"
@@ -23,11 +27,13 @@ class FrageNavigat {
 public:
     // The dialog on the page in `slot`; previews fit frames of the given size in pixels.
     explicit FrageNavigat(int16_t slot, int32_t rahmenBreite = 100, int32_t rahmenHoehe = 80);
+    FrageNavigat(const FrageNavigat&) = delete;
+    FrageNavigat& operator=(const FrageNavigat&) = delete;
 
     // The working copy of the three pictures; "" for no such button.
     std::array<std::string, 3> Bild;
-    // What each preview shows: the button's picture, none while its path is empty or its file
-    // could not be read, and where it goes in the frame.
+    // What each preview shows: the button's picture, none while its path is empty, its file is
+    // being read or could not be read, and where it goes in the frame.
     std::array<platform::PicturePtr, 3> Vorschau;
     std::array<Buttonplatz, 3> VorschauPlatz;
 
@@ -44,6 +50,10 @@ public:
     void Form_Load();
     // Reads the three previews again (and ticks "no buttons" when there is no picture at all).
     void ZeigeButtonBilder();
+    // A preview is being read.
+    [[nodiscard]] bool Liest() const;
+    // Told when previews came in, outside a handler the window called.
+    std::function<void()> Geaendert;
     void chkKeineButton_Click();
     // The labels beside the boxes toggle them, also a disabled one.
     void Label1_Click() { chkFuerAlle = !chkFuerAlle; }
@@ -57,10 +67,11 @@ public:
     void Abbrechen_Click() {}
 
 private:
-    // The preview of button i from its path (none for an empty path; a message when unreadable).
-    void zeigeButtonBild(size_t i);
-    // Button i takes the path; its preview is read again only when the path changed.
-    void setzeBild(size_t i, const std::string& pfad);
+    // The previews of the buttons marked, read anew from their paths (none for an empty path; a
+    // message when unreadable, once it is known).
+    void zeigeButtonBilder(const std::array<bool, 3>& welche);
+    // The buttons take the paths; a preview is read again only where its path changed.
+    void nimmBilder(const std::array<std::string, 3>& pfade);
     // No picture at all ticks "no buttons".
     void keineWennLeer();
 
@@ -68,6 +79,11 @@ private:
     int32_t mRahmenBreite;
     int32_t mRahmenHoehe;
     bool mKeine = false;
+    // Per button, the read whose picture is wanted (0: none under way) and the last one asked for.
+    std::array<uint64_t, 3> mLesung{};
+    uint64_t mLetzteLesung = 0;
+    // Held while the dialog lives: a read that ends after it finds it gone.
+    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
 };
 
 }  // namespace navigation

@@ -136,6 +136,8 @@ FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
     ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
 
     seiten::seitenbau().SpielmodusAus();
+    // The previews come in after the load, read beside the window.
+    mModell.Geaendert = [this] { Zeige(); };
     mModell.Form_Load();
     Zeige();
 }

@@ -1,5 +1,8 @@
 #include "dialogs/panorama/FragePanorbit.h"
 
+#include <optional>
+#include <utility>
+
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
@@ -7,6 +10,7 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Meldungslayout.h"
+#include "album/Nebenlauf.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
 #include "imaging/Jpegkopie.h"
@@ -60,36 +64,66 @@ void FragePanorbit::Form_Unload()
 
 void FragePanorbit::CmdSucheDatei_Click()
 {
-    const std::vector<std::string> pfade = album::DialogMedienOeffnen().dateien;
+    if (mNimmtAuf)
+        return;
+    std::vector<std::string> pfade = album::DialogMedienOeffnen().dateien;
     if (pfade.empty())
         return;
     mSeite.LadeSperre = true;
+    mNimmtAuf = true;
+    nimmAuf(std::move(pfade), 0);
+}
+
+bool FragePanorbit::nimm(const std::string& datei)
+{
+    mSeite.SetzeText2(QString::fromStdString(datei));
+    // A full list takes none of the rest; the page logic has said so.
+    return mSeite.FuegeBildHinzu();
+}
+
+void FragePanorbit::nimmAuf(std::vector<std::string> pfade, size_t i)
+{
     // Each file of a type the control does not show is asked about on its own.
-    for (const std::string& pfad : pfade) {
-        std::string datei = pfad;
-        if (BrauchtJpeg(datei)) {
-            if (album::ZeigeMeldung(kFrageJpeg, kStilFrage, album::FrageTitel()) == album::Antwort::Ja) {
-                if (const auto jpeg = imaging::WandleInJpeg(datei, album::Ladeumgebung()))
-                    datei = *jpeg;
-                else
+    for (; i < pfade.size(); ++i) {
+        if (!BrauchtJpeg(pfade[i])) {
+            if (!nimm(pfade[i]))
+                break;
+            continue;
+        }
+        if (album::ZeigeMeldung(kFrageJpeg, kStilFrage, album::FrageTitel()) != album::Antwort::Ja)
+            continue;
+        struct Gewandelt {
+            std::optional<std::string> jpeg;
+            std::vector<platform::Ladehinweis> hinweise;
+        };
+        auto gewandelt = std::make_shared<Gewandelt>();
+        const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+        const std::string quelle = pfade[i];
+        album::Nebenher(
+            album::Text("Das Bild wird umgewandelt ...", "Converting the picture ..."),
+            [gewandelt, umgebung, quelle](album::Fortgang&) {
+                gewandelt->jpeg = imaging::WandleInJpeg(quelle, platform::MitAbgelegtenHinweisen(umgebung, gewandelt->hinweise));
+            },
+            [this, leben = std::weak_ptr<int>(mLeben), pfade = std::move(pfade), i, gewandelt, umgebung](const album::Ausgang&) mutable {
+                if (!leben.lock())
+                    return;
+                platform::ZeigeLadehinweise(umgebung, gewandelt->hinweise);
+                if (!gewandelt->jpeg)
                     (void)album::ZeigeMeldung(
                         album::Text("Die Datei konnte nicht ins JPEG Format umgewandelt werden und wird so "
                                     "übernommen:\n",
                                     "The file could not be converted into JPEG and is taken as it is:\n")
-                            + datei,
+                            + pfade[i],
                         kStilWarnung, kTitel);
-            } else {
-                datei.clear();
-            }
-        }
-        if (datei.empty())
-            continue;
-        mSeite.SetzeText2(QString::fromStdString(datei));
-        // A full list takes none of the rest; the page logic has said so.
-        if (!mSeite.FuegeBildHinzu())
-            break;
+                if (nimm(gewandelt->jpeg.value_or(pfade[i])))
+                    nimmAuf(std::move(pfade), i + 1);
+                else
+                    nimmAuf({}, 0);
+            });
+        return;
     }
     mSeite.LadeSperre = false;
+    mNimmtAuf = false;
     mSeite.LadeURL();
 }
 

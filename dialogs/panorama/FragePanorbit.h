@@ -9,7 +9,9 @@
 // pictures, the file choice with the offer to convert pictures into JPEG, and closing.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,8 @@ public:
     // The page logic the dialog drives; its window shows it. `spielmodusAus` ends play mode (the
     // window passes the page building's).
     FragePanorbit(panorama::Seitenlogik& seite, std::function<void()> spielmodusAus);
+    FragePanorbit(const FragePanorbit&) = delete;
+    FragePanorbit& operator=(const FragePanorbit&) = delete;
 
     // `AktuellesPanorama`: the control the dialog edits, set before `Form_Load`.
     QPointer<QObject> AktuellesPanorama;
@@ -41,12 +45,24 @@ public:
     // its page again.
     void Form_Unload();
     // Picture files from the picture chooser, added in their order; pictures the control cannot
-    // show are offered as JPEG first, each on its own (yes or no). Only the last one is loaded.
+    // show are offered as JPEG first, each on its own (yes or no), and converted beside the window
+    // (`album::Nebenher`), the files after one going in once it is. Only the last one is loaded.
+    // Refused while files of an earlier choice are still going in.
     void CmdSucheDatei_Click();
+    // Files of a choice are still going in.
+    [[nodiscard]] bool NimmtAuf() const { return mNimmtAuf; }
 
 private:
+    // Adds `pfade` from the `i`-th on, then loads the last one.
+    void nimmAuf(std::vector<std::string> pfade, size_t i);
+    // Adds one file to the control's list; false once the list is full.
+    bool nimm(const std::string& datei);
+
     panorama::Seitenlogik& mSeite;
     std::function<void()> mSpielmodusAus;
+    bool mNimmtAuf = false;
+    // Held while the dialog lives: a conversion that ends after it finds it gone.
+    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
 };
 
 }  // namespace panoramadialog

@@ -101,13 +101,12 @@ void frmVollbild::holeBild()
     SetzeBild(gelesen->bild);
 }
 
-void frmVollbild::WarteAufBild()
+bool frmVollbild::BildGezeigt()
 {
-    if (!mLiest)
-        return;
-    lesung().WarteBisUntaetig();
-    QCoreApplication::sendPostedEvents();
+    // Idle first: then the read's result is there to show now.
+    const bool fertig = !mLiest || lesung().Untaetig();
     holeBild();
+    return fertig;
 }
 
 void frmVollbild::resizeEvent(QResizeEvent* ereignis)

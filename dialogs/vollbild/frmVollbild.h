@@ -41,8 +41,8 @@ public:
     // Reads the picture of `datei` with `umgebung` away from the window's thread and shows it when
     // it is in (nothing for a file that cannot be read), its notices first.
     void Lies(const std::string& datei, const platform::Ladeumgebung& umgebung);
-    // Waits until the read is in and shown (tests).
-    void WarteAufBild();
+    // Whether the read is in and shown; what is in is shown first. Tests wait for it.
+    [[nodiscard]] bool BildGezeigt();
 
     QLabel* Image1 = nullptr;
 

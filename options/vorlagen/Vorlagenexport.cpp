@@ -153,8 +153,19 @@ std::string Bilddatei(const std::string& gespeichert)
     return album::kern().Programmpfad + gespeichert;
 }
 
-Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv)
+Exportwerte WerteFuerDenExport()
 {
+    return {album::kern().Programmpfad, album::EigeneOrdner(), album::kern().AlbumDaten.MailIgnorEndungen};
+}
+
+Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv, const Exportwerte& werte,
+                                 album::Fortgang& fortgang)
+{
+    // A stored picture path as a file path: a relative one counts from the program folder.
+    const auto bilddatei = [&werte](const std::string& gespeichert) {
+        return gespeichert.empty() || platform::IstAbsoluterPfad(gespeichert) ? gespeichert
+                                                                               : werte.programmordner + gespeichert;
+    };
     Exportergebnis ergebnis;
     auto gelesen = album::LeseAlbumDatei(vorlage);
     if (!gelesen) {
@@ -197,7 +208,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     };
     std::vector<Bild> bilder;
     for (const std::string& gespeichert : Vorlagenbilder(kopie)) {
-        const std::string quelle = Bilddatei(gespeichert);
+        const std::string quelle = bilddatei(gespeichert);
         std::error_code fehler;
         const std::string schluessel = fs::weakly_canonical(quelle, fehler).string();
         if (bereitgestellt.count(fehler ? quelle : schluessel))
@@ -208,20 +219,16 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     }
     // A template received from someone else may name any file of the user's: only a picture, and
     // none from a hidden folder, goes into an archive that is passed on. Each file is opened once,
-    // judged and copied from there, away from the window's thread.
-    const std::vector<std::string> eigene = album::EigeneOrdner();
+    // judged and copied from there.
     const std::string ordner = bereit.Ordner();
-    (void)album::Nebenher(album::Text("Die Bilder der Vorlage werden gelesen ...", "Reading the template's pictures ..."),
-                          [&](album::Fortgang& fortgang) {
-                              fortgang.gesamt = bilder.size();
-                              for (Bild& bild : bilder) {
-                                  if (fortgang.Angehalten())
-                                      bild.grund = Ausschluss::Angehalten;
-                                  else
-                                      nimmAuf(bild.quelle, ordner + bild.eintrag, eigene, bild.grund, bild.fehler);
-                                  ++fortgang.getan;
-                              }
-                          });
+    fortgang.gesamt = bilder.size();
+    for (Bild& bild : bilder) {
+        if (fortgang.Angehalten())
+            bild.grund = Ausschluss::Angehalten;
+        else
+            nimmAuf(bild.quelle, ordner + bild.eintrag, werte.eigeneOrdner, bild.grund, bild.fehler);
+        ++fortgang.getan;
+    }
     std::string ausgelassen;
     for (const Bild& bild : bilder) {
         if (bild.grund == Ausschluss::Keiner) {
@@ -244,7 +251,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         if (pfad.empty())
             return;
         std::error_code fehler;
-        const std::string quelle = Bilddatei(pfad);
+        const std::string quelle = bilddatei(pfad);
         const std::string schluessel = fs::weakly_canonical(quelle, fehler).string();
         const auto it = bereitgestellt.find(fehler ? quelle : schluessel);
         if (it != bereitgestellt.end() && !it->second.empty())
@@ -266,7 +273,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     if (fs::is_regular_file(vorschau, fehler) && !platform::KopiereAtomar(vorschau, bereit.Ordner() + name + ".jpg"))
         liste.push_back(bereit.Ordner() + name + ".jpg");
 
-    auto gepackt = archiv::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
+    auto gepackt = archiv::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), werte.auslassen);
     auto zip = album::Sammle(std::move(gepackt), ergebnis.nachrichten);
     if (zip.art != archiv::ZipErgebnis::Art::Ok) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;

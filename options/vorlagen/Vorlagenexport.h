@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "album/Nebenlauf.h"
 #include "album/Seite.h"
 
 namespace vorlagen {
@@ -36,13 +37,25 @@ struct Exportergebnis {
     std::vector<std::string> fehlend;    // stored pictures left out: missing, no picture we read, in a hidden folder
 };
 
+// What the export takes from the program, as values taken on the window's thread: the program
+// folder (a relative stored picture path counts from it), the user's own folders (a hidden folder
+// among them is judged by `album::LiegtVersteckt`), and the open album's `MailIgnorEndungen`.
+struct Exportwerte {
+    std::string programmordner;
+    std::vector<std::string> eigeneOrdner;
+    std::string auslassen;
+};
+[[nodiscard]] Exportwerte WerteFuerDenExport();
+
 // Exports the template file `vorlage` into the archive `archiv`, which is written anew (never
 // added to). A template that cannot be read gives `Lesefehler` with the load message and writes
 // nothing; a failed write gives `Schreibfehler` with the writer's message. Large pictures of the
-// endings in the open album's `MailIgnorEndungen` are left out as the mail archive leaves them out.
-// Each picture is opened once, judged there (a picture the pages read whole, in no hidden folder:
-// `album::LiegtVersteckt`) and copied from there, away from the window's thread; a warning among
-// the messages names those left out, with why.
-Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv);
+// endings in `auslassen` are left out as the mail archive leaves them out. Each picture is opened
+// once, judged there (a picture the pages read whole, in no hidden folder) and copied from there;
+// a warning among the messages names those left out, with why. Work beside the window
+// (`album::Nebenher`): once `fortgang` says stop, the pictures not yet taken are left out as
+// cancelled.
+Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv, const Exportwerte& werte,
+                                 album::Fortgang& fortgang);
 
 }  // namespace vorlagen

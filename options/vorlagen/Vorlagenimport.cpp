@@ -12,9 +12,9 @@
 #include <zip.h>
 
 #include "album/Albumdatei.h"
+#include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Nebenlauf.h"
 #include "imaging/Bildurteil.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
@@ -153,13 +153,16 @@ void JederBildpfad(Seite& seite, F&& f)
     f(seite.Hintergrundbild);
 }
 
-Importergebnis abgebrochen(const std::string& archiv)
+// Stopped: what was unpacked goes with the import's folders, and the progress window says so.
+Importergebnis abgebrochen(const std::string& archiv, album::Fortgang& fortgang)
 {
+    fortgang.NimmtZurueck(album::KopienEntfernenText());
     return Fehler(archiv, album::Text("Der Import wurde abgebrochen.", "The import was cancelled."));
 }
 
-// The import itself, on the thread of `Nebenher`: it shows nothing and asks nothing.
-Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
+}  // namespace
+
+Importergebnis ImportiereVorlage(const std::string& archiv, album::Fortgang& fortgang)
 {
     std::string fehler;
     ZipLeser za = Oeffne(archiv, fehler);
@@ -250,7 +253,7 @@ Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
     fortgang.gesamt = 2 * bilder.size() + (vorschaubytes ? 1 : 0);
     for (const Eintrag& e : bilder) {
         if (fortgang.Angehalten())
-            return abgebrochen(archiv);
+            return abgebrochen(archiv, fortgang);
         ++fortgang.getan;
         const auto bytes = LiesEintrag(za.get(), e, lesegrund);
         if (!bytes)
@@ -263,7 +266,7 @@ Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
     std::vector<char> bild(entpackt.size(), 0);
     for (size_t i = 0; i < entpackt.size(); ++i, ++fortgang.getan) {
         if (fortgang.Angehalten())
-            return abgebrochen(archiv);
+            return abgebrochen(archiv, fortgang);
         bild[i] = imaging::IstGanzesBild(entpackt[i]) ? 1 : 0;
     }
     const size_t erstesBild = vorschaubytes ? 1 : 0;
@@ -308,34 +311,18 @@ Importergebnis importiere(const std::string& archiv, album::Fortgang& fortgang)
     return ergebnis;
 }
 
-}  // namespace
-
 Archivinhalt LeseArchivinhalt(const std::string& archiv)
 {
     Archivinhalt inhalt;
-    // Someone else's archive: read away from the window's thread.
-    (void)album::Nebenher(album::Text("Die Vorlage wird gelesen ...", "Reading the template ..."), [&](album::Fortgang&) {
-        ZipLeser za = Oeffne(archiv, inhalt.fehler);
-        if (!za)
-            return;
-        const zip_int64_t n = zip_get_num_entries(za.get(), 0);
-        for (zip_int64_t i = 0; i < n; ++i) {
-            const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-            inhalt.eintraege.push_back(name ? name : "");
-        }
-    });
+    ZipLeser za = Oeffne(archiv, inhalt.fehler);
+    if (!za)
+        return inhalt;
+    const zip_int64_t n = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        inhalt.eintraege.push_back(name ? name : "");
+    }
     return inhalt;
-}
-
-Importergebnis ImportiereVorlage(const std::string& archiv)
-{
-    // The archive is someone else's: opened, unpacked and its pictures judged away from the
-    // window's thread. A stop is heard between the entries; past the last one the import ends as it
-    // would have, and says so.
-    Importergebnis ergebnis;
-    (void)album::Nebenher(album::Text("Die Vorlage wird importiert ...", "Importing the template ..."),
-                          [&](album::Fortgang& fortgang) { ergebnis = importiere(archiv, fortgang); });
-    return ergebnis;
 }
 
 }  // namespace vorlagen

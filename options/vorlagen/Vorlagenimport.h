@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "album/Nebenlauf.h"
+
 namespace vorlagen {
 
 struct Importergebnis {
@@ -19,7 +21,7 @@ struct Importergebnis {
 };
 
 // The entries of an archive, in order; nullopt-like empty result with `fehler` set when the file
-// is no readable zip archive.
+// is no readable zip archive. It reads someone else's archive: never on the window's thread.
 struct Archivinhalt {
     std::vector<std::string> eintraege;
     std::string fehler;
@@ -27,8 +29,9 @@ struct Archivinhalt {
 [[nodiscard]] Archivinhalt LeseArchivinhalt(const std::string& archiv);
 
 // Imports the archive; the caller shows `meldung` on failure. The archive is opened, unpacked and
-// its pictures judged away from the window's thread while the program waits (`album::Nebenher`);
-// stopped before its last entry was judged, the import fails as cancelled and leaves nothing.
-[[nodiscard]] Importergebnis ImportiereVorlage(const std::string& archiv);
+// its pictures judged here: work beside the window (`album::Nebenher`). Once `fortgang` says stop
+// before its last entry was judged, the import fails as cancelled and removes what it unpacked
+// (saying so, `album::Fortgang::NimmtZurueck`), leaving nothing.
+[[nodiscard]] Importergebnis ImportiereVorlage(const std::string& archiv, album::Fortgang& fortgang);
 
 }  // namespace vorlagen

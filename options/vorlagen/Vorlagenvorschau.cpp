@@ -9,13 +9,10 @@
 #include <QRegularExpression>
 
 #include "album/Existenz.h"
-#include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
-#include "imaging/Bildarbeiter.h"
 #include "imaging/Bildladen.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
-#include "options/vorlagen/Vorlagenexport.h"
+#include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
 namespace vorlagen {
@@ -37,17 +34,14 @@ constexpr int kTextgrenze = 474;
 int Rund(double wert) { return static_cast<int>(platform::RundeHalbGerade(wert)); }
 
 // The picture of a stored path at its natural size; null when nothing can be read.
-QImage Lade(const std::string& gespeichert)
+QImage Lade(const std::string& gespeichert, const Vorschaulauf& lauf)
 {
     if (gespeichert.empty())
         return {};
-    QImage bild;
-    imaging::LiesAbseits([&, pfad = Bilddatei(gespeichert), umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
-        imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-        bild = imaging::AlsQImage(dib);
-    });
-    return bild;
+    const std::string pfad = platform::IstAbsoluterPfad(gespeichert) ? gespeichert : lauf.programmordner + gespeichert;
+    imaging::cDIBSection dib;
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, lauf.umgebung));
+    return imaging::AlsQImage(dib);
 }
 
 QImage Skaliert(const QImage& bild, double faktor)
@@ -83,18 +77,18 @@ QImage Streifen(const QImage& kopie, const Bereich& b)
 
 // Both backgrounds are repeated sideways and downwards, so a narrow cover background fills its
 // area as the page background does.
-void ZeichneHintergruende(QPainter& blatt, const album::tAlbum& album)
+void ZeichneHintergruende(QPainter& blatt, const album::tAlbum& album, const Vorschaulauf& lauf)
 {
-    FuelleNachUnten(blatt, Streifen(Skaliert(Lade(album.Umschlagvorlage.Hintergrundbild), 0.4), kUmschlag), kUmschlag);
-    FuelleNachUnten(blatt, Streifen(Skaliert(Lade(album.Seitenvorlage.Hintergrundbild), 0.4), kSeite), kSeite);
+    FuelleNachUnten(blatt, Streifen(Skaliert(Lade(album.Umschlagvorlage.Hintergrundbild, lauf), 0.4), kUmschlag), kUmschlag);
+    FuelleNachUnten(blatt, Streifen(Skaliert(Lade(album.Seitenvorlage.Hintergrundbild, lauf), 0.4), kSeite), kSeite);
 }
 
-void ZeichneKnoepfe(QPainter& blatt, const album::tNavigation& nav, const Bereich& b)
+void ZeichneKnoepfe(QPainter& blatt, const album::tNavigation& nav, const Bereich& b, const Vorschaulauf& lauf)
 {
     const double faktor = 40.0 / 60.0;
-    const QImage zurueck = Skaliert(Lade(nav.BildZurueck), faktor);
-    const QImage inhalt = Skaliert(Lade(nav.BildInhalt), faktor);
-    const QImage vor = Skaliert(Lade(nav.BildVor), faktor);
+    const QImage zurueck = Skaliert(Lade(nav.BildZurueck, lauf), faktor);
+    const QImage inhalt = Skaliert(Lade(nav.BildInhalt, lauf), faktor);
+    const QImage vor = Skaliert(Lade(nav.BildVor, lauf), faktor);
     const int x0 = std::max(b.links, b.links + Rund((b.knopfbreite - zurueck.width() - inhalt.width() - vor.width()) / 2.0));
     const int y = b.oben + 5;
     blatt.drawImage(x0, y, zurueck);
@@ -105,9 +99,9 @@ void ZeichneKnoepfe(QPainter& blatt, const album::tNavigation& nav, const Bereic
 // One picture or panorama element: stretched to 40 % of its frame, drawn when its scaled right
 // edge (0.4 × (left + width)) lies strictly left of the area's width.
 void ZeichneElement(QPainter& blatt, const Bereich& b, int links, int oben, int breite, int hoehe,
-                    const std::string& bild)
+                    const std::string& bild, const Vorschaulauf& lauf)
 {
-    const QImage quelle = Lade(bild);
+    const QImage quelle = Lade(bild, lauf);
     const int w = Rund(0.4 * breite);
     const int h = Rund(0.4 * hoehe);
     if (quelle.isNull() || w < 1 || h < 1)
@@ -117,21 +111,21 @@ void ZeichneElement(QPainter& blatt, const Bereich& b, int links, int oben, int 
     blatt.drawImage(QRect(b.links + Rund(0.4 * links), b.oben + Rund(0.4 * oben), w, h), quelle);
 }
 
-void ZeichneBilder(QPainter& blatt, const album::tSeite& seite, const Bereich& b)
+void ZeichneBilder(QPainter& blatt, const album::tSeite& seite, const Bereich& b, const Vorschaulauf& lauf)
 {
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         const auto& e = seite.Bilder[i];
         if (e.Frei == 0)
-            ZeichneElement(blatt, b, e.Links, e.Oben, e.Breite, e.Hoehe, e.Bilddatei);
+            ZeichneElement(blatt, b, e.Links, e.Oben, e.Breite, e.Hoehe, e.Bilddatei, lauf);
     }
 }
 
-void ZeichnePanoramen(QPainter& blatt, const album::tSeite& seite, const Bereich& b)
+void ZeichnePanoramen(QPainter& blatt, const album::tSeite& seite, const Bereich& b, const Vorschaulauf& lauf)
 {
     for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
         const auto& e = seite.Panoramen[i];
         if (e.Frei == 0)
-            ZeichneElement(blatt, b, e.Links, e.Oben, e.Breite, e.Hoehe, e.Panoramabilder[0].BildURL);
+            ZeichneElement(blatt, b, e.Links, e.Oben, e.Breite, e.Hoehe, e.Panoramabilder[0].BildURL, lauf);
     }
 }
 
@@ -167,11 +161,11 @@ void ZeichneTexte(QPainter& blatt, const album::tSeite& seite, const Bereich& b)
 }
 
 // The frame sheet, or a plain one: a dark cover with two white leaves where the areas lie.
-QImage Blatt()
+QImage Blatt(const Vorschaulauf& lauf)
 {
-    const std::string pfad = album::kern().Programmpfad + "Albumrahmen und Blatt.jpg";
+    const std::string pfad = lauf.programmordner + "Albumrahmen und Blatt.jpg";
     if (album::Existiert(pfad)) {
-        QImage bild = Lade(pfad);
+        QImage bild = Lade(pfad, lauf);
         if (!bild.isNull())
             return bild.convertToFormat(QImage::Format_RGB32);
     }
@@ -185,28 +179,28 @@ QImage Blatt()
 
 }  // namespace
 
-QImage ZeichneVorlagenvorschau(const album::tAlbum& album, const Fortschritt& fortschritt)
+QImage ZeichneVorlagenvorschau(const album::tAlbum& album, const Vorschaulauf& lauf)
 {
     auto melde = [&](const char* deutsch, const char* englisch, int wert) {
-        if (fortschritt)
-            fortschritt(album::Text(deutsch, englisch), wert, -1);
+        if (lauf.fortschritt)
+            lauf.fortschritt(lauf.englisch ? englisch : deutsch, wert, -1);
     };
-    QImage blatt = Blatt();
+    QImage blatt = Blatt(lauf);
     // Font sizes in points as on the screen the templates were made on.
     blatt.setDotsPerMeterX(3780);
     blatt.setDotsPerMeterY(3780);
     QPainter p(&blatt);
     melde("Hintergründe werden erstellt ...", "Backgrounds will be created ...", 2);
-    ZeichneHintergruende(p, album);
+    ZeichneHintergruende(p, album, lauf);
     melde("Button werden erstellt ...", "Button will be created ...", 3);
-    ZeichneKnoepfe(p, album.Umschlagvorlage.Navigation, kUmschlag);
-    ZeichneKnoepfe(p, album.Seitenvorlage.Navigation, kSeite);
+    ZeichneKnoepfe(p, album.Umschlagvorlage.Navigation, kUmschlag, lauf);
+    ZeichneKnoepfe(p, album.Seitenvorlage.Navigation, kSeite, lauf);
     melde("Bilder werden erstellt ...", "Picture will be created...", 4);
-    ZeichneBilder(p, album.Umschlagvorlage, kUmschlag);
-    ZeichneBilder(p, album.Seitenvorlage, kSeite);
+    ZeichneBilder(p, album.Umschlagvorlage, kUmschlag, lauf);
+    ZeichneBilder(p, album.Seitenvorlage, kSeite, lauf);
     melde("Panoramen werden erstellt ...", "Panorama will be created ...", 5);
-    ZeichnePanoramen(p, album.Umschlagvorlage, kUmschlag);
-    ZeichnePanoramen(p, album.Seitenvorlage, kSeite);
+    ZeichnePanoramen(p, album.Umschlagvorlage, kUmschlag, lauf);
+    ZeichnePanoramen(p, album.Seitenvorlage, kSeite, lauf);
     melde("Texte werden erstellt ...", "Text will be created ...", 6);
     ZeichneTexte(p, album.Umschlagvorlage, kUmschlag);
     ZeichneTexte(p, album.Seitenvorlage, kSeite);

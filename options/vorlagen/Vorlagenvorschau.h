@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include "album/Seite.h"
+#include "platform/Ladeumgebung.h"
 
 namespace vorlagen {
 
@@ -29,8 +30,19 @@ using Fortschritt = std::function<void(const std::string& text, int wert, int ma
 inline constexpr int kBlattBreite = 760;
 inline constexpr int kBlattHoehe = 500;
 
+// What the drawing takes from the program, as values: the program folder (its frame sheet, and the
+// folder a relative stored path counts from), the environment its pictures are read with, where
+// its stages go and in which language.
+struct Vorschaulauf {
+    std::string programmordner;
+    platform::Ladeumgebung umgebung;
+    Fortschritt fortschritt;
+    bool englisch = false;
+};
+
 // Draws the preview of the album's two templates. Pictures that cannot be loaded are left out;
-// the drawing always gives a picture. Reports the stages 2 to 6 through `fortschritt`.
-[[nodiscard]] QImage ZeichneVorlagenvorschau(const album::tAlbum& album, const Fortschritt& fortschritt = {});
+// the drawing always gives a picture. Reports the stages 2 to 6 through `lauf.fortschritt`, on the
+// thread it runs on. It reads the pictures: work beside the window (`album::Nebenher`).
+[[nodiscard]] QImage ZeichneVorlagenvorschau(const album::tAlbum& album, const Vorschaulauf& lauf);
 
 }  // namespace vorlagen

@@ -1,6 +1,7 @@
 #include "scripts/vorlagenbau/Designs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
@@ -28,6 +30,7 @@
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "options/vorlagen/Vorlagespeichern.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterpost.h"
 
 namespace fs = std::filesystem;
 
@@ -395,11 +398,19 @@ bool SchreibeDesign(const Design& d, unsigned saat, const std::string& arbeit)
     k.AlbumDaten = vorlage;
     MitBeispielen(k.AlbumDaten, d, fotos);
     album::SetzeDialogdienst(std::make_shared<Namensgeber>(d.name));
-    const bool gespeichert = album::Melde(vorlagen::SpeichereVorlage(album::FrageNachMeldungen)) == vorlagen::Speicherausgang::Gespeichert;
+    std::optional<bool> gespeichert;
+    vorlagen::SpeichereVorlage(album::FrageNachMeldungen, {}, [&gespeichert](album::Ergebnis<vorlagen::Speicherausgang> e) {
+        gespeichert = album::Melde(std::move(e)) == vorlagen::Speicherausgang::Gespeichert;
+    });
+    // The preview is drawn beside this thread, which runs what the work hands back meanwhile.
+    while (!gespeichert) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        (void)platform::ArbeiteFensterpostAb(std::chrono::milliseconds(10));
+    }
     album::SetzeDialogdienst(nullptr);
     // The preview shows the samples; the template is the design alone.
     k.AlbumDaten = vorlage;
-    return gespeichert && album::Melde(album::SpeichereDatei(katalog + d.name + ".vor", 0));
+    return *gespeichert && album::Melde(album::SpeichereDatei(katalog + d.name + ".vor", 0));
 }
 
 // The German stock button `deutsch` with its word taken off and `wort` written in its place: the

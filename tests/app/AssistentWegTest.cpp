@@ -69,6 +69,7 @@ struct Baulauf {
     bool fortschrittSichtbar = false;
     int hoechsterWert = 0;
     int maximum = 0;
+    bool balkenBeobachtet = false;
     // A click on the main window during the building brought the progress window back to the front.
     bool fortschrittVorn = false;
     bool hauptGeklickt = false;
@@ -85,7 +86,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                                 const std::function<void(hauptfenster::frmMDI&)>& vorher = {})
 {
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
-    enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
+    enum class Stand { Start, Assistent, Bilder, Bau, Fertig } stand = Stand::Start;
     Baulauf lauf;
     QTimer takt;
     takt.setInterval(20);
@@ -115,6 +116,12 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 assistent->cmdWeiter_Click();  // the design step: the first shipped design
                 assistent->cmdWeiter_Click();
                 assistent->cmdBildHinzufuegen_Click();
+                stand = Stand::Bilder;
+            }
+            return;
+        case Stand::Bilder:
+            // The pictures are judged beside the wizard; it finishes once they are in.
+            if (auto* assistent = dynamic_cast<assistent::frmWizzard*>(modal); assistent && !assistent->Logik().Liest()) {
                 stand = Stand::Bau;
                 assistent->cmdFertig_Click();
             }
@@ -122,8 +129,16 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
         case Stand::Bau:
             if (modal && modal->objectName() == QLatin1String("frmAlbumbau")) {
                 QWidget* fortschritt = modal;
-                const auto* balken = fortschritt->findChild<QProgressBar*>();
+                auto* balken = fortschritt->findChild<QProgressBar*>();
                 lauf.fortschrittSichtbar = lauf.fortschrittSichtbar || fortschritt->isVisible();
+                // Every value the bar is set to, also one between two ticks.
+                if (!lauf.balkenBeobachtet) {
+                    lauf.balkenBeobachtet = true;
+                    QObject::connect(balken, &QProgressBar::valueChanged, balken, [&lauf, balken](int wert) {
+                        lauf.hoechsterWert = std::max(lauf.hoechsterWert, wert);
+                        lauf.maximum = balken->maximum();
+                    });
+                }
                 lauf.hoechsterWert = std::max(lauf.hoechsterWert, balken->value());
                 lauf.maximum = balken->maximum();
                 if (fortschritt->isVisible() && !lauf.escapeGedrueckt) {

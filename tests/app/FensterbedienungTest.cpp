@@ -34,6 +34,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "app/Optionendatei.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Hilfefenster.h"
@@ -58,6 +59,7 @@
 #include "support/Fensterverwalter.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 #include "tools/explorer/Fensterregeln.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmPicView.h"
@@ -330,7 +332,7 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
             // Each step's picture is read beside the window and shown once it is in.
             const auto schritt = [&](QPushButton* knopf, int32_t eintrag) {
                 knopf->click();
-                explorer.WarteAufVollbild();
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return explorer.VollbildGelesen(); }));
                 merke(eintrag);
             };
             schritt(v.cmdNext, 2);
@@ -461,6 +463,8 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     const auto beiFenster = [&](const char* name, std::function<void(QWidget&)> dazu = {}) {
         return SobaldOffen([name](QWidget& w) { return w.objectName() == QLatin1String(name); },
                            [&merke, dazu](QWidget& w) {
+                               // The user presses F1 once what the window reads beside it is in.
+                               EXPECT_TRUE(warteBis([] { return album::LaufendeArbeiten() == 0; }));
                                merke(w, w.focusWidget() ? *w.focusWidget() : w);
                                if (dazu)
                                    dazu(w);

@@ -22,6 +22,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmMDI.h"
@@ -155,6 +156,9 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
                                                          frage.reject();
                                                      });
                                                      expl.MenueGeklickt("drehen90rechts");
+                                                     // The turn runs beside the window; it asks on the way.
+                                                     EXPECT_TRUE(programmlauf::WarteBis(
+                                                         [] { return album::LaufendeArbeiten() == 0; }));
                                                      expl.cmdAbbrechen->click();
                                                  }),
               (Gesehen{"FrmBildviewer/lblStatus", "QInputDialog/"}));

@@ -51,6 +51,7 @@
 #include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "album/Seitenslots.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
@@ -144,6 +145,9 @@ std::string mitDialog(const std::function<void()>& tue, const std::function<void
     QTimer takt;
     takt.setInterval(10);
     QObject::connect(&takt, &QTimer::timeout, [&] {
+        // The user answers a dialog once what it reads beside the window is in.
+        if (album::LaufendeArbeiten() > 0)
+            return;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && name.empty()) {
                 name = dialog->metaObject()->className();
@@ -225,6 +229,8 @@ protected:
             [&](QDialog& d) {
                 auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
                 bediene(bilddialog);
+                // OK once the picture chosen is in.
+                EXPECT_TRUE(programmlauf::WarteBis([] { return album::LaufendeArbeiten() == 0; }));
                 static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
             });
         // The page reads the picture beside the window and shows it when it is in.

@@ -125,6 +125,8 @@ protected:
             const testhilfe::Fensterwartewache fensterwache;
             befehl(werkzeuge);
             EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+            // The window shows once its read has ended.
+            EXPECT_TRUE(testhilfe::WarteBis([&] { return gezeigt > 0; }));
         }
         EXPECT_EQ(gezeigt, 1);
         pruefeAbseits(wache, 1);

@@ -6,6 +6,7 @@
 
 #include "album/Kern.h"
 #include "support/Ansichtsbilder.h"
+#include "support/WarteBis.h"
 #include "tools/explorer/Raster.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     explorer::FrmBildviewer fenster;
     fenster.resize(900, 620);
     fenster.show();
-    fenster.WarteAufThumbnails();
+    (void)testhilfe::WarteBis([&] { return fenster.ThumbnailsGemalt(); });
     // Two pictures selected, as before a command for several pictures.
     const auto& z = fenster.Geometrie();
     fenster.Picture2_MouseDown(explorer::kLinks, 0, z.zellenBreite / 2, z.zellenHoehe / 2);

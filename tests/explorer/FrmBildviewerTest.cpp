@@ -60,6 +60,7 @@
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
+#include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
@@ -71,6 +72,7 @@
 #include "support/Midinote.h"
 #include "support/Nebenherwache.h"
 #include "support/TestUmgebung.h"
+#include "support/Fadenzahl.h"
 #include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
@@ -145,10 +147,12 @@ protected:
         };
         fenster->resize(820, 600);
         fenster->Form_Activate();
-        fenster->WarteAufThumbnails();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     }
     void TearDown() override
     {
+        // No work of this test ends in the next one.
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
         fenster.reset();
         album::SetzeDialogdienst(nullptr);
         AlbumTest::TearDown();
@@ -240,7 +244,7 @@ TEST_F(FrmBildviewerTest, BenannteRohreUnterBildnamenHaltenDasFensterNichtAuf)
     fenster = std::make_unique<FrmBildviewer>();
     fenster->resize(820, 600);
     fenster->Form_Activate();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_EQ(fenster->Dir1Path(), ordner);
     EXPECT_NE(item("a.jpg"), 0);
     EXPECT_NE(item("pipe.png"), 0);
@@ -249,7 +253,7 @@ TEST_F(FrmBildviewerTest, BenannteRohreUnterBildnamenHaltenDasFensterNichtAuf)
 TEST_F(FrmBildviewerTest, AuswahlMitMausUndUebergabeAnDenAuswaehler)
 {
     fenster->show();  // showing activates: the folder is listed anew
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     klick(1, kLinks, 0);
     klick(3, kLinks, kStrg);
     EXPECT_EQ(fenster->txtDateiname->text(), QStringLiteral("a.jpg;c.jpg"));
@@ -335,7 +339,7 @@ TEST_F(FrmBildviewerTest, TastenAllesWaehlenUndSprung)
     EXPECT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(fs::exists(ordner + "/a.jpg"));
     fenster->Form_KeyUp(117, 0);  // F6 empties the cache and draws anew
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(fs::exists(fenster->ThumbOrdner() + "/a&jpg.jpg"));
 }
 
@@ -390,6 +394,8 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
     {
         testhilfe::Nebenherwache wache(ordner);
         fenster->tbToolBar_ButtonClick(scanner);
+        EXPECT_GT(album::LaufendeArbeiten(), 0) << "the command waited for its scan";
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         stand = wache.Jetzt();
     }
     album::haken().Nebenher = album::Haken().Nebenher;
@@ -405,10 +411,37 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A drawing run hands the cached thumbnails' read to the workers and goes on: while the workers are
+// held, going back into the folder draws its cells, the file name box takes a key, and the pictures
+// come once the workers are let go.
+TEST_F(FrmBildviewerTest, ZeichenlaufWartetNichtAufDieGespeichertenThumbnails)
+{
+    const auto mitteVon = [this](const char* name) {
+        const auto& r = fenster->RasterDaten();
+        const auto& z = fenster->Geometrie();
+        const int32_t i = item(name) - 1;
+        return QPoint((i % r.bilderProZeile) * z.zellenBreite + z.randLinks + z.thumbBreite / 2,
+                      (i / r.bilderProZeile) * z.zellenHoehe + z.randOben + z.thumbHoehe / 2);
+    };
+    ASSERT_TRUE(fs::exists(fenster->ThumbOrdner() + "/a&jpg.jpg"));
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    {
+        testhilfe::Arbeiterhalt halt;
+        QCoreApplication::postEvent(fenster->txtDateiname,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        fenster->SetzeDir1Path(ordner);
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->txtDateiname->text().endsWith(QLatin1Char('x')); }));
+        EXPECT_EQ(fenster->Flaeche().pixelColor(mitteVon("a.jpg")), Thumbflaeche::Hintergrund())
+            << "the drawing run waited for the cached thumbnails";
+    }
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    EXPECT_NE(fenster->Flaeche().pixelColor(mitteVon("a.jpg")), Thumbflaeche::Hintergrund());
+}
+
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)
 {
     fenster->tbToolBar_ButtonClick(23);
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(fenster->Knopf(23)->isChecked());
     EXPECT_EQ(fenster->Geometrie().zellenBreite, 280);
     EXPECT_TRUE(ThumbAktuell(fenster->ThumbOrdner() + "/a&jpgG2.jpg", ordner + "/a.jpg", kThumbGross));
@@ -478,6 +511,7 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->MenueGeklickt("drehen90rechts");
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
     EXPECT_EQ(faden->aufDemFensterfaden, std::vector<bool>{true});
     int32_t b = 0, h = 0;
@@ -487,6 +521,7 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     klick(item("kaputt.jpg"), kLinks, 0);
     mMeldungen->antworten = {"ja"};
     fenster->MenueGeklickt("drehen90rechts");
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das rotieren der JPG ist fehlgeschlagen.");
     EXPECT_EQ(fs::file_size(ordner + "/kaputt.jpg"), 10u);
@@ -503,9 +538,10 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
     mMeldungen->antworten = {"ja"};
     dialoge->auswahlen.push_back(0);  // encode again
     fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     urteileAb();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
 
     klick(item("a.jpg"), kLinks, 0);
@@ -678,6 +714,7 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
              waehleBild();
              mMeldungen->antworten = {"ja"};
              fenster->MenueGeklickt("drehen90rechts");
+             ASSERT_TRUE(testhilfe::WarteAufArbeiten());
          }},
         {"Löschen",
          [&] {
@@ -747,6 +784,7 @@ TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten = {"ja"};
         fenster->MenueGeklickt(f.wort);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, f.frage);
         EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(f.fehler, 0), 0u) << mMeldungen->gezeigt[1].text;
@@ -1595,7 +1633,7 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
         SCOPED_TRACE(gewaehlt.front());
         QTimer::singleShot(0, [&] {
             auto& auswahl = FrmBildviewer::Instanz();
-            auswahl.WarteAufThumbnails();
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); }));
             for (size_t i = 0; i < gewaehlt.size(); ++i)
                 klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
             auswahl.cmdOeffnen->click();
@@ -1614,7 +1652,7 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
     FrmBildviewer::Entlade();
 
     fenster->Dir1_Change();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     for (size_t i = 0; i < namen.size(); ++i)
         klickAuf(*fenster, namen[i], i == 0 ? 0 : kStrg);
     fenster->Menue().Aktion("mnuDrucken")->trigger();
@@ -1725,7 +1763,7 @@ namespace {
 TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
 {
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     fenster->SetzeItemSelected(item("b.jpg"), true);
     const auto b = Bild(64, 48, [](int32_t x, int32_t) { return Farbe{static_cast<uint8_t>(x), 0, 0}; });
     ASSERT_TRUE(imaging::SaveJPG(*b, ordner + "/neu.jpg", 90));
@@ -1733,7 +1771,7 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     fs::remove(ordner + "/c.jpg");
     ASSERT_TRUE(warteBis([&] { return item("c.jpg") == 0; }));
     EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_NE(item("a.jpg"), 0);
 }
 
@@ -1743,7 +1781,7 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
 TEST_F(FrmBildviewerTest, InDerselbenSekundeNeuGeschriebenesZeigtSeinNeuesThumbnail)
 {
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     const auto mitteVon = [this](const std::string& name) {
         const int32_t n = item(name) - 1;
         const auto& r = fenster->RasterDaten();
@@ -1766,7 +1804,7 @@ TEST_F(FrmBildviewerTest, InDerselbenSekundeNeuGeschriebenesZeigtSeinNeuesThumbn
     const auto ganz = testhilfe::LiesBytes(mOrdner + "ganz.jpg");
     testhilfe::SchreibeBytes(ordner + "/halb.jpg", {ganz.begin(), ganz.begin() + static_cast<long>(ganz.size() / 2)});
     ASSERT_TRUE(warteBis([&] { return item("halb.jpg") != 0; }));
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     const std::string halbesThumb = fenster->ThumbOrdner() + "/halb&jpg.jpg";
     ASSERT_TRUE(warteBis([&] { return ThumbAktuell(halbesThumb, ordner + "/halb.jpg", kThumbKlein); }));
     ASSERT_FALSE(gruen(mitteVon("halb.jpg")));
@@ -1781,14 +1819,14 @@ TEST_F(FrmBildviewerTest, InDerselbenSekundeNeuGeschriebenesZeigtSeinNeuesThumbn
 TEST_F(FrmBildviewerTest, EinIconZeigtSeinBild)
 {
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(qRgba(0, 200, 0, 255));
     ASSERT_TRUE(icon.save(QString::fromStdString(ordner + "/symbol.ico"), "ico"));
     fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
     fenster->cmbPattern_Click();
     ASSERT_TRUE(warteBis([&] { return item("symbol.ico") != 0; }));
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     const int32_t n = item("symbol.ico") - 1;
     const auto& r = fenster->RasterDaten();
     const auto& z = fenster->Geometrie();
@@ -1806,6 +1844,7 @@ TEST_F(FrmBildviewerTest, DetailsZeigenBildmasseUndGanzesDatum)
 {
     fenster->show();
     fenster->tbToolBar_ButtonMenuClick("Details");
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     for (const char* name : {"a.jpg", "d.bmp"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(fenster->SpaltenText(item(name), 5), "400");
@@ -1847,7 +1886,7 @@ TEST_F(FrmBildviewerTest, DateitypListeOeffnetNichtSoBreitWieIhrLaengsterEintrag
 TEST_F(FrmBildviewerTest, SpaltensortierungBleibtNachDerOrdnerwacht)
 {
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     const auto zeit = [this](const char* name, int sekunden) {
         fs::last_write_time(ordner + "/" + name, fs::file_time_type::clock::now() - std::chrono::hours(1)
                                                       + std::chrono::seconds(sekunden));
@@ -1951,10 +1990,16 @@ protected:
             ASSERT_TRUE(imaging::SpeichereDIB(*b, hier + "/" + name, 0)) << name;
         }
         thumbs = ThumbOrdnerFuer(album::kern().Programmpfad, hier);
+        // The program's long work, with its progress window over the explorer.
+        album::haken().Nebenher = [this](std::string text, album::Arbeit arbeit, album::Danach danach) {
+            ui::ArbeiteNebenher(fenster.get(), text, std::move(arbeit), std::move(danach));
+        };
     }
     void TearDown() override
     {
         loslassen();
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+        album::haken().Nebenher = album::Haken().Nebenher;
         FrmBildviewerTest::TearDown();
     }
     bool frisch(const std::string& name) const
@@ -1974,7 +2019,8 @@ protected:
                 if (std::this_thread::get_id() != hier && gehalten.contains(fs::path(pfad).filename().string())) {
                     std::unique_lock sperre(riegel->mutex);
                     ++riegel->wartend;
-                    riegel->auf.wait(sperre, [&] { return !riegel->zu; });
+                    // Bounded, so a window that waits for the read fails the test instead of hanging it.
+                    riegel->auf.wait_for(sperre, testhilfe::kWartefrist, [&] { return !riegel->zu; });
                     --riegel->wartend;
                 }
                 return suche(pfad);
@@ -1996,7 +2042,7 @@ protected:
         fenster->SetzeDir1Path(hier);
         fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("*.*")));
         fenster->cmbPattern_Click();
-        fenster->WarteAufThumbnails();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     }
     // Opens the full view of the first file with the reads of `gehalten` held; `ansehen` runs in
     // the view's loop once it shows, and lets the reads go and closes it. Whether it showed.
@@ -2048,7 +2094,10 @@ protected:
         mMeldungen->antworten = {"ja"};
         warte.start();
         fenster->Menue().Aktion(befehl)->trigger();
+        EXPECT_GT(album::LaufendeArbeiten(), 0) << "the command waited for its turn";
+        const bool geendet = testhilfe::WarteAufArbeiten();
         loslassen();
+        EXPECT_TRUE(geendet);
         return gesehen;
     }
     // Whether a read is held now.
@@ -2074,9 +2123,8 @@ private:
 TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
 {
     album::kern().ProgrammOptionen.Startdatei = hier;
-    platform::SetzeFaeden(4);  // a worker for each file, however many cores
+    const testhilfe::Fadenzahl vier(4);  // a worker for each file and the cache's read, however many cores
     FrmBildviewer f(werkzeuge);
-    platform::SetzeFaeden(0);
     f.resize(820, 600);
     f.cmbPattern->setCurrentIndex(f.cmbPattern->findText(QStringLiteral("*.*")));  // TIFF files too
     halte(f, {"e.png", "f.tif"});
@@ -2098,7 +2146,7 @@ TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
     EXPECT_TRUE(f.TxtFileinfo->toPlainText().contains(QStringLiteral("e.png")));
 
     loslassen();
-    f.WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return f.ThumbnailsGemalt(); }));
     EXPECT_TRUE(frisch("e.png"));
     EXPECT_TRUE(frisch("f.tif"));
     EXPECT_TRUE(rot());
@@ -2109,7 +2157,7 @@ TEST_F(NebenherTest, ThumbnailsJedesFormatsEntstehenAufDenArbeitern)
 TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
 {
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     const std::string thumb = fenster->ThumbOrdner() + "/b&jpg.jpg";
     ASSERT_TRUE(fs::exists(thumb));
     EXPECT_FALSE(fenster->Form_QueryUnload());
@@ -2117,11 +2165,11 @@ TEST_F(FrmBildviewerTest, VerborgenEntstehenKeineThumbnails)
     fs::remove(thumb);
     for (int32_t i = 0; i < fenster->ItemAnzahl(); ++i) {
         fenster->Timer2_Timer();
-        fenster->WarteAufThumbnails();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     }
     EXPECT_FALSE(fs::exists(thumb));
     fenster->show();
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(fs::exists(thumb));
 }
 
@@ -2137,7 +2185,7 @@ TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
         bildWaehrendGehalten = v.Image1->Picture() != nullptr;
         v.cmdNext->click();  // f.tif: the PNG's read under way is dropped when it ends
         loslassen();
-        fenster->WarteAufVollbild();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->VollbildGelesen(); }));
         gezeigt = QSize(v.Image1->Sicht().PW(), v.Image1->Sicht().PH());
         v.reject();
     }));
@@ -2147,8 +2195,8 @@ TEST_F(NebenherTest, VollbildLiestNebenherUndZeigtNurDasZuletztGewollte)
 }
 
 // A quarter turn reads and writes its files on a worker, one after the other: while the first
-// picture's read is held the window's thread goes on, and a stop in the progress window leaves the
-// next picture as it was; the picture turned is written whole and shown turned.
+// picture's read is held the window's thread goes on, and a stop in the progress window ends the
+// read under way: that picture and the next are left as they were, and no failure is reported.
 TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
 {
     zeigeFormate();
@@ -2169,11 +2217,9 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_TRUE(unberuehrt);
     EXPECT_EQ(status, QStringLiteral("Drehen: e.png (1/2)"));
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question only
-    imaging::cDIBSection e;
-    e.CreateFromPicture(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(hier + "/e.png", album::Ladeumgebung()); }));
-    EXPECT_EQ(std::pair(e.Width(), e.Height()), std::pair(30, 40));
+    EXPECT_EQ(testhilfe::LiesBytes(hier + "/e.png"), png);
     EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(frisch("e.png"));
 }
 
@@ -2191,8 +2237,25 @@ TEST_F(NebenherTest, DrehenZeigtJedesBildSobaldEsGedrehtIst)
     EXPECT_TRUE(dreheGehalten("mnuDrehen90links", {"f.tif"},
                               [&] { ersteFrisch = testhilfe::WarteBis([&] { return frisch("e.png"); }); }));
     EXPECT_TRUE(ersteFrisch);
-    fenster->WarteAufThumbnails();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(frisch("f.tif"));
+}
+
+// Closing the explorer while a thumbnail is being made leaves at once: the read goes on beside the
+// window and its result is dropped when it ends.
+TEST_F(NebenherTest, SchliessenWartetAufKeinThumbnail)
+{
+    album::kern().ProgrammOptionen.Startdatei = hier;
+    auto f = std::make_unique<FrmBildviewer>(werkzeuge);
+    f->resize(820, 600);
+    f->cmbPattern->setCurrentIndex(f->cmbPattern->findText(QStringLiteral("*.*")));
+    halte(*f, {"e.png"});
+    f->Form_Activate();
+    ASSERT_TRUE(warteBis([&] { return haeltEine(); }));
+    f.reset();
+    EXPECT_TRUE(haeltEine()) << "closing waited for the thumbnail's read";
+    loslassen();
+    EXPECT_TRUE(warteBis([&] { return !haeltEine(); }));
 }
 
 // The full view is black until its first picture is in, never the control's empty grid; Escape
@@ -2206,7 +2269,7 @@ TEST_F(NebenherTest, VollbildSchwarzBisDasBildDaIstEscapeSchliesstAuchAusDemBild
         const QImage waehrend = v.grab().toImage();
         schwarz = waehrend.pixelColor(waehrend.width() / 2, waehrend.height() / 2) == QColor(Qt::black);
         loslassen();
-        fenster->WarteAufVollbild();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->VollbildGelesen(); }));
         bildDa = v.Image1->isVisible() && v.Image1->Picture() != nullptr;
         v.Image1->setFocus();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "imaging/cDIBSection.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tools/explorer/Scanner.h"
 
 namespace {
@@ -77,6 +79,14 @@ protected:
                                                  "test-picture \"Color pattern\"\n"
                                               << zusatz;
     }
+    // The scanner command to its end: whether it saved a picture.
+    static bool importiere(const std::string& ordner)
+    {
+        std::optional<bool> gespeichert;
+        ImportiereScan(ordner, [&gespeichert](bool g) { gespeichert = g; });
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return gespeichert.has_value(); }));
+        return gespeichert.value_or(false);
+    }
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::string mSane;
 };
@@ -129,7 +139,7 @@ TEST_F(ScannerTest, FehlenderScannerSchreibtNichts)
     EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
     fs::create_directories(pfad("bilder"));
-    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    EXPECT_FALSE(importiere(pfad("bilder")));
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());  // no picture, no save dialog
     WaehleScanner("gibtsnicht:0");
     konfiguriere(true, "");
@@ -140,7 +150,7 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
 {
     fs::create_directories(pfad("bilder"));
     mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
-    EXPECT_TRUE(ImportiereScan(pfad("bilder")));
+    EXPECT_TRUE(importiere(pfad("bilder")));
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     const auto& a = mDialoge->dateiAnfragen[0];
     EXPECT_EQ(a.art, album::DateiAnfrage::Art::Speichern);
@@ -155,7 +165,7 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
     EXPECT_EQ(info.ImageType(), 2);  // JPEG
 
     // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
-    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    EXPECT_FALSE(importiere(pfad("bilder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
 }
 
@@ -180,7 +190,7 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
         arbeit(fortgang);
         platform::PosteAnFenster([danach] { danach({}); });
     };
-    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    EXPECT_FALSE(importiere(pfad("bilder")));
     album::haken().Nebenher = album::Haken().Nebenher;
     EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());

@@ -17,7 +17,9 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
@@ -67,7 +69,7 @@ TEST_F(ThumbwerkstattTest, JedesFormatImHintergrundHinweiseZurueck)
         Thumbwerkstatt w([&meldungen] { ++meldungen; });
         w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1), auftrag("b.png", 1), std::move(wmf)});
         w.HaengeAn(auftrag("a.jpg", 2));
-        w.WarteBisUntaetig();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
         EXPECT_TRUE(w.Untaetig());
         auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), 5u);
@@ -106,7 +108,7 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
         viele.push_back(auftrag("a.jpg", 1));
     w.Ersetze(std::move(viele));
     w.Ersetze({auftrag("a.jpg", 2)});
-    w.WarteBisUntaetig();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
     const auto fertig = w.Abholen();
     ASSERT_FALSE(fertig.empty());
     EXPECT_LT(fertig.size(), 50u);
@@ -122,12 +124,11 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     std::promise<void> jpegFertig;
     std::atomic<bool> gemeldet{false};
     const std::string jpegThumb = thumbs + "/a&jpg.jpg";
-    platform::SetzeFaeden(3);
+    const testhilfe::Fadenzahl drei(3);
     Thumbwerkstatt w([&] {
         if (ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein) && !gemeldet.exchange(true))
             jpegFertig.set_value();
     });
-    platform::SetzeFaeden(0);
     const auto gehalten = [&](const std::string& name) {
         Thumbwerkstatt::Auftrag a = auftrag(name, 1);
         a.umgebung.sucheDatei = [&los](std::string&) {
@@ -141,7 +142,7 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     EXPECT_TRUE(daneben) << "the JPEG waited behind the held PNGs";
     EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
     los.count_down();
-    w.WarteBisUntaetig();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
     const auto fertig = w.Abholen();
     ASSERT_EQ(fertig.size(), 3u);
     EXPECT_EQ(fertig[0].name, "b.png");
@@ -167,14 +168,13 @@ TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
     for (const int faeden : {1, 2, 7}) {
         for (const auto& name : namen)
             fs::remove(thumbs + "/" + getSpDatei(name, 0) + ".jpg");
-        platform::SetzeFaeden(faeden);
+        const testhilfe::Fadenzahl zahl(faeden);
         Thumbwerkstatt w;
-        platform::SetzeFaeden(0);
         std::vector<Thumbwerkstatt::Auftrag> auftraege;
         for (const auto& name : namen)
             auftraege.push_back(auftrag(name, 1));
         w.Ersetze(std::move(auftraege));
-        w.WarteBisUntaetig();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
         const auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), namen.size()) << faeden;
         for (size_t i = 0; i < namen.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "imaging/Bildspeichern.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "imaging/Bildlesung.h"
 
@@ -37,7 +40,9 @@ protected:
         u.sucheDatei = [this](std::string& p) {
             if (p == pfad("a.png")) {
                 begonnen.set_value();
-                losgelassen.wait();
+                // Bounded, so a reader that waits for the read fails the test instead of hanging it.
+                (void)losgelassen.wait_for(testhilfe::kWartefrist);
+                durch = true;
             }
             return true;
         };
@@ -45,6 +50,7 @@ protected:
     }
     std::promise<void> begonnen, los;
     std::shared_future<void> losgelassen = los.get_future().share();
+    std::atomic<bool> durch{false};  // the held read was let go
 };
 
 TEST_F(BildlesungTest, NurDieZuletztGewollteKommtZurueck)
@@ -58,7 +64,7 @@ TEST_F(BildlesungTest, NurDieZuletztGewollteKommtZurueck)
     EXPECT_FALSE(lesung.Untaetig());
     EXPECT_FALSE(lesung.Abholen());
     los.set_value();
-    lesung.WarteBisUntaetig();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
     const auto ergebnis = lesung.Abholen();
     ASSERT_TRUE(ergebnis);
     EXPECT_EQ(ergebnis->nummer, zuletzt);
@@ -110,8 +116,23 @@ TEST_F(BildlesungTest, VergessenesKommtNieZurueck)
     begonnen.get_future().wait();
     lesung.Vergiss();
     los.set_value();
-    lesung.WarteBisUntaetig();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
     EXPECT_FALSE(lesung.Abholen());
+    EXPECT_EQ(meldungen, 0);
+}
+
+// The reader's end waits for no read: the read under way ends on its own, and nothing of it comes
+// back.
+TEST_F(BildlesungTest, DasEndeWartetAufKeinLesen)
+{
+    std::atomic<int> meldungen{0};
+    auto lesung = std::make_unique<Bildlesung>([&meldungen] { ++meldungen; });
+    (void)lesung->Lies(pfad("a.png"), gehalten());
+    begonnen.get_future().wait();
+    lesung.reset();
+    EXPECT_FALSE(durch) << "the end waited for the read";
+    los.set_value();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return durch.load(); }));
     EXPECT_EQ(meldungen, 0);
 }
 
@@ -124,7 +145,7 @@ TEST_F(BildlesungTest, HinweiseKommenMitDemErgebnisUnlesbaresOhneBild)
     u.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
     Bildlesung lesung;
     (void)lesung.Lies(pfad("d.wmf"), u);
-    lesung.WarteBisUntaetig();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
     const auto ergebnis = lesung.Abholen();
     ASSERT_TRUE(ergebnis);
     EXPECT_FALSE(ergebnis->bild);

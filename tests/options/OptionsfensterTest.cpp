@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <zip.h>
 
@@ -6,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +26,14 @@
 #include "options/vorlagen/Vorlagenimport.h"
 #include "platform/Dateien.h"
 #include "platform/Fensterfaden.h"
+#include "support/Arbeitshalt.h"
+#include "support/AufArbeiter.h"
 #include "support/Hilfezitate.h"
 #include "support/Nebenherwache.h"
 #include "support/Riesenbild.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "ui/Arbeitsfenster.h"
 
 namespace {
@@ -172,6 +177,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     (void)f.modell().Change("txtHTMLjpegQualitaet", "66");
     dialoge->eingaben = {"Neu..Winter"};  // dots inside a name keep it in the catalogue
     finde<QPushButton>(f, "cmdNeueVorlage")->click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_FALSE(f.isVisible());
     auto neu = album::LeseAlbumDatei(album::kern().Programmpfad + "Vorlagen/Neu..Winter.vor");
     ASSERT_TRUE(neu);
@@ -195,6 +201,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
         f.Timer1_Timer();
         dialoge->eingaben = {"Kaputt"};
         finde<QPushButton>(f, "cmdNeueVorlage")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     }
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find(katalog + "Kaputt.vor"), std::string::npos);
@@ -217,6 +224,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
         f.Timer1_Timer();
         dialoge->dateien = {katalog + "kaputt.brv"};
         finde<QPushButton>(f, "cmdVorlageImport")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     }
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text,
@@ -258,8 +266,9 @@ TEST_F(OptionsfensterTest, TemplateArchivesTakeOnlyWholePicturesAndNothingPrivat
         dialoge->bildauswahlen = {album::BildwahlAus(katalog + "Sommer.jpg")};
         dialoge->dateien = {pfad("Sommer.brv")};
         finde<QPushButton>(f, "cmdVorlageExport")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     }
-    EXPECT_EQ(vorlagen::LeseArchivinhalt(pfad("Sommer.brv")).eintraege,
+    EXPECT_EQ(testhilfe::AufArbeiter([&] { return vorlagen::LeseArchivinhalt(pfad("Sommer.brv")); }).eintraege,
               (std::vector<std::string>{"vor.png", "Sommer.vor", "Sommer.jpg"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder der Vorlage wurden nicht ins Archiv übernommen:\r"
@@ -286,6 +295,7 @@ TEST_F(OptionsfensterTest, TemplateArchivesTakeOnlyWholePicturesAndNothingPrivat
         f.Timer1_Timer();
         dialoge->dateien = {pfad("Winter.brv")};
         finde<QPushButton>(f, "cmdVorlageImport")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     }
     std::vector<std::string> bilder;
     for (const auto& e : std::filesystem::directory_iterator(katalog + "Winter"))
@@ -325,6 +335,7 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
         f.Timer1_Timer();
         dialoge->dateien = {pfad("archiv/Gross.brv")};
         finde<QPushButton>(f, "cmdVorlageImport")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         testhilfe::Nebenherwache::Stand stand = wache.Jetzt();
         EXPECT_GE(stand.laeufe, 1);
         EXPECT_TRUE(stand.abseits);
@@ -335,6 +346,66 @@ TEST_F(OptionsfensterTest, TemplateImportReadsTheArchiveBesideTheWindow)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(QImageReader(QString::fromStdString(katalog + "Gross/riesig.png")).size(), QSize(8192, 8192));
     album::haken().Nebenher = album::Haken().Nebenher;
+}
+
+// The template buttons run their work beside the window: while it is held, each button's handler
+// has returned and the program takes keys, export and import greyed meanwhile; once it has run, the
+// template, the archive and the imported template are there.
+TEST_F(OptionsfensterTest, TemplateWorkRunsBesideTheWindow)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    const std::string katalog = album::kern().Programmpfad + "Vorlagen/";
+    std::filesystem::create_directories(katalog);
+    QImage bild(16, 12, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("vor.png"))));
+    album::kern().AlbumDaten.Seitenvorlage.Navigation.BildVor = pfad("vor.png");
+    QLineEdit eingabe;
+    options::Optionsfenster f({"Arial"});
+    f.Timer1_Timer();
+    struct Fall {
+        const char* knopf;
+        std::function<void()> antworten;
+        std::string ergebnis;  // the file the work writes
+    };
+    const Fall faelle[] = {
+        {"cmdNeueVorlage", [&] { dialoge->eingaben = {"Sommer"}; }, katalog + "Sommer.jpg"},
+        {"cmdVorlageExport",
+         [&] {
+             dialoge->bildauswahlen = {album::BildwahlAus(katalog + "Sommer.jpg")};
+             dialoge->dateien = {pfad("Sommer.brv")};
+         },
+         pfad("Sommer.brv")},
+        {"cmdVorlageImport",
+         [&] {
+             std::filesystem::rename(katalog + "Sommer.vor", pfad("Sommer.vor.alt"));
+             std::filesystem::rename(katalog + "Sommer.jpg", pfad("Sommer.jpg.alt"));
+             dialoge->dateien = {pfad("Sommer.brv")};
+         },
+         katalog + "Sommer/vor.png"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        fall.antworten();
+        testhilfe::Arbeitshalt halt;
+        eingabe.clear();
+        QCoreApplication::postEvent(&eingabe, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        finde<QPushButton>(f, fall.knopf)->click();
+        EXPECT_GT(album::LaufendeArbeiten(), 0) << "the button waited for its work";
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return eingabe.text() == QLatin1String("a"); }));
+        if (std::string(fall.knopf) != "cmdNeueVorlage") {
+            EXPECT_FALSE(finde<QPushButton>(f, "cmdVorlageImport")->isEnabled());
+            EXPECT_FALSE(finde<QPushButton>(f, "cmdVorlageExport")->isEnabled());
+        }
+        EXPECT_FALSE(std::filesystem::exists(fall.ergebnis));
+        halt.Loslassen();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        EXPECT_TRUE(std::filesystem::exists(fall.ergebnis));
+        EXPECT_TRUE(finde<QPushButton>(f, "cmdVorlageImport")->isEnabled());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
 }
 
 // The help topics on the options and the web album quote the window's captions and tree entries

@@ -1,12 +1,16 @@
 #include "VorlagenFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "options/vorlagen/Vorlagenvorschau.h"
+#include "support/AufArbeiter.h"
+#include "support/WarteBis.h"
 
 namespace vorlagentest {
 
@@ -37,6 +41,50 @@ void VorlagenTest::TearDown()
 {
     album::SetzeDialogdienst(nullptr);
     AlbumTest::TearDown();
+}
+
+album::Ergebnis<vorlagen::Speicherausgang> VorlagenTest::Speichere(const vorlagen::Fortschritt& fortschritt)
+{
+    std::optional<album::Ergebnis<vorlagen::Speicherausgang>> ende;
+    vorlagen::SpeichereVorlage(album::FrageNachMeldungen, fortschritt,
+                               [&ende](album::Ergebnis<vorlagen::Speicherausgang> e) { ende = std::move(e); });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ende.has_value(); }));
+    return ende.value_or(album::Ergebnis<vorlagen::Speicherausgang>{vorlagen::Speicherausgang::Fehlgeschlagen, {}});
+}
+
+album::Ergebnis<bool> VorlagenTest::Befehl(void (*befehl)(vorlagen::Befehlsende))
+{
+    std::optional<album::Ergebnis<bool>> ende;
+    befehl([&ende](album::Ergebnis<bool> e) { ende = std::move(e); });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return ende.has_value(); }));
+    return ende.value_or(album::Ergebnis<bool>{});
+}
+
+QImage VorlagenTest::Vorschau(const album::tAlbum& album)
+{
+    return testhilfe::AufArbeiter(
+        [&] { return vorlagen::ZeichneVorlagenvorschau(album, {album::kern().Programmpfad, {}, {}, false}); });
+}
+
+vorlagen::Exportergebnis VorlagenTest::Exportiere(const std::string& vorlage, const std::string& archiv)
+{
+    return testhilfe::AufArbeiter([&, werte = vorlagen::WerteFuerDenExport()] {
+        album::Fortgang fortgang;
+        return vorlagen::ExportiereVorlage(vorlage, archiv, werte, fortgang);
+    });
+}
+
+vorlagen::Importergebnis VorlagenTest::Importiere(const std::string& archiv)
+{
+    return testhilfe::AufArbeiter([&] {
+        album::Fortgang fortgang;
+        return vorlagen::ImportiereVorlage(archiv, fortgang);
+    });
+}
+
+vorlagen::Archivinhalt VorlagenTest::Inhalt(const std::string& archiv)
+{
+    return testhilfe::AufArbeiter([&] { return vorlagen::LeseArchivinhalt(archiv); });
 }
 
 void VorlagenTest::Bild(const std::string& pfad, int w, int h, QColor farbe)

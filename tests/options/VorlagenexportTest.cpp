@@ -34,7 +34,7 @@ protected:
         VorlagenTest::SetUp();
         BaueAlbum();
         mDialoge->eingaben = {"Sommer"};
-        ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+        ASSERT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     }
 
     // Every file below the test's folder, for checking that nothing appeared elsewhere.
@@ -69,12 +69,12 @@ TEST_F(VorlagenexportTest, ExportListsEveryPictureOnceUnderItsOwnName)
     std::ofstream(temp + "undo1.tmp") << "rueckgaengig";
     const std::string archiv = pfad("aus/Sommer.brv");
     fs::create_directories(pfad("aus"));
-    const auto ergebnis = vorlagen::ExportiereVorlage(KatalogOrdner() + "Sommer.vor", archiv);
+    const auto ergebnis = Exportiere(KatalogOrdner() + "Sommer.vor", archiv);
     ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
     const std::vector<std::string> erwartet{"foto.bmp",    "foto-2.bmp", "pano.bmp",   "zurueck.bmp", "inhalt.bmp",
                                             "vor.bmp",     "papier.bmp", "Sommer.vor", "Sommer.jpg"};
     EXPECT_EQ(ergebnis.eintraege, erwartet);
-    EXPECT_EQ(vorlagen::LeseArchivinhalt(archiv).eintraege, erwartet);
+    EXPECT_EQ(Inhalt(archiv).eintraege, erwartet);
     EXPECT_TRUE(fs::exists(temp + "undo1.tmp"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
 }
@@ -85,7 +85,7 @@ TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)
     auto bytes = testhilfe::LiesBytes(datei);
     bytes.resize(bytes.size() / 2);
     testhilfe::SchreibeBytes(datei, bytes);
-    const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
+    const auto ergebnis = Exportiere(datei, pfad("Sommer.brv"));
     EXPECT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Lesefehler);
     EXPECT_EQ(ergebnis.meldung.rfind("Fehler beim laden der Albumvorlage: " + datei + "\r", 0), 0u);
     EXPECT_EQ(ergebnis.nachrichten, (album::Nachrichten{{ergebnis.meldung, album::Stil::Ok, ""}}));
@@ -106,23 +106,23 @@ TEST_F(VorlagenexportTest, ExportPacksOnlyPictures)
     vorlage.Umschlagvorlage.Bilder.at(1).Bilddatei = pfad("notiz.jpg");
     ASSERT_FALSE(platform::SchreibeAtomar(datei, album::AlbumAlsBytes(vorlage, album::KopfFuer(album::Dateiart::Vorlage))));
 
-    const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
+    const auto ergebnis = Exportiere(datei, pfad("Sommer.brv"));
     ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
     for (const std::string& eintrag : ergebnis.eintraege)
         EXPECT_TRUE(eintrag != "geheim" && eintrag != "notiz.jpg") << eintrag;
     EXPECT_EQ(std::set<std::string>(ergebnis.fehlend.begin(), ergebnis.fehlend.end()),
               (std::set<std::string>{pfad("geheim"), pfad("notiz.jpg")}));
-    EXPECT_EQ(vorlagen::LeseArchivinhalt(pfad("Sommer.brv")).eintraege, ergebnis.eintraege);
+    EXPECT_EQ(Inhalt(pfad("Sommer.brv")).eintraege, ergebnis.eintraege);
 }
 
 // An exported template imports into another catalogue and loads there with its pictures.
 TEST_F(VorlagenexportTest, ExportedTemplateImportsWithItsPictures)
 {
     const std::string archiv = pfad("Sommer.brv");
-    ASSERT_EQ(vorlagen::ExportiereVorlage(KatalogOrdner() + "Sommer.vor", archiv).art,
+    ASSERT_EQ(Exportiere(KatalogOrdner() + "Sommer.vor", archiv).art,
               vorlagen::Exportergebnis::Art::Ok);
     fs::remove_all(KatalogOrdner());
-    const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+    const auto ergebnis = Importiere(archiv);
     ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
     EXPECT_EQ(ergebnis.name, "Sommer");
     EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Sommer"});
@@ -141,7 +141,7 @@ TEST_F(VorlagenexportTest, ExportedTemplateImportsWithItsPictures)
     EXPECT_TRUE(fs::is_regular_file(a.Umschlagvorlage.Bilder.at(1).Bilddatei));
 
     // A second import of the same template replaces nothing.
-    const auto zweiter = vorlagen::ImportiereVorlage(archiv);
+    const auto zweiter = Importiere(archiv);
     EXPECT_FALSE(zweiter.ok);
     EXPECT_FALSE(zweiter.meldung.empty());
 }
@@ -175,7 +175,7 @@ TEST_F(VorlagenexportTest, CraftedArchivesImportNothing)
         SCOPED_TRACE(f.name);
         const std::string archiv = pfad("boese.brv");
         ASSERT_NO_FATAL_FAILURE(Archiv(archiv, f.eintraege));
-        const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+        const auto ergebnis = Importiere(archiv);
         EXPECT_FALSE(ergebnis.ok);
         EXPECT_FALSE(ergebnis.meldung.empty());
         fs::remove(archiv);
@@ -183,7 +183,7 @@ TEST_F(VorlagenexportTest, CraftedArchivesImportNothing)
     }
     // A file that is no archive at all.
     std::ofstream(pfad("kein.brv")) << "kein zip";
-    EXPECT_FALSE(vorlagen::ImportiereVorlage(pfad("kein.brv")).ok);
+    EXPECT_FALSE(Importiere(pfad("kein.brv")).ok);
     EXPECT_EQ(album::kern().AlbumDaten, album);
 }
 
@@ -232,7 +232,7 @@ TEST_F(VorlagenexportTest, DamagedEntryRefusesTheArchiveWithItsReason)
             bytes[daten + laenge / 2] ^= 0x10;
             testhilfe::SchreibeBytes(archiv, bytes);
 
-            const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+            const auto ergebnis = Importiere(archiv);
             EXPECT_FALSE(ergebnis.ok);
             EXPECT_NE(ergebnis.meldung.find("Bild.bmp"), std::string::npos) << ergebnis.meldung;
             EXPECT_NE(ergebnis.meldung.find(englisch ? f.englisch : f.deutsch), std::string::npos) << ergebnis.meldung;
@@ -250,7 +250,7 @@ TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
 {
     mDialoge->bildauswahlen = {album::BildwahlAus(KatalogOrdner() + "Sommer.jpg")};
     mDialoge->dateien = {pfad("Sommer.brv")};
-    const auto exportiert = vorlagen::VorlageExportieren();
+    const auto exportiert = Befehl(vorlagen::VorlageExportieren);
     ASSERT_TRUE(exportiert.wert);
     EXPECT_TRUE(exportiert.nachrichten.empty());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
     EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Albumvorlagen});
 
     // Cancelled choices end quietly.
-    for (const auto& abgebrochen : {vorlagen::VorlageExportieren(), vorlagen::VorlageImportieren()}) {
+    for (const auto& abgebrochen : {Befehl(vorlagen::VorlageExportieren), Befehl(vorlagen::VorlageImportieren)}) {
         EXPECT_FALSE(abgebrochen.wert);
         EXPECT_TRUE(abgebrochen.nachrichten.empty());
     }
@@ -269,7 +269,7 @@ TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
         mDialoge->dateien = {pfad("Sommer.brv")};
-        const auto importiert = vorlagen::VorlageImportieren();
+        const auto importiert = Befehl(vorlagen::VorlageImportieren);
         EXPECT_FALSE(importiert.wert);
         ASSERT_EQ(importiert.nachrichten.size(), 1u);
         EXPECT_EQ(importiert.nachrichten[0].text.rfind(anfang, 0), 0u) << importiert.nachrichten[0].text;

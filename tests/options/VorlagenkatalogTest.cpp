@@ -28,7 +28,7 @@ TEST_F(VorlagenTest, SavedTemplateIsListedAndLoadsIntoAnotherAlbum)
     mDialoge->eingaben = {"Sommer"};
     std::vector<int> stufen;
     std::vector<std::string> texte;
-    const auto ausgang = vorlagen::SpeichereVorlage(album::FrageNachMeldungen, [&](const std::string& text, int wert, int) {
+    const auto ausgang = Speichere([&](const std::string& text, int wert, int) {
         stufen.push_back(wert);
         texte.push_back(text);
     });
@@ -66,7 +66,7 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
         mMeldungen->gezeigt.clear();
         mDialoge->eingaben = {name, ""};
         mMeldungen->antworten = {"ok"};
-        EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Abgebrochen);
+        EXPECT_EQ(Speichere().wert, vorlagen::Speicherausgang::Abgebrochen);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_NE(mMeldungen->gezeigt[0].text.find(name), std::string::npos);
     }
@@ -76,7 +76,7 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
     // After "ok" the next name given is taken.
     mDialoge->eingaben = {"a/b", "Gut"};
     mMeldungen->antworten = {"ok"};
-    EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Gut"});
     mMeldungen->gezeigt.clear();
     mDialoge->eingaben = {"a..b"};
@@ -93,9 +93,9 @@ TEST_F(VorlagenTest, VorlageNimmtDasOffeneVorlagenfensterUndDieVorschauStehtAufr
     BaueAlbum();
     auto& album = album::kern().AlbumDaten;
     album::haken().UebernimmVorlagenfenster = [] { album::kern().AlbumDaten.Schriften.NormalerText.Groesse = 33; };
-    const QImage erwartet = vorlagen::ZeichneVorlagenvorschau(album);
+    const QImage erwartet = Vorschau(album);
     mDialoge->eingaben = {"Aufrecht"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
 
     const QImage vorschau(QString::fromStdString(KatalogOrdner() + "Aufrecht.jpg"));
     ASSERT_EQ(vorschau.size(), erwartet.size());
@@ -120,7 +120,7 @@ TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)
     std::ofstream(KatalogOrdner() + "Sommer.vor") << "alt";
     mDialoge->eingaben = {"Sommer", "Sommer"};
     mMeldungen->antworten = {"ok", "abbrechen"};
-    EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Abgebrochen);
+    EXPECT_EQ(Speichere().wert, vorlagen::Speicherausgang::Abgebrochen);
     EXPECT_EQ(mDialoge->eingabeVorgaben, (std::vector<std::string>{"Beschreibung", "Beschreibung"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein");
@@ -137,7 +137,7 @@ TEST_F(VorlagenTest, UnwritableTemplateWritesNoPreview)
     BaueAlbum();
     std::filesystem::create_directories(KatalogOrdner() + "Kaputt.vor");  // in the way of the file
     mDialoge->eingaben = {"Kaputt"};
-    const auto ausgang = vorlagen::SpeichereVorlage(album::FrageNachMeldungen);
+    const auto ausgang = Speichere();
     EXPECT_EQ(ausgang.wert, vorlagen::Speicherausgang::Fehlgeschlagen);
     EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Kaputt.jpg"));
     EXPECT_TRUE(vorlagen::ListeVorlagen().empty());
@@ -151,7 +151,7 @@ TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
 {
     BaueAlbum();
     mDialoge->eingaben = {"Kaputt"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     const std::string datei = KatalogOrdner() + "Kaputt.vor";
     auto bytes = testhilfe::LiesBytes(datei);
     album::kern().AlbumDaten.Seitenvorlage.Hintergrundbild = "anders.jpg";
@@ -192,7 +192,7 @@ TEST_F(VorlagenTest, LoadClosesTemplateWindowsAndUnchangedPages)
 {
     BaueAlbum();
     mDialoge->eingaben = {"Sommer"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     auto& k = album::kern();
     struct Fenster {
         const char* titel;
@@ -230,7 +230,7 @@ TEST_F(VorlagenTest, MissingTemplatePicturesBecomeStandardPictures)
     a.Umschlagvorlage.Navigation.BildVor = pfad("fehlt/v.jpg");
     a.Umschlagvorlage.Navigation.BildInhalt = pfad("fehlt/i.jpg");
     mDialoge->eingaben = {"Leer"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Leer.vor").wert, vorlagen::Ladeausgang::Geladen);
     const std::string prog = album::kern().Programmpfad;
     EXPECT_EQ(a.Seitenvorlage.Hintergrundbild, prog + "Standard-Papier.jpg");

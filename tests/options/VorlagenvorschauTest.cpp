@@ -28,7 +28,7 @@ TEST_F(VorlagenTest, ElementOnTheAreasRightEdgeIsLeftOut)
         e.Frei = album::kWahr;  // a free slot is never drawn
         e.Links = 0;
         a.Seitenvorlage.Bilder.push_back(e);
-        const QImage bild = vorlagen::ZeichneVorlagenvorschau(a);
+        const QImage bild = Vorschau(a);
         EXPECT_EQ(bild.pixelColor(414 + 168 + 5, 20 + 40 + 5) == QColor(Qt::red), gezeichnet);
         EXPECT_NE(bild.pixelColor(414 + 5, 20 + 40 + 5), QColor(Qt::red));
     }
@@ -40,7 +40,7 @@ TEST_F(VorlagenTest, BackgroundsFillTheirAreas)
     Bild(pfad("gelb.bmp"), 10, 10, Qt::yellow);
     album::tAlbum a;
     a.Seitenvorlage.Hintergrundbild = a.Umschlagvorlage.Hintergrundbild = pfad("gelb.bmp");
-    const QImage bild = vorlagen::ZeichneVorlagenvorschau(a);
+    const QImage bild = Vorschau(a);
     const QColor gelb(Qt::yellow);
     for (const QPoint p : {QPoint(13, 14), QPoint(335, 489), QPoint(414, 20), QPoint(741, 495)})
         EXPECT_EQ(bild.pixelColor(p), gelb) << p.x() << "," << p.y();
@@ -59,7 +59,7 @@ TEST_F(VorlagenTest, ButtonsAreCentredAndClampedToTheArea)
     auto& u = a.Umschlagvorlage.Navigation;
     // 200 each: clamped to 13, rows 19 to 28, running on over the page area above row 32
     u.BildZurueck = u.BildInhalt = u.BildVor = pfad("breit.bmp");
-    const QImage bild = vorlagen::ZeichneVorlagenvorschau(a);
+    const QImage bild = Vorschau(a);
     const QColor blau(Qt::blue);
     EXPECT_NE(bild.pixelColor(545, 32), blau);
     EXPECT_EQ(bild.pixelColor(546, 32), blau);

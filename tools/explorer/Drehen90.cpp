@@ -165,6 +165,9 @@ void DreheDateien90(const std::string& ordner, const std::vector<std::string>& n
         if (!f) {
             if (wege.gedreht)
                 wege.gedreht(name);
+        } else if (fortgang.Angehalten()) {
+            // Stopped inside the picture's read: it is left as it was, which is no failure.
+            break;
         } else if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
             // With the disk full every later picture fails the same way: the user may stop here.
             if (wege.frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)

@@ -229,36 +229,60 @@ int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang)
     return imaging::SpeichereDIB(dib, pfad, 100) ? 0 : 6;
 }
 
-bool ImportiereScan(const std::string& ordner)
+void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach)
 {
     // A private folder for the scan, so no other user's file can stand in for it.
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
-    if (!::mkdtemp(vorlage.data()))
-        return false;
-    const std::string temp = vorlage + "/Brisoratest.bmp";
-    bool gespeichert = false;
-    // The device is read away from the window's thread; the program's progress window stops it.
-    int gescannt = -1;
-    (void)album::Nebenher(album::Text("Es wird gescannt ...", "Scanning ..."), [&](album::Fortgang& fortgang) {
-        gescannt = ScanneInDatei(temp, &fortgang);
-    });
-    if (gescannt == 0) {
-        cFileDlg dlg;
-        dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des importierten Bildes", "Choose a file to save the imported picture");
-        dlg.Filter = album::FilterBilder();
-        dlg.FilterIndex = 2;
-        dlg.InitDirectory = ordner;
-        dlg.MultiSelect = false;
-        std::string ziel = platform::MitTrenner(ordner) + "scanimage.jpg", titel;
-        // Read and written again away from the window's thread.
-        if (dlg.VBGetSaveFileName(ziel, titel) && !ziel.empty())
-            (void)album::LiesNebenher([&](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-                if (const auto bild = imaging::LadeBildDatei(temp, umgebung))
-                    gespeichert = imaging::SpeichereBild(bild, ziel, 90);
-            });
+    if (!::mkdtemp(vorlage.data())) {
+        danach(false);
+        return;
     }
-    (void)platform::EntferneOrdnerbaum(vorlage);
-    return gespeichert;
+    const std::string temp = vorlage + "/Brisoratest.bmp";
+    // The device is read away from the window's thread; the program's progress window stops it.
+    auto gescannt = std::make_shared<int>(-1);
+    album::Nebenher(
+        album::Text("Es wird gescannt ...", "Scanning ..."),
+        [gescannt, temp, vorlage](album::Fortgang& fortgang) {
+            *gescannt = ScanneInDatei(temp, &fortgang);
+            if (*gescannt != 0)
+                (void)platform::EntferneOrdnerbaum(vorlage);
+        },
+        [gescannt, temp, vorlage, ordner, danach = std::move(danach)](const album::Ausgang&) {
+            if (*gescannt != 0) {
+                danach(false);
+                return;
+            }
+            cFileDlg dlg;
+            dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des importierten Bildes",
+                                       "Choose a file to save the imported picture");
+            dlg.Filter = album::FilterBilder();
+            dlg.FilterIndex = 2;
+            dlg.InitDirectory = ordner;
+            dlg.MultiSelect = false;
+            std::string ziel = platform::MitTrenner(ordner) + "scanimage.jpg", titel;
+            if (!dlg.VBGetSaveFileName(ziel, titel))
+                ziel.clear();
+            // Read and written again away from the window's thread; the scan's folder goes there too.
+            const platform::Ladeumgebung umgebung = album::Ladeumgebung();
+            struct Speichern {
+                bool gespeichert = false;
+                std::vector<platform::Ladehinweis> hinweise;
+            };
+            auto speichern = std::make_shared<Speichern>();
+            album::Nebenher(
+                album::BildWirdGelesen(),
+                [speichern, umgebung, temp, vorlage, ziel](album::Fortgang&) {
+                    if (!ziel.empty())
+                        if (const auto bild = imaging::LadeBildDatei(
+                                temp, platform::MitAbgelegtenHinweisen(umgebung, speichern->hinweise)))
+                            speichern->gespeichert = imaging::SpeichereBild(bild, ziel, 90);
+                    (void)platform::EntferneOrdnerbaum(vorlage);
+                },
+                [speichern, umgebung, danach](const album::Ausgang&) {
+                    platform::ZeigeLadehinweise(umgebung, speichern->hinweise);
+                    danach(speichern->gespeichert);
+                });
+        });
 }
 
 }  // namespace explorer

@@ -9,6 +9,7 @@
 // command.
 // Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ void WaehleScanner(const std::string& name);
 // `fortgang`, where given, hears how many lines came and ends the scan when it is stopped.
 int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang = nullptr);
 
-// The scanner command of the explorer for the folder shown. True when a picture was saved.
-bool ImportiereScan(const std::string& ordner);
+// The scanner command of the explorer for the folder shown: returns at once, the scan and the
+// save run beside the window, and `danach` hears on the window's thread whether a picture was saved.
+void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach);
 
 }  // namespace explorer

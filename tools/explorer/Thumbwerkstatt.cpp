@@ -1,110 +1,133 @@
 #include "tools/explorer/Thumbwerkstatt.h"
 
-#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
 
-#include "platform/Baender.h"
+#include "imaging/Bildarbeiter.h"
+#include "platform/Fadenregel.h"
 
 namespace explorer {
 
-Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mFertigMeldung(std::move(fertigMeldung))
+// What the workshop and its jobs under way share; a job holds it until it has ended.
+struct Thumbwerkstatt::Stand {
+    struct Wartend {
+        uint64_t nummer = 0;  // in the order jobs were handed in
+        Auftrag auftrag;
+    };
+    mutable std::mutex sperre;
+    std::condition_variable leer;
+    std::function<void()> fertigMeldung;  // emptied when the workshop goes
+    std::deque<Wartend> warten;
+    std::vector<Fertig> fertig;
+    // A finished job waits here until those handed in before it are finished or dropped (nullopt).
+    std::map<uint64_t, std::optional<Fertig>> vorzeitig;
+    uint64_t naechste = 0;     // the number the next job handed in gets
+    uint64_t abgeliefert = 0;  // the number of the next job to go to `fertig`
+    bool ende = false;
+
+    void stelleAn(Auftrag auftrag) { warten.push_back({naechste++, std::move(auftrag)}); }
+    // Hands the finished jobs on to `fertig` up to the first one not finished yet.
+    void liefere()
+    {
+        for (auto n = vorzeitig.begin(); n != vorzeitig.end() && n->first == abgeliefert; n = vorzeitig.erase(n), ++abgeliefert)
+            if (n->second)
+                fertig.push_back(std::move(*n->second));
+    }
+    [[nodiscard]] bool untaetig() const { return warten.empty() && abgeliefert == naechste; }
+};
+
+Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mStand(std::make_shared<Stand>())
 {
-    const int anzahl = std::max(1, platform::Faeden());
-    for (int i = 0; i < anzahl; ++i)
-        mThreads.emplace_back([this] { arbeite(); });
+    mStand->fertigMeldung = std::move(fertigMeldung);
 }
 
 Thumbwerkstatt::~Thumbwerkstatt()
 {
-    {
-        std::lock_guard sperre(mMutex);
-        mEnde = true;
-        mWarten.clear();
-    }
-    mNeu.notify_all();
-    for (std::thread& t : mThreads)
-        t.join();
+    const std::lock_guard sperre(mStand->sperre);
+    mStand->ende = true;
+    mStand->fertigMeldung = nullptr;
+    mStand->warten.clear();
 }
 
-void Thumbwerkstatt::stelleAn(Auftrag auftrag)
+void Thumbwerkstatt::starte(size_t auftraege)
 {
-    mWarten.push_back({mNaechste++, std::move(auftrag)});
+    // One turn on the workers for each job; a turn whose job was replaced meanwhile finds another
+    // or none.
+    for (size_t i = 0; i < auftraege; ++i)
+        imaging::Nebenher([stand = mStand] { arbeite(stand); });
 }
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
 {
+    const size_t anzahl = auftraege.size();
     {
-        std::lock_guard sperre(mMutex);
-        for (const Wartend& w : mWarten)
-            mVorzeitig.emplace(w.nummer, std::nullopt);
-        mWarten.clear();
+        const std::lock_guard sperre(mStand->sperre);
+        for (const Stand::Wartend& w : mStand->warten)
+            mStand->vorzeitig.emplace(w.nummer, std::nullopt);
+        mStand->warten.clear();
         for (Auftrag& a : auftraege)
-            stelleAn(std::move(a));
-        liefere();
+            mStand->stelleAn(std::move(a));
+        mStand->liefere();
     }
-    mNeu.notify_all();
-    mLeer.notify_all();
+    mStand->leer.notify_all();
+    starte(anzahl);
 }
 
 void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
 {
     {
-        std::lock_guard sperre(mMutex);
-        stelleAn(std::move(auftrag));
+        const std::lock_guard sperre(mStand->sperre);
+        mStand->stelleAn(std::move(auftrag));
     }
-    mNeu.notify_one();
+    starte(1);
 }
 
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
 {
-    std::lock_guard sperre(mMutex);
-    return std::exchange(mFertig, {});
+    const std::lock_guard sperre(mStand->sperre);
+    return std::exchange(mStand->fertig, {});
 }
 
 bool Thumbwerkstatt::Untaetig() const
 {
-    std::lock_guard sperre(mMutex);
-    return mWarten.empty() && mAbgeliefert == mNaechste;
+    const std::lock_guard sperre(mStand->sperre);
+    return mStand->untaetig();
 }
 
 void Thumbwerkstatt::WarteBisUntaetig()
 {
-    std::unique_lock sperre(mMutex);
-    mLeer.wait(sperre, [this] { return mWarten.empty() && mAbgeliefert == mNaechste; });
+    platform::NieImFensterfaden("explorer::Thumbwerkstatt::WarteBisUntaetig");
+    std::unique_lock sperre(mStand->sperre);
+    mStand->leer.wait(sperre, [this] { return mStand->untaetig(); });
 }
 
-void Thumbwerkstatt::liefere()
+void Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
 {
-    for (auto naechster = mVorzeitig.begin(); naechster != mVorzeitig.end() && naechster->first == mAbgeliefert;
-         naechster = mVorzeitig.erase(naechster), ++mAbgeliefert)
-        if (naechster->second)
-            mFertig.push_back(std::move(*naechster->second));
-}
-
-void Thumbwerkstatt::arbeite()
-{
-    for (;;) {
-        Wartend job;
-        {
-            std::unique_lock sperre(mMutex);
-            mNeu.wait(sperre, [&] { return mEnde || !mWarten.empty(); });
-            if (mEnde)
-                return;
-            job = std::move(mWarten.front());
-            mWarten.pop_front();
-        }
-        const Auftrag& auftrag = job.auftrag;
-        Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
-        fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
-                                            platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
-        {
-            std::lock_guard sperre(mMutex);
-            mVorzeitig.emplace(job.nummer, std::move(fertig));
-            liefere();
-        }
-        mLeer.notify_all();
-        if (mFertigMeldung)
-            mFertigMeldung();
+    Stand::Wartend job;
+    {
+        const std::lock_guard sperre(stand->sperre);
+        if (stand->ende || stand->warten.empty())
+            return;
+        job = std::move(stand->warten.front());
+        stand->warten.pop_front();
     }
+    const Auftrag& auftrag = job.auftrag;
+    Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
+    fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
+                                        platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
+    {
+        // Announced under the lock, so the workshop's end never meets an announcement under way.
+        const std::lock_guard sperre(stand->sperre);
+        stand->vorzeitig.emplace(job.nummer, std::move(fertig));
+        stand->liefere();
+        if (stand->fertigMeldung)
+            stand->fertigMeldung();
+    }
+    stand->leer.notify_all();
 }
 
 }  // namespace explorer

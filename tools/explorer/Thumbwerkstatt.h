@@ -1,21 +1,15 @@
 #pragma once
-// Worker threads that make thumbnails away from the window's thread, of every format, as many at
-// a time as band work has threads. The window hands them the missing
+// Thumbnails made away from the window's thread, of every format, on the picture workers
+// (`imaging/Bildarbeiter.h`), as many at a time as they have threads. The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
 // whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
 // jobs were handed in, until the window collects them with the notices their loads asked for,
-// which it shows itself.
+// which it shows itself. Its end waits for nothing: what is under way ends on its own and is dropped.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
-#include <utility>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Ladeumgebung.h"
@@ -40,8 +34,9 @@ public:
     };
 
     // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
-    // call to `Abholen`).
+    // call to `Abholen`), never once the workshop is gone.
     explicit Thumbwerkstatt(std::function<void()> fertigMeldung = {});
+    // Drops the waiting jobs; those under way end on their own.
     ~Thumbwerkstatt();
     Thumbwerkstatt(const Thumbwerkstatt&) = delete;
     Thumbwerkstatt& operator=(const Thumbwerkstatt&) = delete;
@@ -54,30 +49,16 @@ public:
     [[nodiscard]] std::vector<Fertig> Abholen();
     // Nothing waits and nothing is being made.
     [[nodiscard]] bool Untaetig() const;
-    // Waits until the worker is idle (tests, closing).
+    // Waits until the workshop is idle: a program that times it (never the window's thread).
     void WarteBisUntaetig();
 
 private:
-    struct Wartend {
-        uint64_t nummer = 0;   // in the order jobs were handed in
-        Auftrag auftrag;
-    };
-    void arbeite();
-    // Hands the finished jobs on to `mFertig` up to the first one not finished yet.
-    void liefere();
-    void stelleAn(Auftrag auftrag);
+    struct Stand;
+    // Makes the first waiting job, on a picture worker.
+    static void arbeite(const std::shared_ptr<Stand>& stand);
+    void starte(size_t auftraege);
 
-    std::function<void()> mFertigMeldung;
-    mutable std::mutex mMutex;
-    std::condition_variable mNeu, mLeer;
-    std::deque<Wartend> mWarten;
-    std::vector<Fertig> mFertig;
-    // A finished job waits here until those handed in before it are finished or dropped (nullopt).
-    std::map<uint64_t, std::optional<Fertig>> mVorzeitig;
-    uint64_t mNaechste = 0;      // the number the next job handed in gets
-    uint64_t mAbgeliefert = 0;   // the number of the next job to go to `mFertig`
-    bool mEnde = false;
-    std::vector<std::thread> mThreads;
+    std::shared_ptr<Stand> mStand;
 };
 
 }  // namespace explorer

@@ -1,9 +1,11 @@
 // From the wizard's first step to a finished album of 30 pictures, offscreen.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -36,6 +38,7 @@ protected:
         }
         mDialoge->bildauswahlen = {antwort};
         mAssistent.cmdBildHinzufuegen_Click();
+        gelesen();
     }
 };
 
@@ -176,6 +179,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3, 4});
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {gut, pfad("kaputt.png")}}};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
@@ -193,6 +197,7 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     mAssistent.Form_Load();
     mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("gut.png", 30, 20))};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     // The page file's place is taken by a folder: the page cannot be written.
@@ -206,12 +211,46 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
               "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
 }
 
+// The building goes step by step from the event loop: the call returns after its first step, and
+// what the window's thread was handed meanwhile runs between two pages, not after the album.
+TEST_F(Albumbau, DerBauLaesstDasFensterZwischenDenSchrittenAntworten)
+{
+    mAssistent.Form_Load();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("eins.png", 30, 20))};
+    mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
+    mAssistent.cmdSeiteHinzufuegen_Click();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("zwei.png", 30, 20))};
+    mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
+    mAssistent.SetzeVerzeichnis(pfad("Album"));
+    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    std::vector<std::string> folge;
+    std::optional<bool> fertig;
+    assistent::BaueAlbum(
+        mAssistent.Daten(), [&](const std::string& text, int, int) { folge.push_back(text); }, {},
+        [&](bool f) {
+            fertig = f;
+            folge.emplace_back("fertig");
+        });
+    EXPECT_FALSE(fertig.has_value()) << "the building ran to its end inside the call";
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { folge.emplace_back("zwischendurch"); }, Qt::QueuedConnection);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig.has_value(); }));
+    EXPECT_TRUE(*fertig);
+    const auto zwischen = std::find(folge.begin(), folge.end(), "zwischendurch");
+    const auto zweite = std::find(folge.begin(), folge.end(), "Seite wird gespeichert: WSeite2");
+    ASSERT_NE(zwischen, folge.end());
+    ASSERT_NE(zweite, folge.end());
+    EXPECT_LT(zwischen, zweite);
+}
+
 // The progress window names each page as the user named it, also a name that looks like markup.
 TEST_F(Albumbau, DerFortschrittNenntDieSeitenWieSieHeissen)
 {
     mAssistent.Form_Load();
     mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("gut.png", 30, 20))};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     assistent::Uebergabe daten = mAssistent.Daten();

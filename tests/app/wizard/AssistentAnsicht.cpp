@@ -14,6 +14,7 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "app/wizard/frmWizzard.h"
+#include "support/WarteBis.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "support/Verlaufsbild.h"
 
@@ -55,8 +56,10 @@ int main(int argc, char** argv)
         fenster.Command1_Click();
         for (int i = 1; i < schritt; ++i) {
             fenster.cmdWeiter_Click();
-            if (i == 2)
+            if (i == 2) {
                 fenster.cmdBildHinzufuegen_Click();
+                (void)testhilfe::WarteBis([&] { return !fenster.Logik().Liest(); });
+            }
         }
         if (schritt == 4) {
             fenster.Logik().optBilderRahmen_Click(true);

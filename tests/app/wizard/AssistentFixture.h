@@ -14,6 +14,7 @@
 #include "app/wizard/Assistent.h"
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
+#include "support/WarteBis.h"
 
 namespace testhilfe {
 
@@ -30,6 +31,12 @@ protected:
     {
         std::filesystem::create_directories(album::kern().Programmpfad + "Vorlagen");
         (void)bilddatei("programm/Vorlagen/" + name + ".jpg", 40, 30, Qt::blue);
+    }
+
+    // Waits until what the wizard reads beside the window (pictures judged, the texture) is in.
+    void gelesen()
+    {
+        ASSERT_TRUE(WarteBis([&] { return !mAssistent.Liest(); }));
     }
 
     assistent::Assistent mAssistent;

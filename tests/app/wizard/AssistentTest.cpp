@@ -58,6 +58,7 @@ TEST_F(Assistent, BilderHinzufuegenUndLoeschen)
     const std::string a = bilddatei("A.png", 8, 8), b = bilddatei("B.png", 8, 8), c = bilddatei("C.png", 8, 8);
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {a, b, c, pfad("fehlt.png")}}};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Normal});
     EXPECT_EQ(mAssistent.Bildnamen(), (std::vector<std::string>{"A.png", "B.png", "C.png"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the missing file is named, not added
@@ -65,6 +66,8 @@ TEST_F(Assistent, BilderHinzufuegenUndLoeschen)
     EXPECT_EQ(mAssistent.Vorschaudatei(), a);
 
     mAssistent.cmdBildHinzufuegen_Click();  // cancelled: nothing changes
+
+    gelesen();
     EXPECT_EQ(mAssistent.Bildnamen().size(), 3u);
 
     mAssistent.ListView1_Click(2);
@@ -127,6 +130,7 @@ TEST_F(Assistent, RahmenVorgabenAusDerVorlage)
     mAssistent.Form_Load();
     for (int i = 0; i < 3; ++i)
         mAssistent.cmdWeiter_Click();
+    gelesen();
     EXPECT_EQ(mAssistent.Rahmen().textur, textur);
     EXPECT_EQ(mAssistent.Rahmen().farbe, 0x00ff00);
     ASSERT_TRUE(mAssistent.RahmenbildDa());
@@ -138,6 +142,7 @@ TEST_F(Assistent, RahmenVorgabenAusDerVorlage)
     mAssistent.Form_Load();
     for (int i = 0; i < 3; ++i)
         mAssistent.cmdWeiter_Click();
+    gelesen();
     EXPECT_EQ(mAssistent.Rahmen().farbe, 0);
     EXPECT_EQ(mAssistent.Rahmen().textur, "");
 }
@@ -170,6 +175,7 @@ TEST_F(Assistent, FertigBrauchtEinBeschreibbaresNeuesVerzeichnis)
     mAssistent.Form_Load();
     mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("A.png", 8, 8))};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     // A folder that cannot be made: a file stands where its parent should be.
     testhilfe::SchreibeBytes(pfad("datei"), {1});
     mAssistent.SetzeVerzeichnis(pfad("datei/Album"));
@@ -215,6 +221,7 @@ TEST_F(Assistent, FertigGibtDasOffeneAlbumNurMitZustimmungAuf)
     mAssistent.Form_Load();
     mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("A.png", 8, 8))};
     mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
     mAssistent.SetzeVerzeichnis(pfad("ziel"));
     mDialoge->ungespeichert = {album::Antwort::Abbrechen};  // cancel: the album stays, the wizard stays open
     EXPECT_FALSE(mAssistent.cmdFertig_Click());

@@ -11,8 +11,10 @@
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 
 #include "AssistentFixture.h"
+#include "support/Arbeitshalt.h"
 #include "support/Bytefolgen.h"
 #include "support/TestUmgebung.h"
 #include "app/wizard/frmWizzard.h"
@@ -134,9 +136,47 @@ TEST_F(WizzardFenster, DieHilfeZitiertSeineBeschriftungen)
     }
 }
 
+// The frame's texture is read beside the wizard: while that is held its "Suchen" has returned and
+// the width slider still draws the preview, in the plain colour, and the texture shows once it is in.
+TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
+{
+    assistent::frmWizzard f({}, true);
+    f.Command1_Click();
+    for (int i = 0; i < 3; ++i)
+        f.cmdWeiter_Click();
+    ASSERT_EQ(f.Logik().Schritt(), 4);
+    f.Logik().optBilderRahmen_Click(true);
+    f.Seiten();
+    // The frame's middle row, 3 pixels in: red (lit) once the red texture is in.
+    const auto rot = [&f] {
+        const imaging::cDIBSection& b = f.Logik().Rahmenbild();
+        const uint8_t* p = b.m_lPtr() + static_cast<size_t>(b.Height() / 2) * b.BytesPerScanLine() + 3 * 3;
+        return p[2] > p[1] + 80 && p[2] > p[0] + 80;
+    };
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("holz.png", 16, 16, Qt::red))};
+    QSlider* breite = f.findChildren<QSlider*>().value(0);
+    ASSERT_NE(breite, nullptr);
+    {
+        testhilfe::Arbeitshalt halt;
+        QPushButton* suchen = knopf(f, QStringLiteral("Suchen"));
+        ASSERT_NE(suchen, nullptr);
+        suchen->click();
+        EXPECT_GT(album::LaufendeArbeiten(), 0) << "the wizard waited for its texture";
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
+        breite->setValue(30);
+        EXPECT_EQ(f.Logik().Rahmen().breite, 30);
+        ASSERT_TRUE(f.Logik().RahmenbildDa());
+        EXPECT_FALSE(rot());
+    }
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
+    EXPECT_TRUE(rot());
+}
+
 // "Bild hinzufügen" takes only what the pages read whole as a picture: a text behind a PNM header
 // and a PNG whose pixels are garbage, both under photos' names, are named and left out, in the
-// user's language; the photo beside them is added.
+// user's language; the photo beside them is added. They are judged beside the window: while that
+// is held the button has returned and the list waits, a second press asks nothing, and the list
+// shows the photo once it is in.
 TEST_F(WizzardFenster, BildHinzufuegenNimmtNurGanzeBilder)
 {
     for (const char* sprache : {"deutsch", "englisch"}) {
@@ -155,7 +195,19 @@ TEST_F(WizzardFenster, BildHinzufuegenNimmtNurGanzeBilder)
         mMeldungen->gezeigt.clear();
         QPushButton* hinzu = knopf(f, QString::fromUtf8(en ? "Add Picture" : "Bild hinzufügen"));
         ASSERT_NE(hinzu, nullptr);
-        hinzu->click();
+        auto* liste = f.findChild<QListWidget*>();
+        ASSERT_NE(liste, nullptr);
+        {
+            testhilfe::Arbeitshalt halt;
+            hinzu->click();
+            EXPECT_GT(album::LaufendeArbeiten(), 0) << "the wizard waited for its pictures";
+            EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
+            EXPECT_EQ(liste->count(), 0);
+            hinzu->click();
+            EXPECT_EQ(halt.Texte().size(), 1u);
+        }
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
+        EXPECT_EQ(liste->count(), 1);
         EXPECT_EQ(f.Logik().Bildnamen(), std::vector<std::string>{"foto.png"});
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const std::string& text = mMeldungen->gezeigt[0].text;
@@ -178,6 +230,7 @@ TEST_F(WizzardFenster, BildLoeschenBehaeltDieStelleInDerListe)
     knopf(f, QStringLiteral("Weiter >"))->click();
     knopf(f, QStringLiteral("Weiter >"))->click();
     knopf(f, QStringLiteral("Bild hinzufügen"))->click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     f.show();
     auto* liste = f.findChild<QListWidget*>();
     ASSERT_NE(liste, nullptr);

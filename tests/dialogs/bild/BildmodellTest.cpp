@@ -14,6 +14,7 @@
 #include "dialogs/bild/FrageBild.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/WarteBis.h"
 
 using bilddialog::FrageBild;
 
@@ -77,6 +78,7 @@ TEST_F(Bildmodell, VorgelesenesBildNurOhneVorschau)
     mSeiten.vorgelesen[mDatei] = {true, 40, 30};
     FrageBild ohne(mSeiten, mSlot, mNr, false);
     ohne.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !ohne.Liest(); }));
     EXPECT_FALSE(mSeiten.spielt);
     EXPECT_EQ(mSeiten.gefragt, (std::vector<std::pair<int16_t, std::string>>{{mSlot, mDatei}}));
     EXPECT_EQ(ohne.Bild().breite, 40);
@@ -87,6 +89,7 @@ TEST_F(Bildmodell, VorgelesenesBildNurOhneVorschau)
     mSeiten.gefragt.clear();
     FrageBild mit(mSeiten, mSlot, mNr, true);
     mit.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mit.Liest(); }));
     EXPECT_TRUE(mSeiten.gefragt.empty());
     EXPECT_EQ(mit.Bild().breite, 0);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -110,6 +113,7 @@ TEST_F(Bildmodell, OKErneuertDasBildAusserWennBeschaeftigt)
         mSeiten.erneuert.clear();
         FrageBild d(mSeiten, mSlot, mNr, false);
         d.Form_Load();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !d.Liest(); }));
         d.Werte().txtHyperlink = f.link;
         mSeiten.beschaeftigt = f.beschaeftigt;
         EXPECT_EQ(d.Abbrechen_Click(), f.ok);

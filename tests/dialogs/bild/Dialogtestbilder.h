@@ -9,6 +9,7 @@
 
 #include "dialogs/bild/Dialogbilder.h"
 #include "imaging/cDIBSection.h"
+#include "support/AufArbeiter.h"
 
 namespace testhilfe {
 
@@ -23,10 +24,11 @@ inline void SchreibeZweifarbig(const std::string& pfad, int w, int h)
     b.save(QString::fromStdString(pfad), "BMP");
 }
 
-// What the dialog reads of the file (its box is 280 × 210); nothing for a file it cannot read.
+// What the dialog reads of the file (its box is 280 × 210), read on a thread of its own as the
+// dialog's job reads it; nothing for a file it cannot read.
 inline bilddialog::Bildinfo BildinfoVon(const std::string& pfad)
 {
-    return bilddialog::LadeBildinfo(pfad, 280, 210).value_or(bilddialog::Bildinfo{});
+    return AufArbeiter([&] { return bilddialog::LiesBildinfo(pfad, 280, 210, {}); }).value_or(bilddialog::Bildinfo{});
 }
 
 // The copy the dialog keeps of the file for its previews; nullptr for a file it cannot read.

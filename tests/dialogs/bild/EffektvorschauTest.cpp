@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/bild/Dialogbilder.h"
+#include "support/AufArbeiter.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
 #include "tests/dialogs/bild/Dialogtestbilder.h"
@@ -127,7 +128,7 @@ TEST_F(Effektvorschau, BildinfoVerkleinertAufDieBox)
     for (const Fall f : {Fall{1000, 300, 700, 210}, Fall{400, 2000, 280, 1400}, Fall{200, 100, 200, 100}}) {
         const std::string datei = pfad("gross.bmp");
         testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
-        const std::optional<Bildinfo> info = LadeBildinfo(datei, 280, 210);
+        const std::optional<Bildinfo> info = testhilfe::AufArbeiter([&] { return LiesBildinfo(datei, 280, 210, {}); });
         ASSERT_TRUE(info && info->vorschau) << f.w << "x" << f.h;
         EXPECT_EQ(info->breite, f.w);
         EXPECT_EQ(info->hoehe, f.h);

@@ -24,6 +24,7 @@
 #include "support/Dialogfixture.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "ui/Sanduhr.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,7 @@ protected:
         auto d = std::make_unique<FrageBild>(mSeiten, 1, 1);
         d->SetzeBildBox(200, 150);
         d->Form_Load();
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return !d->Liest(); }));
         return d;
     }
 
@@ -317,6 +319,7 @@ TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
     // A cancelled choice keeps the picture.
     FrageBild abgebrochen(mSeiten, 1, 1);
     abgebrochen.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !abgebrochen.Liest(); }));
     EXPECT_EQ(abgebrochen.Bilddatei(), "");
     EXPECT_FALSE(abgebrochen.OKAktiv());
 }
@@ -332,6 +335,7 @@ TEST_F(Bilddialogtest, IconWirdAufWunschZuJpeg)
     mDialoge->dateien = {pfad("zeichen.ICO")};
     mMeldungen->antworten = {"ja"};
     d->CmdSuchen_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d->Liest(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << mMeldungen->gezeigt.back().text;
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Der ausgewählte Dateityp: ICO wird nicht von allen Internetbrowsern unterstützt!\r\rSoll dieser "
@@ -344,6 +348,7 @@ TEST_F(Bilddialogtest, IconWirdAufWunschZuJpeg)
     mDialoge->dateien = {pfad("zeichen.ICO")};
     mMeldungen->antworten = {"nein"};
     d->CmdSuchen_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d->Liest(); }));
     EXPECT_EQ(d->Bilddatei(), pfad("zeichen.ICO"));
     EXPECT_FALSE(fs::exists(pfad("zeichen12.jpg")));
 }
@@ -431,7 +436,10 @@ TEST_F(Bilddialogtest, AnimiertesGifWaehltAnyGif)
     EXPECT_EQ(d->Bild().breite, 3);  // the animation area, not the first frame
     EXPECT_EQ(d->Bild().hoehe, 2);
     // A still GIF disables the choice but does not change it.
-    ASSERT_TRUE(d->verarbeiteBild(pfad("still.gif")));
+    mDialoge->dateien = {pfad("still.gif")};
+    d->CmdSuchen_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d->Liest(); }));
+    ASSERT_EQ(d->Bilddatei(), pfad("still.gif"));
     EXPECT_FALSE(d->AnimatedGifAktiv());
     EXPECT_EQ(d->Werte().effekt.art, Effektart::AnimatedGif);
     ASSERT_TRUE(d->OK_Click());
@@ -489,6 +497,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     Seitenbilder seiten;
     FrageBild d(seiten, offen, 1);
     d.Form_Load();  // a picture without a file: the cancelled choice leaves it without one
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d.Liest(); }));
     d.Werte().chkRahmen = true;
     d.Werte().sldRahmenDicke = 6;
     d.Werte().chkFuerAlle = true;
@@ -515,6 +524,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     testhilfe::SchreibeBytes(dritte.Ordner + dritte.Dateiname, {1, 2, 3});
     FrageBild nochmal(seiten, offen, 1);
     nochmal.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !nochmal.Liest(); }));
     nochmal.Werte().sldRahmenDicke = 9;
     nochmal.Werte().chkFuerAlle = true;
     ASSERT_TRUE(nochmal.OK_Click());

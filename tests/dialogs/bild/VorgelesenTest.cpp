@@ -18,6 +18,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Seitenbilder.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "pages/Elementdialoge.h"
@@ -28,6 +29,7 @@
 #include "platform/Baender.h"
 #include "support/WarteBis.h"
 #include "support/Albumschritte.h"
+#include "support/AufArbeiter.h"
 #include "support/TestUmgebung.h"
 
 using album::kern;
@@ -49,8 +51,9 @@ protected:
     }
 
     // The run over `dateien` on a new album's first page with the options `optionen` sets. With
-    // `vorgelesen` false each OK first drops what the page read ahead, so every file is read
-    // where it is asked for; `vorDemOk` runs before each OK.
+    // `vorgelesen` false each OK first replaces what the page read ahead by what the dialog's own
+    // read of the file gives, without its pixels, so the dialog takes what it reads itself and the
+    // page reads the file where it is asked for; `vorDemOk` runs before each OK.
     Lauf einfuegen(const std::vector<std::string>& dateien, bool vorgelesen,
                    const std::function<void(album::tAlbum&, album::tSeite&)>& optionen,
                    const std::function<void(const std::string& datei)>& vorDemOk = {})
@@ -67,8 +70,19 @@ protected:
             const auto slot = static_cast<int16_t>(f.Slot());
             if (vorDemOk)
                 vorDemOk(album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)].Bilddatei);
-            if (!vorgelesen)
-                seiten::FlaecheVon(slot)->Vorgelesenes().SetzeVorgelesen(std::nullopt);
+            if (!vorgelesen) {
+                const std::string& datei = album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)].Bilddatei;
+                const auto info = testhilfe::AufArbeiter([&] { return bilddialog::LiesBildinfo(datei, 280, 210, {}); });
+                seiten::VorgelesenesBild eigenes;
+                eigenes.datei = datei;
+                eigenes.lesbar = info.has_value();
+                if (info) {
+                    eigenes.breite = info->breite;
+                    eigenes.hoehe = info->hoehe;
+                    eigenes.animiert = info->animiert;
+                }
+                seiten::FlaecheVon(slot)->Vorgelesenes().SetzeVorgelesen(std::move(eigenes));
+            }
             bilddialog::UebernimmBild(slot, nr, proportional, original);
         };
         seiten::frmNotePad* f = fenster(1);

@@ -22,6 +22,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/SkriptDialoge.h"
 #include "support/Hilfezitate.h"
+#include "support/WarteBis.h"
 
 using namespace bilddialog;
 
@@ -61,6 +62,7 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
 {
     frmFrageBild f(1, 1);
     f.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     EXPECT_EQ(f.windowTitle(), "Eigenschaften Bild");
     EXPECT_EQ(f.SSTab1()->currentIndex(), 0);
     EXPECT_EQ(s<QLineEdit>(f, "txtHyperlink")->text(), "<vor>");
@@ -112,6 +114,7 @@ TEST_F(FensterTest, AbbrechenAendertNichts)
     int hilfe = 0;
     frmFrageBild f(1, 1, [&] { ++hilfe; });
     f.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     s<QPushButton>(f, "cmdHilfe")->click();
     EXPECT_EQ(hilfe, 1);
     s<QSlider>(f, "sldRahmenDicke")->setValue(40);
@@ -127,6 +130,7 @@ TEST_F(FensterTest, EnglischeBeschriftungen)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     frmFrageBild f(1, 1);
     f.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     EXPECT_EQ(f.windowTitle(), "Properties Picture");
     EXPECT_EQ(f.SSTab1()->tabText(0), "Picture ");
     EXPECT_EQ(f.SSTab1()->tabText(2), "Frame ");
@@ -142,6 +146,7 @@ TEST_F(FensterTest, DerRahmenschalterSagtEsEinmal)
         album::kern().ProgrammOptionen.Sprache = sprache;
         frmFrageBild f(1, 1);
         f.Form_Load();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
         EXPECT_EQ(s<QLabel>(f, "Label17")->text().trimmed(), QString::fromUtf8(text)) << sprache;
     }
 }
@@ -151,6 +156,7 @@ TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
     seite().Bilder[1].EffektTag() = "Lake,0,40,0,0,0";
     frmFrageBild f(1, 1);
     f.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     ASSERT_EQ(f.SSTab1()->count(), 4);
     EXPECT_EQ(f.SSTab1()->tabText(3), "Animation");
     Effektseite& tab = f.Animation();
@@ -175,6 +181,7 @@ TEST_F(FensterTest, JedeEffektvorschauZeigtDasBildSofort)
     seite().Bilder[1].RahmenTag() = "0,50,50,0,None,0,";
     frmFrageBild f(1, 1);
     f.Form_Load();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     f.show();
     f.SSTab1()->setCurrentIndex(3);
     QCoreApplication::processEvents();
@@ -207,6 +214,7 @@ TEST_F(FensterTest, DieHilfeZitiertSeineBeschriftungen)
         album::kern().ProgrammOptionen.Sprache = sprache;
         frmFrageBild f(1, 1);
         f.Form_Load();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
         testhilfe::PruefeHilfezitate(buch, "bild einfügen.htm", f);
         testhilfe::PruefeHilfezitate(buch, "Effekte und Abspielen.htm", f);
     }

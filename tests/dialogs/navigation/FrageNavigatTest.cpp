@@ -49,45 +49,46 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     nav().BildZurueck = pfad("bilder/weg.png");
     nav().BildInhalt = "";
     nav().BildVor = vor;
-    const FrageNavigat d = geoeffnet();
+    const auto d = geoeffnet();
     const std::string prog = kern().Programmpfad;
-    EXPECT_EQ(d.Bild, (std::array<std::string, 3>{prog + "ButtonZurück.jpg", prog + "ButtonInhalt.jpg", vor}));
-    EXPECT_FALSE(d.chkKeineButton());
-    ASSERT_TRUE(d.Vorschau[2]);
-    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{{16, 37, 67, 13}, true}));
+    EXPECT_EQ(d->Bild, (std::array<std::string, 3>{prog + "ButtonZurück.jpg", prog + "ButtonInhalt.jpg", vor}));
+    EXPECT_FALSE(d->chkKeineButton());
+    ASSERT_TRUE(d->Vorschau[2]);
+    EXPECT_EQ(d->VorschauPlatz[2], (Buttonplatz{{16, 37, 67, 13}, true}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // Without the default pictures the page opens without buttons, "no buttons" ticked.
     for (const char* name : {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"})
         fs::remove(prog + name);
     nav().BildVor = pfad("bilder/auch-weg.png");
-    const FrageNavigat leer = geoeffnet();
-    EXPECT_EQ(leer.Bild, (std::array<std::string, 3>{}));
-    EXPECT_TRUE(leer.chkKeineButton());
-    EXPECT_FALSE(leer.chkFuerAlleAktiv);
-    EXPECT_FALSE(leer.chkKopierenAktiv);
+    const auto leer = geoeffnet();
+    EXPECT_EQ(leer->Bild, (std::array<std::string, 3>{}));
+    EXPECT_TRUE(leer->chkKeineButton());
+    EXPECT_FALSE(leer->chkFuerAlleAktiv);
+    EXPECT_FALSE(leer->chkKopierenAktiv);
 
     // A file that is no picture: the message, and the other buttons still load.
     const std::string kaputt = pfad("bilder/kaputt.png");
     testhilfe::SchreibeBytes(kaputt, {'k', 'e', 'i', 'n'});
     nav().BildZurueck = kaputt;
     nav().BildVor = vor;
-    const FrageNavigat fehler = geoeffnet();
+    const auto fehler = geoeffnet();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild zum Button: " + kaputt + " konnte nicht geladen werden!");
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
-    EXPECT_FALSE(fehler.Vorschau[0]);
-    EXPECT_TRUE(fehler.Vorschau[2]);
+    EXPECT_FALSE(fehler->Vorschau[0]);
+    EXPECT_TRUE(fehler->Vorschau[2]);
 
     // Choosing another button's picture reads that one alone: the broken one is not reported again.
-    FrageNavigat wahl = geoeffnet();
+    auto wahl = geoeffnet();
     mMeldungen->gezeigt.clear();
     mDialoge->bildauswahlen = {album::BildwahlAus(bild("bilder/neu.png", 30, 60))};
-    wahl.Command1_Click(navigation::kInhalt);
+    wahl->Command1_Click(navigation::kInhalt);
+    ASSERT_TRUE(gelesen(*wahl));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
-    EXPECT_TRUE(wahl.Vorschau[1]);
-    EXPECT_FALSE(wahl.Vorschau[0]);
+    EXPECT_TRUE(wahl->Vorschau[1]);
+    EXPECT_FALSE(wahl->Vorschau[0]);
 }
 
 TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)
@@ -96,37 +97,42 @@ TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)
     nav().BildZurueck = bilder[0];
     nav().BildInhalt = bilder[1];
     nav().BildVor = bilder[2];
-    FrageNavigat d = geoeffnet();
-    EXPECT_FALSE(d.chkKopierenAktiv);  // never saved
+    auto d = geoeffnet();
+    EXPECT_FALSE(d->chkKopierenAktiv);  // never saved
 
-    ASSERT_TRUE(d.Vorschau[0] && d.Vorschau[1] && d.Vorschau[2]);
-    d.Label2_Click();
-    EXPECT_TRUE(d.chkKeineButton());
-    EXPECT_EQ(d.Bild, (std::array<std::string, 3>{}));
-    EXPECT_FALSE(d.Vorschau[0] || d.Vorschau[1] || d.Vorschau[2]);  // no buttons, no previews
-    EXPECT_FALSE(d.chkFuerAlleAktiv);
+    ASSERT_TRUE(d->Vorschau[0] && d->Vorschau[1] && d->Vorschau[2]);
+    d->Label2_Click();
+    ASSERT_TRUE(gelesen(*d));
+    EXPECT_TRUE(d->chkKeineButton());
+    EXPECT_EQ(d->Bild, (std::array<std::string, 3>{}));
+    EXPECT_FALSE(d->Vorschau[0] || d->Vorschau[1] || d->Vorschau[2]);  // no buttons, no previews
+    EXPECT_FALSE(d->chkFuerAlleAktiv);
     const auto& o = kern().ProgrammOptionen;
     EXPECT_EQ((std::array<std::string, 3>{o.NaviBildZurueck, o.NaviBildInhalt, o.NaviBildVor}), bilder);
 
-    d.SetzeKeineButton(false);
-    EXPECT_EQ(d.Bild, bilder);
-    EXPECT_TRUE(d.Vorschau[0] && d.Vorschau[1] && d.Vorschau[2]);
-    EXPECT_TRUE(d.chkFuerAlleAktiv);
+    d->SetzeKeineButton(false);
+
+    ASSERT_TRUE(gelesen(*d));
+    EXPECT_EQ(d->Bild, bilder);
+    EXPECT_TRUE(d->Vorschau[0] && d->Vorschau[1] && d->Vorschau[2]);
+    EXPECT_TRUE(d->chkFuerAlleAktiv);
     // An album without a folder still has nowhere to copy to.
-    EXPECT_FALSE(d.chkKopierenAktiv);
+    EXPECT_FALSE(d->chkKopierenAktiv);
 
     // Ticked, then cancelled: the set-aside pictures stay for the next opening, the page keeps its own.
-    d.SetzeKeineButton(true);
-    d.Abbrechen_Click();
+    d->SetzeKeineButton(true);
+    ASSERT_TRUE(gelesen(*d));
+    d->Abbrechen_Click();
     EXPECT_EQ(nav().BildInhalt, bilder[1]);
-    FrageNavigat wieder = geoeffnet();
-    EXPECT_EQ(wieder.Bild, bilder);
+    auto wieder = geoeffnet();
+    EXPECT_EQ(wieder->Bild, bilder);
     EXPECT_EQ(kern().ProgrammOptionen.NaviBildInhalt, bilder[1]);
 
     // OK with "no buttons" affects only this page: three empty pictures.
-    wieder.SetzeKeineButton(true);
-    wieder.chkFuerAlle = true;
-    wieder.OK_Click();
+    wieder->SetzeKeineButton(true);
+    ASSERT_TRUE(gelesen(*wieder));
+    wieder->chkFuerAlle = true;
+    wieder->OK_Click();
     EXPECT_EQ(nav().BildZurueck, "");
     EXPECT_EQ(nav().BildInhalt, "");
     EXPECT_EQ(nav().BildVor, "");
@@ -143,19 +149,20 @@ TEST_F(Navigationsdialog, SuchenUndOKFuerDieseSeite)
     nav().Weiterschaltzeit() = 9;
     nav().Rahmen() = "eigener Rahmen";
     kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kFalsch;
-    FrageNavigat d = geoeffnet();
+    auto d = geoeffnet();
 
-    d.Command1_Click(navigation::kVor);  // cancelled
+    d->Command1_Click(navigation::kVor);  // cancelled
     ASSERT_EQ(mDialoge->bildauswahlStarts.size(), 1u);
     EXPECT_EQ(mDialoge->bildauswahlStarts[0], pfad("bilder/"));
-    EXPECT_EQ(d.Bild[2], alt);
+    EXPECT_EQ(d->Bild[2], alt);
     mDialoge->bildauswahlen = {album::BildwahlAus(neu)};
-    d.Command1_Click(navigation::kVor);
-    EXPECT_EQ(d.Bild[2], neu);
+    d->Command1_Click(navigation::kVor);
+    ASSERT_TRUE(gelesen(*d));
+    EXPECT_EQ(d->Bild[2], neu);
     EXPECT_EQ(kern().ProgrammOptionen.Startdatei, pfad("neu/"));
-    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{{46, 23, 8, 40}, true}));
+    EXPECT_EQ(d->VorschauPlatz[2], (Buttonplatz{{46, 23, 8, 40}, true}));
 
-    d.OK_Click();
+    d->OK_Click();
     EXPECT_EQ(nav().BildVor, neu);
     EXPECT_EQ(nav().BildZurueck, alt);
     EXPECT_EQ(nav().Weiterschaltzeit(), 9);
@@ -174,11 +181,11 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
     nav().BildZurueck = pfad("bilder/weg.png");  // becomes the default picture, which is missing: empty
     nav().BildInhalt = inhalt;
     nav().BildVor = vor;
-    FrageNavigat d = geoeffnet();
-    ASSERT_TRUE(d.chkKopierenAktiv);
-    ASSERT_EQ(d.Bild[0], "");
-    d.chkKopieren = true;
-    d.OK_Click();
+    auto d = geoeffnet();
+    ASSERT_TRUE(d->chkKopierenAktiv);
+    ASSERT_EQ(d->Bild[0], "");
+    d->chkKopieren = true;
+    d->OK_Click();
     EXPECT_EQ(kern().ProgrammOptionen.NavigationKopieren, album::kWahr);
     EXPECT_EQ(nav().BildZurueck, "");  // an empty button stays empty
     EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
@@ -200,10 +207,10 @@ TEST_F(Navigationsdialog, EinFremderKnopfKommtNichtInsAlbumverzeichnis)
     const std::string vor = bild("bilder/vor.png", 60, 30, Qt::green);
     nav().BildZurueck = geheim;
     nav().BildVor = vor;
-    FrageNavigat d = geoeffnet();
-    d.chkKopieren = true;
+    auto d = geoeffnet();
+    d->chkKopieren = true;
     mMeldungen->gezeigt.clear();
-    d.OK_Click();
+    d->OK_Click();
     EXPECT_EQ(nav().BildZurueck, geheim);
     EXPECT_FALSE(fs::exists(ordner + "id_rsa"));
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");
@@ -234,11 +241,11 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
 
     standardbilder();
     const std::array<std::string, 3> bilder{bild("bilder/z.png"), bild("bilder/i.png"), bild("bilder/v.png")};
-    FrageNavigat d = geoeffnet();
-    ASSERT_TRUE(d.chkFuerAlleAktiv);
-    d.Bild = bilder;
-    d.Label1_Click();
-    d.OK_Click();
+    auto d = geoeffnet();
+    ASSERT_TRUE(d->chkFuerAlleAktiv);
+    d->Bild = bilder;
+    d->Label1_Click();
+    d->OK_Click();
 
     for (const album::tSeite* vorlage : {&kern().AlbumDaten.Seitenvorlage, &kern().AlbumDaten.Umschlagvorlage}) {
         EXPECT_EQ(vorlage->Navigation.BildZurueck, bilder[0]);

@@ -35,6 +35,7 @@ TEST_F(Navigationsfenster, ZeigtDasModell)
     nav().BildInhalt = bild("bilder/i.png");
     nav().BildVor = bild("bilder/v.png", 200, 40);
     navigation::FrmFrageNavigat fenster(mSlot, {});
+    ASSERT_TRUE(gelesen(fenster.Modell()));
     auto* keine = fenster.findChild<QCheckBox*>(QStringLiteral("chkKeineButton"));
     auto* alle = fenster.findChild<QCheckBox*>(QStringLiteral("chkFürAlle"));
     auto* vor = fenster.findChild<QLabel*>(QStringLiteral("ImgZurück2"));

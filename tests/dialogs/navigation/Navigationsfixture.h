@@ -3,6 +3,7 @@
 // its buttons, the album saved into the "alben" folder.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include "dialogs/navigation/FrageNavigat.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/WarteBis.h"
 
 namespace testhilfe {
 
@@ -46,11 +48,18 @@ protected:
         mDialoge->dateien = {pfad("alben/Reise.apr")};
         ASSERT_EQ(SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     }
-    navigation::FrageNavigat geoeffnet()
+    // The dialog loaded, its previews in.
+    std::unique_ptr<navigation::FrageNavigat> geoeffnet()
     {
-        navigation::FrageNavigat d(mSlot);
-        d.Form_Load();
+        auto d = std::make_unique<navigation::FrageNavigat>(mSlot);
+        d->Form_Load();
+        EXPECT_TRUE(gelesen(*d));
         return d;
+    }
+    // Waits until the previews asked for are in.
+    static bool gelesen(const navigation::FrageNavigat& d)
+    {
+        return WarteBis([&] { return !d.Liest(); });
     }
 
     int16_t mSlot = 0;

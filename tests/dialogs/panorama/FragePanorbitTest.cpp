@@ -191,7 +191,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
         mMeldungen->antworten = {f.antwort};
         mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("b.jpg")}}};
         dialog.CmdSucheDatei_Click();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !dialog.NimmtAuf() && !seite.Laedt(); }));
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, panoramadialog::kFrageJpeg);
         QStringList dazu;
@@ -211,7 +211,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
     mMeldungen->antworten = {"nein", "ja"};
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("c.png")}}};
     dialog.CmdSucheDatei_Click();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !dialog.NimmtAuf() && !seite.Laedt(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     for (const auto& frage : mMeldungen->gezeigt) {
         EXPECT_EQ(album::KnoepfeFuerStil(frage.stil), (std::vector<std::string>{"ja", "nein"}));
@@ -224,7 +224,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
     // A cancelled choice changes nothing.
     const int vorher = mPanorama->URL_Count();
     dialog.CmdSucheDatei_Click();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !dialog.NimmtAuf() && !seite.Laedt(); }));
     EXPECT_EQ(mPanorama->URL_Count(), vorher);
 }
 
@@ -238,7 +238,7 @@ TEST_F(FragePanorbitTest, AFileThatCannotBeConvertedIsTakenAsItIsAndSaidSo)
     mMeldungen->antworten = {"ja", "ok", "ja"};
     mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("kaputt.png"), pfad("d.png")}}};
     dialog.CmdSucheDatei_Click();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !seite.Laedt(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !dialog.NimmtAuf() && !seite.Laedt(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u) << "question, failure, and the question again for the next file";
     EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("kaputt.png")), std::string::npos);
     EXPECT_EQ(mPanorama->Liste().URLs[1].Name, pfad("kaputt.png"));

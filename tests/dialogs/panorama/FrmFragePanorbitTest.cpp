@@ -1,5 +1,7 @@
 // The panorama dialog's window offscreen: captions in both languages, its own file choice, help,
 // closing, and the hotspot tool dragged with the mouse on the preview.
+#include <filesystem>
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "Panoramafixture.h"
 #include "dialogs/panorama/FragePanorbit.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
+#include "support/Arbeitshalt.h"
 #include "support/Hilfezitate.h"
 
 namespace {
@@ -40,6 +43,32 @@ TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
         EXPECT_EQ(dialog.CmdSchliessen.text(), QString::fromUtf8(f.schliessen));
         EXPECT_EQ(dialog.cmdHilfe.text(), "Hilfe") << "the help button has one caption";
     }
+}
+
+// A picture the control cannot show is converted to JPEG beside the window: while that is held the
+// search button has returned and a second press asks nothing; the copy joins the list once it is
+// made.
+TEST_F(FrmFragePanorbitTest, DieJpegKopieEntstehtNebenDemFenster)
+{
+    tabelle({bild("p0.bmp", 200, 100)});
+    FrmFragePanorbit dialog(mPanorama.get(), {});
+    dialog.show();
+    const int vorher = mPanorama->URL_Count();
+    bild("a.png", 64, 32);
+    mDialoge->bildauswahlen = {album::BildwahlAus(pfad("a.png"))};
+    mMeldungen->antworten = {"ja"};
+    {
+        testhilfe::Arbeitshalt halt;
+        QTest::mouseClick(&dialog.Seite().CmdSucheDatei, Qt::LeftButton);
+        EXPECT_GT(album::LaufendeArbeiten(), 0) << "the dialog waited for the conversion";
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return halt.Wartend() == 1; }));
+        EXPECT_EQ(mPanorama->URL_Count(), vorher);
+        QTest::mouseClick(&dialog.Seite().CmdSucheDatei, Qt::LeftButton);
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 1u) << "a second choice while the first goes in";
+    }
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !dialog.Logik().NimmtAuf(); }));
+    EXPECT_EQ(mPanorama->URL_Count(), vorher + 1);
+    EXPECT_TRUE(std::filesystem::exists(pfad("a.jpg")));
 }
 
 TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)

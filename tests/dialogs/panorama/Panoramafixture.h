@@ -15,6 +15,7 @@
 #include "pages/Seitenbau.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace testhilfe {

@@ -13,6 +13,7 @@
 #include "imaging/Bildladen.h"
 #include "support/AufArbeiter.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(Vollbild, OeffnetSofortUndZeigtDasBildWennEsDaIst)
     f.show();
     EXPECT_TRUE(gezeigtesBild(f).isEmpty());
     los.set_value();
-    f.WarteAufBild();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return f.BildGezeigt(); }));
     EXPECT_EQ(gezeigtesBild(f).size(), QSize(320, 180));
     // Closed while its read is held, a view goes at once; what it read is dropped.
     std::promise<void> spaeter;
@@ -140,7 +141,7 @@ TEST_F(Vollbild, OeffnetSofortUndZeigtDasBildWennEsDaIst)
     // A file nothing reads leaves it black.
     f.SetzeBild(nullptr);
     f.Lies(pfad("fehlt.png"), album::Ladeumgebung());
-    f.WarteAufBild();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return f.BildGezeigt(); }));
     EXPECT_TRUE(gezeigtesBild(f).isEmpty());
 }
 

@@ -51,6 +51,8 @@ protected:
             bilddialog::Seitenbilder seiten;
             bilddialog::FrageBild d(seiten, static_cast<int16_t>(fenster.Slot()), nr);
             d.Form_Load();
+            // The user presses OK once the chosen picture is in.
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !d.Liest(); }));
             (void)d.OK_Click();
         };
         dialoge.Text = [](seiten::frmNotePad& fenster, int16_t nr) {

@@ -40,6 +40,7 @@
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 #include "imaging/Bildlesung.h"
+#include "imaging/Nebenlesung.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -280,6 +281,7 @@ void FrmBildviewer::baueSteuerelemente()
     setzeStil(3, false);  // the thumbnail view first
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
+    mThumblesung = new imaging::Nebenlesung(this);
     mVollbildlesung = std::make_unique<imaging::Bildlesung>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeVollbild(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);

@@ -51,6 +51,7 @@ class QTreeView;
 
 namespace imaging {
 class Bildlesung;
+class Nebenlesung;
 class cDIBSection;
 }
 
@@ -160,8 +161,9 @@ public:
     void Picture2_DblClick();
     [[nodiscard]] std::vector<std::string> Ziehdateien() const;  // the files a drag carries
     void checkPopup();
-    // Waits until every thumbnail of the current run is made and painted (tests, screenshots).
-    void WarteAufThumbnails();
+    // Whether every thumbnail of the current run is made and painted; what is made is painted
+    // first. Tests and screenshots wait for it.
+    [[nodiscard]] bool ThumbnailsGemalt();
     [[nodiscard]] const QImage& Flaeche() const;
     [[nodiscard]] int32_t VScrollWert() const;
     void SetzeVScrollWert(int32_t wert);
@@ -202,8 +204,9 @@ public:
     // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one
     // meanwhile or is gone. One view at a time.
     void LiesVollbild(frmPicView& ansicht, const std::string& pfad);
-    // Waits until the view's last read is in and handed over (tests, screenshots).
-    void WarteAufVollbild();
+    // Whether the view's last read is in and handed over; what is in is handed over first. Tests
+    // and screenshots wait for it.
+    [[nodiscard]] bool VollbildGelesen();
 
     // Controls (for the layout, the tests and the screenshot).
     QToolBar* tbToolBar = nullptr;
@@ -276,7 +279,9 @@ private:
     [[nodiscard]] std::vector<bool> auswahl() const;
     void setzeAuswahl(const std::vector<bool>& auswahl);
     void zeigePopup();
+    // Turns the selected pictures beside the window; `gedreht` goes on once they are.
     void drehen(bool rechts);
+    void gedreht();
     void neuerOrdner();
     void cacheLeeren();
     void vollbild(int32_t listenIndex, const std::string& pfad);
@@ -291,6 +296,9 @@ private:
     // filled is read again only for a thumbnail made `neu`.
     void notiereMasse(int32_t item, bool neu);
     void verteileFehlende(const std::vector<Zelle>& zellen);
+    // Paints the cached thumbnails read for the visible cells (a null one is missing) and hands
+    // the missing ones to the workshop.
+    void maleGespeicherte(const std::vector<Zelle>& sichtbar, const std::vector<QImage>& bilder);
     void holeFertige();
     // Drops the waiting thumbnails and what comes in of those under way.
     void vergissThumbnails();
@@ -351,6 +359,7 @@ private:
     // Thumbnails.
     std::unique_ptr<Thumbordner> mThumbs;
     std::unique_ptr<Thumbwerkstatt> mWerkstatt;
+    imaging::Nebenlesung* mThumblesung = nullptr;  // the cached thumbnails of a drawing run
     uint64_t mGeneration = 0;
     int32_t mThumbZaehler = 0;  // the item the background filling checks next
     bool mZeitfehlerGemeldet = false;

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +26,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "platform/Dateien.h"
 #include "imaging/Bildlesung.h"
 #include "tools/explorer/Drehen90.h"
@@ -181,10 +181,19 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
                 break;
             }
         break;
-    case Leistenbefehl::Scanner:
-        if (ImportiereScan(mPfad))
-            Dir1_Change();
+    case Leistenbefehl::Scanner: {
+        // No other command while the scan and its save run.
+        mBeschaeftigt = true;
+        const QPointer<FrmBildviewer> fenster(this);
+        ImportiereScan(mPfad, [fenster](bool gespeichert) {
+            if (!fenster)
+                return;
+            fenster->mBeschaeftigt = false;
+            if (gespeichert)
+                fenster->Dir1_Change();
+        });
         break;
+    }
     case Leistenbefehl::Zoom:
         mZoomStufe = mZoomStufe == 2 ? 1 : 2;
         knopf->setChecked(mZoomStufe == 2);
@@ -266,11 +275,12 @@ void FrmBildviewer::holeVollbild()
         mAnsicht->ZeigeGelesenes(std::move(gelesen->bild));
 }
 
-void FrmBildviewer::WarteAufVollbild()
+bool FrmBildviewer::VollbildGelesen()
 {
-    mVollbildlesung->WarteBisUntaetig();
-    QCoreApplication::sendPostedEvents(this);
+    // Idle first: then the read's result is there to hand over now.
+    const bool fertig = mVollbildlesung->Untaetig();
     holeVollbild();
+    return fertig;
 }
 
 void FrmBildviewer::drucken()
@@ -327,19 +337,27 @@ void FrmBildviewer::drehen(bool rechts)
                 fenster->SammleAenderung();
         }, Qt::QueuedConnection);
     };
-    // While pictures are turned the window takes no other command.
+    // While pictures are turned the window takes no other command; it goes on once they are.
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const platform::Ladeumgebung umgebung = Leseumgebung();
-    const std::string ordner = mPfad;
-    (void)ui::ArbeiteNebenher(this, album::Text("Die Bilder werden gedreht ...", "Turning the pictures ..."),
-                              [&](album::Fortgang& fortgang) { DreheDateien90(ordner, namen, rechts, umgebung, fortgang, wege); });
+    album::Nebenher(
+        album::Text("Die Bilder werden gedreht ...", "Turning the pictures ..."),
+        [ordner = mPfad, namen, rechts, umgebung = Leseumgebung(), wege](album::Fortgang& fortgang) {
+            DreheDateien90(ordner, namen, rechts, umgebung, fortgang, wege);
+        },
+        [fenster](album::Ausgang) {
+            if (fenster)
+                fenster->gedreht();
+        });
+}
+
+void FrmBildviewer::gedreht()
+{
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(true);
     mBeschaeftigt = false;
-    // What the worker sent last comes in before the folder is listed once more.
-    QCoreApplication::sendPostedEvents(this);
+    // What the worker sent last came in before this continuation: the folder is listed once more.
     Dir1_Change();
     lblStatus->setText(QStringLiteral("Fertig drehen"));
 }

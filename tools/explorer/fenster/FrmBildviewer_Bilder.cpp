@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -12,7 +11,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "imaging/Bildarbeiter.h"
+#include "imaging/Nebenlesung.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
@@ -127,34 +126,28 @@ void FrmBildviewer::ZeigeBilder()
     for (const Zelle& z : zellen)
         malZelle(z);
     if (mThumbs) {
-        // The thumbnails kept in the cache are read on a worker, all at once; the window paints
-        // meanwhile, and a listing begun meanwhile has drawn its own.
+        // The thumbnails kept in the cache are read on a worker, all at once, while the window goes
+        // on; they are painted when they are in, unless a drawing run begun meanwhile drew its own.
         const std::vector<Zelle> sichtbar = SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true);
         std::vector<std::string> namen;
         for (const Zelle& z : sichtbar)
             namen.push_back(ItemText(z.item));
-        std::vector<QImage> bilder(namen.size());
         const uint64_t generation = mGeneration;
-        imaging::LiesAbseits([&, thumbs = *mThumbs] {
-            for (size_t i = 0; i < namen.size(); ++i)
-                if (const auto bild = thumbs.LadeBild(namen[i]))
-                    bilder[i] = imaging::AlsQImage(*bild);
-        });
-        if (generation != mGeneration)
-            return;
-        std::vector<Zelle> fehlend;
-        QPainter p(&Picture2->Bild());
-        for (size_t i = 0; i < sichtbar.size(); ++i) {
-            const Zelle& z = sichtbar[i];
-            const QImage& q = bilder[i];
-            if (!q.isNull() && z.y < Picture2->height()) {
-                p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
-                notiereMasse(z.item, false);
-            } else if (q.isNull())
-                fehlend.push_back(z);
-        }
-        p.end();
-        verteileFehlende(fehlend);
+        mThumblesung->Lies(
+            [namen, thumbs = *mThumbs] {
+                std::vector<QImage> bilder(namen.size());
+                for (size_t i = 0; i < namen.size(); ++i)
+                    if (const auto bild = thumbs.LadeBild(namen[i]))
+                        bilder[i] = imaging::AlsQImage(*bild);
+                return bilder;
+            },
+            [this, sichtbar, generation](std::vector<QImage> bilder) {
+                if (generation != mGeneration)
+                    return;
+                // A read that failed reads none: all are made anew.
+                bilder.resize(sichtbar.size());
+                maleGespeicherte(sichtbar, bilder);
+            });
     }
     Picture2->update();
     MarkiereAuswahl();
@@ -162,9 +155,29 @@ void FrmBildviewer::ZeigeBilder()
     Timer2->start();
 }
 
+void FrmBildviewer::maleGespeicherte(const std::vector<Zelle>& sichtbar, const std::vector<QImage>& bilder)
+{
+    std::vector<Zelle> fehlend;
+    QPainter p(&Picture2->Bild());
+    for (size_t i = 0; i < sichtbar.size(); ++i) {
+        const Zelle& z = sichtbar[i];
+        const QImage& q = bilder[i];
+        if (!q.isNull() && z.y < Picture2->height()) {
+            p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
+            notiereMasse(z.item, false);
+        } else if (q.isNull()) {
+            fehlend.push_back(z);
+        }
+    }
+    p.end();
+    Picture2->update();
+    verteileFehlende(fehlend);
+}
+
 void FrmBildviewer::vergissThumbnails()
 {
     ++mGeneration;
+    mThumblesung->Vergiss();
     mWerkstatt->Ersetze({});
 }
 
@@ -199,13 +212,12 @@ void FrmBildviewer::holeFertige()
     }
 }
 
-void FrmBildviewer::WarteAufThumbnails()
+bool FrmBildviewer::ThumbnailsGemalt()
 {
-    do {
-        mWerkstatt->WarteBisUntaetig();
-        QCoreApplication::sendPostedEvents(this);
-        holeFertige();
-    } while (!mWerkstatt->Untaetig());
+    // Idle first: then every thumbnail made is among those collected now.
+    const bool fertig = !mThumblesung->Liest() && mWerkstatt->Untaetig();
+    holeFertige();
+    return fertig;
 }
 
 void FrmBildviewer::MarkiereAuswahl()

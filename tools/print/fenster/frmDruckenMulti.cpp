@@ -13,6 +13,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Fensterpost.h"
 #include "tools/print/Zahlform.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "ui/Gestaltung.h"
@@ -346,10 +347,13 @@ void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::vector<std::string>& 
     fenster->Form_Load(liste, [fenster, zeige](bool geladen) {
         if (!geladen)
             return;
-        if (zeige)
-            zeige(*fenster);
-        else
-            fenster->exec();
+        // Shown once the read has ended: a modal window is no work that still runs.
+        platform::PosteAnFenster([fenster, zeige] {
+            if (zeige)
+                zeige(*fenster);
+            else
+                fenster->exec();
+        });
     });
 }
 
