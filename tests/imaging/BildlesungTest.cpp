@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <atomic>
 #include <future>
 #include <thread>
 
@@ -102,7 +101,7 @@ TEST_F(BildlesungTest, EineVergesseneLesungHaeltImDecoder)
         else
             lesung.Vergiss();
         weiter.set_value();
-        lesung.WarteBisUntaetig();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
         EXPECT_TRUE(angehalten);
         EXPECT_EQ(lesung.Abholen().has_value(), ersetzt);
     }

@@ -80,7 +80,7 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
     EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Gut"});
     mMeldungen->gezeigt.clear();
     mDialoge->eingaben = {"a..b"};
-    EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_EQ(Speichere().wert, vorlagen::Speicherausgang::Gespeichert);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(vorlagen::ListeVorlagen(), (std::vector<std::string>{"Gut", "a..b"}));
     EXPECT_TRUE(std::filesystem::exists(vorlagen::KatalogOrdner() + "a..b.jpg"));
