@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 
 #include "Benchprogrammlauf.h"
+#include "Exportalbum.h"
 #include "Testbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -67,46 +68,6 @@ void setzeSpitzeZurueck()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Writes the album and its page files into `ordner`; the album's record with its pages closed.
-std::optional<album::tAlbum> schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten,
-                                           int jeSeite, bool verlinkt)
-{
-    auto& k = album::kern();
-    auto& a = k.AlbumDaten;
-    album::LadeStandards(a);
-    a.Albumname = "Messung";
-    a.Albumpfad = ordner;
-    a.Albumdatei = "Messung.apr";
-    a.HTMLVerkleinern = album::kWahr;
-    a.HTMLJpegQualitaet = 90;
-    for (int s = 0; s < seiten; ++s) {
-        album::tSeite seite;
-        for (int i = 0; i < jeSeite; ++i) {
-            album::tBildElement b;
-            b.Links = static_cast<int16_t>(10 + 410 * (i % 2));
-            b.Oben = static_cast<int16_t>(10 + 310 * (i / 2));
-            b.Breite = 400;
-            b.Hoehe = 300;
-            b.Bilddatei = fotos[static_cast<size_t>(s * jeSeite + i)];
-            b.LinkVerhalten() = verlinkt ? 0 : -1;
-            if (verlinkt)
-                b.Link = b.Bilddatei;
-            seite.Bilder.push_back(b);
-        }
-        const int16_t slot = album::FreierSeitenIndex();
-        k.SeitenDaten[static_cast<size_t>(slot)] = seite;
-        const std::string name = "Seite" + std::to_string(s + 1);
-        a.Seitenliste.push_back({name, name + ".apg", ordner, 0});
-        ++a.Seitenanzahl;
-        if (!album::Melde(album::SpeichereDatei(ordner + name + ".apg", slot)))
-            return std::nullopt;
-        album::GibSlotFrei(slot);
-    }
-    if (!album::Melde(album::SpeichereDatei(ordner + "Messung.apr", 0)))
-        return std::nullopt;
-    return a;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,7 +95,7 @@ int main(int argc, char** argv)
     fs::create_directories(albumordner);
     if (!bench::RichteProgrammEin(arbeit))
         return 1;
-    const std::optional<album::tAlbum> messung = schreibeAlbum(albumordner, fotos, seiten, jeSeite, mail);
+    const std::optional<album::tAlbum> messung = bench::SchreibeExportalbum(albumordner, fotos, seiten, jeSeite, mail);
     if (!messung)
         return 1;
     if (behalten && *behalten) {

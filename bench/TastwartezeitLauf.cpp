@@ -2,10 +2,11 @@
 // server: a key pressed through the server (xdotool, every 300 ms) is timed from the moment the
 // probe starts xdotool until the program hands the key to the window in front. First with nothing
 // running (the floor: xdotool's start, the server, the toolkit and the event loop), then while N
-// camera photos of 4000 × 3000 are inserted into a new album's page, read beside the window. A
-// window that waits for a worker, or runs a nested loop that holds back user input, shows here
-// where a ping would not. Prints, for each phase, the keys pressed and delivered and the median
-// and longest wait.
+// camera photos of 4000 × 3000 are inserted into a new album's page, read beside the window, and
+// with BRISORA_BENCH_EXPORTFOTOS=FOLDER while an album of 300 photos of 6000 × 4000 is exported
+// to a web album through the export window. A window that waits for a worker, or runs a nested
+// loop that holds back user input, shows here where a ping would not. Prints, for each phase, the
+// keys pressed, delivered and lost (the server's focus elsewhere), and the median and longest wait.
 //   brisora_tastwartezeit FOLDER [N [FILE ...]]   (tastwartezeit.sh runs it under Xvfb and openbox)
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,9 +29,13 @@
 #include <QKeyEvent>
 
 #include "Benchprogrammlauf.h"
+#include "Exportalbum.h"
 #include "Testbild.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "app/fenster/frmMDI.h"
+#include "export/Webbildwandler.h"
+#include "export/fenster/FrmHTMLGenerator.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -131,6 +137,9 @@ private:
     std::thread mFaden;
 };
 
+constexpr int kExportseiten = 30;
+constexpr int kJeSeite = 10;
+
 void laufeFuer(std::chrono::milliseconds dauer)
 {
     const auto ende = Uhr::now() + dauer;
@@ -155,7 +164,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
     }
+    // With BRISORA_BENCH_EXPORTFOTOS, an album of a camera photo made there (linked under many
+    // names) is exported too.
+    const char* exportordner = std::getenv("BRISORA_BENCH_EXPORTFOTOS");
+    const std::vector<std::string> exportfotos =
+        exportordner && *exportordner
+            ? bench::VerlinkteFotos(exportordner, kExportseiten * kJeSeite, 6000, 4000)
+            : std::vector<std::string>{};
     const fs::path programm = fs::temp_directory_path() / ("brisora-tastwartezeit-" + std::to_string(::getpid()));
+    const std::string albumordner = (programm / "album").string() + "/";
+    const std::string web = (programm / "web").string() + "/";
+    fs::create_directories(albumordner);
     if (!bench::RichteProgrammEin(programm))
         return 1;
     bool eingefuegt = false;
@@ -193,6 +212,31 @@ int main(int argc, char** argv)
                     static_cast<int>(pfade.size()) - n, sekunden);
         eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1 == pfade.size();
         album::SchliesseAlleSeiten();
+        if (exportfotos.empty())
+            return;
+
+        // The web album export through its window, its pictures reduced beside the window.
+        const std::optional<album::tAlbum> messung =
+            bench::SchreibeExportalbum(albumordner, exportfotos, kExportseiten, kJeSeite, false);
+        if (!messung)
+            return;
+        album::kern().AlbumDaten = *messung;
+        webexport::Exportdienste dienste;
+        dienste.PfadSuchen = [&](const std::string&) { return web; };
+        dienste.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+        auto* exportfenster = new exportui::FrmHTMLGenerator(false, webexport::OffenesAlbum(), dienste,
+                                                             hauptfenster::frmMDI::Instanz());
+        exportfenster->show();
+        laufeFuer(std::chrono::milliseconds(1000));
+        probe.Neu();
+        const auto exportstart = Uhr::now();
+        exportfenster->Form_Load();
+        while (!exportfenster->Beendet())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        probe.Melde("exporting");
+        std::printf("           %d pages of %d photos 6000x4000 exported in %.1f s\n", kExportseiten, kJeSeite,
+                    std::chrono::duration<double>(Uhr::now() - exportstart).count());
+        delete exportfenster;
     });
     std::error_code fehler;
     fs::remove_all(programm, fehler);
