@@ -1,6 +1,8 @@
 // The wizard's way into the full-screen view ("Anmation" and the display of the saved panorama),
 // the labels that stand for their boxes, and the window height that follows the layout.
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,6 +41,30 @@ protected:
         f.cmdUeberl_Click();
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         ASSERT_TRUE(f.SchrittFrei(2));
+    }
+    // Runs `ausloesen`, which shows the view modally, and `pruefe` on the view from inside its loop;
+    // `pruefe` closes it. Whether the view was seen.
+    static bool InDerAnsicht(const std::function<void()>& ausloesen,
+                             const std::function<void(explorer::frmPicView&)>& pruefe)
+    {
+        bool gesehen = false;
+        QTimer warte;
+        warte.setInterval(10);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            explorer::frmPicView* ansicht = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<explorer::frmPicView*>(w); v && v->isVisible())
+                    ansicht = v;
+            if (!ansicht)
+                return;
+            warte.stop();
+            gesehen = true;
+            pruefe(*ansicht);
+            ansicht->close();
+        });
+        warte.start();
+        ausloesen();
+        return gesehen;
     }
     std::vector<panofenster::Vollbildauftrag> mGezeigt;
 };
@@ -107,28 +133,13 @@ TEST_F(Ansichtfenster, DieAnimationOeffnetDieVollbildansichtAlsBand)
     f.cmdUeberl_Click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     // The view runs modally; it is looked at and closed from inside its loop.
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        explorer::frmPicView* ansicht = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<explorer::frmPicView*>(w); v && v->isVisible())
-                ansicht = v;
-        if (!ansicht)
-            return;
-        warte.stop();
-        gesehen = true;
-        EXPECT_TRUE(ansicht->Image1->X360());
-        EXPECT_EQ(ansicht->Image1->Zoom_Startwert(), QStringLiteral("Full"));
-        EXPECT_TRUE(ansicht->Image1->Picture());
-        EXPECT_FALSE(ansicht->isMaximized());
-        EXPECT_EQ(ansicht->height(), static_cast<int>(f.Macher().Picture3.Height()));
-        ansicht->close();
-    });
-    warte.start();
-    f.cmdAnimate_Click();
-    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(InDerAnsicht([&] { f.cmdAnimate_Click(); }, [&](explorer::frmPicView& ansicht) {
+        EXPECT_TRUE(ansicht.Image1->X360());
+        EXPECT_EQ(ansicht.Image1->Zoom_Startwert(), QStringLiteral("Full"));
+        EXPECT_TRUE(ansicht.Image1->Picture());
+        EXPECT_FALSE(ansicht.isMaximized());
+        EXPECT_EQ(ansicht.height(), static_cast<int>(f.Macher().Picture3.Height()));
+    }));
 }
 
 // "Anmation" from the shown panorama window: the view stands over it and is modal from its first
@@ -143,25 +154,11 @@ TEST_F(Ansichtfenster, DieAnsichtIstModalUndStehtVorDemPanoramafenster)
     f.cmdUeberl_Click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     QApplication::processEvents();
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(10);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        explorer::frmPicView* ansicht = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<explorer::frmPicView*>(w); v && v->isVisible())
-                ansicht = v;
-        if (!ansicht)
-            return;
-        warte.stop();
-        gesehen = true;
-        EXPECT_EQ(QApplication::activeModalWidget(), ansicht);
-        EXPECT_EQ(ansicht->windowHandle()->transientParent(), f.windowHandle());
-        ansicht->close();
-    });
-    warte.start();
-    f.findChild<QPushButton*>(QStringLiteral("cmdAnimate"))->click();
-    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(InDerAnsicht([&] { f.findChild<QPushButton*>(QStringLiteral("cmdAnimate"))->click(); },
+                             [&](explorer::frmPicView& ansicht) {
+                                 EXPECT_EQ(QApplication::activeModalWidget(), &ansicht);
+                                 EXPECT_EQ(ansicht.windowHandle()->transientParent(), f.windowHandle());
+                             }));
 }
 
 TEST_F(Ansichtfenster, DieFensterhoeheFolgtDerErgebnisleiste)
