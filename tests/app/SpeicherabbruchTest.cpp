@@ -4,7 +4,6 @@
 // and keeps everything of a save that had written its album file.
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,11 +38,11 @@
 #include "support/Hilfsprozesse.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/Testkind.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 
-extern char** environ;
 
 namespace {
 
@@ -141,33 +140,11 @@ protected:
     // was caught there.
     bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {})
     {
-        const std::string programm = "/proc/self/exe";
-        std::vector<std::string> argumente{programm, "--gtest_filter=Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
-                                           "--gtest_also_run_disabled_tests"};
-        std::vector<std::string> umgebung;
-        for (char** e = environ; *e; ++e)
-            if (!std::string(*e).starts_with("GTEST_"))
-                umgebung.emplace_back(*e);
-        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
-        umgebung.push_back("BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":" + std::to_string(halt.mal)
-                           + ":" + halt.endung);
-        std::vector<char*> argv, envp;
-        for (auto& a : argumente)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& u : umgebung)
-            envp.push_back(u.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t dateien;
-        posix_spawn_file_actions_init(&dateien);
-        posix_spawn_file_actions_addopen(&dateien, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&dateien, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        // The main window makes the program folder the working folder, which an earlier test removed.
-        posix_spawn_file_actions_addchdir_np(&dateien, "/");
-        pid_t kind = 0;
-        const int gestartet = ::posix_spawn(&kind, programm.c_str(), &dateien, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&dateien);
-        if (gestartet != 0)
+        const pid_t kind = testhilfe::StarteTestkind(
+            "Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
+            {"BRISORA_HALT_ORDNER=" + mOrdner, "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":"
+                                                   + std::to_string(halt.mal) + ":" + halt.endung});
+        if (kind == 0)
             return false;
         // Stopped at its point, or ended without reaching it.
         bool angehalten = false;

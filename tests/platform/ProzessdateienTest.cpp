@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Prozessdateien.h"
+#include "support/Testkind.h"
 #include "support/Wartefrist.h"
 
-extern char** environ;
 
 namespace {
 
@@ -70,26 +69,9 @@ TEST(Prozessdateien, DISABLED_ErsterFadenEndetZweiterLaeuft)
 
 TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
 {
-    std::vector<std::string> argumente{"/proc/self/exe", "--gtest_filter=Prozessdateien.DISABLED_ErsterFadenEndetZweiterLaeuft",
-                                       "--gtest_also_run_disabled_tests"};
-    std::vector<std::string> umgebung{"BRISORA_FADENKIND=1"};
-    for (char** e = environ; *e; ++e)
-        if (!std::string(*e).starts_with("GTEST_"))
-            umgebung.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (auto& a : argumente)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& u : umgebung)
-        envp.push_back(u.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t dateien;
-    posix_spawn_file_actions_init(&dateien);
-    posix_spawn_file_actions_addopen(&dateien, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&dateien, "/");
-    pid_t kind = 0;
-    ASSERT_EQ(::posix_spawn(&kind, argv[0], &dateien, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&dateien);
+    const pid_t kind = testhilfe::StarteTestkind("Prozessdateien.DISABLED_ErsterFadenEndetZweiterLaeuft",
+                                                 {"BRISORA_FADENKIND=1"});
+    ASSERT_NE(kind, 0);
     const std::string name = platform::Prozessdateiname("test", "1.tmp", kind);
 
     ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 2}; }));
