@@ -49,6 +49,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "dialogs/bild/Rahmenbereich.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
@@ -59,6 +60,7 @@
 #include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
+#include "support/Fensterwartewache.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
@@ -1148,6 +1150,58 @@ TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
     const size_t gezeigt = album::kDraussenZeilen - 1;  // the page's name takes a line
     EXPECT_NE(meldung.find((englisch() ? "… and " : "… und ") + std::to_string(texte.size() - gezeigt)), std::string::npos)
         << meldung;
+}
+
+// The page saves hand their copies out and go on when they are in: the page window's "Seite
+// speichern" and "Seite speichern unter ..." as a web page, the frame given to all pages (a closed
+// one among them), "Album speichern" with a page changed. The window's thread waits for none of
+// them, and each page file names the copy of its photo in the album's folder.
+TEST_P(AlbumablageTest, DieSeitenspeicherungenWartenNicht)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/");
+    schliesse(*haupt, "Berg");
+    mMeldungen->gezeigt.clear();
+    const testhilfe::Fensterwartewache wache;
+
+    // All pages: the closed one is loaded, changed and saved, its photo copied.
+    bilddialog::RahmenFuerAlleSeiten("6,50,50,0,None,1,");
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    const auto berg = album::LeseSeitenDatei(alben + "Berg.apg");
+    ASSERT_TRUE(berg);
+    EXPECT_EQ(berg.wert->Bilder[1].RahmenTag(), "6,50,50,0,None,1,");
+    EXPECT_EQ(berg.wert->Bilder[1].Bilddatei, alben + "berg.png");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
+
+    // The page window's own save.
+    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
+    ASSERT_NE(strand, nullptr);
+    ASSERT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kWahr);
+    strand->Menue(QStringLiteral("mnuFSave"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    const auto gespeichert = album::LeseSeitenDatei(alben + "Strand.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[1].Bilddatei, alben + "strand.png");
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
+
+    // Saved as a web page: written beside the window, the page keeps its own file.
+    fs::create_directories(pfad("web"));
+    mDialoge->dateien = {pfad("web/Strand.htm")};
+    strand->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(fs::is_regular_file(pfad("web/Strand.htm")));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("web/"));
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Strand.apg");
+
+    // The album's save saves the changed page through its window.
+    kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert = album::kWahr;
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
+    EXPECT_FALSE(album::AlbumUngespeichert());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    EXPECT_EQ(wache.Warten(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));
