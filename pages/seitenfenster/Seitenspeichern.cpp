@@ -160,9 +160,6 @@ using Speicherende = std::function<void(Speicherausgang, album::Seitenablage)>;
 void schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Seitenablage ablage, bool sammeln,
                    Speicherende danach)
 {
-    auto medien = std::make_shared<webexport::Exportzustand>();
-    medien->Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
-    medien->Bildwandler = std::make_shared<webexport::Webbildwandler>();
     // A web page is written beside the window's thread once the file is chosen; a page file here.
     std::optional<std::string> webseite;
     const auto schreibe = [&webseite](const std::string& ziel, int16_t s) {
@@ -175,7 +172,7 @@ void schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Se
     };
     auto gespeichert = album::SpeichereSeite(slot, unter, schreibe);
     auto abschluss = [slot, titel, unter, ablage = std::move(ablage), sammeln, danach = std::move(danach)](
-                               album::Ergebnis<album::Speicherergebnis> ergebnis) mutable {
+                         album::Ergebnis<album::Speicherergebnis> ergebnis) mutable {
         auto& k = kern();
         album::ZeigeMeldungen(ergebnis.nachrichten);
         switch (ergebnis.wert) {
@@ -203,6 +200,8 @@ void schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Se
     };
     if (!webseite || gespeichert.wert != album::Speicherergebnis::Gespeichert)
         return abschluss(std::move(gespeichert));
+    auto medien = std::make_shared<webexport::Exportzustand>();
+    medien->Bildwandler = std::make_shared<webexport::Webbildwandler>();
     schreibeWebseite(*webseite, slot, medien,
                      [medien, gespeichert = std::move(gespeichert), abschluss = std::move(abschluss)](album::Speicherergebnis ende) mutable {
                          album::ZeigeMeldungen(medien->NimmNachrichten());

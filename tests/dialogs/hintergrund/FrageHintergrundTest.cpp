@@ -361,6 +361,8 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     d.SetzeZeit("25");
     d.chkAlleSeitenAnimation = true;
     d.OK_Click();
+    // The closed pages' saves copy the picture beside the window's thread.
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
 
     const auto& vorlage = kern().AlbumDaten.Seitenvorlage;
     EXPECT_EQ(vorlage.Hintergrundbild, bild);
@@ -392,6 +394,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     zeit.SetzeZeit("40");
     zeit.chkAlleSeitenAnimation = true;
     zeit.OK_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto& erste = kern().AlbumDaten.Seitenliste[1];
     const auto gelesen = album::LeseSeitenDatei(erste.Ordner + erste.Dateiname);
     ASSERT_TRUE(gelesen);
