@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QWindow>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 
@@ -49,7 +51,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
-#include "dialogs/bild/Rahmenbereich.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
@@ -1165,24 +1167,54 @@ TEST_P(AlbumablageTest, DieSeitenspeicherungenWartenNicht)
     mMeldungen->gezeigt.clear();
     const testhilfe::Fensterwartewache wache;
 
-    // All pages: the closed one is loaded, changed and saved, its photo copied.
-    bilddialog::RahmenFuerAlleSeiten("6,50,50,0,None,1,");
+    // All pages, the user's way: a picture put on the open page, its dialog's frame given to every
+    // page. The closed one is loaded, changed and saved, its photo copied.
+    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
+    ASSERT_NE(strand, nullptr);
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild("karte/neu.png", Qt::darkRed))};
+    strand->Menue(QStringLiteral("mnuBild"))->trigger();
+    bool bedient = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        // Answered once what it reads beside the window is in.
+        if (bedient || album::LaufendeArbeiten() > 0)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<bilddialog::frmFrageBild*>(w); dialog && dialog->isVisible()) {
+                bedient = true;
+                static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("chkRahmen")))->click();
+                static_cast<QAbstractButton*>(dialog->Steuerung(QString::fromUtf8("chkFürAlle")))->click();
+                static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("OK")))->click();
+            }
+    });
+    takt.start(10);
+    QWidget* flaeche = strand->Flaeche().PicWorkspace();
+    for (const auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, QPointF(200, 150), flaeche->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &e);
+    }
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return bedient; }));
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    takt.stop();
+    const auto& neu = kern().SeitenDaten[static_cast<size_t>(strand->Slot())].Bilder;
+    ASSERT_EQ(neu.size(), 3u);
+    EXPECT_FALSE(neu[2].RahmenTag().empty());
+    EXPECT_EQ(neu[1].RahmenTag(), neu[2].RahmenTag());
     const auto berg = album::LeseSeitenDatei(alben + "Berg.apg");
     ASSERT_TRUE(berg);
-    EXPECT_EQ(berg.wert->Bilder[1].RahmenTag(), "6,50,50,0,None,1,");
+    EXPECT_EQ(berg.wert->Bilder[1].RahmenTag(), neu[2].RahmenTag());
     EXPECT_EQ(berg.wert->Bilder[1].Bilddatei, alben + "berg.png");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
 
     // The page window's own save.
-    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
-    ASSERT_NE(strand, nullptr);
     ASSERT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kWahr);
     strand->Menue(QStringLiteral("mnuFSave"))->trigger();
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto gespeichert = album::LeseSeitenDatei(alben + "Strand.apg");
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert.wert->Bilder[1].Bilddatei, alben + "strand.png");
+    EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, alben + "neu.png");
     EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
 
     // Saved as a web page: written beside the window, the page keeps its own file.
