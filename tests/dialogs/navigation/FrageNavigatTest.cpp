@@ -247,6 +247,8 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
     d->Bild = bilder;
     d->Label1_Click();
     d->OK_Click();
+    // The closed pages' saves copy the buttons' pictures beside the window's thread.
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
 
     for (const album::tSeite* vorlage : {&kern().AlbumDaten.Seitenvorlage, &kern().AlbumDaten.Umschlagvorlage}) {
         EXPECT_EQ(vorlage->Navigation.BildZurueck, bilder[0]);
