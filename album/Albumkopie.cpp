@@ -316,21 +316,6 @@ void Ablagesitzung::Lege(const std::vector<Quelle>& quellen, std::function<void(
              });
 }
 
-bool Ablagesitzung::Lege(const std::vector<Quelle>& quellen)
-{
-    struct Ende {
-        bool fertig = false;
-        std::atomic<bool> da{false};
-    };
-    const auto ende = std::make_shared<Ende>();
-    Lege(quellen, [ende](bool fertig) {
-        ende->fertig = fertig;
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da.load(); });
-    return ende->fertig;
-}
-
 void Ablagesitzung::uebernimm(const std::vector<Ablageauftrag>& auftraege, const std::vector<Ablagebefund>& befunde)
 {
     for (size_t i = 0; i < auftraege.size() && i < befunde.size(); ++i) {
@@ -371,35 +356,43 @@ void LegeVorausAb(const std::vector<const tSeite*>& seiten, std::function<void(b
     Ablagesitzung::Offene()->Lege(quellen, std::move(danach));
 }
 
-Seitenablage LegeSeitenmedienAb(tSeite& seite)
+void LegeSeitenmedienAb(std::function<tSeite*()> seite, std::function<void(Seitenablage)> danach)
 {
-    Seitenablage ergebnis;
-    if (kern().AlbumDaten.Albumpfad.empty())
-        return ergebnis;
-    const Ablagesitzung eigene;
-    const Ablagesitzung& sitzung = *Ablagesitzung::Offene();
-    const auto quellen = quellenDerSeite(seite, &sitzung);
-    if (!Ablagesitzung::Offene()->Lege(quellen)) {
-        ergebnis.abgebrochen = true;
-        return ergebnis;
+    const tSeite* vorher = seite();
+    if (!vorher || kern().AlbumDaten.Albumpfad.empty()) {
+        danach({});
+        return;
     }
-    // Each source is placed (and named when it stays outside) once, however many elements show it.
-    std::map<std::string, std::string> gelegt;
-    for (const auto& quelle : quellen) {
-        const Ablagesitzung::Eintrag* eintrag = sitzung.Fund(quelle);
-        if (!eintrag)
-            continue;
-        gelegt[quelle.first] = eintrag->pfad;
-        if (eintrag->draussen)
-            ergebnis.draussen.push_back(quelle.first + " (" + *eintrag->draussen + ")");
-        if (eintrag->abgelehnt)
-            ergebnis.abgelehnt.push_back(quelle.first + " (" + *eintrag->abgelehnt + ")");
-    }
-    FuerJedesMedium(seite, [&](std::string& pfad) {
-        if (const auto it = gelegt.find(pfad); it != gelegt.end())
-            pfad = it->second;
+    // A session of its own unless one is open; it lives until the copies are in.
+    auto eigene = std::make_shared<Ablagesitzung>();
+    Ablagesitzung* sitzung = Ablagesitzung::Offene();
+    auto quellen = quellenDerSeite(*vorher, sitzung);
+    sitzung->Lege(quellen, [eigene, sitzung, quellen, seite = std::move(seite), danach = std::move(danach)](bool fertig) mutable {
+        Seitenablage ergebnis;
+        tSeite* jetzt = fertig ? seite() : nullptr;
+        ergebnis.abgebrochen = !fertig;
+        if (jetzt) {
+            // Each source is placed (and named when it stays outside) once, however many elements show it.
+            std::map<std::string, std::string> gelegt;
+            for (const auto& quelle : quellen) {
+                const Ablagesitzung::Eintrag* eintrag = sitzung->Fund(quelle);
+                if (!eintrag)
+                    continue;
+                gelegt[quelle.first] = eintrag->pfad;
+                if (eintrag->draussen)
+                    ergebnis.draussen.push_back(quelle.first + " (" + *eintrag->draussen + ")");
+                if (eintrag->abgelehnt)
+                    ergebnis.abgelehnt.push_back(quelle.first + " (" + *eintrag->abgelehnt + ")");
+            }
+            FuerJedesMedium(*jetzt, [&](std::string& pfad) {
+                if (const auto it = gelegt.find(pfad); it != gelegt.end())
+                    pfad = it->second;
+            });
+        }
+        // Closed before what follows: the next page's placing judges its files anew.
+        eigene.reset();
+        danach(std::move(ergebnis));
     });
-    return ergebnis;
 }
 
 bool HatMedienDraussen(const tSeite& seite)

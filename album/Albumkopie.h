@@ -120,9 +120,6 @@ public:
     // nothing to copy); false when the user stopped it, and then nothing of that run is kept. The
     // session lives until then.
     void Lege(const std::vector<Quelle>& quellen, std::function<void(bool fertig)> danach);
-    // THE FORM THAT WAITS for the copies (`Nebenlauf.h`), for the callers of `LegeSeitenmedienAb`
-    // and `KopiereInsAlbumordner` that place nothing ahead; never use it in new code.
-    [[nodiscard]] bool Lege(const std::vector<Quelle>& quellen);
     // What became of a source in the session; null when it was not placed in it.
     [[nodiscard]] const Eintrag* Fund(const Quelle& quelle) const;
     // The files and folders the runs made in the album's folder (a save-as that does not finish
@@ -157,11 +154,12 @@ void LegeVorausAb(const std::vector<const tSeite*>& seiten, std::function<void(b
 // name; a file below the folder a save-as leaves keeps its sub-folder), so the album keeps every
 // file it shows. Left as they are: files in the album's folder, missing files and those the
 // program ships (`IstMitgeliefert`). A file refused, or one that cannot be copied, keeps its path.
-// Each source is judged by the first place the page shows it in. Nothing while the album has no
-// folder; nothing either when the user stopped the copies (`abgebrochen`). A page placed ahead
-// (`LegeVorausAb` in the open session) waits for nothing; for any other the copies run in the
-// form that waits (`Nebenlauf.h`), until its last such caller places ahead.
-[[nodiscard]] Seitenablage LegeSeitenmedienAb(tSeite& seite);
+// Each source is judged by the first place the page shows it in. `seite` finds the record, now and
+// again once the copies are in (it may have moved meanwhile); then `danach` runs on the window's
+// thread with what stayed outside (at once when the open session placed the page ahead, or there
+// is nothing to copy). Nothing while the album has no folder or `seite` finds none; nothing either
+// when the user stopped the copies (`abgebrochen`).
+void LegeSeitenmedienAb(std::function<tSeite*()> seite, std::function<void(Seitenablage)> danach);
 
 // Whether `LegeSeitenmedienAb` has a file to copy for the page: one outside the album's folder
 // that the open `Ablagesitzung` placed or could not copy, or that it has not judged yet (without

@@ -287,26 +287,6 @@ std::vector<GeschlosseneSeite> liesGeschlosseneSeiten()
     return seiten;
 }
 
-// The pages `liesGeschlosseneSeiten` read get their media placed (`LegeSeitenmedienAb`), and each
-// file is written back when a path changed; so the album file never names a new folder while a
-// page file names the old one. What stays outside goes to `draussen` under the page's name, and the
-// paths the pages now name to `gelegt`. A page file that cannot be written stops the save with its
-// message.
-Erfolg legeGeschlosseneSeitenAb(std::vector<GeschlosseneSeite>& seiten, std::vector<Draussen>& draussen,
-                                std::vector<std::string>& gelegt)
-{
-    for (auto& s : seiten) {
-        if (auto ablage = LegeSeitenmedienAb(s.seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
-            nenne(draussen, {s.name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
-        FuerJedesMedium(s.seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
-        if (s.seite == s.gelesen)
-            continue;
-        if (auto geschrieben = SpeichereSeitendatei(s.datei, s.seite); !geschrieben)
-            return geschrieben;
-    }
-    return {};
-}
-
 // The records whose media the save places: the open pages of the page list, the pages read from
 // their files and the two templates.
 std::vector<const tSeite*> zuPlatzieren(const std::vector<GeschlosseneSeite>& geschlossen)
@@ -475,7 +455,10 @@ struct Speicherlauf : std::enable_shared_from_this<Speicherlauf> {
     std::unique_ptr<platform::Anlagebuch> journal;
 
     void beginne();
-    void weiter();
+    void weiter(int pos);
+    void legeGeschlosseneAb(size_t i);
+    void legeVorlagenAb(size_t i);
+    void schreibeAlbum();
     void scheitere(Speicherergebnis ausgang, Nachrichten nachrichten = {});
     void ende(Ergebnis<Speicherergebnis> ergebnis);
 };
@@ -538,19 +521,19 @@ void Speicherlauf::beginne()
         if (!fertig)
             return lauf->scheitere(Speicherergebnis::Abgebrochen);
         lauf->gelegt.insert(lauf->gelegt.end(), lauf->sitzung->Neu().begin(), lauf->sitzung->Neu().end());
-        lauf->weiter();
+        lauf->weiter(1);
     });
 }
 
-// Once the media are placed: the pages, the templates, the album file.
-void Speicherlauf::weiter()
+// Once the media are placed: the pages from page list position `pos` on, one after another, then
+// the closed pages, the templates and the album file. Pages first: a page saved for the first time
+// gets its file name only now, and the album file must list it.
+void Speicherlauf::weiter(int pos)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
-    // Pages first: a page saved for the first time gets its file name only now, and the album file
-    // must list it.
-    for (int i = 1; i <= album.Seitenanzahl; ++i) {
-        const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+    for (; pos <= album.Seitenanzahl; ++pos) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
         const int16_t slot = eintrag.Slot;
         if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size()
             || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0)
@@ -562,30 +545,78 @@ void Speicherlauf::weiter()
                 continue;
             k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;
         }
-        // Its media are placed: the window's save copies nothing and waits for nothing.
+        // Its media are placed: the window's save copies nothing.
         const auto fenster = FensterHolen(slot);
-        auto gesichert = fenster ? fenster->SpeicherDieseForm(false, true) : Seitensicherung{Speicherergebnis::Fehlgeschlagen, {}};
-        if (gesichert.ergebnis == Speicherergebnis::Abgebrochen)
-            return scheitere(gesichert.ergebnis, {SpeichernAbgebrochen()});
-        if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
-            return scheitere(gesichert.ergebnis);
-        // A picture that stayed outside loses nothing: the page refers to it there and stays
-        // modified, and the album goes on with its other pages.
-        if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
-            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
+        if (!fenster)
+            return scheitere(Speicherergebnis::Fehlgeschlagen);
+        fenster->SpeicherDieseForm(false, true, [lauf = shared_from_this(), pos, titel = fenster->Titel()](Seitensicherung gesichert) {
+            if (gesichert.ergebnis == Speicherergebnis::Abgebrochen)
+                return lauf->scheitere(gesichert.ergebnis, {SpeichernAbgebrochen()});
+            if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
+                return lauf->scheitere(gesichert.ergebnis);
+            // A picture that stayed outside loses nothing: the page refers to it there and stays
+            // modified, and the album goes on with its other pages.
+            if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
+                lauf->draussen.push_back({titel, std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
+            lauf->weiter(pos + 1);
+        });
+        return;
     }
+    legeGeschlosseneAb(0);
+}
 
-    if (const auto geschrieben = legeGeschlosseneSeitenAb(geschlossen, draussen, gelegt); !geschrieben)
-        return scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
-    // New pages start from the templates: what they show travels with the album file.
-    vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
-    for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},
-                                 std::pair{&album.Umschlagvorlage, Text("Umschlagvorlage", "Cover template")}}) {
-        if (auto ablage = LegeSeitenmedienAb(*vorlage); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
-            draussen.push_back({std::move(name), std::move(ablage.draussen), std::move(ablage.abgelehnt)});
-        FuerJedesMedium(*vorlage, [&](const std::string& p) { gelegt.push_back(p); });
-    }
+// The pages `liesGeschlosseneSeiten` read get their media placed (`LegeSeitenmedienAb`), from the
+// `i`th on, and each file is written back when a path changed; so the album file never names a new
+// folder while a page file names the old one. What stays outside goes to `draussen` under the
+// page's name, and the paths the pages now name to `gelegt`. A page file that cannot be written
+// stops the save with its message.
+void Speicherlauf::legeGeschlosseneAb(size_t i)
+{
+    if (i >= geschlossen.size())
+        return legeVorlagenAb(0);
+    LegeSeitenmedienAb([lauf = shared_from_this(), i] { return &lauf->geschlossen[i].seite; },
+                       [lauf = shared_from_this(), i](Seitenablage ablage) {
+                           if (ablage.abgebrochen)
+                               return lauf->scheitere(Speicherergebnis::Abgebrochen, {SpeichernAbgebrochen()});
+                           auto& s = lauf->geschlossen[i];
+                           if (!ablage.draussen.empty() || !ablage.abgelehnt.empty())
+                               nenne(lauf->draussen, {s.name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
+                           FuerJedesMedium(s.seite, [&](const std::string& p) { lauf->gelegt.push_back(p); });
+                           if (s.seite != s.gelesen)
+                               if (auto geschrieben = SpeichereSeitendatei(s.datei, s.seite); !geschrieben)
+                                   return lauf->scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
+                           lauf->legeGeschlosseneAb(i + 1);
+                       });
+}
 
+// New pages start from the templates: what they show travels with the album file. From the
+// `i`th of the two on.
+void Speicherlauf::legeVorlagenAb(size_t i)
+{
+    auto& album = kern().AlbumDaten;
+    if (i == 0)
+        vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
+    if (i >= 2)
+        return schreibeAlbum();
+    const auto vorlage = [i]() -> tSeite* {
+        auto& a = kern().AlbumDaten;
+        return i == 0 ? &a.Seitenvorlage : &a.Umschlagvorlage;
+    };
+    LegeSeitenmedienAb(vorlage, [lauf = shared_from_this(), i, vorlage](Seitenablage ablage) {
+        if (ablage.abgebrochen)
+            return lauf->scheitere(Speicherergebnis::Abgebrochen, {SpeichernAbgebrochen()});
+        if (!ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            lauf->draussen.push_back({i == 0 ? Text("Seitenvorlage", "Page template") : Text("Umschlagvorlage", "Cover template"),
+                                      std::move(ablage.draussen), std::move(ablage.abgelehnt)});
+        FuerJedesMedium(*vorlage(), [&](const std::string& p) { lauf->gelegt.push_back(p); });
+        lauf->legeVorlagenAb(i + 1);
+    });
+}
+
+// Once every page and template is placed: the album file.
+void Speicherlauf::schreibeAlbum()
+{
+    auto& album = kern().AlbumDaten;
     if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
         return scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     AlbumGespeichert(pfad);

@@ -21,10 +21,10 @@ void KopflosesSeitenFenster::Schliesse(bool)
     GibSlotFrei(mSlot);
 }
 
-Seitensicherung KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
+void KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool, std::function<void(Seitensicherung)> danach)
 {
     const auto schreibe = [](const std::string& ziel, int16_t slot) { return Melde(SpeichereDatei(ziel, slot)); };
-    return {Melde(SpeichereSeite(mSlot, speichernUnter, schreibe)), {}};
+    danach({Melde(SpeichereSeite(mSlot, speichernUnter, schreibe)), {}});
 }
 
 Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe)

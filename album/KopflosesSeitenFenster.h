@@ -24,7 +24,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return mTitel; }
     void Aktiviere() override { ++mAktivierungen; }
     void Schliesse(bool ohneFrage) override;
-    Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    void SpeicherDieseForm(bool speichernUnter, bool ohneFrage, std::function<void(Seitensicherung)> danach) override;
     void NeuZeichnen() override { ++mNeuZeichnungen; }
 
     [[nodiscard]] int Aktivierungen() const { return mAktivierungen; }

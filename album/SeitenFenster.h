@@ -41,10 +41,11 @@ public:
     // nothing to ask answers false.
     virtual void Schliessfrage(std::function<void(bool bleibt)> danach) { danach(false); }
     // Saves the page; with `ohneFrage` as if the user had agreed. A "no" to the question (the
-    // page keeps its changes unsaved, or a page never saved leaves the album) counts as done. An
-    // album save asks it once it has placed the page's media (`LegeVorausAb`): then it waits for
-    // nothing; any other caller waits for the copies (`Nebenlauf.h`, the form that waits).
-    virtual Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
+    // page keeps its changes unsaved, or a page never saved leaves the album) counts as done.
+    // `danach` runs on the window's thread once the page's media are copied and its file written:
+    // at once when nothing is copied (an album save asks it once it has placed the page's media,
+    // `LegeVorausAb`).
+    virtual void SpeicherDieseForm(bool speichernUnter, bool ohneFrage, std::function<void(Seitensicherung)> danach) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;
     // Undo and redo of the window's element steps (the main toolbar's buttons). A window without

@@ -305,30 +305,37 @@ void frmNotePad::Schliessfrage(std::function<void(bool bleibt)> danach)
                                     });
 }
 
-album::Seitensicherung frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
+void frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage, std::function<void(album::Seitensicherung)> danach)
 {
     using A = seitenfenster::Speicherausgang;
-    album::Seitensicherung gesichert;
-    album::Seitenablage ablage;
-    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), !ohneFrage, speichernUnter, &ablage);
-    nachSpeichern(ausgang);
-    gesichert.draussen = std::move(ablage.draussen);
-    gesichert.abgelehnt = std::move(ablage.abgelehnt);
-    switch (ausgang) {
-    case A::Abgebrochen:
-        gesichert.ergebnis = album::Speicherergebnis::Abgebrochen;
-        break;
-    case A::Fehlgeschlagen:
-        gesichert.ergebnis = album::Speicherergebnis::Fehlgeschlagen;
-        break;
-    case A::Gespeichert:
-    case A::Unvollstaendig:
-    case A::Unveraendert:
-    case A::NichtGespeichert:
-    case A::Entfernt:
-        break;
-    }
-    return gesichert;
+    setzeSpeicherbefehle(false);
+    const QPointer<frmNotePad> selbst(this);
+    seitenfenster::SpeicherDieseForm(
+        mSlot, mTitel, haupttitel(), !ohneFrage, speichernUnter,
+        [selbst, danach = std::move(danach)](A ausgang, album::Seitenablage ablage) {
+            if (selbst) {
+                selbst->setzeSpeicherbefehle(true);
+                selbst->nachSpeichern(ausgang);
+            }
+            album::Seitensicherung gesichert;
+            gesichert.draussen = std::move(ablage.draussen);
+            gesichert.abgelehnt = std::move(ablage.abgelehnt);
+            switch (ausgang) {
+            case A::Abgebrochen:
+                gesichert.ergebnis = album::Speicherergebnis::Abgebrochen;
+                break;
+            case A::Fehlgeschlagen:
+                gesichert.ergebnis = album::Speicherergebnis::Fehlgeschlagen;
+                break;
+            case A::Gespeichert:
+            case A::Unvollstaendig:
+            case A::Unveraendert:
+            case A::NichtGespeichert:
+            case A::Entfernt:
+                break;
+            }
+            danach(std::move(gesichert));
+        });
 }
 
 void frmNotePad::NeuZeichnen()

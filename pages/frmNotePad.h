@@ -236,7 +236,7 @@ public:
     void Aktiviere() override;
     void Schliesse(bool ohneFrage) override;
     void Schliessfrage(std::function<void(bool bleibt)> danach) override;
-    album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    void SpeicherDieseForm(bool speichernUnter, bool ohneFrage, std::function<void(album::Seitensicherung)> danach) override;
     void NeuZeichnen() override;
     void MachUndo() override;
     void MachRedo() override;

@@ -81,33 +81,38 @@ struct Bau {
 };
 
 // The rest of a wizard page once its pictures are in: placed into the album's folder as a page
-// save places them (what stays outside goes to `draussen`), written and closed.
-bool schliesseSeiteAb(int16_t slot, const tWizzardSeite& wseite, Schritte& schritte,
-                      std::vector<album::Draussen>& draussen)
+// save places them (what stays outside goes to the building's `draussen`), written and closed;
+// `weiter` runs with whether it was.
+void schliesseSeiteAb(const std::shared_ptr<Bau>& bau, int16_t slot, const std::function<void(bool)>& weiter)
 {
     auto& k = kern();
     const int16_t pos = album::SucheSeite(slot, "");
     if (pos < 1)
-        return false;
+        return weiter(false);
     auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Dateiname = eintrag.Seitenname + ".apg";
     eintrag.Ordner = k.AlbumDaten.Albumpfad;
-    schritte.weiter(Text("Seite wird gespeichert: ", "Saving page: ") + wseite.Name);
+    const std::string name = bau->daten.WizzardSeiten[bau->seite].Name;
+    bau->schritte.weiter(Text("Seite wird gespeichert: ", "Saving page: ") + name);
     // The album must not depend on the card the photos came from, nor the picture index made from
     // these pages link to it.
-    album::tSeite* seite = album::SeiteImSlot(slot);
-    if (!seite)
-        return false;
-    auto ablage = album::LegeSeitenmedienAb(*seite);
-    // The user stopped the copies: the album is not built further.
-    if (ablage.abgebrochen)
-        return false;
-    if (!ablage.draussen.empty() || !ablage.abgelehnt.empty())
-        draussen.push_back({wseite.Name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
-    if (!album::Melde(album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot)))
-        return false;
-    schliesse(slot);
-    return true;
+    if (!album::SeiteImSlot(slot))
+        return weiter(false);
+    album::LegeSeitenmedienAb([slot] { return album::SeiteImSlot(slot); }, [bau, slot, name, weiter](album::Seitenablage ablage) {
+        // The user stopped the copies: the album is not built further.
+        if (ablage.abgebrochen)
+            return weiter(false);
+        if (!ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            bau->draussen.push_back({name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
+        const int16_t jetzt = album::SucheSeite(slot, "");
+        if (jetzt < 1)
+            return weiter(false);
+        const auto& e = kern().AlbumDaten.Seitenliste[static_cast<size_t>(jetzt)];
+        if (!album::Melde(album::SpeichereDatei(e.Ordner + e.Dateiname, slot)))
+            return weiter(false);
+        schliesse(slot);
+        weiter(true);
+    });
 }
 
 // One wizard page: made from the page template and its pictures inserted; `weiter` runs with
@@ -123,10 +128,7 @@ void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>&
     std::vector<std::string> pfade;
     for (size_t j = 1; j < wseite.Bilder.size(); ++j)
         pfade.push_back(wseite.Bilder[j].Bilddatei);
-    const auto abschluss = [bau, slot, weiter] {
-        const tWizzardSeite& w = bau->daten.WizzardSeiten[bau->seite];
-        weiter(schliesseSeiteAb(slot, w, bau->schritte, bau->draussen));
-    };
+    const auto abschluss = [bau, slot, weiter] { schliesseSeiteAb(bau, slot, weiter); };
     if (pfade.empty()) {
         abschluss();
         return;
@@ -149,28 +151,12 @@ void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>&
         weiter(false);
 }
 
-// The pages' saves and the album file, once the special pages are made.
-bool speichereSeitenUndAlbum(Bau& bau)
+// The album file, once every page is saved; whether it was written.
+bool speichereAlbum(Bau& bau)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
     auto& draussen = bau.draussen;
-
-    for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
-        const auto s = static_cast<int16_t>(slot);
-        auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
-        if (!fenster)
-            continue;
-        if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
-            fenster->Aktiviere();
-            auto gesichert = fenster->SpeicherDieseForm(false, true);
-            if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
-                return abbruch();
-            if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
-                draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
-        }
-        schliesse(s);
-    }
     if (!draussen.empty())
         album::ZeigeMeldung(album::DraussenNachricht(draussen));
 
@@ -191,6 +177,33 @@ bool speichereSeitenUndAlbum(Bau& bau)
     return true;
 }
 
+// The pages open in windows from slot `slot` on saved and closed, one after another, then the
+// album file; `fertig` runs with whether the album was built.
+void speichereSeitenAb(const std::shared_ptr<Bau>& bau, size_t slot, std::function<void(bool)> fertig)
+{
+    auto& k = kern();
+    for (; slot < k.SeitenFenster.size(); ++slot) {
+        const auto s = static_cast<int16_t>(slot);
+        auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
+        if (!fenster)
+            continue;
+        if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
+            fenster->Aktiviere();
+            fenster->SpeicherDieseForm(false, true, [bau, slot, titel = fenster->Titel(), fertig](album::Seitensicherung gesichert) {
+                if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
+                    return fertig(abbruch());
+                if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
+                    bau->draussen.push_back({titel, std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
+                schliesse(static_cast<int16_t>(slot));
+                speichereSeitenAb(bau, slot + 1, fertig);
+            });
+            return;
+        }
+        schliesse(s);
+    }
+    fertig(speichereAlbum(*bau));
+}
+
 // The special pages, their saves and the album file, once every wizard page is built; `fertig`
 // runs with whether the album was built.
 void vollende(const std::shared_ptr<Bau>& bau, std::function<void(bool)> fertig)
@@ -200,7 +213,7 @@ void vollende(const std::shared_ptr<Bau>& bau, std::function<void(bool)> fertig)
     webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, bau->generator, webexport::Generatoraufrufe(),
                                     [bau, fertig = std::move(fertig)] {
                                         album::ZeigeMeldungen(bau->generator.NimmNachrichten());
-                                        fertig(speichereSeitenUndAlbum(*bau));
+                                        speichereSeitenAb(bau, 1, fertig);
                                     });
 }
 

@@ -30,7 +30,7 @@ void RahmenFuerAlleSeiten(const std::string& rahmen)
     SetzeRahmenAufSeite(album.Umschlagvorlage, rahmen);
     SetzeRahmenAufSeite(album.Seitenvorlage, rahmen);
     // A page that could not be saved has reported it; the other pages are changed all the same.
-    (void)seitenfenster::AendereAlleSeiten([&rahmen](album::tSeite& seite) { SetzeRahmenAufSeite(seite, rahmen); });
+    seitenfenster::AendereAlleSeiten([rahmen](album::tSeite& seite) { SetzeRahmenAufSeite(seite, rahmen); });
 }
 
 }  // namespace bilddialog

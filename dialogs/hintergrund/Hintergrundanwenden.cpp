@@ -31,17 +31,19 @@ void FrageHintergrund::OK_Click()
     // template's change would be lost at exit.
     const int32_t zeit = Zeit();
     if (chkAlleSeiten || chkAlleSeitenAnimation) {
-        auto aendere = [&](album::tSeite& seite) {
-            if (chkAlleSeiten) {
-                seite.Hintergrundbild = Bildpfad;
-                seite.Hintergrundfarbe = Hintergrundfarbe;
+        // Kept by value: the closed pages are changed after this dialog has gone.
+        auto aendere = [bild = chkAlleSeiten, zeitAuch = chkAlleSeitenAnimation, pfad = Bildpfad,
+                        farbe = Hintergrundfarbe, zeit](album::tSeite& seite) {
+            if (bild) {
+                seite.Hintergrundbild = pfad;
+                seite.Hintergrundfarbe = farbe;
             }
-            if (chkAlleSeitenAnimation)
+            if (zeitAuch)
                 seite.Navigation.Weiterschaltzeit() = zeit;
         };
         aendere(k.AlbumDaten.Seitenvorlage);
         k.AlbumDaten.Geaendert = album::kWahr;
-        (void)seitenfenster::AendereAlleSeiten(aendere);
+        seitenfenster::AendereAlleSeiten(aendere);
     }
 
     // The current page.

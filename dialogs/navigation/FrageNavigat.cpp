@@ -216,7 +216,7 @@ void FrageNavigat::OK_Click()
         setzeBilder(k.AlbumDaten.Seitenvorlage.Navigation, Bild);
         setzeBilder(k.AlbumDaten.Umschlagvorlage.Navigation, Bild);
         k.AlbumDaten.Geaendert = album::kWahr;
-        (void)seitenfenster::AendereAlleSeiten([this](album::tSeite& seite) { setzeBilder(seite.Navigation, Bild); });
+        seitenfenster::AendereAlleSeiten([bild = Bild](album::tSeite& seite) { setzeBilder(seite.Navigation, bild); });
     } else if (album::tSeite* seite = album::SeiteImSlot(mSlot)) {
         setzeBilder(seite->Navigation, Bild);
         k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;

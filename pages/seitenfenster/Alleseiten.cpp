@@ -1,5 +1,8 @@
 #include "pages/seitenfenster/Alleseiten.h"
 
+#include <memory>
+#include <utility>
+
 #include "album/Albumoperationen.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -10,15 +13,23 @@
 
 namespace seitenfenster {
 
-bool AendereAlleSeiten(const std::function<void(album::tSeite&)>& aendere)
+namespace {
+
+struct Aenderung {
+    std::function<void(album::tSeite&)> aendere;
+    std::function<void(bool)> danach;
+    bool allesGespeichert = true;
+};
+
+// The pages from page list position `pos` on, one after another.
+void aendereAb(const std::shared_ptr<Aenderung>& lauf, int16_t pos)
 {
     auto& k = album::kern();
-    bool allesGespeichert = true;
-    for (int16_t pos = 1; pos <= k.AlbumDaten.Seitenanzahl; ++pos) {
+    for (; pos <= k.AlbumDaten.Seitenanzahl; ++pos) {
         const album::tSeitenEintrag eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
         int16_t slot = eintrag.Slot;
         if (slot != 0) {
-            aendere(k.SeitenDaten[static_cast<size_t>(slot)]);
+            lauf->aendere(k.SeitenDaten[static_cast<size_t>(slot)]);
             k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
             if (const auto& fenster = k.SeitenFenster[static_cast<size_t>(slot)])
                 fenster->NeuZeichnen();
@@ -32,13 +43,24 @@ bool AendereAlleSeiten(const std::function<void(album::tSeite&)>& aendere)
         slot = album::Melde(album::SeiteLaden(pos, "", true, album::FrageNachMeldungen));
         if (slot <= 0)
             continue;
-        aendere(k.SeitenDaten[static_cast<size_t>(slot)]);
+        lauf->aendere(k.SeitenDaten[static_cast<size_t>(slot)]);
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        const auto ausgang = SpeicherDieseForm(slot, eintrag.Seitenname, "", false, false);
-        allesGespeichert = allesGespeichert && ausgang == Speicherausgang::Gespeichert;
-        album::GibSlotFrei(slot);
+        SpeichereSeite(slot, eintrag.Seitenname, "", false, false, [lauf, pos, slot](Speicherausgang ausgang) {
+            lauf->allesGespeichert = lauf->allesGespeichert && ausgang == Speicherausgang::Gespeichert;
+            album::GibSlotFrei(slot);
+            aendereAb(lauf, static_cast<int16_t>(pos + 1));
+        });
+        return;
     }
-    return allesGespeichert;
+    if (lauf->danach)
+        lauf->danach(lauf->allesGespeichert);
+}
+
+}  // namespace
+
+void AendereAlleSeiten(std::function<void(album::tSeite&)> aendere, std::function<void(bool allesGespeichert)> danach)
+{
+    aendereAb(std::make_shared<Aenderung>(Aenderung{std::move(aendere), std::move(danach)}), 1);
 }
 
 }  // namespace seitenfenster

@@ -1,8 +1,9 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <algorithm>
-#include <atomic>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "album/Albumkopie.h"
@@ -18,8 +19,8 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
+#include "export/Seitenquelle.h"
 #include "export/Webbildwandler.h"
-#include "platform/Fensterpost.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -65,35 +66,63 @@ void benenneNachDatei(int16_t slot)
     album.Geaendert = album::kWahr;
 }
 
-// The web page of the page open in `slot` (its order list checked first), as the album is now.
-bool schreibeWebseite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
+// The web page of the page open in `slot` (its order list checked first), as the album is now,
+// written beside the window's thread; `danach` gets how it ended.
+void schreibeWebseite(const std::string& ziel, int16_t slot, const std::shared_ptr<webexport::Exportzustand>& medien,
+                      std::function<void(album::Speicherergebnis)> danach)
 {
     const auto quelle = webexport::OffenesAlbum();
     const album::tSeite* offen = quelle.OffeneSeite(slot);
     if (!offen) {
-        medien.Nachrichten.push_back(
+        medien->Nachrichten.push_back(
             album::Schreibfehler(ziel, album::Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
-        return false;
+        return danach(album::Speicherergebnis::Fehlgeschlagen);
     }
     album::PruefeReihenfolge(static_cast<int32_t>(slot));
-    medien.Album = webexport::ExportalbumAus(quelle);
-    // A copy: the page as it was when the save began, whatever the writer does to the page table.
-    const album::tSeite seite = *offen;
+    medien->Album = webexport::ExportalbumAus(quelle);
+    // The worker reads copies: the album and its open pages as they were when the save began,
+    // whatever the window's thread does to them meanwhile.
+    struct Stand {
+        album::tAlbum album;
+        std::map<int16_t, album::tSeite> offene;
+        album::Albumumzug umzug;
+        std::string programmpfad;
+        bool testmodus = false;
+        bool geschrieben = false;
+    };
+    auto stand = std::make_shared<Stand>();
+    stand->album = quelle.Album;
+    stand->umzug = quelle.Umzug;
+    stand->programmpfad = quelle.Programmpfad;
+    stand->testmodus = quelle.Testmodus;
+    for (int16_t s = 1; static_cast<size_t>(s) < kern().SeitenDaten.size(); ++s)
+        if (const album::tSeite* seite = quelle.OffeneSeite(s))
+            stand->offene.emplace(s, *seite);
     const int16_t pos = album::SucheSeite(slot, "");
-    // The page's pictures are read whole, away from the window's thread.
-    bool geschrieben = false;
-    (void)album::Nebenher(album::Text("Die Webseite wird geschrieben ...", "Writing the web page ..."),
-                          [&](album::Fortgang&) { geschrieben = webexport::SchreibeEinzelseiteHtml(ziel, seite, pos, quelle, medien); });
-    return geschrieben;
-}
-
-// The page's own file, or its web page when the user chose an HTML name.
-bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
-{
-    const std::string endung = platform::Endung(ziel);
-    if (endung == ".htm" || endung == "html")
-        return schreibeWebseite(ziel, slot, medien);
-    return album::Melde(album::SpeichereDatei(ziel, slot));
+    album::Nebenher(
+        album::Text("Die Webseite wird geschrieben ...", "Writing the web page ..."),
+        [ziel, slot, pos, stand, medien](album::Fortgang& fortgang) {
+            const webexport::Exportquelle kopie{
+                stand->album,
+                [stand](int16_t s) -> const album::tSeite* {
+                    const auto it = stand->offene.find(s);
+                    return it == stand->offene.end() ? nullptr : &it->second;
+                },
+                stand->programmpfad, stand->testmodus, stand->umzug};
+            // Escape stops the page's pictures too.
+            medien->Halt = &fortgang.halt;
+            stand->geschrieben = webexport::SchreibeEinzelseiteHtml(ziel, stand->offene.at(slot), pos, kopie, *medien);
+            medien->Halt = nullptr;
+        },
+        [stand, danach = std::move(danach)](album::Ausgang ausgang) {
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            // The folder the page went to is the one the next web page is proposed in.
+            kern().AlbumDaten.LetzterHTMLOrdner = stand->album.LetzterHTMLOrdner;
+            danach(!ausgang.vollendet  ? album::Speicherergebnis::Abgebrochen
+                   : stand->geschrieben ? album::Speicherergebnis::Gespeichert
+                                        : album::Speicherergebnis::Fehlgeschlagen);
+        });
 }
 
 }  // namespace
@@ -121,77 +150,93 @@ bool NimmSeiteAusListe(int16_t slot)
 
 namespace {
 
-// The page file written (`album::SpeichereSeite`) once the page's media are placed, and what
-// follows: the page's name after a file chosen, the explorer, the page still modified while files
-// stayed outside. The files that stayed outside go to `sammeln` when given, else a message names them.
-Speicherausgang schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Seitenablage ablage,
-                              album::Seitenablage* sammeln)
+// What ends a page's save: how, and what stayed outside the album's folder.
+using Speicherende = std::function<void(Speicherausgang, album::Seitenablage)>;
+
+// The page file written (`album::SpeichereSeite`) once the page's media are placed, or its web
+// page when the user chose an HTML name, and what follows: the page's name after a file chosen,
+// the explorer, the page still modified while files stayed outside. With `sammeln` the files that
+// stayed outside go to `danach`, else a message names them.
+void schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Seitenablage ablage, bool sammeln,
+                   Speicherende danach)
 {
-    auto& k = kern();
-    // A web page written instead of the page file.
-    webexport::Exportzustand medien;
-    medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
-    medien.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-    const auto schreibe = [&medien](const std::string& ziel, int16_t s) {
-        const bool geschrieben = schreibeSeite(ziel, s, medien);
-        album::ZeigeMeldungen(medien.NimmNachrichten());
-        return geschrieben;
+    // A web page is written beside the window's thread once the file is chosen; a page file here.
+    std::optional<std::string> webseite;
+    const auto schreibe = [&webseite](const std::string& ziel, int16_t s) {
+        const std::string endung = platform::Endung(ziel);
+        if (endung == ".htm" || endung == "html") {
+            webseite = ziel;
+            return true;
+        }
+        return album::Melde(album::SpeichereDatei(ziel, s));
     };
-    const auto gespeichert = album::SpeichereSeite(slot, unter, schreibe);
-    album::ZeigeMeldungen(gespeichert.nachrichten);
-    switch (gespeichert.wert) {
-    case album::Speicherergebnis::Gespeichert:
-        break;
-    case album::Speicherergebnis::Abgebrochen:
-        return Speicherausgang::Abgebrochen;
-    case album::Speicherergebnis::Fehlgeschlagen:
-        return Speicherausgang::Fehlgeschlagen;
-    }
-    if (unter)
-        benenneNachDatei(slot);
-    album::haken().AktualisiereAlbumExplorer();
-    const bool unvollstaendig = !ablage.draussen.empty();
-    if (unvollstaendig) {
-        // Written, but not as the album keeps its pages: the next save tries the copies again.
-        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        k.AlbumDaten.Geaendert = album::kWahr;
-    }
-    if (sammeln) {
-        sammeln->draussen.insert(sammeln->draussen.end(), ablage.draussen.begin(), ablage.draussen.end());
-        sammeln->abgelehnt.insert(sammeln->abgelehnt.end(), ablage.abgelehnt.begin(), ablage.abgelehnt.end());
-    } else if (unvollstaendig || !ablage.abgelehnt.empty()) {
-        album::ZeigeMeldung(album::DraussenNachricht({{titel, std::move(ablage.draussen), std::move(ablage.abgelehnt)}}));
-    }
-    return unvollstaendig ? Speicherausgang::Unvollstaendig : Speicherausgang::Gespeichert;
+    auto gespeichert = album::SpeichereSeite(slot, unter, schreibe);
+    auto abschluss = [slot, titel, unter, ablage = std::move(ablage), sammeln, danach = std::move(danach)](
+                         album::Ergebnis<album::Speicherergebnis> ergebnis) mutable {
+        auto& k = kern();
+        album::ZeigeMeldungen(ergebnis.nachrichten);
+        switch (ergebnis.wert) {
+        case album::Speicherergebnis::Gespeichert:
+            break;
+        case album::Speicherergebnis::Abgebrochen:
+            return danach(Speicherausgang::Abgebrochen, {});
+        case album::Speicherergebnis::Fehlgeschlagen:
+            return danach(Speicherausgang::Fehlgeschlagen, {});
+        }
+        if (unter)
+            benenneNachDatei(slot);
+        album::haken().AktualisiereAlbumExplorer();
+        const bool unvollstaendig = !ablage.draussen.empty();
+        if (unvollstaendig) {
+            // Written, but not as the album keeps its pages: the next save tries the copies again.
+            k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+            k.AlbumDaten.Geaendert = album::kWahr;
+        }
+        if (!sammeln && (unvollstaendig || !ablage.abgelehnt.empty())) {
+            album::ZeigeMeldung(album::DraussenNachricht({{titel, std::move(ablage.draussen), std::move(ablage.abgelehnt)}}));
+            ablage = {};
+        }
+        danach(unvollstaendig ? Speicherausgang::Unvollstaendig : Speicherausgang::Gespeichert, std::move(ablage));
+    };
+    if (!webseite || gespeichert.wert != album::Speicherergebnis::Gespeichert)
+        return abschluss(std::move(gespeichert));
+    auto medien = std::make_shared<webexport::Exportzustand>();
+    medien->Bildwandler = std::make_shared<webexport::Webbildwandler>();
+    schreibeWebseite(*webseite, slot, medien,
+                     [medien, gespeichert = std::move(gespeichert), abschluss = std::move(abschluss)](album::Speicherergebnis ende) mutable {
+                         album::ZeigeMeldungen(medien->NimmNachrichten());
+                         gespeichert.wert = ende;
+                         abschluss(std::move(gespeichert));
+                     });
 }
 
 void speichere(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
-               album::Seitenablage* sammeln, std::function<void(Speicherausgang)> danach)
+               bool sammeln, Speicherende danach)
 {
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size())
-        return danach(Speicherausgang::Fehlgeschlagen);
+        return danach(Speicherausgang::Fehlgeschlagen, {});
     const int16_t pos = album::SucheSeite(slot, "");
     if (pos == 0)
-        return danach(Speicherausgang::Unveraendert);
+        return danach(Speicherausgang::Unveraendert, {});
     const bool ohneDatei = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Dateiname.empty();
     const bool geaendert = k.SeitenStatus[static_cast<size_t>(slot)].Geaendert != 0;
     if (!ohneDatei && !geaendert && !unter)
-        return danach(Speicherausgang::Unveraendert);
+        return danach(Speicherausgang::Unveraendert, {});
 
     const album::Antwort antwort =
         fragen ? album::ZeigeMeldung(Speicherfrage(titel, ohneDatei, k.AlbumDaten.Albumdatei.empty()), album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen, haupttitel)
                : album::Antwort::Ja;
     if (antwort == album::Antwort::Abbrechen)
-        return danach(Speicherausgang::Abgebrochen);
+        return danach(Speicherausgang::Abgebrochen, {});
     if (antwort == album::Antwort::Nein && ohneDatei) {
         NimmSeiteAusListe(slot);
         k.AlbumDaten.Geaendert = album::kWahr;
         album::haken().AktualisiereAlbumExplorer();
-        return danach(Speicherausgang::Entfernt);
+        return danach(Speicherausgang::Entfernt, {});
     }
     if (antwort != album::Antwort::Ja)
-        return danach(Speicherausgang::NichtGespeichert);
+        return danach(Speicherausgang::NichtGespeichert, {});
 
     // An album never saved is saved first, and this page with it.
     if (k.AlbumDaten.Albumdatei.empty()) {
@@ -200,14 +245,14 @@ void speichere(int16_t slot, const std::string& titel, const std::string& hauptt
             case album::Speicherergebnis::Gespeichert:
                 break;
             case album::Speicherergebnis::Abgebrochen:
-                return danach(Speicherausgang::Abgebrochen);
+                return danach(Speicherausgang::Abgebrochen, {});
             case album::Speicherergebnis::Fehlgeschlagen:
-                return danach(Speicherausgang::Fehlgeschlagen);
+                return danach(Speicherausgang::Fehlgeschlagen, {});
             }
             if (unter)
                 benenneNachDatei(slot);
             album::haken().AktualisiereAlbumExplorer();
-            danach(Speicherausgang::Gespeichert);
+            danach(Speicherausgang::Gespeichert, {});
         });
         return;
     }
@@ -215,16 +260,19 @@ void speichere(int16_t slot, const std::string& titel, const std::string& hauptt
     // file is written.
     const album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite)
-        return danach(schreibeSeite(slot, titel, unter, {}, sammeln));
+        return schreibeSeite(slot, titel, unter, {}, sammeln, std::move(danach));
     auto sitzung = std::make_shared<album::Ablagesitzung>();
-    album::LegeVorausAb({seite}, [sitzung, slot, titel, unter, sammeln, danach = std::move(danach)](bool fertig) {
+    album::LegeVorausAb({seite}, [sitzung, slot, titel, unter, sammeln, danach = std::move(danach)](bool fertig) mutable {
         // The user stopped the copies: nothing is written, the page stays as it was.
         if (!fertig)
-            return danach(Speicherausgang::Abgebrochen);
-        album::Seitenablage ablage;
-        if (album::tSeite* s = album::SeiteImSlot(slot))
-            ablage = album::LegeSeitenmedienAb(*s);
-        danach(schreibeSeite(slot, titel, unter, std::move(ablage), sammeln));
+            return danach(Speicherausgang::Abgebrochen, {});
+        // Placed ahead: the page's paths take their copies at once.
+        album::LegeSeitenmedienAb([slot] { return album::SeiteImSlot(slot); },
+                                  [sitzung, slot, titel, unter, sammeln, danach = std::move(danach)](album::Seitenablage ablage) mutable {
+                                      if (ablage.abgebrochen)
+                                          return danach(Speicherausgang::Abgebrochen, {});
+                                      schreibeSeite(slot, titel, unter, std::move(ablage), sammeln, std::move(danach));
+                                  });
     });
 }
 
@@ -233,23 +281,14 @@ void speichere(int16_t slot, const std::string& titel, const std::string& hauptt
 void SpeichereSeite(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
                     std::function<void(Speicherausgang)> danach)
 {
-    speichere(slot, titel, haupttitel, fragen, unter, nullptr, std::move(danach));
+    speichere(slot, titel, haupttitel, fragen, unter, false,
+              [danach = std::move(danach)](Speicherausgang ausgang, album::Seitenablage) { danach(ausgang); });
 }
 
-Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter, album::Seitenablage* ablage)
+void SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
+                       std::function<void(Speicherausgang, album::Seitenablage)> danach)
 {
-    struct Ende {
-        Speicherausgang ausgang = Speicherausgang::Fehlgeschlagen;
-        std::atomic<bool> da{false};
-    };
-    const auto ende = std::make_shared<Ende>();
-    speichere(slot, titel, haupttitel, fragen, unter, ablage, [ende](Speicherausgang ausgang) {
-        ende->ausgang = ausgang;
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da.load(); });
-    return ende->ausgang;
+    speichere(slot, titel, haupttitel, fragen, unter, true, std::move(danach));
 }
 
 }  // namespace seitenfenster

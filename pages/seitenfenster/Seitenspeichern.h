@@ -7,9 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace album {
-struct Seitenablage;
-}
+#include "album/Albumkopie.h"
 
 namespace seitenfenster {
 
@@ -48,16 +46,16 @@ enum class Speicherausgang {
 // renames the page after it (unless another page has that name). An album never saved is saved
 // instead, with this page. "nein" for a page never saved takes it out of the page list and marks
 // the album changed; the caller closes its window. A write that fails leaves the page modified. A
-// slot without a page list entry (a template) has nothing to save here.
+// slot without a page list entry (a template) has nothing to save here. A file chosen with an HTML
+// name gets the page's web page, written beside the window's thread too; stopped by the user, it
+// ends `Abgebrochen`.
 void SpeichereSeite(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
                     std::function<void(Speicherausgang)> danach);
 
-// THE FORM THAT WAITS for the page's copies (`album/Nebenlauf.h`), kept for the saves of pages
-// whose media an album save placed ahead (which wait for nothing) and until its other callers go
-// on in a continuation; never use it in new code. The files that stayed outside go to `ablage`
-// when it is given, for the caller to tell once for a whole save.
-Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter, album::Seitenablage* ablage = nullptr);
+// The same for a caller that tells the user once for a whole save (an album save, the wizard's
+// build): the files that stayed outside go to `danach` instead of a message.
+void SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen, bool unter,
+                       std::function<void(Speicherausgang, album::Seitenablage)> danach);
 
 // Takes every page list entry that names the slot out of the list (the later ones move up) and
 // returns whether one was there. Slot 0 names no page: nothing happens for it.

@@ -23,6 +23,7 @@
 #include "platform/Programmordner.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
+#include "support/Seitenablage.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -243,12 +244,12 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     // Without an album folder nothing is copied.
     tSeite ohneOrdner = seite;
     EXPECT_FALSE(album::HatMedienDraussen(seite));
-    EXPECT_EQ(album::LegeSeitenmedienAb(ohneOrdner), album::Seitenablage{});
+    EXPECT_EQ(testhilfe::LegeSeitenmedienAbZuEnde(ohneOrdner), album::Seitenablage{});
     EXPECT_EQ(ohneOrdner, seite);
     kern().AlbumDaten.Albumpfad = pfad("album/");
 
     EXPECT_TRUE(album::HatMedienDraussen(seite));
-    EXPECT_EQ(album::LegeSeitenmedienAb(seite), album::Seitenablage{});
+    EXPECT_EQ(testhilfe::LegeSeitenmedienAbZuEnde(seite), album::Seitenablage{});
     for (const auto& f : faelle) {
         EXPECT_EQ(f.feld, f.nachher) << f.name;
         if (f.nachher != f.vorher) {
@@ -266,7 +267,7 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     voll.Bilder.resize(3);
     voll.Bilder[1].Bilddatei = voll.Bilder[2].Bilddatei = datei("karte/IMG_2.jpg", "zwei");
     platform::SetzeSchreibgrenze(pfad("album"), 0);
-    const auto draussen = album::LegeSeitenmedienAb(voll).draussen;
+    const auto draussen = testhilfe::LegeSeitenmedienAbZuEnde(voll).draussen;
     platform::SetzeSchreibgrenze({}, 0);
     ASSERT_EQ(draussen.size(), 1u);
     EXPECT_EQ(draussen[0].rfind(pfad("karte/IMG_2.jpg") + " (", 0), 0u) << draussen[0];
@@ -311,7 +312,7 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     EXPECT_TRUE(draussenNachLauf(seite));
 
     const album::tSeite vorher = seite;
-    const album::Seitenablage ablage = album::LegeSeitenmedienAb(seite);
+    const album::Seitenablage ablage = testhilfe::LegeSeitenmedienAbZuEnde(seite);
     const std::string bild = " (keine lesbare Bilddatei)";
     // The private key is not even read: it lies in a hidden folder.
     EXPECT_EQ(ablage, (album::Seitenablage{{},
@@ -335,10 +336,10 @@ TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
     // The page's sound is checked as a sound.
     album::tSeite klang;
     klang.Seitenklang = lied;
-    EXPECT_EQ(album::LegeSeitenmedienAb(klang), album::Seitenablage{});
+    EXPECT_EQ(testhilfe::LegeSeitenmedienAbZuEnde(klang), album::Seitenablage{});
     EXPECT_EQ(klang.Seitenklang, pfad("album/lied.mp3"));
     klang.Seitenklang = passwd;
-    EXPECT_EQ(album::LegeSeitenmedienAb(klang).abgelehnt,
+    EXPECT_EQ(testhilfe::LegeSeitenmedienAbZuEnde(klang).abgelehnt,
               std::vector<std::string>{passwd + " (keine abspielbare Klangdatei)"});
 
     // Only refused files: a warning that names them page by page, in the user's language.
@@ -393,7 +394,7 @@ TEST_F(Albumkopie, InsAlbumKommtWasGeurteiltWurde)
     seite.Bilder.resize(2);
     seite.Bilder[1].Bilddatei = datei("karte/foto.jpg", "Bild: ein Foto");
     seite.Seitenklang = datei("karte/lied.mp3", "Klang: ein Lied");
-    EXPECT_EQ(album::LegeSeitenmedienAb(seite), album::Seitenablage{});
+    EXPECT_EQ(testhilfe::LegeSeitenmedienAbZuEnde(seite), album::Seitenablage{});
     ASSERT_EQ(seite.Bilder[1].Bilddatei, pfad("album/foto.jpg"));
     ASSERT_EQ(seite.Seitenklang, pfad("album/lied.mp3"));
     EXPECT_EQ(geurteilt[pfad("karte/foto.jpg")], "Bild: ein Foto");

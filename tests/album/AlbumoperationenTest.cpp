@@ -289,7 +289,10 @@ TEST_F(Albumoperationen, AbbruchBeimSeitenspeichernLaesstAlbumGeaendert)
 {
     struct VerweigerndesFenster : album::KopflosesSeitenFenster {
         using KopflosesSeitenFenster::KopflosesSeitenFenster;
-        album::Seitensicherung SpeicherDieseForm(bool, bool) override { return {album::Speicherergebnis::Abgebrochen, {}}; }
+        void SpeicherDieseForm(bool, bool, std::function<void(album::Seitensicherung)> danach) override
+        {
+            danach({album::Speicherergebnis::Abgebrochen, {}});
+        }
     };
     album::haken().SeitenFensterFabrik = [](int16_t s) { return std::make_shared<VerweigerndesFenster>(s); };
     ASSERT_TRUE(testhilfe::NeuesAlbum());

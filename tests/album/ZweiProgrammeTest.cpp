@@ -21,6 +21,7 @@
 #include "platform/Dateisperre.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/Seitenablage.h"
 
 namespace zweiprogrammetest {
 
@@ -155,7 +156,7 @@ TEST_F(ZweiProgramme, EineSeiteDieDasAndereGespeichertHatWirdErstNachDerFrageErs
     // The page saved alone asks for its own file.
     mDialoge->knopffragen = {Ueberschreiben};
     const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
-    EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
+    EXPECT_EQ(testhilfe::SichereFensterZuEnde(*kern().SeitenFenster[slot], false, true).ergebnis, E::Gespeichert);
     EXPECT_EQ(mDialoge->knopffrageTexte.size(), 3u);
     EXPECT_EQ(text(), "Von diesem");
 }
@@ -208,7 +209,7 @@ TEST_F(ZweiProgramme, DieSperreEinesGestorbenenProgrammsNimmtDasNaechsteSpeicher
     fs::create_directory_symlink(pfad("alben"), pfad("verweis"));
     const auto seite = [] {
         const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
-        EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
+        EXPECT_EQ(testhilfe::SichereFensterZuEnde(*kern().SeitenFenster[slot], false, true).ergebnis, E::Gespeichert);
     };
     struct Fall {
         const char* name;

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QWindow>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 
@@ -49,6 +51,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
@@ -59,6 +62,7 @@
 #include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
+#include "support/Fensterwartewache.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
@@ -1148,6 +1152,88 @@ TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
     const size_t gezeigt = album::kDraussenZeilen - 1;  // the page's name takes a line
     EXPECT_NE(meldung.find((englisch() ? "… and " : "… und ") + std::to_string(texte.size() - gezeigt)), std::string::npos)
         << meldung;
+}
+
+// The page saves hand their copies out and go on when they are in: the page window's "Seite
+// speichern" and "Seite speichern unter ..." as a web page, the frame given to all pages (a closed
+// one among them), "Album speichern" with a page changed. The window's thread waits for none of
+// them, and each page file names the copy of its photo in the album's folder.
+TEST_P(AlbumablageTest, DieSeitenspeicherungenWartenNicht)
+{
+    hauptfenster::frmMDI* haupt = starteMitZweiFotos();
+    ASSERT_NE(haupt, nullptr);
+    const std::string alben = pfad("alben/");
+    schliesse(*haupt, "Berg");
+    mMeldungen->gezeigt.clear();
+    const testhilfe::Fensterwartewache wache;
+
+    // All pages, the user's way: a picture put on the open page, its dialog's frame given to every
+    // page. The closed one is loaded, changed and saved, its photo copied.
+    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
+    ASSERT_NE(strand, nullptr);
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild("karte/neu.png", Qt::darkRed))};
+    strand->Menue(QStringLiteral("mnuBild"))->trigger();
+    bool bedient = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        // Answered once what it reads beside the window is in.
+        if (bedient || album::LaufendeArbeiten() > 0)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<bilddialog::frmFrageBild*>(w); dialog && dialog->isVisible()) {
+                bedient = true;
+                static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("chkRahmen")))->click();
+                static_cast<QAbstractButton*>(dialog->Steuerung(QString::fromUtf8("chkFürAlle")))->click();
+                static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("OK")))->click();
+            }
+    });
+    takt.start(10);
+    QWidget* flaeche = strand->Flaeche().PicWorkspace();
+    for (const auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, QPointF(200, 150), flaeche->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &e);
+    }
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return bedient; }));
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    takt.stop();
+    const auto& neu = kern().SeitenDaten[static_cast<size_t>(strand->Slot())].Bilder;
+    ASSERT_EQ(neu.size(), 3u);
+    EXPECT_FALSE(neu[2].RahmenTag().empty());
+    EXPECT_EQ(neu[1].RahmenTag(), neu[2].RahmenTag());
+    const auto berg = album::LeseSeitenDatei(alben + "Berg.apg");
+    ASSERT_TRUE(berg);
+    EXPECT_EQ(berg.wert->Bilder[1].RahmenTag(), neu[2].RahmenTag());
+    EXPECT_EQ(berg.wert->Bilder[1].Bilddatei, alben + "berg.png");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
+
+    // The page window's own save.
+    ASSERT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kWahr);
+    strand->Menue(QStringLiteral("mnuFSave"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    const auto gespeichert = album::LeseSeitenDatei(alben + "Strand.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[1].Bilddatei, alben + "strand.png");
+    EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, alben + "neu.png");
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
+
+    // Saved as a web page: written beside the window, the page keeps its own file.
+    fs::create_directories(pfad("web"));
+    mDialoge->dateien = {pfad("web/Strand.htm")};
+    strand->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(fs::is_regular_file(pfad("web/Strand.htm")));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("web/"));
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Strand.apg");
+
+    // The album's save saves the changed page through its window.
+    kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert = album::kWahr;
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
+    EXPECT_FALSE(album::AlbumUngespeichert());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    EXPECT_EQ(wache.Warten(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));

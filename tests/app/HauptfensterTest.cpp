@@ -647,7 +647,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return {}; }
     void Aktiviere() override {}
     void Schliesse(bool) override {}
-    album::Seitensicherung SpeicherDieseForm(bool, bool) override { return {}; }
+    void SpeicherDieseForm(bool, bool, std::function<void(album::Seitensicherung)> danach) override { danach({}); }
     void NeuZeichnen() override {}
     void MachUndo() override { mProtokoll.emplace_back("undo"); }
     void MachRedo() override { mProtokoll.emplace_back("redo"); }

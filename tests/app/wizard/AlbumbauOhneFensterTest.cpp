@@ -129,11 +129,12 @@ TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
     // changed, so that closing it asks to save it again.
     struct Draussenseite : Bilderseite {
         using Bilderseite::Bilderseite;
-        album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override
+        void SpeicherDieseForm(bool speichernUnter, bool ohneFrage, std::function<void(album::Seitensicherung)> danach) override
         {
-            auto gesichert = Bilderseite::SpeicherDieseForm(speichernUnter, ohneFrage);
-            gesichert.draussen.push_back("/fremd/" + Titel() + ".jpg (Grund)");
-            return gesichert;
+            Bilderseite::SpeicherDieseForm(speichernUnter, ohneFrage, [this, danach](album::Seitensicherung gesichert) {
+                gesichert.draussen.push_back("/fremd/" + Titel() + ".jpg (Grund)");
+                danach(std::move(gesichert));
+            });
         }
     };
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Draussenseite>(slot); };

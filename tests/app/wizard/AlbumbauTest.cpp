@@ -18,6 +18,7 @@
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/Baufenster.h"
+#include "support/Fensterwartewache.h"
 #include "support/Markupwache.h"
 
 namespace fs = std::filesystem;
@@ -212,7 +213,8 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
 }
 
 // The building goes step by step from the event loop: the call returns after its first step, and
-// what the window's thread was handed meanwhile runs between two pages, not after the album.
+// what the window's thread was handed meanwhile runs between two pages, not after the album. The
+// window's thread waits for none of its steps, the copies of the pictures and the pages' saves too.
 TEST_F(Albumbau, DerBauLaesstDasFensterZwischenDenSchrittenAntworten)
 {
     mAssistent.Form_Load();
@@ -227,6 +229,7 @@ TEST_F(Albumbau, DerBauLaesstDasFensterZwischenDenSchrittenAntworten)
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     std::vector<std::string> folge;
     std::optional<bool> fertig;
+    const testhilfe::Fensterwartewache wache;
     assistent::BaueAlbum(
         mAssistent.Daten(), [&](const std::string& text, int, int) { folge.push_back(text); }, {},
         [&](bool f) {

@@ -25,6 +25,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
+#include "support/Seitenspeicherung.h"
 #include "ui/Sanduhr.h"
 
 namespace fs = std::filesystem;
@@ -485,7 +486,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
         seite.Bilder[2].RahmenTag() = "frei";
         seite.Bilder[2].Frei = album::kWahr;
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereSeiteZuEnde(slot), seitenfenster::Speicherausgang::Gespeichert);
     }
     const int16_t offen = k.AlbumDaten.Seitenliste[2].Slot;
     album::GibSlotFrei(k.AlbumDaten.Seitenliste[1].Slot);

@@ -31,6 +31,7 @@
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/WarteBis.h"
+#include "support/Seitenspeicherung.h"
 #include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
@@ -345,7 +346,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
         s.Titel = "Seite " + std::to_string(pos);
         s.Navigation.Weiterschaltzeit() = pos;
         kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereSeiteZuEnde(slot), seitenfenster::Speicherausgang::Gespeichert);
     }
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[1].Slot);
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[3].Slot);
@@ -360,6 +361,8 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     d.SetzeZeit("25");
     d.chkAlleSeitenAnimation = true;
     d.OK_Click();
+    // The closed pages' saves copy the picture beside the window's thread.
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
 
     const auto& vorlage = kern().AlbumDaten.Seitenvorlage;
     EXPECT_EQ(vorlage.Hintergrundbild, bild);
@@ -391,6 +394,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     zeit.SetzeZeit("40");
     zeit.chkAlleSeitenAnimation = true;
     zeit.OK_Click();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     const auto& erste = kern().AlbumDaten.Seitenliste[1];
     const auto gelesen = album::LeseSeitenDatei(erste.Ordner + erste.Dateiname);
     ASSERT_TRUE(gelesen);

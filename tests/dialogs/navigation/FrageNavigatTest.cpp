@@ -15,6 +15,7 @@
 #include "album/Seitenslots.h"
 #include "imaging/Bildurteil.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/Seitenspeicherung.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -231,7 +232,7 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
         const int16_t slot = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
         kern().SeitenDaten[static_cast<size_t>(slot)].Navigation.Weiterschaltzeit() = pos * 10;
         kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereSeiteZuEnde(slot), seitenfenster::Speicherausgang::Gespeichert);
     }
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[1].Slot);
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[3].Slot);
@@ -246,6 +247,8 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
     d->Bild = bilder;
     d->Label1_Click();
     d->OK_Click();
+    // The closed pages' saves copy the buttons' pictures beside the window's thread.
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
 
     for (const album::tSeite* vorlage : {&kern().AlbumDaten.Seitenvorlage, &kern().AlbumDaten.Umschlagvorlage}) {
         EXPECT_EQ(vorlage->Navigation.BildZurueck, bilder[0]);

@@ -13,6 +13,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/Seitenspeicherung.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -37,7 +38,7 @@ TEST_F(Alleseiten, GeschlosseneSeitenWerdenGeladenGespeichertUndFreigegeben)
         seite.Bilder[2].RahmenTag() = "frei";
         seite.Bilder[2].Frei = album::kWahr;
         kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereSeiteZuEnde(slot), seitenfenster::Speicherausgang::Gespeichert);
     }
     const int16_t offen = kern().AlbumDaten.Seitenliste[2].Slot;
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[1].Slot);
@@ -45,7 +46,7 @@ TEST_F(Alleseiten, GeschlosseneSeitenWerdenGeladenGespeichertUndFreigegeben)
     kern().AlbumDaten.Seitenvorlage.Bilder.resize(2);  // the templates stay as they are
 
     int aufrufe = 0;
-    EXPECT_TRUE(seitenfenster::AendereAlleSeiten([&](album::tSeite& seite) {
+    EXPECT_TRUE(testhilfe::AendereAlleSeitenZuEnde([&](album::tSeite& seite) {
         ++aufrufe;
         for (auto& bild : seite.Bilder)
             if (bild.Frei == 0)
@@ -68,7 +69,7 @@ TEST_F(Alleseiten, GeschlosseneSeitenWerdenGeladenGespeichertUndFreigegeben)
     const auto& dritte = kern().AlbumDaten.Seitenliste[3];
     fs::remove(dritte.Ordner + dritte.Dateiname);
     aufrufe = 0;
-    EXPECT_TRUE(seitenfenster::AendereAlleSeiten([&](album::tSeite&) { ++aufrufe; }));
+    EXPECT_TRUE(testhilfe::AendereAlleSeitenZuEnde([&](album::tSeite&) { ++aufrufe; }));
     EXPECT_EQ(aufrufe, 2);
     EXPECT_FALSE(fs::exists(dritte.Ordner + dritte.Dateiname));
 }
