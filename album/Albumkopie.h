@@ -83,9 +83,6 @@ inline constexpr size_t kDraussenZeilen = 20;
 // be copied keeps its path, and the message says why. The user may stop a long copy: the path
 // stays, without a message.
 void KopiereInsAlbumordner(const std::string& quelle, std::function<void(Ergebnis<std::string>)> danach);
-// THE FORM THAT WAITS for the copy (`Nebenlauf.h`), kept only until its last callers go on in a
-// continuation; never use it in new code.
-[[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // What `LegeSeitenmedienAb` left outside the album's folder, each source once as "path (reason)".
 struct Seitenablage {
@@ -121,7 +118,7 @@ public:
     // session lives until then.
     void Lege(const std::vector<Quelle>& quellen, std::function<void(bool fertig)> danach);
     // THE FORM THAT WAITS for the copies (`Nebenlauf.h`), for the callers of `LegeSeitenmedienAb`
-    // and `KopiereInsAlbumordner` that place nothing ahead; never use it in new code.
+    // that place nothing ahead; never use it in new code.
     [[nodiscard]] bool Lege(const std::vector<Quelle>& quellen);
     // What became of a source in the session; null when it was not placed in it.
     [[nodiscard]] const Eintrag* Fund(const Quelle& quelle) const;
