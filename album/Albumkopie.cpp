@@ -426,33 +426,19 @@ void KopiereInsAlbumordner(const std::string& quelle, std::function<void(Ergebni
     // design's picture the user chose to copy comes along too.
     auto eigene = std::make_shared<Ablagesitzung>();
     Ablagesitzung* offen = Ablagesitzung::Offene();
-    offen->Lege({{quelle, false}}, [eigene, offen, quelle, danach = std::move(danach)](bool fertig) {
-        const Ablagesitzung::Eintrag* eintrag = fertig ? offen->Fund({quelle, false}) : nullptr;
-        if (!eintrag) {
-            danach({quelle, {}});
-            return;
+    offen->Lege({{quelle, false}}, [eigene, offen, quelle, danach = std::move(danach)](bool fertig) mutable {
+        Ergebnis<std::string> ergebnis{quelle, {}};
+        if (const Ablagesitzung::Eintrag* eintrag = fertig ? offen->Fund({quelle, false}) : nullptr) {
+            if (const auto& grund = eintrag->draussen ? eintrag->draussen : eintrag->abgelehnt)
+                ergebnis.nachrichten = {Kopierfehler(quelle, *grund)};
+            else
+                ergebnis.wert = eintrag->pfad;
         }
-        if (const auto& grund = eintrag->draussen ? eintrag->draussen : eintrag->abgelehnt) {
-            danach({quelle, {Kopierfehler(quelle, *grund)}});
-            return;
-        }
-        danach({eintrag->pfad, {}});
+        // Our session ends before the caller goes on: a copy it starts from here opens its own,
+        // rather than one that ends when this call's job does.
+        eigene.reset();
+        danach(std::move(ergebnis));
     });
-}
-
-Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
-{
-    struct Ende {
-        Ergebnis<std::string> ergebnis;
-        std::atomic<bool> da{false};
-    };
-    const auto ende = std::make_shared<Ende>();
-    KopiereInsAlbumordner(quelle, [ende](Ergebnis<std::string> ergebnis) {
-        ende->ergebnis = std::move(ergebnis);
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da.load(); });
-    return std::move(ende->ergebnis);
 }
 
 }  // namespace album

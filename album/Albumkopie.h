@@ -83,9 +83,6 @@ inline constexpr size_t kDraussenZeilen = 20;
 // be copied keeps its path, and the message says why. The user may stop a long copy: the path
 // stays, without a message.
 void KopiereInsAlbumordner(const std::string& quelle, std::function<void(Ergebnis<std::string>)> danach);
-// THE FORM THAT WAITS for the copy (`Nebenlauf.h`), kept only until its last callers go on in a
-// continuation; never use it in new code.
-[[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // What `LegeSeitenmedienAb` left outside the album's folder, each source once as "path (reason)".
 struct Seitenablage {

@@ -54,16 +54,4 @@ void LiesNebenher(std::function<void(const platform::Ladeumgebung& umgebung, For
         });
 }
 
-bool LiesNebenher(const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
-                  const std::string& text)
-{
-    const platform::Ladeumgebung umgebung = Ladeumgebung();
-    std::vector<platform::Ladehinweis> hinweise;
-    const bool fertig = Nebenher(text, [&](Fortgang& fortgang) {
-        lesen(platform::MitAbgelegtenHinweisen(umgebung, hinweise), fortgang);
-    });
-    platform::ZeigeLadehinweise(umgebung, hinweise);
-    return fertig;
-}
-
 }  // namespace album

@@ -29,14 +29,4 @@ namespace album {
 void LiesNebenher(std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)> lesen,
                   std::function<void(bool gelesen)> danach, std::string text = BildWirdGelesen());
 
-// THE FORM THAT WAITS, kept only until its last callers go on in a continuation; never use it in
-// new code. Reads the user's files with `lesen` away from the window's thread while the program waits and
-// shows how far it got, saying `text` (`Nebenher`): a tool's window answers while a picture is
-// decoded. `lesen` gets the environment made here on the calling thread, its notices kept and
-// shown on the calling thread once `lesen` has ended. False when the user stopped it: what `lesen`
-// made is the caller's to drop.
-[[nodiscard]] bool LiesNebenher(
-    const std::function<void(const platform::Ladeumgebung& umgebung, Fortgang& fortgang)>& lesen,
-    const std::string& text = BildWirdGelesen());
-
 }  // namespace album

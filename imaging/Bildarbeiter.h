@@ -17,13 +17,6 @@ inline constexpr int kVorrangSichtbar = 1 << 30;
 // one rank in the order it came.
 void Nebenher(std::function<void()> arbeit, int vorrang = 0);
 
-// Runs `arbeit` away from the window's thread and returns once it has run, passing on what it
-// throws: called on the window's thread, it runs on one of the threads (before other waiting work)
-// while the window's thread runs the program's event pump (`platform::DoEvents`: timers and
-// painting, no user input), so the window goes on painting and answering; called on any other
-// thread, it runs there at once. For a caller that needs the result before it can go on.
-void LiesAbseits(const std::function<void()>& arbeit);
-
 // `umgebung` for a read on one of the threads: a notice it asks for is a window, which shows from
 // the event loop of the window's thread.
 [[nodiscard]] platform::Ladeumgebung MitHinweisenImFenster(platform::Ladeumgebung umgebung);

@@ -128,23 +128,6 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
     }).detach();
 }
 
-bool ArbeiteNebenher(QWidget* eigner, const std::string& text, const std::function<void(album::Fortgang&)>& arbeit)
-{
-    struct Ende {
-        album::Ausgang ausgang;
-        bool da = false;
-    };
-    const auto ende = std::make_shared<Ende>();
-    ArbeiteNebenher(eigner, text, arbeit, [ende](album::Ausgang a) {
-        ende->ausgang = std::move(a);
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da; });
-    if (ende->ausgang.fehler)
-        std::rethrow_exception(ende->ausgang.fehler);
-    return ende->ausgang.vollendet;
-}
-
 void AufDemFensterfaden(const std::function<void()>& tun)
 {
     QCoreApplication* anwendung = QCoreApplication::instance();

@@ -22,13 +22,6 @@ namespace ui {
 // its end and what it threw. On the window's thread.
 void ArbeiteNebenher(QWidget* eigner, const std::string& text, album::Arbeit arbeit, album::Danach danach);
 
-// THE FORM THAT WAITS, kept only until its last caller goes on in a continuation; never use it in
-// new code. The same as above, returning once the work has ended while the window's thread's
-// event loop runs (`platform::WarteImFenster`): true when it ran to its end, false when the user
-// stopped it; what `arbeit` threw is thrown here.
-[[nodiscard]] bool ArbeiteNebenher(QWidget* eigner, const std::string& text,
-                                   const std::function<void(album::Fortgang&)>& arbeit);
-
 // Runs `tun` on the window's thread and returns once it has run: at once when called there, else
 // through that thread's event loop. So the work asks its questions where the windows are and takes
 // the answer back.

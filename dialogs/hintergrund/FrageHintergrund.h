@@ -9,6 +9,8 @@
 // handler, and writing the value a control already holds runs nothing (`SetzeZeit`, `SetzeAus`).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/hintergrund/Hintergrundseite.h"
@@ -62,8 +64,14 @@ public:
     void cmdSuchMusik_Click();
     void cmdTest_Click();
     void cmdLoeschen_Click();
-    // Writes the dialog's choices (see the .cpp for the order) and closes.
-    void OK_Click();
+    // Writes the dialog's choices (see the .cpp for the order), closes and calls `danach`. A
+    // picture to copy goes into the album's folder first, beside the window
+    // (`album::KopiereInsAlbumordner`): the call then returns at once, `Kopiert` holds until the
+    // copy is in, and the rest runs on the window's thread after it, while the dialog lives.
+    void OK_Click(std::function<void()> danach = {});
+    [[nodiscard]] bool Kopiert() const { return mKopiert; }
+    // Told just before the choices go into every page ("Alle Seiten"), which may load and save many.
+    std::function<void()> VorAllenSeiten;
     void Abbrechen_Click();
     // Every way of closing ends here: the page sound stops.
     void Form_Unload();
@@ -71,12 +79,17 @@ public:
 
 private:
     void schritt(int32_t delta);
+    // OK's writing, once the picture is where it stays.
+    void uebernimm();
 
     IHintergrundseite& mSeiten;
     int16_t mSlot;
     std::string mZeit;
     bool mAus = false;
     bool mGeschlossen = false;
+    bool mKopiert = false;
+    // Held while the dialog lives: a copy that ends after it finds it gone.
+    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
 };
 
 }  // namespace hintergrund

@@ -2,6 +2,8 @@
 
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
+#include <utility>
+
 #include "album/Albumkopie.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -11,26 +13,47 @@ namespace hintergrund {
 
 using album::kern;
 
-void FrageHintergrund::OK_Click()
+void FrageHintergrund::OK_Click(std::function<void()> danach)
 {
-    auto& k = kern();
+    if (mKopiert)
+        return;
     // The copy box is remembered for the next opening, also while it is disabled.
-    k.ProgrammOptionen.HintergrundKopieren = chkKopieren ? album::kWahr : album::kFalsch;
+    kern().ProgrammOptionen.HintergrundKopieren = chkKopieren ? album::kWahr : album::kFalsch;
 
     // The picture into the album folder.
     if (chkKopieren && chkKopierenAktiv && !Bildpfad.empty()) {
+        mKopiert = true;
         const std::string quelle = mSeiten.HintergrundPfad(Bildpfad);
-        const std::string ziel = album::Melde(album::KopiereInsAlbumordner(quelle));
-        if (ziel != quelle)
-            Bildpfad = ziel;
+        album::KopiereInsAlbumordner(quelle, [this, leben = std::weak_ptr<int>(mLeben), quelle,
+                                              danach = std::move(danach)](album::Ergebnis<std::string> ergebnis) {
+            const std::string ziel = album::Melde(std::move(ergebnis));
+            if (!leben.lock())
+                return;
+            mKopiert = false;
+            if (ziel != quelle)
+                Bildpfad = ziel;
+            uebernimm();
+            if (danach)
+                danach();
+        });
+        return;
     }
+    uebernimm();
+    if (danach)
+        danach();
+}
 
+void FrageHintergrund::uebernimm()
+{
+    auto& k = kern();
     // The background and the forwarding time for every page and the page template, in
     // one pass. The template lives in the album record, so the album counts as changed: otherwise
     // a current page that already got the values here would leave nothing to mark, and the
     // template's change would be lost at exit.
     const int32_t zeit = Zeit();
     if (chkAlleSeiten || chkAlleSeitenAnimation) {
+        if (VorAllenSeiten)
+            VorAllenSeiten();
         // Kept by value: the closed pages are changed after this dialog has gone.
         auto aendere = [bild = chkAlleSeiten, zeitAuch = chkAlleSeitenAnimation, pfad = Bildpfad,
                         farbe = Hintergrundfarbe, zeit](album::tSeite& seite) {

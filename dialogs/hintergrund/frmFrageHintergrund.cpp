@@ -143,12 +143,12 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
 
     mOK = benannt(new QPushButton(QStringLiteral("OK"), this), "OK");
     mOK->setDefault(true);
-    auto* abbrechen = benannt(new QPushButton(tx("Abbrechen", "Cancel"), this), "Abbrechen");
+    mAbbrechen = benannt(new QPushButton(tx("Abbrechen", "Cancel"), this), "Abbrechen");
     auto* hilfeKnopf = benannt(new QPushButton(tx("Hilfe", "Help"), this), "cmdHilfe");
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(mOK);
-    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(mAbbrechen);
     knoepfe->addWidget(hilfeKnopf);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mTabs);
@@ -194,15 +194,17 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     box(mKopieren, &FrageHintergrund::chkKopieren);
     box(mAlleSeitenAnimation, &FrageHintergrund::chkAlleSeitenAnimation);
     connect(mOK, &QPushButton::clicked, this, [this] { okKlick(); });
-    connect(abbrechen, &QPushButton::clicked, this, [this] {
-        mModell.Abbrechen_Click();
-        reject();
-    });
+    connect(mAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
     connect(hilfeKnopf, &QPushButton::clicked, this, [this] {
         if (mHilfe)
             mHilfe();
     });
 
+    // "All pages" may load and save many pages; the dialog is out of the way meanwhile.
+    mModell.VorAllenSeiten = [this] {
+        if (mModell.chkAlleSeiten)
+            hide();
+    };
     mModell.Form_Load();
     Zeige();
 }
@@ -236,17 +238,23 @@ void frmFrageHintergrund::Zeige()
     setzeText(mZeit, m.txtWeiterschaltungZeit());
     mAus->setChecked(m.chkAutotimeAus());
     mAlleSeitenAnimation->setChecked(m.chkAlleSeitenAnimation);
-    mOK->setEnabled(m.OKAktiv);
+    mOK->setEnabled(m.OKAktiv && !m.Kopiert());
+    mAbbrechen->setEnabled(!m.Kopiert());
     mZeigt = false;
 }
 
 void frmFrageHintergrund::okKlick()
 {
-    // "All pages" may load and save many pages; the dialog is out of the way meanwhile.
-    if (mModell.chkAlleSeiten)
-        hide();
-    mModell.OK_Click();
-    accept();
+    mModell.OK_Click([this] { accept(); });
+    Zeige();
+}
+
+void frmFrageHintergrund::reject()
+{
+    if (mModell.Kopiert())
+        return;
+    mModell.Abbrechen_Click();
+    QDialog::reject();
 }
 
 void frmFrageHintergrund::done(int ergebnis)

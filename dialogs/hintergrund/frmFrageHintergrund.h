@@ -32,6 +32,9 @@ public:
     // Shows the model's state in the controls (without running their handlers).
     void Zeige();
 
+    // Closing (Escape, the title bar) waits while OK's copy runs.
+    void reject() override;
+
 protected:
     void done(int ergebnis) override;
 
@@ -54,6 +57,7 @@ private:
     QCheckBox* mAus;
     QCheckBox* mAlleSeitenAnimation;
     QPushButton* mOK;
+    QPushButton* mAbbrechen;
     bool mZeigt = false;
     // What the preview shows: it reads and scales the picture only when one of these changed.
     struct Vorschaustand {

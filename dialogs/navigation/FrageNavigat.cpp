@@ -199,17 +199,47 @@ void FrageNavigat::Command1_Click(int i)
     zeigeButtonBilder(welche);
 }
 
-void FrageNavigat::OK_Click()
+void FrageNavigat::OK_Click(std::function<void()> danach)
 {
-    auto& k = kern();
-    k.ProgrammOptionen.NavigationKopieren = chkKopieren ? album::kWahr : album::kFalsch;
+    if (mKopiert)
+        return;
+    kern().ProgrammOptionen.NavigationKopieren = chkKopieren ? album::kWahr : album::kFalsch;
+    if (chkKopieren && chkKopierenAktiv) {
+        mKopiert = true;
+        kopiere(0, std::move(danach));
+        return;
+    }
+    uebernimm();
+    if (danach)
+        danach();
+}
 
+void FrageNavigat::kopiere(size_t naechster, std::function<void()> danach)
+{
     // Contents, next, previous: two pictures of one name share the first one's copy only when
     // they are the same file (see KopiereInsAlbumordner).
-    if (chkKopieren && chkKopierenAktiv)
-        for (int i : {kInhalt, kVor, kZurueck})
-            Bild[static_cast<size_t>(i)] = album::Melde(album::KopiereInsAlbumordner(Bild[static_cast<size_t>(i)]));
+    static constexpr std::array<int, 3> kReihe{kInhalt, kVor, kZurueck};
+    if (naechster == kReihe.size()) {
+        mKopiert = false;
+        uebernimm();
+        if (danach)
+            danach();
+        return;
+    }
+    const auto i = static_cast<size_t>(kReihe[naechster]);
+    album::KopiereInsAlbumordner(Bild[i], [this, leben = std::weak_ptr<int>(mLeben), i, naechster,
+                                           danach = std::move(danach)](album::Ergebnis<std::string> ergebnis) mutable {
+        std::string pfad = album::Melde(std::move(ergebnis));
+        if (!leben.lock())
+            return;
+        Bild[i] = std::move(pfad);
+        kopiere(naechster + 1, std::move(danach));
+    });
+}
 
+void FrageNavigat::uebernimm()
+{
+    auto& k = kern();
     if (chkFuerAlle && chkFuerAlleAktiv) {
         // The templates live in the album record, so the album counts as changed. Every open page,
         // this one too, is redrawn by the change of all pages.

@@ -61,8 +61,12 @@ public:
     void Label3_Click() { chkKopieren = !chkKopieren; }
     // The picture chooser for button i, at its picture's folder; a cancel changes nothing.
     void Command1_Click(int i);
-    // Writes the pictures (see the .cpp) and redraws the page.
-    void OK_Click();
+    // Writes the pictures (see the .cpp), redraws the page and calls `danach`. Pictures to copy go
+    // into the album's folder first, one after another beside the window
+    // (`album::KopiereInsAlbumordner`): the call then returns at once, `Kopiert` holds until they
+    // are in, and the rest runs on the window's thread after them, while the dialog lives.
+    void OK_Click(std::function<void()> danach = {});
+    [[nodiscard]] bool Kopiert() const { return mKopiert; }
     // Writes nothing; pictures set aside by "no buttons" stay set aside.
     void Abbrechen_Click() {}
 
@@ -74,11 +78,15 @@ private:
     void nimmBilder(const std::array<std::string, 3>& pfade);
     // No picture at all ticks "no buttons".
     void keineWennLeer();
+    // OK's copies from the `naechster` on (contents, next, previous), then its writing.
+    void kopiere(size_t naechster, std::function<void()> danach);
+    void uebernimm();
 
     int16_t mSlot;
     int32_t mRahmenBreite;
     int32_t mRahmenHoehe;
     bool mKeine = false;
+    bool mKopiert = false;
     // Per button, the read whose picture is wanted (0: none under way) and the last one asked for.
     std::array<uint64_t, 3> mLesung{};
     uint64_t mLetzteLesung = 0;

@@ -102,29 +102,26 @@ FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
         Zeige();
     });
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(txt("Abbrechen", "Cancel"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    mOK = new QPushButton(QStringLiteral("OK"), this);
+    mOK->setObjectName(QStringLiteral("OK"));
+    mOK->setDefault(true);
+    mAbbrechen = new QPushButton(txt("Abbrechen", "Cancel"), this);
+    mAbbrechen->setObjectName(QStringLiteral("Abbrechen"));
     auto* hilfeKnopf = new QPushButton(txt("Hilfe", "Help"), this);
     hilfeKnopf->setObjectName(QStringLiteral("cmdHilfe"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        mModell.OK_Click();
-        accept();
+    connect(mOK, &QPushButton::clicked, this, [this] {
+        mModell.OK_Click([this] { accept(); });
+        Zeige();
     });
-    connect(abbrechen, &QPushButton::clicked, this, [this] {
-        mModell.Abbrechen_Click();
-        reject();
-    });
+    connect(mAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
     connect(hilfeKnopf, &QPushButton::clicked, this, [this] {
         if (mHilfe)
             mHilfe();
     });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(mOK);
+    knoepfe->addWidget(mAbbrechen);
     knoepfe->addWidget(hilfeKnopf);
 
     auto* layout = new QVBoxLayout(this);
@@ -161,7 +158,17 @@ void FrmFrageNavigat::Zeige()
     mFuerAlle->setChecked(mModell.chkFuerAlle);
     mFuerAlle->setEnabled(mModell.chkFuerAlleAktiv);
     mKeine->setChecked(mModell.chkKeineButton());
+    mOK->setEnabled(!mModell.Kopiert());
+    mAbbrechen->setEnabled(!mModell.Kopiert());
     mZeigt = false;
+}
+
+void FrmFrageNavigat::reject()
+{
+    if (mModell.Kopiert())
+        return;
+    mModell.Abbrechen_Click();
+    QDialog::reject();
 }
 
 }  // namespace navigation

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace navigation {
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] FrageNavigat& Modell() { return mModell; }
     // Shows the model's state in the controls (without running their handlers).
     void Zeige();
+    // Closing (Escape, the title bar) waits while OK's copies run.
+    void reject() override;
 
 private:
     FrageNavigat mModell;
@@ -36,6 +39,8 @@ private:
     QCheckBox* mKopieren;
     QCheckBox* mFuerAlle;
     QCheckBox* mKeine;
+    QPushButton* mOK;
+    QPushButton* mAbbrechen;
     bool mZeigt = false;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -21,6 +22,7 @@
 #include "album/Nebenlauf.h"
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
+#include "support/Albumschritte.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
 #include "support/Seitenablage.h"
@@ -73,31 +75,31 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
 {
     const std::string bild = datei("bilder/wand.jpg", "wand");
     // No album folder yet, or nothing to copy: the path stays.
-    EXPECT_EQ(album::KopiereInsAlbumordner(bild).wert, bild);
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(bild).wert, bild);
     kern().AlbumDaten.Albumpfad = pfad("album/");
     fs::create_directories(pfad("album"));
-    EXPECT_EQ(album::KopiereInsAlbumordner("").wert, "");
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner("").wert, "");
 
     const std::string ziel = pfad("album/wand.jpg");
-    EXPECT_EQ(album::KopiereInsAlbumordner(bild).wert, ziel);
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(bild).wert, ziel);
     EXPECT_EQ(inhalt(ziel), "wand");
     // Already there, as itself or as the same bytes from elsewhere.
-    EXPECT_EQ(album::KopiereInsAlbumordner(ziel).wert, ziel);
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")).wert, ziel);
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(ziel).wert, ziel);
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")).wert, ziel);
     EXPECT_FALSE(fs::exists(pfad("album/wand_2.jpg")));
 
     // Another picture of that name, or a folder of that name: a free name, the old file untouched.
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")).wert, pfad("album/wand_2.jpg"));
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")).wert, pfad("album/wand_2.jpg"));
     EXPECT_EQ(inhalt(ziel), "wand");
     EXPECT_EQ(inhalt(pfad("album/wand_2.jpg")), "andere");
     fs::create_directories(pfad("album/tor.png"));
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
     // A file of that name made by someone else between the look at the name and the copy's naming.
     platform::SetzeSchreibhaken([&](const std::string& p, platform::Schreibschritt schritt) {
         if (schritt == platform::Schreibschritt::VorDemNamen && p == pfad("album/baum.jpg"))
             testhilfe::SchreibeBytes(p, {'f', 'r', 'e', 'm', 'd'});
     });
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/baum.jpg", "baum")).wert, pfad("album/baum_2.jpg"));
+    EXPECT_EQ(testhilfe::KopiereInsAlbumordner(datei("bilder/baum.jpg", "baum")).wert, pfad("album/baum_2.jpg"));
     platform::SetzeSchreibhaken({});
     EXPECT_EQ(inhalt(pfad("album/baum.jpg")), "fremd");
     EXPECT_EQ(inhalt(pfad("album/baum_2.jpg")), "baum");
@@ -113,7 +115,7 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
         {pfad("bilder/rohr.jpg"), "Die Datei ist keine gewöhnliche Datei."},
     };
     for (const auto& f : faelle) {
-        const auto weg = album::KopiereInsAlbumordner(f.quelle);
+        const auto weg = testhilfe::KopiereInsAlbumordner(f.quelle);
         EXPECT_EQ(weg.wert, f.quelle);
         ASSERT_EQ(weg.nachrichten.size(), 1u);
         EXPECT_NE(weg.nachrichten[0].text.find(f.quelle + "\r" + f.grund), std::string::npos) << weg.nachrichten[0].text;
@@ -121,6 +123,25 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     EXPECT_FALSE(fs::exists(pfad("album/weg.jpg")));
     EXPECT_FALSE(fs::exists(pfad("album/rohr.jpg")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
+}
+
+// A dialog places its pictures one after another, each from the last one's continuation.
+TEST_F(Albumkopie, KopieAusDerFortsetzungDerVorigen)
+{
+    kern().AlbumDaten.Albumpfad = pfad("album/");
+    fs::create_directories(pfad("album"));
+    const std::string a = datei("bilder/a.jpg", "a");
+    const std::string b = datei("bilder/b.jpg", "b");
+    const auto zweite = std::make_shared<std::optional<album::Ergebnis<std::string>>>();
+    album::KopiereInsAlbumordner(a, [this, b, zweite](album::Ergebnis<std::string> erste) {
+        EXPECT_EQ(erste.wert, pfad("album/a.jpg"));
+        album::KopiereInsAlbumordner(b, [zweite](album::Ergebnis<std::string> e) { *zweite = std::move(e); });
+    });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return zweite->has_value(); }));
+    EXPECT_EQ((*zweite)->wert, pfad("album/b.jpg"));
+    EXPECT_TRUE((*zweite)->nachrichten.empty());
+    EXPECT_EQ(inhalt(pfad("album/b.jpg")), "b");
+    EXPECT_EQ(album::Ablagesitzung::Offene(), nullptr);
 }
 
 // While a save-as leaves the folder "alt/" for "neu/": a file below it keeps its sub-folder in the
@@ -147,7 +168,7 @@ TEST_F(Albumkopie, SpeichernUnterBehaeltDieUnterordnerDesAltenOrdners)
     };
     for (const Fall& f : faelle) {
         const std::string quelle = datei(f.quelle, f.quelle);
-        const auto ablage = album::KopiereInsAlbumordner(quelle);
+        const auto ablage = testhilfe::KopiereInsAlbumordner(quelle);
         EXPECT_EQ(ablage.wert, pfad(f.ziel));
         EXPECT_TRUE(ablage.nachrichten.empty());
         EXPECT_EQ(inhalt(pfad(f.ziel)), f.quelle);

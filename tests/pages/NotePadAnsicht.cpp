@@ -27,7 +27,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
-#include "pages/seitenfenster/Albumbefehle.h"
+#include "support/Albumschritte.h"
 #include "support/SkriptDialoge.h"
 #include "support/Verlaufsbild.h"
 #include "support/Testordner.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     album::haken().SeitenFensterFabrik = [bereich, teile = seiten::Seitenfensterteile()](int16_t slot) {
         return seiten::frmNotePad::Erzeuge(slot, bereich, teile);
     };
-    if (!seitenfenster::NeuesAlbum())
+    if (!testhilfe::NeuesAlbum())
         return 1;
     auto* f = dynamic_cast<seiten::frmNotePad*>(k.SeitenFenster[1].get());
     f->showMaximized();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Albumkopie.h"
 #include "album/Albumoperationen.h"
 #include "album/Meldung.h"
 #include "support/WarteBis.h"
@@ -57,6 +58,17 @@ bool OeffneAlbum(const std::string& name)
 int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten)
 {
     return album::Melde(album::SeiteLaden(pos, name, nurDaten, album::FrageNachMeldungen));
+}
+
+album::Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
+{
+    const auto ende = std::make_shared<std::optional<album::Ergebnis<std::string>>>();
+    album::KopiereInsAlbumordner(quelle, [ende](album::Ergebnis<std::string> ergebnis) { *ende = std::move(ergebnis); });
+    if (!WarteBis([&] { return ende->has_value(); })) {
+        ADD_FAILURE() << "the copy into the album's folder never went on to its end";
+        return {quelle, {}};
+    }
+    return std::move(**ende);
 }
 
 }  // namespace testhilfe

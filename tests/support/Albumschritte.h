@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/SeitenFenster.h"
 
 namespace testhilfe {
@@ -15,5 +16,8 @@ album::Speicherergebnis SpeichereAlbum(bool speichernUnter);
 bool NeuesAlbum();
 bool OeffneAlbum(const std::string& name);
 int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten);
+// A dialog's picture placed in the album's folder (`album::KopiereInsAlbumordner`): what its
+// continuation got, its messages unshown.
+album::Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 }  // namespace testhilfe

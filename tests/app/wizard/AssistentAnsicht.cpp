@@ -15,7 +15,7 @@
 #include "album/Kern.h"
 #include "app/wizard/frmWizzard.h"
 #include "support/WarteBis.h"
-#include "pages/seitenfenster/Albumbefehle.h"
+#include "support/Albumschritte.h"
 #include "support/Verlaufsbild.h"
 
 namespace {
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
                      testhilfe::Verlaufsbild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white),
                      testhilfe::Verlaufsbild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green)}};
     album::SetzeDialogdienst(wahl);
-    (void)seitenfenster::NeuesAlbum();
+    (void)testhilfe::NeuesAlbum();
 
     assistent::frmWizzard fenster({}, schritt == 0);
     if (schritt >= 1) {

@@ -28,6 +28,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/WarteBis.h"
@@ -303,6 +304,7 @@ TEST_F(Hintergrunddialog, KopieInsAlbumverzeichnis)
         EXPECT_TRUE(d.chkKopierenAktiv);
         d.chkKopieren = true;
         d.OK_Click();
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return d.Geschlossen(); }));
         return seite().Hintergrundbild;
     };
 
@@ -434,6 +436,36 @@ TEST_F(Hintergrunddialog, Fenster)
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
     EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+// OK with the copy ticked, through the window: the picture is copied beside the window, which
+// greys OK and Cancel and stays open meanwhile, then writes the copy's path and closes.
+TEST_F(Hintergrunddialog, FensterKopiertOhneZuWarten)
+{
+    speichereAlbum();
+    const std::string bild = datei("bilder/wand.jpg", "wand");
+    seite().Hintergrundbild = bild;
+    kern().ProgrammOptionen.HintergrundKopieren = album::kWahr;
+    const testhilfe::Fensterwartewache wache;
+    hintergrund::frmFrageHintergrund fenster(mSlot, {});
+    auto* ok = fenster.findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* abbrechen = fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+    ASSERT_TRUE(ok && abbrechen);
+    fenster.Modell().txtTitel_Change("neu");
+    fenster.Zeige();
+    ok->click();
+    EXPECT_TRUE(fenster.Modell().Kopiert());
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(abbrechen->isEnabled());
+    fenster.reject();  // Escape waits for the copy
+    EXPECT_FALSE(fenster.Modell().Geschlossen());
+    EXPECT_EQ(seite().Hintergrundbild, bild);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Modell().Geschlossen(); }));
+    EXPECT_EQ(fenster.result(), QDialog::Accepted);
+    EXPECT_EQ(seite().Hintergrundbild, kern().AlbumDaten.Albumpfad + "wand.jpg");
+    EXPECT_EQ(seite().Titel, "neu");
+    EXPECT_EQ(testhilfe::LiesBytes(seite().Hintergrundbild), testhilfe::LiesBytes(bild));
+    EXPECT_EQ(wache.Warten(), 0);
 }
 
 // The sound chooser offers every kind of page sound the page plays, in both languages.

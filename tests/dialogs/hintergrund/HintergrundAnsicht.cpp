@@ -9,7 +9,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
-#include "pages/seitenfenster/Albumbefehle.h"
+#include "support/Albumschritte.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     auto& k = album::kern();
     k.Programmpfad = ordner.path().toStdString() + "/";
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
-    if (!seitenfenster::NeuesAlbum())
+    if (!testhilfe::NeuesAlbum())
         return 1;
     const int16_t slot = k.AlbumDaten.Seitenliste[1].Slot;
     QImage bild(320, 200, QImage::Format_RGB32);

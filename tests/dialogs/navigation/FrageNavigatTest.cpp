@@ -187,6 +187,7 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
     ASSERT_EQ(d->Bild[0], "");
     d->chkKopieren = true;
     d->OK_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d->Kopiert(); }));
     EXPECT_EQ(kern().ProgrammOptionen.NavigationKopieren, album::kWahr);
     EXPECT_EQ(nav().BildZurueck, "");  // an empty button stays empty
     EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
@@ -212,6 +213,7 @@ TEST_F(Navigationsdialog, EinFremderKnopfKommtNichtInsAlbumverzeichnis)
     d->chkKopieren = true;
     mMeldungen->gezeigt.clear();
     d->OK_Click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !d->Kopiert(); }));
     EXPECT_EQ(nav().BildZurueck, geheim);
     EXPECT_FALSE(fs::exists(ordner + "id_rsa"));
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");

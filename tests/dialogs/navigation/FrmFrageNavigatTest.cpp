@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Navigationsfixture.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
+#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "ui/QtAnwendung.h"
 
@@ -48,6 +50,40 @@ TEST_F(Navigationsfenster, ZeigtDasModell)
     keine->click();
     EXPECT_EQ(fenster.Modell().Bild[2], pfad("bilder/v.png"));
     EXPECT_TRUE(alle->isEnabled());
+}
+
+// OK with the copy ticked, through the window: the pictures are copied beside the window, which
+// greys OK and Cancel and stays open meanwhile, then writes the copies' paths and closes.
+TEST_F(Navigationsfenster, KopiertOhneZuWarten)
+{
+    speichereAlbum();
+    const std::string ordner = album::kern().AlbumDaten.Albumpfad;
+    const std::string inhalt = bild("bilder/inhalt.png", 60, 30, Qt::blue);
+    const std::string vor = bild("bilder/vor.png", 60, 30, Qt::green);
+    nav().BildInhalt = inhalt;
+    nav().BildVor = vor;
+    album::kern().ProgrammOptionen.NavigationKopieren = album::kWahr;
+    const testhilfe::Fensterwartewache wache;
+    navigation::FrmFrageNavigat fenster(mSlot, {});
+    ASSERT_TRUE(gelesen(fenster.Modell()));
+    auto* ok = fenster.findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* abbrechen = fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+    ASSERT_TRUE(ok && abbrechen);
+    int geschlossen = 0;
+    QObject::connect(&fenster, &QDialog::finished, [&](int) { ++geschlossen; });
+    ok->click();
+    EXPECT_TRUE(fenster.Modell().Kopiert());
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(abbrechen->isEnabled());
+    fenster.reject();  // Escape waits for the copies
+    EXPECT_EQ(geschlossen, 0);
+    EXPECT_EQ(nav().BildVor, vor);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return geschlossen == 1; }));
+    EXPECT_EQ(fenster.result(), QDialog::Accepted);
+    EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
+    EXPECT_EQ(nav().BildVor, ordner + "vor.png");
+    EXPECT_EQ(testhilfe::LiesBytes(ordner + "vor.png"), testhilfe::LiesBytes(vor));
+    EXPECT_EQ(wache.Warten(), 0);
 }
 
 // The help topic quotes the dialog's captions as the dialog writes them, in each book's language.

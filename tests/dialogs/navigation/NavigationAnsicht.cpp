@@ -8,7 +8,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
-#include "pages/seitenfenster/Albumbefehle.h"
+#include "support/Albumschritte.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     auto& k = album::kern();
     k.Programmpfad = ordner.path().toStdString() + "/";
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
-    if (!seitenfenster::NeuesAlbum())
+    if (!testhilfe::NeuesAlbum())
         return 1;
     auto bild = [&](const char* name, int w, int h, QColor farbe) {
         QImage b(w, h, QImage::Format_RGB32);

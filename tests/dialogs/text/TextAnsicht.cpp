@@ -14,7 +14,7 @@
 #include "album/Kern.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/frmNotePad.h"
-#include "pages/seitenfenster/Albumbefehle.h"
+#include "support/Albumschritte.h"
 
 int main(int argc, char** argv)
 {
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return seiten::frmNotePad::Erzeuge(slot, bereich, teile);
     };
     haupt.show();
-    if (!seitenfenster::NeuesAlbum())
+    if (!testhilfe::NeuesAlbum())
         return 1;
     auto* seite = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
     const int16_t nr = seite->ErzeugeTextElement(40, 40, "Ein Text\r\nauf der Seite", {0, "Liberation Sans", 14, 0, 0, 0});
