@@ -78,30 +78,6 @@ void Nebenher(std::string text, Arbeit arbeit, Danach danach)
 
 int LaufendeArbeiten() { return gLaufend.load(); }
 
-bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit)
-{
-    // A worker that asks for work runs it itself: the window's thread may be waiting for it.
-    if (platform::AbseitsDesFensters()) {
-        Fortgang fortgang;
-        const platform::Lesehalt halt(fortgang.halt);
-        arbeit(fortgang);
-        return !fortgang.Angehalten();
-    }
-    struct Ende {
-        Ausgang ausgang;
-        std::atomic<bool> da{false};  // set after `ausgang`: a queue may be run on another thread
-    };
-    const auto ende = std::make_shared<Ende>();
-    Nebenher(text, arbeit, [ende](Ausgang a) {
-        ende->ausgang = std::move(a);
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da.load(); });
-    if (ende->ausgang.fehler)
-        std::rethrow_exception(ende->ausgang.fehler);
-    return ende->ausgang.vollendet;
-}
-
 Haken& haken()
 {
     static Haken instanz;

@@ -62,11 +62,4 @@ void Nebenher(std::string text, Arbeit arbeit, Danach danach);
 // The jobs started whose continuation has not run to its end yet.
 [[nodiscard]] int LaufendeArbeiten();
 
-// THE FORM THAT WAITS, kept only until its last callers go on in a continuation; never use it in
-// new code. It runs `arbeit` as the form above does and returns once the work has ended, meanwhile
-// running the window's thread's event loop (`platform::WarteImFenster`); false when the user
-// stopped it, and what the work threw is thrown here. Called off the window's thread (work a
-// worker asks for), it runs `arbeit` there at once.
-[[nodiscard]] bool Nebenher(const std::string& text, const std::function<void(Fortgang&)>& arbeit);
-
 }  // namespace album

@@ -203,7 +203,9 @@ int main(int argc, char** argv)
             letzterTakt = jetzt;
         });
         takt.start(1);
-        geoeffnet = seiten::OeffneAlbum((albumordner / "Messung.apr").string());
+        geoeffnet = bench::Antwort([&](std::function<void(bool)> danach) {
+            seiten::StarteAlbumOeffnen((albumordner / "Messung.apr").string(), std::move(danach));
+        });
         frei = Uhr::now() - start;
         while (laedtNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -90,6 +91,15 @@ void LaufeOhneHauptfenster(const std::function<void()>& arbeit)
     };
     arbeit();
     album::haken().SeitenFensterFabrik = nullptr;
+}
+
+bool Antwort(const std::function<void(std::function<void(bool)> danach)>& starte)
+{
+    const auto antwort = std::make_shared<std::optional<bool>>();
+    starte([antwort](bool ja) { *antwort = ja; });
+    while (!antwort->has_value())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return **antwort;
 }
 
 }  // namespace bench

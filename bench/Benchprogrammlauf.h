@@ -21,4 +21,8 @@ void LaufeImProgramm(const std::function<void()>& arbeit);
 // and the element controls come from the control libraries, as in the program.
 void LaufeOhneHauptfenster(const std::function<void()>& arbeit);
 
+// Runs `starte` with a continuation and the event loop until it answered (an album command);
+// what it answered.
+bool Antwort(const std::function<void(std::function<void(bool)> danach)>& starte);
+
 }  // namespace bench

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     size_t eingefuegt = 0;
     // A new album's page, as the new-album command opens it, and the pictures queued and inserted.
     const auto fuegeEin = [&] {
-        if (!seitenfenster::NeuesAlbum())
+        if (!bench::Antwort(seitenfenster::StarteNeuesAlbum))
             return;
         auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
         const auto uebernehmen = seiten::elementdialoge().BildUebernehmen;

@@ -137,7 +137,7 @@ Ergebnis oeffne(const fs::path& album)
 {
     Ergebnis e;
     const auto start = Uhr::now();
-    if (!seiten::OeffneAlbum(album.string()))
+    if (!bench::Antwort([&](std::function<void(bool)> danach) { seiten::StarteAlbumOeffnen(album.string(), std::move(danach)); }))
         return e;
     while (laedtNoch())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

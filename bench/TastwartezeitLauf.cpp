@@ -189,13 +189,7 @@ int main(int argc, char** argv)
         laufeFuer(std::chrono::milliseconds(5000));
         probe.Melde("idle");
 
-        bool neu = false, da = false;
-        seitenfenster::StarteNeuesAlbum([&](bool ok) {
-            neu = ok;
-            da = true;
-        });
-        while (!da)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool neu = bench::Antwort(seitenfenster::StarteNeuesAlbum);
         auto* fenster = neu ? dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get()) : nullptr;
         if (!fenster)
             return;

@@ -1,6 +1,5 @@
 #include "pages/Albumoeffnen.h"
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,18 +37,6 @@ void StarteAlbumOeffnen(const std::string& name, std::function<void(bool offen)>
             oeffnung.reset();
             danach(geoeffnet);
         });
-}
-
-bool OeffneAlbum(const std::string& name)
-{
-    std::atomic<bool> da{false};
-    bool geoeffnet = false;
-    StarteAlbumOeffnen(name, [&](bool offen) {
-        geoeffnet = offen;
-        da = true;
-    });
-    platform::WarteImFenster([&] { return da.load(); });
-    return geoeffnet;
 }
 
 }  // namespace seiten

@@ -19,8 +19,5 @@ namespace seiten {
 // for the whole album (`Medienbericht`).
 void StarteAlbumOeffnen(const std::string& name, std::function<void(bool offen)> danach);
 
-// THE FORM THAT WAITS for that save (`album/Nebenlauf.h`), kept only until the wizard goes on in a
-// continuation; never use it in new code.
-bool OeffneAlbum(const std::string& name);
 
 }  // namespace seiten

@@ -44,14 +44,6 @@ void RichteFensterpostEin()
             Qt::QueuedConnection);
     };
     post.istFensterfaden = IstFensterfaden;
-    post.warte = [](const std::function<bool()>& fertig) {
-        // As an event loop that begins: a quit asked for before is not this loop's.
-        if (QCoreApplication* anwendung = QCoreApplication::instance())
-            QCoreApplication::removePostedEvents(anwendung, QEvent::Quit);
-        // Each call posted counts as an event, so the loop looks again once the last one has run.
-        while (!fertig())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    };
     (void)SetzeFensterpost(std::move(post));
 }
 

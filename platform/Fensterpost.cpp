@@ -78,14 +78,4 @@ size_t ArbeiteFensterpostAb(std::chrono::milliseconds warte)
     return gelaufen;
 }
 
-void WarteImFenster(const std::function<bool()>& fertig)
-{
-    if (const Fensterpost post = installiert(); post.warte) {
-        post.warte(fertig);
-        return;
-    }
-    while (!fertig())
-        (void)ArbeiteFensterpostAb(std::chrono::milliseconds(10));
-}
-
 }  // namespace platform

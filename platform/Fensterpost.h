@@ -19,9 +19,6 @@ struct Fensterpost {
     std::function<void(Fensterauftrag auftrag)> poste;
     // Whether the calling thread is the window's.
     std::function<bool()> istFensterfaden;
-    // Lets the window's thread's event loop run, user input included, until `fertig` holds. Only
-    // the form of `album::Nebenher` that waits uses it, and goes with it.
-    std::function<void(const std::function<bool()>& fertig)> warte;
 };
 
 // Installs the post (one without `poste` stands for the queue) and returns the one before.
@@ -36,8 +33,5 @@ void PosteAnFenster(Fensterauftrag auftrag);
 // Runs, with no post installed, what the queue holds and what comes in meanwhile, first waiting up
 // to `warte` for a call when it is empty; returns how many ran. The calls run on the calling thread.
 size_t ArbeiteFensterpostAb(std::chrono::milliseconds warte = std::chrono::milliseconds(0));
-
-// The installed post's `warte`; with none, the queue is run on the calling thread until `fertig` holds.
-void WarteImFenster(const std::function<bool()>& fertig);
 
 }  // namespace platform

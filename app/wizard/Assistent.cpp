@@ -80,7 +80,13 @@ void fehler(const std::string& text)
 
 }  // namespace
 
-Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum), AlbumOeffnen(seitenfenster::OeffneAlbum) {}
+Assistent::Assistent()
+    : AlbumNeu(seitenfenster::StarteNeuesAlbum),
+      AlbumOeffnen([](const std::string& name, std::function<void(bool)> danach) {
+          seitenfenster::StarteAlbumOeffnen(name, {}, std::move(danach));
+      })
+{
+}
 
 void Assistent::Form_Load()
 {
@@ -172,7 +178,7 @@ void Assistent::Command2_Click()
 {
     const std::string letztes = kern().ProgrammOptionen.LetztesAlbum;
     if (album::Existiert(letztes))
-        (void)AlbumOeffnen(letztes);
+        AlbumOeffnen(letztes, [](bool) {});
 }
 
 // ---- design ------------------------------------------------------------------------------------
@@ -464,15 +470,15 @@ std::string Assistent::RahmenText() const
 
 // ---- finish ------------------------------------------------------------------------------------
 
-bool Assistent::cmdFertig_Click()
+std::optional<std::string> Assistent::pruefeFertig()
 {
     // Pictures still judged would be missing from the album.
     if (mPrueft)
-        return false;
+        return std::nullopt;
     std::string ordner = mVerzeichnis;
     if (ordner.empty()) {
         fehler(Text("Bitte wählen Sie ein Verzeichnis für das Album.", "Please choose a directory for the album."));
-        return false;
+        return std::nullopt;
     }
     if (ordner.back() != '/')
         ordner += '/';
@@ -481,24 +487,44 @@ bool Assistent::cmdFertig_Click()
     if (f || !album::Existfolder(ordner) || ::access(ordner.c_str(), W_OK | X_OK) != 0) {
         fehler(Text("In das Verzeichnis kann nicht geschrieben werden:", "The directory cannot be written:") +
                std::string("\r") + ordner);
-        return false;
+        return std::nullopt;
     }
     if (haeltAlbum(ordner)) {
         fehler(Text("In diesem Verzeichnis liegt bereits ein Album. Bitte wählen Sie ein anderes Verzeichnis:",
                     "This directory already holds an album. Please choose another directory:") +
                std::string("\r") + ordner);
-        return false;
+        return std::nullopt;
     }
     const auto& seiten = mUebergabe.WizzardSeiten;
     const bool bilder = std::any_of(seiten.begin() + 1, seiten.end(), [](const tWizzardSeite& s) { return s.Bilder.size() > 1; });
     if (!bilder && album::ZeigeMeldung(Text("Sie haben noch keine Bilder ausgewählt. Soll das Album trotzdem erstellt werden?",
                                             "You have not chosen any pictures yet. Create the album anyway?"),
                                        album::Stil::JaNein | album::Stil::Frage, Text("Keine Bilder", "No pictures")) != album::Antwort::Ja)
-        return false;
+        return std::nullopt;
 
+    return ordner;
+}
+
+void Assistent::cmdFertig_Click(std::function<void(bool gestartet)> danach)
+{
+    const std::optional<std::string> ordner = pruefeFertig();
+    if (!ordner) {
+        danach(false);
+        return;
+    }
     // A new album, so the building never merges into the open one; its empty first page goes.
-    if (!AlbumNeu())
-        return false;
+    AlbumNeu([this, ordner = *ordner, danach = std::move(danach)](bool neu) {
+        if (!neu) {
+            danach(false);
+            return;
+        }
+        beginneAlbum(ordner);
+        danach(true);
+    });
+}
+
+void Assistent::beginneAlbum(const std::string& ordner)
+{
     auto& k = kern();
     if (k.AlbumDaten.Seitenanzahl == 1 && k.AlbumDaten.Albumdatei.empty()) {
         const auto& eintrag = k.AlbumDaten.Seitenliste[1];
@@ -517,7 +543,6 @@ bool Assistent::cmdFertig_Click()
     spur("frmWizzard - Fertig : " + ordner);
     if (StarteAlbumbau)
         StarteAlbumbau(mUebergabe);
-    return true;
 }
 
 }  // namespace assistent

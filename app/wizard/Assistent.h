@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,11 +40,12 @@ public:
     // Starts the album building (the main window's timer) with what the wizard hands over; set by
     // whoever shows the wizard.
     std::function<void(const Uebergabe& daten)> StarteAlbumbau;
-    // Gives up the open album for a new, empty one, with the save offer; false when the user kept
-    // it. By default the album command `seitenfenster::NeuesAlbum`.
-    std::function<bool()> AlbumNeu;
-    // Opens an album file; by default the album command `seitenfenster::OeffneAlbum`.
-    std::function<bool(const std::string& name)> AlbumOeffnen;
+    // Gives up the open album for a new, empty one, with the save offer; `danach` hears false when
+    // the user kept it. By default the album command `seitenfenster::StarteNeuesAlbum`.
+    std::function<void(std::function<void(bool neu)> danach)> AlbumNeu;
+    // Opens an album file and then calls `danach`; by default the album command
+    // `seitenfenster::StarteAlbumOeffnen`.
+    std::function<void(const std::string& name, std::function<void(bool offen)> danach)> AlbumOeffnen;
 
     // Told when what came in from beside the window changed the state shown (pictures added, the
     // frame's texture read).
@@ -128,11 +130,18 @@ public:
     [[nodiscard]] const std::string& Verzeichnis() const { return mVerzeichnis; }
     void SetzeVerzeichnis(std::string ordner) { mVerzeichnis = std::move(ordner); }
 
-    // The finish. True when the building was started (the window then closes); refused while
-    // chosen pictures are judged.
-    bool cmdFertig_Click();
+    // The finish: the folder and the pictures are checked (a refusal is told at once), then the
+    // open album is given up for a new one, which may first save it beside the window. `danach`
+    // hears true once the building was started (the window then closes), false when it was refused
+    // or the user kept the open album. Refused while chosen pictures are judged.
+    void cmdFertig_Click(std::function<void(bool gestartet)> danach);
 
 private:
+    // The album's folder once the finish's checks passed (made when missing); nullopt after a
+    // refusal, which was told.
+    std::optional<std::string> pruefeFertig();
+    // The fresh album takes the folder and the building starts.
+    void beginneAlbum(const std::string& ordner);
     void zeigeSeitenbaum();
     void schritt4Vorgaben();
     void zeichneRahmen();

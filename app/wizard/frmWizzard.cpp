@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -95,7 +96,7 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
     auto* image1 = setze(new QLabel(this), 0, 0, 1365, 5415);
     image1->setPixmap(banner(ZuPixelGerundet(1365), ZuPixelGerundet(5415)));
     mLogik.StarteAlbumbau = mDienste.StarteAlbumbau;
-    mLogik.AlbumOeffnen = seiten::OeffneAlbum;
+    mLogik.AlbumOeffnen = seiten::StarteAlbumOeffnen;
     // Pictures judged and a texture read beside the window come in afterwards.
     mLogik.Geaendert = [this] {
         zeigeBilder();
@@ -353,8 +354,10 @@ void frmWizzard::cmdZurueck_Click()
 void frmWizzard::cmdFertig_Click()
 {
     mLogik.SetzeVerzeichnis(mLblVerzeichnis->text().toStdString());
-    if (mLogik.cmdFertig_Click())
-        accept();
+    mLogik.cmdFertig_Click([selbst = QPointer<frmWizzard>(this)](bool gestartet) {
+        if (selbst && gestartet)
+            selbst->accept();
+    });
 }
 
 void frmWizzard::cmdVerzeichnis_Click()

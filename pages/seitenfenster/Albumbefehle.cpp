@@ -1,6 +1,5 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 
-#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -8,7 +7,6 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "export/Suchdatei.h"
-#include "platform/Fensterpost.h"
 
 namespace seitenfenster {
 
@@ -18,24 +16,6 @@ namespace {
 void sichere(std::function<void(album::Speicherergebnis)> danach)
 {
     SpeichereAlbum(false, std::move(danach));
-}
-
-// Runs `starte` with a continuation and returns what it got, meanwhile running the window's
-// thread's event loop: the forms that wait.
-template <class T, class Start>
-T warteAuf(Start starte)
-{
-    struct Ende {
-        T wert{};
-        std::atomic<bool> da{false};
-    };
-    const auto ende = std::make_shared<Ende>();
-    starte([ende](T wert) {
-        ende->wert = std::move(wert);
-        ende->da = true;
-    });
-    platform::WarteImFenster([&] { return ende->da.load(); });
-    return ende->wert;
 }
 
 }  // namespace
@@ -64,16 +44,6 @@ void StarteAlbumOeffnen(const std::string& name, const album::Seitenfortgang& we
                         [danach = std::move(danach)](album::Ergebnis<bool> ergebnis) {
                             danach(album::Melde(std::move(ergebnis)));
                         });
-}
-
-bool NeuesAlbum()
-{
-    return warteAuf<bool>([](std::function<void(bool)> danach) { StarteNeuesAlbum(std::move(danach)); });
-}
-
-bool OeffneAlbum(const std::string& name)
-{
-    return warteAuf<bool>([&](std::function<void(bool)> danach) { StarteAlbumOeffnen(name, {}, std::move(danach)); });
 }
 
 void AlbumGespeichert(const std::string& pfad)

@@ -25,11 +25,6 @@ void StarteNeuesAlbum(std::function<void(bool neu)> danach);
 void StarteAlbumOeffnen(const std::string& name, const album::Seitenfortgang& weiter,
                         std::function<void(bool offen)> danach);
 
-// THE FORMS THAT WAIT for a save's copies (`album/Nebenlauf.h`), kept only until the wizard goes
-// on in a continuation; never use them in new code.
-bool NeuesAlbum();
-bool OeffneAlbum(const std::string& name);
-
 // What follows an album file written at `pfad` outside `SpeichereAlbum` (the wizard writes its
 // album itself): `album::AlbumGespeichert`, then the search file.
 void AlbumGespeichert(const std::string& pfad);

@@ -73,17 +73,4 @@ TEST_F(Nebenlauf, EinJobGehtErstAufDemFensterfadenWeiter)
     }
 }
 
-// The form that waits returns once its work is in: whether it ran to its end, or what it threw.
-TEST_F(Nebenlauf, DieWartendeFormGibtDenAusgangZurueck)
-{
-    std::thread::id arbeitsfaden;
-    EXPECT_TRUE(album::Nebenher("Arbeit ...", [&](album::Fortgang&) { arbeitsfaden = std::this_thread::get_id(); }));
-    EXPECT_NE(arbeitsfaden, std::thread::id());
-    EXPECT_NE(arbeitsfaden, std::this_thread::get_id());
-    EXPECT_FALSE(album::Nebenher("Arbeit ...", [](album::Fortgang& fortgang) { fortgang.halt = true; }));
-    EXPECT_THROW((void)album::Nebenher("Arbeit ...", [](album::Fortgang&) { throw std::runtime_error("kaputt"); }),
-                 std::runtime_error);
-    EXPECT_EQ(album::LaufendeArbeiten(), 0);
-}
-
 }  // namespace

@@ -62,7 +62,6 @@
 #include "platform/Klangpruefung.h"
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
-#include "support/Fensterwartewache.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
@@ -1165,7 +1164,6 @@ TEST_P(AlbumablageTest, DieSeitenspeicherungenWartenNicht)
     const std::string alben = pfad("alben/");
     schliesse(*haupt, "Berg");
     mMeldungen->gezeigt.clear();
-    const testhilfe::Fensterwartewache wache;
 
     // All pages, the user's way: a picture put on the open page, its dialog's frame given to every
     // page. The closed one is loaded, changed and saved, its photo copied.
@@ -1233,7 +1231,6 @@ TEST_P(AlbumablageTest, DieSeitenspeicherungenWartenNicht)
     EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(strand->Slot())].Geaendert, album::kFalsch);
     EXPECT_FALSE(album::AlbumUngespeichert());
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
-    EXPECT_EQ(wache.Warten(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));

@@ -10,7 +10,6 @@
 
 #include "album/Kern.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
-#include "support/Fensterwartewache.h"
 #include "support/WarteBis.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
@@ -63,7 +62,6 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
     };
     {
         // The sheet's pictures are read beside the window, which shows the sheet once they are in.
-        const testhilfe::Fensterwartewache fensterwache;
         mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
         EXPECT_EQ(mGezeigt, 0U);
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());

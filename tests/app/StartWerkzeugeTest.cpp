@@ -22,7 +22,6 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/AufArbeiter.h"
-#include "support/Fensterwartewache.h"
 #include "support/Jobhalt.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
@@ -46,7 +45,6 @@ protected:
     // The tools hand their work out: the window's thread never waits for it.
     bool werteAus(const std::vector<std::string>& worte)
     {
-        const testhilfe::Fensterwartewache wache;
         auto weiter = std::make_shared<std::optional<bool>>();
         start::WerteBefehlszeileAus(worte, werkzeuge, [weiter](bool w) { *weiter = w; });
         EXPECT_TRUE(testhilfe::WarteBis([&] { return weiter->has_value(); }));

@@ -33,7 +33,6 @@
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Programmstart.h"
 #include "support/Arbeiterhalt.h"
-#include "support/Fensterwartewache.h"
 #include "support/Nebenherwache.h"
 #include "support/Programmfixture.h"
 #include "support/Riesenbild.h"
@@ -122,7 +121,6 @@ protected:
         };
         {
             // The tool hands its reads out: the window never waits for them.
-            const testhilfe::Fensterwartewache fensterwache;
             befehl(werkzeuge);
             EXPECT_TRUE(testhilfe::WarteAufArbeiten());
             // The window shows once its read has ended.
@@ -177,7 +175,6 @@ TEST_F(WerkzeugbilderTest, BildbearbeitungLiestEinpassenUndEinsZuEinsAbseits)
     ASSERT_TRUE(testhilfe::SchreibeRiesenPng(mBild));
     hauptfenster::Programmstart programm({"/b", mBild}, "/usr/bin/brisora");
     // Each read is handed out; the window never waits for it.
-    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int schritt = 0;
     bool eingepasst = false;
@@ -218,7 +215,6 @@ TEST_F(WerkzeugbilderTest, RoteAugenLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/r", mBild}, "/usr/bin/brisora");
     // Each read is handed out; the window never waits for it.
-    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     int breite = 0;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
@@ -285,7 +281,6 @@ TEST_F(WerkzeugbilderTest, GroessenaenderungLiestAbseits)
 {
     hauptfenster::Programmstart programm({"/g", mBild}, "/usr/bin/brisora");
     // Each read is handed out; the window never waits for it.
-    const testhilfe::Fensterwartewache fensterwache;
     testhilfe::Nebenherwache wache(mBilder);
     bool gestartet = false;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
@@ -341,7 +336,6 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
                          teilen.txtZeilen->setText("1");
                          teilen.txtSpalten->setText("2");
                          // Handed out: the window goes on and closes when the tiles are written.
-                         const testhilfe::Fensterwartewache fensterwache;
                          teilen.cmdSpeichern_Click();
                          EXPECT_NE(teilen.result(), QDialog::Accepted);
                          ASSERT_TRUE(testhilfe::WarteAufArbeiten());
@@ -376,7 +370,6 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         ASSERT_NE(vorschau, nullptr);
         std::filesystem::create_directories(druck::AviMacher::Arbeitsordner());
         {
-            const testhilfe::Fensterwartewache fensterwache;
             testhilfe::Nebenherwache konvertiert(druck::AviMacher::Arbeitsordner());
             // The window's own timer converts the pictures once it is shown; the preview waits
             // for the picture workers, held meanwhile.
@@ -392,7 +385,6 @@ TEST_F(WerkzeugbilderTest, AviMakerLiestAbseits)
         mDialoge->dateien = {mBilder + "film.avi"};
         mDialoge->auswahlen = {0};
         // Handed out: the window goes on while the video is written.
-        const testhilfe::Fensterwartewache fensterwache;
         for (QPushButton* knopf : avi.findChildren<QPushButton*>())
             if (knopf->text() == "Erzeuge AVI...")
                 knopf->click();

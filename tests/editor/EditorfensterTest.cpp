@@ -23,7 +23,6 @@
 #include "support/Markupwache.h"
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
-#include "support/Fensterwartewache.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -187,7 +186,6 @@ TEST_F(FensterTest, FertigZeigtDenFehlerDesLaufs)
     f.modell().List1.FuegeEin("SW-Photo");
     f.Aktualisiere();
     // The run works beside the window, which goes on meanwhile and shows the failure as it comes.
-    const testhilfe::Fensterwartewache fensterwache;
     element<QPushButton>(f, "cmdFertig")->click();
     EXPECT_TRUE(f.modell().laeuft);
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());

@@ -418,11 +418,15 @@ TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
 // The user's "Abbrechen" of work beside the window stops the reads inside it.
 TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
 {
-    bool gestoppt = false;
-    (void)album::Nebenher("", [&](album::Fortgang& fortgang) {
-        fortgang.halt = true;
-        gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
-    });
+    std::atomic<bool> gestoppt = false;
+    album::Nebenher(
+        "",
+        [&](album::Fortgang& fortgang) {
+            fortgang.halt = true;
+            gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+        },
+        [](album::Ausgang) {});
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(gestoppt);
     EXPECT_TRUE(angehalten);
 }

@@ -8,7 +8,6 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 #include "support/AufArbeiter.h"
-#include "support/Fensterwartewache.h"
 #include "support/WarteBis.h"
 #include "support/Hilfezitate.h"
 #include "tests/panorama/Fensterhilfe.h"
@@ -23,7 +22,6 @@ TEST_F(Fenster, ImportStartUndSpeichern)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);
     // The import, the runs and the save work beside the window, which never waits for them.
-    const testhilfe::Fensterwartewache fensterwache;
     f.Timer1_Timer();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_FALSE(f.Ungleich());

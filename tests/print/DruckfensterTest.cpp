@@ -16,7 +16,6 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
-#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
@@ -130,7 +129,6 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
 
     mDrucker.zeichneScheitertBei = 0;
     // Printing and its preview read their pictures beside the window, which never waits for them.
-    const testhilfe::Fensterwartewache fensterwache;
     knopf(fenster, "Printing")->click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
@@ -188,7 +186,6 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     ASSERT_NE(knopf("Drehen"), nullptr);
     {
         // The turn reads the picture beside the window, which goes on and greys the command.
-        const testhilfe::Fensterwartewache fensterwache;
         QTest::mouseClick(knopf("Drehen"), Qt::LeftButton);
         EXPECT_FALSE(knopf("Drehen")->isEnabled());
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());

@@ -18,7 +18,6 @@
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/Baufenster.h"
-#include "support/Fensterwartewache.h"
 #include "support/Markupwache.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +73,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     mAssistent.SetzeVerzeichnis(pfad("Urlaub"));
     mMeldungen->antworten = {"nein"};  // the unsaved page "Alt" is given up
     mDialoge->ungespeichert = {album::Antwort::Nein};
-    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(fertig());
     ASSERT_EQ(mGestartet, 1);
     const std::string rahmen = "8,50,50," + std::to_string(0x3366cc) + ",,1,";
     EXPECT_EQ(mAssistent.Daten().WizzardRahmen, rahmen);
@@ -182,7 +181,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
     mAssistent.cmdBildHinzufuegen_Click();
     gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
-    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(fertig());
     ASSERT_TRUE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
     bool gemeldet = false;
     for (const auto& m : mMeldungen->gezeigt)
@@ -200,7 +199,7 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     mAssistent.cmdBildHinzufuegen_Click();
     gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
-    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(fertig());
     // The page file's place is taken by a folder: the page cannot be written.
     fs::create_directories(pfad("Album/WSeite1.apg"));
     EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
@@ -226,10 +225,9 @@ TEST_F(Albumbau, DerBauLaesstDasFensterZwischenDenSchrittenAntworten)
     mAssistent.cmdBildHinzufuegen_Click();
     gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
-    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(fertig());
     std::vector<std::string> folge;
     std::optional<bool> fertig;
-    const testhilfe::Fensterwartewache wache;
     assistent::BaueAlbum(
         mAssistent.Daten(), [&](const std::string& text, int, int) { folge.push_back(text); }, {},
         [&](bool f) {
@@ -255,7 +253,7 @@ TEST_F(Albumbau, DerFortschrittNenntDieSeitenWieSieHeissen)
     mAssistent.cmdBildHinzufuegen_Click();
     gelesen();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
-    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(fertig());
     assistent::Uebergabe daten = mAssistent.Daten();
     daten.WizzardSeiten[1].Name = testhilfe::kMarkup.toStdString();
     testhilfe::Markupwache wache;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
@@ -37,6 +38,15 @@ protected:
     void gelesen()
     {
         ASSERT_TRUE(WarteBis([&] { return !mAssistent.Liest(); }));
+    }
+
+    // "Fertig", waited for to its answer: whether the building was started.
+    bool fertig()
+    {
+        const auto gestartet = std::make_shared<std::optional<bool>>();
+        mAssistent.cmdFertig_Click([gestartet](bool g) { *gestartet = g; });
+        EXPECT_TRUE(WarteBis([&] { return gestartet->has_value(); })) << "the finish never answered";
+        return gestartet->value_or(false);
     }
 
     assistent::Assistent mAssistent;

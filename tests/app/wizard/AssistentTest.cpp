@@ -179,20 +179,20 @@ TEST_F(Assistent, FertigBrauchtEinBeschreibbaresNeuesVerzeichnis)
     // A folder that cannot be made: a file stands where its parent should be.
     testhilfe::SchreibeBytes(pfad("datei"), {1});
     mAssistent.SetzeVerzeichnis(pfad("datei/Album"));
-    EXPECT_FALSE(mAssistent.cmdFertig_Click());
+    EXPECT_FALSE(fertig());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "In das Verzeichnis kann nicht geschrieben werden:\r" + pfad("datei/Album/"));
     // A folder that holds an album already.
     fs::create_directories(pfad("alt"));
     testhilfe::SchreibeBytes(pfad("alt/Reise.apr"), {1});
     mAssistent.SetzeVerzeichnis(pfad("alt"));
-    EXPECT_FALSE(mAssistent.cmdFertig_Click());
+    EXPECT_FALSE(fertig());
     EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mGestartet, 0);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);  // the open album is as it was
     // A new folder is made and the building starts, in a fresh album without the empty first page.
     mAssistent.SetzeVerzeichnis(pfad("neu/Album"));
-    EXPECT_TRUE(mAssistent.cmdFertig_Click());
+    EXPECT_TRUE(fertig());
     EXPECT_EQ(mGestartet, 1);
     EXPECT_TRUE(fs::is_directory(pfad("neu/Album")));
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("neu/Album/"));
@@ -205,11 +205,11 @@ TEST_F(Assistent, FertigOhneBilderFragtErst)
     mAssistent.Form_Load();
     mAssistent.SetzeVerzeichnis(pfad("ziel"));
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(mAssistent.cmdFertig_Click());
+    EXPECT_FALSE(fertig());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein | album::Stil::Frage);
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(mAssistent.cmdFertig_Click());
+    EXPECT_TRUE(fertig());
     EXPECT_EQ(mGestartet, 1);
 }
 
@@ -224,11 +224,11 @@ TEST_F(Assistent, FertigGibtDasOffeneAlbumNurMitZustimmungAuf)
     gelesen();
     mAssistent.SetzeVerzeichnis(pfad("ziel"));
     mDialoge->ungespeichert = {album::Antwort::Abbrechen};  // cancel: the album stays, the wizard stays open
-    EXPECT_FALSE(mAssistent.cmdFertig_Click());
+    EXPECT_FALSE(fertig());
     EXPECT_EQ(mGestartet, 0);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
     mDialoge->ungespeichert = {album::Antwort::Nein};  // do not save: a new album
-    EXPECT_TRUE(mAssistent.cmdFertig_Click());
+    EXPECT_TRUE(fertig());
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 0);
 }
 

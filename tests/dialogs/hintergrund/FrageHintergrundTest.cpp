@@ -28,7 +28,6 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
-#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/WarteBis.h"
@@ -446,7 +445,6 @@ TEST_F(Hintergrunddialog, FensterKopiertOhneZuWarten)
     const std::string bild = datei("bilder/wand.jpg", "wand");
     seite().Hintergrundbild = bild;
     kern().ProgrammOptionen.HintergrundKopieren = album::kWahr;
-    const testhilfe::Fensterwartewache wache;
     hintergrund::frmFrageHintergrund fenster(mSlot, {});
     auto* ok = fenster.findChild<QPushButton*>(QStringLiteral("OK"));
     auto* abbrechen = fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"));
@@ -465,7 +463,6 @@ TEST_F(Hintergrunddialog, FensterKopiertOhneZuWarten)
     EXPECT_EQ(seite().Hintergrundbild, kern().AlbumDaten.Albumpfad + "wand.jpg");
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(testhilfe::LiesBytes(seite().Hintergrundbild), testhilfe::LiesBytes(bild));
-    EXPECT_EQ(wache.Warten(), 0);
 }
 
 // The sound chooser offers every kind of page sound the page plays, in both languages.

@@ -7,7 +7,6 @@
 #include "Navigationsfixture.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
-#include "support/Fensterwartewache.h"
 #include "support/Hilfezitate.h"
 #include "ui/QtAnwendung.h"
 
@@ -63,7 +62,6 @@ TEST_F(Navigationsfenster, KopiertOhneZuWarten)
     nav().BildInhalt = inhalt;
     nav().BildVor = vor;
     album::kern().ProgrammOptionen.NavigationKopieren = album::kWahr;
-    const testhilfe::Fensterwartewache wache;
     navigation::FrmFrageNavigat fenster(mSlot, {});
     ASSERT_TRUE(gelesen(fenster.Modell()));
     auto* ok = fenster.findChild<QPushButton*>(QStringLiteral("OK"));
@@ -83,7 +81,6 @@ TEST_F(Navigationsfenster, KopiertOhneZuWarten)
     EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");
     EXPECT_EQ(testhilfe::LiesBytes(ordner + "vor.png"), testhilfe::LiesBytes(vor));
-    EXPECT_EQ(wache.Warten(), 0);
 }
 
 // The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
