@@ -153,6 +153,20 @@ namespace {
 // What ends a page's save: how, and what stayed outside the album's folder.
 using Speicherende = std::function<void(Speicherausgang, album::Seitenablage)>;
 
+// How a save that wrote nothing ends; nullopt when it wrote.
+std::optional<Speicherausgang> ungeschrieben(album::Speicherergebnis ergebnis)
+{
+    switch (ergebnis) {
+    case album::Speicherergebnis::Gespeichert:
+        return std::nullopt;
+    case album::Speicherergebnis::Abgebrochen:
+        return Speicherausgang::Abgebrochen;
+    case album::Speicherergebnis::Fehlgeschlagen:
+        break;
+    }
+    return Speicherausgang::Fehlgeschlagen;
+}
+
 // The page file written (`album::SpeichereSeite`) once the page's media are placed, or its web
 // page when the user chose an HTML name, and what follows: the page's name after a file chosen,
 // the explorer, the page still modified while files stayed outside. With `sammeln` the files that
@@ -175,14 +189,8 @@ void schreibeSeite(int16_t slot, const std::string& titel, bool unter, album::Se
                          album::Ergebnis<album::Speicherergebnis> ergebnis) mutable {
         auto& k = kern();
         album::ZeigeMeldungen(ergebnis.nachrichten);
-        switch (ergebnis.wert) {
-        case album::Speicherergebnis::Gespeichert:
-            break;
-        case album::Speicherergebnis::Abgebrochen:
-            return danach(Speicherausgang::Abgebrochen, {});
-        case album::Speicherergebnis::Fehlgeschlagen:
-            return danach(Speicherausgang::Fehlgeschlagen, {});
-        }
+        if (const auto nein = ungeschrieben(ergebnis.wert))
+            return danach(*nein, {});
         if (unter)
             benenneNachDatei(slot);
         album::haken().AktualisiereAlbumExplorer();
@@ -241,14 +249,8 @@ void speichere(int16_t slot, const std::string& titel, const std::string& hauptt
     // An album never saved is saved first, and this page with it.
     if (k.AlbumDaten.Albumdatei.empty()) {
         SpeichereAlbum(false, [slot, unter, danach = std::move(danach)](album::Speicherergebnis ergebnis) {
-            switch (ergebnis) {
-            case album::Speicherergebnis::Gespeichert:
-                break;
-            case album::Speicherergebnis::Abgebrochen:
-                return danach(Speicherausgang::Abgebrochen, {});
-            case album::Speicherergebnis::Fehlgeschlagen:
-                return danach(Speicherausgang::Fehlgeschlagen, {});
-            }
+            if (const auto nein = ungeschrieben(ergebnis))
+                return danach(*nein, {});
             if (unter)
                 benenneNachDatei(slot);
             album::haken().AktualisiereAlbumExplorer();
