@@ -2,6 +2,7 @@
 // are wherever the running program shows them, never as formatted text, in German and in English.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -96,6 +97,12 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
     const std::string album = programmlauf::SchreibeAlbumUndOptionen(ordner, "Reise.apr", GetParam());
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
+    // The open tells once, when the page's sound has been judged beside it, that the sound cannot
+    // be played: that message comes before the program's own message boxes stand in below.
+    ASSERT_TRUE(programmlauf::WarteBis([&] {
+        return std::any_of(mMeldungen->gezeigt.begin(), mMeldungen->gezeigt.end(),
+                           [&](const auto& m) { return m.text.find(name + ".wav") != std::string::npos; });
+    }));
     album::SetzeDialogdienst(std::make_shared<Programmdialoge>());
     mWache.emplace();
 
