@@ -1633,7 +1633,12 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
         SCOPED_TRACE(gewaehlt.front());
         QTimer::singleShot(0, [&] {
             auto& auswahl = FrmBildviewer::Instanz();
-            ASSERT_TRUE(testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); }));
+            if (!testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); })) {
+                // Fails the test without leaving the chooser open, which would hold the whole run.
+                ADD_FAILURE() << "the chooser's thumbnails were never all painted";
+                auswahl.cmdAbbrechen->click();
+                return;
+            }
             for (size_t i = 0; i < gewaehlt.size(); ++i)
                 klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
             auswahl.cmdOeffnen->click();
