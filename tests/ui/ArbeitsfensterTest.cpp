@@ -170,6 +170,34 @@ TEST_F(Arbeitsfenster, EscapeHaeltDieArbeitAnUndDieFortsetzungErfaehrtEs)
     EXPECT_FALSE(fortsetzung.ausgang.fehler);
 }
 
+// Escape pressed at once, in the window the work blocks, before the progress window shows (or
+// the window manager makes it active), is the work's stop; other keys stay locked out.
+TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
+{
+    auto* zeile = new QLineEdit(mHaupt.get());
+    mHaupt->setCentralWidget(zeile);
+    zeile->setFocus();
+    std::atomic<bool> angehalten{false};
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Dateien werden kopiert ...",
+        [&](album::Fortgang& fortgang) {
+            halteBis(fortgang.halt);
+            angehalten = fortgang.Angehalten();
+        },
+        fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_FALSE(fenster->isVisible());
+    QTest::keyClick(zeile, Qt::Key_A);
+    QTest::keyClick(zeile, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_TRUE(angehalten);
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_TRUE(zeile->text().isEmpty());
+}
+
 // What the work throws reaches the continuation, on the window's thread, and the window is gone.
 TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
 {
