@@ -152,7 +152,7 @@ int Exportlauf::Form_Load()
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
         mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner(), &mHalt);
     mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad, &mHalt);
-    return kSchrittMs;
+    return kWeiterMs;
 }
 
 album::Nachrichten Exportlauf::NimmNachrichten()
@@ -162,21 +162,24 @@ album::Nachrichten Exportlauf::NimmNachrichten()
     return mZustand.NimmNachrichten();
 }
 
-std::shared_ptr<Exportlauf::Abzug> Exportlauf::abzug() const
+const std::shared_ptr<Exportlauf::Abzug>& Exportlauf::abzug()
 {
+    if (mAbzug)
+        return mAbzug;
     auto a = std::make_shared<Abzug>();
     a->album = mQuelle.Album;
     a->umzug = mQuelle.Umzug;
     a->programmpfad = mQuelle.Programmpfad;
     a->testmodus = mQuelle.Testmodus;
     // Every open page: a page written or planned, and the search database's pages, are read as
-    // their windows hold them now.
+    // their windows hold them at the run's first step.
     if (mQuelle.OffeneSeite)
         for (const auto& eintrag : mQuelle.Album.Seitenliste)
             if (eintrag.Slot > 0 && a->offen.count(eintrag.Slot) == 0)
                 if (const album::tSeite* seite = mQuelle.OffeneSeite(eintrag.Slot))
                     a->offen.emplace(eintrag.Slot, *seite);
-    return a;
+    mAbzug = std::move(a);
+    return mAbzug;
 }
 
 void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)

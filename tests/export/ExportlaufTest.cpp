@@ -170,7 +170,7 @@ TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
 TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
 {
     Exportlauf erster(true, webexport::OffenesAlbum(), Dienste());
-    ASSERT_EQ(erster.Form_Load(), Exportlauf::kSchrittMs);
+    ASSERT_EQ(erster.Form_Load(), Exportlauf::kWeiterMs);
     ASSERT_EQ(erster.Timer2_Timer(), Exportlauf::kLaeuft);
     for (const auto& [sprache, anfang] : {std::pair{"deutsch", "Es wird gerade ein Web-Album exportiert."},
                                           std::pair{"englisch", "A web album is being exported."}}) {
@@ -186,7 +186,7 @@ TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
     EXPECT_EQ(mStartordner.size(), 1u);  // the second asked for no folder
     testhilfe::Beende(erster);
     Exportlauf dritter(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kSchrittMs);
+    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kWeiterMs);
     testhilfe::Beende(dritter);
 }
 
