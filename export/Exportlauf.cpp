@@ -349,10 +349,13 @@ bool Exportlauf::ausgelassen(size_t pos, const album::tAlbum& album) const
 void Exportlauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
 {
     const auto& album = quelle.Album;
+    // Two pictures a thread under way; the pages looked through for them may be many more where
+    // few of their pictures are to be made (a re-export), so that the threads find work.
     const size_t hoechstens = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
+    constexpr size_t kSeitenVoraus = 64;
     for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
         const size_t offen = mZustand.Vorlauf ? mZustand.Vorlauf->Offen() : 0;
-        if (p > pos + 1 && (offen >= hoechstens || mVorgelesen.size() >= hoechstens))
+        if (p > pos + 1 && (offen >= hoechstens || mVorgelesen.size() >= kSeitenVoraus))
             break;
         mGeplantBis = p;
         const auto i = static_cast<size_t>(p);
