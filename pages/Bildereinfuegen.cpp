@@ -25,6 +25,7 @@
 #include "imaging/Nebenlesung.h"
 #include "imaging/Bildpruefung.h"
 #include "pages/Aktivierung.h"
+#include "pages/Bildauftrag.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
@@ -60,8 +61,9 @@ int32_t zeilenhoehe(const album::tSchrift& schrift)
 }
 
 // What the page will ask of a picture file inserted now: the record the picture dialog's OK leaves
-// (the picture's size, the aspect and own-size switches) drawn the scaled way; nothing when the
-// page loads the picture whole. A picture it misjudges is read again by the page, as without it.
+// (the picture's size, the aspect and own-size switches) drawn the scaled way, read for its size
+// inside the frame; nothing when the page loads the picture whole. A picture it misjudges is read
+// again by the page, as without it.
 Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahmen, bool mitDialog, bool proportionalImmer)
 {
     album::tBildElement vorlage;
@@ -76,7 +78,7 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
     // The own size takes the picture's proportions too.
     const bool proportional = album.Seitenverhaeltnis != 0 || original || proportionalImmer;
     const int32_t rand = rahmenangabe.An() ? 2 * std::clamp(platform::Runde32(platform::Val(rahmenangabe.Dicke)), 0, 100) : 0;
-    return [=](int32_t breite, int32_t hoehe) -> std::optional<std::pair<int32_t, int32_t>> {
+    return [=](int32_t breite, int32_t hoehe) -> std::optional<imaging::Verkleinerung> {
         if (!skaliert)
             return std::nullopt;
         album::tBildElement b = vorlage;
@@ -89,7 +91,17 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
             }
         }
         const Zeichenmass mass = ZeichenmassVon(b);
-        return std::pair{mass.minBreite, mass.minHoehe};
+        // The order the activation makes of such a record: a new picture has no effect, so a
+        // transparent one goes whole unless it is framed.
+        Bildauftrag auftrag;
+        auftrag.skaliert = true;
+        auftrag.breite = mass.breite;
+        auftrag.hoehe = mass.hoehe;
+        auftrag.rahmen = mass.rahmen;
+        auftrag.T = b.Rahmenangaben();
+        auftrag.gerahmt = auftrag.T.An();
+        auftrag.ganzWennDurchsichtig = !auftrag.gerahmt;
+        return LeseFuer(auftrag);
     };
 }
 
