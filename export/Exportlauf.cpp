@@ -398,10 +398,7 @@ Seitenlesung Exportlauf::lies(int16_t pos, const Exportquelle& quelle)
     if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
         Seitenlesung gelesen = std::move(it->second);
         mVorgelesen.erase(it);
-        // A page opened since it was read ahead is written as its window holds it now.
-        const bool jetztOffen = eintrag.Slot > 0 && quelle.OffeneSeite && quelle.OffeneSeite(eintrag.Slot);
-        if (!jetztOffen)
-            return gelesen;
+        return gelesen;
     }
     Seitenlesung gelesen = LeseSeite(quelle, eintrag);
     if (gelesen.seite) {

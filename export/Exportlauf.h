@@ -180,7 +180,7 @@ private:
     std::unique_ptr<Medienvorlauf> mMedien;
     int16_t mGeplantBis = 0;
     // The page files read for planning, by position, until their pages are written: each page
-    // file is read once. (An open page is copied afresh when it is written: it may change meanwhile.)
+    // file is read once. (An open page is written from the run's copy, `Abzug`.)
     std::map<int16_t, Seitenlesung> mVorgelesen;
     bool mGeprueft = false;  // the pages refused from the start are found
     bool mAbgebrochen = false;

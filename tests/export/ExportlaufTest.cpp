@@ -58,7 +58,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNo
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 1, 10, 1, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1, 1, 1, 10, 1, 0}));
     const std::string z = mZiel + "/";
     EXPECT_TRUE(fs::exists(z + "Start.htm"));
     EXPECT_TRUE(fs::exists(z + "Strand & Meer.htm"));
@@ -413,7 +413,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
     testhilfe::SchreibeBytes(mZiel + "/.brisora-Ab12Cd", {1, 2, 3});
     platform::SetzeSchreibgrenze(mZiel, 0);
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1, 1, 0}));
     const album::Nachricht ende = lauf.Abschlussmeldung();
     EXPECT_EQ(ende.stil, album::Stil::Stopp);
     EXPECT_EQ(ende.titel, "Export unvollständig");
