@@ -6,7 +6,7 @@
 #          brisora_bildlesen seite: the insertion of many pictures for a box of 400 × 300: the read
 #          ahead (a JPEG decoded reduced, a PNG read for that size) and the page's draw of it.
 #   floor  djpeg (libjpeg-turbo) decoding the JPEG whole to nowhere; pngtopnm (libpng) the PNG.
-# The files, made once: a photo-like JPEG of 10000 × 10000 (100 megapixels), a progressive JPEG of
+# The files, made once: a photo-like JPEG of 12000 × 8000 (96 megapixels), a progressive JPEG of
 # 6000 × 4000, and PNGs of 6000 × 4000 at 8 and 16 bits a sample. One core (BRISORA_BENCH_CPUS,
 # default 4), the runs in turns, the whole processes' wall times. Goal: ours ≤ 1.2 × the floor.
 # What still differs: the tool also makes the drawing it shows from the picture read (a copy the
@@ -23,19 +23,19 @@ source "$(dirname "$0")/peers_lib.sh"
 mkdir -p "$work"
 cd "$work"
 if [ ! -f gross.jpg ]; then
-  /usr/bin/convert -seed 7 -size 1000x1000 plasma:fractal -resize '10000x10000!' -attenuate 0.3 +noise Gaussian \
-    -quality 92 -sampling-factor 2x2 gross.jpg
-fi
-if [ ! -f foto.png ]; then
-  /usr/bin/convert -seed 7 -size 600x400 plasma:fractal -resize '6000x4000!' -attenuate 0.3 +noise Gaussian foto.ppm
+  /usr/bin/convert -seed 7 -size 600x400 plasma:fractal -resize '6000x4000!' -attenuate 0.3 +noise Gaussian -depth 8 \
+    foto.ppm
   cjpeg -quality 92 -progressive foto.ppm >progressiv.jpg
   pnmtopng foto.ppm >foto.png
   /usr/bin/convert foto.ppm -depth 16 foto16.png
-  rm -f foto.ppm
+  # 96 megapixels: the photo four times, two by two.
+  pnmcat -lr foto.ppm foto.ppm >reihe.ppm
+  pnmcat -tb reihe.ppm reihe.ppm | cjpeg -quality 92 >gross.jpg
+  rm -f foto.ppm reihe.ppm
 fi
 cat gross.jpg progressiv.jpg foto.png foto16.png >/dev/null  # every command starts from a warm page cache
 
-row "red-eye open, JPEG 10000x10000"
+row "red-eye open, JPEG 12000x8000"
 measure ours "$build/bench/brisora_bildlesen" rotaugen gross.jpg
 measure boden djpeg -outfile /dev/null gross.jpg
 row "red-eye open, progressive JPEG 6000x4000"
