@@ -90,7 +90,9 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         if (!takt->isActive())
             takt->start(100);
     };
-    QTimer::singleShot(kZeigenNachMs, fenster, zeigeAb);
+    // Where no window of the program has the keyboard (a start mode's first job, under its start-up
+    // window), the window shows at once: else Escape would reach no window of the program at all.
+    QTimer::singleShot(QApplication::activeWindow() ? kZeigenNachMs : 0, fenster, zeigeAb);
     // The main window closed meanwhile stops the work (`Fortschrittsfenster`) and closes once it has
     // ended: the window shows at once, with what the work takes back, so that no process goes on
     // without a window.
