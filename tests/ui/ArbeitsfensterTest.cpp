@@ -198,6 +198,25 @@ TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
     EXPECT_TRUE(zeile->text().isEmpty());
 }
 
+// Where no window of the program has the keyboard (a start mode's first job, under its start-up
+// window), the progress window comes up at once, without its half second, so that Escape has a
+// window to reach.
+TEST_F(Arbeitsfenster, OhneAktivesFensterZeigtSichDasFensterSofort)
+{
+    mHaupt->hide();
+    ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }));
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Das Bild wird gelesen ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster->isVisible());
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+}
+
 // What the work throws reaches the continuation, on the window's thread, and the window is gone.
 TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
 {
