@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/Fensterpost.h"
 #include "ui/Fortschrittsfenster.h"
@@ -46,6 +47,17 @@ Laufende& laufende()
 
 // The program ends: what the works would have gone on with is not done.
 std::atomic<bool> gEnde{false};
+
+// Whether the program shows windows of which none has the keyboard (a start mode's first job,
+// under its start-up window, which takes no focus): a job's window then shows at once, or Escape
+// would reach no window of the program at all.
+bool keinesHatDieTastatur()
+{
+    if (QApplication::activeWindow())
+        return false;
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) { return w->isVisible(); });
+}
 
 }  // namespace
 
@@ -90,9 +102,7 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         if (!takt->isActive())
             takt->start(100);
     };
-    // Where no window of the program has the keyboard (a start mode's first job, under its start-up
-    // window), the window shows at once: else Escape would reach no window of the program at all.
-    QTimer::singleShot(QApplication::activeWindow() ? kZeigenNachMs : 0, fenster, zeigeAb);
+    QTimer::singleShot(keinesHatDieTastatur() ? 0 : kZeigenNachMs, fenster, zeigeAb);
     // The main window closed meanwhile stops the work (`Fortschrittsfenster`) and closes once it has
     // ended: the window shows at once, with what the work takes back, so that no process goes on
     // without a window.

@@ -198,12 +198,15 @@ TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
     EXPECT_TRUE(zeile->text().isEmpty());
 }
 
-// Where no window of the program has the keyboard (a start mode's first job, under its start-up
-// window), the progress window comes up at once, without its half second, so that Escape has a
-// window to reach.
+// Where the program's windows show and none has the keyboard (a start mode's first job, under its
+// start-up window, which takes no focus), the progress window comes up at once, without its half
+// second, so that Escape has a window to reach.
 TEST_F(Arbeitsfenster, OhneAktivesFensterZeigtSichDasFensterSofort)
 {
     mHaupt->hide();
+    // A window on the screen that takes no keyboard, as a start-up window under a window manager.
+    QWidget start(nullptr, Qt::ToolTip);
+    start.show();
     ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }));
     Fortsetzung fortsetzung;
     album::Nebenher(
