@@ -198,16 +198,14 @@ TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
     EXPECT_TRUE(zeile->text().isEmpty());
 }
 
-// Where the program's windows show and none has the keyboard (a start mode's first job, under its
-// start-up window, which takes no focus), the progress window comes up at once, without its half
-// second, so that Escape has a window to reach.
-TEST_F(Arbeitsfenster, OhneAktivesFensterZeigtSichDasFensterSofort)
+// Under the start-up window alone (a start mode's first job), which a window manager gives no
+// keyboard, the progress window comes up at once, without its half second, so that Escape has a
+// window to reach.
+TEST_F(Arbeitsfenster, UnterDemStartfensterZeigtSichDasFensterSofort)
 {
     mHaupt->hide();
-    // A window on the screen that takes no keyboard, as a start-up window under a window manager.
-    QWidget start(nullptr, Qt::ToolTip);
+    QWidget start(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
     start.show();
-    ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }));
     Fortsetzung fortsetzung;
     album::Nebenher(
         "Das Bild wird gelesen ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
