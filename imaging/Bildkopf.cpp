@@ -158,7 +158,59 @@ std::optional<Kopfmass> gif(std::span<const uint8_t> d)
     return kopfmass(d[6] | (uint32_t{d[7]} << 8), d[8] | (uint32_t{d[9]} << 8), 0);
 }
 
+// BMP: "BM", then the size of the bitmap header: 12 for the old one (16-bit width and height),
+// else at least 40 (32-bit, the height negative for a picture stored from the top). No bound on
+// the packing: the run-length codes end a picture early.
+std::optional<Kopfmass> bmp(std::span<const uint8_t> d)
+{
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M')
+        return std::nullopt;
+    const uint32_t kopf = klein32(d.data() + 14);
+    if (kopf == 12)
+        return kopfmass(d[18] | (uint32_t{d[19]} << 8), d[20] | (uint32_t{d[21]} << 8), 0);
+    if (kopf < 40)
+        return std::nullopt;
+    const auto breite = static_cast<int32_t>(klein32(d.data() + 18)), hoehe = static_cast<int32_t>(klein32(d.data() + 22));
+    if (breite <= 0 || hoehe == 0 || hoehe == INT32_MIN)
+        return std::nullopt;
+    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe < 0 ? -hoehe : hoehe), 0);
+}
+
+// PCX: the manufacturer 10, a version the reader takes, plain or run-length coded; the window
+// from (xmin, ymin) to (xmax, ymax). A packet of 2 bytes gives 63 bytes, at 1 bit a pixel.
+std::optional<Kopfmass> pcx(std::span<const uint8_t> d)
+{
+    if (d.size() < 12 || !IstPcxKopf(d))
+        return std::nullopt;
+    const auto wort = [&d](size_t o) { return static_cast<int16_t>(d[o] | (d[o + 1] << 8)); };
+    const int32_t breite = wort(8) - wort(4) + 1, hoehe = wort(10) - wort(6) + 1;
+    if (breite < 1 || hoehe < 1)
+        return std::nullopt;
+    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe), 8 * 63 / 2);
+}
+
+// TGA: a colour map type of 0 or 1, a picture type and a depth the reader takes; width and height
+// at 12 and 14. A run-length packet of 2 bytes gives 128 pixels of 8 bits.
+std::optional<Kopfmass> tga(std::span<const uint8_t> d)
+{
+    if (d.size() < 18 || d[1] > 1)
+        return std::nullopt;
+    const uint8_t typ = d[2], tiefe = d[16];
+    const bool typOk = typ == 1 || typ == 2 || typ == 3 || typ == 9 || typ == 10 || typ == 11;
+    if (!typOk || (tiefe != 8 && tiefe != 16 && tiefe != 24 && tiefe != 32) || ((typ == 1 || typ == 9) && tiefe != 8))
+        return std::nullopt;
+    return kopfmass(d[12] | (uint32_t{d[13]} << 8), d[14] | (uint32_t{d[15]} << 8), 64);
+}
+
 }  // namespace
+
+bool IstPcxKopf(std::span<const uint8_t> anfang)
+{
+    if (anfang.size() < 3)
+        return false;
+    const uint8_t version = anfang[1];
+    return anfang[0] == 10 && anfang[2] <= 1 && (version == 0 || version == 2 || version == 3 || version == 5);
+}
 
 std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang)
 {
@@ -177,6 +229,12 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
         return kopfmass(320, 200, 0);
     case Kopfformat::Gif:
         return gif(anfang);
+    case Kopfformat::Bmp:
+        return bmp(anfang);
+    case Kopfformat::Pcx:
+        return pcx(anfang);
+    case Kopfformat::Tga:
+        return tga(anfang);
     }
     return std::nullopt;
 }

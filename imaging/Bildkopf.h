@@ -1,8 +1,10 @@
 #pragma once
-// The picture size a file declares, read from the first bytes of its header, for the formats
-// that FreeImage cannot load without their pixels. FreeImage reads those in a helper process
-// (`FreeImageBildwerk.h`) whose memory this size bounds: where the decoder reads a larger size
-// than the walk, its allocation fails there. The picture check reads a GIF's this way too.
+// The picture size a file declares, read from the first bytes of its header: for the formats that
+// FreeImage cannot load without their pixels, which it reads in a helper process
+// (`FreeImageBildwerk.h`) whose memory this size bounds (where the decoder reads a larger size than
+// the walk, its allocation fails there); and for the picture check of the formats the program's
+// own readers decode beside libjpeg, libpng and libtiff (GIF, BMP, PCX, TGA), as those readers read
+// their headers.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,7 @@
 
 namespace imaging {
 
-enum class Kopfformat { Iff, Mng, Jng, Sgi, Dds, Koala, Gif };
+enum class Kopfformat { Iff, Mng, Jng, Sgi, Dds, Koala, Gif, Bmp, Pcx, Tga };
 
 struct Kopfmass {
     // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.
@@ -26,6 +28,10 @@ struct Kopfmass {
 // The size the header declares, as FreeImage will read it; nothing when the header is cut
 // short, is not of that format, or takes a form FreeImage might read differently.
 [[nodiscard]] std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang);
+
+// Whether the bytes start as a PCX file the program's reader takes: the manufacturer 10, version
+// 0, 2, 3 or 5, plain or run-length coded.
+[[nodiscard]] bool IstPcxKopf(std::span<const uint8_t> anfang);
 
 // Reads `n` bytes at `stelle` of the file into `ziel`; false where it holds fewer.
 using Kopfleser = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>;

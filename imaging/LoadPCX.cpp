@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 
@@ -35,8 +36,7 @@ int32_t LoadPCX::PCXHeight() const
 
 bool LoadPCX::IsPCX() const
 {
-    const uint8_t version = mKopf[1];
-    return mKopf[0] == 10 && mKopf[2] <= 1 && (version == 0 || version == 2 || version == 3 || version == 5);
+    return IstPcxKopf(mKopf);
 }
 
 void LoadPCX::DrawPCX(platform::PictureBox& box) const

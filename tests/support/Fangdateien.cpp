@@ -223,6 +223,21 @@ std::vector<uint8_t> IffMitZweiKoepfen()
     return d;
 }
 
+std::vector<uint8_t> RiffMitListen(int ebenen)
+{
+    std::vector<uint8_t> d;
+    const auto chunk = [&d](const char* art, size_t rest, const char* form) {
+        d.insert(d.end(), art, art + 4);
+        klein32(d, static_cast<uint32_t>(rest));
+        d.insert(d.end(), form, form + 4);
+    };
+    const auto ganz = 12 * (static_cast<size_t>(ebenen) + 1);
+    chunk("RIFF", ganz - 8, "WEBP");
+    for (int i = 1; i <= ebenen; ++i)
+        chunk("LIST", ganz - 12 * static_cast<size_t>(i) - 8, "INFO");
+    return d;
+}
+
 std::vector<uint8_t> GifVolleFrames(int seite, int frames)
 {
     std::vector<uint8_t> d;

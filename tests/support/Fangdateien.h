@@ -37,6 +37,10 @@ namespace fangdateien {
 // An IFF with two BMHD chunks, 8 × 8 then 9000 × 9000, and a short BODY: 80 bytes.
 [[nodiscard]] std::vector<uint8_t> IffMitZweiKoepfen();
 
+// A file that starts as a WebP ("RIFF", "WEBP") and holds `ebenen` LIST chunks each inside the one
+// before: 60,000 take 720 KB, and a RIFF walk that goes a level down by a call runs out of stack.
+[[nodiscard]] std::vector<uint8_t> RiffMitListen(int ebenen);
+
 // A GIF of `frames` full frames of seite × seite, one colour each (the first red 200, 30, 30):
 // four frames of 8191 × 8191 take about 180 KB.
 [[nodiscard]] std::vector<uint8_t> GifVolleFrames(int seite, int frames);
