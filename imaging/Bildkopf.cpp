@@ -274,7 +274,7 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
             return Jpegweg::Angehalten;
         stelle += n;
     }
-    return Jpegweg::KeinJpeg;
+    return Jpegweg::Aufgegeben;
 }
 
 std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)

@@ -40,7 +40,8 @@ using Kopfleser = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>;
 enum class Jpegweg {
     Angehalten,     // the caller stopped at a segment
     Abgeschnitten,  // the file ends within the segments
-    KeinJpeg,       // no SOI, something but a marker where one must be, EOI, or more steps than a JPEG takes
+    KeinJpeg,       // no SOI, something but a marker where one must be, or EOI
+    Aufgegeben,     // more steps than a JPEG takes: nothing is known of the file, which counts as no picture
 };
 
 // Walks the segments of a JPEG of `groesse` bytes from its SOI on by their lengths, and hands each

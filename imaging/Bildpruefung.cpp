@@ -32,7 +32,8 @@ bool IstLesbaresBild(const std::string& pfad)
 namespace {
 
 // Where the picture data of the JPEG start (past its first start-of-scan segment); -1 for a file
-// cut within the segments before them, -2 for one that is no JPEG or has no picture.
+// cut within the segments before them or whose walk gave up short of them (a walk that knows
+// nothing says no), -2 for one that is no JPEG or has no picture.
 off_t datenbeginn(int fd, off_t groesse)
 {
     off_t beginn = -2;
@@ -45,7 +46,7 @@ off_t datenbeginn(int fd, off_t groesse)
             beginn = static_cast<off_t>(stelle) + ((off_t{laenge[0]} << 8) | laenge[1]);
         return false;
     });
-    return weg == Jpegweg::Abgeschnitten ? -1 : beginn;
+    return weg == Jpegweg::Abgeschnitten || weg == Jpegweg::Aufgegeben ? -1 : beginn;
 }
 
 // The stretches of [von, bis) of the file that hold bytes, in order: the holes of a sparse file

@@ -129,6 +129,28 @@ TEST_F(Lesegrenzen, EinPngHoechstensSovielePixelWieSeineBytesGeben)
     }
 }
 
+// Chunks the program does not use are neither kept nor inflated: a PNG of 8 × 8 with many texts of
+// a megabyte packed into a kilobyte each, or one of more than libpng keeps of a chunk, reads whole
+// and libpng has nothing to say of them (no chunk cache filled, no chunk too large).
+TEST_F(Lesegrenzen, EinPngsTexteWerdenNichtEntpackt)
+{
+    const struct {
+        int anzahl;
+        size_t bytes;
+    } faelle[] = {{70, size_t{1} << 20}, {1, size_t{8} << 20}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.anzahl) + " x " + std::to_string(f.bytes));
+        testhilfe::SchreibeBytes(pfad("t.png"), fangdateien::PngMitTexten(f.anzahl, f.bytes));
+        const int fd = ::open(pfad("t.png").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::vector<std::string> meldungen;
+        Bildlesefehler fehler = Bildlesefehler::Keiner;
+        EXPECT_NE(imaging::LadePng(fd, fehler, [&](const std::string& zeile) { meldungen.push_back(zeile); }), nullptr);
+        ::close(fd);
+        EXPECT_EQ(meldungen, std::vector<std::string>{});
+    }
+}
+
 void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -330,7 +352,7 @@ TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
         {"segment one past the end", mitScan(app0, 9, 6), Jpegweg::Abgeschnitten, 0},
         {"end marker", mitScan({0xFF, 0xD9}), Jpegweg::KeinJpeg, 0},
         {"steps up to the bound", mitScan(schritte), Jpegweg::Angehalten, 2 + schritte.size() + 2},
-        {"one step past it", mitScan(einMehr), Jpegweg::KeinJpeg, 0},
+        {"one step past it", mitScan(einMehr), Jpegweg::Aufgegeben, 0},
         {"no start marker", std::vector<uint8_t>{0xFF, 0xD9, 0xFF, 0xDA, 0, 8}, Jpegweg::KeinJpeg, 0},
     };
     for (const auto& f : faelle) {

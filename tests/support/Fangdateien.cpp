@@ -164,6 +164,28 @@ std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<
     return png;
 }
 
+std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> kopf;
+    gross32(kopf, 8);
+    gross32(kopf, 8);
+    haenge(kopf, {8, 0, 0, 0, 0});
+    pngChunk(png, "IHDR", kopf);
+    std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    const std::vector<uint8_t> nullen(bytes, 0);
+    uLongf laenge = compressBound(static_cast<uLong>(bytes));
+    std::vector<uint8_t> gepackt(laenge);
+    if (compress2(gepackt.data(), &laenge, nullen.data(), static_cast<uLong>(bytes), 9) != Z_OK)
+        throw std::runtime_error("zlib");
+    text.insert(text.end(), gepackt.begin(), gepackt.begin() + static_cast<std::ptrdiff_t>(laenge));
+    for (int i = 0; i < anzahl; ++i)
+        pngChunk(png, "zTXt", text);
+    pngChunk(png, "IDAT", gepackteZeilen(std::vector<uint8_t>(9, 0), 8));
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
 namespace {
 
 // The JNG chunks (JHDR of 8 × 8, JDAT, IEND) around the JPEG, split over two JDAT chunks after

@@ -29,6 +29,10 @@ namespace fangdateien {
 // about 196 KB.
 [[nodiscard]] std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe);
 
+// An 8 × 8 grey PNG with `anzahl` zTXt chunks of `bytes` zero bytes each before its picture data:
+// 70 of 1 MB take 74 KB.
+[[nodiscard]] std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes);
+
 // A JNG whose JHDR says 8 × 8 around the JPEG (split over two JDAT chunks after `teilung` bytes,
 // where that is not 0), and an MNG whose frame header and embedded JHDR say 8 × 8 around it.
 [[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0);
