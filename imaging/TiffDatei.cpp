@@ -38,7 +38,8 @@ struct Tiffquelle {
     uint64_t laenge = 0;  // of the file, as it was opened
     uint64_t stelle = 0;
     const std::function<void(const std::string&)>* spur = nullptr;
-    bool fehler = false;  // libtiff reported an error: the page is not whole
+    bool fehler = false;  // libtiff reported an error, or a warning while it decoded: the page is not whole
+    bool dekodiert = false;  // the directory is read, the page's data are decoded
 };
 
 tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
@@ -92,9 +93,13 @@ int tiffFehler(TIFF*, void* daten, const char* modul, const char* format, va_lis
     return 1;  // handled: libtiff's process-wide handlers stay silent
 }
 
+// A warning while the page's data are decoded says they are damaged or missing (a fax row ended
+// early, a strip short of its rows, …): the page is not whole, as a JPEG's warnings end its read.
 int tiffWarnung(TIFF*, void* daten, const char* modul, const char* format, va_list argumente)
 {
-    melde(*static_cast<Tiffquelle*>(daten), modul, format, argumente);
+    auto& q = *static_cast<Tiffquelle*>(daten);
+    q.fehler = q.fehler || q.dekodiert;
+    melde(q, modul, format, argumente);
     return 1;
 }
 
@@ -461,6 +466,7 @@ platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
+    q.dekodiert = true;
     platform::PicturePtr bild = s.weg == Weg::Eigen ? inSection(t.get(), q, s, fehler) : alsRgba(t.get(), q, s, fehler);
     if (!bild && fehler == leser::Bildlesefehler::Keiner)
         fehler = leser::Bildlesefehler::Beschaedigt;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
+
 #include "album/Nebenlauf.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
@@ -243,6 +245,48 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
             EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
         }
+    }
+}
+
+// A G3 fax page of breite × hoehe in one strip, white, written by libtiff at `pfad`; with
+// `nurZeilenenden` its strip holds nothing but end-of-line codes, on which libtiff's decoder warns
+// of each row ended early and fills it white.
+void g3Tiff(const std::string& pfad, uint32_t breite, uint32_t hoehe, bool nurZeilenenden)
+{
+    TIFF* t = TIFFOpen(pfad.c_str(), "w");
+    ASSERT_NE(t, nullptr);
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, breite);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, hoehe);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, hoehe);
+    if (nurZeilenenden) {
+        // Two codes 000000000001 in three bytes, one for each row.
+        std::vector<uint8_t> enden;
+        for (uint32_t y = 0; y < hoehe; y += 2)
+            enden.insert(enden.end(), {0x00, 0x10, 0x01});
+        TIFFWriteRawStrip(t, 0, enden.data(), static_cast<tmsize_t>(enden.size()));
+    } else {
+        std::vector<uint8_t> zeile((breite + 7) / 8, 0);
+        for (uint32_t y = 0; y < hoehe; ++y)
+            TIFFWriteScanline(t, zeile.data(), y, 0);
+    }
+    TIFFClose(t);
+}
+
+// A page whose decoder warns that its data are damaged or missing is not whole: a fax page of
+// nothing but row ends is refused, an honest one of the same size comes.
+TEST_F(Lesegrenzen, EineTiffSeiteMitWarnungenDesDecodersIstNichtGanz)
+{
+    for (const bool nurZeilenenden : {false, true}) {
+        SCOPED_TRACE(nurZeilenenden ? "row ends" : "honest");
+        g3Tiff(pfad("fax.tif"), 256, 64, nurZeilenenden);
+        bool ganz = !nurZeilenenden;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("fax.tif"), {}, &ganz) != nullptr, !nurZeilenenden);
+        EXPECT_EQ(ganz, !nurZeilenenden);
+        EXPECT_EQ(imaging::IstGanzesBild(pfad("fax.tif")), !nurZeilenenden);
     }
 }
 
