@@ -330,6 +330,31 @@ TEST_F(Lesegrenzen, EinGifBildschirmUnterDerPixelgrenze)
     }
 }
 
+// A frame holds no more pixels than the bytes after its code size can give (LZW: 4096 pixels for a
+// code of 12 bits, 2,731 a byte): a frame of 2,731 × 29 on 29 bytes is decoded (and found damaged),
+// one of 2,731 × 30 is refused as too large before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifFrameHoechstensSovielePixelWieSeineBytesGeben)
+{
+    const auto gif = [](uint16_t breite, uint16_t hoehe) {
+        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', static_cast<uint8_t>(breite), static_cast<uint8_t>(breite >> 8),
+                                  static_cast<uint8_t>(hoehe), static_cast<uint8_t>(hoehe >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
+        g.insert(g.end(), {0x2C, 0, 0, 0, 0, static_cast<uint8_t>(breite), static_cast<uint8_t>(breite >> 8),
+                           static_cast<uint8_t>(hoehe), static_cast<uint8_t>(hoehe >> 8), 0});
+        // The code size, then 29 bytes: a block of 26 bytes, its end and the trailer.
+        g.insert(g.end(), {2, 26});
+        g.insert(g.end(), 26, 0x4C);
+        g.insert(g.end(), {0, 0x3B});
+        return QByteArray(reinterpret_cast<const char*>(g.data()), static_cast<qsizetype>(g.size()));
+    };
+    for (const uint16_t hoehe : {29, 30}) {
+        SCOPED_TRACE(hoehe);
+        platform::GifLeser leser(gif(2731, hoehe));
+        ASSERT_EQ(leser.Zustand(), platform::GifFehler::Keiner);
+        platform::GifFrame frame;
+        EXPECT_EQ(leser.NaechsterFrame(frame) == platform::GifFehler::ZuGross, hoehe == 30);
+    }
+}
+
 // A file its format's decoder refuses is refused, under any name, and a damaged JPEG gives no part
 // of itself.
 TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
