@@ -23,6 +23,7 @@ enum class Bildlesefehler {
     ZuGross,        // a width or height below 1, or more pixels than the limit
     Abgeschnitten,  // fewer bytes than the declared size needs
     Beschaedigt,    // contents the header contradicts (a palette index beyond 255, a missing colour map)
+    Angehalten,     // the stop put up for the thread (`platform::Lesehalt`) ended the read
 };
 
 // Whether a picture of width × height pixels is at least 1 × 1, within the pixel limit and no side

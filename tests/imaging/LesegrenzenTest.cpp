@@ -483,14 +483,16 @@ TEST_F(Lesehalt, EinGezogenerHaltEndetDieLesungImDecoderOhneUrteil)
     EXPECT_TRUE(imaging::IstGanzesBild(pfad("gross.png")));
 }
 
-// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, and the helper is not even started.
+// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, PCX, TGA, and the helper is not even started.
 TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
 {
     testhilfe::SchreibeBytes(pfad("a.jpg"), fangdateien::JpegMitScans(64, 48, 10));
     testhilfe::SchreibeBytes(pfad("a.tif"), fangdateien::TiffMitGeteiltemStreifen(1, 64, 48, {1, 2, 3}));
     testhilfe::SchreibeBytes(pfad("a.gif"), fangdateien::GifVolleFrames(64, 1));
     testhilfe::SchreibeBytes(pfad("a.ras"), fangdateien::Ras(64, 48));
-    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras"}) {
+    testhilfe::SchreibeBytes(pfad("a.pcx"), fangdateien::RlePcx(64, 48));
+    testhilfe::SchreibeBytes(pfad("a.tga"), fangdateien::RleTga(64, 48));
+    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras", "a.pcx", "a.tga"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
         {
