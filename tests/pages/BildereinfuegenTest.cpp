@@ -286,6 +286,19 @@ TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rleer.png");
 }
 
+// A picture of 8 × 8192 goes onto the page as the others do, drawn at a pixel's width at least.
+TEST_F(Bildereinfuegen, EinDuennesBildWirdEingefuegt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    f->BilderEinreihen({bilddatei("duenn.png", 8, 8192)}, 0, 0);
+    fuegeEin(f);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 0u);
+    ASSERT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    EXPECT_GE(f->Flaeche().Image1(1)->width(), 1);
+}
+
 TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAktivIst)
 {
     seiten::frmNotePad* eins = fenster(1);
