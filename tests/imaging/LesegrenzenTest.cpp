@@ -167,15 +167,17 @@ struct Tiffart {
     bool kachel = false;
     uint16_t kompression = 1;
     uint32_t daten = 0;  // 0: as many as uncompressed pixels take
+    uint32_t kachelBreite = 16, kachelHoehe = 16;
+    uint32_t verschoben = 0;  // bytes the strip's or tile's offset points past its data
 };
 std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
 {
     const uint32_t breite = art.breite, hoehe = art.hoehe;
-    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? 16 * 16 * 3 : breite * hoehe * 3;
+    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? art.kachelBreite * art.kachelHoehe * 3 : breite * hoehe * 3;
     std::vector<std::array<uint32_t, 4>> eintraege = {
         {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, art.kompression}, {262, 3, 1, 2}, {277, 3, 1, 3}};
     if (art.kachel)
-        eintraege.insert(eintraege.end(), {{322, 4, 1, 16}, {323, 4, 1, 16}, {324, 4, 1, 0}, {325, 4, 1, daten}});
+        eintraege.insert(eintraege.end(), {{322, 4, 1, art.kachelBreite}, {323, 4, 1, art.kachelHoehe}, {324, 4, 1, 0}, {325, 4, 1, daten}});
     else
         eintraege.insert(eintraege.end(), {{273, 4, 1, 0}, {278, 4, 1, hoehe}, {279, 4, 1, daten}});
     const uint32_t bits = 8 + 2 + 12 * static_cast<uint32_t>(eintraege.size()) + 4;
@@ -187,7 +189,7 @@ std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
         if (e[0] == 258)
             e[3] = bits;
         if (e[0] == 273 || e[0] == 324)
-            e[3] = anfang;
+            e[3] = anfang + art.verschoben;
         klein(t, e[0], 2);
         klein(t, e[1], 2);
         klein(t, e[2], 4);
@@ -233,6 +235,15 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         // Deflate gives at most 1032 bytes a byte: 3 bytes for a row of 1,032 pixels of 3 bytes.
         {"Deflate at its bound", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 3}), true, Bildlesefehler::Keiner},
         {"Deflate one byte short", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 2}), false, Bildlesefehler::Abgeschnitten},
+        // Only what a strip holds within the file counts: one byte of Deflate in the file's last
+        // byte gives a row of 344 pixels, a strip at the file's end or past it nothing.
+        {"Deflate strip in the last byte", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1}), true, Bildlesefehler::Keiner},
+        {"Deflate strip at the end", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1, .verschoben = 1}), false, Bildlesefehler::Abgeschnitten},
+        {"Deflate strip past the end", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1, .verschoben = 2}), false, Bildlesefehler::Abgeschnitten},
+        // A tile no larger than its page can need at 8 bytes a pixel beyond the directory's 64 MB:
+        // a tile of 4224 × 5296 (67,110,912 bytes) on a page of 16 × 16 pixels, not on 15 × 17.
+        {"Deflate tile at the decode limit", tiffMitDatenAmEnde({.breite = 16, .hoehe = 16, .kachel = true, .kompression = 8, .daten = 65030, .kachelBreite = 4224, .kachelHoehe = 5296}), true, Bildlesefehler::Keiner},
+        {"Deflate tile one page pixel past it", tiffMitDatenAmEnde({.breite = 15, .hoehe = 17, .kachel = true, .kompression = 8, .daten = 65030, .kachelBreite = 4224, .kachelHoehe = 5296}), false, Bildlesefehler::ZuGross},
         {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
         {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
         {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
