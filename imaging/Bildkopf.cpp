@@ -79,10 +79,10 @@ std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
 }
 
 // The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
-// JPEG's.
+// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold.
 Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
 {
-    Kopfmass mass = kopfmass(breite, hoehe, 0);
+    Kopfmass mass = kopfmass(breite, hoehe, kJpegPixelJeByte);
     if (jpeg) {
         mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
         mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
@@ -91,7 +91,7 @@ Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>&
 }
 
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
-// JPEG a JHDR wraps), the larger of each. No bound on the packing: the picture may be JPEG.
+// JPEG a JHDR wraps), the larger of each; a JPEG's bound on the packing where it is one, else none.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -110,10 +110,10 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             breite = std::max(breite, gross32(d.data() + i + 8));
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
+            if (kopf && !jhdr)
+                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe,
-                                                                 jhdr ? jpegImJdat(d, i + 12 + uint64_t{laenge})
-                                                                      : std::nullopt))
+                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe, jpegImJdat(d, i + 12 + uint64_t{laenge})))
                               : std::nullopt;
         }
         i += 12 + uint64_t{laenge};

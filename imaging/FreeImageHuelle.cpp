@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -334,6 +335,35 @@ bool HatLesbarenBildkopf(const std::string& pfad)
     }
     const auto mass = gelesenesMass(*typ, quelle, anfang);
     return mass && massErlaubt(*mass, quelle);
+}
+
+std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad)
+{
+    Quelle quelle(pfad);
+    if (!quelle)
+        return std::nullopt;
+    const auto anfang = quelle.anfang(kAnfang);
+    const auto typ = eigenerTyp(anfang);
+    std::optional<platform::Bildgroesse> groesse;
+    if (typ == FIF_TIFF) {
+        platform::Bildgroesse erklaert;
+        (void)LiesTiffKopf(quelle.fd(), nullptr, &erklaert);
+        groesse = erklaert;
+    } else if (typ == FIF_PNG && anfang.size() >= 24 && std::memcmp(anfang.data() + 12, "IHDR", 4) == 0) {
+        // libpng refuses the side it does not take before it tells it: the header's own words.
+        const auto wort = [&anfang](size_t o) {
+            return platform::Saettige32(int64_t{anfang[o]} << 24 | anfang[o + 1] << 16 | anfang[o + 2] << 8 | anfang[o + 3]);
+        };
+        groesse = platform::Bildgroesse{wort(16), wort(20)};
+    } else if (typ == FIF_JPEG) {
+        groesse = LiesJpegKopfAus(quelle.fd());
+    } else if (typ) {
+        if (const auto mass = gelesenesMass(*typ, quelle, anfang))
+            groesse = mass->groesse;
+    }
+    if (!groesse || groesse->breite < 1 || groesse->hoehe < 1 || leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
+        return std::nullopt;
+    return groesse;
 }
 
 FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "imaging/Bildkopf.h"
@@ -80,6 +81,11 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
 // are decoded, however large the file.
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
+
+// The size the header of a file of a type the program reads itself declares where it is beyond
+// the pixel limit (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the
+// program, not one that is no picture. Nothing for any other file.
+[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
 // layer can draw it: the rarer types, decoded in the helper (`FreeImageBildwerk.h`); empty when the

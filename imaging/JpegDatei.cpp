@@ -19,6 +19,7 @@
 #include <jerror.h>
 
 #include "imaging/Ausrichtung.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/Leserhilfen.h"
@@ -113,6 +114,7 @@ struct Dekodierer {
     // block's room it is read in.
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
+    int fd = -1;  // the file's, where it is one: its end is looked at before a large picture is decoded
     ~Dekodierer()
     {
         if (da)
@@ -156,6 +158,9 @@ void schaue(j_common_ptr info)
 }
 
 constexpr int kZeilenJeAufruf = 16;
+
+// The pixels from which a picture's end is looked for before it is decoded: 16 MB of bitmap.
+constexpr uint64_t kGrossesBild = uint64_t{1} << 22;
 
 // Row `zeile` from the top of a bottom-up section.
 uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
@@ -328,7 +333,13 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     // A header that declares more pixels than its bytes can hold is refused before libjpeg
     // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
     const uint64_t bytes = dateigroesse(datei);
-    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte)
+    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte ||
+        !leser::GroesseErlaubt(d.image_width, d.image_height))
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    // A large picture cut short is found by its missing end before anything is allocated for it
+    // (the decoder would take hundreds of megabytes to find out); a whole file has its end marker
+    // in its last bytes.
+    if (dek.fd >= 0 && uint64_t{d.image_width} * d.image_height > kGrossesBild && JpegEndetVorzeitig(dek.fd))
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     int64_t bloecke = 0;
     for (int i = 0; i < d.num_components; ++i)
@@ -745,6 +756,7 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     // The file is read as it is decoded, never held whole in memory.
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
@@ -753,6 +765,7 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
     platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus");
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
+    dek.fd = fd;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
@@ -761,6 +774,7 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
     platform::NieImFensterfaden("imaging::LoadJPGAus");
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
+    dek.fd = fd;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }
 
@@ -781,6 +795,7 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
         return false;
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
     Streckpuffer puffer;
     return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer);
 }

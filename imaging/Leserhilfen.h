@@ -10,8 +10,8 @@
 
 namespace imaging::leser {
 
-// The largest picture the readers decode, in pixels.
-inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 26;
+// The largest picture the readers decode, in pixels (`platform::kGroesstePixelzahl`).
+inline constexpr int64_t kGroesstePixelzahl = platform::kGroesstePixelzahl;
 
 // Why a reader gave no picture. Every size is checked against the pixel limit and the bytes the
 // file holds before anything is allocated for the pixels.

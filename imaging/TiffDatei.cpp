@@ -15,6 +15,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
+#include "platform/Zahlen.h"
 
 namespace imaging {
 
@@ -439,7 +440,7 @@ bool IstTiff(std::span<const uint8_t> anfang)
     return intel || motorola;
 }
 
-std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
+std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler, platform::Bildgroesse* erklaert)
 {
     Tiffquelle q;
     Seite s;
@@ -447,6 +448,8 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
     const Tiff t = oeffneSeite(fd, q, s, grund);
     if (fehler)
         *fehler = grund;
+    if (erklaert)
+        *erklaert = {platform::Saettige32(s.breite), platform::Saettige32(s.hoehe)};
     if (!t)
         return std::nullopt;
     return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}};

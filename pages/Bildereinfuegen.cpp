@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 
+#include "album/Bildgrenze.h"
 #include "album/Elementtags.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -20,6 +21,7 @@
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/Bildpruefung.h"
+#include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenflaeche.h"
@@ -116,6 +118,7 @@ struct frmNotePad::Einfuegelauf {
     struct Vorlesung {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
+        std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
     };
     std::vector<std::string> pfade;
     std::vector<std::shared_ptr<Vorlesung>> gelesen;  // as they come in; taken at the file's turn
@@ -134,6 +137,7 @@ struct frmNotePad::Einfuegelauf {
     // The page left the album meanwhile.
     bool seiteFort = false;
     std::string keineBilder;
+    std::string zuGross;
     std::string nichtGenommen;
     std::function<void()> nachBild;
     std::function<void()> fertig;
@@ -229,6 +233,8 @@ void frmNotePad::liesVoraus()
                 v->bild = imaging::IstLesbaresBild(pfad);
                 if (v->bild)
                     v->gelesen = LiesVoraus(pfad, wunsch);
+                else
+                    v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -287,7 +293,9 @@ void frmNotePad::einfuegenWeiter()
         ++lauf.naechster;
         liesVoraus();
         if (!v->bild) {
-            if (!lauf.pfade[i].empty())
+            if (v->zuGross)
+                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
+            else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
             continue;
         }
@@ -387,6 +395,7 @@ void frmNotePad::einfuegenEnde()
     std::unique_ptr<Einfuegelauf, LaufEnde> lauf = std::move(mLauf);
     const bool seiteFort = lauf->seiteFort;
     const std::string namen = lauf->keineBilder + lauf->nichtGenommen;
+    const std::string zuGross = lauf->zuGross;
     std::function<void()> fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
@@ -395,6 +404,9 @@ void frmNotePad::einfuegenEnde()
         ButtonInDenVordergrund();
         if (!namen.empty())
             meldeNichtEingefuegt(namen);
+        if (!zuGross.empty())
+            album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
+                                album::Text("Hinweis", "Information"));
     }
     if (fertig)
         fertig();

@@ -102,7 +102,7 @@ GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
     mScreenHoehe = mIntern->gif->SHeight;
     if (mScreenBreite < 1 || mScreenHoehe < 1)
         mZustand = GifFehler::Beschaedigt;
-    else if (int64_t{mScreenBreite} * mScreenHoehe >= mGrenzen.screenPixel)
+    else if (int64_t{mScreenBreite} * mScreenHoehe > mGrenzen.screenPixel)
         mZustand = GifFehler::ZuGross;
 }
 
@@ -200,7 +200,7 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
         return GifFehler::Beschaedigt;
     // The frame's own size bounds the decoding work, however little of it the screen shows, and so
     // do the bytes left in the file, which can give no more.
-    if (int64_t{d.Width} * d.Height >= mGrenzen.screenPixel)
+    if (int64_t{d.Width} * d.Height > mGrenzen.screenPixel)
         return GifFehler::ZuGross;
     const auto rest = static_cast<int64_t>(mIntern->leser.groesse - mIntern->leser.pos);
     if (int64_t{d.Width} * d.Height > rest * kPixelJeByte)

@@ -14,6 +14,8 @@
 
 #include <QByteArray>
 
+#include "platform/Bitmap.h"
+
 namespace platform {
 
 struct GifFrame {
@@ -40,8 +42,8 @@ enum class GifFehler {
 };
 
 struct Grenzen {
-    int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen and of one frame, exclusive
-    int64_t gesamtPixel = int64_t{1} << 28;   // pixels of all the frames one reader decodes
+    int64_t screenPixel = kGroesstePixelzahl;  // pixels of the logical screen and of one frame, at most
+    int64_t gesamtPixel = kGroesstePixelzahl;  // pixels of all the frames one reader decodes
 };
 
 // Reads the frames of one GIF in order, each decoded only when asked for: a picture takes its

@@ -24,6 +24,7 @@
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
@@ -324,17 +325,76 @@ TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
     }
 }
 
-// A GIF's logical screen stays below the readers' pixel limit: 8192 × 8191 is taken, 8192 × 8192
-// is not, before anything is allocated for it.
-TEST_F(Lesegrenzen, EinGifBildschirmUnterDerPixelgrenze)
+// One pixel limit for every format: 16384 × 16384 (268,435,456 pixels) is a size the readers take,
+// 16385 × 16384 one they refuse as too large, telling its size. A JPEG's reader refuses it by its
+// header, however many bytes the file holds.
+TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
+{
+    const auto bmp = [](int32_t breite, int32_t hoehe) {
+        std::vector<uint8_t> b = {'B', 'M'};
+        b.resize(54, 0);
+        b[14] = 40;
+        for (int i = 0; i < 4; ++i) {
+            b[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(breite >> (8 * i));
+            b[22 + static_cast<size_t>(i)] = static_cast<uint8_t>(hoehe >> (8 * i));
+        }
+        b[26] = 1, b[28] = 24;
+        return b;
+    };
+    const auto gif = [](int breite, int hoehe) {
+        const QByteArray g = testhilfe::SchreibeGif(breite, hoehe, {{0, 0, 1, 1, {1}}});
+        return std::vector<uint8_t>(g.begin(), g.end());
+    };
+    // A small JPEG whose frame header is made to say the size, and bytes enough for its pixels.
+    const auto jpeg = [](uint16_t breite, uint16_t hoehe) {
+        auto j = fangdateien::JpegMitWiederholtemScan(16, 16, 0);
+        for (size_t i = 2; i + 9 < j.size(); i += 2 + (j[i + 2] << 8 | j[i + 3]))
+            if (j[i + 1] == 0xC2) {
+                j[i + 5] = static_cast<uint8_t>(hoehe >> 8), j[i + 6] = static_cast<uint8_t>(hoehe);
+                j[i + 7] = static_cast<uint8_t>(breite >> 8), j[i + 8] = static_cast<uint8_t>(breite);
+                break;
+            }
+        j.resize(size_t{600} << 10, 0);
+        return j;
+    };
+    for (const int32_t hoehe : {16384, 16385}) {
+        SCOPED_TRACE(hoehe);
+        const bool zuGross = hoehe > 16384;
+        const struct {
+            const char* name;
+            std::vector<uint8_t> bytes;
+        } faelle[] = {
+            {"a.png", fangdateien::PngMitWenigDaten(16384, static_cast<uint32_t>(hoehe), false, false)},
+            {"a.jpg", jpeg(16384, static_cast<uint16_t>(hoehe))},
+            {"a.tif", tiffMitDatenAmEnde({.breite = 16384, .hoehe = static_cast<uint32_t>(hoehe), .kompression = 8, .daten = 10})},
+            {"a.gif", gif(16384, hoehe)},
+            {"a.bmp", bmp(16384, hoehe)},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+            const auto gross = imaging::UebergrosserBildkopf(pfad(f.name));
+            EXPECT_EQ(gross.has_value(), zuGross);
+            if (gross) {
+                EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
+            }
+        }
+        int32_t breite = 0, h = 0;
+        EXPECT_EQ(imaging::LiesJpegGroesse(pfad("a.jpg"), breite, h), !zuGross);
+    }
+}
+
+// A GIF's logical screen stays within the readers' pixel limit: 16384 × 16384 is taken,
+// 16384 × 16385 is not, before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifBildschirmInDerPixelgrenze)
 {
     const struct {
         int hoehe;
         platform::GifFehler zustand;
-    } faelle[] = {{8191, platform::GifFehler::Keiner}, {8192, platform::GifFehler::ZuGross}};
+    } faelle[] = {{16384, platform::GifFehler::Keiner}, {16385, platform::GifFehler::ZuGross}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.hoehe);
-        const QByteArray gif = testhilfe::SchreibeGif(8192, f.hoehe, {{0, 0, 1, 1, {1}}});
+        const QByteArray gif = testhilfe::SchreibeGif(16384, f.hoehe, {{0, 0, 1, 1, {1}}});
         ASSERT_FALSE(gif.isEmpty());
         const platform::GifLeser leser(gif);
         EXPECT_EQ(leser.Zustand(), f.zustand);
