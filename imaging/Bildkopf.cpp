@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -275,6 +276,44 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
         stelle += n;
     }
     return Jpegweg::Aufgegeben;
+}
+
+bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan)
+{
+    // A scan's header: its length, the count of its components, then an id and the tables of each.
+    uint8_t kopf[2 + 1 + 2 * 4];
+    const auto einScan = [&](uint64_t stelle) {
+        if (!lies(stelle, kopf, 3) || kopf[2] < 1 || kopf[2] > 4 || !lies(stelle, kopf, 3 + 2 * size_t{kopf[2]}))
+            return false;
+        uint8_t ids[4];
+        for (size_t i = 0; i < kopf[2]; ++i)
+            ids[i] = kopf[3 + 2 * i];
+        return scan(Scankomponenten(ids, kopf[2]));
+    };
+    uint64_t erster = 0;
+    if (GeheJpegSegmente(lies, groesse, [&erster](uint8_t marker, uint64_t stelle) {
+            if (marker != 0xDA)
+                return true;
+            erster = stelle;
+            return false;
+        }) != Jpegweg::Angehalten ||
+        !einScan(erster))
+        return false;
+    // The picture data after the first scan's header, in pieces that overlap by a byte: a marker
+    // 0xFF 0xDA stands only where a scan starts.
+    const uint64_t daten = erster + gross16(kopf);
+    constexpr size_t kStueck = size_t{1} << 20;
+    std::vector<uint8_t> puffer(kStueck + 1);
+    for (uint64_t stelle = daten; stelle + 1 < groesse; stelle += kStueck) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck + 1, groesse - stelle));
+        if (!lies(stelle, puffer.data(), n))
+            return false;
+        for (const uint8_t* p = puffer.data();
+             (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, static_cast<size_t>(puffer.data() + n - 1 - p)))) != nullptr; ++p)
+            if (p[1] == 0xDA && !einScan(stelle + static_cast<uint64_t>(p - puffer.data()) + 2))
+                return false;
+    }
+    return true;
 }
 
 std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)

@@ -56,6 +56,14 @@ inline constexpr int kJpegSchritte = 4096;
 [[nodiscard]] Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
                                        const std::function<bool(uint8_t marker, uint64_t stelle)>& segment);
 
+// The components each scan of a JPEG stream of `groesse` bytes names, by their ids, as its
+// start-of-scan markers declare them: the first scan's found by the segment walk, the others by
+// their markers in the picture data after it (where a byte 0xFF is followed by 0, a restart
+// marker or a marker). `scan` gets each, and returns false to stop there. The walk over the data
+// is what libjpeg reads, in pieces; false when the stream has no scan or the walk stopped.
+using Scankomponenten = std::span<const uint8_t>;
+bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan);
+
 // The size of an icon's first picture, as FreeImage loads it: an embedded PNG's IHDR (at most
 // 8 × 1032 pixels a byte, as deflate packs), or the bitmap header's (its height halved for the
 // mask, at least 1 bit a pixel for the picture and 1 for its mask, so 4 pixels a byte).

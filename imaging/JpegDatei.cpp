@@ -19,6 +19,7 @@
 #include <jerror.h>
 
 #include "imaging/Ausrichtung.h"
+#include "imaging/Bildkopf.h"
 #include "imaging/Bildpruefung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
@@ -313,6 +314,29 @@ uint64_t dateigroesse(std::FILE* datei)
     return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
 }
 
+// The blocks the scans of the JPEG in the file `fd` of `groesse` bytes go over, by the components
+// each start-of-scan marker names (a component the frame does not have counts as none), counted up
+// to one past the most its picture is worth.
+int64_t scanarbeit(int fd, uint64_t groesse, const jpeg_decompress_struct& d)
+{
+    const Kopfleser lies = [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
+    int64_t getan = 0;
+    const int64_t genug = kDurchgaenge * [&d] {
+        int64_t b = 0;
+        for (int i = 0; i < d.num_components; ++i)
+            b += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
+        return b;
+    }();
+    (void)GeheJpegScans(lies, groesse, [&](Scankomponenten ids) {
+        for (const uint8_t id : ids)
+            for (int i = 0; i < d.num_components; ++i)
+                if (d.comp_info[i].component_id == id)
+                    getan += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
+        return getan <= genug;
+    });
+    return getan;
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -336,6 +360,11 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte ||
         !leser::GroesseErlaubt(d.image_width, d.image_height))
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    // Arithmetic coding is not read: its decoder fills data cut short with a flat colour without a
+    // word, so a picture of which half is missing could not be told from a whole one (browsers show
+    // none either).
+    if (d.arith_code)
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
     // A large picture cut short is found by its missing end before anything is allocated for it
     // (the decoder would take hundreds of megabytes to find out); a whole file has its end marker
     // in its last bytes.
@@ -345,6 +374,10 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     for (int i = 0; i < d.num_components; ++i)
         bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
     dek.arbeit.erlaubt = kDurchgaenge * bloecke;
+    // A progressive file's scans, counted from their markers, tell its work before the decoder
+    // allocates its coefficients: one made to keep it busy is refused before it starts.
+    if (dek.fd >= 0 && d.progressive_mode && scanarbeit(dek.fd, bytes, d) > dek.arbeit.erlaubt)
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return dek.ausrichtung;
 }
 

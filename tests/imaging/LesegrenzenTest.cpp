@@ -23,6 +23,7 @@
 #include "album/Nebenlauf.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -439,6 +440,23 @@ TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
         EXPECT_EQ(bild, nullptr);
         EXPECT_FALSE(ganz);
     }
+}
+
+// An arithmetic-coded JPEG is not read, whole or cut short and closed with its end marker: its
+// decoder fills what is missing without a word. The same picture Huffman-coded is.
+TEST_F(Lesegrenzen, EinArithmetischKodiertesJpegWirdNichtGelesen)
+{
+    const auto ganz = fangdateien::ArithmetischesJpeg(64, 48);
+    auto halb = std::vector<uint8_t>(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(ganz.size() * 2 / 3));
+    halb.insert(halb.end(), {0xFF, 0xD9});
+    for (const auto& [name, bytes] : {std::pair{"ganz.jpg", ganz}, {"halb.jpg", halb}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(lies(name, bytes).first, nullptr);
+        EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
+        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(name)));
+    }
+    EXPECT_NE(lies("huffman.jpg", fangdateien::JpegMitScans(64, 48, 10)).first, nullptr);
+    EXPECT_TRUE(imaging::IstLesbaresBild(pfad("huffman.jpg")));
 }
 
 // A picture the helper decodes whose data end before its rows is not whole: one byte short, or cut

@@ -292,7 +292,7 @@ namespace {
 // `pixel(x, y, rgb)`, written by libjpeg into memory.
 template <class Pixel>
 std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
-                                Pixel pixel)
+                                Pixel pixel, bool arithmetisch = false)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fehler{};
@@ -307,8 +307,9 @@ std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, con
     c.in_color_space = farbe ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 90, TRUE);
-    c.scan_info = skript.data();
+    c.scan_info = skript.empty() ? nullptr : skript.data();
     c.num_scans = static_cast<int>(skript.size());
+    c.arith_code = arithmetisch ? TRUE : FALSE;
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
     JSAMPROW z = zeile.data();
@@ -552,6 +553,15 @@ std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe)
             for (uint32_t x = 0; x < breite; ++x)
                 p.push_back(static_cast<uint8_t>(kanal == 0 ? x * 9 : kanal == 1 ? y * 5 : x + y));
     return p;
+}
+
+std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
+{
+    return progressiv(breite, hoehe, true, {}, [](uint32_t x, uint32_t y, uint8_t* rgb) {
+        rgb[0] = static_cast<uint8_t>(x * 5);
+        rgb[1] = static_cast<uint8_t>(y * 3);
+        rgb[2] = static_cast<uint8_t>((x ^ y) * 7);
+    }, true);
 }
 
 }  // namespace fangdateien

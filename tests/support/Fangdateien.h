@@ -86,4 +86,7 @@ namespace fangdateien {
 [[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
 [[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe);
 
+// A JPEG of breite × hoehe in colour, sequential and arithmetic-coded.
+[[nodiscard]] std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe);
+
 }  // namespace fangdateien
