@@ -11,6 +11,7 @@
 
 #include <tiffio.h>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
@@ -181,6 +182,45 @@ bool datenReichen(TIFF* t, const Tiffquelle& q, const Seite& s)
     return dekodiert / faktor <= gespeichert;
 }
 
+// The work a page's JPEG strips or tiles are worth, as a JPEG file's: their scans, counted from their
+// markers, go over the page's blocks at most 16 times in all, whatever each strip or tile holds (one
+// stream of many scans that every tile points at). A scan of some of a page's components counts as
+// that share of a pass. A progressive stream, which TIFF does not allow (libtiff decodes it with a
+// warning, which no whole page has), is refused here already.
+constexpr uint64_t kJpegDurchgaenge = 16;
+
+bool jpegArbeitErlaubt(TIFF* t, const Tiffquelle& q, const Seite& s)
+{
+    if (s.kompression != COMPRESSION_JPEG)
+        return true;
+    const uint32_t stuecke = TIFFNumberOfStrips(t);
+    const uint64_t komponenten = std::max<uint64_t>(s.proPixel, 1);
+    // In shares of a pass: component scans, against what all the pieces are worth.
+    const uint64_t erlaubt = kJpegDurchgaenge * komponenten * stuecke;
+    uint64_t getan = 0;
+    for (uint32_t i = 0; i < stuecke && getan <= erlaubt; ++i) {
+        const uint64_t stelle = TIFFGetStrileOffset(t, i);
+        if (stelle >= q.laenge)
+            continue;
+        const uint64_t laenge = std::min<uint64_t>(TIFFGetStrileByteCount(t, i), q.laenge - stelle);
+        const Kopfleser lies = [&q, stelle, laenge](uint64_t wo, uint8_t* ziel, size_t n) {
+            return wo + n <= laenge && platform::LiesBei(q.fd, stelle + wo, ziel, n);
+        };
+        bool progressiv = false;
+        (void)GeheJpegSegmente(lies, laenge, [&progressiv](uint8_t marker, uint64_t) {
+            progressiv = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            return !progressiv && marker != 0xDA;
+        });
+        if (progressiv)
+            return false;
+        (void)GeheJpegScans(lies, laenge, [&](Scankomponenten ids) {
+            getan += ids.size();
+            return getan <= erlaubt;
+        });
+    }
+    return getan <= erlaubt;
+}
+
 // The directory's description of the page and the way to decode it; false (and the reason) for a
 // page the readers do not take.
 bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
@@ -207,6 +247,10 @@ bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& f
     }
     if (!datenReichen(t, q, s)) {
         fehler = leser::Bildlesefehler::Abgeschnitten;
+        return false;
+    }
+    if (!jpegArbeitErlaubt(t, q, s)) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
         return false;
     }
     const bool farbe = s.photometrie == PHOTOMETRIC_RGB && s.proPixel >= 3 && (s.bits == 8 || s.bits == 16);

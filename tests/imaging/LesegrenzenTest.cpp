@@ -303,6 +303,19 @@ TEST_F(Lesegrenzen, EineTiffSeiteMitWarnungenDesDecodersIstNichtGanz)
     }
 }
 
+// JPEG inside a TIFF: progressive tiles, which TIFF does not allow, are refused by the header
+// already, before any is decoded (one stream of many scans that every tile points at would go over
+// the page again and again), as by the read, where libtiff warns of them.
+TEST_F(Lesegrenzen, ProgressiveJpegKachelnEinesTiffWerdenNichtGelesen)
+{
+    for (const int wiederholungen : {0, 97}) {
+        SCOPED_TRACE(wiederholungen);
+        const auto tiff = fangdateien::TiffMitJpegKacheln(64, 32, wiederholungen);
+        EXPECT_EQ(tiffKopf(pfad("j.tif"), tiff), std::pair(false, Bildlesefehler::Beschaedigt));
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("j.tif"), {}), nullptr);
+    }
+}
+
 // A JPEG declares no more pixels than its bytes can hold (512 a byte): 1,024 bytes hold 1024 × 512.
 TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
 {

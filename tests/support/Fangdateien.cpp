@@ -564,4 +564,43 @@ std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
     }, true);
 }
 
+std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen)
+{
+    const std::vector<uint8_t> jpeg = JpegMitWiederholtemScan(kachel, kachel, wiederholungen);
+    const uint32_t kacheln = ((seite + kachel - 1) / kachel) * ((seite + kachel - 1) / kachel);
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    // The stream from offset 8, then the tiles' offsets and byte counts, then the directory.
+    const uint32_t stellen = 8 + static_cast<uint32_t>(jpeg.size());
+    const uint32_t laengen = stellen + 4 * kacheln;
+    klein32(t, laengen + 4 * kacheln);
+    t.insert(t.end(), jpeg.begin(), jpeg.end());
+    for (uint32_t i = 0; i < kacheln; ++i)
+        klein32(t, 8);
+    for (uint32_t i = 0; i < kacheln; ++i)
+        klein32(t, static_cast<uint32_t>(jpeg.size()));
+    constexpr uint16_t kShort = 3, kLong = 4;
+    const struct {
+        uint16_t marke, typ;
+        uint32_t anzahl, wert;
+    } eintraege[] = {
+        {256, kLong, 1, seite}, {257, kLong, 1, seite}, {258, kShort, 1, 8}, {259, kShort, 1, 7},  // JPEG
+        {262, kShort, 1, 1},    {277, kShort, 1, 1},    {322, kLong, 1, kachel}, {323, kLong, 1, kachel},
+        {324, kLong, kacheln, stellen}, {325, kLong, kacheln, laengen},
+    };
+    klein16(t, static_cast<uint32_t>(std::size(eintraege)));
+    for (const auto& e : eintraege) {
+        klein16(t, e.marke);
+        klein16(t, e.typ);
+        klein32(t, e.anzahl);
+        if (e.typ == kShort) {
+            klein16(t, e.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, e.wert);
+        }
+    }
+    klein32(t, 0);
+    return t;
+}
+
 }  // namespace fangdateien

@@ -89,4 +89,9 @@ namespace fangdateien {
 // A JPEG of breite × hoehe in colour, sequential and arithmetic-coded.
 [[nodiscard]] std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe);
 
+// A grey TIFF of seite × seite in JPEG tiles of kachel × kachel, every tile pointing at one
+// progressive JPEG of the tile whose first AC scan stands `wiederholungen` times more (as
+// `JpegMitWiederholtemScan`): 8192² in tiles of 256² with 97 repeats take about 10 KB.
+[[nodiscard]] std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen);
+
 }  // namespace fangdateien
