@@ -603,4 +603,69 @@ std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wie
     return t;
 }
 
+std::vector<uint8_t> PcxMitLangenZeilen(uint16_t breite, uint16_t hoehe, uint16_t zeilenBytes)
+{
+    std::vector<uint8_t> d(128, 0);
+    d[0] = 10, d[1] = 5, d[2] = 1, d[3] = 8;  // version 5, run-length coded, 8 bits
+    d[8] = static_cast<uint8_t>(breite - 1), d[9] = static_cast<uint8_t>((breite - 1) >> 8);
+    d[10] = static_cast<uint8_t>(hoehe - 1), d[11] = static_cast<uint8_t>((hoehe - 1) >> 8);
+    d[65] = 1;
+    d[66] = static_cast<uint8_t>(zeilenBytes), d[67] = static_cast<uint8_t>(zeilenBytes >> 8);
+    for (uint16_t y = 0; y < hoehe; ++y) {
+        // The visible bytes, then the padding in runs of 63.
+        for (uint16_t x = 0; x < breite; ++x)
+            d.insert(d.end(), {0xC1, static_cast<uint8_t>(x * 16 + y)});
+        for (int rest = zeilenBytes - breite; rest > 0; rest -= 63)
+            d.insert(d.end(), {static_cast<uint8_t>(0xC0 + std::min(rest, 63)), 0});
+    }
+    return d;
+}
+
+std::vector<uint8_t> G3NurZeilenenden(uint32_t breite, uint32_t hoehe)
+{
+    std::vector<uint8_t> enden;
+    for (uint32_t y = 0; y < hoehe; y += 2)
+        enden.insert(enden.end(), {0x00, 0x10, 0x01});  // two codes 000000000001
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    klein32(t, 8 + static_cast<uint32_t>(enden.size()));
+    t.insert(t.end(), enden.begin(), enden.end());
+    constexpr uint16_t kShort = 3, kLong = 4;
+    const struct {
+        uint16_t marke, typ;
+        uint32_t wert;
+    } eintraege[] = {{256, kLong, breite}, {257, kLong, hoehe}, {258, kShort, 1}, {259, kShort, 3},  // G3
+                     {262, kShort, 0}, {273, kLong, 8}, {277, kShort, 1}, {278, kLong, hoehe},
+                     {279, kLong, static_cast<uint32_t>(enden.size())}};
+    klein16(t, static_cast<uint32_t>(std::size(eintraege)));
+    for (const auto& e : eintraege) {
+        klein16(t, e.marke);
+        klein16(t, e.typ);
+        klein32(t, 1);
+        if (e.typ == kShort) {
+            klein16(t, e.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, e.wert);
+        }
+    }
+    klein32(t, 0);
+    return t;
+}
+
+std::vector<uint8_t> GifMitLeeremFrame(uint16_t seite)
+{
+    const uint8_t b = static_cast<uint8_t>(seite), h = static_cast<uint8_t>(seite >> 8);
+    return {'G', 'I', 'F', '8', '9', 'a', b, h, b, h, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+            0x2C, 0, 0, 0, 0, b, h, b, h, 0, 2, 2, 0x4C, 0x01, 0, 0x3B};
+}
+
+std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg)
+{
+    std::vector<uint8_t> d = {0xFF, 0xD8};
+    for (int i = 0; i < segmente; ++i)
+        d.insert(d.end(), {0xFF, 0xE2, 0x00, 0x04, 'I', 'C'});
+    d.insert(d.end(), jpeg.begin() + 2, jpeg.end());
+    return d;
+}
+
 }  // namespace fangdateien

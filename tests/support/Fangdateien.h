@@ -94,4 +94,18 @@ namespace fangdateien {
 // `JpegMitWiederholtemScan`): 8192² in tiles of 256² with 97 repeats take about 10 KB.
 [[nodiscard]] std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen);
 
+// An 8-bit run-length PCX of breite × hoehe whose lines are declared `zeilenBytes` long, the rest of
+// each line padding in runs of 63: 8 × 2048 with lines of 32,767 bytes take about 2.1 MB.
+[[nodiscard]] std::vector<uint8_t> PcxMitLangenZeilen(uint16_t breite, uint16_t hoehe, uint16_t zeilenBytes);
+
+// A G3 fax TIFF of breite × hoehe whose one strip holds nothing but end-of-line codes: libtiff's
+// decoder warns of each row ended early and fills it white. 8192 × 8192 take 12 KB.
+[[nodiscard]] std::vector<uint8_t> G3NurZeilenenden(uint32_t breite, uint32_t hoehe);
+
+// A GIF of 35 bytes whose screen and one frame declare seite × seite pixels.
+[[nodiscard]] std::vector<uint8_t> GifMitLeeremFrame(uint16_t seite);
+
+// The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
+[[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
+
 }  // namespace fangdateien
