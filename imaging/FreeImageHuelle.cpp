@@ -570,12 +570,16 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     const auto typ = eigenerTyp(anfang);
     if (typ == FIF_GIF)
         return gifDurchsichtig(anfang);
-    // A PNG as libpng, which reads it for the page, declares it.
+    // A PNG as libpng, which reads it for the page, declares it; a TIFF as libtiff does.
     if (typ == FIF_PNG) {
         const auto kopf = LiesPngKopf(quelle.fd());
         return kopf && kopf->durchsichtig;
     }
-    // Our JPEG, TIFF, PCX, BMP and TGA readers keep no transparency.
+    if (typ == FIF_TIFF) {
+        const auto kopf = LiesTiffKopf(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
+    // Our JPEG, PCX, BMP and TGA readers keep no transparency.
     if (typ)
         return false;
     const auto kopf = FrageBildwerk(quelle.fd());

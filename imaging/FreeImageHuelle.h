@@ -98,8 +98,9 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are
 // the pictures whose transparency the loaders keep (`Picture::alpha`): GIFs, PNGs and the types the
-// helper reads where it can read a header alone; false for JPEG, TIFF, TGA, PCX and BMP, whose
-// readers keep none, and for any other file. A picture so declared may still have every pixel opaque.
+// helper reads where it can read a header alone, and a TIFF with an alpha channel; false for JPEG,
+// TGA, PCX and BMP, whose readers keep none, and for any other file. A picture so declared may
+// still have every pixel opaque.
 [[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
 
 // The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap

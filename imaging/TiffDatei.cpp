@@ -138,6 +138,7 @@ struct Seite {
     uint16_t bits = 1, proPixel = 1, photometrie = 0, ebenen = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
     uint16_t kompression = COMPRESSION_NONE;
     bool kacheln = false;
+    bool alpha = false;  // extra samples beyond the colours
     Weg weg = Weg::Rgba;
 };
 
@@ -233,6 +234,9 @@ bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& f
     TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &s.format);
     TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &s.kompression);
     s.kacheln = TIFFIsTiled(t) != 0;
+    uint16_t extra = 0;
+    uint16_t* extraArten = nullptr;
+    s.alpha = TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extra, &extraArten) && extra > 0;
     if (!TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &s.photometrie))
         s.photometrie = s.proPixel >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
     if (!leser::GroesseErlaubt(s.breite, s.hoehe)) {
@@ -496,7 +500,7 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler, plat
         *erklaert = {platform::Saettige32(s.breite), platform::Saettige32(s.hoehe)};
     if (!t)
         return std::nullopt;
-    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}};
+    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}, s.alpha};
 }
 
 platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)

@@ -28,6 +28,7 @@ namespace imaging {
 
 struct Tiffkopf {
     platform::Bildgroesse groesse;  // of the first page
+    bool durchsichtig = false;      // its samples hold an alpha channel (which a page's read drops)
 };
 
 // The first page's header of the open file `fd` (the caller's; its offset untouched) as libtiff

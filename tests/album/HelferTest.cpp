@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
+#include "album/Bildgrenze.h"
 #include "album/Codec.h"
 #include "album/Eingabe.h"
 #include "album/Elementtags.h"
@@ -246,6 +247,21 @@ TEST_F(AlbumTest, KorrigierePfadRepariertAlteNamen)
         EXPECT_EQ(korrigierePfad(p), f.erwartet) << f.pfad;
         EXPECT_EQ(p, f.ergebnis);
     }
+}
+
+// A picture beyond the pixel limit is named too large with its size and the limit, the numbers as
+// each language writes them.
+TEST_F(AlbumTest, EinZuGrossesBildWirdMitDerGrenzeGenannt)
+{
+    const platform::Bildgroesse groesse{20000, 15000};
+    EXPECT_EQ(album::ZuGrossesBild(groesse), "Das Bild ist zu groß: 20000 × 15000 Bildpunkte (höchstens 268.435.456 "
+                                             "Bildpunkte, keine Seite über 65.535).");
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(album::ZuGrossesBild(groesse), "The picture is too large: 20000 × 15000 pixels (at most 268,435,456 pixels, "
+                                             "no side over 65,535).");
+    EXPECT_EQ(album::ZuGrosseBilder() + album::GroesseInKlammern(groesse),
+              "These pictures are too large and were not inserted (at most 268,435,456 pixels, no side over 65,535): "
+              "(20000 × 15000)");
 }
 
 TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
