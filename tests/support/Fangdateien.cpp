@@ -564,6 +564,35 @@ std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
     }, true);
 }
 
+namespace {
+
+// One entry of a little-endian TIFF directory: a SHORT of one value is held in the entry itself.
+struct Tiffeintrag {
+    uint16_t marke, typ;
+    uint32_t anzahl, wert;
+};
+constexpr uint16_t kTiffShort = 3, kTiffLong = 4;
+
+// The one directory of a file, with no page after it.
+void tiffVerzeichnis(std::vector<uint8_t>& t, std::initializer_list<Tiffeintrag> eintraege)
+{
+    klein16(t, static_cast<uint32_t>(eintraege.size()));
+    for (const Tiffeintrag& e : eintraege) {
+        klein16(t, e.marke);
+        klein16(t, e.typ);
+        klein32(t, e.anzahl);
+        if (e.typ == kTiffShort && e.anzahl == 1) {
+            klein16(t, e.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, e.wert);
+        }
+    }
+    klein32(t, 0);
+}
+
+}  // namespace
+
 std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen)
 {
     const std::vector<uint8_t> jpeg = JpegMitWiederholtemScan(kachel, kachel, wiederholungen);
@@ -578,28 +607,10 @@ std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wie
         klein32(t, 8);
     for (uint32_t i = 0; i < kacheln; ++i)
         klein32(t, static_cast<uint32_t>(jpeg.size()));
-    constexpr uint16_t kShort = 3, kLong = 4;
-    const struct {
-        uint16_t marke, typ;
-        uint32_t anzahl, wert;
-    } eintraege[] = {
-        {256, kLong, 1, seite}, {257, kLong, 1, seite}, {258, kShort, 1, 8}, {259, kShort, 1, 7},  // JPEG
-        {262, kShort, 1, 1},    {277, kShort, 1, 1},    {322, kLong, 1, kachel}, {323, kLong, 1, kachel},
-        {324, kLong, kacheln, stellen}, {325, kLong, kacheln, laengen},
-    };
-    klein16(t, static_cast<uint32_t>(std::size(eintraege)));
-    for (const auto& e : eintraege) {
-        klein16(t, e.marke);
-        klein16(t, e.typ);
-        klein32(t, e.anzahl);
-        if (e.typ == kShort) {
-            klein16(t, e.wert);
-            klein16(t, 0);
-        } else {
-            klein32(t, e.wert);
-        }
-    }
-    klein32(t, 0);
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, seite}, {257, kTiffLong, 1, seite}, {258, kTiffShort, 1, 8},
+                        {259, kTiffShort, 1, 7},  // JPEG
+                        {262, kTiffShort, 1, 1}, {277, kTiffShort, 1, 1}, {322, kTiffLong, 1, kachel},
+                        {323, kTiffLong, 1, kachel}, {324, kTiffLong, kacheln, stellen}, {325, kTiffLong, kacheln, laengen}});
     return t;
 }
 
@@ -629,26 +640,10 @@ std::vector<uint8_t> G3NurZeilenenden(uint32_t breite, uint32_t hoehe)
     std::vector<uint8_t> t = {'I', 'I', 42, 0};
     klein32(t, 8 + static_cast<uint32_t>(enden.size()));
     t.insert(t.end(), enden.begin(), enden.end());
-    constexpr uint16_t kShort = 3, kLong = 4;
-    const struct {
-        uint16_t marke, typ;
-        uint32_t wert;
-    } eintraege[] = {{256, kLong, breite}, {257, kLong, hoehe}, {258, kShort, 1}, {259, kShort, 3},  // G3
-                     {262, kShort, 0}, {273, kLong, 8}, {277, kShort, 1}, {278, kLong, hoehe},
-                     {279, kLong, static_cast<uint32_t>(enden.size())}};
-    klein16(t, static_cast<uint32_t>(std::size(eintraege)));
-    for (const auto& e : eintraege) {
-        klein16(t, e.marke);
-        klein16(t, e.typ);
-        klein32(t, 1);
-        if (e.typ == kShort) {
-            klein16(t, e.wert);
-            klein16(t, 0);
-        } else {
-            klein32(t, e.wert);
-        }
-    }
-    klein32(t, 0);
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, breite}, {257, kTiffLong, 1, hoehe}, {258, kTiffShort, 1, 1},
+                        {259, kTiffShort, 1, 3},  // G3
+                        {262, kTiffShort, 1, 0}, {273, kTiffLong, 1, 8}, {277, kTiffShort, 1, 1},
+                        {278, kTiffLong, 1, hoehe}, {279, kTiffLong, 1, static_cast<uint32_t>(enden.size())}});
     return t;
 }
 
