@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 
+#include "album/Bildgrenze.h"
 #include "album/Elementtags.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -24,6 +25,7 @@
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/Bildpruefung.h"
+#include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Elementdialoge.h"
@@ -165,6 +167,7 @@ struct frmNotePad::Einfuegelauf {
     struct Vorlesung {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
+        std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
     };
     std::vector<std::string> pfade;
     std::vector<std::shared_ptr<Vorlesung>> gelesen;  // as they come in; taken at the file's turn
@@ -185,6 +188,7 @@ struct frmNotePad::Einfuegelauf {
     bool angehalten = false;
     std::shared_ptr<Stand> stand = std::make_shared<Stand>();
     std::string keineBilder;
+    std::string zuGross;
     std::string nichtGenommen;
     std::function<void()> nachBild;
     std::function<void()> fertig;
@@ -313,6 +317,8 @@ void frmNotePad::liesVoraus()
                 v->bild = imaging::IstLesbaresBild(pfad);
                 if (v->bild)
                     v->gelesen = LiesVoraus(pfad, wunsch);
+                else
+                    v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -371,7 +377,9 @@ void frmNotePad::einfuegenWeiter()
         lauf.stand->genommen = ++lauf.naechster;
         liesVoraus();
         if (!v->bild) {
-            if (!lauf.pfade[i].empty())
+            if (v->zuGross)
+                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
+            else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
             continue;
         }
@@ -472,6 +480,7 @@ void frmNotePad::einfuegenEnde()
     // A run the user stopped says nothing more.
     const bool seiteFort = lauf->seiteFort || lauf->angehalten;
     const std::string namen = lauf->keineBilder + lauf->nichtGenommen;
+    const std::string zuGross = lauf->zuGross;
     std::function<void()> fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
@@ -480,6 +489,9 @@ void frmNotePad::einfuegenEnde()
         ButtonInDenVordergrund();
         if (!namen.empty())
             meldeNichtEingefuegt(namen);
+        if (!zuGross.empty())
+            album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
+                                album::Text("Hinweis", "Information"));
     }
     if (fertig)
         fertig();

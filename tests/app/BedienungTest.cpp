@@ -74,6 +74,7 @@
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fangdateien.h"
 #include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
@@ -1163,6 +1164,37 @@ TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
     ASSERT_FALSE(steuerung::Hole(f.Controls().Item(QStringLiteral("uscRainFx1"))->Object(), QStringLiteral("Picture"), kopie));
     EXPECT_FALSE(steuerung::AlsQImage(kopie.value<platform::PicturePtr>()).isNull());
     haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Pictures inserted through the menu: one of 8 × 8192 comes as the others do, one beyond the pixel
+// limit is named too large with its size (not as no picture), and nothing else is said.
+TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    QImage duenn(8, 8192, QImage::Format_RGB32);
+    duenn.fill(Qt::darkBlue);
+    ASSERT_TRUE(duenn.save(QString::fromStdString(pfad("duenn.png"))));
+    testhilfe::SchreibeBytes(pfad("riesig.png"), fangdateien::PngMitWenigDaten(16385, 16384, false, false));
+    QImage foto(400, 300, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.jpg")), "JPG"));
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("duenn.png"), pfad("riesig.png"), pfad("foto.jpg")}}};
+    mMeldungen->gezeigt.clear();
+
+    fuegeVieleBilderEin(*leer);
+
+    const album::tSeite& d = daten(*leer);
+    ASSERT_EQ(d.Bilder.size(), 3u);
+    EXPECT_EQ(d.Bilder[1].Bilddatei, pfad("duenn.png"));
+    EXPECT_EQ(d.Bilder[2].Bilddatei, pfad("foto.jpg"));
+    ASSERT_NE(leer->Flaeche().Image1(1), nullptr);
+    EXPECT_TRUE(leer->Flaeche().Image1(1)->isVisible());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+                                           "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
 }
 
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)

@@ -25,6 +25,7 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fangdateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
 #include "ui/Arbeitsfenster.h"
@@ -287,6 +288,36 @@ TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
     EXPECT_EQ(bilderInDerOrdnung, (std::vector<album::tReihenfolge>{{1, "bild"}, {2, "bild"}}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rleer.png");
+}
+
+// A picture beyond the pixel limit is named too large with its size, not as no picture; one at the
+// limit whose data lie (a few bytes for all its pixels) is no picture.
+TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    testhilfe::SchreibeBytes(pfad("riesig.png"), fangdateien::PngMitWenigDaten(16385, 16384, false, false));
+    testhilfe::SchreibeBytes(pfad("luege.png"), fangdateien::PngMitWenigDaten(16384, 16384, false, false));
+    f->BilderEinreihen({pfad("riesig.png"), pfad("luege.png")}, 0, 0);
+    fuegeEin(f);
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png");
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+                                           "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
+}
+
+// A picture of 8 × 8192 goes onto the page as the others do, drawn at a pixel's width at least.
+TEST_F(Bildereinfuegen, EinDuennesBildWirdEingefuegt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    f->BilderEinreihen({bilddatei("duenn.png", 8, 8192)}, 0, 0);
+    fuegeEin(f);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 0u);
+    ASSERT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    EXPECT_GE(f->Flaeche().Image1(1)->width(), 1);
 }
 
 TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAktivIst)

@@ -5,9 +5,11 @@
 #include <memory>
 #include <utility>
 
+#include "album/Bildgrenze.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ToPicture.h"
@@ -67,6 +69,7 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
     struct Gelesen {
         std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
         imaging::Bildmetadaten metadaten;
+        std::optional<platform::Bildgroesse> zuGross;  // a picture beyond the pixel limit, of this size
     };
     auto gelesen = std::make_shared<Gelesen>();
     album::LiesNebenher(
@@ -74,6 +77,8 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
             gelesen->bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
             if (gelesen->bild->hdc() && !fortgang.Angehalten())
                 gelesen->metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+            else if (!fortgang.Angehalten())
+                gelesen->zuGross = imaging::UebergrosserBildkopf(pfad);
         },
         [this, gelesen, pfad, danach = std::move(danach)](bool fertig) {
             // A read the user stopped opens nothing.
@@ -82,9 +87,10 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
                 return;
             }
             if (!gelesen->bild->hdc()) {
-                danach({false,
-                        {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
-                          album::Stil::Stopp, album::Text("Fehler", "Error")}}});
+                const std::string grund = gelesen->zuGross
+                                              ? album::ZuGrossesBild(*gelesen->zuGross) + "\r"
+                                              : album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ");
+                danach({false, {{grund + pfad, album::Stil::Stopp, album::Text("Fehler", "Error")}}});
                 return;
             }
             mBild = std::move(gelesen->bild);
