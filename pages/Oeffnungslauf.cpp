@@ -46,18 +46,9 @@ Oeffnungslauf::~Oeffnungslauf()
 
 void Oeffnungslauf::Weiter(int geladen, int anzahl, std::function<void(bool)> fortsetzen)
 {
+    mGeladen = geladen;
+    mAnzahl = anzahl;
     mFortsetzen = std::move(fortsetzen);
-    if (geladen < anzahl && !Abgebrochen()) {
-        const QString stand = seitentext(geladen + 1, anzahl);
-        HalteBreitFuer(seitentext(anzahl, anzahl));
-        // Several pages show the window at once; one page once the open takes long.
-        if (anzahl > 1)
-            Zeige(stand, geladen, anzahl);
-        else
-            setze(stand, geladen, anzahl);
-        if (seitenbau().ZeigeFortschritt)
-            seitenbau().ZeigeFortschritt(stand, geladen, anzahl);
-    }
     if (mTeilbauten == 0)
         geheWeiter();
 }
@@ -65,8 +56,22 @@ void Oeffnungslauf::Weiter(int geladen, int anzahl, std::function<void(bool)> fo
 void Oeffnungslauf::geheWeiter()
 {
     QTimer::singleShot(0, this, [this] {
-        if (auto fortsetzen = std::exchange(mFortsetzen, nullptr))
-            fortsetzen(!Abgebrochen());
+        auto fortsetzen = std::exchange(mFortsetzen, nullptr);
+        if (!fortsetzen)
+            return;
+        // The page that loads next is named, and shows so, before its build takes the status line.
+        if (mGeladen < mAnzahl && !Abgebrochen()) {
+            const QString stand = seitentext(mGeladen + 1, mAnzahl);
+            HalteBreitFuer(seitentext(mAnzahl, mAnzahl));
+            // Several pages show the window at once; one page once the open takes long.
+            if (mAnzahl > 1)
+                Zeige(stand, mGeladen, mAnzahl);
+            else
+                setze(stand, mGeladen, mAnzahl);
+            if (seitenbau().ZeigeFortschritt)
+                seitenbau().ZeigeFortschritt(stand, mGeladen, mAnzahl);
+        }
+        QTimer::singleShot(0, this, [this, fortsetzen = std::move(fortsetzen)] { fortsetzen(!Abgebrochen()); });
     });
 }
 

@@ -27,17 +27,20 @@ public:
     Oeffnungslauf(const Oeffnungslauf&) = delete;
     Oeffnungslauf& operator=(const Oeffnungslauf&) = delete;
 
-    // Before page `geladen` + 1 of `anzahl`, and once after the last: shows how far the open got
-    // and, once the pages built so far are done, tells `fortsetzen` from the event loop whether to
+    // Before page `geladen` + 1 of `anzahl`, and once after the last: once the pages built so far
+    // are done, shows from the event loop how far the open got and tells `fortsetzen` whether to
     // go on (`album::Seitenfortgang`).
     void Weiter(int geladen, int anzahl, std::function<void(bool weiter)> fortsetzen);
 
 private:
-    // Hands the waiting continuation to the event loop.
+    // Hands the waiting step to the event loop.
     void geheWeiter();
 
     // The pages being built in parts.
     int mTeilbauten = 0;
+    // The step that waits: the pages loaded, their number and how the open goes on.
+    int mGeladen = 0;
+    int mAnzahl = 0;
     std::function<void(bool)> mFortsetzen;
 };
 

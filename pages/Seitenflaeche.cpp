@@ -468,8 +468,12 @@ void Seitenflaeche::baueNeu()
         return;
     mBautNeu = true;
     mTeilbau = static_cast<bool>(seitenbau().Teilbau);
-    if (mTeilbau)
+    if (mTeilbau) {
         seitenbau().Teilbau(true);
+        // Its window may show before the page is built: the page shows once it is, painted once
+        // as a whole, not each element that its updates, enabled again, would mark.
+        hide();
+    }
     // With the pointer over the window, Qt looks for the control under it each time one is shown,
     // through all controls of the page; while the page is built the pointer is kept out of them.
     mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -502,13 +506,17 @@ void Seitenflaeche::baueNeu()
 
     // The steps look the page up each time: between two parts the album's records may move.
     mBauschritte.clear();
-    const auto schritt = [this](std::function<void()> tun) { mBauschritte.push_back(std::move(tun)); };
+    const auto schritt = [this](std::function<void()> tun) { mBauschritte.push_back({std::move(tun)}); };
     if (seite) {
         // Every activation anchors its element, which the status line and the window's commands
         // follow; on a page of thousands of elements they did so thousands of times. Only the last
         // anchoring counts: it is passed on once, when the elements are in.
         sammleAuswahl(true);
         legeSteuerelementeAn(*seite);
+        // Built in parts, the page's controls are made before its elements are shown, with the
+        // event loop between.
+        if (!mBauschritte.empty())
+            mBauschritte.back().abschnitt = true;
         schritt([this] { fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2); });
         for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i)
             schritt([this, p, i, stand] {
@@ -579,12 +587,12 @@ void Seitenflaeche::bauWeiter()
     takt.start();
     try {
         while (!mBauschritte.empty()) {
-            const std::function<void()> tun = std::move(mBauschritte.front());
+            const Bauschritt schritt = std::move(mBauschritte.front());
             mBauschritte.pop_front();
-            tun();
+            schritt.tun();
             // Built in parts, the event loop runs between two: the window repaints and answers,
             // and the pictures read meanwhile are drawn.
-            if (mTeilbau && !mBauschritte.empty() && takt.hasExpired(kTeilbauMs)) {
+            if (mTeilbau && !mBauschritte.empty() && (schritt.abschnitt || takt.hasExpired(kTeilbauMs))) {
                 QTimer::singleShot(0, this, [this] { bauWeiter(); });
                 return;
             }
@@ -750,7 +758,7 @@ void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
     // A step of the build for each control.
     const geometrie::Stapelfolge folge = geometrie::AufbauStapelung(seite);
     const auto lade = [this](const geometrie::Elementbezug& e) {
-        mBauschritte.push_back([this, e] {
+        mBauschritte.push_back({[this, e] {
             switch (e.Art) {
             case album::Elementart::Text: (void)LadeLabel1(e.ElementNr); break;
             case album::Elementart::Bild: (void)LadeImage1(e.ElementNr); break;
@@ -758,11 +766,11 @@ void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
             case album::Elementart::Suchmaschine:
             case album::Elementart::Keine: (void)LadeSuchMaschine(e.ElementNr); break;
             }
-        });
+        }});
     };
     for (const geometrie::Elementbezug& e : folge.hinten)
         lade(e);
-    mBauschritte.push_back([this] { mGriffe->NachVorne(); });
+    mBauschritte.push_back({[this] { mGriffe->NachVorne(); }});
     for (const geometrie::Elementbezug& e : folge.vorn)
         lade(e);
 }

@@ -312,8 +312,8 @@ private:
     // the event loop between them while `Seitenbau::Teilbau` is set. Its end tells what the page's
     // open could not show.
     void baueNeu();
-    // Runs the build's steps that are left: all of them, or in parts as many as take
-    // `kTeilbauMs`, the next part handed to the event loop.
+    // Runs the build's steps that are left: all of them, or in parts up to the end of a section or
+    // as many as take `kTeilbauMs`, the next part handed to the event loop.
     void bauWeiter();
     // The build's last step: buttons, scroll ranges, order, background, play mode.
     void baueFertig(float c, int32_t rechts, int32_t unten);
@@ -355,9 +355,14 @@ private:
     std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
-    // The build runs in parts (`Seitenbau::Teilbau`), and what it has still to do.
+    // The build runs in parts (`Seitenbau::Teilbau`), and what it has still to do; a part ends
+    // after a step that ends a section.
     bool mTeilbau = false;
-    std::deque<std::function<void()>> mBauschritte;
+    struct Bauschritt {
+        std::function<void()> tun;
+        bool abschnitt = false;
+    };
+    std::deque<Bauschritt> mBauschritte;
     // The page of the slot was built once: its open began its list of pictures not read.
     bool mGeoeffnet = false;
     bool mAuswahlSammeln = false;

@@ -146,7 +146,13 @@ hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart
 {
     programm = std::make_unique<hauptfenster::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
     programm->Zeige();
-    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); });
+    // The album's pages open from the event loop, under the window named for it, after the start.
+    const auto oeffnetSich = [] {
+        const QWidgetList fenster = QApplication::topLevelWidgets();
+        return std::any_of(fenster.begin(), fenster.end(),
+                           [](const QWidget* w) { return w->objectName() == QLatin1String("Albumoeffnen"); });
+    };
+    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen() && !oeffnetSich(); });
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
 }
