@@ -65,6 +65,9 @@ std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& 
 // The same album with `element` in place of the picture; the files it names are the caller's.
 std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& sprache, const album::tBildElement& element);
 
+// Whether an album's pages are opening: they open one after another from the event loop, under
+// the window named "Albumoeffnen".
+[[nodiscard]] bool AlbumOeffnetSich();
 // Starts the program with `album` on its command line and waits until its main window is there,
 // the start-up window gone and the album's pages open; the main window, or nullptr when it did not
 // come.
