@@ -8,7 +8,6 @@
 // times; the texts are one line each. Prints too the longest stretch the window's thread ran
 // without its event loop meanwhile.
 //   brisora_seitenoeffnen bilder|texte [COUNT] [programm|ohne]
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +17,9 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QTimer>
 
 #include "Benchprogrammlauf.h"
+#include "Schleifenluecke.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -143,21 +142,12 @@ Ergebnis oeffne(const fs::path& album)
 {
     Ergebnis e;
     const auto start = Uhr::now();
-    auto letzterTakt = start;
-    Uhr::duration laengste{};
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        const auto jetzt = Uhr::now();
-        laengste = std::max(laengste, jetzt - letzterTakt);
-        letzterTakt = jetzt;
-    });
-    takt.start(1);
+    const bench::Schleifenluecke luecke;
     if (!bench::Antwort([&](std::function<void(bool)> danach) { seiten::StarteAlbumOeffnen(album.string(), std::move(danach)); }))
         return e;
     while (laedtNoch())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    takt.stop();
-    e.laengste = std::chrono::duration<double>(std::max(laengste, Uhr::now() - letzterTakt)).count();
+    e.laengste = luecke.Laengste();
     // What is still posted (the repaints Qt asks for the controls it showed), then the window
     // painted with everything in, as the user sees it.
     QCoreApplication::processEvents();

@@ -517,60 +517,56 @@ void Seitenflaeche::baueNeu()
         // event loop between.
         if (!mBauschritte.empty())
             mBauschritte.back().abschnitt = true;
+        // A step for each element i = 1 … n of a list: its progress (`melde`), then, when the
+        // element is in use and its control there, its activation; the page then reaches as far as
+        // the control.
+        const auto jedes = [&](int32_t n, auto melde, auto liste, auto steuerelement, auto aktiviere) {
+            for (int32_t i = 1; i <= n; ++i)
+                schritt([this, i, stand, melde, liste, steuerelement, aktiviere] {
+                    melde(i);
+                    const album::tSeite* s = Seite();
+                    if (!s || liste(*s)[static_cast<size_t>(i)].Frei != 0 || !(this->*steuerelement)(i))
+                        return;
+                    aktiviere(i);
+                    erweitere((this->*steuerelement)(i), stand->rechts, stand->unten);
+                });
+        };
+        const auto still = [](int32_t) {};
+        // The progress of a counted element: the count goes on, and its number is named.
+        const auto gezaehlt = [this, stand](std::string deutsch, std::string englisch, std::string englischEnde) {
+            return [this, stand, deutsch, englisch, englischEnde](int32_t i) {
+                stand->c += 1.0F;
+                const std::string nr = std::to_string(i);
+                fortschritt((deutsch + nr + " wird geladen ...").c_str(), (englisch + nr + englischEnde).c_str(), stand->c);
+            };
+        };
         schritt([this] { fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2); });
-        for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i)
-            schritt([this, p, i, stand] {
-                const album::tSeite* s = Seite();
-                if (!s || s->Texte[static_cast<size_t>(i)].Frei != 0 || !Label1(i))
-                    return;
-                AktiviereText(p, i);
-                erweitere(Label1(i), stand->rechts, stand->unten);
-            });
+        jedes(letzterIndex(seite->Texte), still, [](const album::tSeite& s) -> const auto& { return s.Texte; },
+              &Seitenflaeche::Label1, [this, p](int32_t i) { AktiviereText(p, i); });
         schritt([this] { fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3); });
-        for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i)
-            schritt([this, p, i, stand] {
-                const album::tSeite* s = Seite();
-                if (!s || s->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !SuchMaschine(i))
-                    return;
-                AktiviereSuchmaschine(p, i);
-                erweitere(SuchMaschine(i), stand->rechts, stand->unten);
-            });
+        jedes(letzterIndex(seite->Suchmaschinen), still,
+              [](const album::tSeite& s) -> const auto& { return s.Suchmaschinen; }, &Seitenflaeche::SuchMaschine,
+              [this, p](int32_t i) { AktiviereSuchmaschine(p, i); });
         // The pictures are read on the workers; a switch to play mode below goes on once all of
         // them are in, before the effects copy them.
         schritt([this, stand] {
             fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
             stand->c = 4.0F;
         });
-        for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i)
-            schritt([this, p, i, stand] {
-                stand->c += 1.0F;
-                const std::string nr = std::to_string(i);
-                fortschritt(("Bild " + nr + " wird geladen ...").c_str(),
-                            ("Picture " + nr + " will be loaded ...").c_str(), stand->c);
-                const album::tSeite* s = Seite();
-                if (!s || s->Bilder[static_cast<size_t>(i)].Frei != 0 || !Image1(i))
-                    return;
+        jedes(letzterIndex(seite->Bilder), gezaehlt("Bild ", "Picture ", " will be loaded ..."),
+            [](const album::tSeite& s) -> const auto& { return s.Bilder; }, &Seitenflaeche::Image1,
+            [this, p](int32_t i) {
                 album::Flag flag = album::kFalsch;
                 AktiviereBild(p, i, flag);
-                erweitere(Image1(i), stand->rechts, stand->unten);
             });
         schritt([this, stand] {
             stand->c += 1.0F;
             fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
             stand->c = 4.0F;
         });
-        for (int32_t i = 1; i <= letzterIndex(seite->Panoramen); ++i)
-            schritt([this, p, i, stand] {
-                stand->c += 1.0F;
-                const std::string nr = std::to_string(i);
-                fortschritt(("Panorama " + nr + " wird geladen ...").c_str(),
-                            ("Panorama " + nr + " will be loaded...").c_str(), stand->c);
-                const album::tSeite* s = Seite();
-                if (!s || s->Panoramen[static_cast<size_t>(i)].Frei != 0 || !Panorbit1(i))
-                    return;
-                AktivierePanorama(p, i);
-                erweitere(Panorbit1(i), stand->rechts, stand->unten);
-            });
+        jedes(letzterIndex(seite->Panoramen), gezaehlt("Panorama ", "Panorama ", " will be loaded..."),
+            [](const album::tSeite& s) -> const auto& { return s.Panoramen; }, &Seitenflaeche::Panorbit1,
+            [this, p](int32_t i) { AktivierePanorama(p, i); });
         // Each activation anchored its element in turn; a page built anew shows none selected.
         schritt([this] {
             PicWorkspace_Click();
