@@ -62,6 +62,9 @@ public:
     // unless the caller knows what lies under it, and so are an icon's pixels its mask leaves out.
     // Never raises.
     void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
+    // The same for a picture handed over (a file just read): when nothing else holds it, the
+    // section takes its pixels as they are (`TeileMitPicture`) instead of copying them.
+    void CreateFromPicture(platform::PicturePtr&& picThis, int32_t unterlage = 0xFFFFFF);
     // `CreateFromPicture` without a copy where the picture's bitmap has this layout already (24
     // bits, bottom-up, as the readers decode a file): the section is then that bitmap, shared with
     // the picture, so whatever is drawn into the section changes the picture too. For a picture

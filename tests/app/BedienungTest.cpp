@@ -1092,10 +1092,11 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
     EXPECT_EQ(nachher.Menue().SendToEintraege().back(), "Zzz Bildbetrachter.desktop");
 }
 
-// The pictures of "Einfügen › viele Bilder" are read beside the window: while the reads are held,
-// the run has begun and no picture is in yet, the window takes a click on its "Datei" menu from
-// the event loop and opens it; the pictures come once the reads go on.
-TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenOeffnetSichDasDateimenue)
+// The pictures of "Einfügen › viele Bilder" are read beside the window, under the program's
+// progress window as every job: while the reads are held and no picture is in yet, the window goes
+// on (the progress window comes up from its event loop and says what runs), a click on the main
+// window's "Datei" menu is held back meanwhile, and the pictures come once the reads go on.
+TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLaeuft)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* leer = seite("Leer");
@@ -1122,10 +1123,18 @@ TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenOeffnetSichDasDateimenue)
             QMenuBar* leiste = haupt.menuBar();
             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());
         });
-        ASSERT_TRUE(programmlauf::WarteBis([&] { return datei->isVisible(); }));
+        const auto arbeitsfenster = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Arbeitsfenster") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return arbeitsfenster() != nullptr; }));
+        EXPECT_EQ(arbeitsfenster()->findChild<QLabel*>(QStringLiteral("lblSchritt"))->text(),
+                  QStringLiteral("Die Bilder werden eingefügt ..."));
+        EXPECT_FALSE(datei->isVisible());
         EXPECT_TRUE(leer->FuegtEin());
         EXPECT_EQ(daten(*leer).Bilder.size(), 1u);  // not one picture in yet
-        datei->close();
     }
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->FuegtEin(); }));
     EXPECT_EQ(daten(*leer).Bilder.size(), 4u);

@@ -169,7 +169,7 @@ TEST_F(FensterTest, ThePageChoiceTicksWithTheAlbumBoxAndStoresTheChoiceBeforeThe
     EXPECT_EQ(beimExport, (std::vector<album::Flag>{0, 0, album::kWahr}));
 }
 
-TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
+TEST_F(FensterTest, TheExportWindowRunsTheStepsOneAfterTheOtherAndClosesAfterTheLast)
 {
     webexport::Exportdienste d;
     const std::string ziel = pfad("web");
@@ -177,10 +177,11 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
-    EXPECT_EQ(fenster.Timer2()->interval(), 1000);
-    // Once a page is written the next follows at once: the workers keep the window alive.
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Lauf().Schrittzaehler() >= 2; }));
+    // The first step comes right after the load; each next one as soon as the one before ended,
+    // not on the timer.
     EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWeiterMs);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Lauf().Schrittzaehler() >= 2; }));
+    EXPECT_FALSE(fenster.Timer2()->isActive());
     testhilfe::TickeBisGeschlossen(fenster);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));

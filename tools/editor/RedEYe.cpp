@@ -10,6 +10,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/ToPicture.h"
 #include "platform/Dateien.h"
 #include "tools/editor/RotAuge.h"
 
@@ -26,6 +27,22 @@ void kopiereBildlage(const imaging::cDIBSection& von, imaging::cDIBSection& nach
     }
     if (nach.CreateForOverwrite(von.Width(), von.Height()))
         von.PaintPicture(nach.hdc());
+}
+
+// `nach` shows the pixels of `von` without a copy: what is drawn into either changes both, so a
+// change takes its own copy first (`eigene`).
+void teile(const imaging::cDIBSection& von, imaging::cDIBSection& nach)
+{
+    if (!von.hdc()) {
+        nach.ClearUp();
+        return;
+    }
+    nach.TeileMitPicture(imaging::PictureFromBitmap(von.hdc()->Gewaehlt()));
+}
+
+bool geteilt(const imaging::cDIBSection& a, const imaging::cDIBSection& b)
+{
+    return a.hdc() && b.hdc() && a.m_lPtr() == b.m_lPtr();
 }
 
 int32_t gerundet(double wert)
@@ -71,7 +88,8 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
                 return;
             }
             mBild = std::move(gelesen->bild);
-            kopiereBildlage(*mBild, mZeichnung);
+            // The drawing is the picture read until the first correction.
+            teile(*mBild, mZeichnung);
             mMetadaten = std::move(gelesen->metadaten);
             Tag = pfad;
             danach({true, {}});
@@ -147,7 +165,7 @@ void RedEYe::Command8_Click()
 
 void RedEYe::cmdOriginal_Click()
 {
-    kopiereBildlage(*mBild, mZeichnung);
+    teile(*mBild, mZeichnung);
 }
 
 void RedEYe::Picture1_MouseDown(uint8_t taste, float x, float y)
@@ -189,6 +207,9 @@ void RedEYe::Picture1_DblClick()
     AugeX[AugeIndex] = x0;
     AugeY[AugeIndex] = y0;
     AugeIndex = AugeIndex >= 1 ? 0 : AugeIndex + 1;
+    // The correction draws into a drawing of its own, never into the committed picture.
+    if (geteilt(mZeichnung, *mBild))
+        kopiereBildlage(*mBild, mZeichnung);
     KlickKorrektur(mZeichnung, x0, y0, HScrRottolleranz, HScrSuchweite);
 }
 
@@ -218,16 +239,22 @@ album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::stri
               album::Text("Fehler", "Error")}}};
 }
 
+void RedEYe::uebernimm()
+{
+    if (!geteilt(mZeichnung, *mBild))
+        kopiereBildlage(mZeichnung, *mBild);
+}
+
 album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 {
-    kopiereBildlage(mZeichnung, *mBild);
+    uebernimm();
     // The photo is the user's own: where it is a link, the file it names is written and the link stays.
     return speichere(Tag, platform::GewaehlteDatei(Tag));
 }
 
 album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
-    kopiereBildlage(mZeichnung, *mBild);
+    uebernimm();
     const std::string pfad = album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien);
     return speichere(pfad, pfad);
 }
