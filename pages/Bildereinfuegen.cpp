@@ -350,8 +350,8 @@ void frmNotePad::planeEinfuegen()
 void frmNotePad::einfuegenWeiter()
 {
     Einfuegelauf& lauf = *mLauf;
-    // A step that ran the event loop (the wizard's progress) finds the run here: it goes on
-    // when that step is done.
+    // A step that ran the event loop (a message's) finds the run here: it goes on when that step
+    // is done.
     if (lauf.imSchritt)
         return;
     lauf.imSchritt = true;
@@ -395,9 +395,6 @@ void frmNotePad::nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen)
     Einfuegelauf& lauf = *mLauf;
     album::tAlbum& album = album::kern().AlbumDaten;
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
-    // From the second picture on the pause window keeps the program answering.
-    if (i > 0)
-        mTeile.Pausenfenster->SetzeIntervall(10);
     const seitenfenster::Bildplatz start = lauf.reihe.Start();
     const platform::Pixelrechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};

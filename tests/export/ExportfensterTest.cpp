@@ -1071,7 +1071,6 @@ protected:
         g.UmschlagVorne = [this](Generatordienste&) { mAufrufe.push_back("Vorne"); };
         g.Suchseite = [this](Generatordienste&) { mAufrufe.push_back("Suchseite"); };
         g.UmschlagHinten = [this](Generatordienste&) { mAufrufe.push_back("Hinten"); };
-        g.DoEvents = [this] { mAufrufe.push_back("-"); };
         return d;
     }
     std::vector<std::string> mAufrufe;
@@ -1083,10 +1082,14 @@ TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
     w.Form_Load();
     w.show();
     w.OK_Click();
-    EXPECT_FALSE(w.isVisible());
+    // From the contents on, each generator runs in a turn of the event loop of its own: the window
+    // repaints and answers between them.
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang"}));
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !w.isVisible(); }));
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "-", "Vorne", "-",
-                                                  "Suchseite", "-", "Hinten", "-"}));
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "Vorne", "Suchseite",
+                                                  "Hinten"}));
     // What the generators had to tell is shown by the window, once.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Ein Bild blieb draußen.");

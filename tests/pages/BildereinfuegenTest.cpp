@@ -249,16 +249,6 @@ TEST_F(Bildereinfuegen, LeereSchlangeMarkiertNurGeaendert)
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Schriftart, "Arial");
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Groesse, 12);
-    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
-}
-
-TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
-{
-    seiten::frmNotePad* f = fenster(1);
-    f->BilderEinreihen({bilddatei("a.png", 64, 48)}, 0, 0);
-    fuegeEin(f);
-    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
-    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
 }
 
 TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
