@@ -344,15 +344,6 @@ TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
 // too. A JPEG's reader refuses it by its header, however many bytes the file holds.
 TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
 {
-    // A PSD whose header says the size, its data those of one pixel.
-    const auto psdKopf = [](uint32_t breite, uint32_t hoehe) {
-        auto p = fangdateien::Psd(1, 1, true);
-        for (int i = 0; i < 4; ++i) {
-            p[14 + static_cast<size_t>(i)] = static_cast<uint8_t>(hoehe >> (24 - 8 * i));
-            p[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(breite >> (24 - 8 * i));
-        }
-        return p;
-    };
     const auto bmp = [](int32_t breite, int32_t hoehe) {
         std::vector<uint8_t> b = {'B', 'M'};
         b.resize(54, 0);
@@ -392,7 +383,7 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
             {"a.tif", tiffMitDatenAmEnde({.breite = 16384, .hoehe = static_cast<uint32_t>(hoehe), .kompression = 8, .daten = 10})},
             {"a.gif", gif(16384, hoehe)},
             {"a.bmp", bmp(16384, hoehe)},
-            {"a.psd", psdKopf(16384, static_cast<uint32_t>(hoehe))},
+            {"a.psd", fangdateien::PsdKopf(16384, static_cast<uint32_t>(hoehe))},
         };
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.name);

@@ -578,6 +578,16 @@ std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt)
     return p;
 }
 
+std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe)
+{
+    auto p = Psd(1, 1, true);
+    for (int i = 0; i < 4; ++i) {
+        p[14 + static_cast<size_t>(i)] = static_cast<uint8_t>(hoehe >> (24 - 8 * i));
+        p[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(breite >> (24 - 8 * i));
+    }
+    return p;
+}
+
 std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
 {
     return progressiv(breite, hoehe, true, {}, [](uint32_t x, uint32_t y, uint8_t* rgb) {

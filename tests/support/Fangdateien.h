@@ -86,6 +86,8 @@ namespace fangdateien {
 // file's rows in PackBits, each of one colour in runs of 128 (8000 × 7000 take 2.7 MB).
 [[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
 [[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt = false);
+// A PSD whose header says breite × hoehe in PackBits, its data those of one pixel.
+[[nodiscard]] std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe);
 
 // A JPEG of breite × hoehe in colour, sequential and arithmetic-coded.
 [[nodiscard]] std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe);
