@@ -133,6 +133,13 @@ bool Eingabesperre::eventFilter(QObject* objekt, QEvent* ereignis)
     auto* w = static_cast<QWidget*>(objekt);
     if (art != QEvent::WindowActivate && art != QEvent::Close && !istEingabe(art))
         return false;
+    // Escape in the modal window the run was started from (a tool window, which stays live) is
+    // the run's stop, not that window's: the window would close over its own run.
+    if (art == QEvent::KeyPress && Escape && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
+        stammtVon(mFenster, Eignerfenster(*w))) {
+        Escape();
+        return true;
+    }
     if (frei(*w))
         return false;
     if (art == QEvent::WindowActivate) {
