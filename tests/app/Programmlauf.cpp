@@ -41,7 +41,7 @@ void Warte(int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        testhilfe::Ereignisrunde();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
