@@ -74,6 +74,7 @@
 #include "support/TestUmgebung.h"
 #include "support/Fadenzahl.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
@@ -664,15 +665,14 @@ TEST_F(FrmBildviewerTest, EinfuegenUeberEinenVerweisSchreibtNichtHindurch)
     };
     einfuegen(ordner, "Kopieren", "b.jpg");
 
-    std::string anderswo = "/dev/shm/brisora-ablage-XXXXXX";
+    const std::string anderswo = testhilfe::NeuerOrdner("ablage", testhilfe::Dauer::Test, "/dev/shm");
     struct stat hier {}, dort {};
-    if (::mkdtemp(anderswo.data()) == nullptr || ::stat(ordner.c_str(), &hier) != 0
-        || ::stat(anderswo.c_str(), &dort) != 0 || hier.st_dev == dort.st_dev)
+    if (anderswo.empty() || ::stat(ordner.c_str(), &hier) != 0 || ::stat(anderswo.c_str(), &dort) != 0
+        || hier.st_dev == dort.st_dev)
         GTEST_SKIP() << "no second file system to move from";
     fs::copy_file(ordner + "/c.jpg", anderswo + "/c.jpg");
     einfuegen(anderswo, "Ausschneiden", "c.jpg");
     EXPECT_FALSE(fs::exists(anderswo + "/c.jpg"));
-    fs::remove_all(anderswo);
 }
 
 // In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
