@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +65,9 @@ TEST(Prozessdateien, DISABLED_ErsterFadenEndetZweiterLaeuft)
         for (;;)
             ::pause();
     }, nullptr), 0);
-    ::pthread_exit(nullptr);
+    // The first thread ends alone, unwinding nothing: pthread_exit's unwinding would be caught by
+    // GoogleTest's handler around the test, and glibc ends the whole process for that.
+    ::syscall(SYS_exit, 0);
 }
 
 TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
@@ -74,10 +77,13 @@ TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
     ASSERT_NE(kind, 0);
     const std::string name = platform::Prozessdateiname("test", "1.tmp", kind);
 
-    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 2}; }));
+    std::pair<char, long> gesehen;
+    ASSERT_TRUE(warteBis([&] { return (gesehen = zustand(kind)) == std::pair<char, long>{'Z', 2}; }))
+        << "state " << gesehen.first << ", " << gesehen.second << " threads";
     EXPECT_TRUE(platform::GehoertAnderemLaufendenProzess(name));
     ::kill(kind, SIGKILL);
-    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 1}; }));
+    ASSERT_TRUE(warteBis([&] { return (gesehen = zustand(kind)) == std::pair<char, long>{'Z', 1}; }))
+        << "state " << gesehen.first << ", " << gesehen.second << " threads";
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
     ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
