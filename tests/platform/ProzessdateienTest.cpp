@@ -11,10 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,26 +20,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/Prozessdateien.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Testkind.h"
 #include "support/Wartefrist.h"
 
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The state letter of process `pid` and how many threads it has; 0 threads when it is gone.
 std::pair<char, long> zustand(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string zeile;
-    std::getline(stat, zeile);
-    const size_t klammer = zeile.rfind(')');
-    std::error_code fehler;
-    const fs::directory_iterator faeden("/proc/" + std::to_string(pid) + "/task", fehler);
-    if (klammer == std::string::npos || klammer + 2 >= zeile.size() || fehler)
-        return {'\0', 0};
-    return {zeile[klammer + 2], std::distance(faeden, fs::directory_iterator())};
+    return {testhilfe::Prozesszustand(pid), testhilfe::Prozessfaeden(pid)};
 }
 
 bool warteBis(const std::function<bool()>& bedingung)

@@ -41,9 +41,13 @@ inline void Ereignisrunde()
 inline bool WarteBis(const std::function<bool()>& bedingung)
 {
     QDeadlineTimer frist(kWartefrist);
-    while (!bedingung() && !frist.hasExpired())
+    for (;;) {
+        if (bedingung())
+            return true;
+        if (frist.hasExpired())
+            return false;
         Ereignisrunde();
-    return bedingung();
+    }
 }
 
 // Waits as `WarteBis` until every job started has ended with its continuation; whether they have.
