@@ -1275,22 +1275,25 @@ void Seitenflaeche::wheelEvent(QWheelEvent* ereignis) { rolle(*ereignis); }
 bool Seitenflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == mPicZurueck || objekt == mPicInhalt || objekt == mPicVor) {
-        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        const QEvent::Type art = ereignis->type();
         // The button takes the press, so that its release comes back to it. A double click
         // whose release went elsewhere (to the dialog it opened) leaves nothing behind here.
-        if (ereignis->type() == QEvent::MouseButtonPress) {
+        if (art == QEvent::MouseButtonPress) {
             mNachDoppelklick = false;
             return true;
         }
-        if (ereignis->type() == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
+        if (art != QEvent::MouseButtonDblClick && art != QEvent::MouseButtonRelease)
+            return QWidget::eventFilter(objekt, ereignis);
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (art == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
             mNachDoppelklick = true;
             PicNavigation_DblClick();
             return true;
         }
         // The release that ends a double click is no second click.
-        if (ereignis->type() == QEvent::MouseButtonRelease && std::exchange(mNachDoppelklick, false))
+        if (art == QEvent::MouseButtonRelease && std::exchange(mNachDoppelklick, false))
             return true;
-        if (ereignis->type() == QEvent::MouseButtonRelease && maus->button() == Qt::LeftButton
+        if (art == QEvent::MouseButtonRelease && maus->button() == Qt::LeftButton
             && static_cast<QWidget*>(objekt)->rect().contains(maus->position().toPoint())) {
             if (objekt == mPicZurueck)
                 PicZurueck_Click();

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include "album/Albumdatei.h"
@@ -31,6 +32,7 @@
 #include "pages/Bildlader.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
+#include "support/Sobald.h"
 
 namespace programmlauf {
 
@@ -41,7 +43,7 @@ void Warte(int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        testhilfe::Ereignisrunde();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -56,21 +58,20 @@ void Runde()
 
 std::shared_ptr<bool> SobaldOffen(std::function<bool(QWidget&)> passt, std::function<void(QWidget&)> schritt)
 {
-    auto gelaufen = std::make_shared<bool>(false);
-    auto* takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, passt, schritt, gelaufen] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && passt(*w)) {
-                takt->stop();
-                takt->deleteLater();
-                *gelaufen = true;
-                schritt(*w);
-                return;
-            }
-    });
-    takt->start();
-    return gelaufen;
+    auto offen = std::make_shared<QPointer<QWidget>>();
+    return testhilfe::Sobald(
+        [passt = std::move(passt), offen] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && passt(*w)) {
+                    *offen = w;
+                    return true;
+                }
+            return false;
+        },
+        [schritt = std::move(schritt), offen] {
+            if (*offen)
+                schritt(**offen);
+        });
 }
 
 void SpeichereSeiten(const std::string& ordner)

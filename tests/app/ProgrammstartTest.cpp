@@ -1166,7 +1166,9 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
             };
             switch (schritt) {
             case Import:
-                if (m.Quelle.size() != 3)
+                // The kind is chosen once the import has ended: until then the window greys its
+                // commands and a click on them does nothing.
+                if (!pano->SchrittFrei(1) || m.Quelle.size() != 3)
                     return;
                 gewaehlt = m.ListBilder;
                 meldungenVorher = mMeldungen->gezeigt.size();

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <set>
@@ -163,12 +162,22 @@ protected:
         ::kill(kind, SIGKILL);
         if (angehalten && alsLeiche) {
             // Dead with all its threads, its end not yet taken note of.
-            EXPECT_TRUE(programmlauf::WarteBis([&] {
-                std::error_code fehler;
-                const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
-                return testhilfe::Prozesszustand(kind) == 'Z' && !fehler
-                       && std::distance(faeden, fs::directory_iterator()) == 1;
-            }));
+            const auto getoetet = std::chrono::steady_clock::now();
+            char zustand = '\0';
+            long faeden = 0;
+            const bool leiche = programmlauf::WarteBis([&] {
+                zustand = testhilfe::Prozesszustand(kind);
+                faeden = testhilfe::Prozessfaeden(kind);
+                return zustand == 'Z' && faeden == 1;
+            });
+            if (!leiche) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - getoetet);
+                ADD_FAILURE() << "the killed child " << kind << " was last seen in state "
+                              << (zustand ? std::string(1, zustand) : "(gone)") << " with " << faeden << " threads, "
+                              << ms.count() << " ms after the kill";
+                ::waitpid(kind, nullptr, 0);
+                return false;
+            }
             alsLeiche();
         }
         ::waitpid(kind, nullptr, 0);

@@ -63,6 +63,7 @@
 #include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
 #include "support/SkriptDialoge.h"
+#include "support/Sobald.h"
 #include "support/Cdabbild.h"
 #include "support/Fensterverwalter.h"
 #include "support/Ordnersperre.h"
@@ -74,6 +75,7 @@
 #include "support/TestUmgebung.h"
 #include "support/Fadenzahl.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
@@ -664,15 +666,14 @@ TEST_F(FrmBildviewerTest, EinfuegenUeberEinenVerweisSchreibtNichtHindurch)
     };
     einfuegen(ordner, "Kopieren", "b.jpg");
 
-    std::string anderswo = "/dev/shm/brisora-ablage-XXXXXX";
+    const std::string anderswo = testhilfe::NeuerOrdner("ablage", testhilfe::Dauer::Test, "/dev/shm");
     struct stat hier {}, dort {};
-    if (::mkdtemp(anderswo.data()) == nullptr || ::stat(ordner.c_str(), &hier) != 0
-        || ::stat(anderswo.c_str(), &dort) != 0 || hier.st_dev == dort.st_dev)
+    if (anderswo.empty() || ::stat(ordner.c_str(), &hier) != 0 || ::stat(anderswo.c_str(), &dort) != 0
+        || hier.st_dev == dort.st_dev)
         GTEST_SKIP() << "no second file system to move from";
     fs::copy_file(ordner + "/c.jpg", anderswo + "/c.jpg");
     einfuegen(anderswo, "Ausschneiden", "c.jpg");
     EXPECT_FALSE(fs::exists(anderswo + "/c.jpg"));
-    fs::remove_all(anderswo);
 }
 
 // In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
@@ -1631,20 +1632,22 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
     faelle.push_back({"c.jpg", namen[1]});
     for (const auto& gewaehlt : faelle) {
         SCOPED_TRACE(gewaehlt.front());
-        QTimer::singleShot(0, [&] {
-            auto& auswahl = FrmBildviewer::Instanz();
-            if (!testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); })) {
+        // The clicks come once the chooser shows all its thumbnails.
+        const auto auswahl = [] { return &FrmBildviewer::Instanz(); };
+        testhilfe::Sobald(
+            [&] { return auswahl()->isVisible() && auswahl()->ThumbnailsGemalt(); },
+            [&] {
+                for (size_t i = 0; i < gewaehlt.size(); ++i)
+                    klickAuf(*auswahl(), gewaehlt[i], i == 0 ? 0 : kStrg);
+                auswahl()->cmdOeffnen->click();
+                if (auswahl()->isVisible())
+                    auswahl()->cmdAbbrechen->click();  // a name not found keeps the chooser open
+            },
+            [&] {
                 // Fails the test without leaving the chooser open, which would hold the whole run.
                 ADD_FAILURE() << "the chooser's thumbnails were never all painted";
-                auswahl.cmdAbbrechen->click();
-                return;
-            }
-            for (size_t i = 0; i < gewaehlt.size(); ++i)
-                klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
-            auswahl.cmdOeffnen->click();
-            if (auswahl.isVisible())
-                auswahl.cmdAbbrechen->click();  // a name not found keeps the chooser open
-        });
+                auswahl()->cmdAbbrechen->click();
+            });
         std::vector<std::string> zurueck = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien;
         std::vector<std::string> erwartet;
         for (const std::string& name : gewaehlt)
