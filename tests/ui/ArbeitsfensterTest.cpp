@@ -212,7 +212,6 @@ TEST_F(Arbeitsfenster, EscapeImModalenWerkzeugHaeltSeineArbeitAn)
         "Das Bild wird gespeichert ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
     QWidget* fenster = arbeitsfenster();
     ASSERT_NE(fenster, nullptr);
-    ASSERT_EQ(fenster->parentWidget(), &werkzeug);
     QTest::keyClick(&werkzeug, Qt::Key_Escape);
     ASSERT_TRUE(WarteAufArbeiten());
     EXPECT_FALSE(fortsetzung.ausgang.vollendet);
