@@ -1486,13 +1486,13 @@ TEST_P(SeitenbedienungTest, EinWinkelUeberEineDrehungHinausBemisstDenKastenWieEs
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
-    // The angle typed into the dialog a double click on the picture opens, confirmed with OK; the
-    // picture's box and its control afterwards.
+    // The angle typed into the dialog a double click on the picture opens, over the angle there
+    // selected with Ctrl+A, confirmed with OK; the picture's box and its control afterwards.
     const auto gedreht = [&](const char* winkel) {
         const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
             auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
             auto* feld = static_cast<QLineEdit*>(bilddialog.Steuerung(QStringLiteral("txtWinkel")));
-            feld->clear();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(feld, QString::fromLatin1(winkel));
             static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
         });
