@@ -43,6 +43,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "support/Albumschritte.h"
+#include "support/Hilfezitate.h"
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
@@ -1261,6 +1262,18 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
     EXPECT_EQ(f->Menue(QStringLiteral("mnuNeuzeichnen"))->shortcut(), QKeySequence(QStringLiteral("F4")));
     EXPECT_EQ(f->Menue(QStringLiteral("mnuECopy"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     EXPECT_EQ(f->Menueleiste().size(), 5);
+}
+
+// The help topic on editing a page quotes the page window's menus and buttons as the window writes
+// them, in each book's language.
+TEST_F(NotePad, DieHilfeZitiertSeineMenues)
+{
+    seiten::frmNotePad* f = fenster(1);
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        f->Sprachumschaltung();
+        testhilfe::PruefeHilfezitate(buch, "Seite bearbeiten.htm", *f);
+    }
 }
 
 TEST_F(NotePad, SeitenbefehleDesMenues)

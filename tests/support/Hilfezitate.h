@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QWidget>
 
@@ -56,9 +58,9 @@ void Modelleintraege(const QAbstractItemModel& modell, const QModelIndex& eltern
     }
 }
 
-// What the window and its children write: title, labels, buttons, group boxes, tabs, tips, the
-// entries of lists and trees, and the names of buttons drawn as pictures; without the blanks around
-// them and the '&' of shortcuts.
+// What the window and its children write: title, labels, buttons, group boxes, tabs, menus and their
+// entries, tips, the entries of lists and trees, and the names of buttons drawn as pictures;
+// without the blanks around them and the '&' of shortcuts.
 inline std::set<std::string> Beschriftungen(const QWidget& fenster)
 {
     std::set<std::string> texte;
@@ -77,7 +79,11 @@ inline std::set<std::string> Beschriftungen(const QWidget& fenster)
             neu(k->text());
         else if (const auto* g = qobject_cast<const QGroupBox*>(w))
             neu(g->title());
-        else if (const auto* r = qobject_cast<const QTabBar*>(w))
+        else if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            neu(m->title());
+            for (const QAction* a : m->actions())
+                neu(a->text());
+        } else if (const auto* r = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < r->count(); ++i)
                 neu(r->tabText(i));
         else if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model())
