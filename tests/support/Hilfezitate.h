@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -106,14 +107,23 @@ inline bool SchreibtBeschriftung(const std::set<std::string>& beschriftungen, co
     return false;
 }
 
-// Every caption the topic quotes in its window parts is one the window writes.
-inline void PruefeHilfezitate(const std::string& buch, const std::string& thema, const QWidget& fenster)
+// Every caption the topic quotes in its window parts is one of the windows writes (a topic on
+// several windows names them all).
+inline void PruefeHilfezitate(const std::string& buch, const std::string& thema,
+                              std::initializer_list<const QWidget*> fenster)
 {
-    const std::set<std::string> beschriftungen = Beschriftungen(fenster);
+    std::set<std::string> beschriftungen;
+    for (const QWidget* f : fenster)
+        beschriftungen.merge(Beschriftungen(*f));
     const std::vector<std::string> zitate = ZitierteBeschriftungen(buch, thema);
     EXPECT_FALSE(zitate.empty()) << buch << "/" << thema << " quotes none of the window's captions";
     for (const std::string& zitat : zitate)
         EXPECT_TRUE(SchreibtBeschriftung(beschriftungen, zitat)) << buch << "/" << thema << " quotes: " << zitat;
+}
+
+inline void PruefeHilfezitate(const std::string& buch, const std::string& thema, const QWidget& fenster)
+{
+    PruefeHilfezitate(buch, thema, {&fenster});
 }
 
 }  // namespace testhilfe
