@@ -86,6 +86,7 @@
 #include "support/Albumschritte.h"
 #include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
+#include "support/Hilfezitate.h"
 #include "support/Oeffnungen.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -757,6 +758,17 @@ TEST_P(SeitenbedienungTest, EinNeuerTextNimmtDieTextfarbeDesDesigns)
         }
     EXPECT_GT(grund, bild.width() * bild.height() / 2);
     EXPECT_GT(schrift, 0);
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+}
+
+// The help topic on saving and templates quotes the menus of the main and the page window, the album
+// explorer's entries and the options' template page as they read in the program's language.
+TEST_P(SeitenbedienungTest, DieHilfeZuVorlagenZitiertMenuesUndOptionen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
+    ASSERT_NE(optionen, nullptr);
+    testhilfe::PruefeHilfezitate(englisch() ? "en" : "de", "Speichern und Vorlagen.htm", {&haupt, optionen});
     optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
 }
 
