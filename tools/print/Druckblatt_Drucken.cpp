@@ -9,6 +9,7 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "platform/Bildgroesse.h"
+#include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/Vollbildladen.h"
@@ -46,7 +47,9 @@ void Druckblatt::liesDruckbilder(std::function<void(std::shared_ptr<std::vector<
     // Each picture is read for the pixels its placement takes at the printer's resolution (a turned
     // one before its turn, so across), never whole: a photo's full size would only swell the print.
     const double punkteJeCm = mDrucker.Aufloesung() / 2.54;
-    const auto punkte = [punkteJeCm](float cm) { return static_cast<int32_t>(std::lround(std::max(0.0f, cm) * punkteJeCm)); };
+    const auto punkte = [punkteJeCm](float cm) {
+        return platform::Saettige32(std::llround(std::clamp(cm * punkteJeCm, 0.0, 1e12)));
+    };
     std::vector<platform::Bildgroesse> groessen(bilder->size());
     for (size_t i = 1; i < groessen.size(); ++i) {
         const int32_t breite = punkte(PosBreite[i]), hoehe = punkte(PosHoehe[i]);
