@@ -133,6 +133,10 @@ public:
     void effectBildDrehen90(int32_t& BW, int32_t& BH, int32_t Richtung, int32_t& pProgress);
     // A bilinear copy at the new size, or nullptr when it cannot be made. The height comes first.
     [[nodiscard]] std::unique_ptr<cDIBSection> Resample(int32_t lNewHeight, int32_t lNewWidth) const;
+    // A smaller copy of `breite` × `hoehe` (each at most the picture's own), every pixel the mean of
+    // the area it stands for (the stretch mode HALFTONE), so detail does not alias; nullptr when it
+    // cannot be made.
+    [[nodiscard]] std::unique_ptr<cDIBSection> Gemittelt(int32_t breite, int32_t hoehe) const;
 
     // Colour fill, frame and button (`Farbe`: red in the low byte).
     void effectFarbflaeche(int32_t Farbe);

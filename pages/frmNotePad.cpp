@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRubberBand>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -45,6 +44,7 @@
 #include "pages/Seitenklang.h"
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
+#include "pages/Umkehrband.h"
 #include "pages/Textfeld.h"
 #include "pages/Werkzeugwahl.h"
 #include "pages/geometrie/Anordnung.h"
@@ -79,7 +79,7 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     resize(kFensterBreite, kFensterHoehe);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
-    mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
+    mGummi = new Umkehrband(mFlaeche->PicWorkspace());
     mFlaeche->PicWorkspace()->installEventFilter(this);
     mFlaeche->PicWorkspace()->setAcceptDrops(true);
     mTmrBilderEinfuegen.setSingleShot(true);
@@ -458,8 +458,7 @@ void frmNotePad::zeigeBand()
         return;
     }
     const platform::Pixelrechteck r = seitenfenster::Bandrechteck(mBand);
-    mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
-    mGummi->show();
+    mGummi->Zeige(QRect(r.Left, r.Top, r.Width, r.Height));
 }
 
 void frmNotePad::PicWorkspace_MouseDown(int16_t button, int16_t /*shift*/, float x, float y)

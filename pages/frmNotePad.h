@@ -32,11 +32,11 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QMimeData;
-class QRubberBand;
 
 namespace seiten {
 
 class Seitenflaeche;
+class Umkehrband;
 
 class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public Werkzeugziel {
     Q_OBJECT
@@ -300,7 +300,7 @@ private:
     // A close waits for the save its question asked for.
     bool mSchliesst = false;
     seitenfenster::Gummiband mBand;
-    QRubberBand* mGummi = nullptr;
+    Umkehrband* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;
     QMenu* mTextChapter = nullptr;
     QWidget* mCmdHminus = nullptr;

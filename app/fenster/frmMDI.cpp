@@ -480,6 +480,18 @@ void frmMDI::setzeSchriftfarbe(int32_t farbe)
         QStringLiteral("background: %1; border: 1px solid #808080;").arg(platform::AlsQColor(farbe).name()));
 }
 
+void frmMDI::folgeAlbumtextfarbe()
+{
+    // A new text takes the bar's colour: on a design whose pages are dark, the light colour it
+    // gives its normal text, not black. The bar takes it only when the album's changes (another
+    // album, another design), so a colour chosen meanwhile stays through new pages.
+    const int32_t farbe = kern().AlbumDaten.Schriften.NormalerText.Farbe;
+    if (mAlbumtextfarbe == farbe)
+        return;
+    mAlbumtextfarbe = farbe;
+    setzeSchriftfarbe(farbe);
+}
+
 void frmMDI::ZeigeSchrift(const album::tSchrift& schrift)
 {
     setzeSchriftfarbe(schrift.Farbe);

@@ -237,6 +237,7 @@ private:
     void setzeAlbumbefehle(bool frei);
     void schriftAendern();
     void setzeSchriftfarbe(int32_t farbe);
+    void folgeAlbumtextfarbe();
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
     void richteDockAus(int seite, int dicke);
@@ -251,6 +252,7 @@ private:
     QComboBox* mCmbFonts = nullptr;
     QComboBox* mCmbFontSize = nullptr;
     QLabel* mPicFontColor = nullptr;
+    std::optional<int32_t> mAlbumtextfarbe;  // the album's normal text colour the bar last took
     QWidget* mPicture1 = nullptr;
     QLabel* mLblAExplorer = nullptr;
     QWidget* mImgAexplorerXButton = nullptr;

@@ -21,6 +21,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/Fangdateien.h"
+#include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
@@ -270,6 +271,22 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
         editor::frmBildteilen teilen({});
         teilen.layout()->activate();
         EXPECT_EQ(testhilfe::AbgeschnitteneTexte(teilen), std::vector<std::string>{});
+    }
+}
+
+
+// The help topic on the photo tools quotes the four tool windows as they write their captions, in
+// each book's language.
+TEST_F(FensterTest, DieHilfeZitiertDieWerkzeugfenster)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmBildbearbeitung design;
+        design.Form_Load();
+        editor::frmRezise groesse;
+        editor::frmRedEYe augen;
+        editor::frmBildteilen teilen({});
+        testhilfe::PruefeHilfezitate(buch, "Bildwerkzeuge.htm", {&design, &groesse, &augen, &teilen});
     }
 }
 

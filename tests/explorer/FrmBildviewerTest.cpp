@@ -287,17 +287,38 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     EXPECT_TRUE(fenster->Daten().ExplorerAuswahl.Leer());
 }
 
+// Ctrl+A selects every file, whichever key is let go first: the release of A after Ctrl's carries
+// no Ctrl any more.
 TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
 {
     fenster->show();
     QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
     ASSERT_NE(flaeche, nullptr);
-    flaeche->setFocus();
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(flaeche, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(flaeche, &los);
-    EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+    const auto taste = [&](QEvent::Type art, Qt::Key k, Qt::KeyboardModifiers umschalt) {
+        QKeyEvent e(art, k, umschalt);
+        QApplication::sendEvent(flaeche, &e);
+    };
+    for (const bool strgZuerstLos : {false, true}) {
+        SCOPED_TRACE(strgZuerstLos ? "Ctrl let go first" : "A let go first");
+        waehleNur("a.jpg");
+        flaeche->setFocus();
+        taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        taste(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        if (strgZuerstLos) {
+            taste(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+            taste(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+        } else {
+            taste(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+            taste(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        }
+        EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+        EXPECT_EQ(fenster->txtDateiname->text().count(';'), 4);
+    }
+    // A pressed alone is the jump to the first file beginning with "a": it selects nothing.
+    waehleNur("b.jpg");
+    taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    taste(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(fenster->AusgewaehlteNamen(), (std::vector<std::string>{"b.jpg"}));
 }
 
 // Delete with nothing chosen has nothing to ask about; with a picture chosen it asks.

@@ -69,7 +69,7 @@ protected:
     static void fuegeEin(seiten::frmNotePad* f)
     {
         f->tmrBilderEinfuegen_Timer();
-        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
     }
 
     // Records the window's undo steps as "action kind number".
@@ -391,7 +391,7 @@ TEST_F(Bildereinfuegen, EscapeHaeltDenLaufAnUndDasEingefuegteBleibt)
     f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
     ASSERT_TRUE(testhilfe::WarteBis([f] { return f->FuegtEin(); }));
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     halt.reset();
     EXPECT_EQ(mUebernommen.size(), 2u);
