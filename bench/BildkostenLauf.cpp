@@ -19,7 +19,7 @@
 // declaring an 8191 × 8191 frame; PCX files of 8 × 2,048 and 8 × 8,192 whose lines are declared
 // 32,767 bytes; an 8 × 8 PNG with 70 zTXt chunks of 1 MB each; a JPEG cut short behind 5,000 APP2
 // segments; an arithmetic-coded JPEG of 2048 × 2048 cut in its scan and closed with its end
-// marker) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
+// marker; a PackBits PSD of 8000 × 7000 cut in half) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
 // picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read ≤ 1.2 × the
@@ -224,6 +224,11 @@ std::vector<std::string> dateien(const std::string& ordner)
         kurz.resize(kurz.size() / 2);
         schreibe(ordner + "segmente.jpg", fangdateien::JpegMitVielenSegmenten(5000, kurz));
     }
+    if (!da("kurz.psd")) {
+        auto kurz = fangdateien::Psd(8000, 7000, true);
+        kurz.resize(kurz.size() / 2);
+        schreibe(ordner + "kurz.psd", kurz);
+    }
     if (!da("arith-halb.jpg")) {
         auto halb = fangdateien::ArithmetischesJpeg(2048, 2048);
         halb.resize(halb.size() / 2);
@@ -249,7 +254,7 @@ std::vector<std::string> dateien(const std::string& ordner)
                              "zwoelf-seiten.tif", "einfarbig.png", "vier.gif", "scan2000.jpg", "scans495.jpg",
                              "kachel.tif", "kachel16.tif", "lang8.png", "lang16.png", "lang-i.png", "breit-i.png",
                              "sechs.png", "rle.tga", "rle.pcx", "tief.webp", "jpeg-kacheln.tif", "fax-g3.tif", "rahmen.gif",
-                             "zeilen2048.pcx", "zeilen8192.pcx", "texte.png", "segmente.jpg", "arith-halb.jpg"})
+                             "zeilen2048.pcx", "zeilen8192.pcx", "texte.png", "segmente.jpg", "arith-halb.jpg", "kurz.psd"})
         liste.push_back(ordner + name);
     liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})

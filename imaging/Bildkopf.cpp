@@ -337,4 +337,71 @@ std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)
     return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe / 2), 4);
 }
 
+bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
+{
+    // The header: "8BPS", version 1 (PSD) or 2 (PSB), 6 reserved bytes, channels, height, width,
+    // bits a channel, colour mode.
+    uint8_t kopf[26];
+    if (!lies(0, kopf, sizeof kopf) || std::memcmp(kopf, "8BPS", 4) != 0)
+        return false;
+    const uint16_t version = gross16(kopf + 4);
+    if (version != 1 && version != 2)
+        return false;
+    const bool psb = version == 2;
+    const uint64_t kanaele = gross16(kopf + 12), hoehe = gross32(kopf + 14), breite = gross32(kopf + 18);
+    const uint64_t tiefe = gross16(kopf + 22);
+    if (kanaele < 1 || kanaele > 56 || hoehe < 1 || breite < 1 || (tiefe != 1 && tiefe != 8 && tiefe != 16 && tiefe != 32))
+        return false;
+    // The sections before the picture, each behind its length: 4 bytes, for layers and masks in a
+    // PSB 8.
+    uint64_t stelle = sizeof kopf;
+    for (const size_t laengenBytes : {size_t{4}, size_t{4}, psb ? size_t{8} : size_t{4}}) {
+        uint8_t l[8];
+        if (!lies(stelle, l, laengenBytes))
+            return false;
+        const uint64_t laenge = laengenBytes == 8 ? (uint64_t{gross32(l)} << 32 | gross32(l + 4)) : gross32(l);
+        if (laenge > groesse || stelle + laengenBytes + laenge > groesse)
+            return false;
+        stelle += laengenBytes + laenge;
+    }
+    uint8_t packung[2];
+    if (!lies(stelle, packung, 2))
+        return false;
+    stelle += 2;
+    const uint64_t rest = groesse - stelle;
+    // Height and width within 2^32 each, 56 channels: the products stay far within 64 bits.
+    const uint64_t zeilen = kanaele * hoehe, zeilenBytes = (breite * tiefe + 7) / 8;
+    switch (gross16(packung)) {
+    case 0:
+        return zeilenBytes <= rest / zeilen;
+    case 1: {
+        // The rows' lengths, 2 bytes each (4 in a PSB); a PackBits packet of 2 bytes gives at most 128.
+        const size_t laengenBytes = psb ? 4 : 2;
+        if (zeilen > rest / laengenBytes)
+            return false;
+        const uint64_t mindestens = 2 * ((zeilenBytes + 127) / 128);
+        uint64_t daten = 0;
+        constexpr size_t kStueck = size_t{1} << 16;
+        std::vector<uint8_t> puffer(kStueck * laengenBytes);
+        for (uint64_t i = 0; i < zeilen; i += kStueck) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck, zeilen - i));
+            if (!lies(stelle + i * laengenBytes, puffer.data(), n * laengenBytes))
+                return false;
+            for (size_t k = 0; k < n; ++k) {
+                const uint64_t laenge = psb ? gross32(puffer.data() + k * 4) : gross16(puffer.data() + k * 2);
+                if (laenge < mindestens)
+                    return false;
+                daten += laenge;
+            }
+        }
+        return daten <= rest - zeilen * laengenBytes;
+    }
+    case 2:
+    case 3:
+        return zeilenBytes <= (rest / zeilen) * 1032 + 1032;
+    default:
+        return false;
+    }
+}
+
 }  // namespace imaging

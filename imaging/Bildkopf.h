@@ -69,4 +69,13 @@ bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<
 // mask, at least 1 bit a pixel for the picture and 1 for its mask, so 4 pixels a byte).
 [[nodiscard]] std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies);
 
+// Whether a PSD (or PSB) of `groesse` bytes holds what its header and its sections' lengths say
+// must follow them for the merged picture at its end, the one FreeImage decodes: the colour mode
+// data, image resources, layers and masks by their lengths, then the picture's rows: raw, their
+// bytes; PackBits, the table of the rows' lengths, each at least what a row takes, and the data
+// those lengths add up to; deflate, at least what its packing can give the rows from. False for a
+// file cut short, a length past the file's end and a header or packing the walk does not know: its
+// decoder would allocate for a picture whose data are not there. Reads the length table in pieces.
+[[nodiscard]] bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse);
+
 }  // namespace imaging

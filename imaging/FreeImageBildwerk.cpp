@@ -90,6 +90,8 @@ std::optional<Bildwerkkopf> FrageBildwerk(int fd)
         return std::nullopt;
     if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
         return Bildwerkkopf{{}, false, typ};
+    if (const auto gross = groesseIn(lauf.zeilen.front(), "gross", 3))
+        return Bildwerkkopf{*gross, false, std::nullopt, true};
     const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 4);
     if (!groesse)
         return std::nullopt;

@@ -37,12 +37,14 @@ inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // its offset stands, which it moves), decoding nothing: the size it declares (0 × 0 where the
 // header gives none) and whether it declares transparency. For a file FreeImage takes for a type
 // the program reads itself (a TGA, a BMP, …) only that type (`eigenerTyp`, a FREE_IMAGE_FORMAT),
-// which the helper leaves alone. Nothing when the helper finds no picture header it reads, or
-// gives no answer (it hung, or died on the file).
+// which the helper leaves alone; for a header that declares a picture beyond the pixel limit that
+// size, `zuGross`. Nothing when the helper finds no picture header it reads, or gives no answer (it
+// hung, or died on the file).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
     std::optional<int> eigenerTyp;
+    bool zuGross = false;
 };
 [[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
 

@@ -340,7 +340,7 @@ bool HatLesbarenBildkopf(const std::string& pfad)
         // The helper reads the header of a type it decodes, and checks its size itself.
         const auto kopf = FrageBildwerk(quelle.fd());
         if (!kopf || !kopf->eigenerTyp)
-            return kopf.has_value();
+            return kopf && !kopf->zuGross;
         // A TGA has no mark of its own; of the program's types only it is known by the helper.
         if (*kopf->eigenerTyp != FIF_TARGA)
             return false;
@@ -356,8 +356,18 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
     if (!quelle)
         return std::nullopt;
     const auto anfang = quelle.anfang(kAnfang);
-    const auto typ = eigenerTyp(anfang);
+    auto typ = eigenerTyp(anfang);
     std::optional<platform::Bildgroesse> groesse;
+    if (!typ) {
+        // The types read only in the helper are sized by its look at their header; a TGA, known
+        // by the helper alone, by ours.
+        const auto kopf = FrageBildwerk(quelle.fd());
+        if (kopf && kopf->zuGross)
+            return kopf->groesse;
+        if (!kopf || kopf->eigenerTyp != FIF_TARGA)
+            return std::nullopt;
+        typ = FIF_TARGA;
+    }
     if (typ == FIF_TIFF) {
         platform::Bildgroesse erklaert;
         (void)LiesTiffKopf(quelle.fd(), nullptr, &erklaert);

@@ -82,9 +82,10 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // are decoded, however large the file.
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
 
-// The size the header of a file of a type the program reads itself declares where it is beyond
-// the pixel limit (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the
-// program, not one that is no picture. Nothing for any other file.
+// The size the header of a picture file declares where it is beyond the pixel limit
+// (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the program, not one
+// that is no picture. The header of a type read only in the helper is read there
+// (`FrageBildwerk`). Nothing for any other file.
 [[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap

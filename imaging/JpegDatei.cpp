@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -774,6 +775,23 @@ bool SchreibeJPG(const cDIBSection& dib, int fd, int32_t qualitaet)
         return false;
     }
     return kodiereInDatei(kod, fd, dib, qualitaet);
+}
+
+std::optional<std::vector<uint8_t>> KodiereJPG(const cDIBSection& dib, int32_t qualitaet)
+{
+    // The encoder writes to a descriptor: one in memory.
+    const int fd = ::memfd_create("jpeg", MFD_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::vector<uint8_t>> jpeg;
+    struct stat info {};
+    if (SchreibeJPG(dib, fd, qualitaet) && ::fstat(fd, &info) == 0) {
+        jpeg.emplace(static_cast<size_t>(info.st_size));
+        if (!platform::LiesBei(fd, 0, jpeg->data(), jpeg->size()))
+            jpeg.reset();
+    }
+    ::close(fd);
+    return jpeg;
 }
 
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname)

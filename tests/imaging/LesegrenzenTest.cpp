@@ -340,8 +340,8 @@ TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
 }
 
 // One pixel limit for every format: 16384 × 16384 (268,435,456 pixels) is a size the readers take,
-// 16385 × 16384 one they refuse as too large, telling its size. A JPEG's reader refuses it by its
-// header, however many bytes the file holds.
+// 16385 × 16384 one they refuse as too large, telling its size, a format read only in the helper
+// too. A JPEG's reader refuses it by its header, however many bytes the file holds.
 TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
 {
     const auto bmp = [](int32_t breite, int32_t hoehe) {
@@ -383,6 +383,7 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
             {"a.tif", tiffMitDatenAmEnde({.breite = 16384, .hoehe = static_cast<uint32_t>(hoehe), .kompression = 8, .daten = 10})},
             {"a.gif", gif(16384, hoehe)},
             {"a.bmp", bmp(16384, hoehe)},
+            {"a.psd", fangdateien::PsdKopf(16384, static_cast<uint32_t>(hoehe))},
         };
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.name);
@@ -487,6 +488,44 @@ TEST_F(Lesegrenzen, EinAbgeschnittenesBildDesHelfersIstNichtGanz)
             EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.ganz);
             EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}) != nullptr, f.ganz);
         }
+    }
+}
+
+// A PSD holds what its header and its sections' lengths say follows them, or its header is refused
+// before its decoder allocates the picture: raw rows to their last byte; in PackBits the rows'
+// lengths, each at least what a row takes, and the data they add up to; sections within the file.
+TEST_F(Lesegrenzen, EinKurzesPsdWirdAmKopfAbgelehnt)
+{
+    const auto roh = fangdateien::Psd(300, 200), gepackt = fangdateien::Psd(300, 200, true);
+    const auto gekuerzt = [](std::vector<uint8_t> b, size_t weniger) {
+        b.resize(b.size() - weniger);
+        return b;
+    };
+    // Byte 40 is the first row's length (two bytes), 38 the packing, 34 the length of the layers.
+    const auto gesetzt = [](std::vector<uint8_t> b, size_t stelle, std::initializer_list<uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<ptrdiff_t>(stelle));
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {
+        {"raw, whole", roh, true},
+        {"raw, a byte short", gekuerzt(roh, 1), false},
+        {"PackBits, whole", gepackt, true},
+        {"PackBits, cut in half", gekuerzt(gepackt, gepackt.size() / 2), false},
+        {"PackBits, a byte short", gekuerzt(gepackt, 1), false},
+        {"PackBits, a row longer than the data", gesetzt(gepackt, 40, {0x7F, 0xFF}), false},
+        {"PackBits, a row shorter than a row takes", gesetzt(gepackt, 40, {0x00, 0x03}), false},
+        {"layers past the end", gesetzt(roh, 34, {0x7F, 0xFF, 0xFF, 0xFF}), false},
+        {"packing unknown", gesetzt(roh, 38, {0x00, 0x09}), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad("a.psd"), f.bytes);
+        EXPECT_EQ(imaging::IstLesbaresBild(pfad("a.psd")), f.bild);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("a.psd"), {}) != nullptr, f.bild);
     }
 }
 

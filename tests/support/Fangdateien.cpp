@@ -536,7 +536,7 @@ std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe)
     return r;
 }
 
-std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe)
+std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt)
 {
     std::vector<uint8_t> p = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0};
     gross16(p, 3);
@@ -547,11 +547,44 @@ std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe)
     gross32(p, 0);  // colour mode data
     gross32(p, 0);  // image resources
     gross32(p, 0);  // layers and masks
-    gross16(p, 0);  // raw
+    gross16(p, gepackt ? 1 : 0);
+    if (!gepackt) {
+        for (int kanal = 0; kanal < 3; ++kanal)
+            for (uint32_t y = 0; y < hoehe; ++y)
+                for (uint32_t x = 0; x < breite; ++x)
+                    p.push_back(static_cast<uint8_t>(kanal == 0 ? x * 9 : kanal == 1 ? y * 5 : x + y));
+        return p;
+    }
+    // Every row's length first, then the rows: runs of up to 128 (a header 257 - n, the byte), a
+    // last single byte as a literal of one.
+    const auto zeile = [breite](uint8_t wert) {
+        std::vector<uint8_t> z;
+        for (uint32_t rest = breite; rest > 0;) {
+            const uint32_t n = std::min<uint32_t>(rest, 128);
+            z.push_back(static_cast<uint8_t>(n == 1 ? 0 : 257 - n));
+            z.push_back(wert);
+            rest -= n;
+        }
+        return z;
+    };
+    std::vector<uint8_t> daten;
     for (int kanal = 0; kanal < 3; ++kanal)
-        for (uint32_t y = 0; y < hoehe; ++y)
-            for (uint32_t x = 0; x < breite; ++x)
-                p.push_back(static_cast<uint8_t>(kanal == 0 ? x * 9 : kanal == 1 ? y * 5 : x + y));
+        for (uint32_t y = 0; y < hoehe; ++y) {
+            const auto z = zeile(static_cast<uint8_t>(y * (kanal + 3)));
+            gross16(p, static_cast<uint32_t>(z.size()));
+            daten.insert(daten.end(), z.begin(), z.end());
+        }
+    p.insert(p.end(), daten.begin(), daten.end());
+    return p;
+}
+
+std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe)
+{
+    auto p = Psd(1, 1, true);
+    for (int i = 0; i < 4; ++i) {
+        p[14 + static_cast<size_t>(i)] = static_cast<uint8_t>(hoehe >> (24 - 8 * i));
+        p[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(breite >> (24 - 8 * i));
+    }
     return p;
 }
 

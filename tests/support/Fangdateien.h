@@ -82,9 +82,12 @@ namespace fangdateien {
 [[nodiscard]] std::vector<uint8_t> RlePcx(uint16_t breite, uint16_t hoehe);
 
 // A Sun raster file (standard, 24 bits) and a Photoshop file (RGB, 8 bits, raw) of breite × hoehe in
-// a gradient, whole; cut one to a shorter length to cut its rows short.
+// a gradient, whole; cut one to a shorter length to cut its rows short. `gepackt`: the Photoshop
+// file's rows in PackBits, each of one colour in runs of 128 (8000 × 7000 take 2.7 MB).
 [[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
-[[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe);
+[[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt = false);
+// A PSD whose header says breite × hoehe in PackBits, its data those of one pixel.
+[[nodiscard]] std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe);
 
 // A JPEG of breite × hoehe in colour, sequential and arithmetic-coded.
 [[nodiscard]] std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,26 @@ TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
     EXPECT_EQ(fortsetzung.laeufe, 1);
     EXPECT_FALSE(fortsetzung.ausgang.vollendet);
     EXPECT_TRUE(zeile->text().isEmpty());
+}
+
+// A job started from a modal tool window (the red-eye tool's save) belongs to it: Escape in that
+// window, at once, is the job's stop, and the tool window stays open.
+TEST_F(Arbeitsfenster, EscapeImModalenWerkzeugHaeltSeineArbeitAn)
+{
+    QDialog werkzeug(mHaupt.get());
+    werkzeug.setModal(true);
+    werkzeug.show();
+    QCoreApplication::processEvents();
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Das Bild wird gespeichert ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClick(&werkzeug, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_TRUE(werkzeug.isVisible());
+    EXPECT_EQ(werkzeug.result(), 0);
 }
 
 // Under the start-up window alone (a start mode's first job), which a window manager gives no

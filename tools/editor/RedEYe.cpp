@@ -9,6 +9,7 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -232,37 +233,57 @@ void RedEYe::HScrRottolleranz_Change()
     }
 }
 
-album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::string& datei)
+void RedEYe::speichere(const std::string& pfad, const std::string& datei, std::function<void(album::Ergebnis<bool>)> danach)
 {
-    if (pfad.empty())
-        return {false, {}};
-    if (imaging::SpeichereDIB(*mBild, datei, 90)) {
-        mMetadaten.SchreibeIn(datei);
-        return {true, {}};
+    if (pfad.empty()) {
+        danach({false, {}});
+        return;
     }
-    return {false,
-            {{album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, album::Stil::Stopp,
-              album::Text("Fehler", "Error")}}};
+    auto geschrieben = std::make_shared<bool>(false);
+    album::Nebenher(
+        album::Text("Das Bild wird gespeichert ...", "Saving the picture ..."),
+        // The committed picture is read as it is; a correction meanwhile draws into a copy.
+        [bild = mBild, metadaten = mMetadaten, datei, geschrieben](album::Fortgang&) {
+            *geschrieben = imaging::SpeichereDIBMit(*bild, datei, 90, metadaten);
+        },
+        [geschrieben, pfad, danach = std::move(danach)](const album::Ausgang& ausgang) {
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            // A save the user stopped leaves the file as it was, without a message.
+            if (*geschrieben || !ausgang.vollendet) {
+                danach({*geschrieben, {}});
+                return;
+            }
+            danach({false,
+                    {{album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad,
+                      album::Stil::Stopp, album::Text("Fehler", "Error")}}});
+        });
 }
 
 void RedEYe::uebernimm()
 {
-    if (!geteilt(mZeichnung, *mBild))
-        kopiereBildlage(mZeichnung, *mBild);
+    // The drawing's pixels become the committed picture without a copy, and the drawing shows it:
+    // the next correction draws into a copy of its own.
+    if (geteilt(mZeichnung, *mBild))
+        return;
+    auto neu = std::make_shared<imaging::cDIBSection>();
+    teile(mZeichnung, *neu);
+    mBild = std::move(neu);
+    teile(*mBild, mZeichnung);
 }
 
-album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
+void RedEYe::cmdSpeichern_Click(std::function<void(album::Ergebnis<bool>)> danach)
 {
     uebernimm();
     // The photo is the user's own: where it is a link, the file it names is written and the link stays.
-    return speichere(Tag, platform::GewaehlteDatei(Tag));
+    speichere(Tag, platform::GewaehlteDatei(Tag), std::move(danach));
 }
 
-album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
+void RedEYe::cmdSPeicher6nUnter_Click(std::function<void(album::Ergebnis<bool>)> danach)
 {
     uebernimm();
     const std::string pfad = album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien);
-    return speichere(pfad, pfad);
+    speichere(pfad, pfad, std::move(danach));
 }
 
 }  // namespace editor
