@@ -223,14 +223,14 @@ bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32
 
 void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, true); }
 
-bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
+bool frmNotePad::FuegtEin() const { return mLauf != nullptr || mBegleitet; }
 
 void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
                                   bool alsArbeit)
 {
     mTmrBilderEinfuegen.stop();
     // A queue made while a run goes waits for its end.
-    if (mLauf)
+    if (FuegtEin())
         return;
     album::tAlbum& album = album::kern().AlbumDaten;
     album::tSchrift& schrift = album.Schriften.NormalerText;
@@ -274,17 +274,28 @@ void frmNotePad::begleiteEinfuegen()
 {
     const std::shared_ptr<Einfuegelauf::Stand> stand = mLauf->stand;
     const uint64_t dateien = mLauf->pfade.size();
+    mBegleitet = true;
     album::Nebenher(
         album::Text("Die Bilder werden eingefügt ...", "Inserting the pictures ..."),
         [stand, dateien](album::Fortgang& fortgang) { stand->Begleite(fortgang, dateien); },
         [zeiger = QPointer<frmNotePad>(this), nummer = mLaufNummer](album::Ausgang ausgang) {
-            if (ausgang.vollendet || !zeiger)
+            if (!zeiger)
                 return;
-            if (Einfuegelauf* l = zeiger->laufVon(nummer)) {
+            zeiger->mBegleitet = false;
+            if (Einfuegelauf* l = zeiger->laufVon(nummer); l && !ausgang.vollendet) {
                 l->angehalten = true;
                 zeiger->einfuegenAnhalten();
+            } else {
+                zeiger->naechsteSchlange();
             }
         });
+}
+
+void frmNotePad::naechsteSchlange()
+{
+    // A queue made meanwhile is inserted now, once the run and its window are gone.
+    if (!FuegtEin() && !mEinzufuegendeBilder.empty())
+        mTmrBilderEinfuegen.start();
 }
 
 void frmNotePad::einfuegenAnhalten()
@@ -492,9 +503,7 @@ void frmNotePad::einfuegenEnde()
     }
     if (fertig)
         fertig();
-    // A queue made meanwhile is inserted now.
-    if (!mEinzufuegendeBilder.empty())
-        mTmrBilderEinfuegen.start();
+    naechsteSchlange();
 }
 
 }  // namespace seiten

@@ -191,7 +191,8 @@ public:
     // picture keeps its proportions inside the starting box.
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
                         std::function<void()> fertig) override;
-    // Whether a run inserts pictures now.
+    // Whether a run inserts pictures now: until its job's window has gone too, which holds the
+    // program's input until then.
     [[nodiscard]] bool FuegtEin() const;
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
@@ -282,6 +283,8 @@ private:
     void nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen);
     void platziereEingefuegtes();
     void einfuegenEnde();
+    // Starts the queue made during a run once the run and its job have ended.
+    void naechsteSchlange();
     void baueElementmenue();
     void ordne(const char* aktion);
     void eigenschaften(album::Elementart typ, bool ankern);
@@ -321,6 +324,8 @@ private:
     };
     std::unique_ptr<Einfuegelauf, LaufEnde> mLauf;
     uint64_t mLaufNummer = 0;
+    // The job of the last run has not ended: its window is still there.
+    bool mBegleitet = false;
 };
 
 }  // namespace seiten

@@ -31,7 +31,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -124,6 +123,25 @@ private:
     QHash<QString, int> mGemalt;
 };
 
+// Runs `tun` once in every pass over the posted events while it lives. The open's steps are posted
+// one from the other, so it runs between any two of them, however many passes a turn of the test's
+// wait makes (a timer's tick comes once a turn).
+class Durchgangstakt : public QObject {
+public:
+    explicit Durchgangstakt(std::function<void()> tun) : mTun(std::move(tun)) { naechster(); }
+
+private:
+    void naechster()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            mTun();
+            naechster();
+        }, Qt::QueuedConnection);
+    }
+
+    std::function<void()> mTun;
+};
+
 class AlbumoeffnenTest : public programmlauf::Sprachentest {
 protected:
     // An album "Reise" of `seiten` pages "Seite1" … each with `texte` texts and `bilder` pictures in
@@ -171,18 +189,15 @@ protected:
     }
 
     // Opens `album` with the main window's open command and waits until the command is done (it
-    // goes on from the event loop); `jeTakt` runs on every tick of a timer meanwhile, with the page
-    // windows open so far.
+    // goes on from the event loop); `jeTakt` runs between any two steps the open hands to the event
+    // loop, with the page windows open so far.
     void oeffneMitTakt(const std::string& album, const std::function<void(int seiten)>& jeTakt)
     {
         hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
-        QTimer takt;
-        takt.setInterval(0);
-        QObject::connect(&takt, &QTimer::timeout, [&] { jeTakt(seitenfenster()); });
         mDialoge->dateien.push_back(album);
         QAction* oeffnen = haupt.findChild<QAction*>(QStringLiteral("mnuOeffneAlbum"));
         ASSERT_NE(oeffnen, nullptr);
-        takt.start();
+        const Durchgangstakt takt([&] { jeTakt(seitenfenster()); });
         oeffnen->trigger();
         // The open's command stays greyed until the open has ended.
         ASSERT_TRUE(programmlauf::WarteBis([&] { return oeffnen->isEnabled() && !oeffnungslauf(); }));

@@ -654,10 +654,7 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
     seite.Menue(QStringLiteral("mnuVieleBilder"))->trigger();
     ziehe(seite.Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
     ASSERT_TRUE(programmlauf::WarteBis(
-        [&] {
-            return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive() &&
-                   !seite.FuegtEin() && album::LaufendeArbeiten() == 0;
-        }));
+        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive() && !seite.FuegtEin(); }));
 }
 
 }  // namespace
@@ -1140,7 +1137,7 @@ TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLa
         EXPECT_TRUE(leer->FuegtEin());
         EXPECT_EQ(daten(*leer).Bilder.size(), 1u);  // not one picture in yet
     }
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->FuegtEin(); }));
     EXPECT_EQ(daten(*leer).Bilder.size(), 4u);
 }
 

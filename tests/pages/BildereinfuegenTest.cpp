@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -69,7 +71,7 @@ protected:
     static void fuegeEin(seiten::frmNotePad* f)
     {
         f->tmrBilderEinfuegen_Timer();
-        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     }
 
     // Records the window's undo steps as "action kind number".
@@ -323,6 +325,41 @@ TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAkti
     EXPECT_EQ(mUebernommen, (std::vector<album::ISeitenFenster*>{eins, eins}));
 }
 
+// A run goes on until its job's window has gone, which holds the program's input until then: a
+// queue made meanwhile waits for it, and is inserted once it has gone.
+TEST_F(Bildereinfuegen, DerLaufGehtBisSeinArbeitsfensterFortIst)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    // The continuation of the first job is held, as its window is until the job has ended.
+    std::function<void()> gehalten;
+    album::haken().Nebenher = [vorher = album::haken().Nebenher, &gehalten](std::string text, album::Arbeit arbeit,
+                                                                           album::Danach danach) {
+        vorher(std::move(text), std::move(arbeit), [&gehalten, danach = std::move(danach)](album::Ausgang ausgang) {
+            if (gehalten)
+                danach(ausgang);
+            else
+                gehalten = [danach, ausgang] { danach(ausgang); };
+        });
+    };
+    const std::string foto = bilddatei("foto.png", 64, 48);
+    f->BilderEinreihen({foto, foto}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return static_cast<bool>(gehalten); }));
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
+    EXPECT_TRUE(f->FuegtEin());
+    f->BilderEinreihen({foto}, 0, 200);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(f->EinzufuegendeBilder().size(), 1u);
+
+    gehalten();
+    EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
+    ASSERT_TRUE(testhilfe::WarteBis([f] {
+        return f->EinzufuegendeBilder().empty() && !f->TmrBilderEinfuegen().isActive() && !f->FuegtEin();
+    }));
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 4u);
+}
+
 TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
 {
     seiten::frmNotePad* f = fenster(1);
@@ -391,7 +428,7 @@ TEST_F(Bildereinfuegen, EscapeHaeltDenLaufAnUndDasEingefuegteBleibt)
     f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
     ASSERT_TRUE(testhilfe::WarteBis([f] { return f->FuegtEin(); }));
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     halt.reset();
     EXPECT_EQ(mUebernommen.size(), 2u);

@@ -973,7 +973,7 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     QCoreApplication::sendEvent(ansicht->viewport(), &ablegen);
     EXPECT_EQ(f->EinzufuegendeBilder(), std::vector<std::string>{foto});
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     ASSERT_EQ(seite.Bilder.size(), 2u);
     EXPECT_EQ(seite.Bilder[1].Links, 300);
     EXPECT_EQ(seite.Bilder[1].Oben, 400);
@@ -1181,7 +1181,7 @@ TEST_F(NotePad, AbgelegteDateien)
     EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{pfad("notiz.txt"), foto}));
     EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
     const auto& bilder = kern().SeitenDaten[1].Bilder;
     ASSERT_EQ(bilder.size(), 2u);
@@ -1198,7 +1198,7 @@ TEST_F(NotePad, AbgelegteDateien)
     dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt")))});
     f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
 }

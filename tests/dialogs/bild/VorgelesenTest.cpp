@@ -88,7 +88,7 @@ protected:
         seiten::frmNotePad* f = fenster(1);
         f->BilderEinreihen(dateien, 10, 10);
         f->tmrBilderEinfuegen_Timer();
-        EXPECT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
+        EXPECT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
         Lauf lauf;
         const album::tSeite& seite = kern().SeitenDaten[1];
         lauf.bilder.assign(seite.Bilder.begin() + 1, seite.Bilder.end());
