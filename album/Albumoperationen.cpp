@@ -450,8 +450,7 @@ struct Speicherlauf : std::enable_shared_from_this<Speicherlauf> {
     // The placements of this save, and the pages no window saves.
     std::shared_ptr<Ablagesitzung> sitzung;
     std::vector<GeschlosseneSeite> geschlossen;
-    // Into another folder, everything the save makes there is new until the album file names it: a
-    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
+    // What the save makes, from its media to its album file (`BeginneSpeicherjournal`).
     std::unique_ptr<platform::Anlagebuch> journal;
 
     void beginne();
@@ -497,11 +496,12 @@ void Speicherlauf::beginne()
             return ende({Speicherergebnis::Abgebrochen, {}});
         }
     }
+    // What the save makes is new until the album file names it: a start after the program was
+    // killed on the way removes it, but for what the pages written by then name.
+    journal = BeginneSpeicherjournal(platform::TeilePfad(pfad).ordner, pfad);
     // Only while this save-as runs do the media it places keep the sub-folders of the folder it leaves.
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
-        if (!gleicheDatei(teile.ordner, album.Albumpfad))
-            journal = BeginneSpeicherjournal(teile.ordner, pfad);
         k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);

@@ -34,12 +34,12 @@ void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand)
 // Forgets every stand: another album takes the place of the open one.
 void VergissStaende();
 // True when the file at `pfad` now holds something else than what this program last read or wrote
-// there. A file the program never read or wrote, or one that is gone, has nothing to lose.
+// there, or is gone since. A file the program never read or wrote has nothing to lose.
 [[nodiscard]] bool GeaendertSeitGelesen(const std::string& pfad);
 
 // What the user wants done with a file changed since it was read.
 enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
-// Asks through the dialog service; a closed question cancels.
+// Asks through the dialog service, saving under another name the default; a closed question cancels.
 [[nodiscard]] Ueberschreibwahl FrageGeaenderteDatei(const std::string& pfad);
 
 // The lock file beside an album file: ".<file name>.lock" in its folder.
