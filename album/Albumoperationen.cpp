@@ -216,6 +216,10 @@ void entferne(const std::string& ordner, std::set<std::string> neu, std::functio
         danach();
         return;
     }
+    // What this program wrote there and takes back is no file another one changed: a later save
+    // writes it anew without asking.
+    for (const auto& name : neu)
+        MerkeStand(platform::MitTrenner(ordner) + name, std::nullopt);
     const std::string text = KopienEntfernenText();
     Nebenher(
         text,

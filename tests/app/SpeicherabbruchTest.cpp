@@ -1,7 +1,8 @@
-// "Album speichern unter ..." in a program killed on the way: a child process runs the real program
-// and its save, and is killed (SIGKILL) at points of the save. The next start removes what the save
-// left in the folder the user chose, asks about a copy changed since (in German and in English),
-// and keeps everything of a save that had written its album file.
+// "Album speichern unter ..." and "Album speichern" in a program killed on the way: a child process
+// runs the real program and its save, and is killed (SIGKILL) at points of the save. The next start
+// removes what the save left in the folder the user chose, but for what a page file written by then
+// names, asks about a copy changed since (in German and in English, keeping it unless told), and
+// keeps everything of a save that had written its album file.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,6 +29,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "album/Albumdatei.h"
 #include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -135,15 +137,16 @@ protected:
     }
 
     // Runs this test program as a child that starts the program on the album and saves it under
-    // "neu/Ferien.apr" until `halt`; the child, stopped there, is killed. `alsLeiche` runs once it
-    // is dead and before its end is taken note of (as a parent busy elsewhere leaves it). Whether it
-    // was caught there.
-    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {})
+    // "neu/Ferien.apr" (or as it is, `unter` false) until `halt` in the folder the save writes
+    // into; the child, stopped there, is killed. `alsLeiche` runs once it is dead and before its
+    // end is taken note of (as a parent busy elsewhere leaves it). Whether it was caught there.
+    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {}, bool unter = true)
     {
         const pid_t kind = testhilfe::StarteTestkind(
             "Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
-            {"BRISORA_HALT_ORDNER=" + mOrdner, "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":"
-                                                   + std::to_string(halt.mal) + ":" + halt.endung});
+            {"BRISORA_HALT_ORDNER=" + mOrdner, "BRISORA_HALT_UNTER=" + std::string(unter ? "1" : "0"),
+             "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":" + std::to_string(halt.mal) + ":"
+                 + halt.endung});
         if (kind == 0)
             return false;
         // Stopped at its point, or ended without reaching it.
@@ -200,8 +203,8 @@ protected:
     [[nodiscard]] bool englisch() const { return mSprache == "englisch"; }
 };
 
-// The child: the program on the album, its save under "neu/Ferien.apr" stopped at the step the
-// parent names, where it is killed. Run only by the tests below.
+// The child: the program on the album, its save under "neu/Ferien.apr" (or as it is) stopped at the
+// step the parent names, where it is killed. Run only by the tests below.
 TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
 {
     const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
@@ -212,20 +215,35 @@ TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
     int schritt = 0, mal = 0, gelesen = 0;
     ASSERT_EQ(std::sscanf(haltWort, "%d:%d:%n", &schritt, &mal, &gelesen), 2);
     const std::string endung = haltWort + gelesen;
+    const bool unter = std::getenv("BRISORA_HALT_UNTER") == std::string("1");
+    const std::string ziel = ordner + (unter ? "neu/" : "alben/");
     // This child's own folder is not used: it works in the parent's.
     fs::remove_all(mOrdner);
     kern().Programmpfad = ordner + "programm/";
     std::atomic<int> gezaehlt{0};
+    std::atomic<int> vorDemNamen{0};
+    std::atomic<int> benannt{0};
     platform::SetzeSchreibhaken([&](const std::string& pfad, Schreibschritt s) {
-        if (static_cast<int>(s) == schritt && pfad.starts_with(ordner + "neu/") && pfad.ends_with(endung)
-            && ++gezaehlt == mal)
-            ::kill(::getpid(), SIGSTOP);
+        if (!pfad.starts_with(ziel) || !pfad.ends_with(endung))
+            return;
+        vorDemNamen += s == Schreibschritt::VorDemNamen ? 1 : 0;
+        benannt += s == Schreibschritt::Benannt ? 1 : 0;
+        if (static_cast<int>(s) != schritt || ++gezaehlt != mal)
+            return;
+        // The copies run side by side: every other one that got its name by now has it recorded
+        // too, so the point is the same in every run.
+        const int noetig = vorDemNamen - (s == Schreibschritt::VorDemNamen ? 1 : 0);
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (benannt < noetig && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // This thread stops here: a stop sent to the whole program would let it go on a step.
+        ::raise(SIGSTOP);
     });
     mDialoge->dateien = {ordner + "neu/Ferien.apr"};
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
-    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    haupt->Menue(unter ? QStringLiteral("mnuSpeichernUnterAlbum") : QStringLiteral("mnuSpeicherAlbum"))->trigger();
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ADD_FAILURE() << "the save ended before its point";
 }
@@ -269,8 +287,8 @@ TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
 }
 
 // A photo the killed save had copied and that was changed before the next start: the start asks
-// once, naming it, whether it goes too, whether the save was killed while it copied (two journals)
-// or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
+// once, naming it, whether it goes too, keeping it unless told, whether the save was killed while
+// it copied or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
 TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 {
     const std::string album = legeAlbumAn();
@@ -284,7 +302,7 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
         starteNeu(album);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& frage = mMeldungen->gezeigt[0];
-        EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage);
+        EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage | album::Stil::ZweiterKnopf);
         EXPECT_EQ(frage.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
         EXPECT_NE(frage.text.find("\r" + pfad("neu/Strand.png")), std::string::npos) << frage.text;
         EXPECT_EQ(frage.text.find("Berg.png"), std::string::npos) << frage.text;
@@ -297,5 +315,47 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
+
+// A plain save killed at each point: the next start leaves in the album's folder the files from
+// before, the copies a page file written by then names, and no copy that no page names.
+TEST_F(Speicherabbruch, EinGetoetetesSpeichernLaesstKeineKopieDieKeineSeiteNennt)
+{
+    const Halt halte[] = {
+        {"nach der Kopie des zweiten Fotos", Schreibschritt::Benannt, ".png", 2, false},
+        {"vor dem Namen der ersten Seitendatei", Schreibschritt::VorDemNamen, ".apg", 1, false},
+        {"nach der ersten Seitendatei", Schreibschritt::Benannt, ".apg", 1, false},
+        {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
+    };
+    const std::string album = legeAlbumAn();
+    const auto vorher = alles(pfad("alben"));
+    const auto benannteKopien = [&] {
+        std::set<std::string> genannt;
+        for (const char* seite : {"Strand.apg", "Berg.apg"})
+            if (const auto gelesen = album::LeseSeitenDatei(pfad("alben/") + seite))
+                for (const auto& bild : gelesen.wert->Bilder)
+                    if (bild.Bilddatei.starts_with(pfad("alben/")))
+                        genannt.insert(fs::path(bild.Bilddatei).filename().string());
+        return genannt;
+    };
+    for (const Halt& halt : halte) {
+        SCOPED_TRACE(halt.name);
+        fs::remove_all(pfad("alben"));
+        (void)legeAlbumAn();
+        ASSERT_TRUE(toeteBeim(halt, {}, false));
+        starteNeu(album);
+        auto jetzt = alles(pfad("alben"));
+        jetzt.erase(".Urlaub.apr.lock");
+        std::set<std::string> kopien;
+        for (const auto& name : jetzt)
+            if (!vorher.contains(name))
+                kopien.insert(name);
+        EXPECT_EQ(kopien, benannteKopien());
+        EXPECT_EQ(kopien.size(), halt.albumGeschrieben ? 2u : halt.schritt == Schreibschritt::Benannt && std::string(halt.endung) == ".apg" ? 1u : 0u);
+        for (const auto& name : vorher)
+            EXPECT_TRUE(jetzt.contains(name)) << name;
+        EXPECT_TRUE(journale().empty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
+}
 
 }  // namespace
