@@ -1,6 +1,7 @@
 #include "app/wizard/Albumbau.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "app/wizard/Assistentdaten.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
@@ -78,6 +80,9 @@ struct Bau {
     // named once, after all pages.
     std::vector<album::Draussen> draussen;
     size_t seite = 1;
+    // What the building writes is new until the album file names it: a start after the program was
+    // killed on the way removes the half album.
+    std::unique_ptr<platform::Anlagebuch> journal;
 };
 
 // The rest of a wizard page once its pictures are in: placed into the album's folder as a page
@@ -222,6 +227,7 @@ void baueWeiter(const std::shared_ptr<Bau>& bau)
 {
     if (bau->seite >= bau->daten.WizzardSeiten.size()) {
         vollende(bau, [bau](bool gebaut) {
+            bau->journal.reset();
             if (bau->fertig)
                 bau->fertig(gebaut);
         });
@@ -230,6 +236,7 @@ void baueWeiter(const std::shared_ptr<Bau>& bau)
     baueSeite(bau, [bau](bool gemacht) {
         if (!gemacht) {
             const bool gebaut = abbruch();
+            bau->journal.reset();
             if (bau->fertig)
                 bau->fertig(gebaut);
             return;
@@ -268,7 +275,11 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     if (album::Existiert(design, true))
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     platform::DoEvents();
-    baueWeiter(std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig)));
+    auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
+    bau->journal = album::BeginneSpeicherjournal(album.Albumpfad, album.Albumpfad + album.Albumdatei);
+    if (bau->journal && daten.OrdnerNeu)
+        bau->journal->OrdnerIstNeu();
+    baueWeiter(bau);
 }
 
 }  // namespace assistent

@@ -4,22 +4,13 @@
 // names, asks about a copy changed since (in German and in English, keeping it unless told), and
 // keeps everything of a save that had written its album file.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,12 +28,11 @@
 #include "app/fenster/frmMDI.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
-#include "support/Hilfsprozesse.h"
 #include "support/Programmfixture.h"
+#include "support/Schreibhalt.h"
 #include "support/Testordner.h"
 #include "support/Testkind.h"
 #include "support/WarteBis.h"
-#include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 
 
@@ -138,44 +128,14 @@ protected:
 
     // Runs this test program as a child that starts the program on the album and saves it under
     // "neu/Ferien.apr" (or as it is, `unter` false) until `halt` in the folder the save writes
-    // into; the child, stopped there, is killed. `alsLeiche` runs once it is dead and before its
-    // end is taken note of (as a parent busy elsewhere leaves it). Whether it was caught there.
+    // into; the child, stopped there, is killed (`testhilfe::ToeteImHalt`). Whether it was caught there.
     bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {}, bool unter = true)
     {
-        const pid_t kind = testhilfe::StarteTestkind(
-            "Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
-            {"BRISORA_HALT_ORDNER=" + mOrdner, "BRISORA_HALT_UNTER=" + std::string(unter ? "1" : "0"),
-             "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":" + std::to_string(halt.mal) + ":"
-                 + halt.endung});
-        if (kind == 0)
-            return false;
-        // Stopped at its point, or ended without reaching it.
-        bool angehalten = false;
-        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-        for (;;) {
-            int status = 0;
-            const pid_t fertig = ::waitpid(kind, &status, WNOHANG | WUNTRACED);
-            if (fertig == kind && WIFSTOPPED(status)) {
-                angehalten = true;
-                break;
-            }
-            if (fertig == kind || std::chrono::steady_clock::now() > frist)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ::kill(kind, SIGKILL);
-        if (angehalten && alsLeiche) {
-            // Dead with all its threads, its end not yet taken note of.
-            EXPECT_TRUE(programmlauf::WarteBis([&] {
-                std::error_code fehler;
-                const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
-                return testhilfe::Prozesszustand(kind) == 'Z' && !fehler
-                       && std::distance(faeden, fs::directory_iterator()) == 1;
-            }));
-            alsLeiche();
-        }
-        ::waitpid(kind, nullptr, 0);
-        return angehalten;
+        auto umgebung = testhilfe::HaltFuerKind(pfad(unter ? "neu/" : "alben/"), {halt.name, halt.schritt, halt.endung, halt.mal});
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        umgebung.push_back("BRISORA_HALT_UNTER=" + std::string(unter ? "1" : "0"));
+        return testhilfe::ToeteImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt", umgebung),
+                                      alsLeiche);
     }
 
     // Starts the program on the album as the user's next start does, and ends it again.
@@ -208,37 +168,13 @@ protected:
 TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
 {
     const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
-    const char* haltWort = std::getenv("BRISORA_HALT");
-    if (!ordnerWort || !haltWort)
+    if (!ordnerWort || !testhilfe::HalteWoGenannt())
         GTEST_SKIP() << "run by Speicherabbruch";
     const std::string ordner = ordnerWort;
-    int schritt = 0, mal = 0, gelesen = 0;
-    ASSERT_EQ(std::sscanf(haltWort, "%d:%d:%n", &schritt, &mal, &gelesen), 2);
-    const std::string endung = haltWort + gelesen;
     const bool unter = std::getenv("BRISORA_HALT_UNTER") == std::string("1");
-    const std::string ziel = ordner + (unter ? "neu/" : "alben/");
     // This child's own folder is not used: it works in the parent's.
     fs::remove_all(mOrdner);
     kern().Programmpfad = ordner + "programm/";
-    std::atomic<int> gezaehlt{0};
-    std::atomic<int> vorDemNamen{0};
-    std::atomic<int> benannt{0};
-    platform::SetzeSchreibhaken([&](const std::string& pfad, Schreibschritt s) {
-        if (!pfad.starts_with(ziel) || !pfad.ends_with(endung))
-            return;
-        vorDemNamen += s == Schreibschritt::VorDemNamen ? 1 : 0;
-        benannt += s == Schreibschritt::Benannt ? 1 : 0;
-        if (static_cast<int>(s) != schritt || ++gezaehlt != mal)
-            return;
-        // The copies run side by side: every other one that got its name by now has it recorded
-        // too, so the point is the same in every run.
-        const int noetig = vorDemNamen - (s == Schreibschritt::VorDemNamen ? 1 : 0);
-        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-        while (benannt < noetig && std::chrono::steady_clock::now() < frist)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // This thread stops here: a stop sent to the whole program would let it go on a step.
-        ::raise(SIGSTOP);
-    });
     mDialoge->dateien = {ordner + "neu/Ferien.apr"};
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
     ASSERT_NE(haupt, nullptr);

@@ -1,0 +1,114 @@
+#pragma once
+// A work that writes, killed at a chosen write: a child (`StarteTestkind`) runs the work and stops
+// itself at the `mal`-th step `schritt` of a file below a folder whose name ends in `endung` (any
+// for "", as the temporary files are named); the parent kills it there and looks at what the next
+// start makes of what it left.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Dateien.h"
+#include "support/Hilfsprozesse.h"
+#include "support/Wartefrist.h"
+
+namespace testhilfe {
+
+struct Schreibhalt {
+    const char* name;
+    platform::Schreibschritt schritt;
+    const char* endung;
+    int mal;
+};
+
+// What the child is told: where (`ordner`, below which the writes count) and at which step it stops.
+inline std::vector<std::string> HaltFuerKind(const std::string& ordner, const Schreibhalt& halt)
+{
+    return {"BRISORA_HALT_ZIEL=" + ordner, "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":"
+                                              + std::to_string(halt.mal) + ":" + halt.endung};
+}
+
+// In the child: stops at the step the parent named. False where it named none (the test was not
+// started by its parent).
+inline bool HalteWoGenannt()
+{
+    const char* ziel = std::getenv("BRISORA_HALT_ZIEL");
+    const char* halt = std::getenv("BRISORA_HALT");
+    int schritt = 0, mal = 0, gelesen = 0;
+    if (!ziel || !halt || std::sscanf(halt, "%d:%d:%n", &schritt, &mal, &gelesen) != 2)
+        return false;
+    struct Zaehler {
+        std::atomic<int> gezaehlt{0}, vorDemNamen{0}, benannt{0};
+    };
+    auto zaehler = std::make_shared<Zaehler>();
+    platform::SetzeSchreibhaken([=, ziel = std::string(ziel), endung = std::string(halt + gelesen)](
+                                    const std::string& pfad, platform::Schreibschritt s) {
+        if (!pfad.starts_with(ziel) || !pfad.ends_with(endung))
+            return;
+        zaehler->vorDemNamen += s == platform::Schreibschritt::VorDemNamen ? 1 : 0;
+        zaehler->benannt += s == platform::Schreibschritt::Benannt ? 1 : 0;
+        if (static_cast<int>(s) != schritt || ++zaehler->gezaehlt != mal)
+            return;
+        // Writes run side by side (the copies): every other one that got its name by now has it
+        // recorded too, so the point is the same in every run.
+        const int noetig = zaehler->vorDemNamen - (s == platform::Schreibschritt::VorDemNamen ? 1 : 0);
+        const auto frist = std::chrono::steady_clock::now() + kWartefrist;
+        while (zaehler->benannt < noetig && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // This thread stops here: a stop sent to the whole program would let it go on a step.
+        ::raise(SIGSTOP);
+    });
+    return true;
+}
+
+// In the parent: waits until the child stopped at its point, kills it and takes note of its end;
+// `alsLeiche` runs once it is dead and before its end is taken note of (as a parent busy elsewhere
+// leaves it). Whether it was caught there (not ended before its point).
+inline bool ToeteImHalt(pid_t kind, const std::function<void()>& alsLeiche = {})
+{
+    if (kind == 0)
+        return false;
+    bool angehalten = false;
+    const auto frist = std::chrono::steady_clock::now() + kWartefrist;
+    for (;;) {
+        int status = 0;
+        const pid_t fertig = ::waitpid(kind, &status, WNOHANG | WUNTRACED);
+        if (fertig == kind && WIFSTOPPED(status)) {
+            angehalten = true;
+            break;
+        }
+        if (fertig == kind || std::chrono::steady_clock::now() > frist)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(kind, SIGKILL);
+    if (angehalten && alsLeiche) {
+        // Dead with all its threads, its end not yet taken note of.
+        namespace fs = std::filesystem;
+        const auto tot = [&] {
+            std::error_code fehler;
+            const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
+            return Prozesszustand(kind) == 'Z' && !fehler && std::distance(faeden, fs::directory_iterator()) == 1;
+        };
+        const auto bis = std::chrono::steady_clock::now() + kWartefrist;
+        while (!tot() && std::chrono::steady_clock::now() < bis)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        alsLeiche();
+    }
+    ::waitpid(kind, nullptr, 0);
+    return angehalten;
+}
+
+}  // namespace testhilfe
