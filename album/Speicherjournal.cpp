@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "album/Kern.h"
 #include "album/Medienbefund.h"
+#include "platform/Pfade.h"
 #include "platform/Prozessdateien.h"
 
 namespace album {
@@ -34,6 +36,17 @@ std::unique_ptr<platform::Anlagebuch> BeginneSpeicherjournalWennNoetig(const std
     if (platform::anlagebuch::Erfasst(ordner))
         return nullptr;
     return BeginneSpeicherjournal(ordner, abschluss);
+}
+
+Journale BeginneZwischendateienjournale(const std::vector<std::string>& ordner)
+{
+    Journale journale;
+    std::set<std::string> begonnen;
+    for (const auto& o : ordner)
+        if (!o.empty() && begonnen.insert(platform::MitTrenner(o)).second)
+            if (auto journal = BeginneSpeicherjournal(o, {}, platform::Zuruecknahme::Zwischendateien))
+                journale.push_back(std::move(journal));
+    return journale;
 }
 
 std::vector<std::string> VerwaisteSpeicherjournale(const std::string& programmordner)

@@ -27,6 +27,12 @@ namespace album {
 [[nodiscard]] std::unique_ptr<platform::Anlagebuch> BeginneSpeicherjournalWennNoetig(const std::string& ordner,
                                                                                     const std::string& abschluss = {});
 
+// The journals of a work whose every file is whole once it has its name (an export, a turned
+// picture, a batch of pictures), one for each folder in `ordner` it writes into: a start after it
+// was killed removes the temporary files it left there.
+using Journale = std::vector<std::unique_ptr<platform::Anlagebuch>>;
+[[nodiscard]] Journale BeginneZwischendateienjournale(const std::vector<std::string>& ordner);
+
 // The journals in the program folder `programmordner` that no running program writes: those of
 // works whose program was killed. A journal names its program by number and start time, so one of
 // a program whose number a later program got counts as left.

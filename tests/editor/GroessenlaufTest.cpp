@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Groessenlauf.h"
@@ -115,6 +117,26 @@ TEST_F(GroessenlaufTest, VerweiseNebenDerQuelle)
     EXPECT_TRUE(fs::is_symlink(pfad("foto.bmp")));
     EXPECT_EQ(groesse(foto), (std::pair{10, 5}));
     EXPECT_TRUE(mNachrichten.empty());
+}
+
+// A resize killed while it writes leaves temporary files beside the pictures, in every folder they
+// lie in: a journal for each names it, so the next start removes them.
+TEST_F(GroessenlaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("a"));
+    fs::create_directories(pfad("b"));
+    const std::vector<std::string> bilder{bild("a/eins.bmp", 8, 6), bild("b/zwei.bmp", 8, 6)};
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, pfad("b/"));
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    EXPECT_EQ(editor::AendereGroessen(wahl, bilder).wert.size(), 2u);
+    EXPECT_EQ(getoetet.Journale(), 2);
+    const std::string zwischen = getoetet.Hinterlasse();
+    ASSERT_FALSE(zwischen.empty());
+    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
+    EXPECT_FALSE(fs::exists(zwischen));
 }
 
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)

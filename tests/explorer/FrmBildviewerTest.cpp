@@ -51,6 +51,7 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -62,6 +63,7 @@
 #include "platform/Wavdatei.h"
 #include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
+#include "support/Schreibhalt.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
 #include "support/Fensterverwalter.h"
@@ -2226,6 +2228,25 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(frisch("e.png"));
+}
+
+// A turn killed while it writes leaves its temporary file beside the picture, in a folder the start
+// knows nothing of: the turn's journal names the folder, so the next start removes it.
+TEST_F(NebenherTest, EinGetoetetesDrehenLaesstKeineZwischendateiLiegen)
+{
+    zeigeFormate();
+    fenster->SetzeItemSelected(1, true);
+    fenster->showAuswahl();
+    fenster->checkPopup();
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, hier + "/");
+    mMeldungen->antworten = {"ja"};
+    fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(getoetet.Journale(), 1);
+    const std::string zwischen = getoetet.Hinterlasse();
+    ASSERT_FALSE(zwischen.empty());
+    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
+    EXPECT_FALSE(fs::exists(zwischen));
 }
 
 // Each picture turned shows turned while the run goes on: its thumbnail is made anew while the

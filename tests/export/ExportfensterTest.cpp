@@ -34,6 +34,7 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
@@ -45,6 +46,7 @@
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/Schreibhalt.h"
 #include "support/Fadenzahl.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
@@ -1014,6 +1016,24 @@ TEST_F(FensterTest, TheMailRunKeepsItsOptionsToItselfAlsoWhenCancelled)
     EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     EXPECT_FALSE(fenster.Timer2()->isActive());
     EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet(); }));
+}
+
+// A web or mail export killed while it writes leaves its temporary files in the export folder (the
+// mail archive among them), which the folder's next export never meets if there is none: the run's
+// journal names the folder, so the next start removes them.
+TEST_F(FensterTest, AKilledExportLeavesNoTemporaryFileForTheNextStart)
+{
+    for (const bool mail : {false, true}) {
+        SCOPED_TRACE(mail);
+        const std::string ziel = pfad(mail ? "mail" : "web");
+        testhilfe::Liegengelassenes getoetet(kern().Programmpfad, ziel + "/");
+        Exportiere(ziel, mail);
+        EXPECT_EQ(getoetet.Journale(), 1);
+        const std::string zwischen = getoetet.Hinterlasse();
+        ASSERT_FALSE(zwischen.empty());
+        album::RaeumeSpeicherjournaleAuf(kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
+        EXPECT_FALSE(std::filesystem::exists(zwischen));
+    }
 }
 
 // "Spezialseiten generieren" with the picture index alone, OK: the index page is made, its

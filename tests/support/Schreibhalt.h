@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -110,5 +111,47 @@ inline bool ToeteImHalt(pid_t kind, const std::function<void()>& alsLeiche = {})
     ::waitpid(kind, nullptr, 0);
     return angehalten;
 }
+
+// In this process, a stand-in for a work killed while it wrote below `ordner`: at the first temporary
+// file made there, the journals the program keeps then are copied as a killed program would have
+// left them; once the work has ended, `Hinterlasse` puts a temporary file beside where that one
+// was made, as a write cut off leaves it. The start's clean-up (`album::RaeumeSpeicherjournaleAuf`)
+// then finds them.
+class Liegengelassenes {
+public:
+    Liegengelassenes(const std::string& programmordner, const std::string& ordner)
+    {
+        platform::SetzeSchreibhaken([this, programmordner, ordner](const std::string& pfad, platform::Schreibschritt s) {
+            if (s != platform::Schreibschritt::Angelegt || !pfad.starts_with(ordner) || mGenommen.exchange(true))
+                return;
+            namespace fs = std::filesystem;
+            mZwischendatei = fs::path(pfad).parent_path().string() + "/.brisora-Tot000";
+            int nummer = 0;
+            for (const auto& e : fs::directory_iterator(programmordner))
+                if (e.path().filename().string().starts_with("brisjournal-")) {
+                    fs::copy_file(e.path(), programmordner + "brisjournal-" + std::to_string(::getpid()) + "-tot"
+                                                + std::to_string(++nummer));
+                    ++mJournale;
+                }
+        });
+    }
+    ~Liegengelassenes() { platform::SetzeSchreibhaken({}); }
+    Liegengelassenes(const Liegengelassenes&) = delete;
+    Liegengelassenes& operator=(const Liegengelassenes&) = delete;
+    // How many journals there were when the work made its first temporary file there.
+    [[nodiscard]] int Journale() const { return mJournale; }
+    // Leaves the temporary file; its path, "" when the work made none there.
+    std::string Hinterlasse() const
+    {
+        if (!mZwischendatei.empty())
+            std::ofstream(mZwischendatei) << "halb";
+        return mZwischendatei;
+    }
+
+private:
+    std::atomic<bool> mGenommen{false};
+    std::atomic<int> mJournale{0};
+    std::string mZwischendatei;
+};
 
 }  // namespace testhilfe
