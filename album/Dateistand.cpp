@@ -104,10 +104,21 @@ std::string Sperrdatei(const std::string& albumdatei)
     return teile.ordner + "." + teile.datei + ".lock";
 }
 
+void RaeumeVerwaisteSperrenAuf(const std::string& ordner)
+{
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with('.') && name.ends_with(".apr.lock"))
+            (void)platform::Dateisperre::RaeumeVerwaisteAuf(it->path().string());
+    }
+}
+
 Nachrichten SperreAlbum(const std::string& albumdatei)
 {
     auto& sperre = kern().Albumsperre;
     const std::string datei = Sperrdatei(schluessel(albumdatei));
+    RaeumeVerwaisteSperrenAuf(platform::TeilePfad(datei).ordner);
     if (sperre && sperre->Pfad() == datei && sperre->Zustand() == platform::Dateisperre::Stand::Gehalten)
         return {};
     sperre.reset();
@@ -146,6 +157,7 @@ Sperrwechsel::Sperrwechsel(std::string alt, std::string neu) : mAlt(schluessel(a
                            "replaced."),
                 Stil::Ausrufezeichen, Text("Album schon geöffnet", "Album already open")};
     };
+    RaeumeVerwaisteSperrenAuf(platform::TeilePfad(mAlt).ordner);
     const auto& gehalten = kern().Albumsperre;
     if (gehalten && gehalten->Zustand() == platform::Dateisperre::Stand::Anderswo) {
         mVerweigert = offenAnderswo(alt);

@@ -44,6 +44,10 @@ enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
 
 // The lock file beside an album file: ".<file name>.lock" in its folder.
 [[nodiscard]] std::string Sperrdatei(const std::string& albumdatei);
+// Removes the album locks in `ordner` that no running program holds: the litter of programs that
+// ended without letting go (killed, or ended by a signal). Met at the start (the recent albums'
+// folders), an open, a save and a rename.
+void RaeumeVerwaisteSperrenAuf(const std::string& ordner);
 // Takes the lock of the album file the program now works on, giving up the one held before (the
 // same file keeps its lock). When another running program holds it, the notice that says so comes
 // back; a folder where no lock can be made (read-only) gives nothing.

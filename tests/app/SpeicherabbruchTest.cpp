@@ -24,6 +24,7 @@
 #include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "platform/Dateien.h"
@@ -251,6 +252,21 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
+
+// The lock of the album the killed program had open holds nothing any more: the next start removes
+// it in the folder of a recent album, also where it does not open that album.
+TEST_F(Speicherabbruch, DieSperreEinesGetoetetenProgrammsGehtBeimNaechstenStart)
+{
+    const std::string album = legeAlbumAn();
+    leereNeu();
+    ASSERT_TRUE(toeteBeim(kHalte[2]));
+    ASSERT_TRUE(fs::exists(pfad("alben/.Urlaub.apr.lock")));
+    shell::Dateiliste letzte{};
+    letzte[1] = album;
+    hauptfenster::SchreibeLetzteDateien(letzte);
+    starteNeu("");
+    EXPECT_FALSE(fs::exists(pfad("alben/.Urlaub.apr.lock")));
+}
 
 // A plain save killed at each point: the next start leaves in the album's folder the files from
 // before, the copies a page file written by then names, and no copy that no page names.
