@@ -221,16 +221,18 @@ HauptfensterDienste ProgrammDienste()
         info.exec();
     };
     d.HTMLGenerieren = [] {
-        exportui::frmAuswahl auswahl(
-            [] {
-                exportui::FrmHTMLGenerator generator(false, webexport::OffenesAlbum(), ExportDienste(),
-                                                     frmMDI::Instanz());
-                generator.Form_Load();
-                generator.exec();
-            },
-            frmMDI::Instanz());
+        bool exportieren = false;
+        exportui::frmAuswahl auswahl([&exportieren] { exportieren = true; }, frmMDI::Instanz());
         auswahl.Form_Load();
         auswahl.exec();
+        if (!exportieren)
+            return;
+        // The run holds the program's input while the main window goes on (its close stops it).
+        auto* generator =
+            new exportui::FrmHTMLGenerator(false, webexport::OffenesAlbum(), ExportDienste(), frmMDI::Instanz());
+        generator->setAttribute(Qt::WA_DeleteOnClose);
+        generator->show();
+        generator->Form_Load();
     };
     d.ZeigeGenerator = [] {
         if (!album::Melde(webexport::SpezialseitenMoeglich()))
