@@ -431,6 +431,46 @@ void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder 
     });
 }
 
+Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Rueckfrage& frage)
+{
+    auto& k = kern();
+    Ergebnis<bool> ergebnis{true, {}};
+    SchliesseAlleSeiten();
+    for (auto& eintrag : album.Seitenliste)
+        eintrag.Slot = 0;  // the windows of the program that kept it are gone
+    k.AlbumDaten = std::move(album);
+    k.Umzug = {};
+    haken().AktualisiereAlbumExplorer();
+    VergissStaende();
+    GibAlbumFrei();
+    const std::string pfad = k.AlbumDaten.Albumdatei.empty() ? std::string() : k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
+    if (!pfad.empty()) {
+        MerkeStand(pfad, StandVon(pfad));
+        Sammle(Ergebnis<bool>{true, SperreAlbum(pfad)}, ergebnis.nachrichten);
+    }
+    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i) {
+        const auto gesichert = seiten.find(i);
+        if (gesichert == seiten.end()) {
+            Sammle(SeiteLaden(i, "", false, frage), ergebnis.nachrichten);
+            continue;
+        }
+        auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(i)];
+        const std::string datei = Seitendatei(k.AlbumDaten, eintrag);
+        if (!datei.empty())
+            MerkeStand(datei, StandVon(datei));
+        const int16_t slot = FreierSeitenIndex();
+        k.SeitenDaten[static_cast<size_t>(slot)] = std::move(gesichert->second);
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;
+        k.SeitenStatus[static_cast<size_t>(slot)].AusDatei = !datei.empty();
+        eintrag.Slot = slot;
+        if (const auto offen = OeffneFenster(slot, eintrag.Seitenname); !offen)
+            ergebnis.nachrichten.push_back(*offen.grund());
+    }
+    k.AlbumDaten.Geaendert = kWahr;
+    haken().AktualisiereAlbumExplorer();
+    return ergebnis;
+}
+
 namespace {
 
 // One album save, from the choice of its file to its end; it lives in the continuations of the

@@ -33,6 +33,7 @@
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Hilfebrowser.h"
 #include "app/fenster/PfadSuchen.h"
+#include "app/fenster/Signalende.h"
 #include "app/fenster/QtSprache.h"
 #include "app/fenster/StartWerkzeuge.h"
 #include "app/fenster/frmAbout.h"
@@ -412,6 +413,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
+        mWache = std::make_unique<Zerstoerungswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });

@@ -4,6 +4,10 @@
 // names, asks about a copy changed since (in German and in English, keeping it unless told), and
 // keeps everything of a save that had written its album file.
 
+#include <csignal>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +21,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 
 #include "album/Albumdatei.h"
+#include "album/Dateistand.h"
 #include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
+#include "album/Wiederherstellung.h"
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/Signalende.h"
 #include "app/fenster/frmMDI.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
@@ -34,6 +43,7 @@
 #include "support/Testordner.h"
 #include "support/Testkind.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 
 
@@ -252,6 +262,90 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
+
+// The child: the program on the album, a page changed and not saved, its save under
+// "neu/Ferien.apr" stopped at the step the parent names, where the parent sends it TERM or HUP; it
+// then ends by itself.
+TEST_F(Speicherabbruch, DISABLED_EndetAufSignal)
+{
+    // The copy goes on once the signal has asked the save's copies to stop, as it would with a
+    // larger photo still to copy.
+    static std::atomic<album::Fortgang*> laufend{nullptr};
+    const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
+    if (!ordnerWort || !testhilfe::HalteWoGenannt([] {
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!(laufend && laufend.load()->Angehalten()) && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }))
+        GTEST_SKIP() << "run by Speicherabbruch.EinBeendensignalBewahrtDieAenderungenUndNimmtDasSpeichernZurueck";
+    const std::string ordner = ordnerWort;
+    fs::remove_all(mOrdner);
+    kern().Programmpfad = ordner + "programm/";
+    hauptfenster::FangeBeendensignale();
+    mDialoge->dateien = {ordner + "neu/Ferien.apr"};
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    album::haken().Nebenher = [echt = album::haken().Nebenher](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        echt(std::move(text),
+             [arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
+                 laufend = &fortgang;
+                 arbeit(fortgang);
+                 laufend = nullptr;
+             },
+             std::move(danach));
+    };
+    auto& k = kern();
+    const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+    k.SeitenDaten[slot].Bilder[1].Links = 77;
+    k.SeitenStatus[slot].Geaendert = album::kWahr;
+    k.AlbumDaten.Geaendert = album::kWahr;
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_EQ(QApplication::exec(), 0);
+    mProgramm.reset();
+}
+
+// TERM or HUP while a save-as copies (a logout, a closed terminal): the program ends by itself; the
+// save is taken back (the new folder as before, no journal left), the album's lock goes, and the
+// page changed and not saved is kept: the next start offers it, and "Ja" opens the album with it,
+// unsaved.
+TEST_F(Speicherabbruch, EinBeendensignalBewahrtDieAenderungenUndNimmtDasSpeichernZurueck)
+{
+    const std::string album = legeAlbumAn();
+    const auto alt = alles(pfad("alben"));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        leereNeu();
+        auto umgebung = testhilfe::HaltFuerKind(pfad("neu/"), {kHalte[1].name, kHalte[1].schritt, kHalte[1].endung, kHalte[1].mal});
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        EXPECT_EQ(testhilfe::SignalImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_EndetAufSignal", umgebung), signal), 0);
+        EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+        EXPECT_EQ(alles(pfad("alben")), alt);
+        EXPECT_TRUE(journale().empty());
+        ASSERT_EQ(album::LiegendeSicherungen(kern().Programmpfad).size(), 1u);
+
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"ja"};
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Ungespeicherte Änderungen");
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen | album::Stil::Frage);
+        auto& k = kern();
+        const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+        EXPECT_EQ(k.SeitenDaten[slot].Bilder[1].Links, 77);
+        EXPECT_NE(k.SeitenStatus[slot].Geaendert, 0);
+        EXPECT_EQ(k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei, album);
+        EXPECT_TRUE(album::LiegendeSicherungen(kern().Programmpfad).empty());
+        mProgramm.reset();
+        // This start ends without its changes: the next round starts from the files.
+        k.SeitenStatus[slot].Geaendert = album::kFalsch;
+        k.AlbumDaten.Geaendert = album::kFalsch;
+        album::GibAlbumFrei();
+    }
+}
 
 // The lock of the album the killed program had open holds nothing any more: the next start removes
 // it in the folder of a recent album, also where it does not open that album.

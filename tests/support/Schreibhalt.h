@@ -41,9 +41,9 @@ inline std::vector<std::string> HaltFuerKind(const std::string& ordner, const Sc
                                               + std::to_string(halt.mal) + ":" + halt.endung};
 }
 
-// In the child: stops at the step the parent named. False where it named none (the test was not
-// started by its parent).
-inline bool HalteWoGenannt()
+// In the child: stops at the step the parent named; `weiter`, when given, runs where it stopped
+// once the parent let it go on. False where it named none (the test was not started by its parent).
+inline bool HalteWoGenannt(std::function<void()> weiter = {})
 {
     const char* ziel = std::getenv("BRISORA_HALT_ZIEL");
     const char* halt = std::getenv("BRISORA_HALT");
@@ -70,8 +70,42 @@ inline bool HalteWoGenannt()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // This thread stops here: a stop sent to the whole program would let it go on a step.
         ::raise(SIGSTOP);
+        if (weiter)
+            weiter();
     });
     return true;
+}
+
+// In the parent: waits until the child stopped at its point, sends it `signal` and lets it go on.
+// How it ended: its exit status, or -1 when it did not stop there or did not end by itself (it is
+// killed then).
+inline int SignalImHalt(pid_t kind, int signal)
+{
+    if (kind == 0)
+        return -1;
+    int status = 0;
+    const auto frist = std::chrono::steady_clock::now() + kWartefrist;
+    const auto warte = [&](int art) {
+        for (;;) {
+            const pid_t fertig = ::waitpid(kind, &status, WNOHANG | art);
+            if (fertig == kind || std::chrono::steady_clock::now() > frist)
+                return fertig == kind;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    if (!warte(WUNTRACED) || !WIFSTOPPED(status)) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+        return -1;
+    }
+    ::kill(kind, signal);
+    ::kill(kind, SIGCONT);
+    if (!warte(0)) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // In the parent: waits until the child stopped at its point, kills it and takes note of its end;
