@@ -91,6 +91,23 @@ protected:
         return groesse;
     }
 
+    // The program started anew on `album`, its first page playing the noise of "rauschen.wav",
+    // which its export copies; the main window, or nullptr.
+    hauptfenster::frmMDI* starteMitRauschen(const std::string& album)
+    {
+        mProgramm.reset();
+        const std::string programmpfad = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programmpfad;
+        if (!programmlauf::StarteProgramm(mProgramm, album))
+            return nullptr;
+        const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
+        if (slot <= 0)
+            return nullptr;
+        kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
+        return mProgramm->Hauptfenster();
+    }
+
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
@@ -101,16 +118,10 @@ protected:
 TEST_F(MailexportTest, EscapeStopsTheArchiveWhileTheProgramAnswers)
 {
     const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
-    // The page's sound, written into its page file.
     SchreibeRauschen(mOrdner + "rauschen.wav", 240);
-    {
-        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
-        ASSERT_NE(haupt, nullptr);
-    }
-    const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
-    ASSERT_GT(slot, 0);
-    kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
-    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    hauptfenster::frmMDI* gestartet = starteMitRauschen(album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
     const std::string mail = pfad("mail/");
     fs::create_directories(mail);
 
@@ -163,18 +174,9 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
     SchreibeRauschen(mOrdner + "rauschen.wav", 240);
     for (const bool mailexport : {false, true}) {
         SCOPED_TRACE(mailexport ? "mail" : "web");
-        mProgramm.reset();
-        const std::string programmpfad = kern().Programmpfad;
-        kern().Zuruecksetzen();
-        kern().Programmpfad = programmpfad;
-        {
-            hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
-            ASSERT_NE(haupt, nullptr);
-        }
-        const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
-        ASSERT_GT(slot, 0);
-        kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
-        hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+        hauptfenster::frmMDI* gestartet = starteMitRauschen(album);
+        ASSERT_NE(gestartet, nullptr);
+        hauptfenster::frmMDI& haupt = *gestartet;
         const std::string ziel = pfad(mailexport ? "mail/" : "web/");
         fs::remove_all(ziel);
         fs::create_directories(ziel);
