@@ -182,7 +182,7 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
         fs::create_directories(ziel);
         mMeldungen->gezeigt.clear();
 
-        bool ordnerGesehen = false;
+        bool ordnerGesehen = false, laeuft = false;
         QTimer::singleShot(0, haupt.Menue(mailexport ? QStringLiteral("mnuHtmlAlbumForMail") : QStringLiteral("mnuHTMLGenerieren")),
                            &QAction::trigger);
         ASSERT_TRUE(programmlauf::LaufeBis(
@@ -196,8 +196,9 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
                     QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
                 }
             },
-            // The web run has begun; the mail run is writing its archive.
-            [&] { return generator() && (!mailexport || zwischendateien(ziel) > (1u << 20)); }));
+            // The web run has begun; the mail run is writing its archive (seen once is enough: it
+            // may have its name by the next look).
+            [&] { return laeuft = laeuft || (generator() && (!mailexport || zwischendateien(ziel) > (1u << 20))); }));
 
         exportui::FrmHTMLGenerator* g = generator();
         ASSERT_NE(g, nullptr);
