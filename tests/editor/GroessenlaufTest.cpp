@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "album/Speicherjournal.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -133,10 +132,7 @@ TEST_F(GroessenlaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
     wahl.chkOriginaleUeberschreiben = false;
     EXPECT_EQ(editor::AendereGroessen(wahl, bilder).wert.size(), 2u);
     EXPECT_EQ(getoetet.Journale(), 2);
-    const std::string zwischen = getoetet.Hinterlasse();
-    ASSERT_FALSE(zwischen.empty());
-    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
-    EXPECT_FALSE(fs::exists(zwischen));
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
 }
 
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)

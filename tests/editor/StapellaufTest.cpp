@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "album/Speicherjournal.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -130,10 +129,7 @@ TEST_F(StapellaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
     o.verzeichnis = pfad("aus");
     ASSERT_EQ(lauf(bilder, {""}, o).geschrieben.size(), 1u);
     EXPECT_EQ(getoetet.Journale(), 1);
-    const std::string zwischen = getoetet.Hinterlasse();
-    ASSERT_FALSE(zwischen.empty());
-    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
-    EXPECT_FALSE(fs::exists(zwischen));
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
     EXPECT_TRUE(fs::exists(pfad("aus/a.jpg")));
 }
 

@@ -51,7 +51,6 @@
 #include "album/Albumladeumgebung.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Speicherjournal.h"
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -2243,10 +2242,7 @@ TEST_F(NebenherTest, EinGetoetetesDrehenLaesstKeineZwischendateiLiegen)
     fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(getoetet.Journale(), 1);
-    const std::string zwischen = getoetet.Hinterlasse();
-    ASSERT_FALSE(zwischen.empty());
-    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
-    EXPECT_FALSE(fs::exists(zwischen));
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
 }
 
 // Each picture turned shows turned while the run goes on: its thumbnail is made anew while the

@@ -34,7 +34,6 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "album/Speicherjournal.h"
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
@@ -1029,10 +1028,7 @@ TEST_F(FensterTest, AKilledExportLeavesNoTemporaryFileForTheNextStart)
         testhilfe::Liegengelassenes getoetet(kern().Programmpfad, ziel + "/");
         Exportiere(ziel, mail);
         EXPECT_EQ(getoetet.Journale(), 1);
-        const std::string zwischen = getoetet.Hinterlasse();
-        ASSERT_FALSE(zwischen.empty());
-        album::RaeumeSpeicherjournaleAuf(kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
-        EXPECT_FALSE(std::filesystem::exists(zwischen));
+        EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(kern().Programmpfad));
     }
 }
 

@@ -12,7 +12,6 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Speicherjournal.h"
 #include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenimport.h"
@@ -90,10 +89,7 @@ TEST_F(VorlagenexportTest, AKilledExportLeavesNoTemporaryFile)
     const auto ergebnis = Exportiere(KatalogOrdner() + "Sommer.vor", pfad("aus/Sommer.brv"));
     ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
     EXPECT_EQ(getoetet.Journale(), 2);
-    const std::string zwischen = getoetet.Hinterlasse();
-    ASSERT_FALSE(zwischen.empty());
-    album::RaeumeSpeicherjournaleAuf(album::kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
-    EXPECT_FALSE(fs::exists(zwischen));
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
     EXPECT_TRUE(fs::exists(pfad("aus/Sommer.brv")));
 }
 

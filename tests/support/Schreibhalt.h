@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "album/Speicherjournal.h"
 #include "platform/Dateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/Wartefrist.h"
@@ -148,9 +149,9 @@ inline bool ToeteImHalt(pid_t kind, const std::function<void()>& alsLeiche = {})
 
 // In this process, a stand-in for a work killed while it wrote below `ordner`: at the first temporary
 // file made there, the journals the program keeps then are copied as a killed program would have
-// left them; once the work has ended, `Hinterlasse` puts a temporary file beside where that one
-// was made, as a write cut off leaves it. The start's clean-up (`album::RaeumeSpeicherjournaleAuf`)
-// then finds them.
+// left them; once the work has ended, `RaeumtDerNaechsteStartAuf` puts a temporary file beside
+// where that one was made, as a write cut off leaves it, and runs the start's clean-up
+// (`album::RaeumeSpeicherjournaleAuf`) on them.
 class Liegengelassenes {
 public:
     Liegengelassenes(const std::string& programmordner, const std::string& ordner)
@@ -174,12 +175,14 @@ public:
     Liegengelassenes& operator=(const Liegengelassenes&) = delete;
     // How many journals there were when the work made its first temporary file there.
     [[nodiscard]] int Journale() const { return mJournale; }
-    // Leaves the temporary file; its path, "" when the work made none there.
-    std::string Hinterlasse() const
+    // Whether the start's clean-up removes the temporary file left; false when the work made none there.
+    [[nodiscard]] bool RaeumtDerNaechsteStartAuf(const std::string& programmordner) const
     {
-        if (!mZwischendatei.empty())
-            std::ofstream(mZwischendatei) << "halb";
-        return mZwischendatei;
+        if (mZwischendatei.empty())
+            return false;
+        std::ofstream(mZwischendatei) << "halb";
+        album::RaeumeSpeicherjournaleAuf(programmordner, [](const album::Nachricht&) { return album::Antwort::Nein; });
+        return !std::filesystem::exists(mZwischendatei);
     }
 
 private:
