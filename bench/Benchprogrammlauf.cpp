@@ -19,7 +19,6 @@
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Steuerregister.h"
 #include "pages/frmNotePad.h"
-#include "platform/Ereignisse.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Programmordner.h"
 #include "platform/Bildspeicher.h"
@@ -48,7 +47,6 @@ bool RichteProgrammEin(const std::filesystem::path& ordner)
 void LaufeImProgramm(const std::function<void()>& arbeit)
 {
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
-    platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     platform::RichteFensterpostEin();
     hauptfenster::Programmstart start({}, "/usr/bin/brisora");
     QTimer takt;

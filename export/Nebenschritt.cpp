@@ -1,8 +1,8 @@
 #include "export/Nebenschritt.h"
 
-#include <thread>
 #include <utility>
 
+#include "imaging/Bildarbeiter.h"
 #include "platform/Fensterpost.h"
 
 namespace webexport {
@@ -25,7 +25,8 @@ void Nebenschritt::Starte(std::function<void()> arbeit, std::function<void(std::
         const std::lock_guard sperre(mFaden->sperre);
         mFaden->arbeitet = true;
     }
-    std::thread([this, faden = mFaden, arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
+    // On the program's workers, ahead of the pictures they read for windows: the window waits for it.
+    imaging::Nebenher([this, faden = mFaden, arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
         std::exception_ptr fehler;
         try {
             arbeit();
@@ -46,7 +47,7 @@ void Nebenschritt::Starte(std::function<void()> arbeit, std::function<void(std::
         const std::lock_guard sperre(faden->sperre);
         faden->arbeitet = false;
         faden->geendet.notify_all();
-    }).detach();
+    }, imaging::kVorrangSichtbar);
 }
 
 void Nebenschritt::WarteZuEnde()

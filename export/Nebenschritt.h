@@ -1,8 +1,8 @@
 #pragma once
 // The steps of the export run taken away from the window's thread: a step's work (a page written
-// with its pictures, the menu files, the mail archive) runs on a thread of its own while the window
-// goes on answering, and its continuation runs on the window's thread once the work has ended
-// (`platform::PosteAnFenster`). The export window is the run's progress window: it shows the step
+// with its pictures, the menu files, the mail archive) runs on the program's workers
+// (`imaging::Nebenher`) while the window goes on answering, and its continuation runs on the
+// window's thread once the work has ended (`platform::PosteAnFenster`). The export window is the run's progress window: it shows the step
 // and stops it with "Abbrechen"; so the steps carry no window of their own. One step at a time.
 
 #include <condition_variable>
@@ -22,7 +22,7 @@ public:
     Nebenschritt(const Nebenschritt&) = delete;
     Nebenschritt& operator=(const Nebenschritt&) = delete;
 
-    // Starts `arbeit` on a thread of its own and returns at once, before it ran; `danach` runs on
+    // Starts `arbeit` on a worker and returns at once, before it ran; `danach` runs on
     // the window's thread once it has ended, with what it threw, never inside this call. Not while
     // a step is under way.
     void Starte(std::function<void()> arbeit, std::function<void(std::exception_ptr fehler)> danach);

@@ -31,21 +31,14 @@ int32_t Rahmenbreite(const std::optional<Webrahmen>& rahmen, int32_t w, int32_t 
 }
 
 // The picture at breite × hoehe (at most its own size) in `aus`, or `aus` empty when it has that
-// size already; false when no section could be made. Each pixel is the mean of the area it stands
-// for, so detail does not alias.
+// size already; false when no section could be made.
 bool Verkleinere(const imaging::cDIBSection& bild, int32_t breite, int32_t hoehe,
                  std::unique_ptr<imaging::cDIBSection>& aus)
 {
     if (breite == bild.Width() && hoehe == bild.Height())
         return true;
-    aus = std::make_unique<imaging::cDIBSection>();
-    // The stretch below writes every pixel: the section need not be cleared first.
-    if (!aus->CreateForOverwrite(breite, hoehe))
-        return false;
-    aus->hdc()->SetzeStretchModus(platform::HALFTONE);
-    platform::StretchBlt(aus->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
-                         platform::SRCCOPY);
-    return true;
+    aus = bild.Gemittelt(breite, hoehe);
+    return aus != nullptr;
 }
 
 // A picture with transparency (32 bits, the fourth byte its opacity) at breite × hoehe (at most

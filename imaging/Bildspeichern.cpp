@@ -1,8 +1,17 @@
 #include "imaging/Bildspeichern.h"
 
+#include <cerrno>
+#include <optional>
+#include <span>
+
+#include <unistd.h>
+
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/ToPicture.h"
 #include "platform/Bilddateien.h"
+#include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
 
@@ -26,21 +35,68 @@ Format formatVon(const std::string& dateiname, bool abschnitt)
     return Format::Keins;
 }
 
+// The section's pixels as a picture, not copied: the writers only read them.
+platform::PicturePtr geteilt(const cDIBSection& dib)
+{
+    return dib.hdc() ? PictureFromBitmap(dib.hdc()->Gewaehlt()) : nullptr;
+}
+
 bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,
              const frmGDIPlusRotateJPGLoosless& ersterSchreiber)
 {
     try {
         // Without an encoder or on its failure the second writer follows, so neither is reported.
-        if (ersterSchreiber.SavePictureAsJPG(dib.Picture(), dateiname, qualitaet) == Jpegschreibergebnis::Geschrieben)
+        if (ersterSchreiber.SavePictureAsJPG(geteilt(dib), dateiname, qualitaet) == Jpegschreibergebnis::Geschrieben)
             return true;
     } catch (const std::exception&) {
         // the second writer follows
     }
+    if (platform::LesenAngehalten())
+        return false;
     try {
         return SaveJPG(dib, dateiname, qualitaet);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The JPEG of the section as `alsJpeg` writes it, in memory.
+std::optional<platform::Bytes> jpegBytes(const cDIBSection& dib, int32_t qualitaet)
+{
+    try {
+        if (auto jpeg = frmGDIPlusRotateJPGLoosless().JpegAusPicture(geteilt(dib), qualitaet))
+            return jpeg;
+    } catch (const std::exception&) {
+        // the second writer follows
+    }
+    return platform::LesenAngehalten() ? std::nullopt : KodiereJPG(dib, qualitaet);
+}
+
+// Writes the pieces one after the other through the one atomic writer, in parts of a megabyte, and
+// gives up once a stop is put up for the thread: an old file stays as it was.
+constexpr size_t kTeil = size_t{1} << 20;
+
+bool schreibeStueckweise(const std::string& dateiname, std::initializer_list<std::span<const uint8_t>> stuecke)
+{
+    return !platform::SchreibeAtomarDurch(dateiname, [&stuecke](int fd) {
+        for (std::span<const uint8_t> stueck : stuecke)
+            for (size_t von = 0; von < stueck.size();) {
+                if (platform::LesenAngehalten()) {
+                    errno = ECANCELED;
+                    return false;
+                }
+                const ssize_t n = ::write(fd, stueck.data() + von, std::min(kTeil, stueck.size() - von));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return false;
+                von += static_cast<size_t>(n);
+            }
+        if (!platform::LesenAngehalten())
+            return true;
+        errno = ECANCELED;
+        return false;
+    });
 }
 
 bool speichere(const platform::PicturePtr& picture, const cDIBSection* dib, const std::string& dateiname,
@@ -83,6 +139,22 @@ bool SpeichereBild(const platform::PicturePtr& picture, const std::string& datei
 {
     return speichere(picture, nullptr, dateiname, qualitaet, formatVon(dateiname, false),
                      frmGDIPlusRotateJPGLoosless());
+}
+
+bool SpeichereDIBMit(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,
+                     const Bildmetadaten& metadaten)
+{
+    if (formatVon(dateiname, true) != Format::Jpeg)
+        return SpeichereDIB(dib, dateiname, qualitaet);
+    if (!dib.hdc() || qualitaet < 1 || qualitaet > 100)
+        return false;
+    const auto jpeg = jpegBytes(dib, qualitaet);
+    if (!jpeg || platform::LesenAngehalten())
+        return false;
+    const auto kopf = metadaten.Leer() ? std::nullopt : metadaten.KopfFuer(*jpeg);
+    if (!kopf)
+        return schreibeStueckweise(dateiname, {*jpeg});
+    return schreibeStueckweise(dateiname, {kopf->kopf, std::span<const uint8_t>(*jpeg).subspan(kopf->rest)});
 }
 
 bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,

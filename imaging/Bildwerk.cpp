@@ -4,7 +4,12 @@
 // 255 unless the picture has transparency) and "ende". A decoder that met the file's end before
 // its picture was whole gives none.
 // brisora-bildwerk kopf: what the header declares, nothing decoded: "kopf BREITE HOEHE
-// DURCHSICHTIG" (0 0 where it declares no size). Either answers "nein" where it reads nothing.
+// DURCHSICHTIG" (0 0 where it declares no size). Either answers "gross BREITE HOEHE" for a header
+// that declares a picture beyond the pixel limit, "nein" where it reads nothing, and
+// "art TYP" (FreeImage's number of the type) for a file of a type the program reads itself, which
+// it leaves alone. The program asks it the type of every file it does not know by a look of its
+// own: FreeImage's probes of the types run here, where a file that ends them takes down no more
+// than the helper.
 
 #include <FreeImage.h>
 
@@ -116,6 +121,16 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
                   imaging::FreeImageKopfDurchsichtig(kopf)};
 }
 
+// Whether the file holds the data its header says follow it, where the walk knows its format (a
+// PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
+bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
+{
+    if (typ != FIF_PSD)
+        return true;
+    const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) { return eingabe.lies(stelle, ziel, n); };
+    return imaging::PsdDatenDa(lies, eingabe.groesse());
+}
+
 // The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
 FiBitmap als32Bits(const FiBitmap& dib)
 {
@@ -147,11 +162,22 @@ int main(int argc, char** argv)
     const imaging::FreeImageSitzung sitzung;
     Eingabe eingabe;
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
+    if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {
+        platform::hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
+        return 0;
+    }
     const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe);
     const auto erlaubt = [&](const Kopfmass& m) {
         return imaging::leser::MassErlaubt(m.groesse.breite, m.groesse.hoehe, eingabe.groesse(), m.pixelJeByte);
     };
-    if (!kopf || (kopf->mass && !erlaubt(*kopf->mass))) {
+    // A picture beyond the pixel limit is named with its size: it is one, too large for the program.
+    if (kopf && kopf->mass && kopf->mass->groesse.breite >= 1 && kopf->mass->groesse.hoehe >= 1 &&
+        !imaging::leser::GroesseErlaubt(kopf->mass->groesse.breite, kopf->mass->groesse.hoehe)) {
+        platform::hilfsprozess::Antworte("gross " + std::to_string(kopf->mass->groesse.breite) + " " +
+                                         std::to_string(kopf->mass->groesse.hoehe));
+        return 0;
+    }
+    if (!kopf || (kopf->mass && !erlaubt(*kopf->mass)) || !datenDa(typ, eingabe)) {
         platform::hilfsprozess::Antworte("nein");
         return 0;
     }

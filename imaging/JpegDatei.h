@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "imaging/cDIBSection.h"
 #include "platform/Bildgroesse.h"
@@ -87,6 +88,11 @@ JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, in
 // writer that puts JPEG streams into a container of its own; the descriptor stays the caller's
 // and ends after the stream. False with errno set when the encoder cannot start or a write fails.
 bool SchreibeJPG(const cDIBSection& dib, int fd, int32_t qualitaet);
+
+// The section encoded as SaveJPG encodes it, in memory; nothing when the encoder cannot start,
+// for an empty section or a quality out of range, and when a stop put up for the thread
+// (`platform::Lesehalt`) ended it.
+[[nodiscard]] std::optional<std::vector<uint8_t>> KodiereJPG(const cDIBSection& dib, int32_t qualitaet);
 
 // For tests: makes the next encoder start-ups fail, as a missing library would.
 void SimuliereJpegStartfehler(bool an);

@@ -68,6 +68,10 @@ public:
     // Writes the picture's bitmap as a JPEG with the quality clamped to 0..100. Shows nothing.
     [[nodiscard]] Jpegschreibergebnis SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname,
                                                        int32_t qualitaet) const;
+    // The same JPEG in memory; nothing without a picture or an encoder, when the encoder failed,
+    // and when a stop put up for the thread (`platform::Lesehalt`) ended it, which it looks at as
+    // it takes the rows and writes its output.
+    [[nodiscard]] std::optional<platform::Bytes> JpegAusPicture(const platform::PicturePtr& picture, int32_t qualitaet) const;
     // True when an encoder for the MIME type (any letter case) exists.
     [[nodiscard]] bool FindEncoderClsid(const std::string& mime) const;
 

@@ -365,7 +365,8 @@ void Optionsfenster::Aktualisiere()
             schrift.setItalic(v.kursiv);
             schrift.setUnderline(v.unterstrichen);
             vorschau->setFont(schrift);
-            vorschau->setStyleSheet(QString("color: %1").arg(AlsQColor(v.farbe).name()));
+            vorschau->setStyleSheet(
+                QString("color: %1; background-color: %2").arg(AlsQColor(v.farbe).name(), AlsQColor(v.grund).name()));
             vorschau->setText(beschriftung);
         } else if (auto* schalter = qobject_cast<QPushButton*>(w); schalter && !name.starts_with("cmdUeberschriftFont")) {
             schalter->setText(beschriftung);

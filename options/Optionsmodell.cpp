@@ -527,6 +527,7 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
     for (int i : {1, 0}) {
         mFarben[i] = Stil(i).Farbe;
         mVorschau[i].farbe = Stil(i).Farbe;
+        mVorschau[i].grund = a.Seitenvorlage.Hintergrundfarbe;
     }
     if (platform::IstEnglisch(o.Sprache))
         SetzeWert("optLanguageEnglish", 1);

@@ -26,6 +26,9 @@ struct Vorschau {
     bool kursiv = false;
     bool unterstrichen = false;
     int32_t farbe = 0;
+    // What the text is shown on: the album's page colour, so a design's light text on its dark
+    // pages shows as it will (white before the dialog is filled).
+    int32_t grund = 0xFFFFFF;
     bool operator==(const Vorschau&) const = default;
 };
 

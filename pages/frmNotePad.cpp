@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRubberBand>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -45,6 +44,7 @@
 #include "pages/Seitenklang.h"
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
+#include "pages/Umkehrband.h"
 #include "pages/Textfeld.h"
 #include "pages/Werkzeugwahl.h"
 #include "pages/geometrie/Anordnung.h"
@@ -59,7 +59,6 @@
 #include "pages/seitenfenster/Rollbereich.h"
 #include "pages/seitenfenster/Schriftwechsel.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Ereignisse.h"
 #include "platform/Sprachwort.h"
 #include "platform/Zahlen.h"
 #include "ui/Fenstermenue.h"
@@ -80,7 +79,7 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     resize(kFensterBreite, kFensterHoehe);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
-    mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
+    mGummi = new Umkehrband(mFlaeche->PicWorkspace());
     mFlaeche->PicWorkspace()->installEventFilter(this);
     mFlaeche->PicWorkspace()->setAcceptDrops(true);
     mTmrBilderEinfuegen.setSingleShot(true);
@@ -459,8 +458,7 @@ void frmNotePad::zeigeBand()
         return;
     }
     const platform::Pixelrechteck r = seitenfenster::Bandrechteck(mBand);
-    mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
-    mGummi->show();
+    mGummi->Zeige(QRect(r.Left, r.Top, r.Width, r.Height));
 }
 
 void frmNotePad::PicWorkspace_MouseDown(int16_t button, int16_t /*shift*/, float x, float y)
@@ -599,7 +597,6 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
         if (n == 0 || !mFlaeche->LadePanorbit1(n))
             return false;
-        platform::DoEvents();
         auswahl.FokusTyp = album::Elementart::Panorama;
         auswahl.FokusNr = n;
         // The new panorama is filled in its dialog before it is placed; it stays whatever the outcome.
@@ -614,7 +611,6 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         const int16_t n = seitenfenster::NeuesSuchelement(mSlot, r);
         if (n == 0 || !mFlaeche->LadeSuchMaschine(n))
             return false;
-        platform::DoEvents();
         auswahl.FokusTyp = album::Elementart::Suchmaschine;
         auswahl.FokusNr = n;
         platziere(mFlaeche->SuchMaschine(n));

@@ -32,11 +32,11 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QMimeData;
-class QRubberBand;
 
 namespace seiten {
 
 class Seitenflaeche;
+class Umkehrband;
 
 class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public Werkzeugziel {
     Q_OBJECT
@@ -269,7 +269,13 @@ private:
     // driver and its next round, a picture's turn and its placing once its box took it, the end.
     struct Einfuegelauf;
     [[nodiscard]] Einfuegelauf* laufVon(uint64_t nummer) const;
-    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig);
+    // `alsArbeit`: the run is a job of the program (`begleiteEinfuegen`), with its progress window
+    // and stop; the wizard's runs go under its own window.
+    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
+                          bool alsArbeit);
+    void begleiteEinfuegen();
+    // The user stopped the run: the reads end, the picture under way goes again.
+    void einfuegenAnhalten();
     void liesVoraus();
     void planeEinfuegen();
     void einfuegenWeiter();
@@ -294,7 +300,7 @@ private:
     // A close waits for the save its question asked for.
     bool mSchliesst = false;
     seitenfenster::Gummiband mBand;
-    QRubberBand* mGummi = nullptr;
+    Umkehrband* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;
     QMenu* mTextChapter = nullptr;
     QWidget* mCmdHminus = nullptr;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
@@ -65,9 +66,13 @@ std::vector<const Eingabesperre*> gSperren;
 Eingabesperre::Eingabesperre(QWidget& fenster, QWidget* ueber) : mFenster(fenster)
 {
     // A window with a parent belongs to the parent's window already (Qt tells the window manager).
-    if (!mFenster.parentWidget()) {
+    if (mFenster.parentWidget()) {
+        mUeber = mFenster.parentWidget()->window();
+    } else {
         if (!ueber)
             ueber = vorderfenster(mFenster);
+        if (ueber)
+            mUeber = ueber->window();
         if (ueber && ueber->window()->windowHandle()) {
             mFenster.winId();  // its window handle, made before the show
             if (QWindow* eigenes = mFenster.windowHandle())
@@ -132,6 +137,13 @@ bool Eingabesperre::eventFilter(QObject* objekt, QEvent* ereignis)
     auto* w = static_cast<QWidget*>(objekt);
     if (art != QEvent::WindowActivate && art != QEvent::Close && !istEingabe(art))
         return false;
+    // Escape in the modal window the run was started from (a tool window, which stays live) is
+    // the run's stop, not that window's: the window would close over its own run.
+    if (art == QEvent::KeyPress && Escape && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape && mUeber &&
+        &Eignerfenster(*w) == mUeber) {
+        Escape();
+        return true;
+    }
     if (frei(*w))
         return false;
     if (art == QEvent::WindowActivate) {
@@ -148,6 +160,9 @@ bool Eingabesperre::eventFilter(QObject* objekt, QEvent* ereignis)
         ereignis->ignore();
         return true;
     }
+    // Meant for the run, whichever window had the keyboard: the run's window may not show yet.
+    if (art == QEvent::KeyPress && Escape && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape)
+        Escape();
     return true;
 }
 

@@ -249,7 +249,14 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     case shell::Kommandofall::Album:
         mDienste.AlbumNeu([](bool) {});
         startfensterZu();
-        mDienste.AlbumOeffnen(kommando.name, [](bool) {});
+        mStartalbumOeffnet = true;
+        mDienste.AlbumOeffnen(kommando.name, [selbst = QPointer<frmMDI>(this)](bool) {
+            if (!selbst)
+                return;
+            selbst->mStartalbumOeffnet = false;
+            for (auto& tun : std::exchange(selbst->mNachDemStartalbum, {}))
+                tun();
+        });
         break;
     case shell::Kommandofall::Seite:
         mDienste.AlbumNeu([](bool neu) {
@@ -363,6 +370,14 @@ void frmMDI::setzeAlbumbefehle(bool frei)
             befehl->setEnabled(frei);
 }
 
+void frmMDI::NachDemStartalbum(std::function<void()> tun)
+{
+    if (mStartalbumOeffnet)
+        mNachDemStartalbum.push_back(std::move(tun));
+    else
+        tun();
+}
+
 void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)
 {
     // One album command at a time: its save's copies run beside the window.
@@ -465,6 +480,18 @@ void frmMDI::setzeSchriftfarbe(int32_t farbe)
     mPicFontColor->setProperty("farbe", farbe);
     mPicFontColor->setStyleSheet(
         QStringLiteral("background: %1; border: 1px solid #808080;").arg(platform::AlsQColor(farbe).name()));
+}
+
+void frmMDI::folgeAlbumtextfarbe()
+{
+    // A new text takes the bar's colour: on a design whose pages are dark, the light colour it
+    // gives its normal text, not black. The bar takes it only when the album's changes (another
+    // album, another design), so a colour chosen meanwhile stays through new pages.
+    const int32_t farbe = kern().AlbumDaten.Schriften.NormalerText.Farbe;
+    if (mAlbumtextfarbe == farbe)
+        return;
+    mAlbumtextfarbe = farbe;
+    setzeSchriftfarbe(farbe);
 }
 
 void frmMDI::ZeigeSchrift(const album::tSchrift& schrift)

@@ -100,6 +100,9 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
+    // Runs `tun` once the album named on the command line has opened (its pages open from the
+    // event loop), at once when none is opening.
+    void NachDemStartalbum(std::function<void()> tun);
     // The album's and every page's question (the close box, "Beenden", the session's end);
     // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
     // its files (at once when nothing is saved).
@@ -234,6 +237,7 @@ private:
     void setzeAlbumbefehle(bool frei);
     void schriftAendern();
     void setzeSchriftfarbe(int32_t farbe);
+    void folgeAlbumtextfarbe();
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
     void richteDockAus(int seite, int dicke);
@@ -248,6 +252,7 @@ private:
     QComboBox* mCmbFonts = nullptr;
     QComboBox* mCmbFontSize = nullptr;
     QLabel* mPicFontColor = nullptr;
+    std::optional<int32_t> mAlbumtextfarbe;  // the album's normal text colour the bar last took
     QWidget* mPicture1 = nullptr;
     QLabel* mLblAExplorer = nullptr;
     QWidget* mImgAexplorerXButton = nullptr;
@@ -285,6 +290,9 @@ private:
     bool mEntladen = false;
     // An album command runs (its save's copies may be under way).
     int mAlbumbefehle = 0;
+    // The album of the command line opens, and what waits for it.
+    bool mStartalbumOeffnet = false;
+    std::vector<std::function<void()>> mNachDemStartalbum;
     // A close waits for the save its question asked for; once answered, the close goes through.
     bool mSchliesst = false;
     bool mSchliessenFrei = false;

@@ -218,6 +218,7 @@ void frmMDI::AktualisiereAlbumExplorer()
     spur("Ende");
     CheckExplorerMenu();
     ZeigeAlbumTitel();
+    folgeAlbumtextfarbe();
 }
 
 void frmMDI::ZeigeAlbumTitel()

@@ -20,7 +20,6 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Ereignisse.h"
 #include "platform/Fensterpost.h"
 
 namespace assistent {
@@ -274,12 +273,14 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     const std::string& design = k.ProgrammOptionen.AssistentVorlage;
     if (album::Existiert(design, true))
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
-    platform::DoEvents();
+    // What the building writes is new until the album file names it: a start after the program
+    // was killed on the way removes the half album.
     auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
     bau->journal = album::BeginneSpeicherjournal(album.Albumpfad, album.Albumpfad + album.Albumdatei);
     if (bau->journal && daten.OrdnerNeu)
         bau->journal->OrdnerIstNeu();
-    baueWeiter(bau);
+    // The pages follow from the event loop, which first shows the design's step.
+    platform::PosteAnFenster([bau] { baueWeiter(bau); });
 }
 
 }  // namespace assistent

@@ -1,6 +1,7 @@
 #include "dialogs/bild/Effektvorschau.h"
 
 #include <algorithm>
+#include <string>
 
 #include "album/Eingabe.h"
 #include "platform/Zahlen.h"
@@ -71,14 +72,20 @@ Parametereingabe PruefeParameter(const std::string& text, int maximum)
     return e;
 }
 
-bool WinkelTasteErlaubt(std::string_view text, int caret, int taste)
+bool WinkelTasteErlaubt(std::string_view text, int auswahlStart, int auswahlLaenge, int taste)
 {
-    const bool vorDemMinus = caret == 0 && !text.empty() && text.front() == '-';
+    // A key typed over a selection replaces it: the rule looks at the text that is left, with
+    // the caret where the selection began.
+    const size_t start = std::min(static_cast<size_t>(std::max(auswahlStart, 0)), text.size());
+    const size_t laenge = std::min(static_cast<size_t>(std::max(auswahlLaenge, 0)), text.size() - start);
+    std::string rest(text.substr(0, start));
+    rest += text.substr(start + laenge);
+    const bool vorDemMinus = start == 0 && !rest.empty() && rest.front() == '-';
     if ((taste >= '0' && taste <= '9') || taste == 8 || taste == 13)
         return !vorDemMinus;
     // A second minus in front of the first would make the angle unreadable.
     if (taste == '-')
-        return caret == 0 && !vorDemMinus;
+        return start == 0 && !vorDemMinus;
     return false;
 }
 

@@ -46,9 +46,11 @@ struct Parametereingabe {
 };
 [[nodiscard]] Parametereingabe PruefeParameter(const std::string& text, int maximum);
 
-// Whether the angle box lets a typed key through (`taste` the key's character code, `caret` the
-// caret position in `text`): digits, Backspace (8) and Enter (13), but nothing in front of a
-// leading "-"; "-" only at the start and only once. Every other key is swallowed.
-[[nodiscard]] bool WinkelTasteErlaubt(std::string_view text, int caret, int taste);
+// Whether the angle box lets a typed key through (`taste` the key's character code; the selection
+// of `text` from `auswahlStart`, `auswahlLaenge` characters long, is the caret when empty):
+// digits, Backspace (8) and Enter (13), but nothing in front of a leading "-"; "-" only at the
+// start and only once. A key typed over a selection is judged by the text it leaves, so a "-"
+// replaces a selection that starts the text. Every other key is swallowed.
+[[nodiscard]] bool WinkelTasteErlaubt(std::string_view text, int auswahlStart, int auswahlLaenge, int taste);
 
 }  // namespace bilddialog

@@ -46,6 +46,9 @@ protected:
         if (!feld || ereignis->type() != QEvent::KeyPress)
             return false;
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // Ctrl+A, Ctrl+V and the other shortcuts are no typed characters.
+        if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
         const QString text = taste->text();
         int zeichen = 0;
         if (taste->key() == Qt::Key_Backspace)
@@ -56,7 +59,12 @@ protected:
             zeichen = text[0].unicode();
         else
             return false;  // caret moves, Delete, shortcuts
-        return !WinkelTasteErlaubt(feld->text().toStdString(), feld->cursorPosition(), zeichen);
+        // The rule counts bytes of the text's UTF-8 (a pasted "°" is two).
+        const QString inhalt = feld->text();
+        const int start = feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
+        const int ende = feld->hasSelectedText() ? start + feld->selectionLength() : start;
+        const auto bytes = [&inhalt](int bis) { return static_cast<int>(inhalt.left(bis).toUtf8().size()); };
+        return !WinkelTasteErlaubt(inhalt.toStdString(), bytes(start), bytes(ende) - bytes(start), zeichen);
     }
 };
 

@@ -1,5 +1,6 @@
 // Bilinear resampling into a new section: each target pixel mixes the four source pixels around
 // the point it maps to, first down the two columns, then across. The target rows run in bands.
+// And the smaller copy by area means.
 
 #include <cmath>
 #include <vector>
@@ -21,6 +22,19 @@ std::unique_ptr<cDIBSection> cDIBSection::Resample(int32_t lNewHeight, int32_t l
         neu->LoadPictureBlt(hdc(), 0, 0, -1, -1, platform::SRCCOPY);
     else
         ResampleBits(*neu);
+    return neu;
+}
+
+std::unique_ptr<cDIBSection> cDIBSection::Gemittelt(int32_t breite, int32_t hoehe) const
+{
+    if (!m_lPtr() || breite < 1 || hoehe < 1 || breite > Width() || hoehe > Height())
+        return nullptr;
+    auto neu = std::make_unique<cDIBSection>();
+    // The stretch writes every pixel: the section need not be cleared first.
+    if (!neu->CreateForOverwrite(breite, hoehe))
+        return nullptr;
+    neu->hdc()->SetzeStretchModus(platform::HALFTONE);
+    platform::StretchBlt(neu->hdc(), 0, 0, breite, hoehe, hdc(), 0, 0, Width(), Height(), platform::SRCCOPY);
     return neu;
 }
 

@@ -60,28 +60,23 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
         ASSERT_NE(blatt, nullptr);
         geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
     };
-    {
-        // The sheet's pictures are read beside the window, which shows the sheet once they are in.
-        mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
-        EXPECT_EQ(mGezeigt, 0U);
-        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
-    }
-    ASSERT_EQ(mGezeigt, 1U);
+    // The sheet's pictures are read beside the window, which shows the sheet once they are in.
+    mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
+    EXPECT_EQ(mGezeigt, 0U);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mGezeigt == 1; }));
     EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // An unreadable entry is named in one message as the sheet opens; none readable: no sheet.
     mWerkzeuge.Drucken({pfad("a.bmp"), pfad("fehlt.bmp")});
-    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
-    EXPECT_EQ(mGezeigt, 2U);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mGezeigt == 2; }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Diese Bilder können nicht gelesen werden und werden nicht gedruckt:\r\n" + pfad("fehlt.bmp"));
     kern().ProgrammOptionen.Sprache = "englisch";
     mWerkzeuge.Drucken({pfad("fehlt.bmp")});
-    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mMeldungen->gezeigt.size() == 2; }));
     EXPECT_EQ(mGezeigt, 2U);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2U);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "None of the pictures can be read:\r\n" + pfad("fehlt.bmp"));
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Printing");
 }

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -507,12 +508,16 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
         (void)Programmdialoge().Farbe(0);
         EXPECT_TRUE(*gelaufen);
     });
-    // The mail run asks for its folder over its window.
+    // The mail run asks for its folder over its window; without one it ends, and its window goes.
+    QPointer<QWidget> mail;
     oeffne("PfadSuchen", [&] { haupt.Menue(QStringLiteral("mnuHtmlAlbumForMail"))->trigger(); }, [&](QWidget&) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("FrmHTMLGenerator") && w->isVisible())
+            if (w->objectName() == QLatin1String("FrmHTMLGenerator") && w->isVisible()) {
+                mail = w;
                 merke(*w, *w);
+            }
     });
+    EXPECT_TRUE(warteBis([&] { return !mail || !mail->isVisible(); }));
 
     // The page's dialogs: its text, background and buttons; a picture and a panorama drawn with
     // the Insert menu's tools.

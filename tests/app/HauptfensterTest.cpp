@@ -45,6 +45,7 @@
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/Hilfezitate.h"
 #include "support/Programmfixture.h"
 #include "support/TestUmgebung.h"
 #include "tests/app/Programmlauf.h"
@@ -179,6 +180,18 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
     kern().ProgrammOptionen.Sprache = "Deutsch";
     f.Sprachumschaltung();
     EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
+}
+
+// The overview in the help quotes the main window's menus and toolbar as the window writes them,
+// in each book's language.
+TEST_F(HauptfensterTest, DieUebersichtZitiertMenuesUndLeiste)
+{
+    hauptfenster::frmMDI& f = lade();
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        f.Sprachumschaltung();
+        testhilfe::PruefeHilfezitate(buch, "Brisora Übersicht.htm", f);
+    }
 }
 
 TEST_F(HauptfensterTest, EinNichtGesetzterDienstLaesstDasFensterNichtEntstehen)

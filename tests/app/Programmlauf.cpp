@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include "album/Albumdatei.h"
@@ -32,6 +33,7 @@
 #include "pages/Bildlader.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
+#include "support/Sobald.h"
 
 namespace programmlauf {
 
@@ -42,7 +44,7 @@ void Warte(int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        testhilfe::Ereignisrunde();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -57,21 +59,20 @@ void Runde()
 
 std::shared_ptr<bool> SobaldOffen(std::function<bool(QWidget&)> passt, std::function<void(QWidget&)> schritt)
 {
-    auto gelaufen = std::make_shared<bool>(false);
-    auto* takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, passt, schritt, gelaufen] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && passt(*w)) {
-                takt->stop();
-                takt->deleteLater();
-                *gelaufen = true;
-                schritt(*w);
-                return;
-            }
-    });
-    takt->start();
-    return gelaufen;
+    auto offen = std::make_shared<QPointer<QWidget>>();
+    return testhilfe::Sobald(
+        [passt = std::move(passt), offen] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && passt(*w)) {
+                    *offen = w;
+                    return true;
+                }
+            return false;
+        },
+        [schritt = std::move(schritt), offen] {
+            if (*offen)
+                schritt(**offen);
+        });
 }
 
 void SpeichereSeiten(const std::string& ordner)
@@ -143,11 +144,19 @@ std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& spra
     return SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", sprache);
 }
 
+bool AlbumOeffnetSich()
+{
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(),
+                       [](const QWidget* w) { return w->objectName() == QLatin1String("Albumoeffnen"); });
+}
+
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album)
 {
     programm = std::make_unique<hauptfenster::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
     programm->Zeige();
-    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); });
+    // The album's pages open from the event loop after the start.
+    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen() && !AlbumOeffnetSich(); });
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
 }

@@ -765,7 +765,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
         auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt->Arbeitsflaeche()->activeSubWindow());
         switch (schritt) {
         case Offen: {
-            if (!seite || kern().AlbumDaten.Albumdatei != "Urlaub.apr")
+            if (!seite || kern().AlbumDaten.Albumdatei != "Urlaub.apr" || programmlauf::AlbumOeffnetSich())
                 return;
             album::tOptionen optionen;
             (void)start::LeseOptionen(kern().Programmpfad, optionen);
@@ -1166,7 +1166,9 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
             };
             switch (schritt) {
             case Import:
-                if (m.Quelle.size() != 3)
+                // The kind is chosen once the import has ended: until then the window greys its
+                // commands and a click on them does nothing.
+                if (!pano->SchrittFrei(1) || m.Quelle.size() != 3)
                     return;
                 gewaehlt = m.ListBilder;
                 meldungenVorher = mMeldungen->gezeigt.size();
@@ -1252,6 +1254,8 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
     std::vector<std::string> geladen;
     {
         hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        // The first start's wizard comes up while the test waits, whenever the start steps reach it.
+        const auto ohneAssistent = programmlauf::SobaldOffen<assistent::frmWizzard>([](assistent::frmWizzard& w) { w.close(); });
         const auto& drucken = bilddialog::frmFrageBild::Drucken();
         ASSERT_TRUE(drucken);
         // The sheet reads its pictures beside the window before it shows.

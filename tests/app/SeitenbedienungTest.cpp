@@ -78,6 +78,7 @@
 #include "pages/geometrie/Anordnung.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
+#include "platform/Farbwert.h"
 #include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
@@ -85,6 +86,7 @@
 #include "support/Albumschritte.h"
 #include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
+#include "support/Hilfezitate.h"
 #include "support/Oeffnungen.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -472,7 +474,7 @@ TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreiche
     letzte->trigger();
     EXPECT_EQ(kern().AlbumDaten.Albumname, "Reise");
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, ordner);
-    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr; }));
+    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr && !programmlauf::AlbumOeffnetSich(); }));
 }
 
 // A background named by a path below the program folder, written with a backslash as other systems
@@ -693,6 +695,81 @@ TEST_P(SeitenbedienungTest, EinNeuerRasterabstandZeigtSichAufDerGanzenSeite)
     EXPECT_TRUE(WarteBis([&] { return abweichungen(imBand, 10) == 0 && abweichungen(nebenDemBand, 10) == 0; }));
     EXPECT_EQ(abweichungen(imBand, 10), 0);
     EXPECT_EQ(abweichungen(nebenDemBand, 10), 0);
+}
+
+// A text made with the text tool on a design of dark pages takes the light colour the design gives
+// its normal text, through the format bar; a colour chosen with the bar's "Color" stays through a
+// new page, and is the next new text's.
+TEST_P(SeitenbedienungTest, EinNeuerTextNimmtDieTextfarbeDesDesigns)
+{
+    constexpr int32_t kHell = 0xD7D7D7, kDunkel = 0x322E2E, kGewaehlt = 0x40C0F0;
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        kern().AlbumDaten.Schriften.NormalerText.Farbe = kHell;
+        kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe = kDunkel;
+        seite.Hintergrundbild.clear();
+        seite.Hintergrundfarbe = kDunkel;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    EXPECT_EQ(haupt.PicFontColor()->property("farbe").toInt(), kHell);
+    // The text tool from the page's Insert menu, a click on the page, a text typed in the dialog.
+    const auto neuerText = [&](QPoint p) -> const album::tTextElement* {
+        const auto getippt = programmlauf::SobaldOffen<textdialog::FrmFrageText>([](textdialog::FrmFrageText& d) {
+            d.Steuerung<QPlainTextEdit>("txtEingabe")->setPlainText(QStringLiteral("Am See"));
+            d.Steuerung<QPushButton>("OK")->click();
+        });
+        eins->Menue(QStringLiteral("mnuText"))->trigger();
+        QWidget* flaeche = eins->Flaeche().PicWorkspace();
+        maus(flaeche, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        maus(flaeche, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        EXPECT_TRUE(WarteBis([&] { return *getippt; }));
+        const auto& texte = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte;
+        return texte.size() > 1 && texte.back().Eingabetext == "Am See" ? &texte.back() : nullptr;
+    };
+    const album::tTextElement* erster = neuerText({60, 80});
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(erster->Schrift.Farbe, kHell);
+
+    mDialoge->farben = {kGewaehlt};
+    haupt.Knopf(shell::kKnopfColor)->trigger();
+    EXPECT_EQ(haupt.PicFontColor()->property("farbe").toInt(), kGewaehlt);
+    haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
+    ASSERT_TRUE(WarteBis([&] { return kern().AlbumDaten.Seitenanzahl == 2; }));
+    EXPECT_EQ(haupt.PicFontColor()->property("farbe").toInt(), kGewaehlt);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tTextElement* zweiter = neuerText({60, 160});
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_EQ(zweiter->Schrift.Farbe, kGewaehlt);
+
+    // The options show the normal text's preview on the album's page colour: light on dark.
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
+    ASSERT_NE(optionen, nullptr);
+    zeigeOptionen(*optionen, "Fonts");
+    auto* vorschau = optionen->findChild<QLabel*>(QStringLiteral("lblUeberschriftTest(1)"));
+    ASSERT_NE(vorschau, nullptr);
+    const QImage bild = vorschau->grab().toImage();
+    int grund = 0, schrift = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            grund += p == platform::AlsQColor(kDunkel).rgb() ? 1 : 0;
+            schrift += qGray(p) > 160 ? 1 : 0;
+        }
+    EXPECT_GT(grund, bild.width() * bild.height() / 2);
+    EXPECT_GT(schrift, 0);
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+}
+
+// The help topic on saving and templates quotes the menus of the main and the page window, the album
+// explorer's entries and the options' template page as they read in the program's language.
+TEST_P(SeitenbedienungTest, DieHilfeZuVorlagenZitiertMenuesUndOptionen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
+    ASSERT_NE(optionen, nullptr);
+    testhilfe::PruefeHilfezitate(englisch() ? "en" : "de", "Speichern und Vorlagen.htm", {&haupt, optionen});
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
 }
 
 // The tool window's order and alignment buttons follow the active page's selection; a click on a
@@ -1486,13 +1563,13 @@ TEST_P(SeitenbedienungTest, EinWinkelUeberEineDrehungHinausBemisstDenKastenWieEs
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
-    // The angle typed into the dialog a double click on the picture opens, confirmed with OK; the
-    // picture's box and its control afterwards.
+    // The angle typed into the dialog a double click on the picture opens, over the angle there
+    // selected with Ctrl+A, confirmed with OK; the picture's box and its control afterwards.
     const auto gedreht = [&](const char* winkel) {
         const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
             auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
             auto* feld = static_cast<QLineEdit*>(bilddialog.Steuerung(QStringLiteral("txtWinkel")));
-            feld->clear();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(feld, QString::fromLatin1(winkel));
             static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
         });
@@ -1612,7 +1689,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(WarteBis([] { return album::LaufendeArbeiten() == 0 && !programmlauf::AlbumOeffnetSich(); }));
     Runde();
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_NE(seite("Eins"), nullptr);
@@ -1623,7 +1700,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     mDialoge->dateien = {album};
     mDialoge->ungespeichert = {album::Antwort::Nein};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(WarteBis([] { return album::LaufendeArbeiten() == 0 && !programmlauf::AlbumOeffnetSich(); }));
     Runde();
     ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);

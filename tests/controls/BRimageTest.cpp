@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include <QBuffer>
+#include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 
 namespace {
 
@@ -554,7 +555,7 @@ TEST_F(BRimageTest, PictureMitAlphakanalWirdDurchsichtigGemalt)
 
 TEST_F(BRimageTest, SaveToPngMeldetFehlerStattErfolg)
 {
-    QTemporaryDir ordner;
+    const QDir ordner{QString::fromStdString(testhilfe::NeuerOrdner("brimage"))};
     const QString ziel = ordner.filePath("web.png");
     QVariantList args{ziel};
     const auto ohne = steuerung::Rufe(box, QString("SaveToPNG"), args);
@@ -610,7 +611,7 @@ TEST_F(BRimageTest, GifIcoUndBmpWerdenGelesen)
 // the load it took the place of.
 TEST_F(BRimageTest, LadenDekodiertNebenDemFenster)
 {
-    QTemporaryDir ordner;
+    const QDir ordner{QString::fromStdString(testhilfe::NeuerOrdner("brimage"))};
     const QString datei = ordner.filePath("bild.png");
     {
         std::ofstream aus(datei.toStdString(), std::ios::binary);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include "support/Testordner.h"
 #include "support/Arbeiterhalt.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(Eigenschaftsseite, TheControlLibraryListsItsFirstPageAndMakesBoth)
 
 struct SeitenTest : ::testing::Test {
     QApplication& anwendung = testhilfe::Anwendung();  // before the first widget
-    QTemporaryDir ordner;
+    const QDir ordner{QString::fromStdString(testhilfe::NeuerOrdner("seiten"))};
     Panorbit p;
     QStringList meldungen;
 

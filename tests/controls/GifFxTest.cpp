@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "support/Testordner.h"
 #include "support/Wartefrist.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 
 namespace giffxtest {
 
@@ -88,7 +89,7 @@ protected:
         ASSERT_TRUE(testhilfe::WarteBis([&] { return !ctl->SchrittWartet(); }));
     }
     QApplication& anwendung = testhilfe::Anwendung();  // before any widget
-    QTemporaryDir ordner;
+    const QDir ordner{QString::fromStdString(testhilfe::NeuerOrdner("giffx"))};
     QWidget seite;
     uscGifFx* ctl = nullptr;
 };

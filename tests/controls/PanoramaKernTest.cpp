@@ -13,6 +13,7 @@
 #include "controls/panorama/Bildliste.h"
 #include "controls/panorama/Schnee.h"
 #include "controls/panorama/Tabellenbeutel.h"
+#include "support/Zeitordner.h"
 
 namespace {
 
@@ -329,10 +330,9 @@ TEST(PanoramaAustausch, ExportBytesAreExact)
 TEST(PanoramaAustausch, RoundTripKeepsCommasAndQuotes)
 {
     const auto t = Beispieltabelle();
-    const auto pfad = std::filesystem::temp_directory_path() / "panorama_austausch_test.txt";
-    ASSERT_FALSE(panorama::Exportiere(pfad.string(), t, 1));
-    const auto ergebnis = panorama::Importiere(pfad.string());
-    std::filesystem::remove(pfad);
+    const std::string pfad = testhilfe::NeuerOrdner("austausch") + "/panorama.txt";
+    ASSERT_FALSE(panorama::Exportiere(pfad, t, 1));
+    const auto ergebnis = panorama::Importiere(pfad);
     ASSERT_FALSE(ergebnis.fehler);
     ASSERT_EQ(ergebnis.bilder.size(), 2u);
     EXPECT_EQ(ergebnis.bilder[0], t[0]);

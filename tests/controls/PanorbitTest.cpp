@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "support/Arbeiterhalt.h"
 #include "support/Markupwache.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -65,7 +66,7 @@ struct PanorbitTest : ::testing::Test {
         return pfad;
     }
     QApplication& anwendung = testhilfe::Anwendung();  // before the first widget
-    QTemporaryDir ordner;
+    const QDir ordner{QString::fromStdString(testhilfe::NeuerOrdner("panorbit"))};
     Panorbit p;
     QStringList meldungen;
 };

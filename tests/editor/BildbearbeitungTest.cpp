@@ -11,6 +11,7 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Fangdateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/Jobhalt.h"
 #include "support/TestUmgebung.h"
@@ -201,6 +202,43 @@ TEST_F(BildbearbeitungTest, VorschauEinpassenUndSchieben)
     k.Picture1_MouseMove(50, 50);
     EXPECT_EQ(k.offsetX, 0);
     EXPECT_EQ(k.offsetY, 0);
+}
+
+// A picture beyond the pixel limit is named too large with its size by either view, for a format
+// of the program's own and one read in the helper alike; a file that is no picture leaves the
+// previews empty without a word.
+TEST_F(BildbearbeitungTest, DieVorschauNenntEinZuGrossesBild)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    testhilfe::SchreibeBytes(pfad("a.png"), fangdateien::PngMitWenigDaten(16384, 16385, false, false));
+    testhilfe::SchreibeBytes(pfad("a.psd"), fangdateien::PsdKopf(20000, 15000));
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3});
+    const struct {
+        const char* datei;
+        std::string text;  // "" for no message
+    } faelle[] = {
+        {"a.png", "The picture is too large: 16384 × 16385 pixels"},
+        {"a.psd", "The picture is too large: 20000 × 15000 pixels"},
+        {"kaputt.png", ""},
+    };
+    for (const auto& fall : faelle)
+        for (const bool einsZuEins : {false, true}) {
+            SCOPED_TRACE(std::string(fall.datei) + (einsZuEins ? " 1:1" : " fitted"));
+            editor::Bildbearbeitung b;
+            b.listeAlleBilder = {pfad(fall.datei)};
+            album::Nachrichten meldungen;
+            const auto danach = [&meldungen](album::Nachrichten n) { meldungen = std::move(n); };
+            einsZuEins ? b.cmdOriginal1zu1_Click(danach) : b.Timer1_Timer(danach);
+            ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+            EXPECT_EQ(b.ansicht.Picture1.hdc(), nullptr);
+            if (fall.text.empty()) {
+                EXPECT_TRUE(meldungen.empty());
+                continue;
+            }
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].text.rfind(fall.text, 0), 0u) << meldungen[0].text;
+            EXPECT_NE(meldungen[0].text.find(pfad(fall.datei)), std::string::npos);
+        }
 }
 
 TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)

@@ -20,6 +20,8 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Fangdateien.h"
+#include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
@@ -196,6 +198,24 @@ TEST_F(FensterTest, FertigZeigtDenFehlerDesLaufs)
     EXPECT_TRUE(std::filesystem::exists(pfad("gutNeu.jpg")));
 }
 
+// A picture too large for the program is named so with its size when the window shows it at its
+// start and when "1:1" is pressed.
+TEST_F(FensterTest, DieVorschauNenntEinZuGrossesBild)
+{
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
+    testhilfe::SchreibeBytes(pfad("gross.psd"), fangdateien::PsdKopf(20000, 15000));
+    editor::frmBildbearbeitung f;
+    f.modell().listeAlleBilder = {pfad("gross.psd")};
+    f.Form_Load();
+    const std::string text = "Das Bild ist zu groß: 20000 × 15000 Bildpunkte";
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mMeldungen->gezeigt.size() == 1; }));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(text, 0), 0u) << mMeldungen->gezeigt[0].text;
+    element<QPushButton>(f, "cmdOriginal1zu1")->click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mMeldungen->gezeigt.size() == 2; }));
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(text, 0), 0u) << mMeldungen->gezeigt[1].text;
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+}
+
 // The run's status names each picture by its file's name as it is, also one that looks like
 // markup; looked at while the run reports the picture it could not read.
 TEST_F(FensterTest, DerStatusNenntDasBildWieEsHeisst)
@@ -251,6 +271,22 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
         editor::frmBildteilen teilen({});
         teilen.layout()->activate();
         EXPECT_EQ(testhilfe::AbgeschnitteneTexte(teilen), std::vector<std::string>{});
+    }
+}
+
+
+// The help topic on the photo tools quotes the four tool windows as they write their captions, in
+// each book's language.
+TEST_F(FensterTest, DieHilfeZitiertDieWerkzeugfenster)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmBildbearbeitung design;
+        design.Form_Load();
+        editor::frmRezise groesse;
+        editor::frmRedEYe augen;
+        editor::frmBildteilen teilen({});
+        testhilfe::PruefeHilfezitate(buch, "Bildwerkzeuge.htm", {&design, &groesse, &augen, &teilen});
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
     const std::string quelle = foto("rot/bild.jpg");
     editor::RedEYe rot;
     ASSERT_TRUE(editortest::LadeRoteAugen(rot, quelle).wert);
-    ASSERT_TRUE(rot.cmdSpeichern_Click().wert);
+    ASSERT_TRUE(editortest::SpeichereRoteAugen(rot).wert);
     pruefe(quelle);
 
     const std::string teil = foto("teile/bild.jpg");

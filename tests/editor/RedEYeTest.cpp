@@ -63,7 +63,7 @@ TEST_F(RedEYeTest, DoppelklickInJedesAugeUndSpeichernEntferntDieRotenPupillen)
     doppelklick(41.4f, 18.6f);  // rounded to (41, 19)
     EXPECT_EQ(m.AugeX, (std::array<int32_t, 2>{20, 41}));
     EXPECT_EQ(m.AugeY, (std::array<int32_t, 2>{20, 19}));
-    ASSERT_TRUE(m.cmdSpeichern_Click().wert);
+    ASSERT_TRUE(editortest::SpeichereRoteAugen(m).wert);
     const auto gespeichert = lies(datei);
     for (int32_t y = 0; y < 40; ++y)
         for (int32_t x = 0; x < 60; ++x) {
@@ -139,18 +139,18 @@ TEST_F(RedEYeTest, SpeichernUnterBehaeltDenTagUndAbgebrochenWirdTrotzdemUebernom
     const std::string kopie = pfad("kopie.png");
     dialoge->dateien = {kopie, ""};
     doppelklick(20, 20);
-    ASSERT_TRUE(m.cmdSPeicher6nUnter_Click().wert);
+    ASSERT_TRUE(editortest::SpeichereRoteAugen(m, true).wert);
     EXPECT_EQ(m.Tag, datei);
     EXPECT_EQ(Pixel(*lies(kopie), 20, 20), (Farbe{40, 30, 35}));
     EXPECT_EQ(Pixel(*lies(datei), 20, 20), kPupille);  // the opened file is not touched
 
     doppelklick(40, 20);
-    const auto abgebrochen = m.cmdSPeicher6nUnter_Click();  // cancelled: nothing written, nothing said
+    const auto abgebrochen = editortest::SpeichereRoteAugen(m, true);  // cancelled: nothing written, nothing said
     EXPECT_FALSE(abgebrochen.wert);
     EXPECT_TRUE(abgebrochen.nachrichten.empty());
     m.cmdOriginal_Click();
     EXPECT_FALSE(rot(40));  // but the correction was committed
-    ASSERT_TRUE(m.cmdSpeichern_Click().wert);
+    ASSERT_TRUE(editortest::SpeichereRoteAugen(m).wert);
     EXPECT_FALSE(Pixel(*lies(datei), 40, 20) == kPupille);
 }
 
@@ -161,7 +161,7 @@ TEST_F(RedEYeTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
     m.Tag = gif;
     doppelklick(20, 20);
     // The model shows nothing itself: the messages come back for the window to show.
-    const auto gespeichert = m.cmdSpeichern_Click();
+    const auto gespeichert = editortest::SpeichereRoteAugen(m);
     EXPECT_FALSE(gespeichert.wert);
     ASSERT_EQ(gespeichert.nachrichten.size(), 1u);
     EXPECT_EQ(gespeichert.nachrichten[0].text, "Fehler beim Schreiben der Datei: " + gif);

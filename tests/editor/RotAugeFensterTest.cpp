@@ -1,9 +1,13 @@
 // The red-eye window over its model: captions in both languages, the layout of the frame and the
 // scroll bars, the panels switched by the method buttons, the picture placed and redrawn after the
-// handlers ran, and "Ausführen" enabled only once the lasso is fixed.
+// handlers ran, "Ausführen" enabled only once the lasso is fixed, and the save as a job.
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Jobhalt.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
 #include "tools/editor/fenster/frmRedEYe.h"
@@ -112,6 +118,38 @@ TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
     EXPECT_TRUE(hred->invertedAppearance());
     hred->setValue(100);
     EXPECT_EQ(f.modell().hred, 100);
+}
+
+// "Speichern" writes as a job: the click returns while the job runs and the window goes on; the
+// file is replaced once it has ended, without a word. Stopped by the user, the job leaves the file
+// as it was, without a word either.
+TEST_F(RotAugeFensterTest, SpeichernIstEinJobDenDerBenutzerAnhaelt)
+{
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
+    imaging::cDIBSection dib;
+    ASSERT_TRUE(dib.Create(64, 48));
+    const std::string datei = pfad("bild.jpg");
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, datei, 90));
+    editor::frmRedEYe f;
+    ASSERT_TRUE(lade(f, datei));
+    // A write replaces the file: another file number.
+    const auto inode = [&datei] {
+        struct stat info {};
+        return ::stat(datei.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const auto vorher = inode();
+    {
+        const testhilfe::Jobhalt halt;
+        element<QPushButton>(f, "cmdSpeichern")->click();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        EXPECT_EQ(halt.Gestartet(), std::vector<std::string>{"Das Bild wird gespeichert ..."});
+        EXPECT_EQ(inode(), vorher);
+    }
+    element<QPushButton>(f, "cmdSpeichern")->click();
+    EXPECT_EQ(album::LaufendeArbeiten(), 1);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_NE(inode(), vorher);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "album/Kern.h"
 #include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
+#include "support/Zeitordner.h"
 #include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Drehen90.h"
@@ -29,17 +30,8 @@ namespace fs = std::filesystem;
 // same ones, a folder of its own beside the test folders (so on their file system).
 const std::string& heimordner()
 {
-    // Kept to the very end of the process: it is removed there.
-    static const std::string* heim = [] {
-        std::string muster = (fs::temp_directory_path() / "brisora-heim-XXXXXX").string();
-        auto* ordner = new std::string(::mkdtemp(muster.data()) ? muster : std::string());
-        std::atexit([] {
-            std::error_code f;
-            fs::remove_all(heimordner(), f);
-        });
-        return ordner;
-    }();
-    return *heim;
+    static const std::string heim = testhilfe::NeuerOrdner("heim", testhilfe::Dauer::Programm);
+    return heim;
 }
 
 class DateiablageTest : public testhilfe::AlbumTest {

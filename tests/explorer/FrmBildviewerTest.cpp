@@ -64,6 +64,7 @@
 #include "support/AufArbeiter.h"
 #include "support/Schreibhalt.h"
 #include "support/SkriptDialoge.h"
+#include "support/Sobald.h"
 #include "support/Cdabbild.h"
 #include "support/Fensterverwalter.h"
 #include "support/Ordnersperre.h"
@@ -75,6 +76,7 @@
 #include "support/TestUmgebung.h"
 #include "support/Fadenzahl.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
@@ -286,17 +288,38 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     EXPECT_TRUE(fenster->Daten().ExplorerAuswahl.Leer());
 }
 
+// Ctrl+A selects every file, whichever key is let go first: the release of A after Ctrl's carries
+// no Ctrl any more.
 TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
 {
     fenster->show();
     QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
     ASSERT_NE(flaeche, nullptr);
-    flaeche->setFocus();
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(flaeche, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(flaeche, &los);
-    EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+    const auto taste = [&](QEvent::Type art, Qt::Key k, Qt::KeyboardModifiers umschalt) {
+        QKeyEvent e(art, k, umschalt);
+        QApplication::sendEvent(flaeche, &e);
+    };
+    for (const bool strgZuerstLos : {false, true}) {
+        SCOPED_TRACE(strgZuerstLos ? "Ctrl let go first" : "A let go first");
+        waehleNur("a.jpg");
+        flaeche->setFocus();
+        taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        taste(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        if (strgZuerstLos) {
+            taste(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+            taste(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+        } else {
+            taste(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+            taste(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        }
+        EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+        EXPECT_EQ(fenster->txtDateiname->text().count(';'), 4);
+    }
+    // A pressed alone is the jump to the first file beginning with "a": it selects nothing.
+    waehleNur("b.jpg");
+    taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    taste(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(fenster->AusgewaehlteNamen(), (std::vector<std::string>{"b.jpg"}));
 }
 
 // Delete with nothing chosen has nothing to ask about; with a picture chosen it asks.
@@ -665,15 +688,14 @@ TEST_F(FrmBildviewerTest, EinfuegenUeberEinenVerweisSchreibtNichtHindurch)
     };
     einfuegen(ordner, "Kopieren", "b.jpg");
 
-    std::string anderswo = "/dev/shm/brisora-ablage-XXXXXX";
+    const std::string anderswo = testhilfe::NeuerOrdner("ablage", testhilfe::Dauer::Test, "/dev/shm");
     struct stat hier {}, dort {};
-    if (::mkdtemp(anderswo.data()) == nullptr || ::stat(ordner.c_str(), &hier) != 0
-        || ::stat(anderswo.c_str(), &dort) != 0 || hier.st_dev == dort.st_dev)
+    if (anderswo.empty() || ::stat(ordner.c_str(), &hier) != 0 || ::stat(anderswo.c_str(), &dort) != 0
+        || hier.st_dev == dort.st_dev)
         GTEST_SKIP() << "no second file system to move from";
     fs::copy_file(ordner + "/c.jpg", anderswo + "/c.jpg");
     einfuegen(anderswo, "Ausschneiden", "c.jpg");
     EXPECT_FALSE(fs::exists(anderswo + "/c.jpg"));
-    fs::remove_all(anderswo);
 }
 
 // In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
@@ -1632,20 +1654,22 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
     faelle.push_back({"c.jpg", namen[1]});
     for (const auto& gewaehlt : faelle) {
         SCOPED_TRACE(gewaehlt.front());
-        QTimer::singleShot(0, [&] {
-            auto& auswahl = FrmBildviewer::Instanz();
-            if (!testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); })) {
+        // The clicks come once the chooser shows all its thumbnails.
+        const auto auswahl = [] { return &FrmBildviewer::Instanz(); };
+        testhilfe::Sobald(
+            [&] { return auswahl()->isVisible() && auswahl()->ThumbnailsGemalt(); },
+            [&] {
+                for (size_t i = 0; i < gewaehlt.size(); ++i)
+                    klickAuf(*auswahl(), gewaehlt[i], i == 0 ? 0 : kStrg);
+                auswahl()->cmdOeffnen->click();
+                if (auswahl()->isVisible())
+                    auswahl()->cmdAbbrechen->click();  // a name not found keeps the chooser open
+            },
+            [&] {
                 // Fails the test without leaving the chooser open, which would hold the whole run.
                 ADD_FAILURE() << "the chooser's thumbnails were never all painted";
-                auswahl.cmdAbbrechen->click();
-                return;
-            }
-            for (size_t i = 0; i < gewaehlt.size(); ++i)
-                klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
-            auswahl.cmdOeffnen->click();
-            if (auswahl.isVisible())
-                auswahl.cmdAbbrechen->click();  // a name not found keeps the chooser open
-        });
+                auswahl()->cmdAbbrechen->click();
+            });
         std::vector<std::string> zurueck = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien;
         std::vector<std::string> erwartet;
         for (const std::string& name : gewaehlt)

@@ -24,6 +24,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
+#include "support/Zeitordner.h"
 #include "tools/explorer/Scanner.h"
 
 namespace {
@@ -33,33 +34,19 @@ namespace fs = std::filesystem;
 
 // SANE looks up its configuration folder once per process, so every test shares one folder, made
 // at the first use and removed when the tests end.
-class SaneOrdner : public ::testing::Environment {
-public:
-    static const std::string& pfad()
-    {
-        static const std::string ordner = [] {
-            std::string vorlage = (fs::temp_directory_path() / "brisora-sane-XXXXXX").string();
-            if (!::mkdtemp(vorlage.data()))
-                return std::string();
-            ::testing::AddGlobalTestEnvironment(new SaneOrdner);
-            return vorlage + "/";
-        }();
-        return ordner;
-    }
-    void TearDown() override
-    {
-        std::error_code f;
-        fs::remove_all(pfad(), f);
-    }
-};
+const std::string& saneordner()
+{
+    static const std::string ordner = testhilfe::NeuerOrdner("sane", testhilfe::Dauer::Programm);
+    return ordner;
+}
 
 class ScannerTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        mSane = SaneOrdner::pfad();
-        ASSERT_FALSE(mSane.empty());
+        ASSERT_FALSE(saneordner().empty());
+        mSane = saneordner() + "/";
         ::setenv("SANE_CONFIG_DIR", mSane.c_str(), 1);
         konfiguriere(true, "");
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();

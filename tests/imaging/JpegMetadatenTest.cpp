@@ -1,13 +1,20 @@
 // The JPEG turns carry a camera photo's metadata: the lossless turn and the turn that encodes anew
 // (for a picture whose size is no whole number of blocks) both leave the camera data, the profile,
 // IPTC and XMP in place, say upright, and give the turned sizes and a turned thumbnail. A picture
-// that is no JPEG, or a source without metadata, gets nothing.
+// that is no JPEG, or a source without metadata, gets nothing. A section saved with them has them
+// from its one write on.
+
+#include <atomic>
+#include <filesystem>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "imaging/Bildmetadaten.h"
+#include "imaging/Bildspeichern.h"
 #include "imaging/JpegSchreiber.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
 #include "tests/imaging/Testbilder.h"
@@ -68,6 +75,51 @@ TEST_F(JpegMetadatenTest, NurJpegUndNurWoEtwasZuUebernehmenIst)
     EXPECT_EQ(platform::LeseDatei(pfad("ziel.jpg")), vorher);
     // Damaged data is no JPEG to write into.
     EXPECT_FALSE(metadaten.In(platform::Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 2}));
+}
+
+// A section saved with a photo's metadata has them from its one write on, its orientation
+// upright and its sizes its own; a save stopped while it writes leaves the old file byte for byte
+// and no temporary file beside it, and so does one stopped before it began.
+TEST_F(JpegMetadatenTest, SpeichernMitMetadatenInEinemSchreibenDasHaltMacht)
+{
+    const std::string quelle = pfad("quelle.jpg");
+    testbilder::SchreibeJpeg(quelle, 40, 30);
+    testhilfe::SchreibeKamerametadaten(quelle, 6);
+    const auto metadaten = imaging::Bildmetadaten::AusDatei(quelle);
+    imaging::cDIBSection bild;
+    ASSERT_TRUE(bild.Create(48, 32));
+    const std::string ziel = pfad("ziel.jpg");
+    int schreiben = 0;
+    platform::SetzeSchreibhaken([&](const std::string& p, platform::Schreibschritt schritt) {
+        if (p == ziel && schritt == platform::Schreibschritt::Benannt)
+            ++schreiben;
+    });
+    ASSERT_TRUE(imaging::SpeichereDIBMit(bild, ziel, 90, metadaten));
+    platform::SetzeSchreibhaken({});
+    EXPECT_EQ(schreiben, 1);
+    const auto a = testhilfe::LiesFotoangaben(ziel);
+    EXPECT_EQ(std::pair(a.pixelBreite, a.pixelHoehe), std::pair(48, 32));
+    EXPECT_EQ(a.ausrichtung, 1);
+    EXPECT_EQ(a.marke, "Brennweite Optik");
+
+    const auto vorher = platform::LeseDatei(ziel);
+    const auto dateien = [this] {
+        return std::distance(std::filesystem::directory_iterator(mOrdner), std::filesystem::directory_iterator());
+    };
+    const auto anzahl = dateien();
+    for (const bool sofort : {false, true}) {
+        SCOPED_TRACE(sofort ? "stopped before the encoder starts" : "stopped while the file is written");
+        std::atomic<bool> halt{sofort};
+        const platform::Lesehalt lesehalt(halt);
+        platform::SetzeSchreibhaken([&](const std::string&, platform::Schreibschritt schritt) {
+            if (schritt == platform::Schreibschritt::Angelegt)
+                halt = true;
+        });
+        EXPECT_FALSE(imaging::SpeichereDIBMit(bild, ziel, 90, metadaten));
+        platform::SetzeSchreibhaken({});
+        EXPECT_EQ(platform::LeseDatei(ziel), vorher);
+        EXPECT_EQ(dateien(), anzahl);
+    }
 }
 
 }  // namespace

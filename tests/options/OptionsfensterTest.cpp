@@ -29,6 +29,7 @@
 #include "support/Arbeitshalt.h"
 #include "support/AufArbeiter.h"
 #include "support/Hilfezitate.h"
+#include "support/Nachlass.h"
 #include "support/Nebenherwache.h"
 #include "support/Riesenbild.h"
 #include "support/SkriptDialoge.h"
@@ -46,6 +47,7 @@ QApplication& Anwendung()
     static QApplication* anwendung = [] {
         auto* a = new QApplication(argc, argv);
         platform::RichteFensterpostEin();
+        testhilfe::ZaehleFensterpost();
         return a;
     }();
     return *anwendung;

@@ -135,6 +135,7 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
     a.EinfuegenOriginalgroesse = -1;
     a.MenueHintergrund = 0xA00000;
     a.Schriften.LinkBesucht.Farbe = 0x123456;
+    a.Seitenvorlage.Hintergrundfarbe = 0x32302E;  // the previews show the styles on the pages' colour
     // Out of range: corrected, and told in one message, each different text once in the order of
     // the boxes.
     album::kern().ProgrammOptionen.RasterBreite = 5000;
@@ -161,7 +162,8 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
     EXPECT_EQ(m.Text("txtGridBreite"), "1024");
     EXPECT_EQ(m.GewaehlteSchrift(0), "Times");
     EXPECT_EQ(m.GewaehlteGroesse(0), "24");
-    EXPECT_EQ(m.Voransicht(0), (options::Vorschau{"Times", 24.0f, true, false, false, 255}));
+    EXPECT_EQ(m.Voransicht(0), (options::Vorschau{"Times", 24.0f, true, false, false, 255, 0x32302E}));
+    EXPECT_EQ(m.Voransicht(1).grund, 0x32302E);
     EXPECT_EQ(m.SchriftenKopie(), a.Schriften);
 }
 

@@ -43,6 +43,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "support/Albumschritte.h"
+#include "support/Hilfezitate.h"
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
@@ -427,6 +428,47 @@ TEST_F(NotePad, BandAuswahlMitDemZeiger)
     f->PicWorkspace_MouseUp(1, 1, 400.f, 100.f);
     EXPECT_EQ(f->Flaeche().AuswahlListe(),
               (std::vector<seiten::Auswahl>{{Elementart::Text, 1}, {Elementart::Text, 2}}));
+}
+
+// The band a drag on the page draws inverts the pixels of its outline, leaves its inside (a text
+// there too) as it was, and is gone after the release.
+TEST_F(NotePad, DasBandKehrtSeinenUmrissUmUndLaesstDasInnereStehen)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->mnuText_Click();
+    f->PicWorkspace_MouseDown(1, 0, 60.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 60.f, 40.f);
+    seiten::seitenbau().Werkzeug.clear();
+    QWidget* flaeche = f->Flaeche().PicWorkspace();
+    const auto maus = [&](QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(art, p, flaeche->mapToGlobal(p), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe, {});
+        QCoreApplication::sendEvent(flaeche, &e);
+    };
+    const QImage vorher = flaeche->grab().toImage();
+    maus(QEvent::MouseButtonPress, {30, 20}, Qt::LeftButton);
+    maus(QEvent::MouseMove, {230, 120}, Qt::LeftButton);
+    const QImage mit = flaeche->grab().toImage();
+    auto* band = flaeche->findChild<QWidget*>(QStringLiteral("Gummiband"));
+    ASSERT_NE(band, nullptr);
+    const QRect r = band->geometry();
+    EXPECT_EQ(r, QRect(30, 20, 200, 100));
+    const auto umgekehrt = [](QRgb p) { return qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)); };
+    const QPoint mitte = r.center();
+    for (const QPoint& p : {QPoint(mitte.x(), r.top()), QPoint(mitte.x(), r.bottom()), QPoint(r.left(), mitte.y()),
+                            QPoint(r.right(), mitte.y()), r.topLeft(), r.bottomRight()})
+        EXPECT_EQ(mit.pixel(p), umgekehrt(vorher.pixel(p))) << p.x() << "," << p.y();
+    int innenAnders = 0;
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        for (int x = r.left() + 1; x < r.right(); ++x)
+            innenAnders += mit.pixel(x, y) != vorher.pixel(x, y);
+    EXPECT_EQ(innenAnders, 0);
+    // The release selects the text (its handles show) and takes the band away.
+    maus(QEvent::MouseButtonRelease, {230, 120}, Qt::NoButton);
+    EXPECT_FALSE(band->isVisible());
+    const QImage nachher = flaeche->grab().toImage();
+    for (const QPoint& p : {QPoint(r.right(), mitte.y()), QPoint(mitte.x(), r.bottom()), r.bottomRight()})
+        EXPECT_EQ(nachher.pixel(p), vorher.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{Elementart::Text, 1}}));
 }
 
 // Three texts made with the text tool at the given x, numbered 1, 2, 3.
@@ -931,7 +973,7 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     QCoreApplication::sendEvent(ansicht->viewport(), &ablegen);
     EXPECT_EQ(f->EinzufuegendeBilder(), std::vector<std::string>{foto});
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
     ASSERT_EQ(seite.Bilder.size(), 2u);
     EXPECT_EQ(seite.Bilder[1].Links, 300);
     EXPECT_EQ(seite.Bilder[1].Oben, 400);
@@ -1139,7 +1181,7 @@ TEST_F(NotePad, AbgelegteDateien)
     EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{pfad("notiz.txt"), foto}));
     EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
     const auto& bilder = kern().SeitenDaten[1].Bilder;
     ASSERT_EQ(bilder.size(), 2u);
@@ -1156,7 +1198,7 @@ TEST_F(NotePad, AbgelegteDateien)
     dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt")))});
     f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin() && album::LaufendeArbeiten() == 0; }));
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
 }
@@ -1220,6 +1262,18 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
     EXPECT_EQ(f->Menue(QStringLiteral("mnuNeuzeichnen"))->shortcut(), QKeySequence(QStringLiteral("F4")));
     EXPECT_EQ(f->Menue(QStringLiteral("mnuECopy"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     EXPECT_EQ(f->Menueleiste().size(), 5);
+}
+
+// The help topic on editing a page quotes the page window's menus and buttons as the window writes
+// them, in each book's language.
+TEST_F(NotePad, DieHilfeZitiertSeineMenues)
+{
+    seiten::frmNotePad* f = fenster(1);
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        f->Sprachumschaltung();
+        testhilfe::PruefeHilfezitate(buch, "Seite bearbeiten.htm", *f);
+    }
 }
 
 TEST_F(NotePad, SeitenbefehleDesMenues)

@@ -21,6 +21,7 @@
 #include "platform/Anlagebuch.h"
 #include "platform/Dateien.h"
 #include "platform/Prozessdateien.h"
+#include "support/Zeitordner.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -31,13 +32,12 @@ class AnlagebuchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = (fs::temp_directory_path() / "brisora-buch-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        const std::string vorlage = testhilfe::NeuerOrdner("buch");
+        ASSERT_FALSE(vorlage.empty());
         mOrdner = vorlage + "/";
         fs::create_directories(pfad("ziel"));
         fs::create_directories(pfad("programm"));
     }
-    void TearDown() override { fs::remove_all(mOrdner); }
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
     static Bytes bytes(const std::string& text) { return {text.begin(), text.end()}; }
     // What `ordner` holds, every name below it.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Ordnersperre.h"
+#include "support/Zeitordner.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -28,11 +29,10 @@ class DateienTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = (fs::temp_directory_path() / "brisora-dateien-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        const std::string vorlage = testhilfe::NeuerOrdner("dateien");
+        ASSERT_FALSE(vorlage.empty());
         mOrdner = vorlage + "/";
     }
-    void TearDown() override { fs::remove_all(mOrdner); }
 
     size_t eintraege() const { return static_cast<size_t>(std::distance(fs::directory_iterator(mOrdner), {})); }
 

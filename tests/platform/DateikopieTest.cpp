@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dateien.h"
+#include "support/Zeitordner.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -23,14 +24,9 @@ class DateikopieTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = (fs::temp_directory_path() / "brisora-kopie-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        const std::string vorlage = testhilfe::NeuerOrdner("kopie");
+        ASSERT_FALSE(vorlage.empty());
         mOrdner = vorlage + "/";
-    }
-    void TearDown() override
-    {
-        fs::permissions(mOrdner, fs::perms::owner_all);
-        fs::remove_all(mOrdner);
     }
     std::string lies(const std::string& name) const
     {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Zeitordner.h"
+
 namespace fs = std::filesystem;
 using platform::Dateisperre;
 
@@ -26,11 +28,10 @@ class DateisperreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = (fs::temp_directory_path() / "brisora-sperre-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        const std::string vorlage = testhilfe::NeuerOrdner("sperre");
+        ASSERT_FALSE(vorlage.empty());
         mOrdner = vorlage + "/";
     }
-    void TearDown() override { fs::remove_all(mOrdner); }
 
     std::string mOrdner;
 };

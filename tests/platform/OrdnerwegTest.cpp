@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Zeitordner.h"
+
 namespace fs = std::filesystem;
 using namespace platform;
 
@@ -16,8 +18,8 @@ class OrdnerwegTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = (fs::temp_directory_path() / "brisora-ordnerweg-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        const std::string vorlage = testhilfe::NeuerOrdner("ordnerweg");
+        ASSERT_FALSE(vorlage.empty());
         mWurzel = vorlage + "/";
         // The folder worked in, and outside it what its links lead to.
         fs::create_directories(mWurzel + "ordner/sub");
@@ -29,7 +31,6 @@ protected:
         fs::create_directory_symlink(mWurzel + "ordner", mWurzel + "gewaehlt");
         ASSERT_EQ(::mkfifo((mWurzel + "ordner/rohr").c_str(), 0600), 0);
     }
-    void TearDown() override { fs::remove_all(mWurzel); }
 
     // Nothing outside the folder changed.
     void draussenUnberuehrt() const

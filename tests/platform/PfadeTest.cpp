@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Zeitordner.h"
+
 using namespace platform;
 
 TEST(Pfade, SichereNamen)
@@ -41,8 +43,8 @@ TEST(Pfade, OrdnerEndungenUndFremdePfade)
 TEST(Pfade, RelativImOrdnerLoestVerknuepfungenAuf)
 {
     namespace fs = std::filesystem;
-    std::string vorlage = (fs::temp_directory_path() / "brisora-pfade-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string vorlage = testhilfe::NeuerOrdner("pfade");
+    ASSERT_FALSE(vorlage.empty());
     const std::string w = vorlage + "/";
     fs::create_directories(w + "album/unter");
     fs::create_directories(w + "fremd");
@@ -84,5 +86,4 @@ TEST(Pfade, RelativImOrdnerLoestVerknuepfungenAuf)
     EXPECT_EQ(bezug.Relativ(w + "zum-album/S.apg"), std::nullopt);
     EXPECT_EQ(bezug.Relativ(w + "album/S.apg"), "S.apg");
     EXPECT_EQ(Ordnerbezug("").Relativ(w + "album/S.apg"), std::nullopt);
-    fs::remove_all(w);
 }

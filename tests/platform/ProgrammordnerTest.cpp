@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Pruefsumme.h"
+#include "support/Zeitordner.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -74,8 +75,8 @@ TEST(Programmordner, UmgebungBestimmtDenOrdner)
 // "Brisora".
 TEST(Programmordner, BilderordnerDesDesktops)
 {
-    std::string vorlage = (fs::temp_directory_path() / "brisora-benutzerordner-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string vorlage = testhilfe::NeuerOrdner("benutzerordner");
+    ASSERT_FALSE(vorlage.empty());
     const fs::path konfiguration = vorlage;
     Umgebung heim("HOME", "/home/anna");
     Umgebung xdg("XDG_CONFIG_HOME", konfiguration.c_str());
@@ -106,13 +107,12 @@ TEST(Programmordner, BilderordnerDesDesktops)
         Umgebung ohneHeim("HOME", nullptr);
         EXPECT_EQ(Albumablage(), "");
     }
-    fs::remove_all(konfiguration);
 }
 
 TEST(Programmordner, KopiertNurFehlendeRessourcen)
 {
-    std::string vorlage = (fs::temp_directory_path() / "brisora-prog-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string vorlage = testhilfe::NeuerOrdner("prog");
+    ASSERT_FALSE(vorlage.empty());
     const fs::path wurzel = vorlage;
     schreibe(wurzel / "res/album.vor", "neu");
     schreibe(wurzel / "res/Vorlagen/Blau.vor", "blau");
@@ -132,7 +132,6 @@ TEST(Programmordner, KopiertNurFehlendeRessourcen)
 
     EXPECT_FALSE(RichteProgrammordnerEin((wurzel / "neu/tief").string() + "/", ""));
     EXPECT_TRUE(fs::is_directory(wurzel / "neu/tief"));
-    fs::remove_all(wurzel);
 }
 
 // An updated program brings its new shipped files into a program folder an older version filled: a
@@ -141,8 +140,8 @@ TEST(Programmordner, KopiertNurFehlendeRessourcen)
 // list what earlier versions shipped. From then on the record of what was copied in tells.
 TEST(Programmordner, NeueRessourcenErsetzenNurWasDerBenutzerNieGeaendertHat)
 {
-    std::string vorlage = (fs::temp_directory_path() / "brisora-prog-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string vorlage = testhilfe::NeuerOrdner("prog");
+    ASSERT_FALSE(vorlage.empty());
     const fs::path wurzel = vorlage;
     const fs::path prog = wurzel / "prog";
     const fs::path res = wurzel / "res";
@@ -185,5 +184,4 @@ TEST(Programmordner, NeueRessourcenErsetzenNurWasDerBenutzerNieGeaendertHat)
     liefere({{"suchscr.js", "suche 3"}, {"Menü/mtmcode.js", "menü 3"}, {"Vorlagen/Blau.vor", "blau 3"}});
     pruefe({{"suchscr.js", "suche 3"}, {"Menü/mtmcode.js", "menü 2, vom Benutzer geändert"},
             {"Vorlagen/Blau.vor", "blau 1, vom Benutzer geändert"}, {"brlake.js", "see 1"}});
-    fs::remove_all(wurzel);
 }

@@ -5,16 +5,14 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,26 +21,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/Prozessdateien.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Testkind.h"
 #include "support/Wartefrist.h"
 
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The state letter of process `pid` and how many threads it has; 0 threads when it is gone.
 std::pair<char, long> zustand(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string zeile;
-    std::getline(stat, zeile);
-    const size_t klammer = zeile.rfind(')');
-    std::error_code fehler;
-    const fs::directory_iterator faeden("/proc/" + std::to_string(pid) + "/task", fehler);
-    if (klammer == std::string::npos || klammer + 2 >= zeile.size() || fehler)
-        return {'\0', 0};
-    return {zeile[klammer + 2], std::distance(faeden, fs::directory_iterator())};
+    return {testhilfe::Prozesszustand(pid), testhilfe::Prozessfaeden(pid)};
 }
 
 bool warteBis(const std::function<bool()>& bedingung)
@@ -65,7 +54,9 @@ TEST(Prozessdateien, DISABLED_ErsterFadenEndetZweiterLaeuft)
         for (;;)
             ::pause();
     }, nullptr), 0);
-    ::pthread_exit(nullptr);
+    // The first thread ends alone, unwinding nothing: pthread_exit's unwinding would be caught by
+    // GoogleTest's handler around the test, and glibc ends the whole process for that.
+    ::syscall(SYS_exit, 0);
 }
 
 TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
@@ -75,10 +66,13 @@ TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
     ASSERT_NE(kind, 0);
     const std::string name = platform::Prozessdateiname("test", "1.tmp", kind);
 
-    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 2}; }));
+    std::pair<char, long> gesehen;
+    ASSERT_TRUE(warteBis([&] { return (gesehen = zustand(kind)) == std::pair<char, long>{'Z', 2}; }))
+        << "state " << gesehen.first << ", " << gesehen.second << " threads";
     EXPECT_TRUE(platform::GehoertAnderemLaufendenProzess(name));
     ::kill(kind, SIGKILL);
-    ASSERT_TRUE(warteBis([&] { return zustand(kind) == std::pair<char, long>{'Z', 1}; }));
+    ASSERT_TRUE(warteBis([&] { return (gesehen = zustand(kind)) == std::pair<char, long>{'Z', 1}; }))
+        << "state " << gesehen.first << ", " << gesehen.second << " threads";
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
     ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));

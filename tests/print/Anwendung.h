@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/Fensterfaden.h"
+#include "support/Nachlass.h"
 
 namespace drucktest {
 
@@ -15,6 +16,7 @@ inline void SichereAnwendung()
     if (!QApplication::instance()) {
         new QApplication(argc, argv);
         platform::RichteFensterpostEin();
+        testhilfe::ZaehleFensterpost();
     }
 }
 

@@ -59,6 +59,7 @@ public:
     };
     std::string name = "Testdrucker";
     druck::Flaeche flaeche{19, 27.7};
+    double aufloesung = 300;
     bool beginneGelingt = true;
     int zeichneScheitertBei = -1;  // the call (from 0) that fails
     std::optional<druck::Flaeche> dialogFlaeche;  // nullopt: the dialog is cancelled
@@ -67,6 +68,7 @@ public:
 
     std::string Geraetename() override { return name; }
     druck::Flaeche Druckbereich() override { return flaeche; }
+    double Aufloesung() override { return aufloesung; }
     bool Beginne() override;
     bool Zeichne(const imaging::cDIBSection& bild, double links, double oben, double breite, double hoehe) override;
     bool Beende() override;

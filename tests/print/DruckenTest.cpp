@@ -1,7 +1,9 @@
 // Printing the sheet through a recording printer, the printer dialog, and saving and loading
 // print templates through the window's commands.
 
+#include <array>
 #include <filesystem>
+#include <utility>
 
 #include <QLocale>
 
@@ -56,6 +58,45 @@ TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
     EXPECT_EQ(mDrucker.zuege[2].obenLinks, kBlau);
     EXPECT_EQ(mBlatt.AktBild, 3);
     EXPECT_FALSE(mBlatt.DruckLaeuft);
+}
+
+// A picture reaches the printer with the pixels its printed size takes at the printer's resolution:
+// a large one reduced, a turned one turned after, a small one never enlarged; the printer draws it
+// stretched into its placement all the same.
+TEST_F(DruckenTest, EachPictureReachesThePrinterWithThePixelsItsPrintedSizeTakes)
+{
+    zweifarbig("gross.bmp", 600, 400, kRot, kBlau);
+    struct {
+        double aufloesung;
+        std::array<std::pair<int32_t, int32_t>, 3> groessen;  // the pixels handed over, per picture
+    } faelle[] = {
+        {100, {{{200, 100}, {100, 200}, {40, 30}}}},
+        {150, {{{300, 150}, {150, 300}, {40, 30}}}},
+        {300, {{{600, 300}, {300, 600}, {40, 30}}}},  // no more than the picture has across
+        {1200, {{{600, 400}, {400, 600}, {40, 30}}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aufloesung);
+        druck::Druckblatt blatt{mDrucker};
+        ASSERT_TRUE(drucktest::Lade(blatt, {pfad("gross.bmp"), pfad("gross.bmp"), pfad("a.bmp")}).wert);
+        blatt.BildGedreht[2] = true;
+        // 2 × 1 inch, the turned one 1 × 2 inches, the small one 2 × 1.5 inches.
+        blatt.UebernimmVorlage({{1, 1, 5.08f, 2.54f}, {8, 1, 2.54f, 5.08f}, {1, 8, 5.08f, 3.81f}});
+        mDrucker.aufloesung = f.aufloesung;
+        mDrucker.zuege.clear();
+        ASSERT_TRUE(drucktest::Drucke(blatt).wert);
+        ASSERT_EQ(mDrucker.zuege.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& z = mDrucker.zuege[i];
+            EXPECT_EQ(std::make_pair(z.bildBreite, z.bildHoehe), f.groessen[i]) << "picture " << i + 1;
+            EXPECT_NEAR(z.breite, blatt.PosBreite[i + 1], 1e-6);
+            EXPECT_NEAR(z.hoehe, blatt.PosHoehe[i + 1], 1e-6);
+        }
+        // Reduced by area means: the two halves keep their colours; the turned one shows the
+        // right half (blue) on top.
+        EXPECT_EQ(mDrucker.zuege[0].obenLinks, kRot);
+        EXPECT_EQ(mDrucker.zuege[1].obenLinks, kBlau);
+    }
 }
 
 TEST_F(DruckenTest, ThePreviewShowsTheSameRun)

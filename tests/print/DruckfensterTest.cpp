@@ -4,12 +4,16 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 #include "support/WarteBis.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
+#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 
@@ -320,6 +325,46 @@ TEST_F(FensterTest, TheHelpQuotesItsCaptions)
         druck::frmDruckenMulti fenster(mDrucker);
         testhilfe::PruefeHilfezitate(buch, "Drucken.htm", fenster);
     }
+}
+
+// Printed to a PDF file through the window's "Drucken": each photo goes into the file with the
+// pixels its printed size takes at 300 dots an inch, not whole; a turned one turned.
+TEST_F(FensterTest, APrintedPhotoReachesThePdfAtThePrintedResolution)
+{
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (pdfimages.isEmpty())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QImage foto(2000, 1500, QImage::Format_RGB32);
+    foto.fill(Qt::darkYellow);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.jpg")), "JPEG"));
+    druck::QtDrucker drucker;
+    drucker.SetzePdf(pfad("blatt.pdf"));
+    druck::frmDruckenMulti fenster(drucker);
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.jpg"), pfad("foto.jpg")}));
+    druck::Druckblatt& blatt = fenster.blatt();
+    blatt.BildGedreht[2] = true;
+    // 2 × 1.5 inches, the turned one 1.5 × 2 inches.
+    blatt.UebernimmVorlage({{1, 1, 5.08f, 3.81f}, {8, 1, 3.81f, 5.08f}});
+    QPushButton* drucken = nullptr;
+    for (QPushButton* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == "Drucken")
+            drucken = k;
+    ASSERT_NE(drucken, nullptr);
+    drucken->click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !blatt.DruckLaeuft; }));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    QProcess liste;
+    liste.start(pdfimages, {"-list", QString::fromStdString(pfad("blatt.pdf"))});
+    ASSERT_TRUE(liste.waitForFinished(testhilfe::kWartefristMs));
+    // page num type width height …, after two heading lines.
+    std::vector<std::pair<int, int>> groessen;
+    for (const QString& zeile : QString::fromUtf8(liste.readAllStandardOutput()).split('\n').mid(2)) {
+        const QStringList spalten = zeile.simplified().split(' ');
+        if (spalten.size() > 4 && spalten[2] == "image")
+            groessen.emplace_back(spalten[3].toInt(), spalten[4].toInt());
+    }
+    EXPECT_EQ(groessen, (std::vector<std::pair<int, int>>{{600, 450}, {450, 600}}));
 }
 
 // The printer's name, as the system gives it, is shown as it is.

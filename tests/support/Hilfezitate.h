@@ -7,14 +7,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -56,9 +59,9 @@ void Modelleintraege(const QAbstractItemModel& modell, const QModelIndex& eltern
     }
 }
 
-// What the window and its children write: title, labels, buttons, group boxes, tabs, tips, the
-// entries of lists and trees, and the names of buttons drawn as pictures; without the blanks around
-// them and the '&' of shortcuts.
+// What the window and its children write: title, labels, buttons, group boxes, tabs, menus and their
+// entries, tips, the entries of lists and trees, and the names of buttons drawn as pictures;
+// without the blanks around them and the '&' of shortcuts.
 inline std::set<std::string> Beschriftungen(const QWidget& fenster)
 {
     std::set<std::string> texte;
@@ -77,7 +80,11 @@ inline std::set<std::string> Beschriftungen(const QWidget& fenster)
             neu(k->text());
         else if (const auto* g = qobject_cast<const QGroupBox*>(w))
             neu(g->title());
-        else if (const auto* r = qobject_cast<const QTabBar*>(w))
+        else if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            neu(m->title());
+            for (const QAction* a : m->actions())
+                neu(a->text());
+        } else if (const auto* r = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < r->count(); ++i)
                 neu(r->tabText(i));
         else if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model())
@@ -100,14 +107,23 @@ inline bool SchreibtBeschriftung(const std::set<std::string>& beschriftungen, co
     return false;
 }
 
-// Every caption the topic quotes in its window parts is one the window writes.
-inline void PruefeHilfezitate(const std::string& buch, const std::string& thema, const QWidget& fenster)
+// Every caption the topic quotes in its window parts is one of the windows writes (a topic on
+// several windows names them all).
+inline void PruefeHilfezitate(const std::string& buch, const std::string& thema,
+                              std::initializer_list<const QWidget*> fenster)
 {
-    const std::set<std::string> beschriftungen = Beschriftungen(fenster);
+    std::set<std::string> beschriftungen;
+    for (const QWidget* f : fenster)
+        beschriftungen.merge(Beschriftungen(*f));
     const std::vector<std::string> zitate = ZitierteBeschriftungen(buch, thema);
     EXPECT_FALSE(zitate.empty()) << buch << "/" << thema << " quotes none of the window's captions";
     for (const std::string& zitat : zitate)
         EXPECT_TRUE(SchreibtBeschriftung(beschriftungen, zitat)) << buch << "/" << thema << " quotes: " << zitat;
+}
+
+inline void PruefeHilfezitate(const std::string& buch, const std::string& thema, const QWidget& fenster)
+{
+    PruefeHilfezitate(buch, thema, {&fenster});
 }
 
 }  // namespace testhilfe

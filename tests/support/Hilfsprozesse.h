@@ -30,6 +30,18 @@ inline char Prozesszustand(long pid)
     return klammer == std::string::npos || klammer + 2 >= zeile.size() ? '\0' : zeile[klammer + 2];
 }
 
+// How many threads process `pid` has (a zombie's first thread counts); 0 when it is gone.
+inline long Prozessfaeden(long pid)
+{
+    namespace fs = std::filesystem;
+    long anzahl = 0;
+    std::error_code fehler;
+    for (auto it = fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", fehler);
+         !fehler && it != fs::directory_iterator(); it.increment(fehler))
+        ++anzahl;
+    return fehler ? 0 : anzahl;
+}
+
 // The children of this process now named `name` (as its program file is named).
 inline std::vector<long> KinderNamens(const std::string& name)
 {

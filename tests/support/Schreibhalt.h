@@ -15,13 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "album/Speicherjournal.h"
+#include <gtest/gtest.h>
+
 #include "platform/Dateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/Wartefrist.h"
@@ -132,15 +133,24 @@ inline bool ToeteImHalt(pid_t kind, const std::function<void()>& alsLeiche = {})
     ::kill(kind, SIGKILL);
     if (angehalten && alsLeiche) {
         // Dead with all its threads, its end not yet taken note of.
-        namespace fs = std::filesystem;
+        const auto getoetet = std::chrono::steady_clock::now();
+        char zustand = '\0';
+        long faeden = 0;
         const auto tot = [&] {
-            std::error_code fehler;
-            const auto faeden = fs::directory_iterator("/proc/" + std::to_string(kind) + "/task", fehler);
-            return Prozesszustand(kind) == 'Z' && !fehler && std::distance(faeden, fs::directory_iterator()) == 1;
+            zustand = Prozesszustand(kind);
+            faeden = Prozessfaeden(kind);
+            return zustand == 'Z' && faeden == 1;
         };
-        const auto bis = std::chrono::steady_clock::now() + kWartefrist;
-        while (!tot() && std::chrono::steady_clock::now() < bis)
+        while (!tot() && std::chrono::steady_clock::now() < getoetet + kWartefrist)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!tot()) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - getoetet);
+            ADD_FAILURE() << "the killed child " << kind << " was last seen in state "
+                          << (zustand ? std::string(1, zustand) : "(gone)") << " with " << faeden << " threads, "
+                          << ms.count() << " ms after the kill";
+            ::waitpid(kind, nullptr, 0);
+            return false;
+        }
         alsLeiche();
     }
     ::waitpid(kind, nullptr, 0);

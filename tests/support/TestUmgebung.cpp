@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "support/Nachlass.h"
+#include "support/Zeitordner.h"
 
 namespace testhilfe {
 
@@ -37,31 +40,20 @@ void schreibeOeffner(const std::string& ordner, int status)
 // made once and removed when the process ends.
 void eigeneEinstellungen()
 {
-    // A plain buffer: the exit handler runs after the program's strings are gone.
-    static char ordner[4096] = "";
-    if (ordner[0] != '\0')
+    static bool gemacht = false;
+    if (std::exchange(gemacht, true))
         return;
-    const std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-einstellungen-XXXXXX").string();
-    if (vorlage.size() >= sizeof ordner)
+    const std::string ordner = NeuerOrdner("einstellungen", Dauer::Programm);
+    if (ordner.empty())
         return;
-    std::copy(vorlage.begin(), vorlage.end(), ordner);
-    ordner[vorlage.size()] = '\0';
-    if (!::mkdtemp(ordner)) {
-        ordner[0] = '\0';
-        return;
-    }
-    ::setenv("XDG_CONFIG_HOME", ordner, 1);
+    ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
     // The help's opener: a stand-in that takes the page, so no test starts the desktop's browser
     // (nor a text browser on the terminal).
-    const std::string bin = std::string(ordner) + "/bin";
+    const std::string bin = ordner + "/bin";
     std::filesystem::create_directory(bin);
     schreibeOeffner(bin, 0);
     const char* pfad = std::getenv("PATH");
     ::setenv("PATH", (bin + ":" + (pfad ? pfad : "")).c_str(), 1);
-    std::atexit([] {
-        std::error_code fehler;
-        std::filesystem::remove_all(ordner, fehler);
-    });
 }
 
 }  // namespace
@@ -69,8 +61,8 @@ void eigeneEinstellungen()
 void AlbumTest::SetUp()
 {
     eigeneEinstellungen();
-    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string vorlage = NeuerOrdner("test");
+    ASSERT_FALSE(vorlage.empty());
     mOrdner = vorlage + "/";
     // The desktop's pictures folder, where new albums go and choosers start, is the test's own
     // folder.
@@ -85,21 +77,19 @@ void AlbumTest::SetUp()
 
 void AlbumTest::TearDown()
 {
+    // While the fixture still lives: what the test left to the window's thread may hold it.
+    RaeumeNachlassAuf();
     album::SetzeMeldungsdienst(nullptr);
     album::kern().Zuruecksetzen();
     platform::SetzeSchreibgrenze({}, 0);  // a full disk a test made ends with it
-    std::error_code fehler;
-    std::filesystem::permissions(mOrdner, std::filesystem::perms::owner_all, fehler);
-    std::filesystem::remove_all(mOrdner, fehler);
+    // The test's folder goes at the test's end (support/Zeitordner.h).
 }
 
 Oeffnerattrappe::Oeffnerattrappe(std::optional<int> status)
 {
     const char* pfad = std::getenv("PATH");
     mPfadVorher = pfad ? pfad : "";
-    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-oeffner-XXXXXX").string();
-    if (::mkdtemp(vorlage.data()))
-        mOrdner = vorlage;
+    mOrdner = NeuerOrdner("oeffner");
     if (status)
         schreibeOeffner(mOrdner, *status);
     ::setenv("PATH", (status ? mOrdner + ":" + mPfadVorher : mOrdner).c_str(), 1);
@@ -108,8 +98,7 @@ Oeffnerattrappe::Oeffnerattrappe(std::optional<int> status)
 Oeffnerattrappe::~Oeffnerattrappe()
 {
     ::setenv("PATH", mPfadVorher.c_str(), 1);
-    std::error_code fehler;
-    std::filesystem::remove_all(mOrdner, fehler);
+    EntferneGanz(mOrdner);
 }
 
 std::vector<uint8_t> LiesBytes(const std::string& pfad)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include "album/Nebenlauf.h"
 #include "platform/Fensterpost.h"
@@ -15,16 +16,38 @@
 
 namespace testhilfe {
 
+// One turn of the event loop: what is due runs, else the turn sleeps until something comes, at most
+// a few milliseconds (what a test waits for may come without an event: a worker's flag), so that a
+// waiting test leaves the processor to the work it waits for. The posted events are sent by hand
+// too: a test's step may wait inside a posted call (a modal window's loop follows the step), and
+// there Qt's loop does not deliver what was posted before that call's pass began, until something
+// else is posted.
+inline void Ereignisrunde()
+{
+    if (!QCoreApplication::instance()) {
+        // Without an event loop the queue's wait stands for it.
+        platform::ArbeiteFensterpostAb(std::chrono::milliseconds(10));
+        return;
+    }
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.start(2);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents();
+    platform::ArbeiteFensterpostAb();  // calls posted before a program installed its post
+}
+
 // Lets the event loop run until `bedingung` holds, at most `kWartefrist`; whether it holds.
 inline bool WarteBis(const std::function<bool()>& bedingung)
 {
     QDeadlineTimer frist(kWartefrist);
-    while (!bedingung() && !frist.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // Without an event loop the queue's wait stands for it.
-        platform::ArbeiteFensterpostAb(std::chrono::milliseconds(QCoreApplication::instance() ? 0 : 10));
+    for (;;) {
+        if (bedingung())
+            return true;
+        if (frist.hasExpired())
+            return false;
+        Ereignisrunde();
     }
-    return bedingung();
 }
 
 // Waits as `WarteBis` until every job started has ended with its continuation; whether they have.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,74 @@ TEST_F(Arbeitsfenster, EscapeHaeltDieArbeitAnUndDieFortsetzungErfaehrtEs)
     EXPECT_TRUE(fortsetzung.fensterWeg);
     EXPECT_FALSE(fortsetzung.ausgang.vollendet);
     EXPECT_FALSE(fortsetzung.ausgang.fehler);
+}
+
+// Escape pressed at once, in the window the work blocks, before the progress window shows (or
+// the window manager makes it active), is the work's stop; other keys stay locked out.
+TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
+{
+    auto* zeile = new QLineEdit(mHaupt.get());
+    mHaupt->setCentralWidget(zeile);
+    zeile->setFocus();
+    std::atomic<bool> angehalten{false};
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Dateien werden kopiert ...",
+        [&](album::Fortgang& fortgang) {
+            halteBis(fortgang.halt);
+            angehalten = fortgang.Angehalten();
+        },
+        fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_FALSE(fenster->isVisible());
+    QTest::keyClick(zeile, Qt::Key_A);
+    QTest::keyClick(zeile, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_TRUE(angehalten);
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_TRUE(zeile->text().isEmpty());
+}
+
+// A job started from a modal tool window (the red-eye tool's save) belongs to it: Escape in that
+// window, at once, is the job's stop, and the tool window stays open.
+TEST_F(Arbeitsfenster, EscapeImModalenWerkzeugHaeltSeineArbeitAn)
+{
+    QDialog werkzeug(mHaupt.get());
+    werkzeug.setModal(true);
+    werkzeug.show();
+    QCoreApplication::processEvents();
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Das Bild wird gespeichert ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClick(&werkzeug, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_TRUE(werkzeug.isVisible());
+    EXPECT_EQ(werkzeug.result(), 0);
+}
+
+// Under the start-up window alone (a start mode's first job), which a window manager gives no
+// keyboard, the progress window comes up at once, without its half second, so that Escape has a
+// window to reach.
+TEST_F(Arbeitsfenster, UnterDemStartfensterZeigtSichDasFensterSofort)
+{
+    mHaupt->hide();
+    QWidget start(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    start.show();
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Das Bild wird gelesen ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster->isVisible());
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
 }
 
 // What the work throws reaches the continuation, on the window's thread, and the window is gone.

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/Fensterfaden.h"
+#include "support/Nachlass.h"
 
 namespace testhilfe {
 
@@ -16,6 +17,7 @@ inline QApplication& Anwendung()
     static QApplication* anwendung = [] {
         auto* a = new QApplication(argc, argv);
         platform::RichteFensterpostEin();
+        testhilfe::ZaehleFensterpost();
         return a;
     }();
     return *anwendung;

@@ -7,12 +7,14 @@
 #include <set>
 #include <utility>
 
+#include "album/Bildgrenze.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
 #include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
@@ -199,21 +201,51 @@ album::Erfolg Bildbearbeitung::fuegeAusgewaehltesHinzu()
 
 // ---- Previews -------------------------------------------------------------------------------------
 
-void Bildbearbeitung::cmdOriginalEinpassen_Click()
+namespace {
+
+// The previews' picture as it was read, and the size of one beyond the pixel limit.
+struct Vorschaubild {
+    std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
+    std::optional<platform::Bildgroesse> zuGross;
+
+    // After a read that gave no picture and was not stopped: the size of one too large.
+    void pruefeGroesse(const std::string& pfad, const album::Fortgang& fortgang)
+    {
+        if (!bild->hdc() && !fortgang.Angehalten())
+            zuGross = imaging::UebergrosserBildkopf(pfad);
+    }
+    // The message for a picture too large, to `danach`; true when there was one.
+    bool meldeZuGross(const std::string& pfad, const std::function<void(album::Nachrichten)>& danach) const
+    {
+        if (!zuGross)
+            return false;
+        if (danach)
+            danach({{album::ZuGrossesBild(*zuGross) + "\r" + pfad, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")}});
+        return true;
+    }
+};
+
+}  // namespace
+
+void Bildbearbeitung::cmdOriginalEinpassen_Click(std::function<void(album::Nachrichten)> danach)
 {
     ein1zu1 = false;
     if (listeAlleBilder.empty())
         return;
     // Read and fitted beside the window; a read the user stopped changes nothing.
-    auto bild = std::make_shared<imaging::cDIBSection>();
+    auto gelesen = std::make_shared<Vorschaubild>();
+    const std::string pfad = listeAlleBilder.front();
     album::LiesNebenher(
-        [bild, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
-            bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-            if (bild->hdc() && !fortgang.Angehalten())
-                bild->effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+        [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            imaging::cDIBSection& bild = *gelesen->bild;
+            bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            if (bild.hdc() && !fortgang.Angehalten())
+                bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+            gelesen->pruefeGroesse(pfad, fortgang);
         },
-        [this, bild, lebt = std::weak_ptr<int>(mLeben)](bool gelesen) {
-            if (!gelesen || lebt.expired() || !bild->hdc())
+        [this, gelesen, pfad, danach = std::move(danach), lebt = std::weak_ptr<int>(mLeben)](bool fertig) {
+            const imaging::cDIBSection* bild = gelesen->bild.get();
+            if (!fertig || lebt.expired() || gelesen->meldeZuGross(pfad, danach) || !bild->hdc())
                 return;
             ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
             bild->StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0,
@@ -222,23 +254,25 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
         });
 }
 
-void Bildbearbeitung::cmdOriginal1zu1_Click()
+void Bildbearbeitung::cmdOriginal1zu1_Click(std::function<void(album::Nachrichten)> danach)
 {
     offsetX = offsetY = 0;
     if (listeAlleBilder.empty())
         return;
     // The full picture is read beside the window and takes the place of the one shown before.
-    auto vollbild = std::make_shared<std::unique_ptr<imaging::cDIBSection>>(std::make_unique<imaging::cDIBSection>());
+    auto gelesen = std::make_shared<Vorschaubild>();
+    const std::string pfad = listeAlleBilder.front();
     album::LiesNebenher(
-        [vollbild, pfad = listeAlleBilder.front()](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
-            imaging::cDIBSection& bild = **vollbild;
+        [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            imaging::cDIBSection& bild = *gelesen->bild;
             if (!imaging::LoadJPG(bild, pfad))
                 bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            gelesen->pruefeGroesse(pfad, fortgang);
         },
-        [this, vollbild, lebt = std::weak_ptr<int>(mLeben)](bool gelesen) {
-            if (!gelesen || lebt.expired() || !(*vollbild)->hdc())
+        [this, gelesen, pfad, danach = std::move(danach), lebt = std::weak_ptr<int>(mLeben)](bool fertig) {
+            if (!fertig || lebt.expired() || gelesen->meldeZuGross(pfad, danach) || !gelesen->bild->hdc())
                 return;
-            mVollbild = std::move(*vollbild);
+            mVollbild = std::move(gelesen->bild);
             offsetX = offsetY = 0;
             ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
             mVollbild->PaintPicture(ansicht.Picture1.hdc());

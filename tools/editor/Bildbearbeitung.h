@@ -63,14 +63,16 @@ public:
     bool ziehen = false;
     int32_t pressX = 0, pressY = 0, offsetX = 0, offsetY = 0;
     // Both read the first picture beside the window and return at once; the previews change, and
-    // `ansicht.gezeigt` is called, once it is in. A read the user stopped changes nothing.
-    void cmdOriginalEinpassen_Click();
-    void cmdOriginal1zu1_Click();
+    // `ansicht.gezeigt` is called, once it is in. A read the user stopped changes nothing. A picture
+    // beyond the pixel limit is named too large, with its size, in a message `danach` gets on the
+    // window's thread for the window to show; the previews tell of no other failure.
+    void cmdOriginalEinpassen_Click(std::function<void(album::Nachrichten)> danach = {});
+    void cmdOriginal1zu1_Click(std::function<void(album::Nachrichten)> danach = {});
     void Picture1_MouseDown(float x, float y);
     void Picture1_MouseMove(float x, float y);
     void Picture1_MouseUp();
     void cmduebernehmen_Click();
-    void Timer1_Timer() { cmdOriginalEinpassen_Click(); }
+    void Timer1_Timer(std::function<void(album::Nachrichten)> danach = {}) { cmdOriginalEinpassen_Click(std::move(danach)); }
 
     // ---- Design tree and panels -------------------------------------------------------------------
     std::vector<Baumknoten> TrvFotoDesign;

@@ -14,6 +14,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Textteile.h"
 
 namespace editor {
@@ -61,6 +62,9 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
     imaging::cDIBSection kachel;
     for (int32_t i = 1; i <= quer; ++i)
         for (int32_t j = 1; j <= hoch; ++j) {
+            // Stopped by the user: the tiles written so far stay, no other is begun.
+            if (platform::LesenAngehalten())
+                return;
             // A fresh black tile each time: a tile past the edge must not keep the last one's pixels.
             if (!kachel.Create(w, h)) {
                 meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
@@ -69,10 +73,8 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
             bild.PaintPicture(kachel.hdc(), 0, 0, w, h, static_cast<int32_t>(int64_t{i - 1} * w),
                               static_cast<int32_t>(int64_t{j - 1} * h));
             const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge), anzahl);
-            const bool ok = imaging::SpeichereDIB(kachel, name, kQualitaet);
-            if (ok)
-                metadaten.SchreibeIn(name);
-            else if (!gemeldet) {
+            const bool ok = imaging::SpeichereDIBMit(kachel, name, kQualitaet, metadaten);
+            if (!ok && !gemeldet) {
                 meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
                 gemeldet = true;
             }

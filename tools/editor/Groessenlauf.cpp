@@ -45,9 +45,7 @@ Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& zi
                          const imaging::Bildmetadaten& metadaten)
 {
     const platform::Schreibfehlerfang fang;
-    const bool ok = imaging::SpeichereDIB(bild, ziel, 90);
-    if (ok)
-        metadaten.SchreibeIn(ziel);
+    const bool ok = imaging::SpeichereDIBMit(bild, ziel, 90, metadaten);
     return {ok, fang.Fehler()};
 }
 

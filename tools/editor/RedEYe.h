@@ -101,19 +101,27 @@ public:
     void HScrRottolleranz_Change();
     void HScrSuchweite_Change() { HScrRottolleranz_Change(); }
 
-    // Commit, then write the picture (JPEG quality 90 by the ending). A failed write gives false
-    // and a message naming the file. The window stays open.
-    album::Ergebnis<bool> cmdSpeichern_Click();
-    // Commit, then ask for a name (the picture filters) and write there; the `Tag` stays. False
-    // when cancelled (without a message) or not written.
-    album::Ergebnis<bool> cmdSPeicher6nUnter_Click();
+    // Commit, then write the picture (JPEG quality 90 by the ending, the photo's metadata in the
+    // same write) as a job away from the window's thread (`album::Nebenher`), and return at once.
+    // `danach` gets on the window's thread true once the file is written; false with a message
+    // naming the file when it could not be; false without one when the user stopped the job, which
+    // leaves the file as it was. The window stays open.
+    void cmdSpeichern_Click(std::function<void(album::Ergebnis<bool>)> danach);
+    // Commit, then ask for a name (the picture filters) and write there the same way; the `Tag`
+    // stays. False without a message when the dialog was cancelled.
+    void cmdSPeicher6nUnter_Click(std::function<void(album::Ergebnis<bool>)> danach);
 
 private:
-    // Writes the picture to `datei`, named `pfad` to the user.
-    album::Ergebnis<bool> speichere(const std::string& pfad, const std::string& datei);
+    // The drawing becomes the committed picture.
+    void uebernimm();
+    // Writes the picture to `datei`, named `pfad` to the user, as the job of the saves above.
+    void speichere(const std::string& pfad, const std::string& datei, std::function<void(album::Ergebnis<bool>)> danach);
 
-    std::unique_ptr<imaging::cDIBSection> mBild = std::make_unique<imaging::cDIBSection>();
+    // Shared with a save under way, which reads it while the window goes on.
+    std::shared_ptr<imaging::cDIBSection> mBild = std::make_shared<imaging::cDIBSection>();
     imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to
+    // What the window shows and the corrections draw into: the committed picture's own pixels
+    // until the first correction, which takes a copy.
     imaging::cDIBSection mZeichnung;
     imaging::cDIBSection mSchnappschuss;
     bool mSchnappschussDa = false;

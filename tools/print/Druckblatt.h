@@ -189,9 +189,10 @@ private:
     // Takes the pictures read into the sheet, in the list's order.
     [[nodiscard]] album::Ergebnis<bool> nimmBilder(const std::vector<std::string>& liste,
                                                    const std::vector<GelesenesBild>& gelesen);
-    // A picture of a print run as read beside the window, turned as the sheet shows it.
+    // A picture of a print run as read beside the window, at the size it is printed at, turned as
+    // the sheet shows it.
     struct Druckbild {
-        std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
+        std::unique_ptr<imaging::cDIBSection> bild;
         bool gelesen = false;
     };
     // Reads the pictures of a print run in a job beside the window; `danach` gets them, counted

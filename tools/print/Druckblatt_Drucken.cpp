@@ -3,10 +3,13 @@
 #include "tools/print/Druckblatt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Kern.h"
+#include "platform/Bildgroesse.h"
+#include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/Vollbildladen.h"
@@ -41,13 +44,25 @@ void Druckblatt::liesDruckbilder(std::function<void(std::shared_ptr<std::vector<
 {
     // Index 0 stays empty: the sheet counts its pictures from 1.
     auto bilder = std::make_shared<std::vector<Druckbild>>(static_cast<size_t>(Anzahl()) + 1);
+    // Each picture is read for the pixels its placement takes at the printer's resolution (a turned
+    // one before its turn, so across), never whole: a photo's full size would only swell the print.
+    const double punkteJeCm = mDrucker.Aufloesung() / 2.54;
+    const auto punkte = [punkteJeCm](float cm) {
+        return platform::Saettige32(std::llround(std::clamp(cm * punkteJeCm, 0.0, 1e12)));
+    };
+    std::vector<platform::Bildgroesse> groessen(bilder->size());
+    for (size_t i = 1; i < groessen.size(); ++i) {
+        const int32_t breite = punkte(PosBreite[i]), hoehe = punkte(PosHoehe[i]);
+        groessen[i] = BildGedreht[i] ? platform::Bildgroesse{hoehe, breite} : platform::Bildgroesse{breite, hoehe};
+    }
     album::LiesNebenher(
-        [bilder, pfade = BildDateien, gedreht = BildGedreht](const platform::Ladeumgebung& umgebung,
-                                                             album::Fortgang& fortgang) {
+        [bilder, pfade = BildDateien, gedreht = BildGedreht, groessen](const platform::Ladeumgebung& umgebung,
+                                                                        album::Fortgang& fortgang) {
             fortgang.gesamt = bilder->size() - 1;
             for (size_t i = 1; i < bilder->size() && !fortgang.Angehalten(); ++i, ++fortgang.getan) {
                 Druckbild& d = (*bilder)[i];
-                if (!(d.gelesen = LadeVollbild(*d.bild, pfade[i], umgebung)) || !gedreht[i])
+                d.bild = LadeDruckbild(pfade[i], groessen[i].breite, groessen[i].hoehe, umgebung);
+                if (!(d.gelesen = d.bild != nullptr) || !gedreht[i])
                     continue;
                 auto gedrehtesBild = std::make_unique<imaging::cDIBSection>();
                 int32_t fortschritt = 0;

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] virtual std::string Geraetename() = 0;
     // The printable area of the page in the current orientation.
     [[nodiscard]] virtual Flaeche Druckbereich() = 0;
+    // The dots per inch a picture is handed over at: the printer's resolution (a PDF file's is
+    // 300). A picture is never handed over with more pixels than that gives its printed size.
+    [[nodiscard]] virtual double Aufloesung() = 0;
     // Opens the document and its page; false when the printer cannot start one (also when the
     // user cancels a question the printer asks, such as a PDF file's name).
     virtual bool Beginne() = 0;

@@ -171,19 +171,26 @@ TEST(Effektregeln, WinkeltasteWirdGefiltert)
 {
     struct {
         const char* text;
-        int caret;
+        int start;   // the caret, or where the selection begins
+        int laenge;  // the selection's length; 0 without one
         int taste;
         bool erlaubt;
     } faelle[] = {
-        {"12", 2, '5', true},    {"", 0, '-', true},     {"12", 0, '-', true},  // a minus in front
-        {"12", 2, '-', false},   {"12", 1, '-', false},                         // after a digit
-        {"-12", 0, '5', false},  {"-12", 1, '5', true},  {"-12", 3, 8, true},
-        {"-12", 0, '-', false},  // never a second minus
-        {"370", 3, 13, true},    {"370", 3, 'a', false}, {"370", 3, '.', false}, {"370", 3, ' ', false},
+        {"12", 2, 0, '5', true},    {"", 0, 0, '-', true},     {"12", 0, 0, '-', true},  // a minus in front
+        {"12", 2, 0, '-', false},   {"12", 1, 0, '-', false},                            // after a digit
+        {"-12", 0, 0, '5', false},  {"-12", 1, 0, '5', true},  {"-12", 3, 0, 8, true},
+        {"-12", 0, 0, '-', false},  // never a second minus
+        {"370", 3, 0, 13, true},    {"370", 3, 0, 'a', false}, {"370", 3, 0, '.', false}, {"370", 3, 0, ' ', false},
+        // Typed over a selection, the key replaces it.
+        {"30", 0, 2, '-', true},    {"-30", 0, 3, '-', true},  {"-30", 0, 1, '-', true},   // all, or the minus
+        {"-30", 0, 3, '5', true},   {"-30", 0, 1, '5', true},  {"-30", 0, 3, 8, true},
+        {"-30", 1, 2, '-', false},  {"-30", 1, 2, '5', true},  // behind the minus
+        {"30", 1, 1, '-', false},   {"-30", 0, 2, '5', true},  // "-3" selected leaves "0"
+        {"30", 0, 1, 'x', false},   {"30", 0, 99, '-', true},  // a selection past the end ends there
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(WinkelTasteErlaubt(f.text, f.caret, f.taste), f.erlaubt)
-            << f.text << " caret " << f.caret << " key " << f.taste;
+        EXPECT_EQ(WinkelTasteErlaubt(f.text, f.start, f.laenge, f.taste), f.erlaubt)
+            << f.text << " selection " << f.start << "+" << f.laenge << " key " << f.taste;
 }
 
 }  // namespace

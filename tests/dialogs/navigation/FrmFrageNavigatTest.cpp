@@ -49,6 +49,9 @@ TEST_F(Navigationsfenster, ZeigtDasModell)
     keine->click();
     EXPECT_EQ(fenster.Modell().Bild[2], pfad("bilder/v.png"));
     EXPECT_TRUE(alle->isEnabled());
+    // The pictures come back, read again.
+    ASSERT_TRUE(gelesen(fenster.Modell()));
+    EXPECT_NE(fenster.Modell().Vorschau[2], nullptr);
 }
 
 // OK with the copy ticked, through the window: the pictures are copied beside the window, which

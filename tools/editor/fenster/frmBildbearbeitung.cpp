@@ -33,6 +33,12 @@ namespace editor {
 
 namespace {
 
+// What the model's tests and previews leave for the user, shown in the order it arose.
+void zeigeMeldungen(const album::Nachrichten& meldungen)
+{
+    album::ZeigeMeldungen(meldungen);
+}
+
 // A preview box: shows a picture at its own size from the top-left corner and reports the mouse.
 class Vorschaubox : public QLabel {
 public:
@@ -144,7 +150,7 @@ void frmBildbearbeitung::Form_Load()
     for (const std::string& pfad : mModell.listeAlleBilder)
         mBilder->addItem(QString::fromStdString(pfad));
     ui::GestalteControls(*this);
-    QTimer::singleShot(300, this, [this] { tue([this] { mModell.Timer1_Timer(); }); });
+    QTimer::singleShot(300, this, [this] { tue([this] { mModell.Timer1_Timer(zeigeMeldungen); }); });
     Aktualisiere();
 }
 
@@ -338,7 +344,7 @@ void frmBildbearbeitung::baueSeiten()
     knopf(frame3, QStringLiteral("cmdLöschen"), T("Entfernen", "Remove"), 254, 18, 88, 21,
           [&m] { m.List1.cmdLoeschen_Click(); });
     knopf(frame3, QStringLiteral("cmdListeTest"), T("Test Liste", "Test List"), 254, 40, 88, 21,
-          [&m] { m.cmdListeTest_Click([](const album::Nachrichten& meldungen) { album::ZeigeMeldungen(meldungen); }); });
+          [&m] { m.cmdListeTest_Click(zeigeMeldungen); });
     knopf(frame3, QStringLiteral("cmdöffnen"), T("Laden", "Load"), 254, 62, 88, 21, [&m] { album::Melde(m.cmdoeffnen_Click()); });
     knopf(frame3, QStringLiteral("cmdSpeichern"), T("Speichern", "Save"), 254, 84, 88, 21,
           [&m] { album::Melde(m.cmdSpeichern_Click()); });
@@ -476,9 +482,9 @@ void frmBildbearbeitung::baueTestansicht()
     mVorschau2 = v2;
 
     knopf(this, QStringLiteral("cmdOriginalEinpassen"), T("Einpassen", "Adapt"), 14, 420, 90, 25,
-          [&m] { m.cmdOriginalEinpassen_Click(); });
+          [&m] { m.cmdOriginalEinpassen_Click(zeigeMeldungen); });
     knopf(this, QStringLiteral("cmdOriginal1zu1"), QStringLiteral("1:1"), 14, 450, 90, 25,
-          [&m] { m.cmdOriginal1zu1_Click(); });
+          [&m] { m.cmdOriginal1zu1_Click(zeigeMeldungen); });
     knopf(this, QStringLiteral("cmdübernehmen"), QStringLiteral("<"), 297, 450, 15, 27, [&m] { m.cmduebernehmen_Click(); });
     knopf(this, QStringLiteral("cmdZoom"), T("Vollbild", "Full picture"), 502, 420, 86, 25,
           [this] { vollbildZeigen(imaging::AlsQImage(mModell.ansicht.Picture2)); });

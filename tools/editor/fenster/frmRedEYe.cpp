@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -191,14 +192,20 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
 
     mSpeichernUnter = new QPushButton(T("Speichern unter ...", "Save as ..."), this);
     mSpeichernUnter->setObjectName(QStringLiteral("cmdSPeicher6nUnter"));
-    connect(mSpeichernUnter, &QPushButton::clicked, this, [this] {
-        (void)album::Melde(mModell.cmdSPeicher6nUnter_Click());
+    // The save runs as a job; the window goes on once it has ended.
+    const auto gespeichert = [fenster = QPointer<frmRedEYe>(this)](const album::Ergebnis<bool>& ergebnis) {
+        (void)album::Melde(ergebnis);
+        if (fenster)
+            fenster->Aktualisiere();
+    };
+    connect(mSpeichernUnter, &QPushButton::clicked, this, [this, gespeichert] {
+        mModell.cmdSPeicher6nUnter_Click(gespeichert);
         Aktualisiere();
     });
     mSpeichern = new QPushButton(T("Speichern", "Save"), this);
     mSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
-    connect(mSpeichern, &QPushButton::clicked, this, [this] {
-        (void)album::Melde(mModell.cmdSpeichern_Click());
+    connect(mSpeichern, &QPushButton::clicked, this, [this, gespeichert] {
+        mModell.cmdSpeichern_Click(gespeichert);
         Aktualisiere();
     });
     mCancel = new QPushButton(T("Abbrechen", "Cancel"), this);

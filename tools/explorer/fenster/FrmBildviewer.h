@@ -332,6 +332,9 @@ private:
     bool mImLayout = false;
     bool mPlatziert = false;
     bool mNameGetippt = false;  // the file name box holds typing, not the selection's names
+    // The shift state each key held down was pressed with (Qt key → classic shift state): its
+    // command on release is that one's, also when Ctrl was let go first.
+    std::map<int, int> mUmschaltBeimDruck;
     std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)
     // The size the header of the JPEG described last gave (0 × 0: none), for the file as it was.
     struct Jpegmass {

@@ -369,10 +369,20 @@ int tastencode(const QKeyEvent* e)
 
 bool FrmBildviewer::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::KeyRelease) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if (!taste->isAutoRepeat())
+            mUmschaltBeimDruck[taste->key()] = umschaltVon(taste->modifiers());
+    } else if (e->type() == QEvent::KeyRelease) {
         const auto* taste = static_cast<QKeyEvent*>(e);
         if (!taste->isAutoRepeat()) {
-            Form_KeyUp(tastencode(taste), umschaltVon(taste->modifiers()));
+            // Ctrl+A is often let go Ctrl first: the release of A alone still means Ctrl+A.
+            int umschalt = umschaltVon(taste->modifiers());
+            if (const auto druck = mUmschaltBeimDruck.find(taste->key()); druck != mUmschaltBeimDruck.end()) {
+                umschalt = druck->second;
+                mUmschaltBeimDruck.erase(druck);
+            }
+            Form_KeyUp(tastencode(taste), umschalt);
         }
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (objekt == ListView1->viewport() || objekt == ListView1Symbole->viewport())) {

@@ -53,6 +53,13 @@ Flaeche QtDrucker::Druckbereich()
     return {bereich.width() / 10, bereich.height() / 10};
 }
 
+double QtDrucker::Aufloesung()
+{
+    // What a PDF viewer or a print shop needs of a photo; Qt would embed every picture whole.
+    constexpr double kPdfAufloesung = 300;
+    return mPdf ? kPdfAufloesung : mPrinter.resolution();
+}
+
 bool QtDrucker::Beginne()
 {
     if (mVorschau) {

@@ -32,6 +32,7 @@ public:
 
     [[nodiscard]] std::string Geraetename() override;
     [[nodiscard]] Flaeche Druckbereich() override;
+    [[nodiscard]] double Aufloesung() override;
     bool Beginne() override;
     bool Zeichne(const imaging::cDIBSection& bild, double links, double oben, double breite, double hoehe) override;
     bool Beende() override;

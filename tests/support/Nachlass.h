@@ -1,0 +1,17 @@
+#pragma once
+// What a test leaves behind its end is the test's fault, found there and not in the test after it:
+// calls posted to the window's thread that have not run (they may hold the ended test's fixture),
+// jobs whose continuation has not run, and folders it made. Every test program checks at each
+// test's end (the fixtures' base `AlbumTest` already in its tear-down, while its fixture still
+// lives): what is left fails the test and is run then; its folders go either way.
+
+namespace testhilfe {
+
+// Counts the calls handed to the post installed now (a program's, platform/Fensterfaden.h) until
+// each has run. Once, right after the post is installed, before any worker runs.
+void ZaehleFensterpost();
+
+// Fails the test that runs now when it left calls posted or jobs running, and lets them run.
+void RaeumeNachlassAuf();
+
+}  // namespace testhilfe
