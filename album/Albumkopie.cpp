@@ -279,8 +279,9 @@ void Ablagesitzung::Lege(const std::vector<Quelle>& quellen, std::function<void(
     lauf->auftraege = std::move(auftraege);
     const Ablagepruefung pruefung{haken().IstGanzesBild, haken().IstSpielbarerKlang, EigeneOrdner()};
     const auto entferne = haken().Entferne;
-    // Copies a killed run leaves are named for the next start to remove.
-    lauf->journal = BeginneSpeicherjournal(album.Albumpfad);
+    // Copies a killed run leaves are named for the next start to remove: in the journal of the save
+    // this run is part of, else in one of its own.
+    lauf->journal = BeginneSpeicherjournalWennNoetig(album.Albumpfad);
     Nebenher(Text("Die Dateien der Seiten werden ins Albumverzeichnis kopiert ...",
                   "Copying the pages' files into the album directory ..."),
              [lauf, pruefung, entferne](Fortgang& fortgang) {

@@ -216,6 +216,10 @@ void entferne(const std::string& ordner, std::set<std::string> neu, std::functio
         danach();
         return;
     }
+    // What this program wrote there and takes back is no file another one changed: a later save
+    // writes it anew without asking.
+    for (const auto& name : neu)
+        MerkeStand(platform::MitTrenner(ordner) + name, std::nullopt);
     const std::string text = KopienEntfernenText();
     Nebenher(
         text,
@@ -462,6 +466,46 @@ void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder 
     });
 }
 
+Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Rueckfrage& frage)
+{
+    auto& k = kern();
+    Ergebnis<bool> ergebnis{true, {}};
+    SchliesseAlleSeiten();
+    for (auto& eintrag : album.Seitenliste)
+        eintrag.Slot = 0;  // the windows of the program that kept it are gone
+    k.AlbumDaten = std::move(album);
+    k.Umzug = {};
+    haken().AktualisiereAlbumExplorer();
+    VergissStaende();
+    GibAlbumFrei();
+    const std::string pfad = k.AlbumDaten.Albumdatei.empty() ? std::string() : k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
+    if (!pfad.empty()) {
+        MerkeStand(pfad, StandVon(pfad));
+        Sammle(Ergebnis<bool>{true, SperreAlbum(pfad)}, ergebnis.nachrichten);
+    }
+    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i) {
+        const auto gesichert = seiten.find(i);
+        if (gesichert == seiten.end()) {
+            Sammle(SeiteLaden(i, "", false, frage), ergebnis.nachrichten);
+            continue;
+        }
+        auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(i)];
+        const std::string datei = Seitendatei(k.AlbumDaten, eintrag);
+        if (!datei.empty())
+            MerkeStand(datei, StandVon(datei));
+        const int16_t slot = FreierSeitenIndex();
+        k.SeitenDaten[static_cast<size_t>(slot)] = std::move(gesichert->second);
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;
+        k.SeitenStatus[static_cast<size_t>(slot)].AusDatei = !datei.empty();
+        eintrag.Slot = slot;
+        if (const auto offen = OeffneFenster(slot, eintrag.Seitenname); !offen)
+            ergebnis.nachrichten.push_back(*offen.grund());
+    }
+    k.AlbumDaten.Geaendert = kWahr;
+    haken().AktualisiereAlbumExplorer();
+    return ergebnis;
+}
+
 namespace {
 
 // One album save, from the choice of its file to its end; it lives in the continuations of the
@@ -485,8 +529,7 @@ struct Speicherlauf : std::enable_shared_from_this<Speicherlauf> {
     // The placements of this save, and the pages no window saves.
     std::shared_ptr<Ablagesitzung> sitzung;
     std::vector<GeschlosseneSeite> geschlossen;
-    // Into another folder, everything the save makes there is new until the album file names it: a
-    // start after the program was killed on the way removes it (`BeginneSpeicherjournal`).
+    // What the save makes, from its media to its album file (`BeginneSpeicherjournal`).
     std::unique_ptr<platform::Anlagebuch> journal;
 
     void beginne();
@@ -532,11 +575,12 @@ void Speicherlauf::beginne()
             return ende({Speicherergebnis::Abgebrochen, {}});
         }
     }
+    // What the save makes is new until the album file names it: a start after the program was
+    // killed on the way removes it, but for what the pages written by then name.
+    journal = BeginneSpeicherjournal(platform::TeilePfad(pfad).ordner, pfad);
     // Only while this save-as runs do the media it places keep the sub-folders of the folder it leaves.
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
-        if (!gleicheDatei(teile.ordner, album.Albumpfad))
-            journal = BeginneSpeicherjournal(teile.ordner, pfad);
         k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "album/Ergebnis.h"
+#include "album/Seite.h"
 #include "album/SeitenFenster.h"
 
 namespace album {
@@ -58,6 +60,14 @@ void AlbumNeu(const Albumsicherung& sichern, std::function<void(Ergebnis<bool>)>
 // before the call returns.
 void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder melde, Rueckfrage frage,
                   Seitenfortgang weiter, std::function<void(Ergebnis<bool>)> danach);
+
+// Opens the album record `album` as it stands (its file and its pages' files where its paths say,
+// a record never saved without either), the pages at the positions in `seiten` from those records
+// instead of their files, and all of it marked unsaved: work kept when a program was ended with
+// nobody to ask (`StelleWiederHer`). The open album is given up unasked. What a page's loading
+// reports comes back; it asks through `frage`. What the files hold now is what a later save
+// compares with.
+[[nodiscard]] Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Rueckfrage& frage);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's

@@ -10,6 +10,8 @@
 #include "album/Dateistand.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "album/Seitenmedien.h"
+#include "platform/Anlagebuch.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -167,6 +169,15 @@ tAlbum AlsVorlage(const tAlbum& album)
 
 Erfolg SpeichereSeitendatei(const std::string& ziel, const tSeite& seite)
 {
+    // A save's journal learns what the page will name before it does: those copies stay then,
+    // whatever becomes of the save.
+    std::vector<std::string> medien;
+    FuerJedesMedium(seite, [&](const std::string& pfad) {
+        if (pfad.starts_with('/'))
+            medien.push_back(pfad);
+    });
+    if (const auto fehler = platform::anlagebuch::Verweist(ziel, medien))
+        return Schreibfehler(ziel, *fehler);
     const tKopfdaten kopf = KopfFuer(Dateiart::Seite);
     auto ok = schreibe(ziel, [&] { return SeiteAlsBytes(seite, kopf); });
     if (ok)

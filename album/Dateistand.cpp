@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "album/Dialoge.h"
+#include "album/Existenz.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Dateisperre.h"
@@ -65,21 +66,31 @@ bool GeaendertSeitGelesen(const std::string& pfad)
     const auto gemerkt = staende.find(schluessel(pfad));
     if (gemerkt == staende.end())
         return false;
+    // A file gone since (renamed or removed by another program, a second Brisora) has something
+    // to lose too: writing the name anew would make a second file beside the one that took its place.
     const auto jetzt = StandVon(pfad);
-    return jetzt && *jetzt != gemerkt->second;
+    return !jetzt || *jetzt != gemerkt->second;
 }
 
 Ueberschreibwahl FrageGeaenderteDatei(const std::string& pfad)
 {
-    const auto wahl = dialogdienst().Knopffrage(
-        Text("Datei geändert", "File changed"),
-        Text("Die Datei ", "The file ") + pfad
-            + Text(" wurde geändert, seit Brisora sie gelesen hat (von einem anderen Programm oder einem zweiten "
+    const std::string frage =
+        Existiert(pfad, true)
+            ? Text(" wurde geändert, seit Brisora sie gelesen hat (von einem anderen Programm oder einem zweiten "
                    "Brisora).\rWenn Sie sie überschreiben, geht diese Änderung verloren.",
                    " was changed since Brisora read it (by another program or a second Brisora).\rOverwriting it "
-                   "loses that change."),
+                   "loses that change.")
+            : Text(" ist nicht mehr da, seit Brisora sie gelesen hat (von einem anderen Programm oder einem zweiten "
+                   "Brisora umbenannt oder entfernt).\rWenn Sie sie überschreiben, entsteht sie neben der Datei, die "
+                   "an ihre Stelle trat.",
+                   " is gone since Brisora read it (renamed or removed by another program or a second Brisora).\r"
+                   "Overwriting it makes it anew beside the file that took its place.");
+    // Saving under another name keeps both: the default, so that a Return drops nobody's work.
+    const auto wahl = dialogdienst().Knopffrage(
+        Text("Datei geändert", "File changed"), Text("Die Datei ", "The file ") + pfad + frage,
         {Text("Überschreiben", "Overwrite"), Text("Unter anderem Namen speichern ...", "Save under another name ..."),
-         Text("Abbrechen", "Cancel")});
+         Text("Abbrechen", "Cancel")},
+        1);
     if (wahl == 0)
         return Ueberschreibwahl::Ueberschreiben;
     if (wahl == 1)
@@ -93,10 +104,21 @@ std::string Sperrdatei(const std::string& albumdatei)
     return teile.ordner + "." + teile.datei + ".lock";
 }
 
+void RaeumeVerwaisteSperrenAuf(const std::string& ordner)
+{
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with('.') && name.ends_with(".apr.lock"))
+            (void)platform::Dateisperre::RaeumeVerwaisteAuf(it->path().string());
+    }
+}
+
 Nachrichten SperreAlbum(const std::string& albumdatei)
 {
     auto& sperre = kern().Albumsperre;
     const std::string datei = Sperrdatei(schluessel(albumdatei));
+    RaeumeVerwaisteSperrenAuf(platform::TeilePfad(datei).ordner);
     if (sperre && sperre->Pfad() == datei && sperre->Zustand() == platform::Dateisperre::Stand::Gehalten)
         return {};
     sperre.reset();
@@ -135,6 +157,7 @@ Sperrwechsel::Sperrwechsel(std::string alt, std::string neu) : mAlt(schluessel(a
                            "replaced."),
                 Stil::Ausrufezeichen, Text("Album schon geöffnet", "Album already open")};
     };
+    RaeumeVerwaisteSperrenAuf(platform::TeilePfad(mAlt).ordner);
     const auto& gehalten = kern().Albumsperre;
     if (gehalten && gehalten->Zustand() == platform::Dateisperre::Stand::Anderswo) {
         mVerweigert = offenAnderswo(alt);

@@ -34,16 +34,20 @@ void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand)
 // Forgets every stand: another album takes the place of the open one.
 void VergissStaende();
 // True when the file at `pfad` now holds something else than what this program last read or wrote
-// there. A file the program never read or wrote, or one that is gone, has nothing to lose.
+// there, or is gone since. A file the program never read or wrote has nothing to lose.
 [[nodiscard]] bool GeaendertSeitGelesen(const std::string& pfad);
 
 // What the user wants done with a file changed since it was read.
 enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
-// Asks through the dialog service; a closed question cancels.
+// Asks through the dialog service, saving under another name the default; a closed question cancels.
 [[nodiscard]] Ueberschreibwahl FrageGeaenderteDatei(const std::string& pfad);
 
 // The lock file beside an album file: ".<file name>.lock" in its folder.
 [[nodiscard]] std::string Sperrdatei(const std::string& albumdatei);
+// Removes the album locks in `ordner` that no running program holds: the litter of programs that
+// ended without letting go (killed, or ended by a signal). Met at the start (the recent albums'
+// folders), an open, a save and a rename.
+void RaeumeVerwaisteSperrenAuf(const std::string& ordner);
 // Takes the lock of the album file the program now works on, giving up the one held before (the
 // same file keeps its lock). When another running program holds it, the notice that says so comes
 // back; a folder where no lock can be made (read-only) gives nothing.

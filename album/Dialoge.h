@@ -75,10 +75,11 @@ public:
         return {};
     }
 
-    // A question answered by buttons of its own, shown in this order, the first the default and
-    // the last the cancel: the index of the button pressed, or nothing when the window was closed.
+    // A question answered by buttons of its own, shown in this order, the one at `vorgabe` the
+    // default and the last the cancel: the index of the button pressed, or nothing when the window
+    // was closed. A button that drops someone's work is never the default.
     virtual std::optional<int32_t> Knopffrage(const std::string& /*titel*/, const std::string& /*frage*/,
-                                              const std::vector<std::string>& /*knoepfe*/)
+                                              const std::vector<std::string>& /*knoepfe*/, size_t /*vorgabe*/)
     {
         return std::nullopt;
     }

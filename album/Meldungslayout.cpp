@@ -37,6 +37,7 @@ MeldungsLayout LegeMeldungAus(const std::string& text, Stil stil, const std::str
     layout.symbol = SymbolFuerStil(stil);
 
     const auto worte = KnoepfeFuerStil(stil);
+    layout.vorgabe = VorgabeFuerStil(stil);
     if (worte.size() == 4) {
         static constexpr double plaetze[4] = {150, 1560, 2970, 4380};
         for (size_t i = 0; i < 4; ++i)

@@ -28,7 +28,8 @@ struct MeldungsLayout {
     std::string text;   // a line break, then the message; a path may wrap after each separator
     std::string titel;
     Symbol symbol = Symbol::Information;
-    std::vector<MeldungsKnopf> knoepfe;  // left to right; the first is the default button
+    std::vector<MeldungsKnopf> knoepfe;  // left to right
+    size_t vorgabe = 0;                  // the default button among them (`VorgabeFuerStil`)
 };
 
 // The caption of an answer button in the current language ("ja alle" → "Ja Alle"/"Yes All").

@@ -6,12 +6,25 @@
 
 namespace album {
 
+namespace {
+
+constexpr int kVorgabeBits = static_cast<int>(Stil::ZweiterKnopf) | static_cast<int>(Stil::DritterKnopf);
+
+// The style's buttons and symbol, without its default button.
+int ohneVorgabe(Stil stil)
+{
+    const int zahl = static_cast<int>(stil);
+    return (zahl & kVorgabeBits) == kVorgabeBits ? zahl : zahl & ~kVorgabeBits;
+}
+
+}  // namespace
+
 std::vector<std::string> KnoepfeFuerStil(Stil stil)
 {
     // Sets 5 and 6 keep their buttons with any symbol added (a box without a button could not be
     // answered); a number outside the sets and symbols (below 0, 80 and above) is no style the
     // box knows, and shows "ok" alone, as an unknown set does.
-    const int zahl = static_cast<int>(stil);
+    const int zahl = ohneVorgabe(stil);
     if (zahl < 0 || zahl >= static_cast<int>(Stil::Information) + 16)
         return {"ok"};
     switch (zahl % 16) {
@@ -27,7 +40,7 @@ std::vector<std::string> KnoepfeFuerStil(Stil stil)
 
 Symbol SymbolFuerStil(Stil stil)
 {
-    const int zahl = static_cast<int>(stil);
+    const int zahl = ohneVorgabe(stil);
     if (zahl >= 16 && zahl < 32)
         return Symbol::Stopp;
     if (zahl >= 32 && zahl < 48)
@@ -35,6 +48,15 @@ Symbol SymbolFuerStil(Stil stil)
     if (zahl >= 48 && zahl < 64)
         return Symbol::Ausrufezeichen;
     return Symbol::Information;
+}
+
+size_t VorgabeFuerStil(Stil stil)
+{
+    const int zahl = static_cast<int>(stil);
+    if (zahl < 0 || ohneVorgabe(stil) == zahl)
+        return 0;
+    const size_t platz = (zahl & kVorgabeBits) / static_cast<int>(Stil::ZweiterKnopf);
+    return std::min(platz, KnoepfeFuerStil(stil).size() - 1);
 }
 
 std::string AbbruchAntwort(Stil stil)

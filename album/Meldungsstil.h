@@ -2,14 +2,16 @@
 // What a message box looks like and what the user answered, as named values: every message names
 // its buttons and symbol, and every caller compares the answer with a name, never with a number.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace album {
 
-// The buttons of a message box plus its symbol, joined with `|` (`Stil::JaNein | Stil::Frage`).
-// The values are the usual message-box numbers: the buttons below 16, the symbol in steps of 16.
+// The buttons of a message box plus its symbol, joined with `|` (`Stil::JaNein | Stil::Frage`),
+// and which button is the default, when it is not the first. The values are the usual message-box
+// numbers: the buttons below 16, the symbol in steps of 16, the default button in steps of 256.
 enum class Stil : int {
     Ok = 0,
     OkAbbrechen = 1,
@@ -22,6 +24,9 @@ enum class Stil : int {
     Frage = 32,
     Ausrufezeichen = 48,
     Information = 64,
+    // A question whose first answer drops someone's work makes another its default.
+    ZweiterKnopf = 256,
+    DritterKnopf = 512,
 };
 
 constexpr Stil operator|(Stil knoepfe, Stil symbol)
@@ -40,6 +45,9 @@ enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
 // outside 16 to 63 is the information sign.
 [[nodiscard]] std::vector<std::string> KnoepfeFuerStil(Stil stil);
 [[nodiscard]] Symbol SymbolFuerStil(Stil stil);
+// The default button's place among `KnoepfeFuerStil(stil)`: 0 for the first; the last where the
+// style names a place past it.
+[[nodiscard]] size_t VorgabeFuerStil(Stil stil);
 // The answer when the user closes the box or presses Escape: "abbrechen" where shown, else
 // "abbruch", else "nein", else "ok".
 [[nodiscard]] std::string AbbruchAntwort(Stil stil);

@@ -13,6 +13,7 @@
 #include "album/Protokoll.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/Signalende.h"
 #include "imaging/Bildarbeiter.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     // Work that ran beside the window goes on from its event loop.
     platform::RichteFensterpostEin();
     platform::SetzeSignalton([] { QApplication::beep(); });
+    // TERM and HUP (a logout, a closed terminal) end the program without losing the user's work.
+    hauptfenster::FangeBeendensignale();
 
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)

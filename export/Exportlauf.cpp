@@ -13,6 +13,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
+#include "album/Speicherjournal.h"
 #include "archiv/ZipArchiv.h"
 #include "export/Exportbestand.h"
 #include "export/Exportnamen.h"
@@ -148,6 +149,7 @@ int Exportlauf::Form_Load()
     // Whatever the run writes into the folder, on any thread, stays in it: a link found there is
     // never followed.
     mBereich.emplace(ordner);
+    mJournal = album::BeginneSpeicherjournal(ordner, {}, platform::Zuruecknahme::Zwischendateien);
     mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
         mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner(), &mHalt);
@@ -659,6 +661,7 @@ void Exportlauf::beende()
     mSchrittarbeit.Starte([this] { raeumeAuf(); },
                           [this](std::exception_ptr) {
                               mBereich.reset();
+                              mJournal.reset();
                               gExportLaeuft = mBelegt = false;
                               if (auto ende = std::exchange(mEnde, nullptr))
                                   ende();

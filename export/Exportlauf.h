@@ -46,6 +46,7 @@
 #include "export/Medienvorlauf.h"
 #include "export/Nebenschritt.h"
 #include "export/Seitenquelle.h"
+#include "platform/Anlagebuch.h"
 #include "platform/Dateien.h"
 
 namespace webexport {
@@ -202,6 +203,8 @@ private:
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
     std::string mArchiv;                    // the mail archive once it was written
     std::optional<platform::Schreibbereich> mBereich;  // the export folder, from its choice to the end
+    // ... and the journal of the temporary files the run makes there, for a start after it was killed.
+    std::unique_ptr<platform::Anlagebuch> mJournal;
     std::shared_ptr<Abzug> mAbzug;  // once taken
     // For what the steps post to the window's thread: whether the run is still there.
     std::shared_ptr<int> mLeben = std::make_shared<int>(0);

@@ -555,6 +555,9 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         if (auto nein = pruefe(ort.alt))
             return nein;
 
+    // A journal names where a temporary file may be left before it is made.
+    if (auto nein = anlagebuch::ZwischendateiIn(ort.ordnerpfad.empty() ? "/" : ort.ordnerpfad))
+        return nein;
     std::string zwischen;
     Deskriptor d{legeZwischendateiAn(ort.ordner.fd, zwischen)};
     if (d.fd < 0)
@@ -611,6 +614,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return verweigert;
     }
+    anlagebuch::Benannt(ort.pfad(), halt.fd);
     meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
     return aufDiePlatte ? synchronisiere(ort.ordner.fd) : std::nullopt;
 }
@@ -864,6 +868,10 @@ Zwischendatei::Zwischendatei(const std::string& ordner)
         mFehler = f.nummer == ELOOP ? f : Eintragsfehler(f.nummer, ordner);
         return;
     }
+    if (auto nein = anlagebuch::ZwischendateiIn(mOrdnerpfad.empty() ? "/" : mOrdnerpfad)) {
+        mFehler = nein;
+        return;
+    }
     mFd = legeZwischendateiAn(mOrdner, mName);
     if (mFd < 0) {
         mFehler = Eintragsfehler(errno, mOrdnerpfad + "/" + mName);
@@ -913,6 +921,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         anlagebuch::NichtBenannt(ort.pfad(), mFd);
         return nummer == EEXIST ? fehler(EEXIST) : Eintragsfehler(nummer, ort.pfad());
     }
+    anlagebuch::Benannt(ort.pfad(), mFd);
     meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
     ::close(std::exchange(mFd, -1));
     if (auto nein = synchronisiere(ort.ordner.fd))

@@ -1,8 +1,9 @@
 #pragma once
 // A lock file that tells running programs apart: the first to take it holds it until the object
 // ends, every other one learns that it is held. The system's advisory lock (`flock`) does the
-// holding, so a program that dies without ending the object leaves no stale lock behind: its lock
-// goes with the process, and the next program takes the file that stayed.
+// holding, so a program that dies without ending the object leaves no held lock behind: its lock
+// goes with the process, and the next program takes the file that stayed, or removes it where it
+// meets it (`RaeumeVerwaisteAuf`).
 
 #include <string>
 
@@ -25,6 +26,11 @@ public:
 
     [[nodiscard]] Stand Zustand() const { return mStand; }
     [[nodiscard]] const std::string& Pfad() const { return mPfad; }
+
+    // Removes the lock file `pfad` when no program holds it: its holder ended without letting go
+    // (killed, or ended by a signal). Such a file holds nothing, but whoever meets it should not
+    // take it for a held one. Only a regular file of the user's with no other name goes. Whether it went.
+    static bool RaeumeVerwaisteAuf(const std::string& pfad);
 
 private:
     std::string mPfad;

@@ -153,6 +153,14 @@ void AufDemFensterfaden(const std::function<void()>& tun)
         QMetaObject::invokeMethod(anwendung, tun, Qt::BlockingQueuedConnection);
 }
 
+void HalteArbeiten()
+{
+    Laufende& l = laufende();
+    const std::lock_guard sperre(l.sperre);
+    for (const auto& fortgang : l.fortgaenge)
+        fortgang->halt = true;
+}
+
 void BeendeArbeiten()
 {
     gEnde = true;

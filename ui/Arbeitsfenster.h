@@ -28,6 +28,10 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& text, album::Arbeit arb
 // the answer back.
 void AufDemFensterfaden(const std::function<void()>& tun);
 
+// Asks every work running to stop, as "Abbrechen" does (the program is told to end): each takes back
+// what it makes, and its continuation runs as ever. On the window's thread.
+void HalteArbeiten();
+
 // The end of the program, once its event loop has ended: every work still running is asked to stop
 // and is waited for, with what it takes back; their continuations do not run.
 void BeendeArbeiten();

@@ -141,10 +141,10 @@ void frmFrageJaNeinAlle::LegeAus(const album::MeldungsLayout& layout)
     }
     passeGroesseAn();
     ordneAn();
-    if (!layout.knoepfe.empty())
-        if (auto* erster = Knopf(layout.knoepfe.front().wort)) {
-            erster->setDefault(true);
-            erster->setFocus();
+    if (layout.vorgabe < layout.knoepfe.size())
+        if (auto* vorgabe = Knopf(layout.knoepfe[layout.vorgabe].wort)) {
+            vorgabe->setDefault(true);
+            vorgabe->setFocus();
         }
     mAntwort.clear();
 }

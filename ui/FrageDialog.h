@@ -26,7 +26,7 @@ public:
     // Captions by language and the common look.
     void Form_Load();
     // Text, caption, symbol, visible buttons and their places, and the window's size for the text;
-    // the first button is the default.
+    // the style's default button (the first, unless it names another) has the focus.
     void LegeAus(const album::MeldungsLayout& layout);
     // A button's click: keeps its word and closes the window.
     void Knopf_Click(const std::string& wort);

@@ -155,7 +155,7 @@ std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::s
 }
 
 std::optional<int32_t> QtDialoge::Knopffrage(const std::string& titel, const std::string& frage,
-                                             const std::vector<std::string>& knoepfe)
+                                             const std::vector<std::string>& knoepfe, size_t vorgabe)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(frage));
     box.setObjectName(QStringLiteral("Knopffrage"));
@@ -166,7 +166,7 @@ std::optional<int32_t> QtDialoge::Knopffrage(const std::string& titel, const std
         gezeigt.push_back(box.addButton(QString::fromStdString(text), QMessageBox::ActionRole));
     if (gezeigt.empty())
         return std::nullopt;
-    box.setDefaultButton(gezeigt.front());
+    box.setDefaultButton(gezeigt[std::min(vorgabe, gezeigt.size() - 1)]);
     box.setEscapeButton(gezeigt.back());
     box.exec();
     const auto gedrueckt = std::find(gezeigt.begin(), gezeigt.end(), box.clickedButton());

@@ -35,7 +35,7 @@ public:
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;
     std::optional<int32_t> Knopffrage(const std::string& titel, const std::string& frage,
-                                      const std::vector<std::string>& knoepfe) override;
+                                      const std::vector<std::string>& knoepfe, size_t vorgabe) override;
 };
 
 // Registers the Qt message box and `dialoge` (Qt's dialogs with the program's own windows added)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "album/Albumdatei.h"
+#include "album/Dateistand.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Speicherjournal.h"
@@ -27,8 +28,11 @@ void RaeumeLiegengebliebenesAuf()
                                  vorlagen::KatalogOrdner()};
     for (const std::string& album : LiesLetzteDateien()) {
         const size_t schnitt = album.rfind('/');
-        if (schnitt != std::string::npos)
+        if (schnitt != std::string::npos) {
             ordner.insert(album.substr(0, schnitt + 1));
+            // A program killed with the album open left its lock there.
+            album::RaeumeVerwaisteSperrenAuf(album.substr(0, schnitt + 1));
+        }
         // The album remembers where it was last exported to: a web album cut off there would
         // otherwise carry hidden files onto the user's web site.
         if (platform::Endung(album) != ".apr")

@@ -3,8 +3,10 @@
 //
 // An album save killed on the way leaves the copies, page files and folders it made in the folder
 // the user chose; its journal in the program folder names them (`RaeumeSpeicherjournaleAuf`),
-// and the user is asked about those changed since. A save cut off leaves its temporary file
-// beside its target. At the start the program knows only
+// and the user is asked about those changed since; an export, a turn or a batch run killed on the
+// way names the folders of its temporary files in its journal too. A save cut off leaves its
+// temporary file beside its target, and a program killed with an album open its album's lock
+// file, which goes from the recent albums' folders. At the start the program knows only
 // the folders it keeps writing to itself: the program folder, its "Temp" (a sound being rendered
 // for playing) and its template catalogue (options, command line, templates), the folders of the
 // recent albums (album and page files, which are

@@ -33,6 +33,7 @@
 #include "app/fenster/ExplorerWerkzeuge.h"
 #include "app/fenster/Hilfebrowser.h"
 #include "app/fenster/PfadSuchen.h"
+#include "app/fenster/Signalende.h"
 #include "app/fenster/QtSprache.h"
 #include "app/fenster/StartWerkzeuge.h"
 #include "app/fenster/frmAbout.h"
@@ -221,16 +222,18 @@ HauptfensterDienste ProgrammDienste()
         info.exec();
     };
     d.HTMLGenerieren = [] {
-        exportui::frmAuswahl auswahl(
-            [] {
-                exportui::FrmHTMLGenerator generator(false, webexport::OffenesAlbum(), ExportDienste(),
-                                                     frmMDI::Instanz());
-                generator.Form_Load();
-                generator.exec();
-            },
-            frmMDI::Instanz());
+        bool exportieren = false;
+        exportui::frmAuswahl auswahl([&exportieren] { exportieren = true; }, frmMDI::Instanz());
         auswahl.Form_Load();
         auswahl.exec();
+        if (!exportieren)
+            return;
+        // The run holds the program's input while the main window goes on (its close stops it).
+        auto* generator =
+            new exportui::FrmHTMLGenerator(false, webexport::OffenesAlbum(), ExportDienste(), frmMDI::Instanz());
+        generator->setAttribute(Qt::WA_DeleteOnClose);
+        generator->show();
+        generator->Form_Load();
     };
     d.ZeigeGenerator = [] {
         if (!album::Melde(webexport::SpezialseitenMoeglich()))
@@ -410,6 +413,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
+        mWache = std::make_unique<Zerstoerungswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });

@@ -23,6 +23,7 @@ namespace hauptfenster {
 
 class frmMDI;
 class frmSplash;
+class Zerstoerungswache;
 
 class Programmstart {
 public:
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
+    std::unique_ptr<Zerstoerungswache> mWache;  // the main window destroyed from outside closes
     std::unique_ptr<frmSplash> mSplash;
 };
 

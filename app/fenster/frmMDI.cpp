@@ -289,8 +289,10 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     LadeLetzteDateien();
     fortschritt("Find Direction ...");
     fortschritt("Aktivate Language ...");
-    AktualisiereAlbumExplorer();
     startfensterZu();
+    // Work a program ended by a signal kept for this start.
+    shell::BieteSicherungenAn(k.Programmpfad);
+    AktualisiereAlbumExplorer();
 }
 
 void frmMDI::MDIForm_QueryUnload(std::function<void(bool bleibt)> danach)

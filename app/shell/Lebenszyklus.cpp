@@ -10,6 +10,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Wiederherstellung.h"
 #include "app/Befehlszeile.h"
 #include "app/Optionendatei.h"
 #include "platform/Ordnerweg.h"
@@ -120,6 +121,28 @@ void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt
             return danach(true);
         frageSeiten(1, std::move(danach));
     });
+}
+
+void BieteSicherungenAn(const std::string& programmpfad)
+{
+    for (const auto& sicherung : album::LiegendeSicherungen(programmpfad)) {
+        const std::string name = sicherung.name.empty() ? sicherung.album : sicherung.name;
+        const album::Antwort antwort = album::ZeigeMeldung(
+            album::Text("Brisora wurde beendet, ohne dass jemand gefragt werden konnte, bevor die Änderungen am Album \"",
+                        "Brisora was ended with nobody to ask before the changes to the album \"")
+                + name
+                + album::Text("\" gespeichert waren. Sie wurden aufbewahrt.\r\rSollen sie wiederhergestellt werden? Mit "
+                              "\"Nein\" werden sie verworfen.",
+                              "\" were saved. They were kept.\r\rShall they be restored? \"No\" drops them."),
+            album::Stil::JaNeinAbbrechen | album::Stil::Frage,
+            album::Text("Ungespeicherte Änderungen", "Unsaved changes"));
+        if (antwort == album::Antwort::Nein)
+            album::VerwirfSicherung(sicherung);
+        if (antwort != album::Antwort::Ja)
+            continue;
+        album::ZeigeMeldungen(album::StelleWiederHer(sicherung, album::FrageNachMeldungen).nachrichten);
+        return;
+    }
 }
 
 void EntladeHauptfenster(const std::string& programmpfad)

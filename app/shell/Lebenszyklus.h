@@ -52,6 +52,12 @@ void Schliessfrage(const Schliessdienste& dienste, std::function<void(bool bleib
 // stay open.
 void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt)> danach);
 
+// At the start: the unsaved work a program kept when it was told to end with nobody to ask
+// (`album::SichereUngespeichertes`) is offered, album by album, until one is taken: "Ja" (the
+// default) opens its album with it, "Nein" drops it, closing the question keeps it for the next
+// start. What its opening reports is shown.
+void BieteSicherungenAn(const std::string& programmpfad);
+
 // The end of the main window: writes the options record to "optionen", deletes the "*.tmp" files
 // in "Temp" of the program folder and lets the album's lock go, so that another program may take
 // the album at once. Failures are silent.

@@ -1,6 +1,7 @@
 #include "app/wizard/Albumbau.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "app/wizard/Assistentdaten.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
@@ -77,6 +79,9 @@ struct Bau {
     // named once, after all pages.
     std::vector<album::Draussen> draussen;
     size_t seite = 1;
+    // What the building writes is new until the album file names it: a start after the program was
+    // killed on the way removes the half album.
+    std::unique_ptr<platform::Anlagebuch> journal;
 };
 
 // The rest of a wizard page once its pictures are in: placed into the album's folder as a page
@@ -221,6 +226,7 @@ void baueWeiter(const std::shared_ptr<Bau>& bau)
 {
     if (bau->seite >= bau->daten.WizzardSeiten.size()) {
         vollende(bau, [bau](bool gebaut) {
+            bau->journal.reset();
             if (bau->fertig)
                 bau->fertig(gebaut);
         });
@@ -229,6 +235,7 @@ void baueWeiter(const std::shared_ptr<Bau>& bau)
     baueSeite(bau, [bau](bool gemacht) {
         if (!gemacht) {
             const bool gebaut = abbruch();
+            bau->journal.reset();
             if (bau->fertig)
                 bau->fertig(gebaut);
             return;
@@ -266,10 +273,14 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     const std::string& design = k.ProgrammOptionen.AssistentVorlage;
     if (album::Existiert(design, true))
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
+    // What the building writes is new until the album file names it: a start after the program
+    // was killed on the way removes the half album.
+    auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
+    bau->journal = album::BeginneSpeicherjournal(album.Albumpfad, album.Albumpfad + album.Albumdatei);
+    if (bau->journal && daten.OrdnerNeu)
+        bau->journal->OrdnerIstNeu();
     // The pages follow from the event loop, which first shows the design's step.
-    platform::PosteAnFenster([bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig))] {
-        baueWeiter(bau);
-    });
+    platform::PosteAnFenster([bau] { baueWeiter(bau); });
 }
 
 }  // namespace assistent

@@ -483,6 +483,8 @@ std::optional<std::string> Assistent::pruefeFertig()
     if (ordner.back() != '/')
         ordner += '/';
     std::error_code f;
+    if (!album::Existfolder(ordner))
+        mGemachterOrdner = ordner;
     fs::create_directories(ordner, f);
     if (f || !album::Existfolder(ordner) || ::access(ordner.c_str(), W_OK | X_OK) != 0) {
         fehler(Text("In das Verzeichnis kann nicht geschrieben werden:", "The directory cannot be written:") +
@@ -540,6 +542,7 @@ void Assistent::beginneAlbum(const std::string& ordner)
     }
     k.AlbumDaten.Albumpfad = ordner;
     mUebergabe.WizzardRahmen = RahmenText();
+    mUebergabe.OrdnerNeu = mGemachterOrdner == ordner;
     spur("frmWizzard - Fertig : " + ordner);
     if (StarteAlbumbau)
         StarteAlbumbau(mUebergabe);

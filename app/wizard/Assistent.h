@@ -152,6 +152,7 @@ private:
     void setzeDesign();
 
     Uebergabe mUebergabe;
+    std::string mGemachterOrdner;  // the album folder the finish made (empty then)
     int mSchritt = 1;
     bool mNichtMehr = false;
     std::vector<std::string> mDesigns;

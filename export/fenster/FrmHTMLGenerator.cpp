@@ -51,6 +51,12 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
     };
     dienste.Weiter = [this](int naechster) { weiter(naechster); };
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(quelle), std::move(dienste));
+    if (!makeItForMail) {
+        mSperre.emplace(*this);
+        mSperre->HauptfensterSchliessen = [this](QWidget& haupt) { schliesseNachDemLauf(haupt); };
+    } else if (eltern) {
+        eltern->window()->installEventFilter(this);
+    }
 }
 
 // A window gone before its run ended (the program's end) leaves the run to stop itself.
@@ -120,6 +126,25 @@ void FrmHTMLGenerator::Form_Unload()
     });
 }
 
+void FrmHTMLGenerator::schliesseNachDemLauf(QWidget& haupt)
+{
+    mZuSchliessen = &haupt;
+    if (!isVisible())
+        show();
+    Form_Unload();
+}
+
+bool FrmHTMLGenerator::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The mail run's main window: its close waits for the run.
+    if (ereignis->type() == QEvent::Close && !mBeendet && objekt == parentWidget()->window()) {
+        ereignis->ignore();
+        schliesseNachDemLauf(*parentWidget()->window());
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
 void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
 {
     if (!mEntladen) {
@@ -133,7 +158,14 @@ void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
     ereignis->accept();
     if (std::exchange(mZu, true))
         return;
+    // The run has ended: the program's input is free again, its main window's close too.
+    mSperre.reset();
     done(QDialog::Accepted);
+    // The program ends: what the run would say is not asked for.
+    if (mZuSchliessen) {
+        QTimer::singleShot(0, mZuSchliessen.data(), &QWidget::close);
+        return;
+    }
     // Said after the window is gone, so the notice is the last thing the run shows: how it ended,
     // or how far it came when the user stopped it.
     if (std::exchange(mMeldungZeigen, false)) {

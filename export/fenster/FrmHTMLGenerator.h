@@ -6,12 +6,19 @@
 // However the run ends (through, "Abbrechen", Escape, the window closed) the window stays, its
 // "Abbrechen" greyed, until the step under way has stopped and the run's end is done (within half
 // a second of a stop); then it closes and the run's closing notice is shown.
+// The web run holds the program's input while it goes, as a job's progress window does
+// (`ui::Eingabesperre`); the mail run leaves the program usable. A main window closed during
+// either run is answered as during a job: the run stops as "Abbrechen" stops it, the window shows
+// until it has ended, and then the main window closes, without the closing notice.
 
 #include <memory>
+#include <optional>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "export/Exportlauf.h"
+#include "ui/Eingabesperre.h"
 
 class QLabel;
 class QProgressBar;
@@ -45,8 +52,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The main window `haupt` was asked to close during the run: the run stops, and the main
+    // window closes once it has ended.
+    void schliesseNachDemLauf(QWidget& haupt);
     // After a tick or a step that ended: the next step at once, or the window's end.
     void weiter(int naechster);
 
@@ -61,6 +72,8 @@ private:
     bool mBeendet = false;
     bool mZu = false;
     bool mMeldungZeigen = false;  // the run was going when it was ended: its notice follows
+    QPointer<QWidget> mZuSchliessen;      // the main window that closes once the run has ended
+    std::optional<ui::Eingabesperre> mSperre;  // the web run's hold on the program's input
 };
 
 }  // namespace exportui

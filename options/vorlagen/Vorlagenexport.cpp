@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "album/Nebenlauf.h"
+#include "album/Speicherjournal.h"
 #include "album/Versteckt.h"
 #include "archiv/ZipArchiv.h"
 #include "imaging/Bildurteil.h"
@@ -180,9 +182,18 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     album::tAlbum kopie = std::move(*gelesen.wert);
 
     std::error_code tempFehler;
+    // The archive is written beside its place; a run cut off by the program's end leaves its
+    // temporary file there, and the staging folder, which the next start find by the journals.
+    const auto archivjournal = album::BeginneZwischendateienjournale({platform::TeilePfad(archiv).ordner});
+    std::unique_ptr<platform::Anlagebuch> bereitjournal;
     // Staged in a folder of its own, so the undo snapshots in the program's Temp folder stay untouched.
     const fs::path temp = fs::temp_directory_path(tempFehler);
     platform::EigenerOrdner bereit(tempFehler ? std::string() : (temp / "brisora-vorlage-XXXXXX").string());
+    if (!bereit.Ordner().empty()) {
+        bereitjournal = album::BeginneSpeicherjournal(bereit.Ordner());
+        if (bereitjournal)
+            bereitjournal->OrdnerIstNeu();
+    }
     if (bereit.Ordner().empty()) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = album::Text("Kein temporärer Ordner für den Export: ", "No temporary folder for the export: ") +

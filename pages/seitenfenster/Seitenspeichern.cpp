@@ -16,6 +16,7 @@
 #include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
@@ -263,6 +264,14 @@ void speichere(int16_t slot, const std::string& titel, const std::string& hauptt
     const album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite)
         return schreibeSeite(slot, titel, unter, {}, sammeln, std::move(danach));
+    // The copies and the page file are one work: a start after the program was killed between
+    // them removes the copies no page names (unless the album's save, which this page's is part
+    // of, names them already).
+    std::shared_ptr<platform::Anlagebuch> journal = album::BeginneSpeicherjournalWennNoetig(k.AlbumDaten.Albumpfad);
+    danach = [journal, danach = std::move(danach)](Speicherausgang ausgang, album::Seitenablage ablage) mutable {
+        journal.reset();
+        danach(ausgang, std::move(ablage));
+    };
     auto sitzung = std::make_shared<album::Ablagesitzung>();
     album::LegeVorausAb({seite}, [sitzung, slot, titel, unter, sammeln, danach = std::move(danach)](bool fertig) mutable {
         // The user stopped the copies: nothing is written, the page stays as it was.

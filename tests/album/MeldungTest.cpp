@@ -13,6 +13,7 @@ TEST_F(AlbumTest, MeldungKnoepfeAntwortenUndSchliessen)
         std::vector<std::string> knoepfe;
         std::string abbruch;
         Symbol symbol;
+        size_t vorgabe = 0;
     };
     for (const Fall& f : {Fall{Stil::Ok, {"ok"}, "ok", Symbol::Information},
                           Fall{Stil::OkAbbrechen | Stil::Stopp, {"ok", "abbrechen"}, "abbrechen", Symbol::Stopp},
@@ -34,11 +35,19 @@ TEST_F(AlbumTest, MeldungKnoepfeAntwortenUndSchliessen)
                           Fall{static_cast<Stil>(84), {"ok"}, "ok", Symbol::Information},
                           Fall{static_cast<Stil>(100), {"ok"}, "ok", Symbol::Information},
                           Fall{static_cast<Stil>(-1), {"ok"}, "ok", Symbol::Information},
-                          Fall{static_cast<Stil>(-12), {"ok"}, "ok", Symbol::Information}}) {
+                          Fall{static_cast<Stil>(-12), {"ok"}, "ok", Symbol::Information},
+                          // The default button, where it is not the first; past the last, the last.
+                          Fall{Stil::JaNein | Stil::Frage | Stil::ZweiterKnopf, {"ja", "nein"}, "nein", Symbol::Frage, 1},
+                          Fall{Stil::JaNeinAbbrechen | Stil::DritterKnopf, {"ja", "nein", "abbrechen"}, "abbrechen",
+                               Symbol::Information, 2},
+                          Fall{Stil::Ok | Stil::DritterKnopf, {"ok"}, "ok", Symbol::Information, 0},
+                          Fall{static_cast<Stil>(80 + 256), {"ok"}, "ok", Symbol::Information, 0},
+                          Fall{static_cast<Stil>(4 + 768), {"ok"}, "ok", Symbol::Information, 0}}) {
         SCOPED_TRACE(static_cast<int>(f.stil));
         EXPECT_EQ(KnoepfeFuerStil(f.stil), f.knoepfe);
         EXPECT_EQ(AbbruchAntwort(f.stil), f.abbruch);
         EXPECT_EQ(SymbolFuerStil(f.stil), f.symbol);
+        EXPECT_EQ(VorgabeFuerStil(f.stil), f.vorgabe);
     }
 
     mMeldungen->antworten = {"Ja Alle", "", "ja"};

@@ -161,7 +161,7 @@ TEST_F(ZweiProgramme, EineSeiteDieDasAndereGespeichertHatWirdErstNachDerFrageErs
     EXPECT_EQ(text(), "Von diesem");
 }
 
-TEST_F(ZweiProgramme, GleicherInhaltOderVerschwundeneDateiFragtNicht)
+TEST_F(ZweiProgramme, GleicherInhaltFragtNichtEineVerschwundeneDateiSchon)
 {
     // Written anew with the same bytes (a copy put back, a backup restored): nothing to lose.
     const auto bytes = testhilfe::LiesBytes(album());
@@ -169,12 +169,39 @@ TEST_F(ZweiProgramme, GleicherInhaltOderVerschwundeneDateiFragtNicht)
     testhilfe::SchreibeBytes(album(), bytes);
     aendereText("Eins");
     EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
-    // Deleted by someone else: saving brings it back.
+    EXPECT_TRUE(mDialoge->knopffrageTexte.empty());
+    // Deleted by someone else: saving brings it back once the user says so.
     fs::remove(album());
     aendereText("Zwei");
+    mDialoge->knopffragen = {Ueberschreiben};
     EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
     EXPECT_TRUE(fs::exists(album()));
-    EXPECT_TRUE(mDialoge->knopffrageTexte.empty());
+    ASSERT_EQ(mDialoge->knopffrageTexte.size(), 1u);
+    EXPECT_NE(mDialoge->knopffrageTexte[0].find("ist nicht mehr da"), std::string::npos);
+}
+
+// The other program renamed the album (its lock went with it) while this one has it open: this
+// one's save asks before it writes the old name anew beside the renamed file, with saving under
+// another name the default, and so does its page's save before it writes over the other's page.
+// Neither question takes the answer that drops work from a Return.
+TEST_F(ZweiProgramme, EinUmbenanntesAlbumWirdNichtStillNeuAngelegt)
+{
+    anderesProgramm([this] {
+        aendereText("Vom anderen");
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+        fs::rename(album(), pfad("alben/Umbenannt.apr"));
+    });
+    aendereText("Von diesem");
+    const std::string anders = "Unter anderem Namen speichern ...";
+    mDialoge->knopffragen = {Abbrechen};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Abgebrochen);
+    EXPECT_FALSE(fs::exists(album()));
+    EXPECT_EQ(album::LeseSeitenDatei(pfad("alben/Seite1.apg")).wert->Texte[1].Eingabetext, "Vom anderen");
+    mDialoge->knopffragen = {Abbrechen};
+    const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+    EXPECT_EQ(testhilfe::SichereFensterZuEnde(*kern().SeitenFenster[slot], false, true).ergebnis, E::Abgebrochen);
+    EXPECT_EQ(album::LeseSeitenDatei(pfad("alben/Seite1.apg")).wert->Texte[1].Eingabetext, "Vom anderen");
+    EXPECT_EQ(mDialoge->knopffrageVorgaben, (std::vector<std::string>{anders, anders}));
 }
 
 TEST_F(ZweiProgramme, DasZweiteProgrammErfaehrtDassDasAlbumOffenIst)

@@ -3,6 +3,7 @@
 // every step, and ending with the album's first page open.
 
 #include <algorithm>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,8 @@
 #include "tests/app/Programmlauf.h"
 #include "support/Programmfixture.h"
 #include "ui/FrageDialog.h"
+#include "support/Schreibhalt.h"
+#include "support/Testkind.h"
 #include "support/Testordner.h"
 
 using album::kern;
@@ -178,6 +181,65 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);
     return lauf;
+}
+
+// Three photos in "fotos/" for the wizard to take.
+void legeFotosAn(const std::string& ordner, std::shared_ptr<testhilfe::SkriptDialoge>& dialoge)
+{
+    std::filesystem::create_directories(ordner);
+    album::Bildwahl auswahl{ordner, {}};
+    for (int i = 1; i <= 3; ++i) {
+        QImage bild(160, 120, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(i * 40, 180, 200));
+        auswahl.dateien.push_back(ordner + "foto" + std::to_string(i) + ".jpg");
+        ASSERT_TRUE(bild.save(QString::fromStdString(auswahl.dateien.back())));
+    }
+    dialoge->bildauswahlen = {auswahl};
+}
+
+// The child: the wizard's building, stopped at the write its parent names, where it is killed.
+TEST_F(AssistentWeg, DISABLED_BautBisZumHalt)
+{
+    const char* ordner = std::getenv("BRISORA_HALT_ORDNER");
+    if (!ordner || !testhilfe::HalteWoGenannt())
+        GTEST_SKIP() << "run by AssistentWeg.EinGetoeteterBauLaesstKeinHalbesAlbum";
+    // This child works in its parent's folders: its program folder and its pictures folder.
+    kern().Programmpfad = std::string(ordner) + "programm/";
+    std::ofstream(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs")
+        << "XDG_PICTURES_DIR=\"" << ordner << "\"\n";
+    legeFotosAn(std::string(ordner) + "fotos/", mDialoge);
+    (void)baueUeberDenAssistenten([](hauptfenster::frmMDI&, Baulauf&) {});
+    ADD_FAILURE() << "the building ended before its point";
+}
+
+// The wizard's building killed at points of its way: the next start removes the half album with
+// its folder, so the wizard proposes that folder again; nothing outside it changes.
+TEST_F(AssistentWeg, EinGetoeteterBauLaesstKeinHalbesAlbum)
+{
+    namespace fs = std::filesystem;
+    const testhilfe::Schreibhalt halte[] = {
+        {"nach der zweiten Kopie", platform::Schreibschritt::Benannt, ".jpg", 2},
+        {"nach der ersten Seitendatei", platform::Schreibschritt::Benannt, ".apg", 1},
+        {"vor dem Namen der Albumdatei", platform::Schreibschritt::VorDemNamen, ".apr", 1},
+    };
+    legeFotosAn(pfad("fotos/"), mDialoge);
+    album::tOptionen optionen;
+    optionen.AssistentNichtZeigen = album::kWahr;
+    for (const auto& halt : halte) {
+        SCOPED_TRACE(halt.name);
+        fs::create_directories(pfad("Brisora"));
+        auto umgebung = testhilfe::HaltFuerKind(pfad("Brisora/MeinAlbum1/"), halt);
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        ASSERT_TRUE(testhilfe::ToeteImHalt(testhilfe::StarteTestkind("AssistentWeg.DISABLED_BautBisZumHalt", umgebung)));
+        ASSERT_FALSE(fs::is_empty(pfad("Brisora/MeinAlbum1")));
+        ASSERT_TRUE(start::SchreibeOptionen(kern().Programmpfad, optionen));
+        std::unique_ptr<hauptfenster::Programmstart> programm;
+        ASSERT_NE(programmlauf::StarteProgramm(programm, ""), nullptr);
+        programm.reset();
+        EXPECT_TRUE(fs::is_empty(pfad("Brisora")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(pfad("fotos")), fs::directory_iterator()), 3);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
 }
 
 TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)

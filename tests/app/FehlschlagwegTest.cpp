@@ -126,8 +126,8 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
                 QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
             }
         },
-        // The menu's command returns once the export window has closed.
-        [&] { return ordnerGesehen && !QApplication::activeModalWidget(); });
+        // The export window has closed.
+        [&] { return ordnerGesehen && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); });
     ASSERT_TRUE(fertig) << auswahlGesehen << ordnerGesehen;
     platform::SetzeSchreibgrenze({}, 0);
 

@@ -61,7 +61,8 @@ protected:
             mWache->Sieh();
         });
         QTimer::singleShot(0, oeffne);
-        EXPECT_TRUE(programmlauf::WarteBis([&] { return *gelaufen && !QApplication::activeModalWidget(); }))
+        EXPECT_TRUE(programmlauf::WarteBis(
+            [&] { return *gelaufen && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }))
             << typeid(T).name();
         return mWache->gesehen;
     }

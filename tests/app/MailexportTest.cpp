@@ -21,6 +21,7 @@
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "export/fenster/FrmHTMLGenerator.h"
+#include "export/fenster/frmAuswahl.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "tests/app/Programmlauf.h"
@@ -90,6 +91,23 @@ protected:
         return groesse;
     }
 
+    // The program started anew on `album`, its first page playing the noise of "rauschen.wav",
+    // which its export copies; the main window, or nullptr.
+    hauptfenster::frmMDI* starteMitRauschen(const std::string& album)
+    {
+        mProgramm.reset();
+        const std::string programmpfad = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programmpfad;
+        if (!programmlauf::StarteProgramm(mProgramm, album))
+            return nullptr;
+        const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
+        if (slot <= 0)
+            return nullptr;
+        kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
+        return mProgramm->Hauptfenster();
+    }
+
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
@@ -100,16 +118,10 @@ protected:
 TEST_F(MailexportTest, EscapeStopsTheArchiveWhileTheProgramAnswers)
 {
     const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
-    // The page's sound, written into its page file.
     SchreibeRauschen(mOrdner + "rauschen.wav", 240);
-    {
-        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
-        ASSERT_NE(haupt, nullptr);
-    }
-    const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
-    ASSERT_GT(slot, 0);
-    kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
-    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    hauptfenster::frmMDI* gestartet = starteMitRauschen(album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
     const std::string mail = pfad("mail/");
     fs::create_directories(mail);
 
@@ -150,6 +162,60 @@ TEST_F(MailexportTest, EscapeStopsTheArchiveWhileTheProgramAnswers)
     const auto& ende = mMeldungen->gezeigt.back();
     EXPECT_EQ(ende.titel, "Export abgebrochen") << ende.text;
     EXPECT_NE(ende.text.find("Das Archiv wurde nicht geschrieben."), std::string::npos) << ende.text;
+}
+
+// The main window closed while the web export or the mail run goes: the close is answered as
+// during a save: the run stops at once (the web export writes no page of its own after it, the mail
+// run no archive), its window shows until it has ended, no temporary file stays, and then the main
+// window closes without the run's closing notice.
+TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    SchreibeRauschen(mOrdner + "rauschen.wav", 240);
+    for (const bool mailexport : {false, true}) {
+        SCOPED_TRACE(mailexport ? "mail" : "web");
+        hauptfenster::frmMDI* gestartet = starteMitRauschen(album);
+        ASSERT_NE(gestartet, nullptr);
+        hauptfenster::frmMDI& haupt = *gestartet;
+        const std::string ziel = pfad(mailexport ? "mail/" : "web/");
+        fs::remove_all(ziel);
+        fs::create_directories(ziel);
+        mMeldungen->gezeigt.clear();
+
+        bool ordnerGesehen = false, laeuft = false;
+        QTimer::singleShot(0, haupt.Menue(mailexport ? QStringLiteral("mnuHtmlAlbumForMail") : QStringLiteral("mnuHTMLGenerieren")),
+                           &QAction::trigger);
+        ASSERT_TRUE(programmlauf::LaufeBis(
+            [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                    QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+                if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !ordnerGesehen) {
+                    ordnerGesehen = true;
+                    wahl->SetzePfad(ziel);
+                    QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
+                }
+            },
+            // The web run has begun; the mail run is writing its archive (seen once is enough: it
+            // may have its name by the next look).
+            [&] { return laeuft = laeuft || (generator() && (!mailexport || zwischendateien(ziel) > (1u << 20))); }));
+
+        exportui::FrmHTMLGenerator* g = generator();
+        ASSERT_NE(g, nullptr);
+        // The close asks about what is unsaved (the export folder the album remembers) once the run has ended.
+        mDialoge->ungespeichertListen.clear();
+        mDialoge->ungespeichert = {album::Antwort::Nein};
+        haupt.close();
+        EXPECT_TRUE(haupt.isVisible()) << "the main window went before the run had ended";
+        EXPECT_TRUE(g->isVisible());
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
+        EXPECT_EQ(generator(), nullptr);
+        EXPECT_FALSE(fs::exists(ziel + "brUrlaub.zip"));
+        EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
+        EXPECT_EQ(zwischendateien(ziel), 0u);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+        EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         }
     });
     QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return *auswahl && *wahl && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(programmlauf::WarteBis(
+        [&] { return *auswahl && *wahl && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }));
     EXPECT_TRUE(imBlick);
     EXPECT_EQ(laufwerk, QStorageInfo(QString::fromStdString(albumordner)).rootPath().toStdString());
     EXPECT_TRUE(wartet);

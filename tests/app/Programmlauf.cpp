@@ -26,6 +26,7 @@
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
+#include "export/fenster/FrmHTMLGenerator.h"
 #include "app/fenster/frmSplash.h"
 #include "options/Optionsfenster.h"
 #include "pages/Aktivierung.h"
@@ -201,6 +202,14 @@ seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::
         if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
             return s;
     return nullptr;
+}
+
+bool ExportfensterOffen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<exportui::FrmHTMLGenerator*>(w) && w->isVisible())
+            return true;
+    return false;
 }
 
 bool SeitenGeladen(const hauptfenster::frmMDI& haupt)

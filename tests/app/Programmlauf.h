@@ -105,5 +105,7 @@ seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b);
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);
 // Whether every page window of `haupt` has its pictures in, and so has named what it could not show.
 bool SeitenGeladen(const hauptfenster::frmMDI& haupt);
+// Whether an export window is shown: a web export or mail run goes on beside the main window.
+bool ExportfensterOffen();
 
 }  // namespace programmlauf

@@ -1,41 +1,45 @@
-// "Album speichern unter ..." in a program killed on the way: a child process runs the real program
-// and its save, and is killed (SIGKILL) at points of the save. The next start removes what the save
-// left in the folder the user chose, asks about a copy changed since (in German and in English),
-// and keeps everything of a save that had written its album file.
+// "Album speichern unter ..." and "Album speichern" in a program killed on the way: a child process
+// runs the real program and its save, and is killed (SIGKILL) at points of the save. The next start
+// removes what the save left in the folder the user chose, but for what a page file written by then
+// names, asks about a copy changed since (in German and in English, keeping it unless told), and
+// keeps everything of a save that had written its album file.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <csignal>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 
+#include "album/Albumdatei.h"
+#include "album/Dateistand.h"
 #include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
+#include "album/Wiederherstellung.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/Signalende.h"
 #include "app/fenster/frmMDI.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
-#include "support/Hilfsprozesse.h"
 #include "support/Programmfixture.h"
+#include "support/Schreibhalt.h"
 #include "support/Testordner.h"
 #include "support/Testkind.h"
 #include "support/WarteBis.h"
@@ -134,54 +138,15 @@ protected:
     }
 
     // Runs this test program as a child that starts the program on the album and saves it under
-    // "neu/Ferien.apr" until `halt`; the child, stopped there, is killed. `alsLeiche` runs once it
-    // is dead and before its end is taken note of (as a parent busy elsewhere leaves it). Whether it
-    // was caught there.
-    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {})
+    // "neu/Ferien.apr" (or as it is, `unter` false) until `halt` in the folder the save writes
+    // into; the child, stopped there, is killed (`testhilfe::ToeteImHalt`). Whether it was caught there.
+    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {}, bool unter = true)
     {
-        const pid_t kind = testhilfe::StarteTestkind(
-            "Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt",
-            {"BRISORA_HALT_ORDNER=" + mOrdner, "BRISORA_HALT=" + std::to_string(static_cast<int>(halt.schritt)) + ":"
-                                                   + std::to_string(halt.mal) + ":" + halt.endung});
-        if (kind == 0)
-            return false;
-        // Stopped at its point, or ended without reaching it.
-        bool angehalten = false;
-        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-        for (;;) {
-            int status = 0;
-            const pid_t fertig = ::waitpid(kind, &status, WNOHANG | WUNTRACED);
-            if (fertig == kind && WIFSTOPPED(status)) {
-                angehalten = true;
-                break;
-            }
-            if (fertig == kind || std::chrono::steady_clock::now() > frist)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ::kill(kind, SIGKILL);
-        if (angehalten && alsLeiche) {
-            // Dead with all its threads, its end not yet taken note of.
-            const auto getoetet = std::chrono::steady_clock::now();
-            char zustand = '\0';
-            long faeden = 0;
-            const bool leiche = programmlauf::WarteBis([&] {
-                zustand = testhilfe::Prozesszustand(kind);
-                faeden = testhilfe::Prozessfaeden(kind);
-                return zustand == 'Z' && faeden == 1;
-            });
-            if (!leiche) {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - getoetet);
-                ADD_FAILURE() << "the killed child " << kind << " was last seen in state "
-                              << (zustand ? std::string(1, zustand) : "(gone)") << " with " << faeden << " threads, "
-                              << ms.count() << " ms after the kill";
-                ::waitpid(kind, nullptr, 0);
-                return false;
-            }
-            alsLeiche();
-        }
-        ::waitpid(kind, nullptr, 0);
-        return angehalten;
+        auto umgebung = testhilfe::HaltFuerKind(pfad(unter ? "neu/" : "alben/"), {halt.name, halt.schritt, halt.endung, halt.mal});
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        umgebung.push_back("BRISORA_HALT_UNTER=" + std::string(unter ? "1" : "0"));
+        return testhilfe::ToeteImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt", umgebung),
+                                      alsLeiche);
     }
 
     // Starts the program on the album as the user's next start does, and ends it again.
@@ -209,32 +174,23 @@ protected:
     [[nodiscard]] bool englisch() const { return mSprache == "englisch"; }
 };
 
-// The child: the program on the album, its save under "neu/Ferien.apr" stopped at the step the
-// parent names, where it is killed. Run only by the tests below.
+// The child: the program on the album, its save under "neu/Ferien.apr" (or as it is) stopped at the
+// step the parent names, where it is killed. Run only by the tests below.
 TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
 {
     const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
-    const char* haltWort = std::getenv("BRISORA_HALT");
-    if (!ordnerWort || !haltWort)
+    if (!ordnerWort || !testhilfe::HalteWoGenannt())
         GTEST_SKIP() << "run by Speicherabbruch";
     const std::string ordner = ordnerWort;
-    int schritt = 0, mal = 0, gelesen = 0;
-    ASSERT_EQ(std::sscanf(haltWort, "%d:%d:%n", &schritt, &mal, &gelesen), 2);
-    const std::string endung = haltWort + gelesen;
+    const bool unter = std::getenv("BRISORA_HALT_UNTER") == std::string("1");
     // This child's own folder is not used: it works in the parent's.
     fs::remove_all(mOrdner);
     kern().Programmpfad = ordner + "programm/";
-    std::atomic<int> gezaehlt{0};
-    platform::SetzeSchreibhaken([&](const std::string& pfad, Schreibschritt s) {
-        if (static_cast<int>(s) == schritt && pfad.starts_with(ordner + "neu/") && pfad.ends_with(endung)
-            && ++gezaehlt == mal)
-            ::kill(::getpid(), SIGSTOP);
-    });
     mDialoge->dateien = {ordner + "neu/Ferien.apr"};
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
-    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    haupt->Menue(unter ? QStringLiteral("mnuSpeichernUnterAlbum") : QStringLiteral("mnuSpeicherAlbum"))->trigger();
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ADD_FAILURE() << "the save ended before its point";
 }
@@ -278,8 +234,8 @@ TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
 }
 
 // A photo the killed save had copied and that was changed before the next start: the start asks
-// once, naming it, whether it goes too, whether the save was killed while it copied (two journals)
-// or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
+// once, naming it, whether it goes too, keeping it unless told, whether the save was killed while
+// it copied or after. "Nein" keeps it, "Ja" removes it; everything else the save made goes either way.
 TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 {
     const std::string album = legeAlbumAn();
@@ -293,7 +249,7 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
         starteNeu(album);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& frage = mMeldungen->gezeigt[0];
-        EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage);
+        EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage | album::Stil::ZweiterKnopf);
         EXPECT_EQ(frage.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
         EXPECT_NE(frage.text.find("\r" + pfad("neu/Strand.png")), std::string::npos) << frage.text;
         EXPECT_EQ(frage.text.find("Berg.png"), std::string::npos) << frage.text;
@@ -306,5 +262,146 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));
+
+// The child: the program on the album, a page changed and not saved, its save under
+// "neu/Ferien.apr" stopped at the step the parent names, where the parent sends it TERM or HUP; it
+// then ends by itself.
+TEST_F(Speicherabbruch, DISABLED_EndetAufSignal)
+{
+    // The copy goes on once the signal has asked the save's copies to stop, as it would with a
+    // larger photo still to copy.
+    static std::atomic<album::Fortgang*> laufend{nullptr};
+    const char* ordnerWort = std::getenv("BRISORA_HALT_ORDNER");
+    if (!ordnerWort || !testhilfe::HalteWoGenannt([] {
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!(laufend && laufend.load()->Angehalten()) && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }))
+        GTEST_SKIP() << "run by Speicherabbruch.EinBeendensignalBewahrtDieAenderungenUndNimmtDasSpeichernZurueck";
+    const std::string ordner = ordnerWort;
+    fs::remove_all(mOrdner);
+    kern().Programmpfad = ordner + "programm/";
+    hauptfenster::FangeBeendensignale();
+    mDialoge->dateien = {ordner + "neu/Ferien.apr"};
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    album::haken().Nebenher = [echt = album::haken().Nebenher](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        echt(std::move(text),
+             [arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
+                 laufend = &fortgang;
+                 arbeit(fortgang);
+                 laufend = nullptr;
+             },
+             std::move(danach));
+    };
+    auto& k = kern();
+    const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+    k.SeitenDaten[slot].Bilder[1].Links = 77;
+    k.SeitenStatus[slot].Geaendert = album::kWahr;
+    k.AlbumDaten.Geaendert = album::kWahr;
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_EQ(QApplication::exec(), 0);
+    mProgramm.reset();
+}
+
+// TERM or HUP while a save-as copies (a logout, a closed terminal): the program ends by itself; the
+// save is taken back (the new folder as before, no journal left), the album's lock goes, and the
+// page changed and not saved is kept: the next start offers it, and "Ja" opens the album with it,
+// unsaved.
+TEST_F(Speicherabbruch, EinBeendensignalBewahrtDieAenderungenUndNimmtDasSpeichernZurueck)
+{
+    const std::string album = legeAlbumAn();
+    const auto alt = alles(pfad("alben"));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        leereNeu();
+        auto umgebung = testhilfe::HaltFuerKind(pfad("neu/"), {kHalte[1].name, kHalte[1].schritt, kHalte[1].endung, kHalte[1].mal});
+        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+        EXPECT_EQ(testhilfe::SignalImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_EndetAufSignal", umgebung), signal), 0);
+        EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+        EXPECT_EQ(alles(pfad("alben")), alt);
+        EXPECT_TRUE(journale().empty());
+        ASSERT_EQ(album::LiegendeSicherungen(kern().Programmpfad).size(), 1u);
+
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"ja"};
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Ungespeicherte Änderungen");
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen | album::Stil::Frage);
+        auto& k = kern();
+        const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+        EXPECT_EQ(k.SeitenDaten[slot].Bilder[1].Links, 77);
+        EXPECT_NE(k.SeitenStatus[slot].Geaendert, 0);
+        EXPECT_EQ(k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei, album);
+        EXPECT_TRUE(album::LiegendeSicherungen(kern().Programmpfad).empty());
+        mProgramm.reset();
+        // This start ends without its changes: the next round starts from the files.
+        k.SeitenStatus[slot].Geaendert = album::kFalsch;
+        k.AlbumDaten.Geaendert = album::kFalsch;
+        album::GibAlbumFrei();
+    }
+}
+
+// The lock of the album the killed program had open holds nothing any more: the next start removes
+// it in the folder of a recent album, also where it does not open that album.
+TEST_F(Speicherabbruch, DieSperreEinesGetoetetenProgrammsGehtBeimNaechstenStart)
+{
+    const std::string album = legeAlbumAn();
+    leereNeu();
+    ASSERT_TRUE(toeteBeim(kHalte[2]));
+    ASSERT_TRUE(fs::exists(pfad("alben/.Urlaub.apr.lock")));
+    shell::Dateiliste letzte{};
+    letzte[1] = album;
+    hauptfenster::SchreibeLetzteDateien(letzte);
+    starteNeu("");
+    EXPECT_FALSE(fs::exists(pfad("alben/.Urlaub.apr.lock")));
+}
+
+// A plain save killed at each point: the next start leaves in the album's folder the files from
+// before, the copies a page file written by then names, and no copy that no page names.
+TEST_F(Speicherabbruch, EinGetoetetesSpeichernLaesstKeineKopieDieKeineSeiteNennt)
+{
+    const Halt halte[] = {
+        {"nach der Kopie des zweiten Fotos", Schreibschritt::Benannt, ".png", 2, false},
+        {"vor dem Namen der ersten Seitendatei", Schreibschritt::VorDemNamen, ".apg", 1, false},
+        {"nach der ersten Seitendatei", Schreibschritt::Benannt, ".apg", 1, false},
+        {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
+    };
+    const std::string album = legeAlbumAn();
+    const auto vorher = alles(pfad("alben"));
+    const auto benannteKopien = [&] {
+        std::set<std::string> genannt;
+        for (const char* seite : {"Strand.apg", "Berg.apg"})
+            if (const auto gelesen = album::LeseSeitenDatei(pfad("alben/") + seite))
+                for (const auto& bild : gelesen.wert->Bilder)
+                    if (bild.Bilddatei.starts_with(pfad("alben/")))
+                        genannt.insert(fs::path(bild.Bilddatei).filename().string());
+        return genannt;
+    };
+    for (const Halt& halt : halte) {
+        SCOPED_TRACE(halt.name);
+        fs::remove_all(pfad("alben"));
+        (void)legeAlbumAn();
+        ASSERT_TRUE(toeteBeim(halt, {}, false));
+        starteNeu(album);
+        auto jetzt = alles(pfad("alben"));
+        jetzt.erase(".Urlaub.apr.lock");
+        std::set<std::string> kopien;
+        for (const auto& name : jetzt)
+            if (!vorher.contains(name))
+                kopien.insert(name);
+        EXPECT_EQ(kopien, benannteKopien());
+        EXPECT_EQ(kopien.size(), halt.albumGeschrieben ? 2u : halt.schritt == Schreibschritt::Benannt && std::string(halt.endung) == ".apg" ? 1u : 0u);
+        for (const auto& name : vorher)
+            EXPECT_TRUE(jetzt.contains(name)) << name;
+        EXPECT_TRUE(journale().empty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
+}
 
 }  // namespace

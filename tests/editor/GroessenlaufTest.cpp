@@ -17,6 +17,7 @@
 #include "imaging/ExifAufrecht.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Groessenlauf.h"
@@ -115,6 +116,23 @@ TEST_F(GroessenlaufTest, VerweiseNebenDerQuelle)
     EXPECT_TRUE(fs::is_symlink(pfad("foto.bmp")));
     EXPECT_EQ(groesse(foto), (std::pair{10, 5}));
     EXPECT_TRUE(mNachrichten.empty());
+}
+
+// A resize killed while it writes leaves temporary files beside the pictures, in every folder they
+// lie in: a journal for each names it, so the next start removes them.
+TEST_F(GroessenlaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("a"));
+    fs::create_directories(pfad("b"));
+    const std::vector<std::string> bilder{bild("a/eins.bmp", 8, 6), bild("b/zwei.bmp", 8, 6)};
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, pfad("b/"));
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    EXPECT_EQ(editor::AendereGroessen(wahl, bilder).wert.size(), 2u);
+    EXPECT_EQ(getoetet.Journale(), 2);
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
 }
 
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)

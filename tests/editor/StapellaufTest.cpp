@@ -15,6 +15,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Baender.h"
+#include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Stapellauf.h"
@@ -115,6 +116,21 @@ TEST_F(StapellaufTest, NeueDateienNamenFormateGroessen)
     EXPECT_EQ(lauf({bilder[2]}, {""}, o).geschrieben, Namen{pfad("aus/cNeu1.jpg")});
     EXPECT_EQ(groesse(pfad("aus/cNeu1.jpg")), std::make_pair(8, 6));  // an empty list saves unchanged
     EXPECT_TRUE(mNachrichten.empty());
+}
+
+// A batch killed while it writes leaves its temporary files in the folder it writes into: the run's
+// journal names that folder, so the next start removes them.
+TEST_F(StapellaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
+{
+    const Namen bilder{bild("a/a.png", 8, 6)};
+    fs::create_directories(pfad("aus"));
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, pfad("aus/"));
+    editor::Stapeloptionen o;
+    o.verzeichnis = pfad("aus");
+    ASSERT_EQ(lauf(bilder, {""}, o).geschrieben.size(), 1u);
+    EXPECT_EQ(getoetet.Journale(), 1);
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
+    EXPECT_TRUE(fs::exists(pfad("aus/a.jpg")));
 }
 
 TEST_F(StapellaufTest, OhneZielordnerInDenOrdnerDesErstenBildes)

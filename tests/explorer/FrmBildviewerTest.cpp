@@ -62,6 +62,7 @@
 #include "platform/Wavdatei.h"
 #include "support/Arbeiterhalt.h"
 #include "support/AufArbeiter.h"
+#include "support/Schreibhalt.h"
 #include "support/SkriptDialoge.h"
 #include "support/Sobald.h"
 #include "support/Cdabbild.h"
@@ -2250,6 +2251,22 @@ TEST_F(NebenherTest, DrehenLaeuftNebenherUndHaeltVorDemNaechstenBild)
     EXPECT_EQ(testhilfe::LiesBytes(hier + "/f.tif"), tif);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_TRUE(frisch("e.png"));
+}
+
+// A turn killed while it writes leaves its temporary file beside the picture, in a folder the start
+// knows nothing of: the turn's journal names the folder, so the next start removes it.
+TEST_F(NebenherTest, EinGetoetetesDrehenLaesstKeineZwischendateiLiegen)
+{
+    zeigeFormate();
+    fenster->SetzeItemSelected(1, true);
+    fenster->showAuswahl();
+    fenster->checkPopup();
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, hier + "/");
+    mMeldungen->antworten = {"ja"};
+    fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(getoetet.Journale(), 1);
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
 }
 
 // Each picture turned shows turned while the run goes on: its thumbnail is made anew while the

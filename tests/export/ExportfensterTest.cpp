@@ -45,6 +45,7 @@
 #include "support/Bytefolgen.h"
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
+#include "support/Schreibhalt.h"
 #include "support/Fadenzahl.h"
 #include "support/HaengendeWav.h"
 #include "support/Hilfezitate.h"
@@ -1015,6 +1016,21 @@ TEST_F(FensterTest, TheMailRunKeepsItsOptionsToItselfAlsoWhenCancelled)
     EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     EXPECT_FALSE(fenster.Timer2()->isActive());
     EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet(); }));
+}
+
+// A web or mail export killed while it writes leaves its temporary files in the export folder (the
+// mail archive among them), which the folder's next export never meets if there is none: the run's
+// journal names the folder, so the next start removes them.
+TEST_F(FensterTest, AKilledExportLeavesNoTemporaryFileForTheNextStart)
+{
+    for (const bool mail : {false, true}) {
+        SCOPED_TRACE(mail);
+        const std::string ziel = pfad(mail ? "mail" : "web");
+        testhilfe::Liegengelassenes getoetet(kern().Programmpfad, ziel + "/");
+        Exportiere(ziel, mail);
+        EXPECT_EQ(getoetet.Journale(), 1);
+        EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(kern().Programmpfad));
+    }
 }
 
 // "Spezialseiten generieren" with the picture index alone, OK: the index page is made, its

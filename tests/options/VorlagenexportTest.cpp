@@ -19,6 +19,7 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"
 #include "platform/Dateien.h"
+#include "support/Schreibhalt.h"
 #include "VorlagenFixture.h"
 
 namespace {
@@ -77,6 +78,19 @@ TEST_F(VorlagenexportTest, ExportListsEveryPictureOnceUnderItsOwnName)
     EXPECT_EQ(Inhalt(archiv).eintraege, erwartet);
     EXPECT_TRUE(fs::exists(temp + "undo1.tmp"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
+}
+
+// An export killed while it packs leaves the archive's temporary file beside its place, and its
+// staging folder: each has its journal, so the next start removes what the archive left.
+TEST_F(VorlagenexportTest, AKilledExportLeavesNoTemporaryFile)
+{
+    fs::create_directories(pfad("aus"));
+    testhilfe::Liegengelassenes getoetet(album::kern().Programmpfad, pfad("aus/"));
+    const auto ergebnis = Exportiere(KatalogOrdner() + "Sommer.vor", pfad("aus/Sommer.brv"));
+    ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
+    EXPECT_EQ(getoetet.Journale(), 2);
+    EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
+    EXPECT_TRUE(fs::exists(pfad("aus/Sommer.brv")));
 }
 
 TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)

@@ -1,6 +1,7 @@
 // The journal of a long write: what the atomic writers make new below its folder is named there
-// before it gets its name, and what a killed work left goes at the next start, unless the work had
-// ended; what was changed since is named instead, and goes only when asked.
+// before it gets its name and once it has it, and what a killed work left goes at the next start,
+// unless the work had ended; only what the journal proves the work made goes, and only below its
+// folder; what was changed since is named instead, and goes only when asked.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,7 @@
 
 #include "platform/Anlagebuch.h"
 #include "platform/Dateien.h"
+#include "platform/Prozessdateien.h"
 #include "support/Zeitordner.h"
 
 namespace fs = std::filesystem;
@@ -47,53 +49,73 @@ protected:
         return namen;
     }
     // Runs `arbeit` under a book for "ziel" with the album file "ziel/Album.apr" as its end, and
-    // gives back the journal as a killed program would have left it.
-    std::optional<Anlagejournal> arbeite(const std::function<void()>& arbeit)
+    // gives back the journal as a killed program would have left it, and its text.
+    std::optional<Anlagejournal> arbeite(const std::function<void()>& arbeit,
+                                         Zuruecknahme umfang = Zuruecknahme::Alles, std::string* text = nullptr)
     {
         const std::string journal = pfad("programm/journal");
         std::optional<Anlagejournal> gelassen;
         {
-            const Anlagebuch buch(journal, pfad("ziel"), pfad("ziel/Album.apr"));
+            const Anlagebuch buch(journal, pfad("ziel"), pfad("ziel/Album.apr"), umfang);
             EXPECT_TRUE(buch.Offen());
             arbeit();
             gelassen = LiesAnlagejournal(journal);
+            if (text) {
+                std::ifstream lies(journal, std::ios::binary);
+                text->assign(std::istreambuf_iterator<char>(lies), {});
+            }
         }
         EXPECT_FALSE(fs::exists(journal));  // an ended work leaves no journal
         return gelassen;
     }
+    void schreibe(const std::string& name, const std::string& text) const
+    {
+        ASSERT_FALSE(SchreibeAtomar(pfad(name), bytes(text)));
+    }
+    [[nodiscard]] struct stat status(const std::string& name) const
+    {
+        struct stat info {};
+        EXPECT_EQ(::lstat(pfad(name).c_str(), &info), 0) << name;
+        return info;
+    }
     std::string mOrdner;
 };
 
-// New files of the atomic writers below the folder are named with what they hold, and the folders
-// made there; a file that was there before and is replaced, and a file elsewhere, are not. A file
-// the work made and writes again is named as it is now.
+// New files of the atomic writers below the folder are named with what they hold, once they have
+// their name with their change time too, and the folders made there, and the folders temporary
+// files were made in; a file that was there before and is replaced, and a file elsewhere, are not.
+// A file the work made and writes again is named as it is now. The journal names its program.
 TEST_F(AnlagebuchTest, DasBuchNenntWasDieArbeitNeuAnlegt)
 {
-    ASSERT_FALSE(SchreibeAtomar(pfad("ziel/alt.txt"), bytes("alt")));
+    schreibe("ziel/alt.txt", "alt");
     fs::create_directories(pfad("anderswo"));
     const auto journal = arbeite([&] {
-        EXPECT_FALSE(SchreibeAtomar(pfad("ziel/neu.txt"), bytes("eins")));
-        EXPECT_FALSE(SchreibeAtomar(pfad("ziel/alt.txt"), bytes("ersetzt")));
-        EXPECT_FALSE(SchreibeAtomar(pfad("anderswo/x.txt"), bytes("x")));
+        schreibe("ziel/neu.txt", "eins");
+        schreibe("ziel/alt.txt", "ersetzt");
+        schreibe("anderswo/x.txt", "x");
         EXPECT_FALSE(LegeOrdnerAn(pfad("ziel/unter")));
-        Zwischendatei kopie(pfad("ziel"));
+        Zwischendatei kopie(pfad("ziel/unter"));
         ASSERT_GE(kopie.Fd(), 0);
         ASSERT_EQ(::write(kopie.Fd(), "foto", 4), 4);
         EXPECT_FALSE(kopie.Benenne(pfad("ziel/unter/foto.jpg")));
-        EXPECT_FALSE(SchreibeAtomar(pfad("ziel/neu.txt"), bytes("noch einmal")));
+        schreibe("ziel/neu.txt", "noch einmal");
     });
     ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->prozess, EigenerProzess());
+    EXPECT_EQ(journal->startzeit, Startzeit());
     EXPECT_EQ(journal->ordner, pfad("ziel"));
     EXPECT_EQ(journal->abschluss, pfad("ziel/Album.apr"));
     EXPECT_FALSE(journal->vorAbschluss);
-    EXPECT_EQ(journal->ordnerNeu, std::vector<std::string>{pfad("ziel/unter")});
+    ASSERT_EQ(journal->ordnerNeu.size(), 1u);
+    EXPECT_EQ(journal->ordnerNeu[0].pfad, pfad("ziel/unter"));
+    EXPECT_EQ(journal->ordnerNeu[0].knoten, static_cast<uint64_t>(status("ziel/unter").st_ino));
+    EXPECT_EQ(journal->zwischen, std::vector<std::string>{pfad("ziel/unter")});
     ASSERT_EQ(journal->dateienNeu.size(), 2u);
     for (const auto& [anlage, name] : {std::pair{journal->dateienNeu[0], "ziel/neu.txt"}, {journal->dateienNeu[1], "ziel/unter/foto.jpg"}}) {
-        struct stat info {};
-        ASSERT_EQ(::stat(pfad(name).c_str(), &info), 0);
-        EXPECT_EQ(anlage.pfad, pfad(name));
-        EXPECT_EQ(anlage.knoten, static_cast<uint64_t>(info.st_ino)) << name;
-        EXPECT_EQ(anlage.groesse, static_cast<uint64_t>(info.st_size)) << name;
+        SCOPED_TRACE(name);
+        Anlage jetzt = AnlageAus(pfad(name), status(name));
+        jetzt.benannt = true;
+        EXPECT_EQ(anlage, jetzt);
     }
 }
 
@@ -102,16 +124,16 @@ TEST_F(AnlagebuchTest, DasBuchNenntWasDieArbeitNeuAnlegt)
 // before stays as it was.
 TEST_F(AnlagebuchTest, WasEineAbgebrocheneArbeitLiessGeht)
 {
-    ASSERT_FALSE(SchreibeAtomar(pfad("ziel/alt.txt"), bytes("alt")));
+    schreibe("ziel/alt.txt", "alt");
     const auto journal = arbeite([&] {
         EXPECT_FALSE(LegeOrdnerAn(pfad("ziel/unter")));
         for (const char* name : {"ziel/eins.jpg", "ziel/unter/zwei.jpg", "ziel/Seite1.apg"})
-            EXPECT_FALSE(SchreibeAtomar(pfad(name), bytes(name)));
+            schreibe(name, name);
     });
     ASSERT_TRUE(journal);
     // A temporary file of a copy cut off, and one that a running write still holds.
-    ASSERT_FALSE(SchreibeAtomar(pfad("ziel/.brisora-Ab12Cd"), bytes("halb")));
-    ASSERT_FALSE(SchreibeAtomar(pfad("ziel/.brisora-L4uft0"), bytes("laeuft")));
+    schreibe("ziel/.brisora-Ab12Cd", "halb");
+    schreibe("ziel/.brisora-L4uft0", "laeuft");
     const int laufend = ::open(pfad("ziel/.brisora-L4uft0").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(laufend, LOCK_EX | LOCK_NB), 0);
     std::ofstream(pfad("ziel/unter/zwei.jpg"), std::ios::app) << " bearbeitet";
@@ -121,6 +143,131 @@ TEST_F(AnlagebuchTest, WasEineAbgebrocheneArbeitLiessGeht)
     EXPECT_TRUE(RaeumeAnlagenAuf(*journal, true).empty());
     EXPECT_EQ(inhalt("ziel"), (std::set<std::string>{"alt.txt", ".brisora-L4uft0"}));
     ::close(laufend);
+}
+
+// A file goes only while everything the journal knows of it still holds: the same file of the
+// user's, with no other name, its size and both its times as they were once it had its name. Each
+// row changes one of them, or the journal's record of it, by the least step; the journal's own
+// record as it was is the row that goes.
+TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(const std::string& datei, Anlage& record)> aendere;
+        bool geht;
+    };
+    const auto setzeZeit = [](const std::string& datei, int64_t ns) {
+        const struct timespec zeiten[2] = {{0, UTIME_OMIT}, {ns / 1'000'000'000, ns % 1'000'000'000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0);
+    };
+    const Fall faelle[] = {
+        {"wie gemacht", [](const std::string&, Anlage&) {}, true},
+        {"Änderungszeit im Journal eine Nanosekunde später", [](const std::string&, Anlage& a) { a.geaendert += 1; }, false},
+        {"Änderungszeit im Journal eine Nanosekunde früher", [](const std::string&, Anlage& a) { a.geaendert -= 1; }, false},
+        {"Statuszeit im Journal eine Nanosekunde später", [](const std::string&, Anlage& a) { a.gewandelt += 1; }, false},
+        {"Größe im Journal ein Byte mehr", [](const std::string&, Anlage& a) { a.groesse += 1; }, false},
+        {"anderer Knoten im Journal", [](const std::string&, Anlage& a) { a.knoten += 1; }, false},
+        {"nur vor dem Namen verzeichnet", [](const std::string&, Anlage& a) { a.benannt = false; }, false},
+        {"Änderungszeit eine Nanosekunde später gesetzt",
+         [&](const std::string& d, Anlage& a) { setzeZeit(d, a.geaendert + 1); }, false},
+        {"Änderungszeit auf dieselbe gesetzt (wie cp -p)",
+         [&](const std::string& d, Anlage& a) { setzeZeit(d, a.geaendert); }, false},
+        {"Rechte neu gesetzt", [](const std::string& d, Anlage&) { ASSERT_EQ(::chmod(d.c_str(), 0644), 0); }, false},
+        {"ein zweiter Name", [](const std::string& d, Anlage&) { ASSERT_EQ(::link(d.c_str(), (d + ".2").c_str()), 0); }, false},
+        {"eine Verknüpfung an seiner Stelle",
+         [](const std::string& d, Anlage&) {
+             fs::rename(d, d + ".weg");
+             fs::create_symlink(d + ".weg", d);
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(pfad("ziel"));
+        fs::create_directories(pfad("ziel"));
+        auto journal = arbeite([&] { schreibe("ziel/foto.jpg", "foto"); });
+        ASSERT_TRUE(journal);
+        ASSERT_EQ(journal->dateienNeu.size(), 1u);
+        f.aendere(pfad("ziel/foto.jpg"), journal->dateienNeu[0]);
+        const auto genannt = RaeumeAnlagenAuf(*journal, false);
+        EXPECT_EQ(fs::exists(fs::symlink_status(pfad("ziel/foto.jpg"))), !f.geht);
+        EXPECT_EQ(genannt, f.geht ? std::vector<std::string>{} : std::vector<std::string>{pfad("ziel/foto.jpg")});
+    }
+}
+
+// A journal written by hand (any program of the user may write the program folder) that names a
+// file of the user's outside its folder, with its true device, inode, size and times, a folder
+// there as made and a temporary file there, or a way into it through a link in the folder, removes
+// nothing there and names nothing of it; what it names in its folder as the work made it goes.
+TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
+{
+    fs::create_directories(pfad("Dokumente"));
+    schreibe("Dokumente/wichtig.txt", "wichtig");
+    schreibe("Dokumente/.brisora-Ab12Cd", "meins");
+    fs::create_directory_symlink(pfad("Dokumente"), pfad("ziel/weg"));
+    schreibe("ziel/foto.jpg", "foto");
+    Anlagejournal j;
+    j.ordner = pfad("ziel");
+    Anlage wichtig = AnlageAus(pfad("Dokumente/wichtig.txt"), status("Dokumente/wichtig.txt"));
+    wichtig.benannt = true;
+    Anlage durchDenWeg = wichtig;
+    durchDenWeg.pfad = pfad("ziel/weg/wichtig.txt");
+    Anlage foto = AnlageAus(pfad("ziel/foto.jpg"), status("ziel/foto.jpg"));
+    foto.benannt = true;
+    j.dateienNeu = {wichtig, durchDenWeg, foto};
+    j.ordnerNeu = {AnlageAus(pfad("Dokumente"), status("Dokumente"))};
+    j.zwischen = {pfad("Dokumente"), pfad("ziel/weg")};
+    // Through its text, as the start reads it.
+    std::string text = journaltext::Kopf(j);
+    for (const auto& d : j.dateienNeu)
+        text += journaltext::NeueDatei(d);
+    text += journaltext::NeuerOrdner(j.ordnerNeu[0]);
+    for (const auto& z : j.zwischen)
+        text += journaltext::Zwischenordner(z);
+    const auto gelesen = LiesAnlagejournal(std::string_view(text));
+    ASSERT_TRUE(gelesen);
+    EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, false).empty());
+    EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, true).empty());
+    EXPECT_EQ(inhalt("Dokumente"), (std::set<std::string>{"wichtig.txt", ".brisora-Ab12Cd"}));
+    EXPECT_FALSE(fs::exists(pfad("ziel/foto.jpg")));
+    // A path that leaves its folder by its letters is no journal's.
+    j.dateienNeu = {foto};
+    j.dateienNeu[0].pfad = pfad("ziel/../Dokumente/wichtig.txt");
+    EXPECT_FALSE(LiesAnlagejournal(std::string_view(journaltext::Kopf(j) + journaltext::NeueDatei(j.dateienNeu[0]))));
+}
+
+// A journal cut by the end of its program (within its last record) is read up to its last whole
+// record; one damaged before its end, or no journal at all, is not read.
+TEST_F(AnlagebuchTest, EinAbgeschnittenesJournalGiltBisZuSeinemLetztenGanzenEintrag)
+{
+    std::string text;
+    const auto ganz = arbeite([&] {
+        schreibe("ziel/eins.jpg", "eins");
+        schreibe("ziel/zwei.jpg", "zwei");
+    }, Zuruecknahme::Alles, &text);
+    ASSERT_TRUE(ganz);
+    ASSERT_EQ(ganz->dateienNeu.size(), 2u);
+    // The last record is the second file's once named: cut anywhere in it, that file is as it was
+    // before its name.
+    const size_t letzter = text.rfind('\n', text.size() - 2) + 1;
+    for (size_t schnitt = letzter; schnitt < text.size(); ++schnitt) {
+        SCOPED_TRACE(schnitt);
+        const auto gelesen = LiesAnlagejournal(std::string_view(text).substr(0, schnitt));
+        ASSERT_TRUE(gelesen);
+        ASSERT_EQ(gelesen->dateienNeu.size(), 2u);
+        EXPECT_EQ(gelesen->dateienNeu[0], ganz->dateienNeu[0]);
+        EXPECT_FALSE(gelesen->dateienNeu[1].benannt);
+    }
+    // The second file's first record no longer a record.
+    std::string beschaedigt = text;
+    beschaedigt[text.rfind("neudatei")] = 'x';
+    for (const std::string& kaputt : std::vector<std::string>{beschaedigt, "Kontonummer 123\n",
+                                                             "brisora-anlagen 2\nprogramm 1 2\n",
+                                                             "brisora-anlagen 2\nordner 4:ziel\n",
+                                                             "brisora-anlagen 2\nordner 99:/zu/kurz\n"}) {
+        SCOPED_TRACE(kaputt);
+        EXPECT_FALSE(LiesAnlagejournal(std::string_view(kaputt)));
+    }
 }
 
 // Only the end of the work keeps what it made: the album file written anew or for the first time.
@@ -142,52 +289,124 @@ TEST_F(AnlagebuchTest, DerAbschlussBehaeltAlles)
         SCOPED_TRACE(f.name);
         fs::remove_all(pfad("ziel"));
         fs::create_directories(pfad("ziel"));
-        if (f.albumVorher) {
-            ASSERT_FALSE(SchreibeAtomar(pfad("ziel/Album.apr"), bytes("vorher")));
-        }
+        if (f.albumVorher)
+            schreibe("ziel/Album.apr", "vorher");
         const auto journal = arbeite([&] {
-            EXPECT_FALSE(SchreibeAtomar(pfad("ziel/foto.jpg"), bytes("foto")));
-            if (f.albumGeschrieben) {
-                EXPECT_FALSE(SchreibeAtomar(pfad("ziel/Album.apr"), bytes("album")));
-            }
+            schreibe("ziel/foto.jpg", "foto");
+            if (f.albumGeschrieben)
+                schreibe("ziel/Album.apr", "album");
         });
         ASSERT_TRUE(journal);
         EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
         EXPECT_EQ(fs::exists(pfad("ziel/foto.jpg")), f.bleibt);
     }
     // Another file in the place of one the work made.
-    const auto journal = arbeite([&] { EXPECT_FALSE(SchreibeAtomar(pfad("ziel/neu.jpg"), bytes("foto"))); });
+    const auto journal = arbeite([&] { schreibe("ziel/neu.jpg", "foto"); });
     ASSERT_TRUE(journal);
     fs::remove(pfad("ziel/neu.jpg"));
-    ASSERT_FALSE(SchreibeAtomar(pfad("ziel/neu.jpg"), bytes("ein anderes Foto")));
+    schreibe("ziel/neu.jpg", "ein anderes Foto");
     EXPECT_EQ(RaeumeAnlagenAuf(*journal, false), std::vector<std::string>{pfad("ziel/neu.jpg")});
     EXPECT_TRUE(fs::exists(pfad("ziel/neu.jpg")));
 }
 
-// A journal that cannot be begun records nothing, and the work goes on; one begun whose record
-// cannot be written then refuses the write it would record. A file that is no journal of ours,
-// or names a path relative to wherever a start runs, is not read as one.
-TEST_F(AnlagebuchTest, OhneJournalGehtDieArbeitWeiterUndUnlesbaresWirdNichtGelesen)
+// What a file the work wrote names stays with that file: a page file that replaced the one before
+// keeps the copies it names; one not written yet, or one the work made and that goes, does not.
+TEST_F(AnlagebuchTest, WasEineGeschriebeneDateiNenntBleibt)
 {
-    {
-        const Anlagebuch buch(pfad("fehlt/journal"), pfad("ziel"));
-        EXPECT_FALSE(buch.Offen());
-        EXPECT_FALSE(SchreibeAtomar(pfad("ziel/eins.txt"), bytes("eins")));
+    struct Fall {
+        const char* name;
+        bool seiteVorher;
+        bool seiteGeschrieben;
+        bool kopieBleibt;
+    } faelle[] = {
+        {"alte Seite ersetzt", true, true, true},
+        {"alte Seite noch nicht geschrieben", true, false, false},
+        {"neue Seite, die mit der Arbeit geht", false, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(pfad("ziel"));
+        fs::create_directories(pfad("ziel"));
+        if (f.seiteVorher)
+            schreibe("ziel/Seite.apg", "vorher");
+        const auto journal = arbeite([&] {
+            schreibe("ziel/kopie.jpg", "kopie");
+            ASSERT_FALSE(anlagebuch::Verweist(pfad("ziel/Seite.apg"), {pfad("ziel/kopie.jpg"), pfad("karte/foto.jpg")}));
+            if (f.seiteGeschrieben)
+                schreibe("ziel/Seite.apg", "nennt kopie.jpg");
+        });
+        ASSERT_TRUE(journal);
+        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+        EXPECT_EQ(fs::exists(pfad("ziel/kopie.jpg")), f.kopieBleibt);
+        EXPECT_EQ(fs::exists(pfad("ziel/Seite.apg")), f.seiteVorher);
     }
-    {
-        const Anlagebuch buch(pfad("programm/journal"), pfad("ziel"));
-        ASSERT_TRUE(buch.Offen());
-        fs::remove_all(pfad("programm"));
-        EXPECT_TRUE(SchreibeAtomar(pfad("ziel/zwei.txt"), bytes("zwei")));
-        EXPECT_FALSE(fs::exists(pfad("ziel/zwei.txt")));
+}
+
+// A work whose files are whole when named (an export) takes back its temporary files alone, also
+// in a folder below that was there before.
+TEST_F(AnlagebuchTest, NurZwischendateienGehenWoNurSieZurueckgenommenWerden)
+{
+    fs::create_directories(pfad("ziel/menu-images"));
+    const auto journal = arbeite([&] {
+        schreibe("ziel/seite.html", "html");
+        schreibe("ziel/menu-images/knopf.gif", "gif");
+    }, Zuruecknahme::Zwischendateien);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->umfang, Zuruecknahme::Zwischendateien);
+    EXPECT_EQ(journal->zwischen, std::vector<std::string>{pfad("ziel/menu-images")});
+    // What the writes left when their program was killed.
+    schreibe("ziel/.brisora-Halb00", "halb");
+    schreibe("ziel/menu-images/.brisora-Halb01", "halb");
+    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+    EXPECT_EQ(inhalt("ziel"), (std::set<std::string>{"seite.html", "menu-images", "menu-images/knopf.gif"}));
+}
+
+// A work that made its folder itself takes it back while it is that folder and empty; a folder
+// the user put there since, or one holding a file of the user's, stays.
+TEST_F(AnlagebuchTest, EinNeuerOrdnerDerArbeitGehtNurLeerUndAlsDerselbe)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> danach;
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"leer", [] {}, false},
+        {"mit einer Datei des Benutzers", [&] { std::ofstream(pfad("ziel/notiz.txt")) << "hier"; }, true},
+        {"ein anderer Ordner an seiner Stelle",
+         [&] {
+             fs::rename(pfad("ziel"), pfad("ziel.weg"));
+             fs::create_directories(pfad("ziel"));
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(pfad("ziel"));
+        fs::create_directories(pfad("ziel"));
+        std::optional<Anlagejournal> journal;
+        {
+            Anlagebuch buch(pfad("programm/journal"), pfad("ziel"));
+            buch.OrdnerIstNeu();
+            schreibe("ziel/foto.jpg", "foto");
+            journal = LiesAnlagejournal(pfad("programm/journal"));
+        }
+        ASSERT_TRUE(journal);
+        f.danach();
+        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+        EXPECT_EQ(fs::exists(pfad("ziel")), f.bleibt);
+        EXPECT_FALSE(fs::exists(pfad("ziel/foto.jpg")));
+        fs::remove_all(pfad("ziel.weg"));
     }
-    fs::create_directories(pfad("programm"));
-    for (const std::string& text : {std::string("Kontonummer 123\n"), std::string("brisora-anlagen 1\nordner 4:ziel\n"),
-                                    "brisora-anlagen 1\nordner " + std::to_string(pfad("ziel").size()) + ":" + pfad("ziel") + "\nneudatei 1 2 3 4 5:a.jpg\n",
-                                    std::string("brisora-anlagen 1\nordner 99:/zu/kurz\n")}) {
-        ASSERT_FALSE(SchreibeAtomar(pfad("programm/journal"), bytes(text)));
-        EXPECT_FALSE(LiesAnlagejournal(pfad("programm/journal"))) << text;
-    }
+}
+
+// A journal that cannot be begun records nothing, and the work goes on.
+TEST_F(AnlagebuchTest, OhneJournalGehtDieArbeitWeiter)
+{
+    const Anlagebuch buch(pfad("fehlt/journal"), pfad("ziel"));
+    EXPECT_FALSE(buch.Offen());
+    EXPECT_FALSE(SchreibeAtomar(pfad("ziel/eins.txt"), bytes("eins")));
+    EXPECT_TRUE(fs::exists(pfad("ziel/eins.txt")));
 }
 
 }  // namespace

@@ -156,3 +156,53 @@ TEST_F(DateisperreTest, NachDerFreigabeZwischenOeffnenUndSperrenZaehltDieDateiDe
     }
     EXPECT_FALSE(fs::exists(datei));
 }
+
+// A lock file whose holder was killed holds nothing: it goes where it is met. One held, and
+// anything but a regular file of the user's with one name, stays.
+TEST_F(DateisperreTest, EineVerwaisteSperrdateiGehtWoSieGefundenWird)
+{
+    const std::string datei = mOrdner + ".Urlaub.apr.lock";
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const Dateisperre sperre(datei);
+        ::_exit(sperre.Zustand() == Dateisperre::Stand::Gehalten ? ::raise(SIGKILL) : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(datei));
+    EXPECT_TRUE(Dateisperre::RaeumeVerwaisteAuf(datei));
+    EXPECT_FALSE(fs::exists(datei));
+
+    {
+        const Dateisperre gehalten(datei);
+        EXPECT_FALSE(Dateisperre::RaeumeVerwaisteAuf(datei));
+        EXPECT_TRUE(fs::exists(datei));
+    }
+    std::ofstream(mOrdner + "ziel") << "bleibt";
+    fs::create_symlink(mOrdner + "ziel", mOrdner + "link.lock");
+    std::ofstream(mOrdner + "zwei.lock") << "";
+    fs::create_hard_link(mOrdner + "zwei.lock", mOrdner + "zweiter-name");
+    for (const char* name : {"link.lock", "zwei.lock"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Dateisperre::RaeumeVerwaisteAuf(mOrdner + name));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(mOrdner + name)));
+    }
+}
+
+// A program clearing away a left lock file holds it for the moment it takes to remove it: one that
+// takes the lock just then gets the lock on the file the name then gives, and is not told that
+// another program has the album open.
+TEST_F(DateisperreTest, WerDieSperreNimmtWaehrendSieAufgeraeumtWirdBekommtSie)
+{
+    const std::string datei = mOrdner + ".Urlaub.apr.lock";
+    std::ofstream(datei) << "";
+    vorDemSperren = [&] {
+        fs::remove(datei);  // what the one clearing it away does while it holds it
+        return EWOULDBLOCK;
+    };
+    const Dateisperre sperre(datei);
+    EXPECT_EQ(sperre.Zustand(), Dateisperre::Stand::Gehalten);
+    EXPECT_TRUE(fs::exists(datei));
+}

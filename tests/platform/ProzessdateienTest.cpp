@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -75,4 +76,31 @@ TEST(Prozessdateien, EinProgrammLaeuftBisSeinLetzterFadenEndet)
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
     ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(name));
+}
+
+// A number names a program only with its start time, and only as the number of a program: a later
+// program of the number, or a thread of another program (whose number "/proc" answers too), is not
+// the program a file names.
+TEST(Prozessdateien, EinProgrammIstSeineNummerMitSeinerStartzeit)
+{
+    const long selbst = platform::EigenerProzess();
+    const auto start = platform::Startzeit();
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(platform::LaeuftProgramm(selbst));
+    EXPECT_TRUE(platform::LaeuftProgramm(selbst, *start));
+    EXPECT_FALSE(platform::LaeuftProgramm(selbst, *start + 1));
+    EXPECT_FALSE(platform::LaeuftProgramm(selbst, *start - 1));
+
+    std::atomic<long> faden{0};
+    std::atomic<bool> ende{false};
+    std::thread zweiter([&] {
+        faden = static_cast<long>(::gettid());
+        while (!ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(warteBis([&] { return faden != 0 && fs::exists("/proc/" + std::to_string(faden) + "/stat"); }));
+    EXPECT_FALSE(platform::LaeuftProgramm(faden));
+    EXPECT_FALSE(platform::GehoertAnderemLaufendenProzess(platform::Prozessdateiname("test", "1.tmp", faden)));
+    ende = true;
+    zweiter.join();
 }

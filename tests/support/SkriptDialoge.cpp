@@ -60,9 +60,10 @@ std::optional<int32_t> SkriptDialoge::Auswahl(const std::string&, const std::str
 }
 
 std::optional<int32_t> SkriptDialoge::Knopffrage(const std::string&, const std::string& frage,
-                                                 const std::vector<std::string>&)
+                                                 const std::vector<std::string>& knoepfe, size_t vorgabe)
 {
     knopffrageTexte.push_back(frage);
+    knopffrageVorgaben.push_back(vorgabe < knoepfe.size() ? knoepfe[vorgabe] : std::string());
     return naechste<std::optional<int32_t>>(knopffragen, std::nullopt);
 }
 

@@ -32,6 +32,7 @@ public:
     std::vector<std::string> eingabeVorgaben;
     std::vector<std::vector<std::string>> auswahlZeilen;
     std::vector<std::string> knopffrageTexte;
+    std::vector<std::string> knopffrageVorgaben;  // the default button of each, by its caption
     std::vector<std::pair<int, std::string>> hinweise;
 
     std::optional<int32_t> Farbe(int32_t start) override;
@@ -43,7 +44,7 @@ public:
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;
     std::optional<int32_t> Knopffrage(const std::string& titel, const std::string& frage,
-                                      const std::vector<std::string>& knoepfe) override;
+                                      const std::vector<std::string>& knoepfe, size_t vorgabe) override;
     void Hinweis(int nummer, const std::string& text) override;
 };
 

@@ -106,7 +106,13 @@ TEST_F(Fenster, FragedialogAntwortUndSchliessen)
     EXPECT_TRUE(fenster.Knopf("ja")->isDefault());
     fenster.Knopf("nein alle")->click();
     EXPECT_EQ(fenster.Antwort(), "nein alle");
+    // A question whose first answer drops work makes another the default: a Return keeps it.
+    fenster.LegeAus(album::LegeMeldungAus("t", album::Stil::JaNein | album::Stil::ZweiterKnopf, ""));
+    EXPECT_FALSE(fenster.Knopf("ja")->isDefault());
+    EXPECT_TRUE(fenster.Knopf("nein")->isDefault());
     fenster.LegeAus(album::LegeMeldungAus("t", album::Stil::JaNein, ""));
+    EXPECT_TRUE(fenster.Knopf("ja")->isDefault());
+    EXPECT_FALSE(fenster.Knopf("nein")->isDefault());
     EXPECT_EQ(fenster.Antwort(), "");  // nothing left from the last question
     fenster.reject();                  // close box or Escape
     EXPECT_EQ(fenster.Antwort(), "");

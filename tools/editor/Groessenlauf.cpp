@@ -12,6 +12,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
@@ -128,6 +129,12 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     platform::NieImFensterfaden("editor::AendereGroessen");
     if (fortgang)
         fortgang->gesamt = pfade.size();
+    // Each picture is written beside its own: a run cut off by the program's end leaves temporary
+    // files there that the next start finds by the journals.
+    std::vector<std::string> ordner;
+    for (const auto& pfad : pfade)
+        ordner.push_back(platform::TeilePfad(absoluterPfad(pfad).first).ordner);
+    const auto journale = album::BeginneZwischendateienjournale(ordner);
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
     geschrieben.resize(pfade.size());

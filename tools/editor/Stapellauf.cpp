@@ -12,6 +12,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
@@ -143,6 +144,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         zielordner = platform::TeilePfad(bilder.front()).ordner;
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
+    const auto journal = album::BeginneZwischendateienjournale({zielordner});
 
     // A list that asks a fixed size beyond the batch's bound is refused before any picture.
     if (const auto zeile = ZuGrosseStapelgroesse(liste)) {

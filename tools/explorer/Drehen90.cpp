@@ -8,6 +8,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegSchreiber.h"
@@ -147,6 +148,9 @@ void DreheDateien90(const std::string& ordner, const std::vector<std::string>& n
 {
     fortgang.gesamt = namen.size();
     const std::string o = platform::MitTrenner(ordner);
+    // A turn cut off by the program's end leaves its temporary file beside the picture: the next
+    // start finds it by the journal.
+    const auto journal = album::BeginneZwischendateienjournale({o});
     for (size_t i = 0; i < namen.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan) {
         const std::string& name = namen[i];
         if (wege.beginnt)

@@ -1,0 +1,36 @@
+#pragma once
+// The program told to end from outside: TERM (a logout, a shutdown, a `kill`) and HUP (its terminal
+// closed) end it as a close would, but with nobody to ask: every question answers as a closed box
+// does, the work running stops and takes back what it made, the unsaved album is kept where the
+// next start finds and offers it (`album::SichereUngespeichertes`), the options are written, the
+// album's lock goes, and the program ends. A main window destroyed from outside (its window gone
+// from the screen, the program left without one) is closed as the user's close does.
+
+#include <memory>
+
+class QWidget;
+
+namespace hauptfenster {
+
+// From now on TERM and HUP end the program (`EndeOhneNachfrage`), from the event loop of the
+// window's thread: the signal itself only writes a byte into a pipe that loop watches. Once.
+void FangeBeendensignale();
+
+// The end with nobody to ask, as TERM and HUP bring it. Once; on the window's thread.
+void EndeOhneNachfrage();
+
+// While it lives, the main window `haupt` closes as by its close box when its window is destroyed
+// from outside the program (the X server says so).
+class Zerstoerungswache {
+public:
+    explicit Zerstoerungswache(QWidget& haupt);
+    ~Zerstoerungswache();
+    Zerstoerungswache(const Zerstoerungswache&) = delete;
+    Zerstoerungswache& operator=(const Zerstoerungswache&) = delete;
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> mFilter;
+};
+
+}  // namespace hauptfenster
