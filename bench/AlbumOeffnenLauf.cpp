@@ -51,7 +51,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitspool.h"
 #include "pages/Albumoeffnen.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
@@ -224,7 +224,7 @@ int main(int argc, char** argv)
         bench::LaufeImProgramm(oeffne);
     else
         bench::LaufeOhneHauptfenster(oeffne);
-    imaging::BeendeBildarbeiter();
+    platform::BeendePool();
     const double prozessEnde = bench::Prozesszeit();
     const Uhr::duration ende = Uhr::now() - gProzessstart;
 

@@ -3,8 +3,9 @@
 // probe starts xdotool until the program hands the key to the window in front. First with nothing
 // running (the floor: xdotool's start, the server, the toolkit and the event loop), then while N
 // camera photos of 4000 × 3000 are inserted into a new album's page, read beside the window, and
-// with BRISORA_BENCH_EXPORTFOTOS=FOLDER while an album of 300 photos of 6000 × 4000 is exported
-// to a web album through the export window. A window that waits for a worker, or runs a nested
+// with BRISORA_BENCH_EXPORTFOTOS=FOLDER while an album of 60 photos of 6000 × 4000 opens (every
+// computing thread of the pool decoding) and while an album of 300 of them is exported to a web
+// album through the export window. A window that waits for a worker, or runs a nested
 // loop that holds back user input, shows here where a ping would not. Prints, for each phase, the
 // keys pressed, delivered and lost (the server's focus elsewhere), and the median and longest wait.
 //   brisora_tastwartezeit FOLDER [N [FILE ...]]   (tastwartezeit.sh runs it under Xvfb and openbox)
@@ -36,8 +37,12 @@
 #include "app/fenster/frmMDI.h"
 #include "export/Webbildwandler.h"
 #include "export/fenster/FrmHTMLGenerator.h"
+#include "pages/Albumoeffnen.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
+#include "platform/Arbeitspool.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -138,7 +143,18 @@ private:
 };
 
 constexpr int kExportseiten = 30;
+constexpr int kOeffnenseiten = 6;
 constexpr int kJeSeite = 10;
+
+// Whether a page still reads its pictures.
+bool laedtNoch()
+{
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t s = 1; s < status.size(); ++s)
+        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
+            return true;
+    return false;
+}
 
 void laufeFuer(std::chrono::milliseconds dauer)
 {
@@ -208,6 +224,27 @@ int main(int argc, char** argv)
         album::SchliesseAlleSeiten();
         if (exportfotos.empty())
             return;
+
+        // An album of 60 photos of 6000 × 4000 opened: every page reads its photos on every
+        // computing thread of the pool while the window answers.
+        const std::string oeffnenordner = (programm / "oeffnen").string() + "/";
+        fs::create_directories(oeffnenordner);
+        const std::vector<std::string> oeffnenfotos(exportfotos.begin(), exportfotos.begin() + kOeffnenseiten * kJeSeite);
+        if (!bench::SchreibeExportalbum(oeffnenordner, oeffnenfotos, kOeffnenseiten, kJeSeite, false))
+            return;
+        album::kern().AlbumDaten = album::tAlbum();
+        laufeFuer(std::chrono::milliseconds(1000));
+        probe.Neu();
+        const auto oeffnenstart = Uhr::now();
+        (void)bench::Antwort([&](std::function<void(bool)> danach) {
+            seiten::StarteAlbumOeffnen(oeffnenordner + "Messung.apr", std::move(danach));
+        });
+        while (laedtNoch())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        probe.Melde("opening");
+        std::printf("           %d pages of %d photos 6000x4000 opened in %.1f s on %d computing threads\n", kOeffnenseiten,
+                    kJeSeite, std::chrono::duration<double>(Uhr::now() - oeffnenstart).count(), platform::Faeden());
+        album::SchliesseAlleSeiten();
 
         // The web album export through its window, its pictures reduced beside the window.
         const std::optional<album::tAlbum> messung =

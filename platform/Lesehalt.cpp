@@ -6,6 +6,7 @@ namespace platform {
 
 namespace {
 thread_local const Lesehalt* tInnerster = nullptr;
+std::atomic<bool> gAllesAngehalten{false};
 }
 
 Lesehalt::Lesehalt(std::stop_token halt) : mToken(std::move(halt)), mAussen(tInnerster), mVorher(tInnerster)
@@ -35,10 +36,21 @@ const Lesehalt* Lesehalt::Aktuell()
 
 bool LesenAngehalten()
 {
+    if (gAllesAngehalten.load(std::memory_order_relaxed))
+        return true;
     for (const Lesehalt* h = tInnerster; h; h = h->mAussen)
         if (h->mToken.stop_requested() || (h->mFlagge && h->mFlagge->load(std::memory_order_relaxed)))
             return true;
     return false;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void HalteAlleLesungen()
+{
+    gAllesAngehalten = true;
 }
 
 }  // namespace platform

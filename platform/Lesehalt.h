@@ -33,7 +33,11 @@ private:
     const Lesehalt* mVorher = nullptr;  // this thread's innermost before it
 };
 
-// Whether a stop put up for the work on this thread was asked for.
+// Whether a stop put up for the work on this thread was asked for, or every read was stopped.
 [[nodiscard]] bool LesenAngehalten();
+
+// The end of the program: every read and write on every thread stops from now on, as if its own
+// stop had been asked for.
+void HalteAlleLesungen();
 
 }  // namespace platform

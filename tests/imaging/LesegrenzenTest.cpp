@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,10 +27,13 @@
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "platform/Baender.h"
 #include "platform/Lesehalt.h"
 #include "platform/GifDatei.h"
+#include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/controls/GifSchreiber.h"
 
@@ -429,6 +433,38 @@ TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(gestoppt);
     EXPECT_TRUE(angehalten);
+}
+
+// A read handed to the pool by stopped work stops too: a piece read ahead (the batch runs' form),
+// band work and the piece waited for later, each on one of the pool's threads.
+TEST_F(Lesehalt, WasDieArbeitDemPoolGibtSiehtIhrenHalt)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    const std::atomic<bool> gehoben{true};
+    const platform::Lesehalt halt(gehoben);
+    const auto lies = [this] { return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr; };
+    {
+        SCOPED_TRACE("read ahead");
+        angehalten = false;
+        platform::Nebenergebnis<bool> voraus(lies);
+        // Taken by a thread of the pool, not run here by the wait.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus.Fertig(); }));
+        EXPECT_TRUE(voraus.Hole());
+        EXPECT_TRUE(angehalten);
+    }
+    {
+        SCOPED_TRACE("bands");
+        angehalten = false;
+        std::atomic<int> gestoppt{0}, anderswo{0};
+        const auto rufer = std::this_thread::get_id();
+        platform::Verteile(platform::Baender(64), [&](const platform::Band&) {
+            if (std::this_thread::get_id() == rufer)
+                return;
+            ++anderswo;
+            gestoppt += lies() ? 1 : 0;
+        });
+        EXPECT_EQ(gestoppt.load(), anderswo.load());
+    }
 }
 
 // A read forgotten while under way stops inside its decoder.
