@@ -38,6 +38,7 @@
 #include "export/Webbildwandler.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "pages/Albumoeffnen.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
