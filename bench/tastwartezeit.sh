@@ -29,4 +29,4 @@ openbox >/dev/null 2>&1 &
 openbox=$!
 sleep 1
 echo "a key through the X server every 300 ms, on $(taskset -c "$cpus" nproc) core(s) ($cpus)"
-BRISORA_BENCH_EXPORTFOTOS=${BRISORA_BENCH_EXPORTFOTOS:-/tmp/brisora-fotos-24mp} QT_QPA_PLATFORM=xcb taskset -c "$cpus" "$build/bench/brisora_tastwartezeit" "$fotos" "$n" "$@" 2>/dev/null
+BRISORA_BENCH_OEFFNEFOTOS=${BRISORA_BENCH_OEFFNEFOTOS:-/tmp/brisora-fotos-24mp} BRISORA_BENCH_EXPORTFOTOS=${BRISORA_BENCH_EXPORTFOTOS-/tmp/brisora-fotos-24mp} QT_QPA_PLATFORM=xcb taskset -c "$cpus" "$build/bench/brisora_tastwartezeit" "$fotos" "$n" "$@" 2>/dev/null

@@ -59,9 +59,12 @@ namespace {
 thread_local bool tImPool = false;
 thread_local bool tRechnend = false;
 
-// How far the pool's threads stand below the window's thread in nice values: a worker on the
-// window's processor leaves it about nine tenths of the time.
-constexpr int kNiceAbstand = 10;
+// How far the pool's threads stand below the window's thread in nice values: one step, so the
+// window goes first on a processor they share. No more: a worker far below is held back for seconds
+// by every other program's work while it holds what the window's thread may wait for too (the
+// process's memory map, the allocator's arenas), and the program's own work then falls behind
+// other programs'.
+constexpr int kNiceAbstand = 1;
 // How long a waiting thread stays for the next waiting work before it ends.
 constexpr std::chrono::seconds kWarterBleibt{30};
 
