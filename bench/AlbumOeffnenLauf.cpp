@@ -123,15 +123,6 @@ size_t gezeigteBilder()
     return n;
 }
 
-bool laedtNoch()
-{
-    const auto& status = album::kern().SeitenStatus;
-    for (size_t s = 1; s < status.size(); ++s)
-        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
-            return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -207,7 +198,7 @@ int main(int argc, char** argv)
             seiten::StarteAlbumOeffnen((albumordner / "Messung.apr").string(), std::move(danach));
         });
         frei = Uhr::now() - start;
-        while (laedtNoch())
+        while (bench::SeitenLadenNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         alleGezeigt = Uhr::now() - start;
         fadenOffen = bench::Fadenzeit() - fadenVorher;

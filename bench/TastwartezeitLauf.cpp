@@ -38,9 +38,6 @@
 #include "export/Webbildwandler.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "pages/Albumoeffnen.h"
-#include "pages/Bildlader.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "platform/Arbeitspool.h"
@@ -147,15 +144,6 @@ constexpr int kExportseiten = 30;
 constexpr int kOeffnenseiten = 6;
 constexpr int kJeSeite = 10;
 
-// Whether a page still reads its pictures.
-bool laedtNoch()
-{
-    const auto& status = album::kern().SeitenStatus;
-    for (size_t s = 1; s < status.size(); ++s)
-        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
-            return true;
-    return false;
-}
 
 void laufeFuer(std::chrono::milliseconds dauer)
 {
@@ -243,7 +231,7 @@ int main(int argc, char** argv)
         (void)bench::Antwort([&](std::function<void(bool)> danach) {
             seiten::StarteAlbumOeffnen(oeffnenordner + "Messung.apr", std::move(danach));
         });
-        while (laedtNoch())
+        while (bench::SeitenLadenNoch())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         probe.Melde("opening");
         std::printf("           %d pages of %d photos 6000x4000 opened in %.1f s on %d computing threads\n", kOeffnenseiten,

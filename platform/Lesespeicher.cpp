@@ -6,8 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include <unistd.h>
-
+#include "platform/Baender.h"
 #include "platform/Fadenregel.h"
 #include "platform/Lesehalt.h"
 
@@ -56,10 +55,7 @@ uint64_t Lesespeicher()
 {
     if (const uint64_t gesetzt = gBudget.load())
         return gesetzt;
-    const long seiten = ::sysconf(_SC_PHYS_PAGES), groesse = ::sysconf(_SC_PAGESIZE);
-    if (seiten <= 0 || groesse <= 0)
-        return kHoechstens;
-    return std::min(kHoechstens, static_cast<uint64_t>(seiten) * static_cast<uint64_t>(groesse) / 4);
+    return std::min(kHoechstens, Bildspeicher());
 }
 
 void SetzeLesespeicher(uint64_t bytes)

@@ -14,7 +14,8 @@
 
 namespace platform {
 
-// The budget: a quarter of the machine's memory, at most 1 GiB, unless set.
+// The budget: the pictures' memory of batch work (`Bildspeicher`, a quarter of the machine's), at
+// most 1 GiB, unless set.
 [[nodiscard]] uint64_t Lesespeicher();
 // Sets it (tests, benchmarks); 0 goes back to the machine's.
 void SetzeLesespeicher(uint64_t bytes);
