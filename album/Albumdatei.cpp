@@ -9,6 +9,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Codec.h"
 #include "album/Kern.h"
+#include "album/Optionsgrenzen.h"
 #include "album/Reihenfolge.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -201,6 +202,7 @@ void Normalisiere(tAlbum& album)
     Normalisiere(album.Seitenvorlage);
     Normalisiere(album.Umschlagvorlage);
     RepariereNamen(album);
+    BringeOptionenInGrenzen(album);
 }
 
 void RepariereNamen(tAlbum& album)

@@ -327,16 +327,56 @@ void AlbumNeu(const Albumsicherung& sichern, std::function<void(Ergebnis<bool>)>
 
 namespace {
 
+// The open of an album's pages, one after another; it lives in the continuations of `weiter`.
+struct Seitenlauf : std::enable_shared_from_this<Seitenlauf> {
+    Seitenmelder melde;
+    Rueckfrage frage;
+    Seitenfortgang weiter;
+    std::function<void(Ergebnis<bool>)> danach;
+    std::string pfad;
+
+    // Loads the pages from position `i` on, then ends the open.
+    void lade(int16_t i)
+    {
+        const int16_t anzahl = kern().AlbumDaten.Seitenanzahl;
+        if (weiter) {
+            weiter(i - 1, anzahl, [lauf = shared_from_this(), i, anzahl](bool ja) {
+                if (!ja || i > anzahl)
+                    return lauf->ende();
+                lauf->melde(SeiteLaden(i, "", false, lauf->frage).nachrichten);
+                lauf->lade(static_cast<int16_t>(i + 1));
+            });
+            return;
+        }
+        for (; i <= anzahl; ++i)
+            melde(SeiteLaden(i, "", false, frage).nachrichten);
+        ende();
+    }
+
+    void ende()
+    {
+        auto& k = kern();
+        k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
+        k.ProgrammOptionen.LetztesAlbum = pfad;
+        haken().NeueLetzteDatei(pfad);
+        haken().SchliesseStartfenster();
+        k.AlbumDaten.Geaendert = kFalsch;
+        Ergebnis<bool> ergebnis;
+        ergebnis.wert = true;
+        danach(std::move(ergebnis));
+    }
+};
+
 // Opens the album read from `name` (its state `stand` taken before reading), once the open album
-// may be given up.
-Ergebnis<bool> oeffne(const std::string& name, std::optional<Dateistand> stand, tAlbum album, const Seitenmelder& melde,
-                      const Rueckfrage& frage, const Seitenfortgang& weiter)
+// may be given up; `danach` once its pages are loaded.
+void oeffne(const std::string& name, std::optional<Dateistand> stand, tAlbum album, Seitenmelder melde, Rueckfrage frage,
+            Seitenfortgang weiter, std::function<void(Ergebnis<bool>)> danach)
 {
     auto& k = kern();
     Ergebnis<bool> ergebnis;
     auto fehler = [&](const std::string& text) {
         ergebnis.nachrichten.push_back(Fehlernachricht(text));
-        return ergebnis;
+        danach(std::move(ergebnis));
     };
     const bool vorlage = platform::Endung(name) == ".vor";
     if (gleicheDatei(name, k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei)) {
@@ -355,7 +395,7 @@ Ergebnis<bool> oeffne(const std::string& name, std::optional<Dateistand> stand, 
         alsNeuesAlbum(album);
         beginneMit(std::move(album), ergebnis.nachrichten);
         haken().SchliesseStartfenster();
-        return ergebnis;
+        return danach(std::move(ergebnis));
     }
     const auto teile = platform::TeilePfad(absolut(name));
     // The folder the file says the album was saved in: its pages' media there are read here.
@@ -384,18 +424,13 @@ Ergebnis<bool> oeffne(const std::string& name, std::optional<Dateistand> stand, 
     VergissStaende();
     MerkeStand(pfad, stand);
     melde(SperreAlbum(pfad));
-    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i) {
-        if (weiter && !weiter(i - 1, k.AlbumDaten.Seitenanzahl))
-            break;
-        melde(SeiteLaden(i, "", false, frage).nachrichten);
-    }
-
-    k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
-    k.ProgrammOptionen.LetztesAlbum = pfad;
-    haken().NeueLetzteDatei(pfad);
-    haken().SchliesseStartfenster();
-    k.AlbumDaten.Geaendert = kFalsch;
-    return ergebnis;
+    auto lauf = std::make_shared<Seitenlauf>();
+    lauf->melde = std::move(melde);
+    lauf->frage = std::move(frage);
+    lauf->weiter = std::move(weiter);
+    lauf->danach = std::move(danach);
+    lauf->pfad = pfad;
+    lauf->lade(1);
 }
 
 }  // namespace
@@ -423,7 +458,7 @@ void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder 
                            weiter = std::move(weiter), danach = std::move(danach)](bool aufgeben) mutable {
         if (!aufgeben)
             return danach({});
-        danach(oeffne(name, stand, std::move(album), melde, frage, weiter));
+        oeffne(name, stand, std::move(album), std::move(melde), std::move(frage), std::move(weiter), std::move(danach));
     });
 }
 

@@ -26,8 +26,10 @@ using Albumsicherung = std::function<void(std::function<void(Speicherergebnis)> 
 // (which may ask the user where a missing page file went).
 using Seitenmelder = std::function<void(const Nachrichten&)>;
 // Runs before each page of an opened album is loaded, with the pages loaded so far and their
-// number; false stops the loading there.
-using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
+// number, and once more after the last (all of them loaded); the page is loaded, or the open
+// ended, once it calls `fortsetzen` with true (at once, or later from the window's event loop,
+// which then runs between two pages), and false stops the loading there.
+using Seitenfortgang = std::function<void(int geladen, int anzahl, std::function<void(bool weiter)> fortsetzen)>;
 
 // The album operations below go on in `danach` on the window's thread once what they wait for is
 // in: a save's copies (`LegeVorausAb`), the take-back of a save-as that did not finish. Where
@@ -52,7 +54,8 @@ void AlbumNeu(const Albumsicherung& sichern, std::function<void(Ergebnis<bool>)>
 // opens as a new unsaved album made from it. True when the album was opened. What the loading of
 // each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
 // When `weiter` stops the loading, the album is open with the pages loaded so far; the others
-// stay in its page list, closed, as pages the user closed.
+// stay in its page list, closed, as pages the user closed. Without `weiter` the pages are loaded
+// before the call returns.
 void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder melde, Rueckfrage frage,
                   Seitenfortgang weiter, std::function<void(Ergebnis<bool>)> danach);
 

@@ -99,6 +99,9 @@ Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, i
         g.breite = Runde32(g.breite * faktor);
         g.hoehe = Runde32(g.hoehe * faktor);
     }
+    // A thin picture keeps a pixel of its thin side: a box of nothing cannot be drawn.
+    g.breite = std::max(g.breite, 1);
+    g.hoehe = std::max(g.hoehe, 1);
     m.x = Runde32((bw - g.breite) / 2.0);
     m.y = Runde32((bh - g.hoehe) / 2.0);
     return m;

@@ -27,7 +27,7 @@ struct Einpassung {
 // keeping the proportions; 1 the full box width; 2 the full box height; 3 cover (mode 1 or 2 by
 // comparing the aspect ratios). A picture side of 0 counts as a 1 × 1 picture. With `begrenzen`
 // the result is shrunk, keeping its proportions, to at most the picture's own size. Sizes round
-// half to even.
+// half to even, and are at least 1 × 1: a picture of 8 × 8192 in a box of 300 × 300 is 1 × 300.
 [[nodiscard]] Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus,
                                            bool begrenzen);
 

@@ -13,7 +13,6 @@
 #include "album/Protokoll.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
-#include "platform/Ereignisse.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Klangdecoder.h"
@@ -48,8 +47,6 @@ int main(int argc, char** argv)
                                        album::SchreibeLog(std::string(eingang) + " - Datei auf dem Fensterfaden gelesen");
                                }});
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
-    // Long picture work lets timers and repaints run between its steps, but no user input.
-    platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     // Work that ran beside the window goes on from its event loop.
     platform::RichteFensterpostEin();
     platform::SetzeSignalton([] { QApplication::beep(); });

@@ -31,10 +31,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include "Benchprogrammlauf.h"
 #include "Fadenzeit.h"
+#include "Schleifenluecke.h"
 #include "Steuerbild.h"
 #include "Testbild.h"
 #include "album/Albumoperationen.h"
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
         return 1;
 
     Uhr::duration frei{};
-    Uhr::duration laengste{};
+    double laengste = 0;
     Uhr::duration alleGezeigt{};
     Uhr::duration vorher{};
     Uhr::duration schliessen{};
@@ -186,14 +186,7 @@ int main(int argc, char** argv)
         prozessVorher = bench::Prozesszeit();
         const auto start = Uhr::now();
         vorher = start - gProzessstart;
-        auto letzterTakt = start;
-        QTimer takt;
-        QObject::connect(&takt, &QTimer::timeout, [&] {
-            const auto jetzt = Uhr::now();
-            laengste = std::max(laengste, jetzt - letzterTakt);
-            letzterTakt = jetzt;
-        });
-        takt.start(1);
+        const bench::Schleifenluecke luecke;
         geoeffnet = bench::Antwort([&](std::function<void(bool)> danach) {
             seiten::StarteAlbumOeffnen((albumordner / "Messung.apr").string(), std::move(danach));
         });
@@ -203,7 +196,7 @@ int main(int argc, char** argv)
         alleGezeigt = Uhr::now() - start;
         fadenOffen = bench::Fadenzeit() - fadenVorher;
         prozessOffen = bench::Prozesszeit() - prozessVorher;
-        laengste = std::max(laengste, alleGezeigt + start - letzterTakt);
+        laengste = luecke.Laengste();
         gezeigt = gezeigteBilder();
         const auto geschlossen = Uhr::now();
         const double faden = bench::Fadenzeit();
@@ -225,7 +218,7 @@ int main(int argc, char** argv)
                 einzeln ? "read on one worker" : "read on the workers", spiel ? ", in play mode" : "",
                 ohne ? "without the main window" : "in the started program");
     std::printf("main thread free %8.3f s\n", sekunden(frei));
-    std::printf("longest stretch  %8.3f s  without the event loop\n", sekunden(laengste));
+    std::printf("longest stretch  %8.3f s  without the event loop\n", laengste);
     std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(alleGezeigt),
                 1000.0 * sekunden(alleGezeigt) / static_cast<double>(alle));
     std::printf("before the open  %8.3f s  from the process's start%s\n", sekunden(vorher),

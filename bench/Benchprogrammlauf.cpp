@@ -22,7 +22,6 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
-#include "platform/Ereignisse.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Programmordner.h"
 #include "platform/Bildspeicher.h"
@@ -51,7 +50,6 @@ bool RichteProgrammEin(const std::filesystem::path& ordner)
 void LaufeImProgramm(const std::function<void()>& arbeit)
 {
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
-    platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     platform::RichteFensterpostEin();
     hauptfenster::Programmstart start({}, "/usr/bin/brisora");
     QTimer takt;

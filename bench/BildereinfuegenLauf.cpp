@@ -6,17 +6,23 @@
 // the processor time of the window's thread in the run (what it adds to the decoding). bildereinfuegen_peers.sh sets djpeg over the same files
 // beside it. The pictures go onto a new album's page in the started program (main window offscreen,
 // its status line and progress bar), as the user waits for them; "ohne" uses a bare MDI area.
+// With BRISORA_BENCH_ESCAPE_MS=T the user presses Escape T ms after the run began (in the page
+// window, which has the keyboard): prints how long the run took after it to end and the process to
+// fall idle (its workers' decoders stopped), and how many pictures stayed.
 //   brisora_bildereinfuegen FOLDER [N] [ohne]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include "Benchprogrammlauf.h"
 #include "Fadenzeit.h"
@@ -40,6 +46,26 @@ namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The processor time of the whole process, every thread, in seconds.
+double prozesszeit()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Waits until the process falls idle (below 5 % of a core over 50 ms); when that began.
+Uhr::time_point ruhig()
+{
+    for (;;) {
+        const auto start = Uhr::now();
+        const double vorher = prozesszeit();
+        ::usleep(50000);
+        if (prozesszeit() - vorher < 0.05 * 0.05)
+            return start;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +88,8 @@ int main(int argc, char** argv)
     Uhr::duration lauf{};
     double hauptfaden = 0;
     size_t eingefuegt = 0;
+    const char* escapeMs = std::getenv("BRISORA_BENCH_ESCAPE_MS");
+    std::optional<Uhr::time_point> escape, ende, still;
     // A new album's page, as the new-album command opens it, and the pictures queued and inserted.
     const auto fuegeEin = [&] {
         if (!bench::Antwort(seitenfenster::StarteNeuesAlbum))
@@ -78,8 +106,17 @@ int main(int argc, char** argv)
         const double faden = bench::Fadenzeit();
         // The run reads the files beside the window and goes on from its event loop.
         fenster->tmrBilderEinfuegen_Timer();
+        if (escapeMs)
+            QTimer::singleShot(std::stoi(escapeMs), [&, fenster] {
+                escape = Uhr::now();
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(fenster, &taste);
+            });
         while (fenster->FuegtEin())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ende = Uhr::now();
+        if (escape)
+            still = ruhig();
         hauptfaden = bench::Fadenzeit() - faden;
         lauf = Uhr::now() - start;
         eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
@@ -100,6 +137,13 @@ int main(int argc, char** argv)
                 sekunden(ok), 100.0 * sekunden(ok) / sekunden(lauf));
     std::printf("window thread  %8.3f s  processor time in the run (%.1f ms a picture)\n", hauptfaden,
                 1000.0 * hauptfaden / n);
+    if (escape && ende && still) {
+        std::printf("Escape after   %8.3f s: the run ended %.3f s later, the process idle %.3f s later; %zu pictures stayed\n",
+                    sekunden(*escape - (*ende - lauf)), sekunden(*ende - *escape), sekunden(std::max(*still, *escape) - *escape),
+                    eingefuegt);
+        fs::remove_all(programm);
+        return 0;
+    }
     std::error_code fehler;
     fs::remove_all(programm, fehler);
     return eingefuegt == pfade.size() ? 0 : 1;

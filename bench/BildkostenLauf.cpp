@@ -13,12 +13,21 @@
 // repeats 2000 times and an honest one of 495 scans; TIFFs of one 8192 × 8192 tile of a few hundred
 // bytes of Deflate, 8-bit RGB and 16-bit RGBA; PNGs of 8 KB that declare 67,108,864 × 1 at 8 and
 // 16 bits and interlaced, and an interlaced one of 65,535 × 1,024; a PNG of 6 bytes; an honest RLE
-// TGA and PCX of 8192 × 8192) and honest photos (a JPEG of 4000 × 3000, PNG and TIFF of
+// TGA and PCX of 8192 × 8192; a WebP of 60,000 nested chunks on which FreeImage's type probes run
+// out of stack; a grey TIFF of 8192 × 8192 in 1,024 JPEG tiles that all point at one progressive
+// stream of 99 scans; a G3 fax TIFF of 8192 × 8192 of nothing but row ends; a GIF of 35 bytes
+// declaring an 8191 × 8191 frame; PCX files of 8 × 2,048 and 8 × 8,192 whose lines are declared
+// 32,767 bytes; an 8 × 8 PNG with 70 zTXt chunks of 1 MB each; a JPEG cut short behind 5,000 APP2
+// segments; an arithmetic-coded JPEG of 2048 × 2048 cut in its scan and closed with its end
+// marker) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
-// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step.
+// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read ≤ 1.2 × the
+// processor time of its library's own command-line decoder (djpeg, pngtopnm, tifftopnm), which
+// runs beside it in the same round (the "floor" column).
 // ROUNDS rounds, the files taken in turns; the medians are printed.
 //   brisora_bildkosten FOLDER [ROUNDS]
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,6 +124,30 @@ Kosten miss(const std::string& datei, Schritt schritt)
     return k;
 }
 
+// The processor time of the file's library's own command-line decoder, its picture written to
+// nothing: djpeg, pngtopnm or tifftopnm by the file's ending; below 0 for another file.
+double boden(const std::string& datei)
+{
+    const std::string endung = std::filesystem::path(datei).extension().string();
+    const char* werkzeug = endung == ".jpg" ? "djpeg" : endung == ".png" ? "pngtopnm" : endung == ".tif" ? "tifftopnm" : nullptr;
+    if (!werkzeug)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int nichts = ::open("/dev/null", O_WRONLY);
+        ::dup2(nichts, STDOUT_FILENO);
+        ::dup2(nichts, STDERR_FILENO);
+        ::execlp(werkzeug, werkzeug, datei.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage r{};
+    if (kind < 0 || ::wait4(kind, &status, 0, &r) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -172,11 +205,41 @@ std::vector<std::string> dateien(const std::string& ordner)
         schreibe(ordner + "rle.tga", fangdateien::RleTga(8192, 8192));
     if (!da("rle.pcx"))
         schreibe(ordner + "rle.pcx", fangdateien::RlePcx(8192, 8192));
+    if (!da("tief.webp"))
+        schreibe(ordner + "tief.webp", fangdateien::RiffMitListen(60000));
+    if (!da("jpeg-kacheln.tif"))
+        schreibe(ordner + "jpeg-kacheln.tif", fangdateien::TiffMitJpegKacheln(8192, 256, 97));
+    if (!da("fax-g3.tif"))
+        schreibe(ordner + "fax-g3.tif", fangdateien::G3NurZeilenenden(8192, 8192));
+    if (!da("rahmen.gif"))
+        schreibe(ordner + "rahmen.gif", fangdateien::GifMitLeeremFrame(8191));
+    if (!da("zeilen2048.pcx"))
+        schreibe(ordner + "zeilen2048.pcx", fangdateien::PcxMitLangenZeilen(8, 2048, 32767));
+    if (!da("zeilen8192.pcx"))
+        schreibe(ordner + "zeilen8192.pcx", fangdateien::PcxMitLangenZeilen(8, 8192, 32767));
+    if (!da("texte.png"))
+        schreibe(ordner + "texte.png", fangdateien::PngMitTexten(70, size_t{1} << 20));
+    if (!da("segmente.jpg")) {
+        auto kurz = fangdateien::JpegMitScans(640, 480, 10);
+        kurz.resize(kurz.size() / 2);
+        schreibe(ordner + "segmente.jpg", fangdateien::JpegMitVielenSegmenten(5000, kurz));
+    }
+    if (!da("arith-halb.jpg")) {
+        auto halb = fangdateien::ArithmetischesJpeg(2048, 2048);
+        halb.resize(halb.size() / 2);
+        halb.insert(halb.end(), {0xFF, 0xD9});
+        schreibe(ordner + "arith-halb.jpg", halb);
+    }
     const std::vector<std::string> fotos = bench::Kamerafotos(ordner, 1);
     if (!da("foto.tif") || !da("foto.png")) {
         imaging::cDIBSection dib;
         if (!bench::Testbild(dib, 2000, 1500) || !imaging::SpeichereDIB(dib, ordner + "foto.tif", 0) ||
             !imaging::SpeichereDIB(dib, ordner + "foto.png", 0))
+            return {};
+    }
+    if (!da("panorama.jpg")) {
+        imaging::cDIBSection dib;
+        if (!bench::Testbild(dib, 20000, 5000) || !imaging::SpeichereDIB(dib, ordner + "panorama.jpg", 90))
             return {};
     }
     if (fotos.empty())
@@ -185,9 +248,10 @@ std::vector<std::string> dateien(const std::string& ordner)
     for (const char* name : {"koeder9000.jpg", "koeder8000.png", "gross.jng", "geteilt.jng", "gross.mng", "zwei.iff",
                              "zwoelf-seiten.tif", "einfarbig.png", "vier.gif", "scan2000.jpg", "scans495.jpg",
                              "kachel.tif", "kachel16.tif", "lang8.png", "lang16.png", "lang-i.png", "breit-i.png",
-                             "sechs.png", "rle.tga", "rle.pcx"})
+                             "sechs.png", "rle.tga", "rle.pcx", "tief.webp", "jpeg-kacheln.tif", "fax-g3.tif", "rahmen.gif",
+                             "zeilen2048.pcx", "zeilen8192.pcx", "texte.png", "segmente.jpg", "arith-halb.jpg"})
         liste.push_back(ordner + name);
-    liste.insert(liste.end(), {fotos.front(), ordner + "foto.tif", ordner + "foto.png"});
+    liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
         for (const char* wo : {"/fuzz/seeds/", "/fuzz/corpus-"}) {
             std::error_code f;
@@ -220,9 +284,10 @@ int main(int argc, char** argv)
     std::vector<std::vector<std::vector<double>>> mb = sek;
     std::vector<std::vector<bool>> ja(liste.size(), std::vector<bool>(kSchritte));
     std::vector<long> pixelbytes(liste.size());
+    std::vector<std::vector<double>> bodensek(liste.size());
     bool abgebrochen = false;
     for (int r = 0; r < runden; ++r)
-        for (size_t d = 0; d < liste.size(); ++d)
+        for (size_t d = 0; d < liste.size(); ++d) {
             for (size_t s = 0; s < kSchritte; ++s) {
                 const Kosten k = miss(liste[d], schritte[s]);
                 abgebrochen = abgebrochen || k.sekunden < 0;
@@ -232,8 +297,13 @@ int main(int argc, char** argv)
                 if (schritte[s] == Schritt::Lesen)
                     pixelbytes[d] = k.pixelbytes;
             }
+            // The floor of an honest picture, in the same round.
+            if (pixelbytes[d] > 0)
+                bodensek[d].push_back(boden(liste[d]));
+        }
     std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
-    std::printf("%-22s %-22s %-22s %-22s %-22s %s\n", "file", "check", "judgement", "read", "box 300x200", "goal");
+    std::printf("%-22s %-22s %-22s %-22s %-22s %-16s %s\n", "file", "check", "judgement", "read", "box 300x200",
+                "floor, read/floor", "goal");
     bool gut = !abgebrochen;
     for (size_t d = 0; d < liste.size(); ++d) {
         const bool bild = pixelbytes[d] > 0;
@@ -246,9 +316,17 @@ int main(int argc, char** argv)
             zeile += std::string(feld) + " ";
             gut = gut && m <= grenze && c <= (bild ? 5.0 : 1.0);
         }
-        char ziel[64];
-        std::snprintf(ziel, sizeof ziel, bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64)" : "<= 1 s, <= 64 MB (header lies)", grenze);
-        std::printf("%-22s %s%s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), ziel);
+        char feld[64] = "";
+        const double b = median(bodensek[d]);
+        if (bild && b > 0) {
+            const double verhaeltnis = median(sek[d][2]) / b;
+            std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x", b, verhaeltnis);
+            gut = gut && verhaeltnis <= 1.2;
+        }
+        char ziel[80];
+        std::snprintf(ziel, sizeof ziel,
+                      bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64), <= 1.2 x floor" : "<= 1 s, <= 64 MB (header lies)", grenze);
+        std::printf("%-22s %s%-17s %s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), feld, ziel);
     }
     std::printf("%s\n", gut ? "every file within its goal" : "a file past its goal");
     return gut ? 0 : 1;

@@ -5,7 +5,8 @@
 // main window's open service once the main window is up. "ohne" builds the same page in process
 // without the main window (page windows in a bare MDI area, status and progress going nowhere):
 // the work itself. The pictures are 20 photos of 320 × 240 drawn at 60 × 45, each used many
-// times; the texts are one line each.
+// times; the texts are one line each. Prints too the longest stretch the window's thread ran
+// without its event loop meanwhile.
 //   brisora_seitenoeffnen bilder|texte [COUNT] [programm|ohne]
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <QImage>
 
 #include "Benchprogrammlauf.h"
+#include "Schleifenluecke.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -130,6 +132,9 @@ bool laedtNoch()
 struct Ergebnis {
     double sekunden = -1;
     size_t gezeigt = 0;
+    // The longest stretch the window's thread ran without its event loop (between two ticks of a
+    // timer of 1 ms): what a key pressed meanwhile waits at most.
+    double laengste = 0;
 };
 
 // Opens the album and waits until every picture is in and the window was painted with them.
@@ -137,10 +142,12 @@ Ergebnis oeffne(const fs::path& album)
 {
     Ergebnis e;
     const auto start = Uhr::now();
+    const bench::Schleifenluecke luecke;
     if (!bench::Antwort([&](std::function<void(bool)> danach) { seiten::StarteAlbumOeffnen(album.string(), std::move(danach)); }))
         return e;
     while (laedtNoch())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    e.laengste = luecke.Laengste();
     // What is still posted (the repaints Qt asks for the controls it showed), then the window
     // painted with everything in, as the user sees it.
     QCoreApplication::processEvents();
@@ -174,6 +181,7 @@ int main(int argc, char** argv)
     std::printf("%zu of %d %s shown, %s\n", e.gezeigt, anzahl, bilder ? "pictures" : "texts",
                 programm ? "in the started program" : "without the main window");
     std::printf("page open %8.3f s\n", e.sekunden);
+    std::printf("longest stretch %8.3f s without the event loop\n", e.laengste);
     platform::BeendePool();
     std::error_code fehler;
     fs::remove_all(arbeit, fehler);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 #include <utility>
 
 #include "album/Dateischreiber.h"
@@ -75,11 +74,13 @@ Exportlauf::~Exportlauf()
 {
     mHalt = true;
     mSchrittarbeit.WarteZuEnde();
-    // The window went without the run's end (the program ends): the end's work is done here, on a
-    // thread of its own as every such work.
+    // The window went without the run's end (the program ends): the end's work is done now, on the
+    // pool as every such work (dropped once the pool has ended, when no write goes through).
     if (mBelegt) {
-        if (!mAufgeraeumt)
-            std::thread(&Exportlauf::raeumeAuf, this).join();
+        if (!mAufgeraeumt) {
+            mSchrittarbeit.Starte([this] { raeumeAuf(); }, [](std::exception_ptr) {});
+            mSchrittarbeit.WarteZuEnde();
+        }
         gExportLaeuft = false;
     }
 }
@@ -152,7 +153,7 @@ int Exportlauf::Form_Load()
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
         mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner(), &mHalt);
     mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad, &mHalt);
-    return kSchrittMs;
+    return kWeiterMs;
 }
 
 album::Nachrichten Exportlauf::NimmNachrichten()
@@ -162,21 +163,24 @@ album::Nachrichten Exportlauf::NimmNachrichten()
     return mZustand.NimmNachrichten();
 }
 
-std::shared_ptr<Exportlauf::Abzug> Exportlauf::abzug() const
+const std::shared_ptr<Exportlauf::Abzug>& Exportlauf::abzug()
 {
+    if (mAbzug)
+        return mAbzug;
     auto a = std::make_shared<Abzug>();
     a->album = mQuelle.Album;
     a->umzug = mQuelle.Umzug;
     a->programmpfad = mQuelle.Programmpfad;
     a->testmodus = mQuelle.Testmodus;
     // Every open page: a page written or planned, and the search database's pages, are read as
-    // their windows hold them now.
+    // their windows hold them at the run's first step.
     if (mQuelle.OffeneSeite)
         for (const auto& eintrag : mQuelle.Album.Seitenliste)
             if (eintrag.Slot > 0 && a->offen.count(eintrag.Slot) == 0)
                 if (const album::tSeite* seite = mQuelle.OffeneSeite(eintrag.Slot))
                     a->offen.emplace(eintrag.Slot, *seite);
-    return a;
+    mAbzug = std::move(a);
+    return mAbzug;
 }
 
 void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)
@@ -205,7 +209,8 @@ void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)
                 halteAn(mQuelle.Album.Seitenanzahl);
             }
             danach();
-        });
+        },
+        mFortgang);
 }
 
 void Exportlauf::status(const std::string& text)
@@ -346,10 +351,13 @@ bool Exportlauf::ausgelassen(size_t pos, const album::tAlbum& album) const
 void Exportlauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
 {
     const auto& album = quelle.Album;
+    // Two pictures a thread under way; the pages looked through for them may be many more where
+    // few of their pictures are to be made (a re-export), so that the threads find work.
     const size_t hoechstens = 2 * static_cast<size_t>(std::max(platform::Faeden(), 1));
+    constexpr size_t kSeitenVoraus = 64;
     for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
         const size_t offen = mZustand.Vorlauf ? mZustand.Vorlauf->Offen() : 0;
-        if (p > pos + 1 && (offen >= hoechstens || mVorgelesen.size() >= hoechstens))
+        if (p > pos + 1 && (offen >= hoechstens || mVorgelesen.size() >= kSeitenVoraus))
             break;
         mGeplantBis = p;
         const auto i = static_cast<size_t>(p);
@@ -392,10 +400,7 @@ Seitenlesung Exportlauf::lies(int16_t pos, const Exportquelle& quelle)
     if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
         Seitenlesung gelesen = std::move(it->second);
         mVorgelesen.erase(it);
-        // A page opened since it was read ahead is written as its window holds it now.
-        const bool jetztOffen = eintrag.Slot > 0 && quelle.OffeneSeite && quelle.OffeneSeite(eintrag.Slot);
-        if (!jetztOffen)
-            return gelesen;
+        return gelesen;
     }
     Seitenlesung gelesen = LeseSeite(quelle, eintrag);
     if (gelesen.seite) {

@@ -1,10 +1,10 @@
 #pragma once
 // The export run of the web album handed to it (`Exportquelle`), as a step machine that the export
-// window's timer drives: the load asks for the folder; the first tick, a second later, writes the
-// first chosen page from its record (an open page's, or one read from its page file; no page is
-// loaded into a slot), every tick after it the next page, the tick after the last page writes the
-// frame and menu files, and the tick after that ends the run, in the mail run after packing
-// everything written into "br" + album name + ".zip". The mail run
+// window drives: the load asks for the folder; the first tick, right after it, writes the first
+// chosen page from its record (an open page's, or one read from its page file; no page is loaded
+// into a slot), every tick after it the next page, the tick after the last page writes the frame
+// and menu files, and the tick after that ends the run, in the mail run after packing everything
+// written into "br" + album name + ".zip". The mail run
 // writes every page with the pictures reduced at the mail quality and every medium copied beside
 // the pages (the archive holds all its pages use); these options are its own, the album's stay.
 // Nothing of the album but its export choice and remembered folders changes.
@@ -21,7 +21,8 @@
 // The run shows nothing itself: its messages are collected in order for the window to show.
 // Every step's work (a page with its pictures and files, the menu files, the archive, and the
 // end's clean-up) is done away from the window's thread (`Nebenschritt`): the tick hands it out with
-// what it reads of the album, taken as it is then, and the window goes on until the step's
+// what it reads of the album, taken once, at the first step, as it is then (the album's record and
+// the open pages': the web album is of one moment), and the window goes on until the step's
 // continuation hands back the interval of the next tick (`Exportdienste::Weiter`); a page is
 // followed by the next one as soon as it is written. While a page is written, the pictures of the
 // pages after it, whole pages at a time, are started on the band work's threads
@@ -70,8 +71,7 @@ struct Exportdienste {
 
 class Exportlauf {
 public:
-    static constexpr int kSchrittMs = 1000;     // from the load to the first page
-    static constexpr int kWeiterMs = 1;         // from a step to the next: at once
+    static constexpr int kWeiterMs = 1;         // from the load to the first page, and from a step to the next: at once
     static constexpr int kAusgelassenMs = 10;   // past a page left out
     static constexpr int kSchliessenMs = 1;     // to close after a cancelled folder choice
     static constexpr int kLaeuft = -1;          // the step goes on away from the window's thread
@@ -87,6 +87,8 @@ public:
     // the interval of the first tick; after a cancel (or a folder that cannot be written, which is
     // reported, or while another export runs) the first tick closes the window.
     int Form_Load();
+    // Whether the load ended the run before it began (its first tick closes the window).
+    [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
     // One tick of the step timer. Returns the interval of the next tick, 0 when the window is to
     // close now, or `kLaeuft` when it handed its step out: the step's continuation then hands the
     // interval to `Exportdienste::Weiter`.
@@ -125,8 +127,9 @@ public:
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 
 private:
-    // What a step reads of the album, taken on the window's thread when the tick hands it out: the
-    // album's record and move, and copies of the records of the pages open in windows.
+    // What the steps read of the album, taken on the window's thread by the first tick that hands
+    // a step out: the album's record and move, and copies of the records of the pages open in
+    // windows.
     struct Abzug {
         album::tAlbum album;
         album::Albumumzug umzug;
@@ -135,7 +138,7 @@ private:
         bool testmodus = false;
         [[nodiscard]] Exportquelle Quelle();
     };
-    [[nodiscard]] std::shared_ptr<Abzug> abzug() const;
+    [[nodiscard]] const std::shared_ptr<Abzug>& abzug();
     // Hands a step's work out; `danach` goes on on the window's thread.
     void starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach);
     // After a step: the end when it was asked for meanwhile, else the next tick `naechster`.
@@ -171,13 +174,15 @@ private:
     Exportquelle mQuelle;
     Exportdienste mDienste;
     Exportzustand mZustand;
-    // Set when the user stopped the run: the step's work looks at it between pictures and blocks.
-    std::atomic<bool> mHalt{false};
+    // The run's stop, set when the user stopped it: the step's work looks at it between pictures and
+    // blocks, and its reads and writes inside.
+    const std::shared_ptr<platform::Fortgang> mFortgang = std::make_shared<platform::Fortgang>();
+    std::atomic<bool>& mHalt = mFortgang->halt;
     // The judgements of the files of the pages planned ahead.
     std::unique_ptr<Medienvorlauf> mMedien;
     int16_t mGeplantBis = 0;
     // The page files read for planning, by position, until their pages are written: each page
-    // file is read once. (An open page is copied afresh when it is written: it may change meanwhile.)
+    // file is read once. (An open page is written from the run's copy, `Abzug`.)
     std::map<int16_t, Seitenlesung> mVorgelesen;
     bool mGeprueft = false;  // the pages refused from the start are found
     bool mAbgebrochen = false;
@@ -199,6 +204,7 @@ private:
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
     std::string mArchiv;                    // the mail archive once it was written
     std::optional<platform::Schreibbereich> mBereich;  // the export folder, from its choice to the end
+    std::shared_ptr<Abzug> mAbzug;  // once taken
     // For what the steps post to the window's thread: whether the run is still there.
     std::shared_ptr<int> mLeben = std::make_shared<int>(0);
     // Last: the steps under way end before anything they use goes.

@@ -1,8 +1,11 @@
 #include "export/Spezialseitenwahl.h"
 
+#include <memory>
+#include <vector>
+
 #include "album/Kern.h"
 #include "export/Spezialseiten.h"
-#include "platform/Ereignisse.h"
+#include "platform/Fensterpost.h"
 
 namespace webexport {
 
@@ -13,32 +16,44 @@ Generatoraufrufe::Generatoraufrufe()
       Inhalt([](bool amAnfang, Generatordienste& d) { (void)ErzeugeInhaltsverzeichnis(amAnfang, d); }),
       UmschlagVorne([](Generatordienste& d) { (void)ErzeugeUmschlagVorne(d); }),
       Suchseite([](Generatordienste& d) { (void)ErzeugeSuchseite(d); }),
-      UmschlagHinten([](Generatordienste& d) { (void)ErzeugeUmschlagHinten(d); }), DoEvents([] { platform::DoEvents(); })
+      UmschlagHinten([](Generatordienste& d) { (void)ErzeugeUmschlagHinten(d); })
 {
 }
+
+namespace {
+
+using Schritte = std::vector<std::function<void()>>;
+
+// Runs step `i` and hands the next to the window's thread, so that its event loop runs between two
+// generators (the window repaints and shows the progress); `danach` follows the last in the same
+// way.
+void folge(const std::shared_ptr<const Schritte>& schritte, size_t i, std::function<void()> danach)
+{
+    if (i == schritte->size()) {
+        if (danach)
+            danach();
+        return;
+    }
+    (*schritte)[i]();
+    platform::PosteAnFenster([schritte, i, danach = std::move(danach)]() mutable { folge(schritte, i + 1, std::move(danach)); });
+}
+
+}  // namespace
 
 void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe,
                           std::function<void()> danach)
 {
-    auto rest = [wahl, &dienste, aufrufe, danach = std::move(danach)] {
-        if (wahl.inhalt) {
-            aufrufe.Inhalt(wahl.amAnfang, dienste);
-            aufrufe.DoEvents();
-        }
-        if (wahl.umschlagVorne) {
-            aufrufe.UmschlagVorne(dienste);
-            aufrufe.DoEvents();
-        }
-        if (wahl.suchseite) {
-            aufrufe.Suchseite(dienste);
-            aufrufe.DoEvents();
-        }
-        if (wahl.umschlagHinten) {
-            aufrufe.UmschlagHinten(dienste);
-            aufrufe.DoEvents();
-        }
-        if (danach)
-            danach();
+    auto schritte = std::make_shared<Schritte>();
+    if (wahl.inhalt)
+        schritte->push_back([&dienste, inhalt = aufrufe.Inhalt, amAnfang = wahl.amAnfang] { inhalt(amAnfang, dienste); });
+    if (wahl.umschlagVorne)
+        schritte->push_back([&dienste, vorne = aufrufe.UmschlagVorne] { vorne(dienste); });
+    if (wahl.suchseite)
+        schritte->push_back([&dienste, suchseite = aufrufe.Suchseite] { suchseite(dienste); });
+    if (wahl.umschlagHinten)
+        schritte->push_back([&dienste, hinten = aufrufe.UmschlagHinten] { hinten(dienste); });
+    auto rest = [schritte = std::shared_ptr<const Schritte>(std::move(schritte)), danach = std::move(danach)]() mutable {
+        folge(schritte, 0, std::move(danach));
     };
     if (wahl.bildIndex)
         aufrufe.BildIndex(wahl.amAnfang, dienste, std::move(rest));

@@ -1,7 +1,7 @@
 #pragma once
 // What the special-pages dialog asks for and how its OK runs it: the chosen generators one after
 // the other in a fixed order (picture index, table of contents, front cover, search page, back
-// cover), with the window events processed between them from the contents step on. The order
+// cover), each from the contents step on in a turn of the window's event loop of its own. The order
 // gives the album's page order: the front cover is made after the contents and moved to the first
 // place, the back cover last. Also the check before the dialog opens: special pages are made only
 // for an album that was saved once.
@@ -23,15 +23,14 @@ struct Spezialseitenwahl {
     bool amAnfang = true;  // contents and picture index at the start (else at the end)
 };
 
-// The generators and the event pump; the defaults are the real ones. Tests record the calls. The
-// picture index goes on in `danach` once its thumbnails are made.
+// The generators; the defaults are the real ones. Tests record the calls. The picture index goes on
+// in `danach` once its thumbnails are made.
 struct Generatoraufrufe {
     std::function<void(bool amAnfang, Generatordienste& dienste, std::function<void()> danach)> BildIndex;
     std::function<void(bool amAnfang, Generatordienste& dienste)> Inhalt;
     std::function<void(Generatordienste& dienste)> UmschlagVorne;
     std::function<void(Generatordienste& dienste)> Suchseite;
     std::function<void(Generatordienste& dienste)> UmschlagHinten;
-    std::function<void()> DoEvents;
 
     Generatoraufrufe();
 };
@@ -39,7 +38,8 @@ struct Generatoraufrufe {
 // Runs the chosen generators in their order with the services; a generator whose page the user
 // keeps makes nothing and the next one follows. What they tell is left in the services' messages.
 // Returns before the picture index's thumbnails are made: the generators after it, then `danach`,
-// run on the window's thread once they are. `dienste` must live until then.
+// run on the window's thread once they are, each handed to that thread's event loop after the one
+// before. `dienste` must live until then.
 void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe,
                           std::function<void()> danach);
 

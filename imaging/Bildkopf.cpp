@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -79,10 +80,10 @@ std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
 }
 
 // The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
-// JPEG's.
+// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold.
 Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
 {
-    Kopfmass mass = kopfmass(breite, hoehe, 0);
+    Kopfmass mass = kopfmass(breite, hoehe, kJpegPixelJeByte);
     if (jpeg) {
         mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
         mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
@@ -91,7 +92,7 @@ Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>&
 }
 
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
-// JPEG a JHDR wraps), the larger of each. No bound on the packing: the picture may be JPEG.
+// JPEG a JHDR wraps), the larger of each; a JPEG's bound on the packing where it is one, else none.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -110,10 +111,10 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             breite = std::max(breite, gross32(d.data() + i + 8));
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
+            if (kopf && !jhdr)
+                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe,
-                                                                 jhdr ? jpegImJdat(d, i + 12 + uint64_t{laenge})
-                                                                      : std::nullopt))
+                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe, jpegImJdat(d, i + 12 + uint64_t{laenge})))
                               : std::nullopt;
         }
         i += 12 + uint64_t{laenge};
@@ -158,7 +159,59 @@ std::optional<Kopfmass> gif(std::span<const uint8_t> d)
     return kopfmass(d[6] | (uint32_t{d[7]} << 8), d[8] | (uint32_t{d[9]} << 8), 0);
 }
 
+// BMP: "BM", then the size of the bitmap header: 12 for the old one (16-bit width and height),
+// else at least 40 (32-bit, the height negative for a picture stored from the top). No bound on
+// the packing: the run-length codes end a picture early.
+std::optional<Kopfmass> bmp(std::span<const uint8_t> d)
+{
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M')
+        return std::nullopt;
+    const uint32_t kopf = klein32(d.data() + 14);
+    if (kopf == 12)
+        return kopfmass(d[18] | (uint32_t{d[19]} << 8), d[20] | (uint32_t{d[21]} << 8), 0);
+    if (kopf < 40)
+        return std::nullopt;
+    const auto breite = static_cast<int32_t>(klein32(d.data() + 18)), hoehe = static_cast<int32_t>(klein32(d.data() + 22));
+    if (breite <= 0 || hoehe == 0 || hoehe == INT32_MIN)
+        return std::nullopt;
+    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe < 0 ? -hoehe : hoehe), 0);
+}
+
+// PCX: the manufacturer 10, a version the reader takes, plain or run-length coded; the window
+// from (xmin, ymin) to (xmax, ymax). A packet of 2 bytes gives 63 bytes, at 1 bit a pixel.
+std::optional<Kopfmass> pcx(std::span<const uint8_t> d)
+{
+    if (d.size() < 12 || !IstPcxKopf(d))
+        return std::nullopt;
+    const auto wort = [&d](size_t o) { return static_cast<int16_t>(d[o] | (d[o + 1] << 8)); };
+    const int32_t breite = wort(8) - wort(4) + 1, hoehe = wort(10) - wort(6) + 1;
+    if (breite < 1 || hoehe < 1)
+        return std::nullopt;
+    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe), 8 * 63 / 2);
+}
+
+// TGA: a colour map type of 0 or 1, a picture type and a depth the reader takes; width and height
+// at 12 and 14. A run-length packet of 2 bytes gives 128 pixels of 8 bits.
+std::optional<Kopfmass> tga(std::span<const uint8_t> d)
+{
+    if (d.size() < 18 || d[1] > 1)
+        return std::nullopt;
+    const uint8_t typ = d[2], tiefe = d[16];
+    const bool typOk = typ == 1 || typ == 2 || typ == 3 || typ == 9 || typ == 10 || typ == 11;
+    if (!typOk || (tiefe != 8 && tiefe != 16 && tiefe != 24 && tiefe != 32) || ((typ == 1 || typ == 9) && tiefe != 8))
+        return std::nullopt;
+    return kopfmass(d[12] | (uint32_t{d[13]} << 8), d[14] | (uint32_t{d[15]} << 8), 64);
+}
+
 }  // namespace
+
+bool IstPcxKopf(std::span<const uint8_t> anfang)
+{
+    if (anfang.size() < 3)
+        return false;
+    const uint8_t version = anfang[1];
+    return anfang[0] == 10 && anfang[2] <= 1 && (version == 0 || version == 2 || version == 3 || version == 5);
+}
 
 std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang)
 {
@@ -177,6 +230,12 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
         return kopfmass(320, 200, 0);
     case Kopfformat::Gif:
         return gif(anfang);
+    case Kopfformat::Bmp:
+        return bmp(anfang);
+    case Kopfformat::Pcx:
+        return pcx(anfang);
+    case Kopfformat::Tga:
+        return tga(anfang);
     }
     return std::nullopt;
 }
@@ -216,7 +275,45 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
             return Jpegweg::Angehalten;
         stelle += n;
     }
-    return Jpegweg::KeinJpeg;
+    return Jpegweg::Aufgegeben;
+}
+
+bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan)
+{
+    // A scan's header: its length, the count of its components, then an id and the tables of each.
+    uint8_t kopf[2 + 1 + 2 * 4];
+    const auto einScan = [&](uint64_t stelle) {
+        if (!lies(stelle, kopf, 3) || kopf[2] < 1 || kopf[2] > 4 || !lies(stelle, kopf, 3 + 2 * size_t{kopf[2]}))
+            return false;
+        uint8_t ids[4];
+        for (size_t i = 0; i < kopf[2]; ++i)
+            ids[i] = kopf[3 + 2 * i];
+        return scan(Scankomponenten(ids, kopf[2]));
+    };
+    uint64_t erster = 0;
+    if (GeheJpegSegmente(lies, groesse, [&erster](uint8_t marker, uint64_t stelle) {
+            if (marker != 0xDA)
+                return true;
+            erster = stelle;
+            return false;
+        }) != Jpegweg::Angehalten ||
+        !einScan(erster))
+        return false;
+    // The picture data after the first scan's header, in pieces that overlap by a byte: a marker
+    // 0xFF 0xDA stands only where a scan starts.
+    const uint64_t daten = erster + gross16(kopf);
+    constexpr size_t kStueck = size_t{1} << 20;
+    std::vector<uint8_t> puffer(kStueck + 1);
+    for (uint64_t stelle = daten; stelle + 1 < groesse; stelle += kStueck) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck + 1, groesse - stelle));
+        if (!lies(stelle, puffer.data(), n))
+            return false;
+        for (const uint8_t* p = puffer.data();
+             (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, static_cast<size_t>(puffer.data() + n - 1 - p)))) != nullptr; ++p)
+            if (p[1] == 0xDA && !einScan(stelle + static_cast<uint64_t>(p - puffer.data()) + 2))
+                return false;
+    }
+    return true;
 }
 
 std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)

@@ -32,7 +32,8 @@ bool IstLesbaresBild(const std::string& pfad)
 namespace {
 
 // Where the picture data of the JPEG start (past its first start-of-scan segment); -1 for a file
-// cut within the segments before them, -2 for one that is no JPEG or has no picture.
+// cut within the segments before them or whose walk gave up short of them (a walk that knows
+// nothing says no), -2 for one that is no JPEG or has no picture.
 off_t datenbeginn(int fd, off_t groesse)
 {
     off_t beginn = -2;
@@ -45,13 +46,24 @@ off_t datenbeginn(int fd, off_t groesse)
             beginn = static_cast<off_t>(stelle) + ((off_t{laenge[0]} << 8) | laenge[1]);
         return false;
     });
-    return weg == Jpegweg::Abgeschnitten ? -1 : beginn;
+    return weg == Jpegweg::Abgeschnitten || weg == Jpegweg::Aufgegeben ? -1 : beginn;
 }
 
 // The stretches of [von, bis) of the file that hold bytes, in order: the holes of a sparse file
-// read as zeros and hold no marker. Where the file system does not tell, the whole range.
+// read as zeros and hold no marker. Where the file system does not tell, the whole range. The
+// descriptor's offset is put back.
 std::vector<std::pair<off_t, off_t>> datenstrecken(int fd, off_t von, off_t bis)
 {
+    const off_t hier = ::lseek(fd, 0, SEEK_CUR);
+    const struct Zurueck {
+        int fd;
+        off_t hier;
+        ~Zurueck()
+        {
+            if (hier >= 0)
+                (void)::lseek(fd, hier, SEEK_SET);
+        }
+    } zurueck{fd, hier};
     std::vector<std::pair<off_t, off_t>> strecken;
     for (off_t stelle = von; stelle < bis;) {
         const off_t daten = ::lseek(fd, stelle, SEEK_DATA);
@@ -78,10 +90,13 @@ bool JpegEndetVorzeitig(const std::string& pfad)
     const int fd = platform::OeffneZumLesen(pfad);
     if (fd < 0)
         return false;
-    struct Schliesser {
-        int fd;
-        ~Schliesser() { ::close(fd); }
-    } schliesser{fd};
+    const bool vorzeitig = JpegEndetVorzeitig(fd);
+    ::close(fd);
+    return vorzeitig;
+}
+
+bool JpegEndetVorzeitig(int fd)
+{
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return false;

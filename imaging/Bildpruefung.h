@@ -20,5 +20,7 @@ namespace imaging {
 // fault. False for a whole JPEG, for any other file and for one that cannot be read. The end
 // marker is looked for in the bytes the file holds: the holes of a sparse file are skipped.
 [[nodiscard]] bool JpegEndetVorzeitig(const std::string& pfad);
+// The same for the open file `fd` (the caller's; its offset untouched).
+[[nodiscard]] bool JpegEndetVorzeitig(int fd);
 
 }  // namespace imaging

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -22,10 +23,13 @@ int64_t nanosekunden(const struct timespec& zeit)
     return static_cast<int64_t>(zeit.tv_sec) * 1'000'000'000 + zeit.tv_nsec;
 }
 
+std::atomic<bool> gOhneAenderungszeit{false};
+
 Dateistand standAus(const struct stat& info)
 {
+    const auto& geaendert = gOhneAenderungszeit ? info.st_mtim : info.st_ctim;
     return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-            static_cast<uint64_t>(info.st_size), nanosekunden(info.st_mtim), nanosekunden(info.st_ctim)};
+            static_cast<uint64_t>(info.st_size), nanosekunden(info.st_mtim), nanosekunden(geaendert)};
 }
 
 // The judgements kept, by the state of the file and the ending that chose its reader. Bounded:
@@ -122,6 +126,8 @@ bool IstGanzesBild(const std::string& pfad)
 }
 
 void VergissBildurteile() { urteile().Vergiss(); }
+
+void SetzeOhneAenderungszeit(bool ohne) { gOhneAenderungszeit = ohne; }
 
 void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken)
 {

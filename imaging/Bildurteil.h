@@ -68,4 +68,10 @@ void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen
 // Forgets every judgement kept (tests).
 void VergissBildurteile();
 
+// For tests: with `ohne` a file's state is taken as a file system shows it that keeps no time of an
+// inode's change of its own (FAT's, and some network shares', whose change time is the
+// modification time): a file put back to its size and modification time stands as before, and only
+// the judgement's second look tells that it changed meanwhile.
+void SetzeOhneAenderungszeit(bool ohne);
+
 }  // namespace imaging

@@ -4,7 +4,11 @@
 // 255 unless the picture has transparency) and "ende". A decoder that met the file's end before
 // its picture was whole gives none.
 // brisora-bildwerk kopf: what the header declares, nothing decoded: "kopf BREITE HOEHE
-// DURCHSICHTIG" (0 0 where it declares no size). Either answers "nein" where it reads nothing.
+// DURCHSICHTIG" (0 0 where it declares no size). Either answers "nein" where it reads nothing, and
+// "art TYP" (FreeImage's number of the type) for a file of a type the program reads itself, which
+// it leaves alone. The program asks it the type of every file it does not know by a look of its
+// own: FreeImage's probes of the types run here, where a file that ends them takes down no more
+// than the helper.
 
 #include <FreeImage.h>
 
@@ -147,6 +151,10 @@ int main(int argc, char** argv)
     const imaging::FreeImageSitzung sitzung;
     Eingabe eingabe;
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
+    if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {
+        platform::hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
+        return 0;
+    }
     const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe);
     const auto erlaubt = [&](const Kopfmass& m) {
         return imaging::leser::MassErlaubt(m.groesse.breite, m.groesse.hoehe, eingabe.groesse(), m.pixelJeByte);

@@ -63,6 +63,16 @@ std::optional<platform::Bildgroesse> groesseIn(std::string_view zeile, std::stri
     return platform::Bildgroesse{platform::Saettige32(*breite), platform::Saettige32(*hoehe)};
 }
 
+// The type of a line "art TYP": a type the program reads itself; nothing for another line.
+std::optional<int> eigenerTypIn(std::string_view zeile)
+{
+    const auto w = woerter(zeile);
+    const auto typ = w.size() == 2 && w[0] == "art" ? zahl(w[1]) : std::nullopt;
+    if (!typ || *typ < 0 || *typ > FIF_JXR || ImBildwerk(static_cast<int>(*typ)))
+        return std::nullopt;
+    return static_cast<int>(*typ);
+}
+
 }  // namespace
 
 bool ImBildwerk(int format)
@@ -78,10 +88,12 @@ std::optional<Bildwerkkopf> FrageBildwerk(int fd)
                                                                 fd, kGrenzen, {}, nichtAngehalten);
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
+    if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
+        return Bildwerkkopf{{}, false, typ};
     const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 4);
     if (!groesse)
         return std::nullopt;
-    return Bildwerkkopf{*groesse, woerter(lauf.zeilen.front())[3] == "1"};
+    return Bildwerkkopf{*groesse, woerter(lauf.zeilen.front())[3] == "1", std::nullopt};
 }
 
 std::optional<Kopfformat> KopfformatVon(int format)
@@ -104,12 +116,13 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-FiBitmap LiesImBildwerk(int fd)
+FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
-    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen);
+    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen, eigenerTyp);
 }
 
-FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen)
+FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                        std::optional<int>* eigenerTyp)
 {
     FiBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
@@ -132,6 +145,8 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         return {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
     };
     const platform::Laufergebnis lauf = platform::LaufeBegrenzt(programm, {}, fd, grenzen, {}, nichtAngehalten, daten);
+    if (eigenerTyp)
+        *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.
     if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
         return {};

@@ -35,20 +35,25 @@ inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 
 // What the helper reads from the header of the open file `fd` (the caller's; read from wherever
 // its offset stands, which it moves), decoding nothing: the size it declares (0 × 0 where the
-// header gives none) and whether it declares transparency. Nothing when the helper finds no picture
-// header it reads, or gives no answer.
+// header gives none) and whether it declares transparency. For a file FreeImage takes for a type
+// the program reads itself (a TGA, a BMP, …) only that type (`eigenerTyp`, a FREE_IMAGE_FORMAT),
+// which the helper leaves alone. Nothing when the helper finds no picture header it reads, or
+// gives no answer (it hung, or died on the file).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
+    std::optional<int> eigenerTyp;
 };
 [[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
 
 // The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
 // pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
 // does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
-// the header it read declared, died, hung or was stopped.
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd);
+// the header it read declared, died, hung or was stopped, and for a file of a type the program
+// reads itself, whose type then goes to `eigenerTyp` (when given).
+[[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds by the clock (tests stand in for the helper).
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen);
+[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                                      std::optional<int>* eigenerTyp = nullptr);
 
 }  // namespace imaging

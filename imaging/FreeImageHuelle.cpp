@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -79,65 +80,61 @@ void leiteMeldungenUm()
 }
 
 // A user's file, opened by the program's one opener (so a named pipe or device is never waited
-// on) and read by FreeImage through our handle from the start each time.
+// on).
 class Quelle {
 public:
-    explicit Quelle(const std::string& pfad)
-    {
-        const int fd = platform::OeffneZumLesen(pfad);
-        if (fd >= 0 && !(mDatei = ::fdopen(fd, "rb")))
-            ::close(fd);
-        mIo.read_proc = [](void* puffer, unsigned groesse, unsigned anzahl, fi_handle h) -> unsigned {
-            return static_cast<unsigned>(std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h)));
-        };
-        mIo.write_proc = [](void*, unsigned, unsigned, fi_handle) -> unsigned { return 0; };
-        mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return std::fseek(static_cast<std::FILE*>(h), versatz, ab); };
-        mIo.tell_proc = [](fi_handle h) { return std::ftell(static_cast<std::FILE*>(h)); };
-    }
+    explicit Quelle(const std::string& pfad) : mFd(platform::OeffneZumLesen(pfad)) {}
     ~Quelle()
     {
-        if (mDatei)
-            std::fclose(mDatei);
+        if (mFd >= 0)
+            ::close(mFd);
     }
     Quelle(const Quelle&) = delete;
     Quelle& operator=(const Quelle&) = delete;
 
-    explicit operator bool() const { return mDatei != nullptr; }
-    FreeImageIO* io() { return &mIo; }
-    // The handle, at the start of the file.
-    fi_handle vonAnfang()
-    {
-        std::rewind(mDatei);
-        return mDatei;
-    }
-    [[nodiscard]] int fd() const { return ::fileno(mDatei); }
+    explicit operator bool() const { return mFd >= 0; }
+    [[nodiscard]] int fd() const { return mFd; }
     [[nodiscard]] uintmax_t groesse() const
     {
         struct stat info {};
-        return ::fstat(::fileno(mDatei), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
-    }
-    // Exactly `n` bytes at `stelle`, past the stream's buffer; false where the file holds fewer.
-    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const
-    {
-        return platform::LiesBei(::fileno(mDatei), stelle, ziel, n);
+        return ::fstat(mFd, &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
     }
     // Up to `anzahl` bytes from the start.
-    std::vector<uint8_t> anfang(size_t anzahl)
+    [[nodiscard]] std::vector<uint8_t> anfang(size_t anzahl) const
     {
-        std::vector<uint8_t> bytes(anzahl);
-        bytes.resize(std::fread(bytes.data(), 1, anzahl, static_cast<std::FILE*>(vonAnfang())));
+        std::vector<uint8_t> bytes(std::min<uintmax_t>(anzahl, groesse()));
+        if (!platform::LiesBei(mFd, 0, bytes.data(), bytes.size()))
+            bytes.clear();
         return bytes;
     }
 
 private:
-    std::FILE* mDatei = nullptr;
-    FreeImageIO mIo{};
+    int mFd = -1;
 };
 
-FREE_IMAGE_FORMAT dateityp(Quelle& quelle)
+// The bytes the program's own look at a file takes: enough for a GIF's extensions before its
+// first picture (`gifDurchsichtig`).
+constexpr size_t kAnfang = size_t{64} << 10;
+
+// The type of the formats the program decodes itself and knows by their first bytes: JPEG, PNG,
+// TIFF and GIF (by their one decoder), BMP and PCX. Nothing for any other file, whose type only
+// the helper asks FreeImage (`FrageBildwerk`): no library parses a stranger's file in the program
+// unless it is the one decoder of the format this look found.
+std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
 {
-    leiteMeldungenUm();
-    return quelle ? FreeImage_GetFileTypeFromHandle(quelle.io(), quelle.vonAnfang(), 16) : FIF_UNKNOWN;
+    if (anfang.size() >= 3 && anfang[0] == 0xFF && anfang[1] == 0xD8 && anfang[2] == 0xFF)
+        return FIF_JPEG;
+    if (IstPng(anfang))
+        return FIF_PNG;
+    if (IstTiff(anfang))
+        return FIF_TIFF;
+    if (LiesKopfmass(Kopfformat::Gif, anfang))
+        return FIF_GIF;
+    if (anfang.size() >= 2 && anfang[0] == 'B' && anfang[1] == 'M')
+        return FIF_BMP;
+    if (IstPcxKopf(anfang))
+        return FIF_PCX;
+    return std::nullopt;
 }
 
 // The most pixels one byte of a file of the type can give, for the types whose packing has a
@@ -178,36 +175,48 @@ bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
     return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
-Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
+// Whether the JPEG's frame is arithmetic-coded, which the program's reader does not read.
+bool arithmetisch(const Quelle& quelle)
 {
-    return FreeImageKopfmass(typ, FreeImage_GetWidth(kopf), FreeImage_GetHeight(kopf));
+    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(quelle.fd(), stelle, ziel, n); };
+    bool ja = false;
+    (void)GeheJpegSegmente(lies, quelle.groesse(), [&ja](uint8_t marker, uint64_t) {
+        const bool rahmen = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        ja = rahmen && marker >= 0xC9;
+        return !rahmen;
+    });
+    return ja;
 }
 
-// The size the file declares, read before FreeImage allocates for its pixels, for the types it
-// reads in the program: libjpeg's, libpng's and libtiff's own reading of the header for JPEG, PNG
-// and TIFF (the libraries FreeImage decodes them with); a GIF's screen by our look, for the picture
-// check; FreeImage's load without pixels for our own readers' types. Never asked for a type read
-// only in the helper.
-std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
+// The size the file of one of the program's own types declares, as its reader reads it: libjpeg's,
+// libpng's and libtiff's own reading of the header for JPEG, PNG and TIFF, our look at a GIF's
+// screen and at the headers of BMP, PCX and TGA.
+std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
 {
-    if (typ == FIF_JPEG) {
-        const auto groesse = LiesJpegKopfAus(quelle.fd());
+    switch (typ) {
+    case FIF_JPEG: {
+        const auto groesse = arithmetisch(quelle) ? std::nullopt : LiesJpegKopfAus(quelle.fd());
         return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
     }
-    if (typ == FIF_PNG) {
+    case FIF_PNG: {
         const auto kopf = LiesPngKopf(quelle.fd());
         return kopf ? std::optional(Kopfmass{kopf->groesse, pixelJeByte(typ)}) : std::nullopt;
     }
-    if (typ == FIF_TIFF) {
+    case FIF_TIFF: {
         const auto kopf = LiesTiffKopf(quelle.fd());
         return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
     }
-    if (typ == FIF_GIF)
-        return LiesKopfmass(Kopfformat::Gif, quelle.anfang(16));
-    if (!FreeImage_FIFSupportsNoPixels(typ))
+    case FIF_GIF:
+        return LiesKopfmass(Kopfformat::Gif, anfang);
+    case FIF_BMP:
+        return LiesKopfmass(Kopfformat::Bmp, anfang);
+    case FIF_PCX:
+        return LiesKopfmass(Kopfformat::Pcx, anfang);
+    case FIF_TARGA:
+        return LiesKopfmass(Kopfformat::Tga, anfang);
+    default:
         return std::nullopt;
-    const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-    return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
+    }
 }
 
 platform::BitmapInfo infoVon(FIBITMAP* dib)
@@ -322,29 +331,80 @@ FiBitmap FreeImageZeichenbar(FiBitmap dib)
 
 bool HatLesbarenBildkopf(const std::string& pfad)
 {
-    const FreeImageSitzung sitzung;
     Quelle quelle(pfad);
-    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
-    if (typ == FIF_UNKNOWN)
+    if (!quelle)
         return false;
-    if (ImBildwerk(typ))
-        return FrageBildwerk(quelle.fd()).has_value();
-    const auto mass = gelesenesMass(typ, quelle);
+    const auto anfang = quelle.anfang(kAnfang);
+    auto typ = eigenerTyp(anfang);
+    if (!typ) {
+        // The helper reads the header of a type it decodes, and checks its size itself.
+        const auto kopf = FrageBildwerk(quelle.fd());
+        if (!kopf || !kopf->eigenerTyp)
+            return kopf.has_value();
+        // A TGA has no mark of its own; of the program's types only it is known by the helper.
+        if (*kopf->eigenerTyp != FIF_TARGA)
+            return false;
+        typ = FIF_TARGA;
+    }
+    const auto mass = gelesenesMass(*typ, quelle, anfang);
     return mass && massErlaubt(*mass, quelle);
+}
+
+std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad)
+{
+    Quelle quelle(pfad);
+    if (!quelle)
+        return std::nullopt;
+    const auto anfang = quelle.anfang(kAnfang);
+    const auto typ = eigenerTyp(anfang);
+    std::optional<platform::Bildgroesse> groesse;
+    if (typ == FIF_TIFF) {
+        platform::Bildgroesse erklaert;
+        (void)LiesTiffKopf(quelle.fd(), nullptr, &erklaert);
+        groesse = erklaert;
+    } else if (typ == FIF_PNG && anfang.size() >= 24 && std::memcmp(anfang.data() + 12, "IHDR", 4) == 0) {
+        // libpng refuses the side it does not take before it tells it: the header's own words.
+        const auto wort = [&anfang](size_t o) {
+            return platform::Saettige32(int64_t{anfang[o]} << 24 | anfang[o + 1] << 16 | anfang[o + 2] << 8 | anfang[o + 3]);
+        };
+        groesse = platform::Bildgroesse{wort(16), wort(20)};
+    } else if (typ == FIF_JPEG) {
+        groesse = LiesJpegKopfAus(quelle.fd());
+    } else if (typ) {
+        if (const auto mass = gelesenesMass(*typ, quelle, anfang))
+            groesse = mass->groesse;
+    }
+    if (!groesse || groesse->breite < 1 || groesse->hoehe < 1 || leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
+        return std::nullopt;
+    return groesse;
 }
 
 FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
+    const auto artVon = [](std::optional<int> typ) {
+        return !typ               ? FreeImageArt::Unbekannt
+               : *typ == FIF_TARGA ? FreeImageArt::Tga
+               : *typ == FIF_PCX   ? FreeImageArt::Pcx
+               : *typ == FIF_BMP || *typ == FIF_GIF ? FreeImageArt::BmpGif
+                                                    : FreeImageArt::Andere;
+    };
     Quelle quelle(pfad);
-    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
-    if (art)
-        *art = typ == FIF_UNKNOWN ? FreeImageArt::Unbekannt
-               : typ == FIF_TARGA ? FreeImageArt::Tga
-               : typ == FIF_PCX   ? FreeImageArt::Pcx
-               : typ == FIF_BMP || typ == FIF_GIF ? FreeImageArt::BmpGif
-                                  : FreeImageArt::Andere;
+    if (!quelle) {
+        if (art)
+            *art = FreeImageArt::Unbekannt;
+        return {};
+    }
     // Every type but those of the helper has its own reader in the program.
-    return ImBildwerk(typ) ? LiesImBildwerk(quelle.fd()) : FiBitmap();
+    if (const auto typ = eigenerTyp(quelle.anfang(16))) {
+        if (art)
+            *art = artVon(*typ);
+        return {};
+    }
+    std::optional<int> typ;
+    FiBitmap bild = LiesImBildwerk(quelle.fd(), &typ);
+    if (art)
+        *art = bild ? FreeImageArt::Andere : artVon(typ);
+    return bild;
 }
 
 platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
@@ -503,25 +563,27 @@ bool gifDurchsichtig(std::span<const uint8_t> b)
 
 bool FreeImageKopfDurchsichtig(const std::string& pfad)
 {
-    const FreeImageSitzung sitzung;
     Quelle quelle(pfad);
-    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
+    if (!quelle)
+        return false;
+    const auto anfang = quelle.anfang(kAnfang);
+    const auto typ = eigenerTyp(anfang);
     if (typ == FIF_GIF)
-        return gifDurchsichtig(quelle.anfang(64 << 10));
-    if (ImBildwerk(typ)) {
-        const auto kopf = FrageBildwerk(quelle.fd());
-        return kopf && kopf->durchsichtig;
-    }
-    // A PNG as libpng, which reads it for the page, declares it.
+        return gifDurchsichtig(anfang);
+    // A PNG as libpng, which reads it for the page, declares it; a TIFF as libtiff does.
     if (typ == FIF_PNG) {
         const auto kopf = LiesPngKopf(quelle.fd());
         return kopf && kopf->durchsichtig;
     }
-    // Our TGA, PCX and BMP readers keep no transparency.
-    if (typ == FIF_UNKNOWN || typ == FIF_TARGA || typ == FIF_PCX || typ == FIF_BMP || !FreeImage_FIFSupportsNoPixels(typ))
+    if (typ == FIF_TIFF) {
+        const auto kopf = LiesTiffKopf(quelle.fd());
+        return kopf && kopf->durchsichtig;
+    }
+    // Our JPEG, PCX, BMP and TGA readers keep no transparency.
+    if (typ)
         return false;
-    const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-    return kopf && FreeImageKopfDurchsichtig(kopf);
+    const auto kopf = FrageBildwerk(quelle.fd());
+    return kopf && kopf->durchsichtig;
 }
 
 bool FreeImageKopfDurchsichtig(const FiBitmap& kopf)

@@ -2,12 +2,14 @@
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
 // FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
 // error text and go to the trace of the running load (`FreeImageSpur`); none reaches the terminal.
-// Before FreeImage loads a JPEG, PNG or TIFF in the program, its size is read from the header alone
-// (by the format's own library: libjpeg, libpng, libtiff) and checked against the readers' pixel
-// limit and, for formats whose packing has a known bound, against the bytes of the file; its rarer
-// formats it decodes only in a bounded helper process (`FreeImageBildwerk.h`). TGA and PCX files are left to
-// our own readers, BMP and GIF files to the platform loader (FreeImage would read a truncated one
-// into black pixels). Bitmaps that FreeImage
+// FreeImage never looks at a file someone else made in the program: the program knows its own
+// types (JPEG, PNG, TIFF, GIF, BMP, PCX) by a look of its own at the first bytes, and asks the type
+// of any other file of the bounded helper process (`FreeImageBildwerk.h`), which decodes FreeImage's
+// rarer formats too; a file on which FreeImage's probes crash ends the helper, and is no picture.
+// A JPEG's, PNG's or TIFF's size is read from the header alone by the format's own library
+// (libjpeg, libpng, libtiff), the others' by our look, and checked against the readers' pixel limit
+// and, for formats whose packing has a known bound, against the bytes of the file. TGA and PCX files
+// are left to our own readers, BMP and GIF files to the platform loader. Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
 // pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
 // by its high byte, an alpha channel kept), so they never come out black.
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "imaging/Bildkopf.h"
@@ -72,25 +75,32 @@ private:
 // What FreeImage takes a file for by its contents.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 
-// Whether the file's contents are of a picture type FreeImage recognises (our own readers' TGA,
-// PCX, BMP and GIF among them) and its header declares a size the readers take, within the pixel
-// limit and, where the packing has a bound, the bytes of the file (a type read only in the helper,
+// Whether the file's contents are of a picture type the program reads (our own readers' TGA, PCX,
+// BMP and GIF among them) and its header declares a size the readers take, within the pixel limit
+// and, where the packing has a bound, the bytes of the file (a type read only in the helper,
 // `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
 // are decoded, however large the file.
 [[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
+
+// The size the header of a file of a type the program reads itself declares where it is beyond
+// the pixel limit (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the
+// program, not one that is no picture. Nothing for any other file.
+[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
 // layer can draw it: the rarer types, decoded in the helper (`FreeImageBildwerk.h`); empty when the
 // type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
 // GIF: a file of these that its reader refuses is never read by FreeImage), fails the size check
-// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
+// (see above) or the load fails. `art`, when given, receives the type recognised (by the program's
+// look or the helper's).
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are
-// the pictures whose transparency the loaders keep (`Picture::alpha`): GIFs and the types FreeImage
-// reads (PNG, TIFF, …) where it can read a header alone; false for TGA, PCX and BMP, whose readers
-// keep none, and for any other file. A picture so declared may still have every pixel opaque.
+// the pictures whose transparency the loaders keep (`Picture::alpha`): GIFs, PNGs and the types the
+// helper reads where it can read a header alone, and a TIFF with an alpha channel; false for JPEG,
+// TGA, PCX and BMP, whose readers keep none, and for any other file. A picture so declared may
+// still have every pixel opaque.
 [[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
 
 // The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap

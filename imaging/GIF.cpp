@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Dateien.h"
-#include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -151,11 +150,8 @@ bool GIF::SaveGIF(const platform::PicturePtr& picture, const std::string& datein
             offen = p[x];
         }
         codes.Schreibe(offen);
-        if (zeile % 10 == 0) {
-            if (Progress)
-                Progress(static_cast<int16_t>(platform::RundeHalbGerade(zeile * 100.0 / hoehe)));
-            platform::DoEvents();
-        }
+        if (zeile % 10 == 0 && Progress)
+            Progress(static_cast<int16_t>(platform::RundeHalbGerade(zeile * 100.0 / hoehe)));
     }
     codes.Schreibe(257);
     codes.Ende();

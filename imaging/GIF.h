@@ -17,14 +17,13 @@ namespace imaging {
 
 class GIF {
 public:
-    // True when the whole file was written. False at once while a save is running (the event
-    // pump lets a second call in), for a picture without pixels, and when the file cannot be
-    // written. `hdc` may name a context that holds the picture; `farbe` has red in the low byte.
+    // True when the whole file was written. False at once while a save of this writer is running
+    // (a second call from its `Progress`), for a picture without pixels, and when the file cannot
+    // be written. `hdc` may name a context that holds the picture; `farbe` has red in the low byte.
     bool SaveGIF(const platform::PicturePtr& picture, const std::string& dateiname, platform::HDC hdc,
                  bool transparenz, uint32_t farbe);
 
-    // Raised every tenth row with the percentage done; then the event pump (`platform::DoEvents`)
-    // runs once.
+    // Raised every tenth row with the percentage done.
     std::function<void(int16_t)> Progress;
 
 private:

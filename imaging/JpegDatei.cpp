@@ -19,6 +19,8 @@
 #include <jerror.h>
 
 #include "imaging/Ausrichtung.h"
+#include "imaging/Bildkopf.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/Leserhilfen.h"
@@ -113,6 +115,7 @@ struct Dekodierer {
     // block's room it is read in.
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
+    int fd = -1;  // the file's, where it is one: its end is looked at before a large picture is decoded
     ~Dekodierer()
     {
         if (da)
@@ -156,6 +159,9 @@ void schaue(j_common_ptr info)
 }
 
 constexpr int kZeilenJeAufruf = 16;
+
+// The pixels from which a picture's end is looked for before it is decoded: 16 MB of bitmap.
+constexpr uint64_t kGrossesBild = uint64_t{1} << 22;
 
 // Row `zeile` from the top of a bottom-up section.
 uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
@@ -308,6 +314,29 @@ uint64_t dateigroesse(std::FILE* datei)
     return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
 }
 
+// The blocks the scans of the JPEG in the file `fd` of `groesse` bytes go over, by the components
+// each start-of-scan marker names (a component the frame does not have counts as none), counted up
+// to one past the most its picture is worth.
+int64_t scanarbeit(int fd, uint64_t groesse, const jpeg_decompress_struct& d)
+{
+    const Kopfleser lies = [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
+    int64_t getan = 0;
+    const int64_t genug = kDurchgaenge * [&d] {
+        int64_t b = 0;
+        for (int i = 0; i < d.num_components; ++i)
+            b += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
+        return b;
+    }();
+    (void)GeheJpegScans(lies, groesse, [&](Scankomponenten ids) {
+        for (const uint8_t id : ids)
+            for (int i = 0; i < d.num_components; ++i)
+                if (d.comp_info[i].component_id == id)
+                    getan += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
+        return getan <= genug;
+    });
+    return getan;
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -328,12 +357,27 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     // A header that declares more pixels than its bytes can hold is refused before libjpeg
     // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
     const uint64_t bytes = dateigroesse(datei);
-    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte)
+    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte ||
+        !leser::GroesseErlaubt(d.image_width, d.image_height))
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    // Arithmetic coding is not read: its decoder fills data cut short with a flat colour without a
+    // word, so a picture of which half is missing could not be told from a whole one (browsers show
+    // none either).
+    if (d.arith_code)
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    // A large picture cut short is found by its missing end before anything is allocated for it
+    // (the decoder would take hundreds of megabytes to find out); a whole file has its end marker
+    // in its last bytes.
+    if (dek.fd >= 0 && uint64_t{d.image_width} * d.image_height > kGrossesBild && JpegEndetVorzeitig(dek.fd))
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     int64_t bloecke = 0;
     for (int i = 0; i < d.num_components; ++i)
         bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
     dek.arbeit.erlaubt = kDurchgaenge * bloecke;
+    // A progressive file's scans, counted from their markers, tell its work before the decoder
+    // allocates its coefficients: one made to keep it busy is refused before it starts.
+    if (dek.fd >= 0 && d.progressive_mode && scanarbeit(dek.fd, bytes, d) > dek.arbeit.erlaubt)
+        abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return dek.ausrichtung;
 }
 
@@ -745,6 +789,7 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     // The file is read as it is decoded, never held whole in memory.
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
@@ -753,6 +798,7 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
     platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus");
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
+    dek.fd = fd;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
@@ -761,6 +807,7 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
     platform::NieImFensterfaden("imaging::LoadJPGAus");
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
+    dek.fd = fd;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }
 
@@ -781,6 +828,7 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
         return false;
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
     Streckpuffer puffer;
     return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer);
 }

@@ -19,7 +19,7 @@ bool MassErlaubt(int64_t breite, int64_t hoehe, uint64_t bytes, int64_t pixelJeB
     if (!GroesseErlaubt(breite, hoehe))
         return false;
     const auto pixel = static_cast<uint64_t>(breite * hoehe);
-    // Past the first test `bytes` is below 2^26: the product stays small.
+    // Past the first test `bytes` is below the pixel limit: the product stays small.
     return pixelJeByte <= 0 || bytes >= pixel || pixel <= bytes * static_cast<uint64_t>(pixelJeByte);
 }
 

@@ -10,8 +10,8 @@
 
 namespace imaging::leser {
 
-// The largest picture the readers decode, in pixels.
-inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 26;
+// The largest picture the readers decode, in pixels (`platform::kGroesstePixelzahl`).
+inline constexpr int64_t kGroesstePixelzahl = platform::kGroesstePixelzahl;
 
 // Why a reader gave no picture. Every size is checked against the pixel limit and the bytes the
 // file holds before anything is allocated for the pixels.
@@ -23,6 +23,7 @@ enum class Bildlesefehler {
     ZuGross,        // a width or height below 1, or more pixels than the limit
     Abgeschnitten,  // fewer bytes than the declared size needs
     Beschaedigt,    // contents the header contradicts (a palette index beyond 255, a missing colour map)
+    Angehalten,     // the stop put up for the thread (`platform::Lesehalt`) ended the read
 };
 
 // Whether a picture of width × height pixels is at least 1 × 1, within the pixel limit and no side

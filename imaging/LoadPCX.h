@@ -4,8 +4,10 @@
 // run-length encoded) and makes its own bitmap (`CBitmap`) from it, which `DrawPCX` stretches
 // into a picture box. Every size is checked against the pixel limit and the bytes of the file
 // before anything is allocated for the pixels: a foreign, damaged or truncated file, or a depth
-// without a decoder, leaves no bitmap, gives no picture and names the reason in `Fehler`. One
-// object serves one load at a time.
+// without a decoder, leaves no bitmap, gives no picture and names the reason in `Fehler`. The
+// lines are decoded one after another into the bitmap's rows, of each only what the picture shows
+// kept and its padding passed over as it is decoded; the stop put up for the thread
+// (`platform::Lesehalt`) is looked at for each row. One object serves one load at a time.
 
 #include <array>
 #include <cstdint>
@@ -43,20 +45,19 @@ public:
     // The bitmap of the last load; empty after one that gave no picture.
     [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
-    // The decoding steps, open for tests. `DecodeRLE` walks the first `dateiBytes` bytes of the
-    // data (the file after its header; a count byte that ends the file takes the zero byte after
-    // it as its value) until it has given `genug` bytes, as many as the decoder takes.
-    static std::vector<uint8_t> DecodeRLE(const std::vector<uint8_t>& daten, size_t dateiBytes, size_t genug);
+    // The decoding steps, open for tests.
     static int32_t RoundUpToFour(int32_t n);
     static std::array<uint8_t, 4> CombinePlanes(uint8_t p0, uint8_t p1, uint8_t p2, uint8_t p3);
-    static std::vector<uint8_t> PlanesToPacked(const std::vector<uint8_t>& daten, int32_t bytesProZeile, int32_t w4,
-                                               int32_t hoehe);
 
 private:
     leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
     // A picture of three 8-bit planes, decoded row by row from the data after the header straight
     // into the picture's 32-bit bitmap.
     leser::Bildlesefehler farbenInBitmap(std::span<const uint8_t> daten);
+    // The other kinds, decoded line by line into the rows of their bitmap of `bitmapBreite` pixels
+    // at `bits` a pixel (`zeilen`).
+    leser::Bildlesefehler inZeilen(std::span<const uint8_t> daten, int32_t bitmapBreite, int bits,
+                                   std::vector<uint8_t>& zeilen);
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
     CBitmap mBitmap;
     std::array<uint8_t, 128> mKopf{};

@@ -6,6 +6,7 @@
 
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 
 namespace imaging {
 
@@ -74,7 +75,10 @@ bool LoadTGA::DecodeRLE(std::span<const uint8_t> daten, size_t s, size_t ausgabe
     aus.resize(ausgabeBytes);
     size_t o = 0;
     size_t i = 0;
-    while (o < ausgabeBytes && i < daten.size()) {
+    for (size_t paket = 0; o < ausgabeBytes && i < daten.size(); ++paket) {
+        // The stop put up for the thread, looked at now and then: a packet gives a pixel or more.
+        if (paket % 4096 == 0 && platform::LesenAngehalten())
+            return false;
         const uint8_t h = daten[i++];
         if (h > 127) {
             if (daten.size() - i < s)
@@ -193,8 +197,14 @@ bool LoadTGA::inBitmap(std::span<const uint8_t> daten, bool rle, size_t s, platf
     const auto breite = static_cast<size_t>(mBreite), hoehe = static_cast<size_t>(mHoehe);
     const size_t gesamt = breite * hoehe;
     size_t pixel = 0;  // the next, in the file's order
+    bool angehalten = false;
     const auto setze = [&](const uint8_t* q, size_t anzahl, bool wiederholt) {
         for (; anzahl > 0; --anzahl, ++pixel) {
+            // The stop put up for the thread, looked at for each row.
+            if (pixel % breite == 0 && platform::LesenAngehalten()) {
+                angehalten = true;
+                return;
+            }
             const size_t zeile = pixel / breite;
             uint8_t* z = ziel.Daten() + (obenZuerst ? zeile : hoehe - 1 - zeile) * ziel.Stride() + 4 * (pixel % breite);
             z[0] = q[0];
@@ -209,10 +219,10 @@ bool LoadTGA::inBitmap(std::span<const uint8_t> daten, bool rle, size_t s, platf
         if (daten.size() < gesamt * s)
             return false;
         setze(daten.data(), gesamt, false);
-        return true;
+        return !angehalten;
     }
     // Run-length packets; one is cut where the picture ends.
-    for (size_t i = 0; pixel < gesamt && i < daten.size();) {
+    for (size_t i = 0; !angehalten && pixel < gesamt && i < daten.size();) {
         const uint8_t h = daten[i++];
         const size_t anzahl = std::min<size_t>((h & 0x7F) + 1u, gesamt - pixel);
         if (h > 127) {

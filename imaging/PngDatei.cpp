@@ -26,7 +26,11 @@ constexpr uint8_t kSignatur[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Deflate gives at most 1032 bytes a byte: 8 × 1032 bits a byte of the file.
 constexpr int64_t kBitsJeByte = 8 * 1032;
 
-// Ancillary chunks libpng keeps (text, palettes of suggestions, unknown ones): a few, each small.
+// Of the ancillary chunks the reader uses only tRNS, which holds at most 256 entries. libpng
+// passes over every other one and any it does not know, neither kept nor inflated (a text of a
+// megabyte packs into a kilobyte); the bounds of what it keeps stand for any it still would.
+constexpr png_byte kUngenutzteChunks[] = "bKGD\0cHRM\0cICP\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0"
+                                         "sPLT\0sRGB\0tEXt\0tIME\0zTXt\0acTL\0fcTL\0fdAT";
 constexpr png_uint_32 kHoechsteZusatzchunks = 64;
 constexpr png_alloc_size_t kGroessterZusatzchunk = png_alloc_size_t{1} << 20;
 
@@ -157,6 +161,8 @@ bool beginne(Lesung& l, int fd, std::span<const uint8_t> speicher, const std::fu
     // libpng refuses a side longer than a bitmap's as it reads IHDR, before it allocates for the
     // rows; the area is checked after it.
     png_set_user_limits(l.png, platform::kGroessteSeite, platform::kGroessteSeite);
+    png_set_keep_unknown_chunks(l.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(l.png, PNG_HANDLE_CHUNK_NEVER, kUngenutzteChunks, sizeof kUngenutzteChunks / 5);
     png_set_chunk_cache_max(l.png, kHoechsteZusatzchunks);
     png_set_chunk_malloc_max(l.png, kGroessterZusatzchunk);
     png_set_read_fn(l.png, &l.quelle, lies);

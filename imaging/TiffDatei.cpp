@@ -11,10 +11,12 @@
 
 #include <tiffio.h>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
+#include "platform/Zahlen.h"
 
 namespace imaging {
 
@@ -38,7 +40,8 @@ struct Tiffquelle {
     uint64_t laenge = 0;  // of the file, as it was opened
     uint64_t stelle = 0;
     const std::function<void(const std::string&)>* spur = nullptr;
-    bool fehler = false;  // libtiff reported an error: the page is not whole
+    bool fehler = false;  // libtiff reported an error, or a warning while it decoded: the page is not whole
+    bool dekodiert = false;  // the directory is read, the page's data are decoded
 };
 
 tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
@@ -92,9 +95,13 @@ int tiffFehler(TIFF*, void* daten, const char* modul, const char* format, va_lis
     return 1;  // handled: libtiff's process-wide handlers stay silent
 }
 
+// A warning while the page's data are decoded says they are damaged or missing (a fax row ended
+// early, a strip short of its rows, …): the page is not whole, as a JPEG's warnings end its read.
 int tiffWarnung(TIFF*, void* daten, const char* modul, const char* format, va_list argumente)
 {
-    melde(*static_cast<Tiffquelle*>(daten), modul, format, argumente);
+    auto& q = *static_cast<Tiffquelle*>(daten);
+    q.fehler = q.fehler || q.dekodiert;
+    melde(q, modul, format, argumente);
     return 1;
 }
 
@@ -131,6 +138,7 @@ struct Seite {
     uint16_t bits = 1, proPixel = 1, photometrie = 0, ebenen = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
     uint16_t kompression = COMPRESSION_NONE;
     bool kacheln = false;
+    bool alpha = false;  // extra samples beyond the colours
     Weg weg = Weg::Rgba;
 };
 
@@ -175,6 +183,45 @@ bool datenReichen(TIFF* t, const Tiffquelle& q, const Seite& s)
     return dekodiert / faktor <= gespeichert;
 }
 
+// The work a page's JPEG strips or tiles are worth, as a JPEG file's: their scans, counted from their
+// markers, go over the page's blocks at most 16 times in all, whatever each strip or tile holds (one
+// stream of many scans that every tile points at). A scan of some of a page's components counts as
+// that share of a pass. A progressive stream, which TIFF does not allow (libtiff decodes it with a
+// warning, which no whole page has), is refused here already.
+constexpr uint64_t kJpegDurchgaenge = 16;
+
+bool jpegArbeitErlaubt(TIFF* t, const Tiffquelle& q, const Seite& s)
+{
+    if (s.kompression != COMPRESSION_JPEG)
+        return true;
+    const uint32_t stuecke = TIFFNumberOfStrips(t);
+    const uint64_t komponenten = std::max<uint64_t>(s.proPixel, 1);
+    // In shares of a pass: component scans, against what all the pieces are worth.
+    const uint64_t erlaubt = kJpegDurchgaenge * komponenten * stuecke;
+    uint64_t getan = 0;
+    for (uint32_t i = 0; i < stuecke && getan <= erlaubt; ++i) {
+        const uint64_t stelle = TIFFGetStrileOffset(t, i);
+        if (stelle >= q.laenge)
+            continue;
+        const uint64_t laenge = std::min<uint64_t>(TIFFGetStrileByteCount(t, i), q.laenge - stelle);
+        const Kopfleser lies = [&q, stelle, laenge](uint64_t wo, uint8_t* ziel, size_t n) {
+            return wo + n <= laenge && platform::LiesBei(q.fd, stelle + wo, ziel, n);
+        };
+        bool progressiv = false;
+        (void)GeheJpegSegmente(lies, laenge, [&progressiv](uint8_t marker, uint64_t) {
+            progressiv = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            return !progressiv && marker != 0xDA;
+        });
+        if (progressiv)
+            return false;
+        (void)GeheJpegScans(lies, laenge, [&](Scankomponenten ids) {
+            getan += ids.size();
+            return getan <= erlaubt;
+        });
+    }
+    return getan <= erlaubt;
+}
+
 // The directory's description of the page and the way to decode it; false (and the reason) for a
 // page the readers do not take.
 bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
@@ -187,6 +234,9 @@ bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& f
     TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &s.format);
     TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &s.kompression);
     s.kacheln = TIFFIsTiled(t) != 0;
+    uint16_t extra = 0;
+    uint16_t* extraArten = nullptr;
+    s.alpha = TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extra, &extraArten) && extra > 0;
     if (!TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &s.photometrie))
         s.photometrie = s.proPixel >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
     if (!leser::GroesseErlaubt(s.breite, s.hoehe)) {
@@ -201,6 +251,10 @@ bool beschreibe(TIFF* t, const Tiffquelle& q, Seite& s, leser::Bildlesefehler& f
     }
     if (!datenReichen(t, q, s)) {
         fehler = leser::Bildlesefehler::Abgeschnitten;
+        return false;
+    }
+    if (!jpegArbeitErlaubt(t, q, s)) {
+        fehler = leser::Bildlesefehler::Beschaedigt;
         return false;
     }
     const bool farbe = s.photometrie == PHOTOMETRIC_RGB && s.proPixel >= 3 && (s.bits == 8 || s.bits == 16);
@@ -434,7 +488,7 @@ bool IstTiff(std::span<const uint8_t> anfang)
     return intel || motorola;
 }
 
-std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
+std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler, platform::Bildgroesse* erklaert)
 {
     Tiffquelle q;
     Seite s;
@@ -442,9 +496,11 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler)
     const Tiff t = oeffneSeite(fd, q, s, grund);
     if (fehler)
         *fehler = grund;
+    if (erklaert)
+        *erklaert = {platform::Saettige32(s.breite), platform::Saettige32(s.hoehe)};
     if (!t)
         return std::nullopt;
-    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}};
+    return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}, s.alpha};
 }
 
 platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
@@ -461,6 +517,7 @@ platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::
         fehler = leser::Bildlesefehler::Beschaedigt;
         return nullptr;
     }
+    q.dekodiert = true;
     platform::PicturePtr bild = s.weg == Weg::Eigen ? inSection(t.get(), q, s, fehler) : alsRgba(t.get(), q, s, fehler);
     if (!bild && fehler == leser::Bildlesefehler::Keiner)
         fehler = leser::Bildlesefehler::Beschaedigt;

@@ -28,6 +28,7 @@ namespace imaging {
 
 struct Tiffkopf {
     platform::Bildgroesse groesse;  // of the first page
+    bool durchsichtig = false;      // its samples hold an alpha channel (which a page's read drops)
 };
 
 // The first page's header of the open file `fd` (the caller's; its offset untouched) as libtiff
@@ -35,7 +36,9 @@ struct Tiffkopf {
 // outside the pixel limit or strips or tiles larger than such a page can need, `OhneDecoder` for
 // a kind libtiff cannot convert (floating-point samples, …), `Beschaedigt` for a directory libtiff
 // refuses.
-[[nodiscard]] std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler = nullptr);
+// `erklaert` (optional) gets the size the first directory declares, also where the page is refused.
+[[nodiscard]] std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler = nullptr,
+                                                   platform::Bildgroesse* erklaert = nullptr);
 
 // The first page's picture of the open file `fd` (as above); nullptr with the reason in `fehler`.
 // libtiff's messages go to `spur` as lines for the trace log.

@@ -118,7 +118,8 @@ void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t
 {
     using Art = platform::Picture::Art;
     const bool mitPixeln = picThis && picThis->bitmap && (picThis->art == Art::Bitmap || picThis->art == Art::Icon);
-    if (!Create(mitPixeln ? picThis->Breite() : 0, mitPixeln ? picThis->Hoehe() : 0))
+    // Every pixel is written below.
+    if (!CreateForOverwrite(mitPixeln ? picThis->Breite() : 0, mitPixeln ? picThis->Hoehe() : 0))
         return;
     if (picThis->alpha && picThis->bitmap->Bits() == 32) {
         // Each pixel over the underlay by its opacity.
@@ -138,6 +139,15 @@ void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t
     LoadPictureBlt(speicher.get(), 0, 0, -1, -1, platform::SRCCOPY);
     if (picThis->art == Art::Icon && picThis->maske)
         legeUnterlageUnterMaske(*this, *picThis->maske, unterlage);
+}
+
+void cDIBSection::CreateFromPicture(platform::PicturePtr&& picThis, int32_t unterlage)
+{
+    const platform::PicturePtr bild = std::move(picThis);
+    if (bild.use_count() == 1)
+        TeileMitPicture(bild, unterlage);
+    else
+        CreateFromPicture(bild, unterlage);
 }
 
 void cDIBSection::TeileMitPicture(const platform::PicturePtr& picThis, int32_t unterlage)

@@ -62,6 +62,9 @@ public:
     // unless the caller knows what lies under it, and so are an icon's pixels its mask leaves out.
     // Never raises.
     void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
+    // The same for a picture handed over (a file just read): when nothing else holds it, the
+    // section takes its pixels as they are (`TeileMitPicture`) instead of copying them.
+    void CreateFromPicture(platform::PicturePtr&& picThis, int32_t unterlage = 0xFFFFFF);
     // `CreateFromPicture` without a copy where the picture's bitmap has this layout already (24
     // bits, bottom-up, as the readers decode a file): the section is then that bitmap, shared with
     // the picture, so whatever is drawn into the section changes the picture too. For a picture
@@ -107,11 +110,11 @@ public:
     // padded to 4 bytes), in place unless said, and leaves the fill bytes at the row ends alone
     // unless said. An object that holds no section is left alone (no memory is touched); a
     // `pProgress` is then set to 100. `pProgress` is the caller's progress value: 0 at the start,
-    // the step's share after each step, 100 at the end; where an operation yields, it runs
-    // platform::DoEvents() after each update.
+    // the step's share after each step, 100 at the end; where an operation yields, it reports
+    // each update as a step (platform::MeldeSchritt), on the calling thread.
     // Operations whose pixels depend on the picture as it was before the call alone run in bands
     // of rows (the relief effect3D in bands of columns) on the thread pool of platform/Baender.h;
-    // their progress values and yields follow on the calling thread, in the same order. These keep
+    // their progress values and step reports follow on the calling thread, in the same order. These keep
     // their order on the calling thread: the random noise and the frosted glass (random numbers
     // drawn in order), the noise reduction's methods 1 and 4, effectSchaerfen2 and
     // effectWeichzeichnen (they read pixels they have already changed), and the shrinking in place.

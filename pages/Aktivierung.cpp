@@ -306,7 +306,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool neu, Vorleseablage* eigenes)
         if (auftrag.skaliert && IstJpegName(auftrag.datei))
             auftrag.vorgelesen = vorgelesen.NimmVorgelesenesJpeg(auftrag.datei, auftrag.minBreite, auftrag.minHoehe);
         else
-            auftrag.geladen = vorgelesen.NimmVorgelesenesBild(auftrag.datei);
+            auftrag.geladen = vorgelesen.NimmVorgelesenesBild(auftrag.datei, LeseFuer(auftrag));
         const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
         groesseFolgt = gezeichnet.breite <= 0 || gezeichnet.hoehe <= 0 ||
                        (auftrag.ganzWennDurchsichtig && gezeichnet != platform::Bildgroesse{auftrag.breite, auftrag.hoehe});

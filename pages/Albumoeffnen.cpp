@@ -27,11 +27,11 @@ void StarteAlbumOeffnen(const std::string& name, std::function<void(bool offen)>
     const std::weak_ptr<Oeffnung> offen = oeffnung;
     seitenfenster::StarteAlbumOeffnen(
         name,
-        [offen](int geladen, int anzahl) {
+        [offen](int geladen, int anzahl, std::function<void(bool)> fortsetzen) {
             const auto o = offen.lock();
             if (!o->lauf)
                 o->lauf.emplace();
-            return o->lauf->Weiter(geladen, anzahl);
+            o->lauf->Weiter(geladen, anzahl, std::move(fortsetzen));
         },
         [oeffnung, danach = std::move(danach)](bool geoeffnet) mutable {
             oeffnung.reset();

@@ -32,17 +32,6 @@ int32_t grundfarbe(const Bildauftrag& a)
     return a.gerahmt ? feldzahl(a.T.Farbe) : 0xFFFFFF;
 }
 
-// Where the scaled way draws the picture whole at one size (inside the frame), the file is read
-// for that size; the lake reflection works on the picture at its own size.
-std::optional<imaging::Verkleinerung> leseFuer(const Bildauftrag& a)
-{
-    const int32_t rand = a.gerahmt ? a.rahmen : 0;
-    const platform::Bildgroesse innen{a.breite - 2 * rand, a.hoehe - 2 * rand};
-    if (a.E.Art == album::Effektart::Lake || innen.breite < 1 || innen.hoehe < 1)
-        return std::nullopt;
-    return imaging::Verkleinerung{innen, grundfarbe(a), a.ganzWennDurchsichtig};
-}
-
 // Draws the order's picture at its size: `quelle` when the file was read (nullptr when it could
 // not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced (from `fd` as
 // `lies` reads).
@@ -61,8 +50,8 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
     imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : eigenes;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
     const int32_t grund = grundfarbe(a);
-    // A picture read here is drawn from as it came; the caller's is copied, as the lake draws into it.
-    if (gelesen && !a.geladen)
+    // The picture is drawn from as it came; the lake draws into it, so it gets a copy of the caller's.
+    if (gelesen && (!a.geladen || E.Art != album::Effektart::Lake))
         bild.TeileMitPicture(quelle, grund);
     else if (gelesen)
         bild.CreateFromPicture(quelle, grund);
@@ -122,7 +111,7 @@ Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
     bool ganz = true;
     std::optional<imaging::Verkleinerung> fuer;
     if (!auftrag.geladen && gelesen)
-        fuer = leseFuer(auftrag);
+        fuer = LeseFuer(auftrag);
     const platform::PicturePtr quelle =
         auftrag.geladen || !gelesen ? auftrag.geladen : lies(auftrag, fd, &ganz, fuer ? &*fuer : nullptr);
     if (auftrag.ganzWennDurchsichtig && quelle && quelle->alpha) {
@@ -134,6 +123,15 @@ Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
 }
 
 }  // namespace
+
+std::optional<imaging::Verkleinerung> LeseFuer(const Bildauftrag& a)
+{
+    const int32_t rand = a.gerahmt ? a.rahmen : 0;
+    const platform::Bildgroesse innen{a.breite - 2 * rand, a.hoehe - 2 * rand};
+    if (!a.skaliert || a.E.Art == album::Effektart::Lake || innen.breite < 1 || innen.hoehe < 1)
+        return std::nullopt;
+    return imaging::Verkleinerung{innen, grundfarbe(a), a.ganzWennDurchsichtig};
+}
 
 bool IstJpegName(const std::string& datei)
 {

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "album/Elementtags.h"
+#include "imaging/Verkleinerung.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
@@ -58,6 +60,12 @@ struct Bildergebnis {
     // drawn at the order's size.
     bool durchsichtigGanz = false;
 };
+
+// What the scaled way reads the order's file for, where it draws the picture whole at one size:
+// the inside of the frame, over the frame's colour (white without one), a transparent picture
+// whole where `ganzWennDurchsichtig`; nothing on the plain way and for the lake, which works on the
+// picture at its own size.
+[[nodiscard]] std::optional<imaging::Verkleinerung> LeseFuer(const Bildauftrag& auftrag);
 
 // Whether the file is named as a JPEG (".jpg", "jpeg"): such a file is decoded reduced on the
 // scaled way, and never goes whole as a transparent picture.

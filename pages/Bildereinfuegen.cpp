@@ -1,7 +1,11 @@
 // The page window's insertion of many pictures in one run: the queue, the run and its layout.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 
+#include "album/Bildgrenze.h"
 #include "album/Elementtags.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -20,7 +25,9 @@
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/Bildpruefung.h"
+#include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
+#include "pages/Bildauftrag.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
@@ -57,8 +64,9 @@ int32_t zeilenhoehe(const album::tSchrift& schrift)
 }
 
 // What the page will ask of a picture file inserted now: the record the picture dialog's OK leaves
-// (the picture's size, the aspect and own-size switches) drawn the scaled way; nothing when the
-// page loads the picture whole. A picture it misjudges is read again by the page, as without it.
+// (the picture's size, the aspect and own-size switches) drawn the scaled way, read for its size
+// inside the frame; nothing when the page loads the picture whole. A picture it misjudges is read
+// again by the page, as without it.
 Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahmen, bool mitDialog, bool proportionalImmer)
 {
     album::tBildElement vorlage;
@@ -73,7 +81,7 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
     // The own size takes the picture's proportions too.
     const bool proportional = album.Seitenverhaeltnis != 0 || original || proportionalImmer;
     const int32_t rand = rahmenangabe.An() ? 2 * std::clamp(platform::Runde32(platform::Val(rahmenangabe.Dicke)), 0, 100) : 0;
-    return [=](int32_t breite, int32_t hoehe) -> std::optional<std::pair<int32_t, int32_t>> {
+    return [=](int32_t breite, int32_t hoehe) -> std::optional<imaging::Verkleinerung> {
         if (!skaliert)
             return std::nullopt;
         album::tBildElement b = vorlage;
@@ -86,7 +94,17 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
             }
         }
         const Zeichenmass mass = ZeichenmassVon(b);
-        return std::pair{mass.minBreite, mass.minHoehe};
+        // The order the activation makes of such a record: a new picture has no effect, so a
+        // transparent one goes whole unless it is framed.
+        Bildauftrag auftrag;
+        auftrag.skaliert = true;
+        auftrag.breite = mass.breite;
+        auftrag.hoehe = mass.hoehe;
+        auftrag.rahmen = mass.rahmen;
+        auftrag.T = b.Rahmenangaben();
+        auftrag.gerahmt = auftrag.T.An();
+        auftrag.ganzWennDurchsichtig = !auftrag.gerahmt;
+        return LeseFuer(auftrag);
     };
 }
 
@@ -113,12 +131,46 @@ struct frmNotePad::Einfuegelauf {
         : pfade(std::move(dateien)), gelesen(pfade.size()), reihe(bilderreihe), schritt(*fenster.mFlaeche)
     {
     }
+    // What the job of a run shows and waits for: how many files the run took, and its end.
+    struct Stand {
+        std::atomic<uint64_t> genommen{0};
+        std::mutex sperre;
+        std::condition_variable geendet;
+        bool ende = false;
+
+        void Beende()
+        {
+            {
+                const std::lock_guard halt(sperre);
+                ende = true;
+            }
+            geendet.notify_all();
+        }
+        // The job's work: shows how far the run got until it ends or the user stops it. The files are
+        // read on the picture workers and placed on the window's thread; the job holds the program's
+        // input, says how far it got and takes the stop (its window's "Abbrechen" and Escape).
+        void Begleite(album::Fortgang& fortgang, uint64_t dateien)
+        {
+            fortgang.gesamt = std::max<uint64_t>(dateien, 1);
+            std::unique_lock warte(sperre);
+            while (!ende && !fortgang.Angehalten()) {
+                fortgang.getan = genommen.load();
+                // The stop is a flag: looked at often enough to end the run well within half a second.
+                geendet.wait_for(warte, std::chrono::milliseconds(20));
+            }
+        }
+    };
+    // However the run ends (also with its window), its job ends with it.
+    ~Einfuegelauf() { stand->Beende(); }
+    Einfuegelauf(const Einfuegelauf&) = delete;
+    Einfuegelauf& operator=(const Einfuegelauf&) = delete;
     // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
     struct Vorlesung {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
-        // The bytes of pixels it holds while it waits for its turn (its size at four bytes a pixel
-        // where the file was read whole).
+        std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
+        // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
+        // the file was read whole or for the page's size).
         [[nodiscard]] uint64_t Bytes() const
         {
             if (!gelesen)
@@ -128,7 +180,7 @@ struct frmNotePad::Einfuegelauf {
             };
             if (gelesen->jpeg)
                 return 3 * pixel(gelesen->jpeg->Width(), gelesen->jpeg->Height());
-            return gelesen->bild ? 4 * pixel(gelesen->breite, gelesen->hoehe) : 0;
+            return gelesen->bild ? 4 * pixel(gelesen->bild->Breite(), gelesen->bild->Hoehe()) : 0;
         }
     };
     std::vector<std::string> pfade;
@@ -146,9 +198,12 @@ struct frmNotePad::Einfuegelauf {
     size_t naechster = 0;
     int16_t wartet = 0;
     bool bildDa = false;
-    // The page left the album meanwhile.
+    // The page left the album meanwhile; the user stopped the run.
     bool seiteFort = false;
+    bool angehalten = false;
+    std::shared_ptr<Stand> stand = std::make_shared<Stand>();
     std::string keineBilder;
+    std::string zuGross;
     std::string nichtGenommen;
     std::function<void()> nachBild;
     std::function<void()> fertig;
@@ -177,15 +232,16 @@ bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32
 {
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
-    beginneEinfuegen(nachBild, true, std::move(fertig));
+    beginneEinfuegen(nachBild, true, std::move(fertig), false);
     return true;
 }
 
-void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}); }
+void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, true); }
 
 bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
 
-void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig)
+void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
+                                  bool alsArbeit)
 {
     mTmrBilderEinfuegen.stop();
     // A queue made while a run goes waits for its end.
@@ -223,7 +279,39 @@ void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProp
     // Its steps are one undo step, which nothing else may take back or join meanwhile.
     album::haken().Toolbar1Knopf(11, false);
     album::haken().Toolbar1Knopf(12, false);
+    if (alsArbeit)
+        begleiteEinfuegen();
     liesVoraus();
+    planeEinfuegen();
+}
+
+void frmNotePad::begleiteEinfuegen()
+{
+    const std::shared_ptr<Einfuegelauf::Stand> stand = mLauf->stand;
+    const uint64_t dateien = mLauf->pfade.size();
+    album::Nebenher(
+        album::Text("Die Bilder werden eingefügt ...", "Inserting the pictures ..."),
+        [stand, dateien](album::Fortgang& fortgang) { stand->Begleite(fortgang, dateien); },
+        [zeiger = QPointer<frmNotePad>(this), nummer = mLaufNummer](album::Ausgang ausgang) {
+            if (ausgang.vollendet || !zeiger)
+                return;
+            if (Einfuegelauf* l = zeiger->laufVon(nummer)) {
+                l->angehalten = true;
+                zeiger->einfuegenAnhalten();
+            }
+        });
+}
+
+void frmNotePad::einfuegenAnhalten()
+{
+    Einfuegelauf& lauf = *mLauf;
+    // The reads under way stop inside their decoders; the picture whose box waits for it goes
+    // again. What was placed before stays, one undo step.
+    lauf.lesungen.clear();
+    if (const int16_t n = std::exchange(lauf.wartet, 0); n != 0) {
+        mFlaeche->Lader().Vergiss(n);
+        nimmBildZurueck(n);
+    }
     planeEinfuegen();
 }
 
@@ -246,6 +334,8 @@ void frmNotePad::liesVoraus()
                 v->bild = imaging::IstLesbaresBild(pfad);
                 if (v->bild)
                     v->gelesen = LiesVoraus(pfad, wunsch);
+                else
+                    v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -278,8 +368,8 @@ void frmNotePad::planeEinfuegen()
 void frmNotePad::einfuegenWeiter()
 {
     Einfuegelauf& lauf = *mLauf;
-    // A step that ran the event loop (the wizard's progress) finds the run here: it goes on
-    // when that step is done.
+    // A step that ran the event loop (a message's) finds the run here: it goes on when that step
+    // is done.
     if (lauf.imSchritt)
         return;
     lauf.imSchritt = true;
@@ -293,7 +383,7 @@ void frmNotePad::einfuegenWeiter()
                 return;
             continue;
         }
-        if (lauf.seiteFort || lauf.naechster >= lauf.pfade.size()) {
+        if (lauf.seiteFort || lauf.angehalten || lauf.naechster >= lauf.pfade.size()) {
             einfuegenEnde();
             return;
         }
@@ -303,10 +393,12 @@ void frmNotePad::einfuegenWeiter()
         std::shared_ptr<Einfuegelauf::Vorlesung> v = std::move(lauf.gelesen[i]);
         lauf.gehalten -= v->Bytes();
         lauf.lesungen[i].reset();
-        ++lauf.naechster;
+        lauf.stand->genommen = ++lauf.naechster;
         liesVoraus();
         if (!v->bild) {
-            if (!lauf.pfade[i].empty())
+            if (v->zuGross)
+                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
+            else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
             continue;
         }
@@ -322,9 +414,6 @@ void frmNotePad::nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen)
     Einfuegelauf& lauf = *mLauf;
     album::tAlbum& album = album::kern().AlbumDaten;
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
-    // From the second picture on the pause window keeps the program answering.
-    if (i > 0)
-        mTeile.Pausenfenster->SetzeIntervall(10);
     const seitenfenster::Bildplatz start = lauf.reihe.Start();
     const platform::Pixelrechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
@@ -404,8 +493,10 @@ void frmNotePad::platziereEingefuegtes()
 void frmNotePad::einfuegenEnde()
 {
     std::unique_ptr<Einfuegelauf, LaufEnde> lauf = std::move(mLauf);
-    const bool seiteFort = lauf->seiteFort;
+    // A run the user stopped says nothing more.
+    const bool seiteFort = lauf->seiteFort || lauf->angehalten;
     const std::string namen = lauf->keineBilder + lauf->nichtGenommen;
+    const std::string zuGross = lauf->zuGross;
     std::function<void()> fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
@@ -414,6 +505,9 @@ void frmNotePad::einfuegenEnde()
         ButtonInDenVordergrund();
         if (!namen.empty())
             meldeNichtEingefuegt(namen);
+        if (!zuGross.empty())
+            album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
+                                album::Text("Hinweis", "Information"));
     }
     if (fertig)
         fertig();

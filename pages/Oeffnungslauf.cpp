@@ -1,6 +1,7 @@
 #include "pages/Oeffnungslauf.h"
 
-#include <QCoreApplication>
+#include <utility>
+
 #include <QTimer>
 
 #include "album/Kern.h"
@@ -17,9 +18,6 @@ QString seitentext(int seite, int anzahl)
     return text("Seite %1 von %2 wird geöffnet ...", "Opening page %1 of %2 ...").arg(seite).arg(anzahl);
 }
 
-// The longest the window thread works on a page before the event loop runs again: the window then
-// repaints and answers several times a tenth of a second, even on a busy machine.
-constexpr qint64 kTaktMs = 10;
 // An open that takes longer shows its window whatever the number of pages, so that the user, whose
 // input it holds, sees why and can reach "Abbrechen".
 constexpr int kZeigenNachMs = 500;
@@ -29,44 +27,52 @@ constexpr int kZeigenNachMs = 500;
 Oeffnungslauf::Oeffnungslauf() : Fortschrittsfenster(text("Album öffnen", "Open album"))
 {
     setObjectName(QStringLiteral("Albumoeffnen"));
-    seitenbau().Zwischenschritt = [this](bool abschnitt) {
-        if (abschnitt || mSeitRunde.hasExpired(kTaktMs))
-            runde();
+    seitenbau().Teilbau = [this](bool begonnen) {
+        mTeilbauten += begonnen ? 1 : -1;
+        if (mTeilbauten == 0 && mFortsetzen)
+            geheWeiter();
     };
-    mSeitRunde.start();
     // Stopped meanwhile too: the page under way holds the program until it is done.
     QTimer::singleShot(kZeigenNachMs, this, [this] { show(); });
 }
 
 Oeffnungslauf::~Oeffnungslauf()
 {
-    seitenbau().Zwischenschritt = nullptr;
+    seitenbau().Teilbau = nullptr;
     // A stopped open leaves no page of it in the status line.
     if (Abgebrochen() && seitenbau().ZeigeFortschritt)
         seitenbau().ZeigeFortschritt(text("Fertig ...", "Ready ..."), 0, -1);
 }
 
-bool Oeffnungslauf::Weiter(int geladen, int anzahl)
+void Oeffnungslauf::Weiter(int geladen, int anzahl, std::function<void(bool)> fortsetzen)
 {
-    if (Abgebrochen())
-        return false;
-    const QString stand = seitentext(geladen + 1, anzahl);
-    HalteBreitFuer(seitentext(anzahl, anzahl));
-    // Several pages show the window at once; one page once the open takes long.
-    if (anzahl > 1)
-        Zeige(stand, geladen, anzahl);
-    else
-        setze(stand, geladen, anzahl);
-    if (seitenbau().ZeigeFortschritt)
-        seitenbau().ZeigeFortschritt(stand, geladen, anzahl);
-    runde();
-    return !Abgebrochen();
+    mGeladen = geladen;
+    mAnzahl = anzahl;
+    mFortsetzen = std::move(fortsetzen);
+    if (mTeilbauten == 0)
+        geheWeiter();
 }
 
-void Oeffnungslauf::runde()
+void Oeffnungslauf::geheWeiter()
 {
-    QCoreApplication::processEvents();
-    mSeitRunde.start();
+    QTimer::singleShot(0, this, [this] {
+        auto fortsetzen = std::exchange(mFortsetzen, nullptr);
+        if (!fortsetzen)
+            return;
+        // The page that loads next is named, and shows so, before its build takes the status line.
+        if (mGeladen < mAnzahl && !Abgebrochen()) {
+            const QString stand = seitentext(mGeladen + 1, mAnzahl);
+            HalteBreitFuer(seitentext(mAnzahl, mAnzahl));
+            // Several pages show the window at once; one page once the open takes long.
+            if (mAnzahl > 1)
+                Zeige(stand, mGeladen, mAnzahl);
+            else
+                setze(stand, mGeladen, mAnzahl);
+            if (seitenbau().ZeigeFortschritt)
+                seitenbau().ZeigeFortschritt(stand, mGeladen, mAnzahl);
+        }
+        QTimer::singleShot(0, this, [this, fortsetzen = std::move(fortsetzen)] { fortsetzen(!Abgebrochen()); });
+    });
 }
 
 }  // namespace seiten

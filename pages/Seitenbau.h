@@ -47,10 +47,11 @@ struct Seitenbau {
     std::function<void()> SpielmodusAus;
     // Opens (or brings forward) the page at this position of the page list.
     std::function<void(int position)> OeffneSeite;
-    // Runs while a page is built, where its window may answer: with true once the page's element
-    // controls are made, with false after each element is shown. An album that opens lets the
-    // event loop run there (`Oeffnungslauf`); nothing by default.
-    std::function<void(bool abschnitt)> Zwischenschritt;
+    // While set, a page is built in parts of a few milliseconds, the event loop running between
+    // them, and the build calls it with true when it begins and with false once it has ended (or its
+    // page is gone). An album that opens sets it (`Oeffnungslauf`); by default a page is built in
+    // one go.
+    std::function<void(bool begonnen)> Teilbau;
 
     // The pictures that pages being opened could not find or read, told once per open.
     Medienbericht Medien;

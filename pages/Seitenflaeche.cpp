@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGraphicsProxyWidget>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "album/Elementslots.h"
 #include "album/Existenz.h"
@@ -53,7 +55,6 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
-#include "platform/Ereignisse.h"
 #include "platform/Farbwert.h"
 #include "platform/Sprachwort.h"
 #include "platform/Text.h"
@@ -64,12 +65,9 @@ namespace seiten {
 
 namespace {
 
-// Lets the window answer while a page is built (`Seitenbau::Zwischenschritt`).
-void zwischenschritt(bool abschnitt)
-{
-    if (seitenbau().Zwischenschritt)
-        seitenbau().Zwischenschritt(abschnitt);
-}
+// The longest a part of a page built in parts takes before the event loop runs again: the window
+// then repaints and answers several times a tenth of a second, even on a busy machine.
+constexpr qint64 kTeilbauMs = 10;
 
 constexpr int kLeistenbreite = 16;
 // The room around the word of a navigation button without its picture.
@@ -195,6 +193,9 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
 
 Seitenflaeche::~Seitenflaeche()
 {
+    // A page closed while it is built in parts ends its build, so the album's open goes on.
+    if (std::exchange(mTeilbau, false) && seitenbau().Teilbau)
+        seitenbau().Teilbau(false);
     // The effect controls and element controls go with the workspace; the collection first.
     mControls.reset();
     delete mAnsicht;  // at half size the view holds the workspace
@@ -458,26 +459,21 @@ void Seitenflaeche::NeuZeichnen()
     if (mBautNeu)
         return;
     baueNeu();
-    // Told once the build is over: the message's event loop may lead to another rebuild.
-    if (!mLader->Laedt())
-        medienbericht().Fertig(mSlot);
 }
 
 void Seitenflaeche::baueNeu()
 {
-    // Activations and the event pump may lead back here; a rebuild never runs inside another.
+    // Activations may lead back here (a message's event loop); a rebuild never runs inside another.
     if (mBautNeu)
         return;
     mBautNeu = true;
-    struct Ende {
-        Seitenflaeche* f;
-        ~Ende()
-        {
-            f->mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            f->setUpdatesEnabled(true);
-            f->mBautNeu = false;
-        }
-    } ende{this};
+    mTeilbau = static_cast<bool>(seitenbau().Teilbau);
+    if (mTeilbau) {
+        seitenbau().Teilbau(true);
+        // Its window may show before the page is built: the page shows once it is, painted once
+        // as a whole, not each element that its updates, enabled again, would mark.
+        hide();
+    }
     // With the pointer over the window, Qt looks for the control under it each time one is shown,
     // through all controls of the page; while the page is built the pointer is kept out of them.
     mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -490,74 +486,123 @@ void Seitenflaeche::baueNeu()
     if (seite && !std::exchange(mGeoeffnet, true) && static_cast<size_t>(p) < status.size()
         && status[static_cast<size_t>(p)].AusDatei)
         medienbericht().Beginne(p, *seite);
-    float c = 11.0F;
+    // What the steps of the build carry from one to the next.
+    struct Stand {
+        float c = 11.0F;
+        int32_t rechts = 0;
+        int32_t unten = 0;
+    };
+    auto stand = std::make_shared<Stand>();
     if (seite)
-        c += static_cast<float>(letzterIndex(seite->Bilder) + letzterIndex(seite->Panoramen));
-    fortschritt("Seite wird geladen ...", "Page will be loaded ...", 1, platform::Runde32(c));
+        stand->c += static_cast<float>(letzterIndex(seite->Bilder) + letzterIndex(seite->Panoramen));
+    fortschritt("Seite wird geladen ...", "Page will be loaded ...", 1, platform::Runde32(stand->c));
     setUpdatesEnabled(false);
     EntladeElemente();
     PicWorkspace_Click();
 
     const album::tOptionen& optionen = album::kern().ProgrammOptionen;
-    int32_t rechts = optionen.ScrollEinheitH != 0 ? optionen.ScrollEinheitH : 200;
-    int32_t unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
+    stand->rechts = optionen.ScrollEinheitH != 0 ? optionen.ScrollEinheitH : 200;
+    stand->unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
 
+    // The steps look the page up each time: between two parts the album's records may move.
+    mBauschritte.clear();
+    const auto schritt = [this](std::function<void()> tun) { mBauschritte.push_back({std::move(tun)}); };
     if (seite) {
         // Every activation anchors its element, which the status line and the window's commands
         // follow; on a page of thousands of elements they did so thousands of times. Only the last
         // anchoring counts: it is passed on once, when the elements are in.
         sammleAuswahl(true);
         legeSteuerelementeAn(*seite);
-        zwischenschritt(true);
-        fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
-        for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
-            if (seite->Texte[static_cast<size_t>(i)].Frei != 0 || !Label1(i))
-                continue;
-            AktiviereText(p, i);
-            erweitere(Label1(i), rechts, unten);
-            zwischenschritt(false);
-        }
-        fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3);
-        for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i) {
-            if (seite->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !SuchMaschine(i))
-                continue;
-            AktiviereSuchmaschine(p, i);
-            erweitere(SuchMaschine(i), rechts, unten);
-            zwischenschritt(false);
-        }
-        fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
+        // Built in parts, the page's controls are made before its elements are shown, with the
+        // event loop between.
+        if (!mBauschritte.empty())
+            mBauschritte.back().abschnitt = true;
+        // A step for each element i = 1 … n of a list: its progress (`melde`), then, when the
+        // element is in use and its control there, its activation; the page then reaches as far as
+        // the control.
+        const auto jedes = [&](int32_t n, auto melde, auto liste, auto steuerelement, auto aktiviere) {
+            for (int32_t i = 1; i <= n; ++i)
+                schritt([this, i, stand, melde, liste, steuerelement, aktiviere] {
+                    melde(i);
+                    const album::tSeite* s = Seite();
+                    if (!s || liste(*s)[static_cast<size_t>(i)].Frei != 0 || !(this->*steuerelement)(i))
+                        return;
+                    aktiviere(i);
+                    erweitere((this->*steuerelement)(i), stand->rechts, stand->unten);
+                });
+        };
+        const auto still = [](int32_t) {};
+        // The progress of a counted element: the count goes on, and its number is named.
+        const auto gezaehlt = [this, stand](std::string deutsch, std::string englisch, std::string englischEnde) {
+            return [this, stand, deutsch, englisch, englischEnde](int32_t i) {
+                stand->c += 1.0F;
+                const std::string nr = std::to_string(i);
+                fortschritt((deutsch + nr + " wird geladen ...").c_str(), (englisch + nr + englischEnde).c_str(), stand->c);
+            };
+        };
+        schritt([this] { fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2); });
+        jedes(letzterIndex(seite->Texte), still, [](const album::tSeite& s) -> const auto& { return s.Texte; },
+              &Seitenflaeche::Label1, [this, p](int32_t i) { AktiviereText(p, i); });
+        schritt([this] { fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3); });
+        jedes(letzterIndex(seite->Suchmaschinen), still,
+              [](const album::tSeite& s) -> const auto& { return s.Suchmaschinen; }, &Seitenflaeche::SuchMaschine,
+              [this, p](int32_t i) { AktiviereSuchmaschine(p, i); });
         // The pictures are read on the workers; a switch to play mode below goes on once all of
         // them are in, before the effects copy them.
-        c = 4.0F;
-        for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
-            c += 1.0F;
-            const std::string nr = std::to_string(i);
-            fortschritt(("Bild " + nr + " wird geladen ...").c_str(), ("Picture " + nr + " will be loaded ...").c_str(), c);
-            if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !Image1(i))
-                continue;
-            album::Flag flag = album::kFalsch;
-            AktiviereBild(p, i, flag);
-            erweitere(Image1(i), rechts, unten);
-            zwischenschritt(false);
-        }
-        c += 1.0F;
-        fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
-        c = 4.0F;
-        for (int32_t i = 1; i <= letzterIndex(seite->Panoramen); ++i) {
-            c += 1.0F;
-            const std::string nr = std::to_string(i);
-            fortschritt(("Panorama " + nr + " wird geladen ...").c_str(), ("Panorama " + nr + " will be loaded...").c_str(), c);
-            if (seite->Panoramen[static_cast<size_t>(i)].Frei != 0 || !Panorbit1(i))
-                continue;
-            AktivierePanorama(p, i);
-            erweitere(Panorbit1(i), rechts, unten);
-            zwischenschritt(false);
-        }
+        schritt([this, stand] {
+            fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
+            stand->c = 4.0F;
+        });
+        jedes(letzterIndex(seite->Bilder), gezaehlt("Bild ", "Picture ", " will be loaded ..."),
+            [](const album::tSeite& s) -> const auto& { return s.Bilder; }, &Seitenflaeche::Image1,
+            [this, p](int32_t i) {
+                album::Flag flag = album::kFalsch;
+                AktiviereBild(p, i, flag);
+            });
+        schritt([this, stand] {
+            stand->c += 1.0F;
+            fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
+            stand->c = 4.0F;
+        });
+        jedes(letzterIndex(seite->Panoramen), gezaehlt("Panorama ", "Panorama ", " will be loaded..."),
+            [](const album::tSeite& s) -> const auto& { return s.Panoramen; }, &Seitenflaeche::Panorbit1,
+            [this, p](int32_t i) { AktivierePanorama(p, i); });
         // Each activation anchored its element in turn; a page built anew shows none selected.
-        PicWorkspace_Click();
-        sammleAuswahl(false);
+        schritt([this] {
+            PicWorkspace_Click();
+            sammleAuswahl(false);
+        });
     }
+    schritt([this, stand] { baueFertig(stand->c, stand->rechts, stand->unten); });
+    bauWeiter();
+}
 
+void Seitenflaeche::bauWeiter()
+{
+    QElapsedTimer takt;
+    takt.start();
+    try {
+        while (!mBauschritte.empty()) {
+            const Bauschritt schritt = std::move(mBauschritte.front());
+            mBauschritte.pop_front();
+            schritt.tun();
+            // Built in parts, the event loop runs between two: the window repaints and answers,
+            // and the pictures read meanwhile are drawn.
+            if (mTeilbau && !mBauschritte.empty() && (schritt.abschnitt || takt.hasExpired(kTeilbauMs))) {
+                QTimer::singleShot(0, this, [this] { bauWeiter(); });
+                return;
+            }
+        }
+    } catch (...) {
+        mBauschritte.clear();
+        beendeBau();
+        throw;
+    }
+}
+
+void Seitenflaeche::baueFertig(float c, int32_t rechts, int32_t unten)
+{
+    const album::tSeite* seite = Seite();
     c += 1.0F;
     fortschritt("Button werden geladen ...", "Button will be loaded ...", c);
     const album::Standardknoepfe woerter = album::KnopfWoerter(album::Englisch());
@@ -588,13 +633,25 @@ void Seitenflaeche::baueNeu()
 
     c += 1.0F;
     fortschritt("Playmode wird eingestellt ...", "Playmode will be loaded ...", c);
-    platform::DoEvents();
     SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
 
     c += 1.0F;
     fortschritt("Fertig ...", "Ready ...", c);
     show();
     seitenbau().ZeigeFortschritt(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")), 0, -1);
+    beendeBau();
+    // Told once the build is over: the message's event loop may lead to another rebuild.
+    if (!mLader->Laedt())
+        medienbericht().Fertig(mSlot);
+}
+
+void Seitenflaeche::beendeBau()
+{
+    mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setUpdatesEnabled(true);
+    mBautNeu = false;
+    if (std::exchange(mTeilbau, false) && seitenbau().Teilbau)
+        seitenbau().Teilbau(false);
 }
 
 void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const std::string& pfad, const char* wort)
@@ -694,20 +751,22 @@ void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
     // Each control is created where the rebuild and its closing mode switch leave it stacked, so
     // none has to be moved among the others afterwards: a move looks the control up among all its
     // siblings, and moving every control of a page takes time with the square of their number.
+    // A step of the build for each control.
     const geometrie::Stapelfolge folge = geometrie::AufbauStapelung(seite);
     const auto lade = [this](const geometrie::Elementbezug& e) {
-        switch (e.Art) {
-        case album::Elementart::Text: (void)LadeLabel1(e.ElementNr); break;
-        case album::Elementart::Bild: (void)LadeImage1(e.ElementNr); break;
-        case album::Elementart::Panorama: (void)LadePanorbit1(e.ElementNr); break;
-        case album::Elementart::Suchmaschine:
-        case album::Elementart::Keine: (void)LadeSuchMaschine(e.ElementNr); break;
-        }
-        zwischenschritt(false);
+        mBauschritte.push_back({[this, e] {
+            switch (e.Art) {
+            case album::Elementart::Text: (void)LadeLabel1(e.ElementNr); break;
+            case album::Elementart::Bild: (void)LadeImage1(e.ElementNr); break;
+            case album::Elementart::Panorama: (void)LadePanorbit1(e.ElementNr); break;
+            case album::Elementart::Suchmaschine:
+            case album::Elementart::Keine: (void)LadeSuchMaschine(e.ElementNr); break;
+            }
+        }});
     };
     for (const geometrie::Elementbezug& e : folge.hinten)
         lade(e);
-    mGriffe->NachVorne();
+    mBauschritte.push_back({[this] { mGriffe->NachVorne(); }});
     for (const geometrie::Elementbezug& e : folge.vorn)
         lade(e);
 }

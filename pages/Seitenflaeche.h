@@ -9,6 +9,7 @@
 // anything.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -261,8 +262,8 @@ protected:
 private:
     // The double click on element n: its properties, in edit mode.
     void elementDoppelklick(album::Elementart typ, int32_t n);
-    // Creates the controls of the page's live elements, hidden, in the stacking the rebuild ends
-    // with (`geometrie::AufbauStapelung`).
+    // Adds to the build the steps that create the controls of the page's live elements, hidden, in
+    // the stacking the rebuild ends with (`geometrie::AufbauStapelung`).
     void legeSteuerelementeAn(const album::tSeite& seite);
     void rolle(QWheelEvent& ereignis);
     void zieheNach(int16_t griff, const QPointF& p);
@@ -307,8 +308,17 @@ private:
     // The element's boxes of the pictures not in (`Bildkasten`), over the background.
     void maleBildkaesten(QPainter& maler, const QRect& bereich);
     void setzeBildstand(int32_t nr, const QString& fehlend);
-    // The rebuild itself (`NeuZeichnen` tells what the page's open could not show after it).
+    // The rebuild: its first part, then its steps (`mBauschritte`), all in one go, or in parts with
+    // the event loop between them while `Seitenbau::Teilbau` is set. Its end tells what the page's
+    // open could not show.
     void baueNeu();
+    // Runs the build's steps that are left: all of them, or in parts up to the end of a section or
+    // as many as take `kTeilbauMs`, the next part handed to the event loop.
+    void bauWeiter();
+    // The build's last step: buttons, scroll ranges, order, background, play mode.
+    void baueFertig(float c, int32_t rechts, int32_t unten);
+    // The build is over (or its page gone): the page takes the pointer and paints again.
+    void beendeBau();
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
 
     int16_t mSlot = 0;
@@ -345,6 +355,14 @@ private:
     std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
+    // The build runs in parts (`Seitenbau::Teilbau`), and what it has still to do; a part ends
+    // after a step that ends a section.
+    bool mTeilbau = false;
+    struct Bauschritt {
+        std::function<void()> tun;
+        bool abschnitt = false;
+    };
+    std::deque<Bauschritt> mBauschritte;
     // The page of the slot was built once: its open began its list of pictures not read.
     bool mGeoeffnet = false;
     bool mAuswahlSammeln = false;

@@ -1,13 +1,48 @@
 #include "pages/Vorgelesen.h"
 
+#include <unistd.h>
+
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Gifflaeche.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
+#include "imaging/PngDatei.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
 namespace seiten {
+
+namespace {
+
+bool gleich(const imaging::Verkleinerung& a, const imaging::Verkleinerung& b)
+{
+    return a.groesse == b.groesse && a.unterlage == b.unterlage && a.durchsichtigGanz == b.durchsichtigGanz;
+}
+
+// A PNG read for the size the page draws it at, its own size from its header; nothing for a file
+// that is no PNG, or that the page reads whole.
+std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenwunsch& wunsch)
+{
+    const int fd = platform::OeffneZumLesen(datei);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<VorgelesenesBild> v;
+    if (const auto kopf = imaging::LiesPngKopf(fd))
+        if (const auto fuer = wunsch(kopf->groesse.breite, kopf->groesse.hoehe)) {
+            v.emplace();
+            v->datei = datei;
+            v->bild = imaging::LadeBildAus(fd, datei, album::Ladeumgebung(), nullptr, &*fuer);
+            v->lesbar = v->bild && v->bild->Breite() > 0 && v->bild->Hoehe() > 0;
+            v->breite = kopf->groesse.breite;
+            v->hoehe = kopf->groesse.hoehe;
+            v->fuer = fuer;
+        }
+    ::close(fd);
+    return v;
+}
+
+}  // namespace
 
 std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch)
 {
@@ -34,18 +69,21 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
         int32_t breite = 0, hoehe = 0;
         if (imaging::LiesJpegGroesse(datei, breite, hoehe)) {
             if (const auto mindest = wunsch(breite, hoehe)) {
+                const platform::Bildgroesse m = mindest->groesse;
                 auto jpeg = std::make_unique<imaging::cDIBSection>();
-                if (imaging::LoadJPGVerkleinert(*jpeg, datei, mindest->first, mindest->second) && jpeg->hdc()) {
+                if (imaging::LoadJPGVerkleinert(*jpeg, datei, m.breite, m.hoehe) && jpeg->hdc()) {
                     v.lesbar = true;
                     v.breite = breite;
                     v.hoehe = hoehe;
                     v.jpeg = std::move(jpeg);
-                    v.minBreite = mindest->first;
-                    v.minHoehe = mindest->second;
+                    v.minBreite = m.breite;
+                    v.minHoehe = m.hoehe;
                     return v;
                 }
             }
         }
+    } else if (auto png = pngFuer(datei, wunsch)) {
+        return png;
     }
     // Read whole, as the page and the dialog read it when the codec cannot.
     v.bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
@@ -74,10 +112,11 @@ std::unique_ptr<imaging::cDIBSection> Vorleseablage::NimmVorgelesenesJpeg(const 
     return std::move(v->jpeg);
 }
 
-platform::PicturePtr Vorleseablage::NimmVorgelesenesBild(const std::string& datei)
+platform::PicturePtr Vorleseablage::NimmVorgelesenesBild(const std::string& datei,
+                                                       const std::optional<imaging::Verkleinerung>& fuer)
 {
     auto& v = mBild;
-    if (!v || v->datei != datei || !v->bild)
+    if (!v || v->datei != datei || !v->bild || (v->fuer && !(fuer && gleich(*v->fuer, *fuer))))
         return nullptr;
     return std::move(v->bild);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Picture files read ahead for the page. The insertion of many pictures reads the coming files on
-// worker threads (a JPEG decoded once, reduced to the size the page draws it at; any other picture
-// whole) and hands each to the page right before that picture's turn. Whoever loads the picture
+// worker threads (a JPEG decoded once, reduced to the size the page draws it at; a PNG read for the
+// one size the page draws it at; any other picture whole) and hands each to the page right before
+// that picture's turn. Whoever loads the picture
 // then takes it from here instead of reading the file: the picture dialog's OK its size, the
 // page's activation its pixels. What is taken is exactly what reading the file would have given;
 // a request the read-ahead did not foresee (another reduction, another file) reads the file.
@@ -13,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "imaging/Verkleinerung.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
 
@@ -32,16 +34,18 @@ struct VorgelesenesBild {
     std::unique_ptr<imaging::cDIBSection> jpeg;
     int32_t minBreite = 0;
     int32_t minHoehe = 0;
-    // The file read whole (`imaging::LadeBildDatei`); null for a JPEG decoded reduced, and for the
-    // pictures the page loads by their own ways.
+    // The file read (`imaging::LadeBildDatei`), whole or for `fuer`; null for a JPEG decoded
+    // reduced, and for the pictures the page loads by their own ways.
     platform::PicturePtr bild;
+    std::optional<imaging::Verkleinerung> fuer;
     bool animiert = false;  // a GIF with more than one frame
 };
 
 
-// The least size the page draws a picture of the given upright size at; nothing when the page
-// reads such a picture whole.
-using Zeichenwunsch = std::function<std::optional<std::pair<int32_t, int32_t>>(int32_t breite, int32_t hoehe)>;
+// What the page reads a picture of the given upright size for (`LeseFuer`): the size it draws it
+// at inside its frame (the least a JPEG is decoded at), over what; nothing when the page reads such
+// a picture whole.
+using Zeichenwunsch = std::function<std::optional<imaging::Verkleinerung>(int32_t breite, int32_t hoehe)>;
 
 // Reads the file as the page will ask for it. Runs on any thread: it reads no album state but
 // the program folder and writes none. GIF, icon and metafile pictures, which the page loads by
@@ -62,8 +66,10 @@ public:
     // call gives; null otherwise.
     [[nodiscard]] std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei,
                                                                              int32_t minBreite, int32_t minHoehe);
-    // The file's whole picture read ahead (given out once), or null.
-    [[nodiscard]] platform::PicturePtr NimmVorgelesenesBild(const std::string& datei);
+    // The file's picture read ahead (given out once) when it was read whole, or for `fuer`; else
+    // null.
+    [[nodiscard]] platform::PicturePtr NimmVorgelesenesBild(const std::string& datei,
+                                                            const std::optional<imaging::Verkleinerung>& fuer);
 
 private:
     std::optional<VorgelesenesBild> mBild;

@@ -59,7 +59,6 @@
 #include "pages/seitenfenster/Rollbereich.h"
 #include "pages/seitenfenster/Schriftwechsel.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Ereignisse.h"
 #include "platform/Sprachwort.h"
 #include "platform/Zahlen.h"
 #include "ui/Fenstermenue.h"
@@ -602,7 +601,6 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
         if (n == 0 || !mFlaeche->LadePanorbit1(n))
             return false;
-        platform::DoEvents();
         auswahl.FokusTyp = album::Elementart::Panorama;
         auswahl.FokusNr = n;
         // The new panorama is filled in its dialog before it is placed; it stays whatever the outcome.
@@ -617,7 +615,6 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         const int16_t n = seitenfenster::NeuesSuchelement(mSlot, r);
         if (n == 0 || !mFlaeche->LadeSuchMaschine(n))
             return false;
-        platform::DoEvents();
         auswahl.FokusTyp = album::Elementart::Suchmaschine;
         auswahl.FokusNr = n;
         platziere(mFlaeche->SuchMaschine(n));

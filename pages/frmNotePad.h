@@ -271,7 +271,13 @@ private:
     // driver and its next round, a picture's turn and its placing once its box took it, the end.
     struct Einfuegelauf;
     [[nodiscard]] Einfuegelauf* laufVon(uint64_t nummer) const;
-    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig);
+    // `alsArbeit`: the run is a job of the program (`begleiteEinfuegen`), with its progress window
+    // and stop; the wizard's runs go under its own window.
+    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
+                          bool alsArbeit);
+    void begleiteEinfuegen();
+    // The user stopped the run: the reads end, the picture under way goes again.
+    void einfuegenAnhalten();
     void liesVoraus();
     void planeEinfuegen();
     void einfuegenWeiter();

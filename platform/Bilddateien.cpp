@@ -16,6 +16,7 @@
 #include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 #include "platform/Laufzeitfehler.h"
+#include "platform/Lesehalt.h"
 
 namespace platform {
 
@@ -109,6 +110,8 @@ PicturePtr ersterGifFrame(const QByteArray& bytes)
     bool durchsichtig = f.breite != b->Breite() || f.hoehe != b->Hoehe();
     const size_t laenge = static_cast<size_t>(f.breite);
     for (int32_t y = 0; y < f.hoehe; ++y) {
+        if (LesenAngehalten())
+            return nullptr;
         const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * laenge;
         // 0xAARRGGBB in memory is blue, green, red, opacity: the bitmap's own order.
         std::memcpy(b->Daten() + static_cast<size_t>(f.oben + y) * b->Stride() + size_t{4} * static_cast<size_t>(f.links), q,

@@ -53,6 +53,10 @@ struct BitmapInfo {
 // The largest bitmap the layer makes, in bytes of pixel memory; larger requests fail cleanly.
 inline constexpr size_t kGroessteBitmap = size_t{1} << 30;
 inline constexpr int32_t kGroessteSeite = 65535;
+// The largest picture the program reads, in pixels, whatever its format and whichever way it is
+// read: 268,435,456 (16384 × 16384, a medium-format camera's 150 MP or a stitched panorama), whose
+// bitmap of 32 bits a pixel is the largest the layer makes.
+inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 28;
 
 // Non-owning view of pixel rows in any of the supported layouts. `groesse` bytes are readable at
 // `daten`; the view is usable only when `Passt()` says the rows fit in them.

@@ -50,6 +50,10 @@ namespace {
 
 using gifintern::Steuerung;
 
+// The most pixels one byte of a frame's data can give: LZW's longest string, 4096 pixels, for a
+// code of 12 bits.
+constexpr int64_t kPixelJeByte = 4096 * 8 / 12 + 1;
+
 GifFehler ausGiflib(int code)
 {
     switch (code) {
@@ -98,7 +102,7 @@ GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
     mScreenHoehe = mIntern->gif->SHeight;
     if (mScreenBreite < 1 || mScreenHoehe < 1)
         mZustand = GifFehler::Beschaedigt;
-    else if (int64_t{mScreenBreite} * mScreenHoehe >= mGrenzen.screenPixel)
+    else if (int64_t{mScreenBreite} * mScreenHoehe > mGrenzen.screenPixel)
         mZustand = GifFehler::ZuGross;
 }
 
@@ -165,6 +169,8 @@ GifFehler GifLeser::UeberspringeFrame()
     if (DGifGetCode(gif, &codegroesse, &block) == GIF_ERROR)
         return mZustand = ausGiflib(gif->Error);
     while (block) {
+        if (LesenAngehalten())
+            return mZustand = GifFehler::Abgebrochen;
         if (DGifGetCodeNext(gif, &block) == GIF_ERROR)
             return mZustand = ausGiflib(gif->Error);
     }
@@ -192,8 +198,12 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
     const ColorMapObject* palette = d.ColorMap ? d.ColorMap : gif->SColorMap;
     if (d.Width < 1 || d.Height < 1)
         return GifFehler::Beschaedigt;
-    // The frame's own size bounds the decoding work, however little of it the screen shows.
-    if (int64_t{d.Width} * d.Height >= mGrenzen.screenPixel)
+    // The frame's own size bounds the decoding work, however little of it the screen shows, and so
+    // do the bytes left in the file, which can give no more.
+    if (int64_t{d.Width} * d.Height > mGrenzen.screenPixel)
+        return GifFehler::ZuGross;
+    const auto rest = static_cast<int64_t>(mIntern->leser.groesse - mIntern->leser.pos);
+    if (int64_t{d.Width} * d.Height > rest * kPixelJeByte)
         return GifFehler::ZuGross;
     // The frame's rectangle clipped to the logical screen.
     const int32_t x0 = std::min(d.Left, mScreenBreite);
@@ -212,7 +222,12 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
     f.hoehe = y1 - y0;
     f.delay = st.delay;
     f.disposal = st.disposal;
-    f.pixel.assign(static_cast<size_t>(f.breite) * static_cast<size_t>(f.hoehe), 0u);
+    // The rows are made as they come; an interlaced frame's come in passes over all its height.
+    const size_t flaeche = static_cast<size_t>(f.breite) * static_cast<size_t>(f.hoehe);
+    if (d.Interlace)
+        f.pixel.assign(flaeche, 0u);
+    else
+        f.pixel.reserve(flaeche);
     uint32_t farben[256];
     for (int i = 0; i < 256; ++i) {
         if (palette && i < palette->ColorCount && i != st.transparent) {
@@ -238,7 +253,10 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
             const int32_t sy = d.Top + y;
             if (sy < y0 || sy >= y1 || f.breite == 0)
                 continue;
-            uint32_t* ziel = f.pixel.data() + static_cast<size_t>(sy - y0) * static_cast<size_t>(f.breite);
+            const size_t anfang = static_cast<size_t>(sy - y0) * static_cast<size_t>(f.breite);
+            if (!d.Interlace)
+                f.pixel.resize(anfang + static_cast<size_t>(f.breite));
+            uint32_t* ziel = f.pixel.data() + anfang;
             const GifPixelType* q = zeile.data() + (x0 - d.Left);
             for (int32_t x = 0; x < f.breite; ++x)
                 ziel[x] = farben[q[x]];

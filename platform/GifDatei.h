@@ -3,8 +3,9 @@
 // frame its position, delay, disposal method and pixels. Every frame is clipped to the logical
 // screen, so a frame that reaches past it can never write outside the picture being composed.
 // The screen's and each frame's size, as giflib reads them from their descriptors, are checked
-// before anything is allocated for them; a damaged or truncated frame gives an error kind, never
-// a partial frame.
+// before anything is allocated for them, a frame's also against what the bytes left in the file can
+// give; its rows are made as their data come. A damaged or truncated frame gives an error kind,
+// never a partial frame.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <QByteArray>
+
+#include "platform/Bitmap.h"
 
 namespace platform {
 
@@ -39,8 +42,8 @@ enum class GifFehler {
 };
 
 struct Grenzen {
-    int64_t screenPixel = int64_t{1} << 26;   // pixels of the logical screen and of one frame, exclusive
-    int64_t gesamtPixel = int64_t{1} << 28;   // pixels of all the frames one reader decodes
+    int64_t screenPixel = kGroesstePixelzahl;  // pixels of the logical screen and of one frame, at most
+    int64_t gesamtPixel = kGroesstePixelzahl;  // pixels of all the frames one reader decodes
 };
 
 // Reads the frames of one GIF in order, each decoded only when asked for: a picture takes its
@@ -49,7 +52,8 @@ struct Grenzen {
 class GifLeser {
 public:
     // Reads the header; `Zustand` tells whether it is a GIF within `grenzen`. A stop put up for
-    // the thread (`Lesehalt.h`) stops a frame being decoded (looked at for each row).
+    // the thread (`Lesehalt.h`) stops a frame being decoded or passed over (looked at for each row
+    // or data block).
     explicit GifLeser(QByteArray bytes, Grenzen grenzen = {});
     ~GifLeser();
     GifLeser(const GifLeser&) = delete;

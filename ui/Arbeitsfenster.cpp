@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
@@ -46,6 +47,21 @@ Laufende& laufende()
 
 // The program ends: what the works would have gone on with is not done.
 std::atomic<bool> gEnde{false};
+
+// Whether the program shows its start-up window alone (a start mode's first job): a window manager
+// gives such a window no keyboard, so a job's window then shows at once, or Escape would reach no
+// window of the program at all.
+bool nurDasStartfenster()
+{
+    bool sichtbar = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            if (w->windowType() != Qt::SplashScreen)
+                return false;
+            sichtbar = true;
+        }
+    return sichtbar;
+}
 
 }  // namespace
 
@@ -90,7 +106,7 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         if (!takt->isActive())
             takt->start(100);
     };
-    QTimer::singleShot(kZeigenNachMs, fenster, zeigeAb);
+    QTimer::singleShot(nurDasStartfenster() ? 0 : kZeigenNachMs, fenster, zeigeAb);
     // The main window closed meanwhile stops the work (`Fortschrittsfenster`) and closes once it has
     // ended: the window shows at once, with what the work takes back, so that no process goes on
     // without a window.

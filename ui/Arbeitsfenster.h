@@ -2,10 +2,11 @@
 // Work on the user's files that may take long runs on the program's pool (a thread of the pool's
 // own beside its computing ones, `platform/Arbeitsauftrag.h`) behind a progress window
 // (`Fortschrittsfenster`, whose input lock holds from the start), while the window's thread goes
-// on: after half a second the window shows how far the work got, with "Abbrechen". It belongs to
-// the window it blocks, and "Abbrechen", Escape or its closing ask the work to stop
-// (`album::Fortgang::halt`); the window stays, saying what the stopped work takes back
-// (`album::Fortgang::NimmtZurueck`), and goes once the work has ended. Then the caller's
+// on: after half a second (at once under the start-up window alone, which takes no keyboard) the
+// window shows how far the work got, with "Abbrechen". It belongs to the window it blocks, and
+// "Abbrechen", Escape (from the first moment, in any window it blocks) or its closing ask the
+// work to stop (`album::Fortgang::halt`); the window stays, saying what the stopped work takes
+// back (`album::Fortgang::NimmtZurueck`), and goes once the work has ended. Then the caller's
 // continuation runs on the window's thread.
 
 #include <functional>

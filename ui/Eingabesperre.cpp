@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
@@ -148,6 +149,9 @@ bool Eingabesperre::eventFilter(QObject* objekt, QEvent* ereignis)
         ereignis->ignore();
         return true;
     }
+    // Meant for the run, whichever window had the keyboard: the run's window may not show yet.
+    if (art == QEvent::KeyPress && Escape && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape)
+        Escape();
     return true;
 }
 

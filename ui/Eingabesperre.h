@@ -8,7 +8,9 @@
 //     window, and minimising either takes the other along;
 //   - whenever a window it blocks becomes active (the user clicked it, the window manager gave it
 //     the keyboard), the lock's window (or a modal question over it) is raised and made active
-//     again, so Escape and its buttons reach it at once.
+//     again, so Escape and its buttons reach it at once;
+//   - Escape pressed in a window it blocks is the lock's window's Escape (`Escape`), also while
+//     that window is not shown yet or not active: a stop is never swallowed.
 // The lock does not show the window and does not make it modal for Qt: a dialog shown modally
 // takes the lock as it is, a window shown without modality gets the lock's input rules.
 
@@ -34,6 +36,8 @@ public:
     // this is called instead; the callee may close it once the run has ended. Other windows
     // close as they would (a start-up window going away by itself).
     std::function<void(QWidget& hauptfenster)> HauptfensterSchliessen;
+    // When set, called for Escape pressed in a window the lock blocks (the run's stop).
+    std::function<void()> Escape;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -34,6 +34,7 @@ Fortschrittsfenster::Fortschrittsfenster(const QString& titel, QWidget* ueber, H
         mZuSchliessen = &haupt;
         reject();
     };
+    mSperre.Escape = [this] { reject(); };
 }
 
 Fortschrittsfenster::~Fortschrittsfenster()

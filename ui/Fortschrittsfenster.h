@@ -4,7 +4,8 @@
 // whole program as `Eingabesperre` says, for as long as it lives (shown or not): it stays over the
 // window it blocks and comes back to the front when that window is clicked. "Abbrechen" (a click or
 // Space, never an Enter), Escape and its close box mark the run as stopped (`rejected` tells it);
-// the run asks `Abgebrochen` at its next step. The window stays while the run ends (its input
+// the run asks `Abgebrochen` at its next step. Escape stops it from the first moment, pressed in any
+// window the lock blocks, also before this window shows. The window stays while the run ends (its input
 // lock holds until then), "Abbrechen" greyed: the lock never holds the program without a window
 // that says why. A run that cannot be stopped has no "Abbrechen", and Escape and the close box do
 // nothing. A main window the user closes meanwhile stops the run and closes once this window is

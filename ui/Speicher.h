@@ -1,6 +1,6 @@
 #pragma once
 // "Optimise memory": the old program filled the whole physical memory to push other programs out
-// of it. Here it only lets pending events run and refreshes the status display; it takes no memory.
+// of it. Here it only refreshes the status display; it takes no memory.
 
 namespace ui {
 

@@ -415,7 +415,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
     dienste.spracheGelesen = SetzeQtSprache;
-    dienste.zeigeAssistent = [] { ZeigeAssistent(true); };
+    // Over the album of the command line once it is open, as over its questions.
+    dienste.zeigeAssistent = [this] {
+        if (mHauptfenster)
+            mHauptfenster->NachDemStartalbum([] { ZeigeAssistent(true); });
+        else
+            ZeigeAssistent(true);
+    };
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));

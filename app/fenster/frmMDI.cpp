@@ -252,7 +252,14 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     case shell::Kommandofall::Album:
         mDienste.AlbumNeu([](bool) {});
         startfensterZu();
-        mDienste.AlbumOeffnen(kommando.name, [](bool) {});
+        mStartalbumOeffnet = true;
+        mDienste.AlbumOeffnen(kommando.name, [selbst = QPointer<frmMDI>(this)](bool) {
+            if (!selbst)
+                return;
+            selbst->mStartalbumOeffnet = false;
+            for (auto& tun : std::exchange(selbst->mNachDemStartalbum, {}))
+                tun();
+        });
         break;
     case shell::Kommandofall::Seite:
         mDienste.AlbumNeu([](bool neu) {
@@ -362,6 +369,14 @@ void frmMDI::setzeAlbumbefehle(bool frei)
     for (const int knopf : {shell::kKnopfAlbumOeffnen, shell::kKnopfAlbumSpeichern})
         if (QAction* befehl = Knopf(knopf))
             befehl->setEnabled(frei);
+}
+
+void frmMDI::NachDemStartalbum(std::function<void()> tun)
+{
+    if (mStartalbumOeffnet)
+        mNachDemStartalbum.push_back(std::move(tun));
+    else
+        tun();
 }
 
 void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)

@@ -101,6 +101,9 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
+    // Runs `tun` once the album named on the command line has opened (its pages open from the
+    // event loop), at once when none is opening.
+    void NachDemStartalbum(std::function<void()> tun);
     // The album's and every page's question (the close box, "Beenden", the session's end);
     // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
     // its files (at once when nothing is saved).
@@ -286,6 +289,9 @@ private:
     bool mEntladen = false;
     // Reads the record of running work (`album::LaufendeArbeiten`) while the window lives.
     std::shared_ptr<void> mArbeitsbeobachter;
+    // The album of the command line opens, and what waits for it.
+    bool mStartalbumOeffnet = false;
+    std::vector<std::function<void()>> mNachDemStartalbum;
     // A close waits for the save its question asked for; once answered, the close goes through.
     bool mSchliesst = false;
     bool mSchliessenFrei = false;

@@ -18,7 +18,6 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Ereignisse.h"
 #include "platform/Fensterpost.h"
 
 namespace assistent {
@@ -267,8 +266,10 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     const std::string& design = k.ProgrammOptionen.AssistentVorlage;
     if (album::Existiert(design, true))
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
-    platform::DoEvents();
-    baueWeiter(std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig)));
+    // The pages follow from the event loop, which first shows the design's step.
+    platform::PosteAnFenster([bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig))] {
+        baueWeiter(bau);
+    });
 }
 
 }  // namespace assistent

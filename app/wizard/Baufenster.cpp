@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "album/Kern.h"
@@ -33,8 +32,6 @@ void BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport:
                 return;
             // The steps name the wizard's pages as the user typed them.
             zeiger->Zeige(QString::fromStdString(text), wert, maximum);
-            // The steps between the pictures run on the window's thread: the window is drawn at every step.
-            QCoreApplication::processEvents();
         },
         std::move(generator),
         [zeiger, sanduhr, fertig = std::move(fertig)](bool gebaut) mutable {

@@ -149,7 +149,7 @@ bool BRimage::LoadImage_FromStdPicture(platform::PicturePtr stdPic)
     const bool icon = stdPic->art == platform::Picture::Art::Icon;
     const bool durchsichtig = icon || stdPic->alpha;
     const QImage bild = durchsichtig ? steuerung::AlsQImage(stdPic) : steuerung::AlsDeckendesQImage(stdPic);
-    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
+    if (bild.isNull() || int64_t{bild.width()} * bild.height() > platform::kGroesstePixelzahl)
         return false;
     mBild.Setze(bild, icon ? img_IconARGB : stdPic->alpha ? img_BmpARGB : img_Bitmap);
     nachLaden(true);

@@ -40,7 +40,7 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     puffer.setData(bytes);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, format);
-    leser.setAllocationLimit(static_cast<int>((kGroesstePixelzahl * 4) >> 20));
+    leser.setAllocationLimit(static_cast<int>((platform::kGroesstePixelzahl * 4) >> 20));
     QImage bestes;
     int64_t besterAbstand = -1;
     const int anzahl = std::max(1, leser.imageCount());
@@ -48,7 +48,7 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
         if (i > 0 && !leser.jumpToImage(i))
             break;
         const QSize s = leser.size();
-        if (s.isValid() && int64_t{s.width()} * s.height() >= kGroesstePixelzahl)
+        if (s.isValid() && int64_t{s.width()} * s.height() > platform::kGroesstePixelzahl)
             continue;
         QImage b = leser.read();
         if (b.isNull())
@@ -92,7 +92,7 @@ Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch)
             d.bild = imaging::AlsQImage(dib).convertToFormat(QImage::Format_ARGB32);
         d.typ = img_Bitmap;
     }
-    if (d.bild.isNull() || int64_t{d.bild.width()} * d.bild.height() >= kGroesstePixelzahl)
+    if (d.bild.isNull() || int64_t{d.bild.width()} * d.bild.height() > platform::kGroesstePixelzahl)
         return {};
     d.bytes = bytes;
     return d;

@@ -33,7 +33,7 @@ void c32bppDIB::Setze(QImage bild, int32_t typ, QByteArray original)
 
 bool c32bppDIB::InitializeDIB(int32_t breite, int32_t hoehe)
 {
-    if (breite < 1 || hoehe < 1 || int64_t{breite} * hoehe >= kGroesstePixelzahl)
+    if (breite < 1 || hoehe < 1 || int64_t{breite} * hoehe > platform::kGroesstePixelzahl)
         return false;
     QImage b(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     if (b.isNull())
@@ -64,7 +64,7 @@ void c32bppDIB::DestroyDIB()
 void c32bppDIB::CreateCheckerBoard(int32_t breite, int32_t hoehe, int32_t zelle, uint32_t farbe1, uint32_t farbe2)
 {
     DestroyDIB();
-    if (breite < 1 || hoehe < 1 || zelle < 1 || int64_t{breite} * hoehe >= kGroesstePixelzahl)
+    if (breite < 1 || hoehe < 1 || zelle < 1 || int64_t{breite} * hoehe > platform::kGroesstePixelzahl)
         return;
     QImage b(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     const auto argb = [](uint32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };

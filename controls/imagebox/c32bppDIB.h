@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include "platform/Bitmap.h"
+
 namespace bildbox {
 
 // The formats of the type library's `eImageFormatUC`.
@@ -19,9 +21,6 @@ enum ImageFormat : int32_t {
     img_BmpARGB = 6, img_BmpPARGB = 7, img_IconARGB = 8, img_GIF = 9, img_PNG = 10, img_PNGicon = 11,
     img_CursorARGB = 12, img_CheckerBoard = 64
 };
-
-// Pictures at or above this many pixels are refused by every load.
-inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 26;
 
 class c32bppDIB {
 public:

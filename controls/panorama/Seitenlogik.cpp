@@ -13,7 +13,6 @@
 #include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "imaging/Nebenlesung.h"
-#include "platform/Ereignisse.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Signalton.h"
 #include "platform/Zahlen.h"
@@ -471,7 +470,6 @@ void Seitenlogik::HotspotX_Click(int32_t index)
     HotspotX = index;
     if (!IstSeite1())
         return;
-    platform::DoEvents();
     const int32_t v = VScroll1;
     if (index == v + 1 && v < kVScrollMax)
         VScroll1_Change(v + 1);
@@ -669,10 +667,9 @@ void Seitenlogik::Picture1_MouseDown(int16_t button, int16_t shift, float x, flo
 
 void Seitenlogik::Picture1_MouseMove(int16_t button, int16_t shift, float x, float y)
 {
-    if (IstSeite1() && HotspotJumped == 1) {
-        platform::DoEvents();
+    // Right after a jump to a hotspot a move does nothing.
+    if (IstSeite1() && HotspotJumped == 1)
         return;
-    }
     const int32_t g = IstSeite1() ? Geste(button) : -1;
     const bool band = IstSeite1() ? g == kAusschneiden : button == 2 && shift != 0;
     const bool schwenk = IstSeite1() ? g == kVerschieben || g == kGroesser || g == kKleiner : button == 1;

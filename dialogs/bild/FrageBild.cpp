@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "album/Bildgrenze.h"
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Albumladeumgebung.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
@@ -31,10 +33,12 @@ int32_t geprueft(const std::string& text, int32_t min, int32_t max)
     return ganzzahl(album::PruefeZahlEingabe(text, min, max).wert);
 }
 
-void meldeLadefehler(const std::string& datei)
+// A picture beyond the pixel limit is named too large, with its size, not one that failed to load.
+void meldeLadefehler(const std::string& datei, const std::optional<platform::Bildgroesse>& zuGross = std::nullopt)
 {
-    album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
-                            std::string("\r") + datei + "\r" +
+    const std::string grund = zuGross ? album::ZuGrossesBild(*zuGross)
+                                      : album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ");
+    album::ZeigeMeldung(grund + std::string("\r") + datei + "\r" +
                             album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
                         album::Stil::Information, album::Text("Warnung", "Warning"));
 }
@@ -152,6 +156,7 @@ void FrageBild::liesBild(const std::string& pfad, bool geladen)
     struct Gelesen {
         std::optional<Bildinfo> info;
         std::vector<platform::Ladehinweis> hinweise;
+        std::optional<platform::Bildgroesse> zuGross;
     };
     auto gelesen = std::make_shared<Gelesen>();
     const platform::Ladeumgebung umgebung = album::Ladeumgebung();
@@ -166,6 +171,8 @@ void FrageBild::liesBild(const std::string& pfad, bool geladen)
             album::BildWirdGelesen(),
             [gelesen, umgebung, pfad, breite, hoehe](album::Fortgang&) {
                 gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
+                if (!gelesen->info)
+                    gelesen->zuGross = imaging::UebergrosserBildkopf(pfad);
             },
             [this, leben, nummer, gelesen, umgebung, pfad, geladen](const album::Ausgang& ausgang) {
                 if (!leben.lock() || nummer != mLesung)
@@ -174,7 +181,7 @@ void FrageBild::liesBild(const std::string& pfad, bool geladen)
                 platform::ZeigeLadehinweise(umgebung, gelesen->hinweise);
                 // A read the user stopped leaves the picture as it was, without a message.
                 if (ausgang.vollendet && !gelesen->info)
-                    meldeLadefehler(pfad);
+                    meldeLadefehler(pfad, gelesen->zuGross);
                 nimmBild(ausgang.vollendet ? std::move(gelesen->info) : std::nullopt, geladen);
                 melde();
             });

@@ -60,7 +60,7 @@ void FrmHTMLGenerator::Form_Load()
 {
     const int takt = mLauf->Form_Load();
     album::ZeigeMeldungen(mLauf->NimmNachrichten());
-    if (takt == webexport::Exportlauf::kSchliessenMs)
+    if (mLauf->Abgebrochen())
         hide();
     else
         mTimer1->start();
@@ -81,15 +81,21 @@ void FrmHTMLGenerator::Timer2_Timer()
 
 void FrmHTMLGenerator::weiter(int naechster)
 {
-    // A step under way comes back here when it has ended.
-    if (naechster == webexport::Exportlauf::kLaeuft || mEntladen)
-        return;
-    // Shown before the next tick is started: a message box lets the timer's events run.
-    album::ZeigeMeldungen(mLauf->NimmNachrichten());
-    if (naechster == 0)
-        close();
-    else if (!mEntladen)
-        mTimer2->start(naechster);
+    // The next step follows at once, not on the timer: a page left out is passed in the same go.
+    for (;;) {
+        // A step under way comes back here when it has ended.
+        if (naechster == webexport::Exportlauf::kLaeuft || mEntladen)
+            return;
+        // Shown before the next step: a message box lets events run meanwhile.
+        album::ZeigeMeldungen(mLauf->NimmNachrichten());
+        if (naechster == 0) {
+            close();
+            return;
+        }
+        if (mEntladen)
+            return;
+        naechster = mLauf->Timer2_Timer();
+    }
 }
 
 void FrmHTMLGenerator::Abbrechen_Click()

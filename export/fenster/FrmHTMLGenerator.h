@@ -1,7 +1,7 @@
 #pragma once
 // The export window: a busy bar, the file being written and "Abbrechen", over the export run: the
-// run's progress window. The window only drives the run's step timer and shows its status and the
-// run's messages after every step; all decisions are the run's, and its work is done away from the
+// run's progress window. The window only drives the run's steps (its timer the first, each step
+// the next as it ends) and shows its status and the run's messages after every step; all decisions are the run's, and its work is done away from the
 // window's thread, so the window answers meanwhile, and in the mail run the program with it.
 // However the run ends (through, "Abbrechen", Escape, the window closed) the window stays, its
 // "Abbrechen" greyed, until the step under way has stopped and the run's end is done (within half
@@ -27,7 +27,8 @@ public:
                      QWidget* eltern = nullptr);
     ~FrmHTMLGenerator() override;
 
-    // Asks for the folder and starts the step timer (or closes at its first tick after a cancel).
+    // Asks for the folder and starts the step timer for the first step (or closes at its first
+    // tick after a cancel).
     void Form_Load();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -46,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    // After a tick or a step that ended: the next tick, or the window's end.
+    // After a tick or a step that ended: the next step at once, or the window's end.
     void weiter(int naechster);
 
     std::unique_ptr<webexport::Exportlauf> mLauf;

@@ -76,7 +76,7 @@ void cDIBSection::effectRahmen(int32_t BriWert, int32_t DrkWert, int32_t Breite,
     const float T = static_cast<float>((H - 1) - static_cast<double>(w));
     auto faktor = [&](int r, int32_t k) { return static_cast<float>(P[r][k] / 10.0 + 1); };
 
-    // The frame never yields: its progress is set after each row without the event pump.
+    // The frame reports no step: its progress is set after each row, and that is all.
     dib::JedeZeile(
         H,
         [&](int32_t y) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared ground of the section's geometry and effect files: a view of the pixel memory (24-bit
 // BGR, bottom-up, rows padded to 4 bytes; row y in memory order, row 0 the bottom row), the
-// progress report with its yield, and rows worked in bands on the thread pool. Internal to
+// progress report, and rows worked in bands on the thread pool. Internal to
 // imaging/dib.
 //
 // Effects whose pixels depend on the picture as it was before the call alone run in bands of rows
@@ -16,7 +16,7 @@
 
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
-#include "platform/Ereignisse.h"
+#include "platform/Schrittmeldung.h"
 
 namespace imaging::dib {
 
@@ -40,11 +40,11 @@ inline Pixelsicht Sicht(const cDIBSection& dib)
     return {dib.m_lPtr(), dib.Width(), dib.Height(), static_cast<size_t>(dib.BytesPerScanLine())};
 }
 
-// Sets the caller's progress value and yields once to the event pump.
+// Sets the caller's progress value and reports the step (`platform::MeldeSchritt`).
 inline void Melde(int32_t& pProgress, int32_t wert)
 {
     pProgress = wert;
-    platform::DoEvents();
+    platform::MeldeSchritt();
 }
 
 // (step × 100) \ steps, the progress after a step; 100 when there is nothing to divide by.

@@ -1,13 +1,13 @@
 #include "imaging/filter/FilterArbeitsbild.h"
 
-#include "platform/Ereignisse.h"
+#include "platform/Schrittmeldung.h"
 
 namespace imaging::filter {
 
 void Melde(int32_t& progress, int32_t wert)
 {
     progress = wert;
-    platform::DoEvents();
+    platform::MeldeSchritt();
 }
 
 }  // namespace imaging::filter

@@ -8,7 +8,7 @@
 // A filter that needs its neighbours' input values while it writes keeps copies of the few input
 // rows it still needs (`FensterZeilen`), never a copy of the picture. Filters whose pixels depend
 // on the input alone run in bands of rows on the thread pool (platform/Baender.h); progress values
-// and the event pump stay on the calling thread, in the same order as row by row.
+// and the step reports stay on the calling thread, in the same order as row by row.
 
 #include <algorithm>
 #include <array>
@@ -61,11 +61,11 @@ inline void Kanalbytes(int32_t von, int32_t bis, Byte byte)
     }
 }
 
-// Sets the caller's progress variable and runs the event pump once: what every filter does after
-// a row and at its end.
+// Sets the caller's progress variable and reports the step (`platform::MeldeSchritt`): what every
+// filter does after a row and at its end.
 void Melde(int32_t& progress, int32_t wert);
 
-// The end of a filter that processes no (further) row: progress 100 and the event pump.
+// The end of a filter that processes no (further) row: progress 100 and its report.
 inline void Fertig(int32_t& progress)
 {
     Melde(progress, 100);
@@ -78,9 +78,9 @@ inline void Fertig(int32_t& progress)
 }
 
 // Runs `zeile(y)` for rows y = 1 … h in bands on the pool. After each row, in order, the progress
-// becomes Prozent(y, h, anteil, basis), with the event pump when `pumpen`.
+// becomes Prozent(y, h, anteil, basis), reported as a step when `melden`.
 template <typename Zeile>
-void JedeZeile(int32_t h, int32_t& progress, Zeile zeile, bool pumpen = true, int32_t anteil = 100,
+void JedeZeile(int32_t h, int32_t& progress, Zeile zeile, bool melden = true, int32_t anteil = 100,
                int32_t basis = 0)
 {
     platform::VerteileZeilen(
@@ -90,7 +90,7 @@ void JedeZeile(int32_t h, int32_t& progress, Zeile zeile, bool pumpen = true, in
                 zeile(y);
         },
         [&](int32_t i) {
-            if (pumpen)
+            if (melden)
                 Melde(progress, Prozent(i + 1, h, anteil, basis));
             else
                 progress = Prozent(i + 1, h, anteil, basis);
@@ -200,7 +200,7 @@ private:
 
 // Runs `zeile(band, y)` for the rows y = von … bis (1-based) in bands on the pool, each band with
 // its `FensterZeilen` view (call `band.Vor(y)` before writing row y). Progress after each row
-// (y × 100) \ h with the event pump, and at the end.
+// (y × 100) \ h with its report, and at the end.
 template <int S, typename Zeile>
 void ImFenster(const FilterArbeitsbild<S>& a, int32_t& progress, int32_t von, int32_t bis, int32_t oben, int32_t unten,
                Zeile zeile)

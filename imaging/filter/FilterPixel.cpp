@@ -15,7 +15,7 @@ namespace imaging::filter {
 template <int S>
 void Filter02(FilterArbeitsbild<S>& a, int32_t& progress, int32_t)
 {
-    // The negative never runs the event pump: nothing else can happen while it works.
+    // The negative reports no step: nothing else can happen while it works.
     JedeZeile(
         a.h, progress,
         [&a](int32_t y) {

@@ -30,7 +30,7 @@ struct Modul {
 
 Modul& modul()
 {
-    static Modul m;
+    thread_local Modul m;
     return m;
 }
 
@@ -90,7 +90,7 @@ void WendeFilterAn(int32_t filterNumber, platform::HBitmap bitmap, int32_t param
         return;
     const Belegung belegt(m);
 
-    // `bitmap` is held here, so a handler run by the event pump cannot free it under the filter.
+    // `bitmap` is held here, so a step's watcher cannot free it under the filter.
     const int32_t w = bitmap->Breite();
     const int32_t h = bitmap->Hoehe();
     const int bits = bitmap->Bits();

@@ -67,6 +67,13 @@ TEST_F(AlbumdateiTest, LesenSetztZustandZurueckUndBegrenzt)
     album.Seitenvorlage.Panoramen[1].AktuellesBild = 30;
     album.Umschlagvorlage.Panoramen[1].MaxBild = -3;
     album.Seitenvorlage.Suchmaschinen.clear();  // an absent list
+    // Options past the bounds the options dialog takes, at the bounds, and 0 that they allow.
+    album.BildIndexBreite = -1;
+    album.BildIndexHoehe = 4097;
+    album.EinfuegenBildBreite = 4096;
+    album.EinfuegenProReihe = 101;
+    album.BildIndexSpalten = 0;
+    album.HTMLJpegQualitaet = 101;
 
     const auto gelesen = rundreise(album);
     ASSERT_TRUE(gelesen);
@@ -80,6 +87,12 @@ TEST_F(AlbumdateiTest, LesenSetztZustandZurueckUndBegrenzt)
     EXPECT_EQ(a.Seitenvorlage.Panoramen[1].AktuellesBild, 20);
     EXPECT_EQ(a.Umschlagvorlage.Panoramen[1].MaxBild, 0);
     EXPECT_EQ(a.Seitenvorlage.Suchmaschinen.size(), 1u);
+    EXPECT_EQ(a.BildIndexBreite, 0);
+    EXPECT_EQ(a.BildIndexHoehe, 4096);
+    EXPECT_EQ(a.EinfuegenBildBreite, 4096);
+    EXPECT_EQ(a.EinfuegenProReihe, 100);
+    EXPECT_EQ(a.BildIndexSpalten, 0);
+    EXPECT_EQ(a.HTMLJpegQualitaet, 100);
 }
 
 TEST_F(AlbumdateiTest, DieSeitenlisteWirdBeimLesenRepariert)

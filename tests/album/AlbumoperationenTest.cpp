@@ -1,7 +1,10 @@
 // New, open and save an album, load and move its pages, with scripted dialogs and messages.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,56 @@ TEST_F(Albumoperationen, OeffnenDesOffenenAlbumsNachSpeichernZeigtDasGespeichert
     EXPECT_EQ(a.Seitenliste[2].Dateiname, "Neu.apg");
     EXPECT_GE(a.Seitenliste[2].Slot, 1);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The pages of an opened album load one at a time, each once the caller goes on (from its event
+// loop), and the caller is asked once more after the last; a stop leaves the album open with the
+// pages loaded so far.
+TEST_F(Albumoperationen, SeitenLadenSchrittFuerSchrittBisZumHalt)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Zwei");
+    album::haken().NeueSeite("Drei");
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
+    const auto geladen = [] {
+        int n = 0;
+        for (int i = 1; i <= kern().AlbumDaten.Seitenanzahl; ++i)
+            n += kern().AlbumDaten.Seitenliste[static_cast<size_t>(i)].Slot >= 1;
+        return n;
+    };
+    for (const int halt : {0, 1, 3}) {
+        SCOPED_TRACE(halt);
+        std::vector<std::pair<int, int>> gefragt;
+        std::vector<int> geladenBeimFragen;
+        std::function<void(bool)> wartend;
+        std::optional<bool> offen;
+        album::AlbumOeffnen(
+            pfad("alben/Reise.apr"), {}, album::ZeigeMeldungen, album::FrageNachMeldungen,
+            [&](int bisher, int anzahl, std::function<void(bool)> fortsetzen) {
+                gefragt.emplace_back(bisher, anzahl);
+                geladenBeimFragen.push_back(geladen());
+                wartend = std::move(fortsetzen);
+            },
+            [&](album::Ergebnis<bool> e) { offen = e.wert; });
+        // Stopped at `halt` pages, or gone on to the end (asked after the last too).
+        while (!offen && wartend) {
+            auto weiter = std::exchange(wartend, nullptr);
+            weiter(static_cast<int>(gefragt.size()) - 1 < halt || halt == 3);
+        }
+        ASSERT_EQ(offen, std::optional<bool>(true));
+        const int bis = halt == 3 ? 3 : halt;
+        std::vector<std::pair<int, int>> erwartet;
+        std::vector<int> erwarteteSeiten;
+        for (int i = 0; i <= bis; ++i) {
+            erwartet.emplace_back(i, 3);
+            erwarteteSeiten.push_back(i);
+        }
+        EXPECT_EQ(gefragt, erwartet);
+        EXPECT_EQ(geladenBeimFragen, erwarteteSeiten);  // each page loaded once the caller went on
+        EXPECT_EQ(geladen(), bis);
+        EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 3);
+        EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    }
 }
 
 TEST_F(Albumoperationen, SpeichernUnterHaengtEndungAn)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
+#include "album/Bildgrenze.h"
 #include "album/Codec.h"
 #include "album/Eingabe.h"
 #include "album/Elementtags.h"
@@ -248,6 +249,21 @@ TEST_F(AlbumTest, KorrigierePfadRepariertAlteNamen)
     }
 }
 
+// A picture beyond the pixel limit is named too large with its size and the limit, the numbers as
+// each language writes them.
+TEST_F(AlbumTest, EinZuGrossesBildWirdMitDerGrenzeGenannt)
+{
+    const platform::Bildgroesse groesse{20000, 15000};
+    EXPECT_EQ(album::ZuGrossesBild(groesse), "Das Bild ist zu groß: 20000 × 15000 Bildpunkte (höchstens 268.435.456 "
+                                             "Bildpunkte, keine Seite über 65.535).");
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(album::ZuGrossesBild(groesse), "The picture is too large: 20000 × 15000 pixels (at most 268,435,456 pixels, "
+                                             "no side over 65,535).");
+    EXPECT_EQ(album::ZuGrosseBilder() + album::GroesseInKlammern(groesse),
+              "These pictures are too large and were not inserted (at most 268,435,456 pixels, no side over 65,535): "
+              "(20000 × 15000)");
+}
+
 TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
 {
     struct Fall {
@@ -303,6 +319,9 @@ TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
              Fall{200, 100, 1, 1, 3, false, {{200, 200}, 0, -50}},     // narrower: full width
              Fall{200, 100, 40, 40, 0, true, {{40, 40}, 80, 30}},      // not past the own size
              Fall{5, 3, 2, 1, 2, false, {{6, 3}, -0, 0}},              // 6; (5-6)/2 = -0.5 -> -0
+             Fall{300, 300, 8, 8192, 0, false, {{1, 300}, 150, 0}},    // 0.29 wide: one pixel; 149.5 -> 150
+             Fall{300, 300, 8192, 8, 0, false, {{300, 1}, 0, 150}},
+             Fall{0, 0, 40, 30, -1, false, {{1, 1}, -0, -0}},          // a box of nothing
          }) {
         EXPECT_EQ(BerechneBildGroesse(f.bw, f.bh, f.pw, f.ph, f.modus, f.begrenzen), f.m)
             << f.bw << "x" << f.bh << " " << f.pw << "x" << f.ph << " mode " << f.modus;

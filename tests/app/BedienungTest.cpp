@@ -74,6 +74,7 @@
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fangdateien.h"
 #include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
@@ -548,7 +549,9 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         // … or is answered "do not save": the recent album opens anew.
         // Its pages open under the window that shows how far the open got.
         {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {album::Antwort::Nein}; },
-         {"seiten::Oeffnungslauf", [&, vorher = effekte.data()] { return seite("Effekte") && seite("Effekte") != vorher; }}},
+         {"seiten::Oeffnungslauf", [&, vorher = effekte.data()] {
+              return seite("Effekte") && seite("Effekte") != vorher && !programmlauf::AlbumOeffnetSich();
+          }}},
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
     };
@@ -1090,12 +1093,15 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
     EXPECT_EQ(nachher.Menue().SendToEintraege().back(), "Zzz Bildbetrachter.desktop");
 }
 
-// The pictures of "Einfügen › viele Bilder" are read beside the window: while the reads are held,
-// the run has begun and no picture is in yet, the window takes a click on its "Datei" menu from
-// the event loop and opens it; the pictures come once the reads go on.
-TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenOeffnetSichDasDateimenue)
+// The pictures of "Einfügen › viele Bilder" are read beside the window, under the program's
+// progress window as every job: while the reads are held and no picture is in yet, the window goes
+// on (the progress window comes up from its event loop and says what runs), a click on the main
+// window's "Datei" menu is held back meanwhile, and the pictures come once the reads go on.
+TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLaeuft)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    // The progress window stays: closed, it would stop the run.
+    mWaechter.Stop();
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(leer, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
@@ -1120,10 +1126,18 @@ TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenOeffnetSichDasDateimenue)
             QMenuBar* leiste = haupt.menuBar();
             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());
         });
-        ASSERT_TRUE(programmlauf::WarteBis([&] { return datei->isVisible(); }));
+        const auto arbeitsfenster = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Arbeitsfenster") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return arbeitsfenster() != nullptr; }));
+        EXPECT_EQ(arbeitsfenster()->findChild<QLabel*>(QStringLiteral("lblSchritt"))->text(),
+                  QStringLiteral("Die Bilder werden eingefügt ..."));
+        EXPECT_FALSE(datei->isVisible());
         EXPECT_TRUE(leer->FuegtEin());
         EXPECT_EQ(daten(*leer).Bilder.size(), 1u);  // not one picture in yet
-        datei->close();
     }
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !leer->FuegtEin(); }));
     EXPECT_EQ(daten(*leer).Bilder.size(), 4u);
@@ -1154,6 +1168,37 @@ TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
     ASSERT_FALSE(steuerung::Hole(f.Controls().Item(QStringLiteral("uscRainFx1"))->Object(), QStringLiteral("Picture"), kopie));
     EXPECT_FALSE(steuerung::AlsQImage(kopie.value<platform::PicturePtr>()).isNull());
     haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Pictures inserted through the menu: one of 8 × 8192 comes as the others do, one beyond the pixel
+// limit is named too large with its size (not as no picture), and nothing else is said.
+TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    QImage duenn(8, 8192, QImage::Format_RGB32);
+    duenn.fill(Qt::darkBlue);
+    ASSERT_TRUE(duenn.save(QString::fromStdString(pfad("duenn.png"))));
+    testhilfe::SchreibeBytes(pfad("riesig.png"), fangdateien::PngMitWenigDaten(16385, 16384, false, false));
+    QImage foto(400, 300, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.jpg")), "JPG"));
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("duenn.png"), pfad("riesig.png"), pfad("foto.jpg")}}};
+    mMeldungen->gezeigt.clear();
+
+    fuegeVieleBilderEin(*leer);
+
+    const album::tSeite& d = daten(*leer);
+    ASSERT_EQ(d.Bilder.size(), 3u);
+    EXPECT_EQ(d.Bilder[1].Bilddatei, pfad("duenn.png"));
+    EXPECT_EQ(d.Bilder[2].Bilddatei, pfad("foto.jpg"));
+    ASSERT_NE(leer->Flaeche().Image1(1), nullptr);
+    EXPECT_TRUE(leer->Flaeche().Image1(1)->isVisible());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+                                           "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
 }
 
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)

@@ -64,16 +64,15 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
         // The sheet's pictures are read beside the window, which shows the sheet once they are in.
         mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
         EXPECT_EQ(mGezeigt, 0U);
-        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        // The sheet is shown from the event loop after the read's job has ended.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return mGezeigt == 1U; }));
     }
-    ASSERT_EQ(mGezeigt, 1U);
     EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // An unreadable entry is named in one message as the sheet opens; none readable: no sheet.
     mWerkzeuge.Drucken({pfad("a.bmp"), pfad("fehlt.bmp")});
-    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
-    EXPECT_EQ(mGezeigt, 2U);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return mGezeigt == 2U; }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Diese Bilder können nicht gelesen werden und werden nicht gedruckt:\r\n" + pfad("fehlt.bmp"));

@@ -142,11 +142,19 @@ std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& spra
     return SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", sprache);
 }
 
+bool AlbumOeffnetSich()
+{
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(),
+                       [](const QWidget* w) { return w->objectName() == QLatin1String("Albumoeffnen"); });
+}
+
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album)
 {
     programm = std::make_unique<hauptfenster::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
     programm->Zeige();
-    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); });
+    // The album's pages open from the event loop after the start.
+    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen() && !AlbumOeffnetSich(); });
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
 }

@@ -65,8 +65,12 @@ std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& 
 // The same album with `element` in place of the picture; the files it names are the caller's.
 std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& sprache, const album::tBildElement& element);
 
-// Starts the program with `album` on its command line and waits until its main window is there and
-// the start-up window gone; the main window, or nullptr when it did not come.
+// Whether an album's pages are opening: they open one after another from the event loop, under
+// the window named "Albumoeffnen".
+[[nodiscard]] bool AlbumOeffnetSich();
+// Starts the program with `album` on its command line and waits until its main window is there,
+// the start-up window gone and the album's pages open; the main window, or nullptr when it did not
+// come.
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album);
 // Starts `programm` and runs the application's event loop until the program ends; `schritt` runs
 // every 20 ms meanwhile, also while a modal window waits. Returns the loop's exit code,

@@ -765,7 +765,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
         auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt->Arbeitsflaeche()->activeSubWindow());
         switch (schritt) {
         case Offen: {
-            if (!seite || kern().AlbumDaten.Albumdatei != "Urlaub.apr")
+            if (!seite || kern().AlbumDaten.Albumdatei != "Urlaub.apr" || programmlauf::AlbumOeffnetSich())
                 return;
             album::tOptionen optionen;
             (void)start::LeseOptionen(kern().Programmpfad, optionen);

@@ -232,7 +232,7 @@ TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
 
     mDialoge->dateien.push_back(kopie + "Reise.apr");
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(programmlauf::WarteBis([] { return album::LaufendeArbeiten() == 0 && !programmlauf::AlbumOeffnetSich(); }));
     ASSERT_EQ(kern().AlbumDaten.Albumpfad, kopie);
     seiten::frmNotePad* seite = geladen("Seite1");
     ASSERT_NE(seite, nullptr);

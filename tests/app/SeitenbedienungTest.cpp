@@ -511,7 +511,7 @@ TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreiche
     letzte->trigger();
     EXPECT_EQ(kern().AlbumDaten.Albumname, "Reise");
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, ordner);
-    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr; }));
+    EXPECT_TRUE(WarteBis([this] { return seite("Eins") != nullptr && !programmlauf::AlbumOeffnetSich(); }));
 }
 
 // A background named by a path below the program folder, written with a backslash as other systems
@@ -1651,7 +1651,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(WarteBis([] { return album::LaufendeArbeiten() == 0 && !programmlauf::AlbumOeffnetSich(); }));
     Runde();
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_NE(seite("Eins"), nullptr);
@@ -1662,7 +1662,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     mDialoge->dateien = {album};
     mDialoge->ungespeichert = {album::Antwort::Nein};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(WarteBis([] { return album::LaufendeArbeiten() == 0 && !programmlauf::AlbumOeffnetSich(); }));
     Runde();
     ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);

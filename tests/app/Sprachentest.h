@@ -1,6 +1,7 @@
 #pragma once
 // Ground for a test of the started program that runs in German and in English (its parameter,
-// "deutsch" or "englisch"): the program it starts in `mProgramm` ends before the test's folders go.
+// "deutsch" or "englisch"): the program it starts in `mProgramm` ends, once an album's open under way
+// has ended, before the test's folders go.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/fenster/Programmstart.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "tests/app/Programmlauf.h"
 
 namespace programmlauf {
 
@@ -19,6 +21,8 @@ protected:
 
     void TearDown() override
     {
+        // An album's open goes on from the event loop: the program ends once it has.
+        EXPECT_TRUE(WarteBis([] { return !AlbumOeffnetSich(); }));
         mProgramm.reset();
         ProgrammTest::TearDown();
     }

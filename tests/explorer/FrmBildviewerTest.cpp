@@ -1631,20 +1631,31 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
     faelle.push_back({"c.jpg", namen[1]});
     for (const auto& gewaehlt : faelle) {
         SCOPED_TRACE(gewaehlt.front());
-        QTimer::singleShot(0, [&] {
+        // Looked at a tick apart from the chooser's own loop, never waited for inside a call of it.
+        QTimer takt;
+        takt.setInterval(10);
+        const QDeadlineTimer frist(testhilfe::kWartefrist);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
             auto& auswahl = FrmBildviewer::Instanz();
-            if (!testhilfe::WarteBis([&] { return auswahl.ThumbnailsGemalt(); })) {
+            if (!auswahl.isVisible())
+                return;
+            if (!auswahl.ThumbnailsGemalt()) {
+                if (!frist.hasExpired())
+                    return;
+                takt.stop();
                 // Fails the test without leaving the chooser open, which would hold the whole run.
                 ADD_FAILURE() << "the chooser's thumbnails were never all painted";
                 auswahl.cmdAbbrechen->click();
                 return;
             }
+            takt.stop();
             for (size_t i = 0; i < gewaehlt.size(); ++i)
                 klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
             auswahl.cmdOeffnen->click();
             if (auswahl.isVisible())
                 auswahl.cmdAbbrechen->click();  // a name not found keeps the chooser open
         });
+        takt.start();
         std::vector<std::string> zurueck = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien;
         std::vector<std::string> erwartet;
         for (const std::string& name : gewaehlt)

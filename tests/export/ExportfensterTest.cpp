@@ -169,7 +169,7 @@ TEST_F(FensterTest, ThePageChoiceTicksWithTheAlbumBoxAndStoresTheChoiceBeforeThe
     EXPECT_EQ(beimExport, (std::vector<album::Flag>{0, 0, album::kWahr}));
 }
 
-TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
+TEST_F(FensterTest, TheExportWindowRunsTheStepsOneAfterTheOtherAndClosesAfterTheLast)
 {
     webexport::Exportdienste d;
     const std::string ziel = pfad("web");
@@ -177,10 +177,11 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
-    EXPECT_EQ(fenster.Timer2()->interval(), 1000);
-    // Once a page is written the next follows at once: the workers keep the window alive.
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Lauf().Schrittzaehler() >= 2; }));
+    // The first step comes right after the load; each next one as soon as the one before ended,
+    // not on the timer.
     EXPECT_EQ(fenster.Timer2()->interval(), webexport::Exportlauf::kWeiterMs);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Lauf().Schrittzaehler() >= 2; }));
+    EXPECT_FALSE(fenster.Timer2()->isActive());
     testhilfe::TickeBisGeschlossen(fenster);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));
@@ -1070,7 +1071,6 @@ protected:
         g.UmschlagVorne = [this](Generatordienste&) { mAufrufe.push_back("Vorne"); };
         g.Suchseite = [this](Generatordienste&) { mAufrufe.push_back("Suchseite"); };
         g.UmschlagHinten = [this](Generatordienste&) { mAufrufe.push_back("Hinten"); };
-        g.DoEvents = [this] { mAufrufe.push_back("-"); };
         return d;
     }
     std::vector<std::string> mAufrufe;
@@ -1082,10 +1082,14 @@ TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
     w.Form_Load();
     w.show();
     w.OK_Click();
-    EXPECT_FALSE(w.isVisible());
+    // From the contents on, each generator runs in a turn of the event loop of its own: the window
+    // repaints and answers between them.
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang"}));
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !w.isVisible(); }));
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "-", "Vorne", "-",
-                                                  "Suchseite", "-", "Hinten", "-"}));
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "Vorne", "Suchseite",
+                                                  "Hinten"}));
     // What the generators had to tell is shown by the window, once.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Ein Bild blieb draußen.");

@@ -58,7 +58,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNo
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 1, 10, 1, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1, 1, 1, 10, 1, 0}));
     const std::string z = mZiel + "/";
     EXPECT_TRUE(fs::exists(z + "Start.htm"));
     EXPECT_TRUE(fs::exists(z + "Strand & Meer.htm"));
@@ -170,7 +170,7 @@ TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
 TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
 {
     Exportlauf erster(true, webexport::OffenesAlbum(), Dienste());
-    ASSERT_EQ(erster.Form_Load(), Exportlauf::kSchrittMs);
+    ASSERT_EQ(erster.Form_Load(), Exportlauf::kWeiterMs);
     ASSERT_EQ(erster.Timer2_Timer(), Exportlauf::kLaeuft);
     for (const auto& [sprache, anfang] : {std::pair{"deutsch", "Es wird gerade ein Web-Album exportiert."},
                                           std::pair{"englisch", "A web album is being exported."}}) {
@@ -186,7 +186,7 @@ TEST_F(ExportlaufTest, ASecondExportIsRefusedWhileOneRuns)
     EXPECT_EQ(mStartordner.size(), 1u);  // the second asked for no folder
     testhilfe::Beende(erster);
     Exportlauf dritter(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kSchrittMs);
+    EXPECT_EQ(dritter.Form_Load(), Exportlauf::kWeiterMs);
     testhilfe::Beende(dritter);
 }
 
@@ -413,7 +413,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
     testhilfe::SchreibeBytes(mZiel + "/.brisora-Ab12Cd", {1, 2, 3});
     platform::SetzeSchreibgrenze(mZiel, 0);
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1, 1, 0}));
     const album::Nachricht ende = lauf.Abschlussmeldung();
     EXPECT_EQ(ende.stil, album::Stil::Stopp);
     EXPECT_EQ(ende.titel, "Export unvollständig");

@@ -401,9 +401,7 @@ TEST_F(SpezialseitenTest, ANoticeOfOneGeneratorIsShownBeforeTheNextOnesQuestion)
     mMeldungen->antworten = {"ok", "nein"};
     webexport::Spezialseitenwahl wahl;
     wahl.umschlagVorne = wahl.umschlagHinten = wahl.suchseite = false;
-    webexport::Generatoraufrufe aufrufe;
-    aufrufe.DoEvents = [] {};
-    MacheSpezialseiten(wahl, aufrufe);
+    MacheSpezialseiten(wahl, webexport::Generatoraufrufe());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Diese Dateien wurden nicht in die Webseite übernommen:", 0), 0u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Inhaltsverzeichnis ist bereits erstellt.\rSoll er überschrieben werden?");
@@ -421,13 +419,9 @@ TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
 {
     Seite("1Seite");
     Seite("2Seite");
-    int pumpen = 0;
-    webexport::Generatoraufrufe aufrufe;
-    aufrufe.DoEvents = [&] { ++pumpen; };
-    MacheSpezialseiten(webexport::Spezialseitenwahl{}, aufrufe);
+    MacheSpezialseiten(webexport::Spezialseitenwahl{}, webexport::Generatoraufrufe());
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
                                                  "Umschlag Hinten"}));
-    EXPECT_EQ(pumpen, 4);  // from the contents step on, once after each generator
 }
 
 TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)

@@ -263,8 +263,9 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
 }
 
 // A page read ahead from its file that the user opens and edits before its turn (the export window
-// does not hold the program) is written as its window holds it then.
-TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
+// does not hold the program) is written as the run found it when it began: the web album is of
+// one moment.
+TEST_F(Vorlauf, APageOpenedAfterTheRunBeganIsWrittenAsTheRunFoundIt)
 {
     const testhilfe::Fadenzahl faeden(2);
     album::tSeite erste;
@@ -287,8 +288,8 @@ TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
 
     const auto bytes = testhilfe::LiesBytes(mZiel + "/S2.htm");
     const std::string html(bytes.begin(), bytes.end());
-    EXPECT_NE(html.find("Neu"), std::string::npos);
-    EXPECT_EQ(html.find("Alt"), std::string::npos);
+    EXPECT_EQ(html.find("Neu"), std::string::npos);
+    EXPECT_NE(html.find("Alt"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
-// What browsers show as it is, judged by a file's first bytes whatever its name.
+// What browsers show as it is, judged by a file's first bytes whatever its name; what is placed of
+// a file is what was opened.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
+#include "export/Exportzustand.h"
+#include "export/Medien.h"
+#include "export/Medienquelle.h"
 #include "export/Webfassung.h"
 
 namespace {
@@ -53,6 +59,27 @@ TEST_F(WebfassungTest, OnlyFormatsChromiumAndFirefoxShowCountByTheirFirstBytes)
         EXPECT_EQ(webexport::ZeigtJederBrowser(*datei), f.zeigt);
     }
     EXPECT_FALSE(webexport::Medienquelle::Oeffne(pfad("fehlt.jpg")));
+}
+
+// A file placed in the web album is copied as it was when it was opened and judged: bytes that came
+// after it meanwhile, one or many, stay behind.
+TEST_F(WebfassungTest, PlatziertWirdSovielWieGeoeffnetWurde)
+{
+    for (const size_t mehr : {size_t{0}, size_t{1}, size_t{3} << 20}) {
+        SCOPED_TRACE(mehr);
+        const std::string name = "ton" + std::to_string(mehr) + ".wav";
+        const std::vector<uint8_t> inhalt = bytes("RIFF\x10\0\0\0WAVEfmt ");
+        testhilfe::SchreibeBytes(pfad(name), inhalt);
+        const auto datei = webexport::Medienquelle::Oeffne(pfad(name));
+        ASSERT_TRUE(datei);
+        std::ofstream(pfad(name), std::ios::binary | std::ios::app) << std::string(mehr, 'x');
+        webexport::Exportzustand zustand;
+        const std::string ziel = pfad("web/");
+        std::filesystem::create_directories(ziel);
+        const std::string platziert = webexport::PlatziereDatei(*datei, pfad(name), name, ziel, zustand);
+        ASSERT_FALSE(platziert.empty());
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + platziert), inhalt);
+    }
 }
 
 }  // namespace

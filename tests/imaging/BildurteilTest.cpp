@@ -208,10 +208,15 @@ TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
 }
 
 // Each judgement looks at the file a second time after its read: a file changed meanwhile keeps no
-// judgement, even once it stands as before (same size and time), and is read again.
+// judgement, even once it stands as before (same size and time), and is read again. On a file
+// system without a change time of its own nothing else tells the change.
 TEST_F(BildurteilTest, EineWaehrendDesLesensGeaenderteDateiBehaeltKeinUrteil)
 {
     const std::string foto = pfad("foto.jpg");
+    struct OhneAenderungszeit {
+        OhneAenderungszeit() { imaging::SetzeOhneAenderungszeit(true); }
+        ~OhneAenderungszeit() { imaging::SetzeOhneAenderungszeit(false); }
+    } ohne;
     for (const bool leseurteil : {false, true}) {
         SCOPED_TRACE(leseurteil ? "Leseurteil" : "IstGanzesBild");
         imaging::VergissBildurteile();

@@ -126,7 +126,8 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
 // JNG or MNG wraps is larger than their headers say, the last of two IFF headers larger than the
 // first. The header check sees the size the decoder reads; where a walk is fooled still (a JNG
 // whose JPEG's frame header lies in a second JDAT chunk), the helper's bound refuses the decoder's
-// larger picture.
+// larger picture. A WebP of nested chunks on whose type FreeImage's probes run out of stack ends
+// the helper, not the program, under any name.
 TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 {
     const struct {
@@ -136,6 +137,8 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
     } faelle[] = {{"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
                   {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
                   {"zwei.iff", fangdateien::IffMitZweiKoepfen(), false},
+                  {"tief.webp", fangdateien::RiffMitListen(60000), false},
+                  {"tief.dat", fangdateien::RiffMitListen(60000), false},
                   {"geteilt.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000), 4), std::nullopt}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -276,6 +276,33 @@ TEST_F(DIBSectionTest, TeileMitPictureNimmtNurDieEigeneFormOhneKopie)
     }
 }
 
+// A picture handed over (a file just read) that nothing else holds becomes the section without a
+// copy; one still held elsewhere is copied, and what is drawn into the section leaves it alone.
+TEST_F(DIBSectionTest, EinUebergebenesBildWirdNurOhneAndereEignerGenommen)
+{
+    const auto bild = [] {
+        HBitmap pixel = Bitmap::Erzeuge(3, 2, 24);
+        pixel->Daten()[0] = 7;
+        return imaging::PictureFromBitmap(pixel);
+    };
+    {
+        platform::PicturePtr allein = bild();
+        const uint8_t* daten = allein->bitmap->Daten();
+        cDIBSection dib;
+        dib.CreateFromPicture(std::move(allein));
+        EXPECT_EQ(dib.m_lPtr(), daten);
+    }
+    const platform::PicturePtr gehalten = bild();
+    platform::PicturePtr weitergegeben = gehalten;
+    cDIBSection dib;
+    dib.CreateFromPicture(std::move(weitergegeben));
+    ASSERT_NE(dib.m_lPtr(), nullptr);
+    EXPECT_NE(dib.m_lPtr(), gehalten->bitmap->Daten());
+    EXPECT_EQ(dib.m_lPtr()[0], 7);
+    dib.m_lPtr()[0] = 9;
+    EXPECT_EQ(gehalten->bitmap->Daten()[0], 7);
+}
+
 // An icon gives its colours, and the underlay where its mask leaves it out; an empty picture
 // leaves no content.
 TEST_F(DIBSectionTest, IconZeigtSeineFarbenUeberDerUnterlage)

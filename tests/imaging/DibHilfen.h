@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "imaging/cDIBSection.h"
-#include "platform/Ereignisse.h"
+#include "platform/Schrittmeldung.h"
 
 namespace testhilfe {
 
@@ -77,20 +77,20 @@ inline std::vector<uint8_t> Bytes(const imaging::cDIBSection& d)
     return {d.m_lPtr(), d.m_lPtr() + static_cast<size_t>(d.Height()) * static_cast<size_t>(d.BytesPerScanLine())};
 }
 
-// Records the caller's progress value at every yield while it lives; restores the old pump.
+// Records the caller's progress value at every step reported while it lives; restores the old watcher.
 class Fortschrittsprotokoll {
 public:
     explicit Fortschrittsprotokoll(const int32_t& fortschritt)
-        : mAlt(platform::SetzeEreignispumpe([this, &fortschritt] { werte.push_back(fortschritt); }))
+        : mAlt(platform::SetzeSchrittbeobachter([this, &fortschritt] { werte.push_back(fortschritt); }))
     {
     }
-    ~Fortschrittsprotokoll() { platform::SetzeEreignispumpe(mAlt); }
+    ~Fortschrittsprotokoll() { platform::SetzeSchrittbeobachter(mAlt); }
     Fortschrittsprotokoll(const Fortschrittsprotokoll&) = delete;
     Fortschrittsprotokoll& operator=(const Fortschrittsprotokoll&) = delete;
     std::vector<int32_t> werte;
 
 private:
-    platform::Ereignispumpe mAlt;
+    platform::Schrittbeobachter mAlt;
 };
 
 }  // namespace testhilfe

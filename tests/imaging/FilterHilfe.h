@@ -1,7 +1,8 @@
 #pragma once
 // Small pictures for the filter tests: bitmaps built from a colour per pixel (x, y from the top
 // left, 0-based), read back the same way, and a run of `WendeFilterAn` that records every
-// progress value the event pump saw. Each test starts with an idle pump and a fixed random seed.
+// progress value each step reported. Each test starts without a step watcher and with a fixed
+// random seed.
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"
-#include "platform/Ereignisse.h"
+#include "platform/Schrittmeldung.h"
 #include "platform/Zufall.h"
 
 namespace filtertest {
@@ -76,7 +77,7 @@ inline std::vector<std::vector<uint8_t>> Kanal(const platform::HBitmap& b, int c
     return werte;
 }
 
-// The result of one filter run: the final progress and every value seen by the event pump.
+// The result of one filter run: the final progress and the value at every step reported.
 struct Lauf {
     int32_t progress = -1;
     std::vector<int32_t> gemeldet;
@@ -85,10 +86,10 @@ struct Lauf {
 inline Lauf Wende(int32_t nummer, const platform::HBitmap& b, int32_t parameter = 0)
 {
     Lauf lauf;
-    const platform::Ereignispumpe vorher =
-        platform::SetzeEreignispumpe([&lauf] { lauf.gemeldet.push_back(lauf.progress); });
+    const platform::Schrittbeobachter vorher =
+        platform::SetzeSchrittbeobachter([&lauf] { lauf.gemeldet.push_back(lauf.progress); });
     imaging::WendeFilterAn(nummer, b, parameter, lauf.progress);
-    platform::SetzeEreignispumpe(vorher);
+    platform::SetzeSchrittbeobachter(vorher);
     return lauf;
 }
 
@@ -96,10 +97,10 @@ class FilterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::SetzeEreignispumpe({});
+        platform::SetzeSchrittbeobachter({});
         platform::zufall().Setze(20240611);
     }
-    void TearDown() override { platform::SetzeEreignispumpe({}); }
+    void TearDown() override { platform::SetzeSchrittbeobachter({}); }
 };
 
 }  // namespace filtertest

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "FilterHilfe.h"
 #include "imaging/cDIBSection.h"
@@ -63,7 +65,7 @@ TEST_F(FilterModulTest, OhneBitmapGeschiehtNichts)
     EXPECT_FALSE(imaging::FilterStand().FilterAktiv);
 }
 
-TEST_F(FilterModulTest, AufrufAusDerEreignispumpeWirdAbgewiesen)
+TEST_F(FilterModulTest, AufrufAusDemSchrittbeobachterWirdAbgewiesen)
 {
     const platform::HBitmap b = Muster(7, 6);
     const platform::HBitmap andere = Muster(4, 4);
@@ -75,7 +77,7 @@ TEST_F(FilterModulTest, AufrufAusDerEreignispumpeWirdAbgewiesen)
     int32_t innen = -1;
     int aufrufe = 0;
     bool aktivGesehen = true;
-    platform::SetzeEreignispumpe([&] {
+    platform::SetzeSchrittbeobachter([&] {
         ++aufrufe;
         aktivGesehen = aktivGesehen && imaging::FilterStand().FilterAktiv;
         // A click on another filter button, on the same picture and on another one.
@@ -83,7 +85,7 @@ TEST_F(FilterModulTest, AufrufAusDerEreignispumpeWirdAbgewiesen)
         imaging::WendeFilterAn(12, andere, 0, innen);
     });
     imaging::WendeFilterAn(3, b, 0, progress);
-    platform::SetzeEreignispumpe({});
+    platform::SetzeSchrittbeobachter({});
 
     EXPECT_GT(aufrufe, 0);
     EXPECT_TRUE(aktivGesehen);
@@ -91,6 +93,28 @@ TEST_F(FilterModulTest, AufrufAusDerEreignispumpeWirdAbgewiesen)
     EXPECT_EQ(progress, 100);
     EXPECT_EQ(Pixel(b), Pixel(erwartet));
     EXPECT_EQ(Pixel(andere), andereVorher);
+}
+
+// A list run beside the window and a preview on the window's thread filter at the same time: the
+// one busy is no reason for the other to leave its picture as it was.
+TEST_F(FilterModulTest, EinFilterAufEinemAnderenFadenLaeuftWaehrendDieserFiltert)
+{
+    const platform::HBitmap b = Muster(7, 6);
+    const platform::HBitmap andere = Bild(2, 1, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
+    int32_t progress = 0;
+    int32_t dort = -1;
+    bool einmal = false;
+    platform::SetzeSchrittbeobachter([&] {
+        if (std::exchange(einmal, true))
+            return;
+        std::thread([&] { imaging::WendeFilterAn(2, andere, 0, dort); }).join();
+    });
+    imaging::WendeFilterAn(3, b, 0, progress);
+    platform::SetzeSchrittbeobachter({});
+    EXPECT_TRUE(einmal);
+    EXPECT_EQ(dort, 100);
+    EXPECT_EQ(Pixel(andere, 1, 0), (Farbe{254, 253, 252}));
+    EXPECT_EQ(progress, 100);
 }
 
 TEST_F(FilterModulTest, NachJedemAufrufIstKeineArbeitskopieMehrDaUndDasModulFrei)
@@ -102,11 +126,11 @@ TEST_F(FilterModulTest, NachJedemAufrufIstKeineArbeitskopieMehrDaUndDasModulFrei
     } aufrufe[] = {{5, 0, 24}, {1, -8, 24}, {40, 0, 24}, {28, 0, 32}, {21, 0, 24}, {12, 0, 16}, {3, 0, 8}};
     for (const auto& a : aufrufe) {
         size_t waehrendDesLaufs = 0;
-        const platform::Ereignispumpe vorher =
-            platform::SetzeEreignispumpe([&] { waehrendDesLaufs = imaging::FilterStand().ArbeitsBytes; });
+        const platform::Schrittbeobachter vorher =
+            platform::SetzeSchrittbeobachter([&] { waehrendDesLaufs = imaging::FilterStand().ArbeitsBytes; });
         int32_t progress = 0;
         imaging::WendeFilterAn(a.nummer, platform::Bitmap::Erzeuge(9, 8, a.bits), a.parameter, progress);
-        platform::SetzeEreignispumpe(vorher);
+        platform::SetzeSchrittbeobachter(vorher);
         const imaging::FilterModulStand stand = imaging::FilterStand();
         EXPECT_FALSE(stand.FilterAktiv) << a.nummer;
         EXPECT_EQ(stand.ArbeitsBytes, 0u) << a.nummer;
@@ -127,10 +151,10 @@ TEST_F(FilterModulTest, EinFehlerImFilterGibtDasModulWiederFrei)
     const platform::HBitmap b = Muster(7, 6);
     const auto vorher = Pixel(b);
     const platform::HBitmap erwartet = Muster(7, 6);
-    platform::SetzeEreignispumpe([] { throw std::runtime_error("abgebrochen"); });
+    platform::SetzeSchrittbeobachter([] { throw std::runtime_error("abgebrochen"); });
     int32_t progress = 0;
     EXPECT_THROW(imaging::WendeFilterAn(3, b, 0, progress), std::runtime_error);
-    platform::SetzeEreignispumpe({});
+    platform::SetzeSchrittbeobachter({});
     Wende(3, erwartet);
     for (int32_t y = 0; y < 6; ++y)
         EXPECT_EQ(Pixel(b)[static_cast<size_t>(y)], Pixel(y == 1 ? erwartet : Muster(7, 6))[static_cast<size_t>(y)]) << y;

@@ -148,6 +148,11 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
     std::vector<uint8_t> ohneEnde = {jpeg.begin(), jpeg.begin() + 700};
     ohneEnde.resize(ohneEnde.size() + (size_t{17} << 20), 0x55);
     woanders.insert(woanders.end(), jpeg.begin(), jpeg.end());
+    // More segments than the walk takes before a picture cut short: 5,000 APP2 blocks.
+    std::vector<uint8_t> vieleSegmente = {0xFF, 0xD8};
+    for (int i = 0; i < 5000; ++i)
+        vieleSegmente.insert(vieleSegmente.end(), {0xFF, 0xE2, 0x00, 0x04, 'I', 'C'});
+    vieleSegmente.insert(vieleSegmente.end(), jpeg.begin() + 2, jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
     const struct {
         std::string datei;
         bool bild;
@@ -170,6 +175,7 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {text("schluessel.png", "-----BEGIN OPENSSH PRIVATE KEY-----\n"), false},
         {schreibe("archiv.jpg", woanders), false},
         {schreibe("halb.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}), false},
+        {schreibe("viele-segmente.jpg", vieleSegmente), false},
         {schreibe("leer.png", {}), false},
         {schreibe("kopf.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), false},
         {riesig("riesig.jpg", {}), false},

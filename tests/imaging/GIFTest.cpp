@@ -2,7 +2,6 @@
 
 #include "imaging/GIF.h"
 
-#include "platform/Ereignisse.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -103,12 +102,15 @@ TEST_F(GIFTest, FortschrittUndKeinZweiterAufruf)
     imaging::GIF gif;
     std::vector<int> werte;
     bool zweiterAufruf = true;
-    gif.Progress = [&](int16_t p) { werte.push_back(p); };
-    platform::SetzeEreignispumpe([&] { zweiterAufruf = gif.SaveGIF(bild(b), pfad("z.gif"), nullptr, false, 0); });
+    // The report's handler tries a second save of the same writer.
+    gif.Progress = [&](int16_t p) {
+        werte.push_back(p);
+        zweiterAufruf = gif.SaveGIF(bild(b), pfad("z.gif"), nullptr, false, 0);
+    };
     ASSERT_TRUE(gif.SaveGIF(bild(b), pfad("f.gif"), nullptr, false, 0));
     EXPECT_EQ(werte, (std::vector<int>{40, 80}));
     EXPECT_FALSE(zweiterAufruf);
-    platform::SetzeEreignispumpe({});
+    gif.Progress = nullptr;
     EXPECT_TRUE(gif.SaveGIF(bild(b), pfad("g.gif"), nullptr, false, 0)) << "the busy flag is cleared";
 }
 

@@ -102,10 +102,15 @@ TEST(GifLeser, GroessenVorDemSpeicher)
     } faelle[] = {
         // A frame's own size bounds the work of decoding it, though the screen shows one pixel of it.
         {"frame far larger than its screen", riesigerFrame(), {}, GifFehler::ZuGross},
-        {"screen beyond the limit", testhilfe::SchreibeGif(4, 2, dreiFrames()), {8, int64_t{1} << 28}, GifFehler::ZuGross},
+        {"screen beyond the limit", testhilfe::SchreibeGif(4, 2, dreiFrames()), {7, int64_t{1} << 28}, GifFehler::ZuGross},
         {"frames together beyond the limit", testhilfe::SchreibeGif(4, 2, dreiFrames()), {int64_t{1} << 26, 7},
          GifFehler::ZuGross},
         {"within the limits", testhilfe::SchreibeGif(4, 2, dreiFrames()), {9, 8}, GifFehler::Keiner},
+        // A frame of 3 × 3 is at a limit of 9 pixels and past one of 8, on a screen within both.
+        {"frame at the limit", testhilfe::SchreibeGif(4, 2, {{0, 0, 3, 3, std::vector<unsigned char>(9, 1), 5, 1, -1}}),
+         {9, int64_t{1} << 28}, GifFehler::Keiner},
+        {"frame past the limit", testhilfe::SchreibeGif(4, 2, {{0, 0, 3, 3, std::vector<unsigned char>(9, 1), 5, 1, -1}}),
+         {8, int64_t{1} << 28}, GifFehler::ZuGross},
         // Every row of a frame is decoded, also where the screen shows none of it.
         {"frame beside the screen", testhilfe::SchreibeGif(4, 2, {{100, 100, 3, 3, std::vector<unsigned char>(9, 1), 5, 1, -1}}),
          {int64_t{1} << 26, 8}, GifFehler::ZuGross},

@@ -19,10 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
+
 #include "album/Nebenlauf.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
@@ -133,6 +137,28 @@ TEST_F(Lesegrenzen, EinPngHoechstensSovielePixelWieSeineBytesGeben)
     }
 }
 
+// Chunks the program does not use are neither kept nor inflated: a PNG of 8 × 8 with many texts of
+// a megabyte packed into a kilobyte each, or one of more than libpng keeps of a chunk, reads whole
+// and libpng has nothing to say of them (no chunk cache filled, no chunk too large).
+TEST_F(Lesegrenzen, EinPngsTexteWerdenNichtEntpackt)
+{
+    const struct {
+        int anzahl;
+        size_t bytes;
+    } faelle[] = {{70, size_t{1} << 20}, {1, size_t{8} << 20}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.anzahl) + " x " + std::to_string(f.bytes));
+        testhilfe::SchreibeBytes(pfad("t.png"), fangdateien::PngMitTexten(f.anzahl, f.bytes));
+        const int fd = ::open(pfad("t.png").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::vector<std::string> meldungen;
+        Bildlesefehler fehler = Bildlesefehler::Keiner;
+        EXPECT_NE(imaging::LadePng(fd, fehler, [&](const std::string& zeile) { meldungen.push_back(zeile); }), nullptr);
+        ::close(fd);
+        EXPECT_EQ(meldungen, std::vector<std::string>{});
+    }
+}
+
 void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -147,15 +173,17 @@ struct Tiffart {
     bool kachel = false;
     uint16_t kompression = 1;
     uint32_t daten = 0;  // 0: as many as uncompressed pixels take
+    uint32_t kachelBreite = 16, kachelHoehe = 16;
+    uint32_t verschoben = 0;  // bytes the strip's or tile's offset points past its data
 };
 std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
 {
     const uint32_t breite = art.breite, hoehe = art.hoehe;
-    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? 16 * 16 * 3 : breite * hoehe * 3;
+    const uint32_t daten = art.daten > 0 ? art.daten : art.kachel ? art.kachelBreite * art.kachelHoehe * 3 : breite * hoehe * 3;
     std::vector<std::array<uint32_t, 4>> eintraege = {
         {256, 4, 1, breite}, {257, 4, 1, hoehe}, {258, 3, 3, 0}, {259, 3, 1, art.kompression}, {262, 3, 1, 2}, {277, 3, 1, 3}};
     if (art.kachel)
-        eintraege.insert(eintraege.end(), {{322, 4, 1, 16}, {323, 4, 1, 16}, {324, 4, 1, 0}, {325, 4, 1, daten}});
+        eintraege.insert(eintraege.end(), {{322, 4, 1, art.kachelBreite}, {323, 4, 1, art.kachelHoehe}, {324, 4, 1, 0}, {325, 4, 1, daten}});
     else
         eintraege.insert(eintraege.end(), {{273, 4, 1, 0}, {278, 4, 1, hoehe}, {279, 4, 1, daten}});
     const uint32_t bits = 8 + 2 + 12 * static_cast<uint32_t>(eintraege.size()) + 4;
@@ -167,7 +195,7 @@ std::vector<uint8_t> tiffMitDatenAmEnde(const Tiffart& art)
         if (e[0] == 258)
             e[3] = bits;
         if (e[0] == 273 || e[0] == 324)
-            e[3] = anfang;
+            e[3] = anfang + art.verschoben;
         klein(t, e[0], 2);
         klein(t, e[1], 2);
         klein(t, e[2], 4);
@@ -213,6 +241,15 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         // Deflate gives at most 1032 bytes a byte: 3 bytes for a row of 1,032 pixels of 3 bytes.
         {"Deflate at its bound", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 3}), true, Bildlesefehler::Keiner},
         {"Deflate one byte short", tiffMitDatenAmEnde({.breite = 1032, .hoehe = 1, .kompression = 8, .daten = 2}), false, Bildlesefehler::Abgeschnitten},
+        // Only what a strip holds within the file counts: one byte of Deflate in the file's last
+        // byte gives a row of 344 pixels, a strip at the file's end or past it nothing.
+        {"Deflate strip in the last byte", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1}), true, Bildlesefehler::Keiner},
+        {"Deflate strip at the end", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1, .verschoben = 1}), false, Bildlesefehler::Abgeschnitten},
+        {"Deflate strip past the end", tiffMitDatenAmEnde({.breite = 344, .hoehe = 1, .kompression = 8, .daten = 1, .verschoben = 2}), false, Bildlesefehler::Abgeschnitten},
+        // A tile no larger than its page can need at 8 bytes a pixel beyond the directory's 64 MB:
+        // a tile of 4224 × 5296 (67,110,912 bytes) on a page of 16 × 16 pixels, not on 15 × 17.
+        {"Deflate tile at the decode limit", tiffMitDatenAmEnde({.breite = 16, .hoehe = 16, .kachel = true, .kompression = 8, .daten = 65030, .kachelBreite = 4224, .kachelHoehe = 5296}), true, Bildlesefehler::Keiner},
+        {"Deflate tile one page pixel past it", tiffMitDatenAmEnde({.breite = 15, .hoehe = 17, .kachel = true, .kompression = 8, .daten = 65030, .kachelBreite = 4224, .kachelHoehe = 5296}), false, Bildlesefehler::ZuGross},
         {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
         {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
         {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
@@ -225,6 +262,61 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
             EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
         }
+    }
+}
+
+// A G3 fax page of breite × hoehe in one strip, white, written by libtiff at `pfad`; with
+// `nurZeilenenden` its strip holds nothing but end-of-line codes, on which libtiff's decoder warns
+// of each row ended early and fills it white.
+void g3Tiff(const std::string& pfad, uint32_t breite, uint32_t hoehe, bool nurZeilenenden)
+{
+    TIFF* t = TIFFOpen(pfad.c_str(), "w");
+    ASSERT_NE(t, nullptr);
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, breite);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, hoehe);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, hoehe);
+    if (nurZeilenenden) {
+        // Two codes 000000000001 in three bytes, one for each row.
+        std::vector<uint8_t> enden;
+        for (uint32_t y = 0; y < hoehe; y += 2)
+            enden.insert(enden.end(), {0x00, 0x10, 0x01});
+        TIFFWriteRawStrip(t, 0, enden.data(), static_cast<tmsize_t>(enden.size()));
+    } else {
+        std::vector<uint8_t> zeile((breite + 7) / 8, 0);
+        for (uint32_t y = 0; y < hoehe; ++y)
+            TIFFWriteScanline(t, zeile.data(), y, 0);
+    }
+    TIFFClose(t);
+}
+
+// A page whose decoder warns that its data are damaged or missing is not whole: a fax page of
+// nothing but row ends is refused, an honest one of the same size comes.
+TEST_F(Lesegrenzen, EineTiffSeiteMitWarnungenDesDecodersIstNichtGanz)
+{
+    for (const bool nurZeilenenden : {false, true}) {
+        SCOPED_TRACE(nurZeilenenden ? "row ends" : "honest");
+        g3Tiff(pfad("fax.tif"), 256, 64, nurZeilenenden);
+        bool ganz = !nurZeilenenden;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("fax.tif"), {}, &ganz) != nullptr, !nurZeilenenden);
+        EXPECT_EQ(ganz, !nurZeilenenden);
+        EXPECT_EQ(imaging::IstGanzesBild(pfad("fax.tif")), !nurZeilenenden);
+    }
+}
+
+// JPEG inside a TIFF: progressive tiles, which TIFF does not allow, are refused by the header
+// already, before any is decoded (one stream of many scans that every tile points at would go over
+// the page again and again), as by the read, where libtiff warns of them.
+TEST_F(Lesegrenzen, ProgressiveJpegKachelnEinesTiffWerdenNichtGelesen)
+{
+    for (const int wiederholungen : {0, 97}) {
+        SCOPED_TRACE(wiederholungen);
+        const auto tiff = fangdateien::TiffMitJpegKacheln(64, 32, wiederholungen);
+        EXPECT_EQ(tiffKopf(pfad("j.tif"), tiff), std::pair(false, Bildlesefehler::Beschaedigt));
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("j.tif"), {}), nullptr);
     }
 }
 
@@ -251,20 +343,104 @@ TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
     }
 }
 
-// A GIF's logical screen stays below the readers' pixel limit: 8192 × 8191 is taken, 8192 × 8192
-// is not, before anything is allocated for it.
-TEST_F(Lesegrenzen, EinGifBildschirmUnterDerPixelgrenze)
+// One pixel limit for every format: 16384 × 16384 (268,435,456 pixels) is a size the readers take,
+// 16385 × 16384 one they refuse as too large, telling its size. A JPEG's reader refuses it by its
+// header, however many bytes the file holds.
+TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
+{
+    const auto bmp = [](int32_t breite, int32_t hoehe) {
+        std::vector<uint8_t> b = {'B', 'M'};
+        b.resize(54, 0);
+        b[14] = 40;
+        for (int i = 0; i < 4; ++i) {
+            b[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(breite >> (8 * i));
+            b[22 + static_cast<size_t>(i)] = static_cast<uint8_t>(hoehe >> (8 * i));
+        }
+        b[26] = 1, b[28] = 24;
+        return b;
+    };
+    const auto gif = [](int breite, int hoehe) {
+        const QByteArray g = testhilfe::SchreibeGif(breite, hoehe, {{0, 0, 1, 1, {1}}});
+        return std::vector<uint8_t>(g.begin(), g.end());
+    };
+    // A small JPEG whose frame header is made to say the size, and bytes enough for its pixels.
+    const auto jpeg = [](uint16_t breite, uint16_t hoehe) {
+        auto j = fangdateien::JpegMitWiederholtemScan(16, 16, 0);
+        for (size_t i = 2; i + 9 < j.size(); i += 2 + (j[i + 2] << 8 | j[i + 3]))
+            if (j[i + 1] == 0xC2) {
+                j[i + 5] = static_cast<uint8_t>(hoehe >> 8), j[i + 6] = static_cast<uint8_t>(hoehe);
+                j[i + 7] = static_cast<uint8_t>(breite >> 8), j[i + 8] = static_cast<uint8_t>(breite);
+                break;
+            }
+        j.resize(size_t{600} << 10, 0);
+        return j;
+    };
+    for (const int32_t hoehe : {16384, 16385}) {
+        SCOPED_TRACE(hoehe);
+        const bool zuGross = hoehe > 16384;
+        const struct {
+            const char* name;
+            std::vector<uint8_t> bytes;
+        } faelle[] = {
+            {"a.png", fangdateien::PngMitWenigDaten(16384, static_cast<uint32_t>(hoehe), false, false)},
+            {"a.jpg", jpeg(16384, static_cast<uint16_t>(hoehe))},
+            {"a.tif", tiffMitDatenAmEnde({.breite = 16384, .hoehe = static_cast<uint32_t>(hoehe), .kompression = 8, .daten = 10})},
+            {"a.gif", gif(16384, hoehe)},
+            {"a.bmp", bmp(16384, hoehe)},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+            const auto gross = imaging::UebergrosserBildkopf(pfad(f.name));
+            EXPECT_EQ(gross.has_value(), zuGross);
+            if (gross) {
+                EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
+            }
+        }
+        int32_t breite = 0, h = 0;
+        EXPECT_EQ(imaging::LiesJpegGroesse(pfad("a.jpg"), breite, h), !zuGross);
+    }
+}
+
+// A GIF's logical screen stays within the readers' pixel limit: 16384 × 16384 is taken,
+// 16384 × 16385 is not, before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifBildschirmInDerPixelgrenze)
 {
     const struct {
         int hoehe;
         platform::GifFehler zustand;
-    } faelle[] = {{8191, platform::GifFehler::Keiner}, {8192, platform::GifFehler::ZuGross}};
+    } faelle[] = {{16384, platform::GifFehler::Keiner}, {16385, platform::GifFehler::ZuGross}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.hoehe);
-        const QByteArray gif = testhilfe::SchreibeGif(8192, f.hoehe, {{0, 0, 1, 1, {1}}});
+        const QByteArray gif = testhilfe::SchreibeGif(16384, f.hoehe, {{0, 0, 1, 1, {1}}});
         ASSERT_FALSE(gif.isEmpty());
         const platform::GifLeser leser(gif);
         EXPECT_EQ(leser.Zustand(), f.zustand);
+    }
+}
+
+// A frame holds no more pixels than the bytes after its code size can give (LZW: 4096 pixels for a
+// code of 12 bits, 2,731 a byte): a frame of 2,731 × 29 on 29 bytes is decoded (and found damaged),
+// one of 2,731 × 30 is refused as too large before anything is allocated for it.
+TEST_F(Lesegrenzen, EinGifFrameHoechstensSovielePixelWieSeineBytesGeben)
+{
+    const auto gif = [](uint16_t breite, uint16_t hoehe) {
+        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', static_cast<uint8_t>(breite), static_cast<uint8_t>(breite >> 8),
+                                  static_cast<uint8_t>(hoehe), static_cast<uint8_t>(hoehe >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
+        g.insert(g.end(), {0x2C, 0, 0, 0, 0, static_cast<uint8_t>(breite), static_cast<uint8_t>(breite >> 8),
+                           static_cast<uint8_t>(hoehe), static_cast<uint8_t>(hoehe >> 8), 0});
+        // The code size, then 29 bytes: a block of 26 bytes, its end and the trailer.
+        g.insert(g.end(), {2, 26});
+        g.insert(g.end(), 26, 0x4C);
+        g.insert(g.end(), {0, 0x3B});
+        return QByteArray(reinterpret_cast<const char*>(g.data()), static_cast<qsizetype>(g.size()));
+    };
+    for (const uint16_t hoehe : {29, 30}) {
+        SCOPED_TRACE(hoehe);
+        platform::GifLeser leser(gif(2731, hoehe));
+        ASSERT_EQ(leser.Zustand(), platform::GifFehler::Keiner);
+        platform::GifFrame frame;
+        EXPECT_EQ(leser.NaechsterFrame(frame) == platform::GifFehler::ZuGross, hoehe == 30);
     }
 }
 
@@ -281,6 +457,23 @@ TEST_F(Lesegrenzen, EineVerweigerteDateiWirdNichtAndersGelesen)
         EXPECT_EQ(bild, nullptr);
         EXPECT_FALSE(ganz);
     }
+}
+
+// An arithmetic-coded JPEG is not read, whole or cut short and closed with its end marker: its
+// decoder fills what is missing without a word. The same picture Huffman-coded is.
+TEST_F(Lesegrenzen, EinArithmetischKodiertesJpegWirdNichtGelesen)
+{
+    const auto ganz = fangdateien::ArithmetischesJpeg(64, 48);
+    auto halb = std::vector<uint8_t>(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(ganz.size() * 2 / 3));
+    halb.insert(halb.end(), {0xFF, 0xD9});
+    for (const auto& [name, bytes] : {std::pair{"ganz.jpg", ganz}, {"halb.jpg", halb}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(lies(name, bytes).first, nullptr);
+        EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
+        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(name)));
+    }
+    EXPECT_NE(lies("huffman.jpg", fangdateien::JpegMitScans(64, 48, 10)).first, nullptr);
+    EXPECT_TRUE(imaging::IstLesbaresBild(pfad("huffman.jpg")));
 }
 
 // A picture the helper decodes whose data end before its rows is not whole: one byte short, or cut
@@ -334,7 +527,7 @@ TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
         {"segment one past the end", mitScan(app0, 9, 6), Jpegweg::Abgeschnitten, 0},
         {"end marker", mitScan({0xFF, 0xD9}), Jpegweg::KeinJpeg, 0},
         {"steps up to the bound", mitScan(schritte), Jpegweg::Angehalten, 2 + schritte.size() + 2},
-        {"one step past it", mitScan(einMehr), Jpegweg::KeinJpeg, 0},
+        {"one step past it", mitScan(einMehr), Jpegweg::Aufgegeben, 0},
         {"no start marker", std::vector<uint8_t>{0xFF, 0xD9, 0xFF, 0xDA, 0, 8}, Jpegweg::KeinJpeg, 0},
     };
     for (const auto& f : faelle) {
@@ -396,14 +589,16 @@ TEST_F(Lesehalt, EinGezogenerHaltEndetDieLesungImDecoderOhneUrteil)
     EXPECT_TRUE(imaging::IstGanzesBild(pfad("gross.png")));
 }
 
-// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, and the helper is not even started.
+// Each decoder looks at the stop: JPEG, PNG, TIFF, GIF, PCX, TGA, and the helper is not even started.
 TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
 {
     testhilfe::SchreibeBytes(pfad("a.jpg"), fangdateien::JpegMitScans(64, 48, 10));
     testhilfe::SchreibeBytes(pfad("a.tif"), fangdateien::TiffMitGeteiltemStreifen(1, 64, 48, {1, 2, 3}));
     testhilfe::SchreibeBytes(pfad("a.gif"), fangdateien::GifVolleFrames(64, 1));
     testhilfe::SchreibeBytes(pfad("a.ras"), fangdateien::Ras(64, 48));
-    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras"}) {
+    testhilfe::SchreibeBytes(pfad("a.pcx"), fangdateien::RlePcx(64, 48));
+    testhilfe::SchreibeBytes(pfad("a.tga"), fangdateien::RleTga(64, 48));
+    for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras", "a.pcx", "a.tga"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
         {

@@ -115,7 +115,14 @@ TEST_F(LeserTest, ZeichnenOhneBitmapLeertNurDieBox)
 
 TEST_F(LeserTest, PcxRleUndKopf)
 {
-    EXPECT_EQ(LoadPCX::DecodeRLE({192, 7, 193, 200, 5}, 5, 100), (std::vector<uint8_t>{200, 5}));
+    {
+        // A count of 0 repeats nothing; 193 repeats the next byte once.
+        LoadPCX leser;
+        const auto bild = leser.LoadBytes(pcxKopf(8, 1, 2, 1, 2, true) + std::vector<uint8_t>{192, 7, 193, 200, 5});
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(pixel(bild->bitmap, 0, 0).blau, 200);
+        EXPECT_EQ(pixel(bild->bitmap, 1, 0).blau, 5);
+    }
     EXPECT_EQ(LoadPCX::CombinePlanes(0x80, 0, 0, 0x80)[0], 0x90);
     const struct {
         int n, erwartet;
@@ -267,6 +274,28 @@ TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
         EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
         EXPECT_EQ(leser.Fehler(), f.fehler) << f.was;
         EXPECT_EQ(leser.CurrentBitmap(), nullptr) << f.was;
+    }
+}
+
+// A line's planes are read to their last byte, their padding too: run-length data of plain bytes
+// that hold every line come whole; one byte short of the last padding, or of the last plane's
+// pixels, is a file cut short.
+TEST_F(LeserTest, PcxZeilenBisZumLetztenByte)
+{
+    using F = imaging::leser::Bildlesefehler;
+    const struct {
+        int ebenen;
+        size_t bytes;
+        F fehler;
+    } faelle[] = {{3, 36, F::Keiner}, {3, 35, F::Abgeschnitten}, {3, 33, F::Abgeschnitten},
+                  {1, 12, F::Keiner}, {1, 11, F::Abgeschnitten}, {1, 9, F::Abgeschnitten}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.ebenen) + " planes, " + std::to_string(f.bytes) + " bytes");
+        // 4 × 2 pixels, 6 bytes a plane's line.
+        LoadPCX leser;
+        const auto bild = leser.LoadBytes(pcxKopf(8, f.ebenen, 4, 2, 6, true) + std::vector<uint8_t>(f.bytes, 7));
+        EXPECT_EQ(bild != nullptr, f.fehler == F::Keiner);
+        EXPECT_EQ(leser.Fehler(), f.fehler);
     }
 }
 

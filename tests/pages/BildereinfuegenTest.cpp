@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMdiArea>
+#include <QKeyEvent>
 
 #include "Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
@@ -23,8 +24,11 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
+#include "support/Arbeiterhalt.h"
+#include "support/Fangdateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
+#include "ui/Arbeitsfenster.h"
 
 using album::Elementart;
 using album::kern;
@@ -245,16 +249,6 @@ TEST_F(Bildereinfuegen, LeereSchlangeMarkiertNurGeaendert)
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Schriftart, "Arial");
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Groesse, 12);
-    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
-}
-
-TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
-{
-    seiten::frmNotePad* f = fenster(1);
-    f->BilderEinreihen({bilddatei("a.png", 64, 48)}, 0, 0);
-    fuegeEin(f);
-    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
-    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
 }
 
 TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
@@ -284,6 +278,36 @@ TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
     EXPECT_EQ(bilderInDerOrdnung, (std::vector<album::tReihenfolge>{{1, "bild"}, {2, "bild"}}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rleer.png");
+}
+
+// A picture beyond the pixel limit is named too large with its size, not as no picture; one at the
+// limit whose data lie (a few bytes for all its pixels) is no picture.
+TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    testhilfe::SchreibeBytes(pfad("riesig.png"), fangdateien::PngMitWenigDaten(16385, 16384, false, false));
+    testhilfe::SchreibeBytes(pfad("luege.png"), fangdateien::PngMitWenigDaten(16384, 16384, false, false));
+    f->BilderEinreihen({pfad("riesig.png"), pfad("luege.png")}, 0, 0);
+    fuegeEin(f);
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png");
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+                                           "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
+}
+
+// A picture of 8 × 8192 goes onto the page as the others do, drawn at a pixel's width at least.
+TEST_F(Bildereinfuegen, EinDuennesBildWirdEingefuegt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    f->BilderEinreihen({bilddatei("duenn.png", 8, 8192)}, 0, 0);
+    fuegeEin(f);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 0u);
+    ASSERT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    EXPECT_GE(f->Flaeche().Image1(1)->width(), 1);
 }
 
 TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAktivIst)
@@ -335,6 +359,52 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
     EXPECT_TRUE(f->EinzufuegendeBilder().empty());
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+}
+
+// The insertion chosen with the tool is a job of the program: Escape, pressed at once in the page
+// window while the second picture is under way (its read held on the workers), stops it: the
+// first picture stays, as one undo step; the second goes again, its read stopped; nothing more
+// is read.
+TEST_F(Bildereinfuegen, EscapeHaeltDenLaufAnUndDasEingefuegteBleibt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    album::haken().Nebenher = [f](std::string text, album::Arbeit arbeit, album::Danach danach) {
+        ui::ArbeiteNebenher(f->window(), text, std::move(arbeit), std::move(danach));
+    };
+    fuenfJeReihe();
+    std::vector<std::string> dateien;
+    for (int i = 1; i <= 6; ++i)
+        dateien.push_back(bilddatei("bild" + std::to_string(i) + ".png", 40, 30));
+    const auto uebernehmen = seiten::elementdialoge().BildUebernehmen;
+    std::unique_ptr<testhilfe::Arbeiterhalt> halt;
+    seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& fenster, int16_t nr, bool proportional,
+                                                   bool original) {
+        if (mUebernommen.size() == 1) {
+            halt = std::make_unique<testhilfe::Arbeiterhalt>();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(f, &escape);
+        }
+        uebernehmen(fenster, nr, proportional, original);
+    };
+    f->mnuVieleBilder_Click();
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), dateien}};
+    f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    halt.reset();
+    EXPECT_EQ(mUebernommen.size(), 2u);
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 3u);
+    EXPECT_EQ(bilder[1].Frei, 0);
+    EXPECT_EQ(bilder[1].Bilddatei, dateien[0]);
+    EXPECT_NE(bilder[2].Frei, 0);
+    EXPECT_EQ(f->Flaeche().Image1(2), nullptr);
+    EXPECT_FALSE(f->Flaeche().Lader().LaedtElemente());
+    const bearbeiten::Undoring& ring = f->Flaeche().Undo();
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoElemente[1].size(), 1u);
 }
 
 TEST_F(Bildereinfuegen, EinBildOhneSeinSteuerelementFaelltHeraus)

@@ -9,7 +9,6 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenmauszeiger.h"
 #include "pages/Spielmodus.h"
-#include "platform/Ereignisse.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
 #include "support/WarteBis.h"
@@ -290,22 +289,6 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     ASSERT_TRUE(seitenbilderDa());
     EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(0, 0, 4, 4)).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(0, 0), QColor(Qt::red));
-}
-
-// The event pump runs inside a rebuild; a rebuild it sets off there is passed over.
-TEST_F(Seitenflaeche_, NeuZeichnenUeberDieEreignispumpe)
-{
-    seite().Bilder.push_back(BildElement(bilddatei("a.png", 4, 4), 0, 0, 20, 20));
-    int gepumpt = 0;
-    const platform::Ereignispumpe alt = platform::SetzeEreignispumpe([&] {
-        ++gepumpt;
-        mFlaeche->NeuZeichnen();
-    });
-    mFlaeche->NeuZeichnen();
-    platform::SetzeEreignispumpe(alt);
-    EXPECT_GE(gepumpt, 1);  // also while the picture is read on a worker
-    EXPECT_NE(mFlaeche->Image1(1), nullptr);
-    EXPECT_TRUE(mFlaeche->updatesEnabled());
 }
 
 TEST_F(Seitenflaeche_, MauszeigerAufAllenOffenenSeiten)

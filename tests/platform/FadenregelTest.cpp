@@ -79,6 +79,26 @@ const std::vector<Eingang>& eingaenge()
              imaging::cDIBSection dib;
              (void)imaging::LoadJPG(dib, o + "foto.jpg");
          }},
+        {"imaging::LoadJPGVerkleinertAus",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
+             (void)imaging::LoadJPGVerkleinertAus(dib, fd, 10, 10);
+             ::close(fd);
+         }},
+        {"imaging::LoadJPGAus",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
+             (void)imaging::LoadJPGAus(dib, fd);
+             ::close(fd);
+         }},
+        {"imaging::LoadJPGAusSpeicher",
+         [](const std::string&) {
+             imaging::cDIBSection dib;
+             const std::vector<uint8_t> bytes = {0xFF, 0xD8, 0xFF, 0xD9};
+             (void)imaging::LoadJPGAusSpeicher(dib, bytes);
+         }},
         {"imaging::LoadJPGGestreckt",
          [](const std::string& o) {
              imaging::cDIBSection dib;

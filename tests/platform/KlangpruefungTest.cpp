@@ -202,6 +202,9 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
         {"spurende-1.mid", spurende1, false},
         {"text-0.mid", meta(0x01, 0), true},
         {"sysex.mid", mit({0x00, 0xF0, 0x02, 0x43, 0xF7}), true},
+        // A length of two bytes, 0x81 0x00: 128 bytes, the continuation bit not counted.
+        {"sysex-128.mid", mit([] { std::vector<uint8_t> e{0x00, 0xF0, 0x81, 0x00}; e.resize(e.size() + 127, 0x01); e.push_back(0xF7); return e; }()), true},
+        {"sysex-128-kurz.mid", mit({0x00, 0xF0, 0x81, 0x00, 0x01, 0xF7}), false},
         {"fortsetzung.mid", mit({0x00, 0xF7, 0x01, 0x01}), false},
         {"meta-laenger-als-die-spur.mid", verbinde({kopf, stueck("MTrk", textZuLang)}), false},
     };

@@ -46,8 +46,8 @@ std::vector<int> LaufeZuEnde(Lauf& lauf, int ersterTakt)
     return takte;
 }
 
-// Lets the export window run to its end: its first tick at once rather than a second after the
-// load, the others as their steps end; until the window has closed after its run's end.
+// Lets the export window run to its end: its first tick at once rather than from its timer, the
+// others as their steps end; until the window has closed after its run's end.
 template <typename Fenster>
 void TickeBisGeschlossen(Fenster& fenster)
 {

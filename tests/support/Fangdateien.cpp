@@ -164,6 +164,28 @@ std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<
     return png;
 }
 
+std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> kopf;
+    gross32(kopf, 8);
+    gross32(kopf, 8);
+    haenge(kopf, {8, 0, 0, 0, 0});
+    pngChunk(png, "IHDR", kopf);
+    std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    const std::vector<uint8_t> nullen(bytes, 0);
+    uLongf laenge = compressBound(static_cast<uLong>(bytes));
+    std::vector<uint8_t> gepackt(laenge);
+    if (compress2(gepackt.data(), &laenge, nullen.data(), static_cast<uLong>(bytes), 9) != Z_OK)
+        throw std::runtime_error("zlib");
+    text.insert(text.end(), gepackt.begin(), gepackt.begin() + static_cast<std::ptrdiff_t>(laenge));
+    for (int i = 0; i < anzahl; ++i)
+        pngChunk(png, "zTXt", text);
+    pngChunk(png, "IDAT", gepackteZeilen(std::vector<uint8_t>(9, 0), 8));
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
 namespace {
 
 // The JNG chunks (JHDR of 8 × 8, JDAT, IEND) around the JPEG, split over two JDAT chunks after
@@ -223,6 +245,21 @@ std::vector<uint8_t> IffMitZweiKoepfen()
     return d;
 }
 
+std::vector<uint8_t> RiffMitListen(int ebenen)
+{
+    std::vector<uint8_t> d;
+    const auto chunk = [&d](const char* art, size_t rest, const char* form) {
+        d.insert(d.end(), art, art + 4);
+        klein32(d, static_cast<uint32_t>(rest));
+        d.insert(d.end(), form, form + 4);
+    };
+    const auto ganz = 12 * (static_cast<size_t>(ebenen) + 1);
+    chunk("RIFF", ganz - 8, "WEBP");
+    for (int i = 1; i <= ebenen; ++i)
+        chunk("LIST", ganz - 12 * static_cast<size_t>(i) - 8, "INFO");
+    return d;
+}
+
 std::vector<uint8_t> GifVolleFrames(int seite, int frames)
 {
     std::vector<uint8_t> d;
@@ -255,7 +292,7 @@ namespace {
 // `pixel(x, y, rgb)`, written by libjpeg into memory.
 template <class Pixel>
 std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
-                                Pixel pixel)
+                                Pixel pixel, bool arithmetisch = false)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fehler{};
@@ -270,8 +307,9 @@ std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, con
     c.in_color_space = farbe ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 90, TRUE);
-    c.scan_info = skript.data();
+    c.scan_info = skript.empty() ? nullptr : skript.data();
     c.num_scans = static_cast<int>(skript.size());
+    c.arith_code = arithmetisch ? TRUE : FALSE;
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
     JSAMPROW z = zeile.data();
@@ -515,6 +553,114 @@ std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe)
             for (uint32_t x = 0; x < breite; ++x)
                 p.push_back(static_cast<uint8_t>(kanal == 0 ? x * 9 : kanal == 1 ? y * 5 : x + y));
     return p;
+}
+
+std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
+{
+    return progressiv(breite, hoehe, true, {}, [](uint32_t x, uint32_t y, uint8_t* rgb) {
+        rgb[0] = static_cast<uint8_t>(x * 5);
+        rgb[1] = static_cast<uint8_t>(y * 3);
+        rgb[2] = static_cast<uint8_t>((x ^ y) * 7);
+    }, true);
+}
+
+namespace {
+
+// One entry of a little-endian TIFF directory: a SHORT of one value is held in the entry itself.
+struct Tiffeintrag {
+    uint16_t marke, typ;
+    uint32_t anzahl, wert;
+};
+constexpr uint16_t kTiffShort = 3, kTiffLong = 4;
+
+// The one directory of a file, with no page after it.
+void tiffVerzeichnis(std::vector<uint8_t>& t, std::initializer_list<Tiffeintrag> eintraege)
+{
+    klein16(t, static_cast<uint32_t>(eintraege.size()));
+    for (const Tiffeintrag& e : eintraege) {
+        klein16(t, e.marke);
+        klein16(t, e.typ);
+        klein32(t, e.anzahl);
+        if (e.typ == kTiffShort && e.anzahl == 1) {
+            klein16(t, e.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, e.wert);
+        }
+    }
+    klein32(t, 0);
+}
+
+}  // namespace
+
+std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen)
+{
+    const std::vector<uint8_t> jpeg = JpegMitWiederholtemScan(kachel, kachel, wiederholungen);
+    const uint32_t kacheln = ((seite + kachel - 1) / kachel) * ((seite + kachel - 1) / kachel);
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    // The stream from offset 8, then the tiles' offsets and byte counts, then the directory.
+    const uint32_t stellen = 8 + static_cast<uint32_t>(jpeg.size());
+    const uint32_t laengen = stellen + 4 * kacheln;
+    klein32(t, laengen + 4 * kacheln);
+    t.insert(t.end(), jpeg.begin(), jpeg.end());
+    for (uint32_t i = 0; i < kacheln; ++i)
+        klein32(t, 8);
+    for (uint32_t i = 0; i < kacheln; ++i)
+        klein32(t, static_cast<uint32_t>(jpeg.size()));
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, seite}, {257, kTiffLong, 1, seite}, {258, kTiffShort, 1, 8},
+                        {259, kTiffShort, 1, 7},  // JPEG
+                        {262, kTiffShort, 1, 1}, {277, kTiffShort, 1, 1}, {322, kTiffLong, 1, kachel},
+                        {323, kTiffLong, 1, kachel}, {324, kTiffLong, kacheln, stellen}, {325, kTiffLong, kacheln, laengen}});
+    return t;
+}
+
+std::vector<uint8_t> PcxMitLangenZeilen(uint16_t breite, uint16_t hoehe, uint16_t zeilenBytes)
+{
+    std::vector<uint8_t> d(128, 0);
+    d[0] = 10, d[1] = 5, d[2] = 1, d[3] = 8;  // version 5, run-length coded, 8 bits
+    d[8] = static_cast<uint8_t>(breite - 1), d[9] = static_cast<uint8_t>((breite - 1) >> 8);
+    d[10] = static_cast<uint8_t>(hoehe - 1), d[11] = static_cast<uint8_t>((hoehe - 1) >> 8);
+    d[65] = 1;
+    d[66] = static_cast<uint8_t>(zeilenBytes), d[67] = static_cast<uint8_t>(zeilenBytes >> 8);
+    for (uint16_t y = 0; y < hoehe; ++y) {
+        // The visible bytes, then the padding in runs of 63.
+        for (uint16_t x = 0; x < breite; ++x)
+            d.insert(d.end(), {0xC1, static_cast<uint8_t>(x * 16 + y)});
+        for (int rest = zeilenBytes - breite; rest > 0; rest -= 63)
+            d.insert(d.end(), {static_cast<uint8_t>(0xC0 + std::min(rest, 63)), 0});
+    }
+    return d;
+}
+
+std::vector<uint8_t> G3NurZeilenenden(uint32_t breite, uint32_t hoehe)
+{
+    std::vector<uint8_t> enden;
+    for (uint32_t y = 0; y < hoehe; y += 2)
+        enden.insert(enden.end(), {0x00, 0x10, 0x01});  // two codes 000000000001
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    klein32(t, 8 + static_cast<uint32_t>(enden.size()));
+    t.insert(t.end(), enden.begin(), enden.end());
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, breite}, {257, kTiffLong, 1, hoehe}, {258, kTiffShort, 1, 1},
+                        {259, kTiffShort, 1, 3},  // G3
+                        {262, kTiffShort, 1, 0}, {273, kTiffLong, 1, 8}, {277, kTiffShort, 1, 1},
+                        {278, kTiffLong, 1, hoehe}, {279, kTiffLong, 1, static_cast<uint32_t>(enden.size())}});
+    return t;
+}
+
+std::vector<uint8_t> GifMitLeeremFrame(uint16_t seite)
+{
+    const uint8_t b = static_cast<uint8_t>(seite), h = static_cast<uint8_t>(seite >> 8);
+    return {'G', 'I', 'F', '8', '9', 'a', b, h, b, h, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+            0x2C, 0, 0, 0, 0, b, h, b, h, 0, 2, 2, 0x4C, 0x01, 0, 0x3B};
+}
+
+std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg)
+{
+    std::vector<uint8_t> d = {0xFF, 0xD8};
+    for (int i = 0; i < segmente; ++i)
+        d.insert(d.end(), {0xFF, 0xE2, 0x00, 0x04, 'I', 'C'});
+    d.insert(d.end(), jpeg.begin() + 2, jpeg.end());
+    return d;
 }
 
 }  // namespace fangdateien

@@ -29,6 +29,10 @@ namespace fangdateien {
 // about 196 KB.
 [[nodiscard]] std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe);
 
+// An 8 × 8 grey PNG with `anzahl` zTXt chunks of `bytes` zero bytes each before its picture data:
+// 70 of 1 MB take 74 KB.
+[[nodiscard]] std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes);
+
 // A JNG whose JHDR says 8 × 8 around the JPEG (split over two JDAT chunks after `teilung` bytes,
 // where that is not 0), and an MNG whose frame header and embedded JHDR say 8 × 8 around it.
 [[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0);
@@ -36,6 +40,10 @@ namespace fangdateien {
 
 // An IFF with two BMHD chunks, 8 × 8 then 9000 × 9000, and a short BODY: 80 bytes.
 [[nodiscard]] std::vector<uint8_t> IffMitZweiKoepfen();
+
+// A file that starts as a WebP ("RIFF", "WEBP") and holds `ebenen` LIST chunks each inside the one
+// before: 60,000 take 720 KB, and a RIFF walk that goes a level down by a call runs out of stack.
+[[nodiscard]] std::vector<uint8_t> RiffMitListen(int ebenen);
 
 // A GIF of `frames` full frames of seite × seite, one colour each (the first red 200, 30, 30):
 // four frames of 8191 × 8191 take about 180 KB.
@@ -77,5 +85,27 @@ namespace fangdateien {
 // a gradient, whole; cut one to a shorter length to cut its rows short.
 [[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
 [[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe);
+
+// A JPEG of breite × hoehe in colour, sequential and arithmetic-coded.
+[[nodiscard]] std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe);
+
+// A grey TIFF of seite × seite in JPEG tiles of kachel × kachel, every tile pointing at one
+// progressive JPEG of the tile whose first AC scan stands `wiederholungen` times more (as
+// `JpegMitWiederholtemScan`): 8192² in tiles of 256² with 97 repeats take about 10 KB.
+[[nodiscard]] std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen);
+
+// An 8-bit run-length PCX of breite × hoehe whose lines are declared `zeilenBytes` long, the rest of
+// each line padding in runs of 63: 8 × 2048 with lines of 32,767 bytes take about 2.1 MB.
+[[nodiscard]] std::vector<uint8_t> PcxMitLangenZeilen(uint16_t breite, uint16_t hoehe, uint16_t zeilenBytes);
+
+// A G3 fax TIFF of breite × hoehe whose one strip holds nothing but end-of-line codes: libtiff's
+// decoder warns of each row ended early and fills it white. 8192 × 8192 take 12 KB.
+[[nodiscard]] std::vector<uint8_t> G3NurZeilenenden(uint32_t breite, uint32_t hoehe);
+
+// A GIF of 35 bytes whose screen and one frame declare seite × seite pixels.
+[[nodiscard]] std::vector<uint8_t> GifMitLeeremFrame(uint16_t seite);
+
+// The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
+[[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
 
 }  // namespace fangdateien

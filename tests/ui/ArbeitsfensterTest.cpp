@@ -174,6 +174,54 @@ TEST_F(Arbeitsfenster, EscapeHaeltDieArbeitAnUndDieFortsetzungErfaehrtEs)
     EXPECT_FALSE(fortsetzung.ausgang.fehler);
 }
 
+// Escape pressed at once, in the window the work blocks, before the progress window shows (or
+// the window manager makes it active), is the work's stop; other keys stay locked out.
+TEST_F(Arbeitsfenster, EscapeVorDemFensterHaeltDieArbeitAn)
+{
+    auto* zeile = new QLineEdit(mHaupt.get());
+    mHaupt->setCentralWidget(zeile);
+    zeile->setFocus();
+    std::atomic<bool> angehalten{false};
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Die Dateien werden kopiert ...",
+        [&](album::Fortgang& fortgang) {
+            halteBis(fortgang.halt);
+            angehalten = fortgang.Angehalten();
+        },
+        fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_FALSE(fenster->isVisible());
+    QTest::keyClick(zeile, Qt::Key_A);
+    QTest::keyClick(zeile, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_TRUE(angehalten);
+    EXPECT_EQ(fortsetzung.laeufe, 1);
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+    EXPECT_TRUE(zeile->text().isEmpty());
+}
+
+// Under the start-up window alone (a start mode's first job), which a window manager gives no
+// keyboard, the progress window comes up at once, without its half second, so that Escape has a
+// window to reach.
+TEST_F(Arbeitsfenster, UnterDemStartfensterZeigtSichDasFensterSofort)
+{
+    mHaupt->hide();
+    QWidget start(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    start.show();
+    Fortsetzung fortsetzung;
+    album::Nebenher(
+        "Das Bild wird gelesen ...", [&](album::Fortgang& fortgang) { halteBis(fortgang.halt); }, fortsetzung.danach());
+    QWidget* fenster = arbeitsfenster();
+    ASSERT_NE(fenster, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster->isVisible());
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    ASSERT_TRUE(WarteAufArbeiten());
+    EXPECT_FALSE(fortsetzung.ausgang.vollendet);
+}
+
 // What the work throws reaches the continuation, on the window's thread, and the window is gone.
 TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
 {

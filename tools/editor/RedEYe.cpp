@@ -5,11 +5,14 @@
 #include <memory>
 #include <utility>
 
+#include "album/Bildgrenze.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/ToPicture.h"
 #include "platform/Dateien.h"
 #include "tools/editor/RotAuge.h"
 
@@ -26,6 +29,22 @@ void kopiereBildlage(const imaging::cDIBSection& von, imaging::cDIBSection& nach
     }
     if (nach.CreateForOverwrite(von.Width(), von.Height()))
         von.PaintPicture(nach.hdc());
+}
+
+// `nach` shows the pixels of `von` without a copy: what is drawn into either changes both, so a
+// change takes its own copy first (`eigene`).
+void teile(const imaging::cDIBSection& von, imaging::cDIBSection& nach)
+{
+    if (!von.hdc()) {
+        nach.ClearUp();
+        return;
+    }
+    nach.TeileMitPicture(imaging::PictureFromBitmap(von.hdc()->Gewaehlt()));
+}
+
+bool geteilt(const imaging::cDIBSection& a, const imaging::cDIBSection& b)
+{
+    return a.hdc() && b.hdc() && a.m_lPtr() == b.m_lPtr();
 }
 
 int32_t gerundet(double wert)
@@ -50,6 +69,7 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
     struct Gelesen {
         std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
         imaging::Bildmetadaten metadaten;
+        std::optional<platform::Bildgroesse> zuGross;  // a picture beyond the pixel limit, of this size
     };
     auto gelesen = std::make_shared<Gelesen>();
     album::LiesNebenher(
@@ -57,6 +77,8 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
             gelesen->bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
             if (gelesen->bild->hdc() && !fortgang.Angehalten())
                 gelesen->metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+            else if (!fortgang.Angehalten())
+                gelesen->zuGross = imaging::UebergrosserBildkopf(pfad);
         },
         [this, gelesen, pfad, danach = std::move(danach)](bool fertig) {
             // A read the user stopped opens nothing.
@@ -65,13 +87,15 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
                 return;
             }
             if (!gelesen->bild->hdc()) {
-                danach({false,
-                        {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
-                          album::Stil::Stopp, album::Text("Fehler", "Error")}}});
+                const std::string grund = gelesen->zuGross
+                                              ? album::ZuGrossesBild(*gelesen->zuGross) + "\r"
+                                              : album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ");
+                danach({false, {{grund + pfad, album::Stil::Stopp, album::Text("Fehler", "Error")}}});
                 return;
             }
             mBild = std::move(gelesen->bild);
-            kopiereBildlage(*mBild, mZeichnung);
+            // The drawing is the picture read until the first correction.
+            teile(*mBild, mZeichnung);
             mMetadaten = std::move(gelesen->metadaten);
             Tag = pfad;
             danach({true, {}});
@@ -147,7 +171,7 @@ void RedEYe::Command8_Click()
 
 void RedEYe::cmdOriginal_Click()
 {
-    kopiereBildlage(*mBild, mZeichnung);
+    teile(*mBild, mZeichnung);
 }
 
 void RedEYe::Picture1_MouseDown(uint8_t taste, float x, float y)
@@ -189,6 +213,9 @@ void RedEYe::Picture1_DblClick()
     AugeX[AugeIndex] = x0;
     AugeY[AugeIndex] = y0;
     AugeIndex = AugeIndex >= 1 ? 0 : AugeIndex + 1;
+    // The correction draws into a drawing of its own, never into the committed picture.
+    if (geteilt(mZeichnung, *mBild))
+        kopiereBildlage(*mBild, mZeichnung);
     KlickKorrektur(mZeichnung, x0, y0, HScrRottolleranz, HScrSuchweite);
 }
 
@@ -218,16 +245,22 @@ album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad, const std::stri
               album::Text("Fehler", "Error")}}};
 }
 
+void RedEYe::uebernimm()
+{
+    if (!geteilt(mZeichnung, *mBild))
+        kopiereBildlage(mZeichnung, *mBild);
+}
+
 album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 {
-    kopiereBildlage(mZeichnung, *mBild);
+    uebernimm();
     // The photo is the user's own: where it is a link, the file it names is written and the link stays.
     return speichere(Tag, platform::GewaehlteDatei(Tag));
 }
 
 album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
-    kopiereBildlage(mZeichnung, *mBild);
+    uebernimm();
     const std::string pfad = album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien);
     return speichere(pfad, pfad);
 }

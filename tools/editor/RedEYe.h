@@ -109,11 +109,15 @@ public:
     album::Ergebnis<bool> cmdSPeicher6nUnter_Click();
 
 private:
+    // The drawing becomes the committed picture.
+    void uebernimm();
     // Writes the picture to `datei`, named `pfad` to the user.
     album::Ergebnis<bool> speichere(const std::string& pfad, const std::string& datei);
 
     std::unique_ptr<imaging::cDIBSection> mBild = std::make_unique<imaging::cDIBSection>();
     imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to
+    // What the window shows and the corrections draw into: the committed picture's own pixels
+    // until the first correction, which takes a copy.
     imaging::cDIBSection mZeichnung;
     imaging::cDIBSection mSchnappschuss;
     bool mSchnappschussDa = false;

@@ -98,8 +98,8 @@ protected:
         return lauf;
     }
 
-    // Camera pictures (one turned by its EXIF tag), a PNG, a bottom-up and a top-down BMP, a GIF,
-    // and a JPEG and a PNG cut short.
+    // Camera pictures (one turned by its EXIF tag), a PNG, a half transparent PNG, a bottom-up and
+    // a top-down BMP, a GIF, and a JPEG and a PNG cut short.
     std::vector<std::string> gemischt()
     {
         std::vector<std::string> d;
@@ -108,6 +108,10 @@ protected:
         testbilder::SchreibeJpeg(pfad("foto2.JPEG"), 500, 700, 90, true);
         d = {pfad("foto1.jpg"), pfad("hochkant.jpg"), pfad("foto2.JPEG")};
         d.push_back(bilddatei("flach.png", 300, 120, Qt::darkGreen));
+        QImage glas(170, 90, QImage::Format_ARGB32);
+        glas.fill(QColor(30, 90, 200, 128));
+        glas.save(QString::fromStdString(pfad("glas.png")));
+        d.push_back(pfad("glas.png"));
         d.push_back(bilddatei("unten.bmp", 90, 70, Qt::magenta));
         QImage oben(60, 50, QImage::Format_RGB32);
         oben.fill(Qt::yellow);
@@ -124,7 +128,7 @@ protected:
                                                     0x3B});
         d.push_back(pfad("bild.gif"));
         for (const char* name : {"kurz.jpg", "kurz.png"}) {
-            const std::string quelle = std::string(name) == "kurz.jpg" ? d[0] : d[3];
+            const std::string quelle = std::string(name) == "kurz.jpg" ? d[0] : pfad("flach.png");
             std::vector<uint8_t> bytes = testhilfe::LiesBytes(quelle);
             bytes.resize(bytes.size() / 3);
             testhilfe::SchreibeBytes(pfad(name), bytes);
@@ -193,8 +197,8 @@ TEST_F(Vorgelesen, DieGroesseIstDieDesDialogs)
         int16_t breite, hoehe;
     };
     const Erwartet erwartet[] = {{"foto1.jpg", 640, 480}, {"hochkant.jpg", 240, 320}, {"foto2.JPEG", 500, 700},
-                                 {"flach.png", 300, 120}, {"unten.bmp", 90, 70},      {"oben.bmp", 60, 50},
-                                 {"bild.gif", 40, 30}};
+                                 {"flach.png", 300, 120}, {"glas.png", 170, 90},      {"unten.bmp", 90, 70},
+                                 {"oben.bmp", 60, 50},    {"bild.gif", 40, 30}};
     for (const Erwartet& e : erwartet) {
         SCOPED_TRACE(e.datei);
         const auto b = std::find_if(lauf.bilder.begin(), lauf.bilder.end(),
@@ -232,6 +236,42 @@ TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
     for (size_t i = 0; i < lauf.bilder.size(); ++i)
         EXPECT_TRUE(lauf.bilder[i] == bisher.bilder[i]) << lauf.bilder[i].Bilddatei;
     EXPECT_TRUE(lauf.seite == bisher.seite);
+}
+
+// A PNG is read ahead for the one size the page draws it at, as a JPEG is decoded reduced: never
+// its whole bitmap; the dialog gets the file's own size. A transparent one the page shows whole
+// comes whole; read for a frame, it lies over the frame's colour at the size inside.
+TEST_F(Vorgelesen, EinPngWirdFuerSeineGroesseGelesen)
+{
+    const std::string flach = bilddatei("gross.png", 1600, 1200, Qt::darkGreen);
+    QImage glas(800, 600, QImage::Format_ARGB32);
+    glas.fill(QColor(30, 90, 200, 128));
+    glas.save(QString::fromStdString(pfad("glas.png")));
+    struct Fall {
+        const char* name;
+        std::string datei;
+        bool durchsichtigGanz;
+        int32_t breite, hoehe;  // of the picture read
+    };
+    for (const Fall& f : {Fall{"opaque", flach, true, 160, 120}, Fall{"transparent, whole", pfad("glas.png"), true, 800, 600},
+                          Fall{"transparent, framed", pfad("glas.png"), false, 160, 120}}) {
+        SCOPED_TRACE(f.name);
+        int32_t gefragt = 0;
+        const seiten::Zeichenwunsch wunsch = [&](int32_t breite, int32_t hoehe) -> std::optional<imaging::Verkleinerung> {
+            gefragt = breite * 10000 + hoehe;
+            return imaging::Verkleinerung{{160, 120}, 0x0000FF, f.durchsichtigGanz};
+        };
+        const auto v = testhilfe::AufArbeiter([&] { return seiten::LiesVoraus(f.datei, wunsch); });
+        ASSERT_TRUE(v && v->lesbar && v->bild);
+        const int32_t breite = f.datei == flach ? 1600 : 800;
+        const int32_t hoehe = f.datei == flach ? 1200 : 600;
+        EXPECT_EQ(gefragt, breite * 10000 + hoehe);
+        EXPECT_EQ(v->breite, breite);
+        EXPECT_EQ(v->hoehe, hoehe);
+        EXPECT_EQ(v->bild->Breite(), f.breite);
+        EXPECT_EQ(v->bild->Hoehe(), f.hoehe);
+        EXPECT_EQ(v->bild->alpha, f.breite == 800);
+    }
 }
 
 // A picture read ahead belongs to the page it was read for: the picture dialog of another page,
