@@ -18,7 +18,8 @@ void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach dana
             Ausgang ausgang;
             {
                 const Lesekonto konto;
-                const Lesehalt eigenerHalt(fortgang->halt);
+                // Held, not pointed at: what the job hands on may outlive it.
+                const Lesehalt eigenerHalt(std::shared_ptr<const std::atomic<bool>>(fortgang, &fortgang->halt));
                 const Lesehalt fremderHalt(halt);
                 try {
                     arbeit(*fortgang);

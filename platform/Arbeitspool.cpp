@@ -42,7 +42,7 @@ struct bandpool::Auftrag {
     const std::vector<Band>& baender;
     const size_t vorlauf;
     const std::function<void(const Band&)> arbeit;
-    const Lesehalt* const halt;  // the caller's stops, which hold for its bands
+    const std::shared_ptr<const Lesehalt::Abbild> halt;  // the caller's stops, which hold for its bands
     const std::shared_ptr<Lesekonto::Stand> konto;  // and the account its memory counts to
     size_t naechstes = 0;
     size_t gemeldet = 0;  // the bands through the caller's follow-up

@@ -662,6 +662,28 @@ TEST_F(Lesehalt, WasDieArbeitDemPoolGibtSiehtIhrenHalt)
     }
 }
 
+// A piece handed to the pool keeps the stops it was handed with after the scope that put them up
+// has ended (a run's step hands pictures ahead to the steps after it): stopped later, it stops.
+TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    auto halt = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> los;
+    std::unique_ptr<platform::Nebenergebnis<bool>> voraus;
+    {
+        const platform::Lesehalt rahmen{std::shared_ptr<const std::atomic<bool>>(halt)};
+        voraus = std::make_unique<platform::Nebenergebnis<bool>>([this, weiter = los.get_future().share()] {
+            weiter.wait();
+            return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+        });
+    }
+    *halt = true;
+    los.set_value();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus->Fertig(); }));
+    EXPECT_TRUE(voraus->Hole());
+    EXPECT_TRUE(angehalten);
+}
+
 // A read forgotten while under way stops inside its decoder.
 TEST_F(Lesehalt, EineVergesseneNebenlesungHaeltImDecoder)
 {
