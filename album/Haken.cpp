@@ -1,15 +1,17 @@
 #include "album/Haken.h"
 
 #include <atomic>
-#include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
-#include <thread>
+#include <vector>
 
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
 
@@ -33,18 +35,9 @@ Haken::Haken()
       IstGanzesBild([](int, const std::string&) { return false; }),
       IstSpielbarerKlang([](int, const std::string&) { return false; }),
       Nebenher([](std::string, Arbeit arbeit, Danach danach) {
-          // Away from the calling thread even here: it may be a window's, where no file is read.
-          std::thread([arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
-              Fortgang fortgang;
-              Ausgang ausgang;
-              try {
-                  arbeit(fortgang);
-                  ausgang.vollendet = !fortgang.Angehalten();
-              } catch (...) {
-                  ausgang.fehler = std::current_exception();
-              }
-              platform::PosteAnFenster([danach = std::move(danach), ausgang] { danach(ausgang); });
-          }).detach();
+          // A job the user sees leads its work: a thread of the pool's own, beside its computing ones.
+          platform::StarteArbeit(std::make_shared<Fortgang>(), std::move(arbeit), std::move(danach),
+                                 platform::Auftragsart::Wartend());
       }),
       Entferne([](const std::string& pfad) {
           std::error_code fehler;
@@ -55,28 +48,87 @@ Haken::Haken()
 
 namespace {
 
-std::atomic<int> gLaufend{0};
+// The record of running jobs: the count and who reads it, on the window's thread.
+struct Laufende {
+    std::atomic<int> anzahl{0};
+    std::mutex sperre;
+    std::map<uint64_t, std::function<void(int)>> beobachter;
+    uint64_t naechster = 0;
+};
+
+Laufende& laufende()
+{
+    // Lives as long as the process: a job may end while the program ends.
+    static Laufende* l = new Laufende;
+    return *l;
+}
+
+// Tells the windows the count, on the window's thread.
+void meldeWechsel()
+{
+    if (platform::AbseitsDesFensters()) {
+        platform::PosteAnFenster(meldeWechsel);
+        return;
+    }
+    Laufende& l = laufende();
+    std::vector<std::function<void(int)>> beobachter;
+    {
+        const std::lock_guard sperre(l.sperre);
+        for (const auto& [nummer, b] : l.beobachter)
+            beobachter.push_back(b);
+    }
+    const int anzahl = l.anzahl.load();
+    for (const auto& b : beobachter)
+        b(anzahl);
+}
 
 }  // namespace
 
+LaufendeArbeit::LaufendeArbeit()
+{
+    ++laufende().anzahl;
+    meldeWechsel();
+}
+
+LaufendeArbeit::~LaufendeArbeit()
+{
+    --laufende().anzahl;
+    meldeWechsel();
+}
+
 void Nebenher(std::string text, Arbeit arbeit, Danach danach)
 {
-    ++gLaufend;
+    auto marke = std::make_shared<LaufendeArbeit>();
     // The reads and writes of the work stop inside their decoders when the user stops it.
     auto mitHalt = [arbeit = std::move(arbeit)](Fortgang& fortgang) {
         const platform::Lesehalt halt(fortgang.halt);
         arbeit(fortgang);
     };
-    haken().Nebenher(std::move(text), std::move(mitHalt), [danach = std::move(danach)](Ausgang ausgang) {
-        // Counted as running until the continuation has run, also when it throws.
-        struct Ende {
-            ~Ende() { --gLaufend; }
-        } ende;
-        danach(std::move(ausgang));
-    });
+    haken().Nebenher(std::move(text), std::move(mitHalt),
+                     [danach = std::move(danach), marke = std::move(marke)](Ausgang ausgang) mutable {
+                         // Counted as running until the continuation has run, also when it throws.
+                         const std::shared_ptr<LaufendeArbeit> bisZumEnde = std::move(marke);
+                         danach(std::move(ausgang));
+                     });
 }
 
-int LaufendeArbeiten() { return gLaufend.load(); }
+int LaufendeArbeiten() { return laufende().anzahl.load(); }
+
+std::shared_ptr<void> BeobachteArbeiten(std::function<void(int laufend)> beobachter)
+{
+    Laufende& l = laufende();
+    uint64_t nummer = 0;
+    {
+        const std::lock_guard sperre(l.sperre);
+        nummer = l.naechster++;
+        l.beobachter.emplace(nummer, std::move(beobachter));
+    }
+    return std::shared_ptr<void>(nullptr, [nummer](void*) {
+        Laufende& record = laufende();
+        const std::lock_guard sperre(record.sperre);
+        record.beobachter.erase(nummer);
+    });
+}
 
 Haken& haken()
 {

@@ -6,52 +6,20 @@
 // work has ended. The work itself touches none of the process-wide records; it takes what it
 // needs as values and hands its results back for the continuation to apply.
 
-#include <atomic>
-#include <cstdint>
-#include <exception>
 #include <functional>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
+
+#include "platform/Arbeitsauftrag.h"
 
 namespace album {
 
-// How far such work got, and whether the user wants it stopped. The work sets `gesamt` (in any
-// unit, bytes for a copy) and adds to `getan` as it goes, and looks at `Angehalten` often enough
-// to stop within a moment. Work that, once stopped, takes back what it made (copies that may take
-// the disk seconds to remove) does so on its own thread and says so first (`NimmtZurueck`): its
-// window then says what it does until the work ends, and cannot be stopped again.
-struct Fortgang {
-    std::atomic<uint64_t> gesamt{0};
-    std::atomic<uint64_t> getan{0};
-    std::atomic<bool> halt{false};
-    [[nodiscard]] bool Angehalten() const { return halt.load(std::memory_order_relaxed); }
-
-    void NimmtZurueck(std::string text)
-    {
-        const std::lock_guard sperre(mZuruecknahmeSperre);
-        mZuruecknahme = std::move(text);
-    }
-    // What the work said it takes back; none while it does not.
-    [[nodiscard]] std::optional<std::string> Zuruecknahme() const
-    {
-        const std::lock_guard sperre(mZuruecknahmeSperre);
-        return mZuruecknahme;
-    }
-
-private:
-    mutable std::mutex mZuruecknahmeSperre;
-    std::optional<std::string> mZuruecknahme;
-};
-
-// How a job ended: whether its work ran to its end (neither stopped nor failed), and what it threw.
-struct Ausgang {
-    bool vollendet = false;
-    std::exception_ptr fehler;
-};
-
-using Arbeit = std::function<void(Fortgang&)>;
-using Danach = std::function<void(Ausgang)>;
+// How far such work got, how it ended, the work and its continuation: those of the program's one
+// kind of job (`platform/Arbeitsauftrag.h`).
+using Fortgang = platform::Fortgang;
+using Ausgang = platform::Ausgang;
+using Arbeit = platform::Arbeit;
+using Danach = platform::Danach;
 
 // Starts `arbeit` away from the window's thread through the program's `Haken::Nebenher` and
 // returns at once, before it ran; `text` says what it does. The program shows how far it got
@@ -59,7 +27,21 @@ using Danach = std::function<void(Ausgang)>;
 // what it takes back) has ended and its window is gone, never inside this call. From any thread.
 void Nebenher(std::string text, Arbeit arbeit, Danach danach);
 
-// The jobs started whose continuation has not run to its end yet.
+// The record of running work every window reads: the jobs started whose continuation has not run
+// to its end yet, and the work that goes on in continuations while a `LaufendeArbeit` lives (an
+// album command from its start to its end).
 [[nodiscard]] int LaufendeArbeiten();
+
+class LaufendeArbeit {
+public:
+    LaufendeArbeit();
+    ~LaufendeArbeit();
+    LaufendeArbeit(const LaufendeArbeit&) = delete;
+    LaufendeArbeit& operator=(const LaufendeArbeit&) = delete;
+};
+
+// Has `beobachter` run on the window's thread with the count of running work whenever it changes,
+// as long as the hold it gives back lives. Made and let go on the window's thread.
+[[nodiscard]] std::shared_ptr<void> BeobachteArbeiten(std::function<void(int laufend)> beobachter);
 
 }  // namespace album

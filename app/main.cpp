@@ -14,13 +14,13 @@
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/Signalende.h"
-#include "imaging/Bildarbeiter.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Bildspeicher.h"
 #include "ui/Arbeitsfenster.h"
 #include "ui/QtDialoge.h"
@@ -63,6 +63,6 @@ int main(int argc, char** argv)
     // Work still running (the program was told to end meanwhile) stops and takes back what it
     // made; pictures still being read must not outlive what they use.
     ui::BeendeArbeiten();
-    imaging::BeendeBildarbeiter();
+    platform::BeendePool();
     return ergebnis;
 }

@@ -51,7 +51,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitspool.h"
 #include "pages/Albumoeffnen.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
@@ -123,15 +123,6 @@ size_t gezeigteBilder()
     return n;
 }
 
-bool laedtNoch()
-{
-    const auto& status = album::kern().SeitenStatus;
-    for (size_t s = 1; s < status.size(); ++s)
-        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
-            return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -200,7 +191,7 @@ int main(int argc, char** argv)
             seiten::StarteAlbumOeffnen((albumordner / "Messung.apr").string(), std::move(danach));
         });
         frei = Uhr::now() - start;
-        while (laedtNoch())
+        while (bench::SeitenLadenNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         alleGezeigt = Uhr::now() - start;
         fadenOffen = bench::Fadenzeit() - fadenVorher;
@@ -217,7 +208,7 @@ int main(int argc, char** argv)
         bench::LaufeImProgramm(oeffne);
     else
         bench::LaufeOhneHauptfenster(oeffne);
-    imaging::BeendeBildarbeiter();
+    platform::BeendePool();
     const double prozessEnde = bench::Prozesszeit();
     const Uhr::duration ende = Uhr::now() - gProzessstart;
 

@@ -18,6 +18,9 @@
 #include "app/fenster/frmSplash.h"
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Steuerregister.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Programmordner.h"
@@ -98,6 +101,15 @@ bool Antwort(const std::function<void(std::function<void(bool)> danach)>& starte
     while (!antwort->has_value())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return **antwort;
+}
+
+bool SeitenLadenNoch()
+{
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t s = 1; s < status.size(); ++s)
+        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
+            return true;
+    return false;
 }
 
 }  // namespace bench

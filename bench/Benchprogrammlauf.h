@@ -25,4 +25,7 @@ void LaufeOhneHauptfenster(const std::function<void()>& arbeit);
 // what it answered.
 bool Antwort(const std::function<void(std::function<void(bool)> danach)>& starte);
 
+// Whether an open page still reads its pictures.
+[[nodiscard]] bool SeitenLadenNoch();
+
 }  // namespace bench

@@ -33,7 +33,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerregister.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitspool.h"
 #include "pages/Albumoeffnen.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
@@ -182,7 +182,7 @@ int main(int argc, char** argv)
                 programm ? "in the started program" : "without the main window");
     std::printf("page open %8.3f s\n", e.sekunden);
     std::printf("longest stretch %8.3f s without the event loop\n", e.laengste);
-    imaging::BeendeBildarbeiter();
+    platform::BeendePool();
     std::error_code fehler;
     fs::remove_all(arbeit, fehler);
     return e.sekunden >= 0 && e.gezeigt == static_cast<size_t>(anzahl) ? 0 : 1;

@@ -3,8 +3,9 @@
 // probe starts xdotool until the program hands the key to the window in front. First with nothing
 // running (the floor: xdotool's start, the server, the toolkit and the event loop), then while N
 // camera photos of 4000 × 3000 are inserted into a new album's page, read beside the window, and
-// with BRISORA_BENCH_EXPORTFOTOS=FOLDER while an album of 300 photos of 6000 × 4000 is exported
-// to a web album through the export window. A window that waits for a worker, or runs a nested
+// with BRISORA_BENCH_OEFFNEFOTOS=FOLDER while an album of 60 photos of 6000 × 4000 opens (every
+// computing thread of the pool decoding), and with BRISORA_BENCH_EXPORTFOTOS=FOLDER while an album
+// of 300 of them is exported to a web album through the export window. A window that waits for a worker, or runs a nested
 // loop that holds back user input, shows here where a ping would not. Prints, for each phase, the
 // keys pressed, delivered and lost (the server's focus elsewhere), and the median and longest wait.
 //   brisora_tastwartezeit FOLDER [N [FILE ...]]   (tastwartezeit.sh runs it under Xvfb and openbox)
@@ -36,8 +37,10 @@
 #include "app/fenster/frmMDI.h"
 #include "export/Webbildwandler.h"
 #include "export/fenster/FrmHTMLGenerator.h"
+#include "pages/Albumoeffnen.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
+#include "platform/Arbeitspool.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -138,7 +141,9 @@ private:
 };
 
 constexpr int kExportseiten = 30;
+constexpr int kOeffnenseiten = 6;
 constexpr int kJeSeite = 10;
+
 
 void laufeFuer(std::chrono::milliseconds dauer)
 {
@@ -170,6 +175,12 @@ int main(int argc, char** argv)
     const std::vector<std::string> exportfotos =
         exportordner && *exportordner
             ? bench::VerlinkteFotos(exportordner, kExportseiten * kJeSeite, 6000, 4000)
+            : std::vector<std::string>{};
+    // With BRISORA_BENCH_OEFFNEFOTOS, an album of 60 such photos is opened.
+    const char* oeffnenfotoordner = std::getenv("BRISORA_BENCH_OEFFNEFOTOS");
+    const std::vector<std::string> oeffnenfotos =
+        oeffnenfotoordner && *oeffnenfotoordner
+            ? bench::VerlinkteFotos(oeffnenfotoordner, kOeffnenseiten * kJeSeite, 6000, 4000)
             : std::vector<std::string>{};
     const fs::path programm = fs::temp_directory_path() / ("brisora-tastwartezeit-" + std::to_string(::getpid()));
     const std::string albumordner = (programm / "album").string() + "/";
@@ -205,6 +216,26 @@ int main(int argc, char** argv)
         std::printf("           %d photos 4000x3000 and %d further pictures inserted in %.1f s\n", n,
                     static_cast<int>(pfade.size()) - n, sekunden);
         eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1 == pfade.size();
+        album::SchliesseAlleSeiten();
+
+        // An album of 60 photos of 6000 × 4000 opened: every page reads its photos on every
+        // computing thread of the pool while the window answers.
+        const std::string oeffnenordner = (programm / "oeffnen").string() + "/";
+        fs::create_directories(oeffnenordner);
+        if (oeffnenfotos.empty() || !bench::SchreibeExportalbum(oeffnenordner, oeffnenfotos, kOeffnenseiten, kJeSeite, false))
+            return;
+        album::kern().AlbumDaten = album::tAlbum();
+        laufeFuer(std::chrono::milliseconds(1000));
+        probe.Neu();
+        const auto oeffnenstart = Uhr::now();
+        (void)bench::Antwort([&](std::function<void(bool)> danach) {
+            seiten::StarteAlbumOeffnen(oeffnenordner + "Messung.apr", std::move(danach));
+        });
+        while (bench::SeitenLadenNoch())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        probe.Melde("opening");
+        std::printf("           %d pages of %d photos 6000x4000 opened in %.1f s on %d computing threads\n", kOeffnenseiten,
+                    kJeSeite, std::chrono::duration<double>(Uhr::now() - oeffnenstart).count(), platform::Faeden());
         album::SchliesseAlleSeiten();
         if (exportfotos.empty())
             return;

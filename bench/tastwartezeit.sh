@@ -4,10 +4,10 @@
 # until the program hands it to its window, first idle (the floor), then while N camera photos of
 # 4000 × 3000 (default 100, made once in a shared folder) are inserted into a page, read beside the
 # window (brisora_tastwartezeit), and FILEs after them (say, a progressive JPEG of 8192 × 8192);
-# then while an album of 30 pages of 10 photos of 6000 × 4000 is exported to a web album through
-# its window. Goal: the longest wait while the program works no more than 100 ms above the idle
-# floor's longest. Same
-# cores (BRISORA_BENCH_CPUS, default 4-7). Usage:
+# then while an album of 6 pages of 10 photos of 6000 × 4000 opens (every computing thread of the
+# pool decoding), and while an album of 30 pages of 10 such photos is exported to a web album
+# through its window. Goal: the longest wait while the program works no more than 100 ms above the
+# idle floor's longest. Same cores (BRISORA_BENCH_CPUS, default 4-7). Usage:
 #   bench/tastwartezeit.sh BUILD_DIR [N [FILE ...]]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
@@ -29,4 +29,4 @@ openbox >/dev/null 2>&1 &
 openbox=$!
 sleep 1
 echo "a key through the X server every 300 ms, on $(taskset -c "$cpus" nproc) core(s) ($cpus)"
-BRISORA_BENCH_EXPORTFOTOS=${BRISORA_BENCH_EXPORTFOTOS:-/tmp/brisora-fotos-24mp} QT_QPA_PLATFORM=xcb taskset -c "$cpus" "$build/bench/brisora_tastwartezeit" "$fotos" "$n" "$@" 2>/dev/null
+BRISORA_BENCH_OEFFNEFOTOS=${BRISORA_BENCH_OEFFNEFOTOS:-/tmp/brisora-fotos-24mp} BRISORA_BENCH_EXPORTFOTOS=${BRISORA_BENCH_EXPORTFOTOS-/tmp/brisora-fotos-24mp} QT_QPA_PLATFORM=xcb taskset -c "$cpus" "$build/bench/brisora_tastwartezeit" "$fotos" "$n" "$@" 2>/dev/null

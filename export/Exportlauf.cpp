@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 #include <utility>
 
 #include "album/Dateischreiber.h"
@@ -76,11 +75,13 @@ Exportlauf::~Exportlauf()
 {
     mHalt = true;
     mSchrittarbeit.WarteZuEnde();
-    // The window went without the run's end (the program ends): the end's work is done here, on a
-    // thread of its own as every such work.
+    // The window went without the run's end (the program ends): the end's work is done now, on the
+    // pool as every such work (dropped once the pool has ended, when no write goes through).
     if (mBelegt) {
-        if (!mAufgeraeumt)
-            std::thread(&Exportlauf::raeumeAuf, this).join();
+        if (!mAufgeraeumt) {
+            mSchrittarbeit.Starte([this] { raeumeAuf(); }, [](std::exception_ptr) {});
+            mSchrittarbeit.WarteZuEnde();
+        }
         gExportLaeuft = false;
     }
 }
@@ -210,7 +211,8 @@ void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)
                 halteAn(mQuelle.Album.Seitenanzahl);
             }
             danach();
-        });
+        },
+        mFortgang);
 }
 
 void Exportlauf::status(const std::string& text)

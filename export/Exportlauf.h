@@ -175,8 +175,10 @@ private:
     Exportquelle mQuelle;
     Exportdienste mDienste;
     Exportzustand mZustand;
-    // Set when the user stopped the run: the step's work looks at it between pictures and blocks.
-    std::atomic<bool> mHalt{false};
+    // The run's stop, set when the user stopped it: the step's work looks at it between pictures and
+    // blocks, and its reads and writes inside.
+    const std::shared_ptr<platform::Fortgang> mFortgang = std::make_shared<platform::Fortgang>();
+    std::atomic<bool>& mHalt = mFortgang->halt;
     // The judgements of the files of the pages planned ahead.
     std::unique_ptr<Medienvorlauf> mMedien;
     int16_t mGeplantBis = 0;

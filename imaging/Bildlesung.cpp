@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitsauftrag.h"
 #include "imaging/Bildladen.h"
 
 namespace imaging {
@@ -57,7 +57,8 @@ uint64_t Bildlesung::Lies(std::string pfad, platform::Ladeumgebung umgebung)
     }
     // What a view waits to show goes before the pictures read ahead.
     if (starten)
-        Nebenher([stand = mStand] { arbeite(stand); }, kVorrangSichtbar);
+        platform::StarteArbeit(nullptr, [stand = mStand](platform::Fortgang&) { arbeite(stand); }, {},
+                               platform::kVorrangSichtbar);
     return nummer;
 }
 

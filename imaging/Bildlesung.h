@@ -2,7 +2,7 @@
 // One picture file at a time read away from the window's thread, for a view that shows one picture
 // and may step on (the explorer's full-window view, the full-screen view of a picture's link). Each
 // read asked for replaces the one before: a read not yet started never runs, and only the result of
-// the last one asked for comes back. A read under way on the picture workers (`Bildarbeiter.h`)
+// the last one asked for comes back. A read under way on the program's pool (`platform/Arbeitsauftrag.h`)
 // stops inside its decoder once another is asked for, it is forgotten or the object is gone
 // (`platform::Lesehalt`), its result dropped: nothing waits for it, the read keeps what it uses
 // alive itself.

@@ -1,8 +1,8 @@
 #pragma once
 // The picture of one place of a window (a preview, a page's button or background, a panorama's
-// picture) made on the picture workers (`Bildarbeiter.h`) while the window goes on answering. Work
-// asked for replaces the work asked for before: its result comes back through the event loop of
-// the object's thread and goes to its completion there, never once other work was asked for,
+// picture) made as a job on the program's pool (`platform/Arbeitsauftrag.h`) while the window goes
+// on answering. Work asked for replaces the work asked for before: its result comes back in the
+// job's continuation on the window's thread (where the object lives) and goes to its completion there, never once other work was asked for,
 // `Vergiss` was called or the object is gone (with its parent, when it has one). Work under way
 // then stops inside its decoder (`platform::Lesehalt`), its result dropped. The work takes
 // what it needs by value: it runs on another thread and reads nothing of the album or a window.
@@ -16,15 +16,15 @@
 
 #include <QObject>
 
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitspool.h"
 
 namespace imaging {
 
 class Nebenlesung : public QObject {
 public:
-    // `vorrang`: the work's rank among the workers' (`Nebenher`); by default that of what a window
-    // waits to show.
-    explicit Nebenlesung(QObject* eltern = nullptr, int vorrang = kVorrangSichtbar);
+    // `vorrang`: the work's rank among the pool's (`platform::ImPool`); by default that of what a
+    // window waits to show.
+    explicit Nebenlesung(QObject* eltern = nullptr, int vorrang = platform::kVorrangSichtbar);
     ~Nebenlesung() override;
     Nebenlesung(const Nebenlesung&) = delete;
     Nebenlesung& operator=(const Nebenlesung&) = delete;

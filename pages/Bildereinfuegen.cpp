@@ -38,6 +38,7 @@
 #include "pages/seitenfenster/Bilderreihe.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
+#include "platform/Lesespeicher.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -168,9 +169,23 @@ struct frmNotePad::Einfuegelauf {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
         std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
+        // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
+        // the file was read whole or for the page's size).
+        [[nodiscard]] uint64_t Bytes() const
+        {
+            if (!gelesen)
+                return 0;
+            const auto pixel = [](int32_t breite, int32_t hoehe) {
+                return static_cast<uint64_t>(std::max(breite, 0)) * static_cast<uint64_t>(std::max(hoehe, 0));
+            };
+            if (gelesen->jpeg)
+                return 3 * pixel(gelesen->jpeg->Width(), gelesen->jpeg->Height());
+            return gelesen->bild ? 4 * pixel(gelesen->bild->Breite(), gelesen->bild->Hoehe()) : 0;
+        }
     };
     std::vector<std::string> pfade;
     std::vector<std::shared_ptr<Vorlesung>> gelesen;  // as they come in; taken at the file's turn
+    uint64_t gehalten = 0;  // the bytes of those waiting
     seitenfenster::Bilderreihe reihe;
     // The whole run is one step: one undo takes all its pictures (and their names) away again.
     bearbeiten::Undoschritt schritt;
@@ -314,11 +329,13 @@ void frmNotePad::einfuegenAnhalten()
 void frmNotePad::liesVoraus()
 {
     Einfuegelauf& lauf = *mLauf;
-    // The reading stays a few pictures a thread ahead of the insertion, which bounds what waits
-    // in memory, and goes on while this thread inserts. It ranks below the page's own pictures,
-    // so the picture whose turn it is is drawn before the files after it are read.
+    // The reading stays a few pictures a thread ahead of the insertion, and no more than half the
+    // reads' shared memory (`platform::Lesespeicher`) waits read ahead, which bounds what waits in
+    // memory whatever the files hold; it goes on while this thread inserts. It ranks below the
+    // page's own pictures, so the picture whose turn it is is drawn before the files after it are read.
     const size_t vorlauf = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
-    while (lauf.ausgegeben < lauf.pfade.size() && lauf.ausgegeben < lauf.naechster + vorlauf) {
+    while (lauf.ausgegeben < lauf.pfade.size() && lauf.ausgegeben < lauf.naechster + vorlauf
+           && (lauf.ausgegeben == lauf.naechster || lauf.gehalten < platform::Lesespeicher() / 2)) {
         const size_t i = lauf.ausgegeben++;
         auto lesung = std::make_unique<imaging::Nebenlesung>(nullptr, 0);
         lesung->Lies(
@@ -337,6 +354,7 @@ void frmNotePad::liesVoraus()
                 if (!l)
                     return;
                 l->gelesen[i] = v ? std::move(v) : std::make_shared<Einfuegelauf::Vorlesung>();
+                l->gehalten += l->gelesen[i]->Bytes();
                 planeEinfuegen();
             });
         lauf.lesungen.push_back(std::move(lesung));
@@ -384,6 +402,7 @@ void frmNotePad::einfuegenWeiter()
         if (!lauf.gelesen[i])
             break;
         std::shared_ptr<Einfuegelauf::Vorlesung> v = std::move(lauf.gelesen[i]);
+        lauf.gehalten -= v->Bytes();
         lauf.lesungen[i].reset();
         lauf.stand->genommen = ++lauf.naechster;
         liesVoraus();

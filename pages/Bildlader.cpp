@@ -1,26 +1,22 @@
 #include "pages/Bildlader.h"
 
 #include <deque>
-#include <mutex>
-#include <set>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Lesehalt.h"
 
 namespace seiten {
 
-// What the loader and its running orders share. A worker posts to the loader only while `offen`
-// holds, under the lock; the loader's destructor clears it under the same lock, and Qt drops
-// whatever was posted to a destroyed object.
+// Where the orders' continuations find the loader, on the window's thread alone: the workers
+// share no lock with it, so a key never waits for a worker that holds one. The loader's destructor
+// clears `empfaenger`; a result that comes after it is let go.
 struct Bildlader::Postfach {
-    std::mutex lock;
-    bool offen = true;
-    QObject* empfaenger = nullptr;
-    std::set<uint64_t> gewollt;  // the orders not forgotten yet
+    Bildlader* empfaenger = nullptr;
     std::deque<std::pair<uint64_t, Bildergebnis>> fertig;
 };
 
@@ -42,12 +38,8 @@ Bildlader::~Bildlader()
 {
     for (auto& [nr, offen] : mOffen)
         offen.halt.request_stop();
-    {
-        std::lock_guard sperre(mPost->lock);
-        mPost->offen = false;
-        mPost->gewollt.clear();
-        mPost->fertig.clear();
-    }
+    mPost->empfaenger = nullptr;
+    mPost->fertig.clear();
     // What waited for this page's pictures goes on: they will never come.
     for (Wartend& w : mWartend)
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(w.weiter), Qt::QueuedConnection);
@@ -74,31 +66,23 @@ void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::func
     }
     const uint64_t nummer = mNaechste++;
     mOffen[nr] = {nummer, std::move(fertig), {}};
-    {
-        std::lock_guard sperre(mPost->lock);
-        mPost->gewollt.insert(nummer);
-    }
-    imaging::Nebenher([post = mPost, nummer, halt = mOffen[nr].halt.get_token(), arbeit = std::move(arbeit)] {
-        {
-            std::lock_guard sperre(post->lock);
-            if (!post->gewollt.count(nummer))
+    auto ergebnis = std::make_shared<Bildergebnis>();
+    platform::StarteArbeit(
+        nullptr,
+        [ergebnis, arbeit = std::move(arbeit)](platform::Fortgang&) {
+            // Forgotten before its turn: not started.
+            if (!platform::LesenAngehalten())
+                *ergebnis = arbeit();
+        },
+        [post = mPost, nummer, ergebnis](platform::Ausgang ausgang) {
+            Bildlader* lader = post->empfaenger;
+            if (!lader)
                 return;
-        }
-        Bildergebnis ergebnis;
-        try {
-            const platform::Lesehalt lesehalt(halt);
-            ergebnis = arbeit();
-        } catch (...) {
-            ergebnis = {nullptr, false, false};  // as a file that cannot be read: the box stays empty
-        }
-        std::lock_guard sperre(post->lock);
-        if (!post->offen || !post->gewollt.count(nummer))
-            return;
-        post->fertig.emplace_back(nummer, std::move(ergebnis));
-        QMetaObject::invokeMethod(
-            post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(kRunde); },
-            Qt::QueuedConnection);
-    }, mVorrang);
+            // A read that threw is as a file that cannot be read: the box stays empty.
+            post->fertig.emplace_back(nummer, ausgang.fehler ? Bildergebnis{nullptr, false, false} : std::move(*ergebnis));
+            lader->leere(kRunde);
+        },
+        {mVorrang, platform::Einsatz::Rechnen, mOffen[nr].halt.get_token()});
 }
 
 void Bildlader::Vergiss(int32_t nr)
@@ -107,10 +91,6 @@ void Bildlader::Vergiss(int32_t nr)
     if (it == mOffen.end())
         return;
     it->second.halt.request_stop();
-    {
-        std::lock_guard sperre(mPost->lock);
-        mPost->gewollt.erase(it->second.nummer);
-    }
     mOffen.erase(it);
     pruefeLeer();
     pruefeWartende();
@@ -118,11 +98,7 @@ void Bildlader::Vergiss(int32_t nr)
 
 void Bildlader::VergissAlle()
 {
-    {
-        std::lock_guard sperre(mPost->lock);
-        mPost->gewollt.clear();
-        mPost->fertig.clear();
-    }
+    mPost->fertig.clear();
     if (!mOffen.empty()) {
         for (auto& [nr, offen] : mOffen)
             offen.halt.request_stop();
@@ -195,15 +171,10 @@ void Bildlader::leere(std::chrono::steady_clock::duration zeit)
             mNaechsteRunde->start();
             return;
         }
-        std::pair<uint64_t, Bildergebnis> eintrag;
-        {
-            std::lock_guard sperre(mPost->lock);
-            if (mPost->fertig.empty())
-                return;
-            eintrag = std::move(mPost->fertig.front());
-            mPost->fertig.pop_front();
-            mPost->gewollt.erase(eintrag.first);
-        }
+        if (mPost->fertig.empty())
+            return;
+        std::pair<uint64_t, Bildergebnis> eintrag = std::move(mPost->fertig.front());
+        mPost->fertig.pop_front();
         for (auto it = mOffen.begin(); it != mOffen.end(); ++it) {
             if (it->second.nummer != eintrag.first)
                 continue;

@@ -1,11 +1,11 @@
 #pragma once
-// Picture orders of one page surface run on the picture workers (`imaging::Nebenher`) while the
-// window goes on answering: its elements' pictures, and the page's own (its buttons and its
-// background tile). Each result comes back to the
-// loader's thread through its event loop, as soon as it is done, and is handed to the order's
-// completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
-// closed) never reaches its completion; one not yet started is not run at all, one under way stops
-// inside its decoder (`platform::Lesehalt`).
+// Picture orders of one page surface run as jobs on the program's pool
+// (`platform/Arbeitsauftrag.h`) while the window goes on answering: its elements' pictures, and the
+// page's own (its buttons and its background tile). Each result comes back to the window's thread
+// in the job's continuation, as soon as it is done, and is handed to the order's completion there;
+// the loader shares no lock with the workers. An order that is forgotten (its element is loaded
+// anew, the page is rebuilt or closed) never reaches its completion; one not yet started is not
+// run at all, one under way stops inside its decoder (`platform::Lesehalt`).
 
 #include <chrono>
 #include <cstdint>

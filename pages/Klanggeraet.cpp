@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThreadPool>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Midiklang.h"
 #include "ui/Audioausgang.h"
@@ -74,25 +74,22 @@ private:
     {
         const uint64_t auftrag = *mStand;
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
-        QThreadPool::globalInstance()->start([=] {
-            auto grund = std::make_shared<platform::Klangfehler>();
-            std::shared_ptr<platform::Klangwiedergabe> offen = platform::Klangwiedergabe::Oeffne(datei, *grund);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] {
-                    const auto g = geraet.lock();
-                    if (!g || *g->mStand != auftrag)
-                        return;
-                    if (!offen)
-                        sonst(album::Text("Die Klangdatei kann nicht abgespielt werden: ",
-                                          "The sound file cannot be played: ") +
-                                  platform::KlangfehlerText(*grund, album::Englisch()),
-                              *grund);
-                    else
-                        g->spiele(datei, offen);
-                },
-                Qt::QueuedConnection);
-        });
+        auto grund = std::make_shared<platform::Klangfehler>();
+        auto offen = std::make_shared<std::shared_ptr<platform::Klangwiedergabe>>();
+        platform::StarteArbeit(
+            nullptr, [=](platform::Fortgang&) { *offen = platform::Klangwiedergabe::Oeffne(datei, *grund); },
+            [=](const platform::Ausgang&) {
+                const auto g = geraet.lock();
+                if (!g || *g->mStand != auftrag)
+                    return;
+                if (!*offen)
+                    sonst(album::Text("Die Klangdatei kann nicht abgespielt werden: ",
+                                      "The sound file cannot be played: ") +
+                              platform::KlangfehlerText(*grund, album::Englisch()),
+                          *grund);
+                else
+                    g->spiele(datei, *offen);
+            });
     }
 
     void spiele(const std::string& datei, std::shared_ptr<platform::Klangwiedergabe> offen)
@@ -169,17 +166,16 @@ private:
         const uint64_t auftrag = ++*mStand;
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
         const std::string ordner = album::kern().Programmpfad + "Temp/";
-        QThreadPool::globalInstance()->start([=, stand = mStand] {
-            const platform::Midiwandlung wandlung =
-                platform::MidiAlsWav(datei, ordner, [&](int) { return stand->load() == auftrag; });
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] {
-                    if (const auto g = geraet.lock())
-                        g->nachWandlung(datei, wandlung, auftrag);
-                },
-                Qt::QueuedConnection);
-        });
+        auto wandlung = std::make_shared<platform::Midiwandlung>();
+        platform::StarteArbeit(
+            nullptr,
+            [=, stand = mStand](platform::Fortgang&) {
+                *wandlung = platform::MidiAlsWav(datei, ordner, [&](int) { return stand->load() == auftrag; });
+            },
+            [=](const platform::Ausgang&) {
+                if (const auto g = geraet.lock())
+                    g->nachWandlung(datei, *wandlung, auftrag);
+            });
     }
 
     void nachWandlung(const std::string& datei, const platform::Midiwandlung& wandlung, uint64_t auftrag)

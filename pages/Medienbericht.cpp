@@ -12,7 +12,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitsauftrag.h"
 #include "imaging/Bildurteil.h"
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
@@ -91,7 +91,7 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
     if (dateien.empty())
         return;
     liste.urteileOffen = true;
-    imaging::Nebenher([weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)] {
+    platform::StarteArbeit(nullptr, [weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)](platform::Fortgang&) {
         std::vector<std::string> unlesbar;
         for (const auto& [pfad, klang] : dateien)
             if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))

@@ -103,6 +103,9 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     baueMenues();
     baueUndoTasten();
     baueRollknoepfe();
+    // The page's saves are greyed while work runs: a job, an album command, a save of a page.
+    mArbeitsbeobachter = album::BeobachteArbeiten([this](int laufend) { setzeSpeicherbefehle(laufend == 0); });
+    setzeSpeicherbefehle(album::LaufendeArbeiten() == 0);
     Form_Load();
 }
 
@@ -252,14 +255,14 @@ void frmNotePad::setzeSpeicherbefehle(bool frei)
 
 void frmNotePad::Speichere(bool fragen, bool unter, std::function<void(seitenfenster::Speicherausgang)> danach)
 {
-    setzeSpeicherbefehle(false);
+    // Counts in the record of running work until it has ended.
+    auto laufend = std::make_shared<std::optional<album::LaufendeArbeit>>(std::in_place);
     const QPointer<frmNotePad> selbst(this);
     seitenfenster::SpeichereSeite(mSlot, mTitel, haupttitel(), fragen, unter,
-                                  [selbst, danach = std::move(danach)](seitenfenster::Speicherausgang ausgang) {
-                                      if (selbst) {
-                                          selbst->setzeSpeicherbefehle(true);
+                                  [selbst, laufend, danach = std::move(danach)](seitenfenster::Speicherausgang ausgang) {
+                                      laufend->reset();
+                                      if (selbst)
                                           selbst->nachSpeichern(ausgang);
-                                      }
                                       if (danach)
                                           danach(ausgang);
                                   });

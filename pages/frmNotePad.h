@@ -60,6 +60,8 @@ public:
 
     // While set, the close question offers no save.
     bool verhinderSpeichernBeimUnload = false;
+    // Reads the record of running work (`album::LaufendeArbeiten`) while the window lives.
+    std::shared_ptr<void> mArbeitsbeobachter;
 
     // Life cycle.
     void Form_Load();

@@ -25,4 +25,10 @@ void NieImFensterfaden(std::string_view eingang)
         verstoss(eingang);
 }
 
+bool AufDemFensterfaden()
+{
+    bool (*const istFensterfaden)() = gIstFensterfaden.load(std::memory_order_relaxed);
+    return istFensterfaden && istFensterfaden();
+}
+
 }  // namespace platform

@@ -26,4 +26,8 @@ Fadenregel SetzeFadenregel(Fadenregel regel);
 // The check at the top of an entry named `eingang`: on the window's thread the rule's breach runs.
 void NieImFensterfaden(std::string_view eingang);
 
+// Whether the rule knows the calling thread as the window's; false until the rule is set. Work
+// that would wait for workers runs on the calling thread instead where this holds.
+[[nodiscard]] bool AufDemFensterfaden();
+
 }  // namespace platform

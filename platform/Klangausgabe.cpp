@@ -6,7 +6,6 @@
 #include <limits>
 #include <mutex>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
 #include "platform/Klanglaenge.h"
 #include "platform/Klangpruefung.h"
@@ -255,9 +255,13 @@ void Klangwiedergabe::Spiele(int64_t abMs, Klangstromfabrik fabrik, std::functio
         const std::lock_guard sperre(mZustand->stand);
         return mZustand->position;
     }();
-    std::thread([z = mZustand, mein, ab, fabrik = std::move(fabrik), melde = std::move(melde)] {
-        spiele(z, mein, ab, fabrik, melde);
-    }).detach();
+    // Paced by the server: a thread of the pool's own beside its computing ones.
+    StarteArbeit(
+        nullptr,
+        [z = mZustand, mein, ab, fabrik = std::move(fabrik), melde = std::move(melde)](Fortgang&) {
+            spiele(z, mein, ab, fabrik, melde);
+        },
+        {}, Auftragsart::Wartend());
 }
 
 void Klangwiedergabe::Pause()

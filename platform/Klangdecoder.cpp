@@ -13,9 +13,9 @@
 #include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QThreadPool>
 #include <QUrl>
 
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
 #include "platform/Wavdatei.h"
 
@@ -157,7 +157,8 @@ QObject* DekodiereAlsWav(const std::string& quelle, const std::string& ordner, c
             }
             *erledigt = true;
             arbeit->deleteLater();
-            QThreadPool::globalInstance()->start([=] {
+            // Written beside the window, on the program's pool.
+            StarteArbeit(nullptr, [=](Fortgang&) {
                 std::error_code ordnerfehler;
                 std::filesystem::create_directories(ordner, ordnerfehler);
                 const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));

@@ -41,6 +41,10 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
     Pixelspeicher s;
     if (groesse == 0)
         return s;
+    bool erlaubt = true;
+    s.mKonto = lesespeicher::Belaste(groesse, erlaubt);
+    if (!erlaubt)
+        return s;
     if (groesse >= kGrosserBlock) {
         if (groesse > SIZE_MAX - 2 * kGrosserBlock)
             return s;
@@ -51,6 +55,8 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
         s.mDaten = static_cast<uint8_t*>(anfang == Anfang::Null ? std::calloc(groesse, 1) : std::malloc(groesse));
     }
     s.mGroesse = s.mDaten ? groesse : 0;
+    if (!s.mDaten && s.mKonto)
+        lesespeicher::Entlaste(*std::exchange(s.mKonto, nullptr), groesse);
     return s;
 }
 
@@ -59,11 +65,18 @@ Pixelspeicher Pixelspeicher::Bleibend(size_t groesse)
     if (groesse < kBleibenderBlock || groesse >= kGrosserBlock)
         return Anfordern(groesse, Anfang::Null);
     Pixelspeicher s;
+    bool erlaubt = true;
+    s.mKonto = lesespeicher::Belaste(groesse, erlaubt);
+    if (!erlaubt)
+        return s;
     const long seite = ::sysconf(_SC_PAGESIZE);
     const size_t laenge = aufgerundet(groesse, seite > 0 ? static_cast<size_t>(seite) : size_t{4096});
     void* block = ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (block == MAP_FAILED)
+    if (block == MAP_FAILED) {
+        if (s.mKonto)
+            lesespeicher::Entlaste(*std::exchange(s.mKonto, nullptr), groesse);
         return s;
+    }
     s.mDaten = static_cast<uint8_t*>(block);
     s.mGroesse = groesse;
     s.mAbgebildet = laenge;
@@ -78,7 +91,8 @@ Pixelspeicher::~Pixelspeicher()
 Pixelspeicher::Pixelspeicher(Pixelspeicher&& anderer) noexcept
     : mDaten(std::exchange(anderer.mDaten, nullptr)),
       mGroesse(std::exchange(anderer.mGroesse, 0)),
-      mAbgebildet(std::exchange(anderer.mAbgebildet, 0))
+      mAbgebildet(std::exchange(anderer.mAbgebildet, 0)),
+      mKonto(std::move(anderer.mKonto))
 {
 }
 
@@ -89,12 +103,15 @@ Pixelspeicher& Pixelspeicher::operator=(Pixelspeicher&& anderer) noexcept
         mDaten = std::exchange(anderer.mDaten, nullptr);
         mGroesse = std::exchange(anderer.mGroesse, 0);
         mAbgebildet = std::exchange(anderer.mAbgebildet, 0);
+        mKonto = std::move(anderer.mKonto);
     }
     return *this;
 }
 
 void Pixelspeicher::freigeben() noexcept
 {
+    if (mKonto)
+        lesespeicher::Entlaste(*std::exchange(mKonto, nullptr), mGroesse);
     if (mAbgebildet > 0)
         ::munmap(mDaten, mAbgebildet);
     else

@@ -4,10 +4,14 @@
 // mapped straight from the system, aligned to 2 MiB and marked for transparent huge pages, so
 // that a 24-megapixel picture costs a few dozen page faults instead of eighteen thousand; such
 // blocks arrive zeroed by the system at no extra pass. Smaller blocks come from the heap and are
-// zeroed only when asked.
+// zeroed only when asked. A block made by a job counts to the reads' shared memory while the job
+// runs (`Lesespeicher.h`); one its stop refused while it waited for room is not made.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+
+#include "platform/Lesespeicher.h"
 
 namespace platform {
 
@@ -46,6 +50,7 @@ private:
     uint8_t* mDaten = nullptr;
     size_t mGroesse = 0;
     size_t mAbgebildet = 0;  // bytes mapped from the system; 0 for a heap block
+    std::shared_ptr<Lesekonto::Stand> mKonto;  // the job's account the block counts to
 };
 
 }  // namespace platform

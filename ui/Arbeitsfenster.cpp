@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
 #include "ui/Fortschrittsfenster.h"
 #include "ui/Sanduhr.h"
@@ -120,28 +120,37 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         const std::lock_guard sperre(l.sperre);
         l.fortgaenge.insert(fortgang);
     }
-    std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach), fenster, sanduhr]() mutable {
-        album::Ausgang ausgang;
-        try {
-            arbeit(*fortgang);
-            ausgang.vollendet = !fortgang->Angehalten();
-        } catch (...) {
-            ausgang.fehler = std::current_exception();
-        }
-        arbeit = nullptr;  // what it holds goes here, off the window's thread
-        platform::PosteAnFenster([fenster, sanduhr, danach = std::move(danach), ausgang] {
-            // Hidden first: a window deleted while shown counts as closed by the user.
-            fenster->hide();
-            delete fenster;
-            delete sanduhr;
-            if (!gEnde)
-                danach(ausgang);
-        });
-        Laufende& l = laufende();
-        const std::lock_guard sperre(l.sperre);
-        l.fortgaenge.erase(fortgang);
-        l.geendet.notify_all();
-    }).detach();
+    // A job the user sees leads its work: a thread of the pool's own, beside its computing ones.
+    platform::StarteArbeit(
+        fortgang,
+        [arbeit = std::move(arbeit), danach = std::move(danach), fenster, sanduhr](album::Fortgang& f) mutable {
+            album::Ausgang ausgang;
+            try {
+                arbeit(f);
+                ausgang.vollendet = !f.Angehalten();
+            } catch (...) {
+                ausgang.fehler = std::current_exception();
+            }
+            arbeit = nullptr;  // what it holds goes here, off the window's thread
+            platform::PosteAnFenster([fenster, sanduhr, danach = std::move(danach), ausgang] {
+                // Hidden first: a window deleted while shown counts as closed by the user.
+                fenster->hide();
+                delete fenster;
+                delete sanduhr;
+                if (!gEnde)
+                    danach(ausgang);
+            });
+            // Ended once its continuation is handed over: the program's end finds it there.
+            Laufende& l = laufende();
+            const std::lock_guard sperre(l.sperre);
+            for (auto it = l.fortgaenge.begin(); it != l.fortgaenge.end(); ++it)
+                if (it->get() == &f) {
+                    l.fortgaenge.erase(it);
+                    break;
+                }
+            l.geendet.notify_all();
+        },
+        {}, platform::Auftragsart::Wartend());
 }
 
 void AufDemFensterfaden(const std::function<void()>& tun)

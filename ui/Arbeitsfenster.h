@@ -1,5 +1,6 @@
 #pragma once
-// Work on the user's files that may take long runs on a thread of its own behind a progress window
+// Work on the user's files that may take long runs on the program's pool (a thread of the pool's
+// own beside its computing ones, `platform/Arbeitsauftrag.h`) behind a progress window
 // (`Fortschrittsfenster`, whose input lock holds from the start), while the window's thread goes
 // on: after half a second (at once under the start-up window alone, which takes no keyboard) the
 // window shows how far the work got, with "Abbrechen". It belongs to the window it blocks, and
@@ -17,7 +18,7 @@ class QWidget;
 
 namespace ui {
 
-// Starts `arbeit` on a thread of its own and returns at once, before it ran; the window says
+// Starts `arbeit` on the program's pool and returns at once, before it ran; the window says
 // `text` and belongs to `eigner` (the main window, or the dialog in front of it). `danach` runs
 // on the window's thread once the work has ended and the window is gone, with whether it ran to
 // its end and what it threw. On the window's thread.

@@ -1,6 +1,6 @@
 #include "app/fenster/Hilfebrowser.h"
 
-#include <thread>
+#include <memory>
 
 #include <QApplication>
 #include <QUrl>
@@ -10,6 +10,7 @@
 #include "album/Kern.h"
 #include "app/fenster/Hilfefenster.h"
 #include "pages/Seitenbau.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Prozess.h"
 
 namespace hauptfenster {
@@ -29,12 +30,14 @@ void oeffneImBrowser(const std::string& datei)
         Hilfefenster::Zeige(datei);
         return;
     }
-    std::thread([datei, oeffner] {
-        if (platform::WarteAuf(oeffner) == 0 || !QCoreApplication::instance())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [datei] { Hilfefenster::Zeige(datei); }, Qt::QueuedConnection);
-    }).detach();
+    auto beendet = std::make_shared<int>(0);
+    platform::StarteArbeit(
+        nullptr, [oeffner, beendet](platform::Fortgang&) { *beendet = platform::WarteAuf(oeffner); },
+        [datei, beendet](const platform::Ausgang&) {
+            if (*beendet != 0)
+                Hilfefenster::Zeige(datei);
+        },
+        platform::Auftragsart::Wartend());
 }
 
 }  // namespace

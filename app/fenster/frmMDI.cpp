@@ -28,6 +28,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "app/shell/Panelgeometrie.h"
 #include "app/shell/Lebenszyklus.h"
@@ -170,6 +171,8 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     });
     // An end that closed no window still writes the options and deletes the snapshots.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMDI::MDIForm_Unload);
+    // The album's commands are greyed while work runs: a job, a page's save, another album command.
+    mArbeitsbeobachter = album::BeobachteArbeiten([this](int laufend) { setzeAlbumbefehle(laufend == 0); });
 }
 
 frmMDI::~frmMDI()
@@ -380,17 +383,12 @@ void frmMDI::NachDemStartalbum(std::function<void()> tun)
 
 void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)
 {
-    // One album command at a time: its save's copies run beside the window.
-    if (mAlbumbefehle > 0)
+    // One album command at a time, and none while other work runs (its save's copies run beside
+    // the window): the command counts in the record of running work until it has ended.
+    if (album::LaufendeArbeiten() > 0)
         return;
-    ++mAlbumbefehle;
-    setzeAlbumbefehle(false);
-    const QPointer<frmMDI> selbst(this);
-    befehl([selbst] {
-        if (!selbst || --selbst->mAlbumbefehle > 0)
-            return;
-        selbst->setzeAlbumbefehle(true);
-    });
+    auto laufend = std::make_shared<std::optional<album::LaufendeArbeit>>(std::in_place);
+    befehl([laufend] { laufend->reset(); });
 }
 
 void frmMDI::resizeEvent(QResizeEvent* ereignis)

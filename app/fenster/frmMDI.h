@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -288,8 +289,8 @@ private:
     int32_t mWeiterschaltZaehler = 0;
     shell::Systemanzeige mAnzeige;
     bool mEntladen = false;
-    // An album command runs (its save's copies may be under way).
-    int mAlbumbefehle = 0;
+    // Reads the record of running work (`album::LaufendeArbeiten`) while the window lives.
+    std::shared_ptr<void> mArbeitsbeobachter;
     // The album of the command line opens, and what waits for it.
     bool mStartalbumOeffnet = false;
     std::vector<std::function<void()>> mNachDemStartalbum;

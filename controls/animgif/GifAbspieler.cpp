@@ -4,10 +4,10 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
-#include <thread>
 
 #include <QObject>
 
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
 
@@ -143,7 +143,10 @@ GifAbspieler::GifAbspieler(std::string pfad, uint32_t maskenfarbe, QObject* empf
 {
     mStand->empfaenger = empfaenger;
     mStand->gemeldet = std::move(gemeldet);
-    std::thread([stand = mStand, pfad = std::move(pfad), maskenfarbe] { spiele(*stand, pfad, maskenfarbe); }).detach();
+    // Paced by the frames taken: a thread of the pool's own beside its computing ones.
+    platform::StarteArbeit(
+        nullptr, [stand = mStand, pfad = std::move(pfad), maskenfarbe](platform::Fortgang&) { spiele(*stand, pfad, maskenfarbe); },
+        {}, platform::Auftragsart::Wartend());
 }
 
 GifAbspieler::~GifAbspieler()

@@ -1100,6 +1100,8 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
 TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLaeuft)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    // The progress window stays: closed, it would stop the run.
+    mWaechter.Stop();
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(leer, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);

@@ -1252,6 +1252,10 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
     bild.fill(Qt::darkCyan);
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("a.bmp"))));
     std::vector<std::string> geladen;
+    // The start's steps run while the sheet's pictures are read: no wizard comes over the sheet.
+    album::tOptionen optionen;
+    optionen.AssistentNichtZeigen = album::kWahr;
+    ASSERT_TRUE(start::SchreibeOptionen(album::kern().Programmpfad, optionen));
     {
         hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
         // The first start's wizard comes up while the test waits, whenever the start steps reach it.

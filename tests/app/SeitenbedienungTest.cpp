@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAbstractButton>
@@ -90,6 +92,7 @@
 #include "support/Oeffnungen.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/Wartefrist.h"
 
 using album::kern;
 
@@ -447,6 +450,42 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
 // While a page window is active the menu bar still holds the file menu with the recent albums: an
 // album opened from a folder with umlauts is listed there under its whole characters and opens
 // from there.
+// The record of running work is read by every window: while a job runs, the main window's album
+// commands and the page window's saves are greyed, and the album command the user gives meanwhile
+// does nothing; once the job's continuation has run they are free again.
+TEST_P(SeitenbedienungTest, SolangeEineArbeitLaeuftSindDieSpeicherbefehleGrau)
+{
+    seiten::frmNotePad* eins = leereSeiteEins();
+    ASSERT_NE(eins, nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    const auto frei = [&](bool erwartet) {
+        for (const char* name : {"mnuNeuAlbum", "mnuSpeicherAlbum", "mnuSpeichernUnterAlbum"})
+            if (haupt.Menue(QString::fromLatin1(name))->isEnabled() != erwartet)
+                return false;
+        return eins->Menue(QStringLiteral("mnuFSave"))->isEnabled() == erwartet;
+    };
+    EXPECT_TRUE(frei(true));
+    std::atomic<bool> los{false};
+    album::Nebenher(
+        "Die Bilder werden gelesen ...",
+        [&](album::Fortgang&) {
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!los && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        [](album::Ausgang) {});
+    EXPECT_TRUE(WarteBis([&] { return frei(false); }));
+    // "Neu" meanwhile asks nothing and opens no new album.
+    const int seiten = album::kern().AlbumDaten.Seitenanzahl;
+    haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    Runde();
+    EXPECT_EQ(album::kern().AlbumDaten.Seitenanzahl, seiten);
+    EXPECT_EQ(seite("Eins"), eins);
+    los = true;
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(WarteBis([&] { return frei(true); }));
+}
+
 TEST_P(SeitenbedienungTest, DieLetztenAlbenSindAuchAusDemSeitenfensterZuErreichen)
 {
     const std::string album = legeAlbumAn({"Eins"});

@@ -21,7 +21,7 @@
 
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/panorama/Panorbit.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "support/Arbeiterhalt.h"
 #include "support/Markupwache.h"
@@ -262,9 +262,9 @@ TEST_F(PanorbitTest, EinUeberholtesBildKommtNichtMehr)
         EXPECT_EQ(bewegt.size(), 1);
         setze(p, "PictureFromURL", QString());
         // Runs after the read and answers after its result would have come.
-        imaging::Nebenher(
-            [&] { QMetaObject::invokeMethod(qApp, [&] { durch = true; }, Qt::QueuedConnection); },
-            imaging::kVorrangSichtbar - 1);
+        platform::StarteArbeit(
+            nullptr, [](platform::Fortgang&) {}, [&](platform::Ausgang) { durch = true; },
+            platform::kVorrangSichtbar - 1);
     }
     EXPECT_TRUE(testhilfe::WarteBis([&] { return durch; }));
     platform::SetzeFaeden(0);

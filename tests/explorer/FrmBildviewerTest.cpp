@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +55,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
@@ -203,7 +203,7 @@ protected:
     // thread has taken what they sent.
     static void urteileAb()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
         QCoreApplication::processEvents();
     }
 
@@ -1386,7 +1386,7 @@ TEST_F(FrmBildviewerTest, EineUnlesbareWahlBeendetDasLiedDavor)
     MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
     fs::remove(ordner + "/weg.wav");
     waehleNur("weg.wav");
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
     QCoreApplication::processEvents();
     EXPECT_FALSE(fs::exists(platform::Zwischenwav(ordner + "/lang.mid", album::kern().Programmpfad + "Temp/", "midi")));
     EXPECT_EQ(server.Verbindungen(), 0);

@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,10 +31,13 @@
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "platform/Baender.h"
 #include "platform/Lesehalt.h"
 #include "platform/GifDatei.h"
+#include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/controls/GifSchreiber.h"
 
@@ -662,6 +666,60 @@ TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
         [](album::Ausgang) {});
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_TRUE(gestoppt);
+    EXPECT_TRUE(angehalten);
+}
+
+// A read handed to the pool by stopped work stops too: a piece read ahead (the batch runs' form),
+// band work and the piece waited for later, each on one of the pool's threads.
+TEST_F(Lesehalt, WasDieArbeitDemPoolGibtSiehtIhrenHalt)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    const std::atomic<bool> gehoben{true};
+    const platform::Lesehalt halt(gehoben);
+    const auto lies = [this] { return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr; };
+    {
+        SCOPED_TRACE("read ahead");
+        angehalten = false;
+        platform::Nebenergebnis<bool> voraus(lies);
+        // Taken by a thread of the pool, not run here by the wait.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus.Fertig(); }));
+        EXPECT_TRUE(voraus.Hole());
+        EXPECT_TRUE(angehalten);
+    }
+    {
+        SCOPED_TRACE("bands");
+        angehalten = false;
+        std::atomic<int> gestoppt{0}, anderswo{0};
+        const auto rufer = std::this_thread::get_id();
+        platform::Verteile(platform::Baender(64), [&](const platform::Band&) {
+            if (std::this_thread::get_id() == rufer)
+                return;
+            ++anderswo;
+            gestoppt += lies() ? 1 : 0;
+        });
+        EXPECT_EQ(gestoppt.load(), anderswo.load());
+    }
+}
+
+// A piece handed to the pool keeps the stops it was handed with after the scope that put them up
+// has ended (a run's step hands pictures ahead to the steps after it): stopped later, it stops.
+TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    auto halt = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> los;
+    std::unique_ptr<platform::Nebenergebnis<bool>> voraus;
+    {
+        const platform::Lesehalt rahmen{std::shared_ptr<const std::atomic<bool>>(halt)};
+        voraus = std::make_unique<platform::Nebenergebnis<bool>>([this, weiter = los.get_future().share()] {
+            weiter.wait();
+            return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+        });
+    }
+    *halt = true;
+    los.set_value();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus->Fertig(); }));
+    EXPECT_TRUE(voraus->Hole());
     EXPECT_TRUE(angehalten);
 }
 

@@ -15,7 +15,7 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/imagebox/BRimage.h"
 #include "controls/imagebox/Bibliothek.h"
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitspool.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
@@ -345,7 +345,7 @@ TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
     mFlaeche->NeuZeichnen();
     mFlaeche.reset();
-    imaging::BeendeBildarbeiter();
+    EXPECT_TRUE(testhilfe::WarteBis([] { return platform::PoolUntaetig(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }

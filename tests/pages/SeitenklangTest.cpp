@@ -2,13 +2,13 @@
 #include <fstream>
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
 #include "pages/Klanggeraet.h"
 #include "pages/Seitenklang.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Klangdecoder.h"
 #include "Seitenfixture.h"
 #include "support/HaengendeWav.h"
@@ -131,7 +131,7 @@ TEST_F(SeitenklangGeraet, NurDasGespielteMidiBleibtGerendert)
     }
     EXPECT_TRUE(SpieleSeitenklang(wav));
     EXPECT_TRUE(warteBis([&] { return renders().empty(); }));
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
     SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
 }
 
@@ -175,7 +175,7 @@ TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
             EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == 1; }));
         } else {
             ASSERT_TRUE(warteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-            QThreadPool::globalInstance()->waitForDone();
+            EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
             QCoreApplication::processEvents();
             ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
             EXPECT_EQ(mMeldungen->gezeigt[0].text, f.hinweis + "\r\n" + f.datei);
@@ -201,7 +201,7 @@ TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
     EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
     EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
     (void)warteBis([&] { return !mMeldungen->gezeigt.empty(); });
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
     QCoreApplication::processEvents();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");

@@ -1,11 +1,15 @@
 #include "platform/Pixelspeicher.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
 
 using platform::kGrosserBlock;
 using platform::Pixelspeicher;
@@ -98,6 +102,54 @@ TEST(PixelspeicherTest, LeerUndVerschieben)
         EXPECT_EQ(c.data(), adresse);
         EXPECT_EQ(c.size(), groesse);
     }
+}
+
+// The reads' shared memory: a job's blocks count while it runs. One that holds nothing waits for
+// room (here its stop, raised before, refuses the block at once: a block it got shows it did not
+// wait); one that holds something, or that is alone, is never held up; at its end what it holds no
+// longer counts, and giving that back later takes nothing off.
+TEST(PixelspeicherTest, LeserTeilenEinenSpeicher)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    const std::atomic<bool> gehoben{true};
+    const auto block = [](size_t groesse) { return Pixelspeicher::Anfordern(groesse, Pixelspeicher::Anfang::Unbestimmt); };
+    Pixelspeicher bleibt;
+    {
+        const platform::Lesekonto a;
+        Pixelspeicher erster = block(8 * kMiB);
+        ASSERT_FALSE(erster.empty());
+        EXPECT_EQ(platform::LesespeicherBelegt(), 8 * kMiB);
+        {
+            SCOPED_TRACE("holds nothing, no room: waits, and its stop refuses the block");
+            const platform::Lesekonto b;
+            const platform::Lesehalt halt(gehoben);
+            EXPECT_TRUE(block(8 * kMiB).empty());
+        }
+        {
+            SCOPED_TRACE("holds nothing, room: not held");
+            const platform::Lesekonto b;
+            const platform::Lesehalt halt(gehoben);
+            EXPECT_FALSE(block(2 * kMiB).empty());
+        }
+        {
+            SCOPED_TRACE("holds something: never held, past the budget too");
+            const platform::Lesehalt halt(gehoben);
+            EXPECT_FALSE(block(8 * kMiB).empty());
+        }
+        EXPECT_EQ(platform::LesespeicherBelegt(), 8 * kMiB);
+        bleibt = std::move(erster);
+    }
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    {
+        SCOPED_TRACE("alone: any size");
+        const platform::Lesekonto c;
+        const platform::Lesehalt halt(gehoben);
+        EXPECT_FALSE(block(20 * kMiB).empty());
+    }
+    bleibt = Pixelspeicher();
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The picture workers held (`imaging::Nebenher`): while the hold lasts every one of them waits, and
+// The pool's computing threads held (`platform/Arbeitspool.h`): while the hold lasts every one of them waits, and
 // so does whatever a window hands them, so a test sees the window before its pictures are in. The
 // hold ends with `Loslassen`, with the object, or after the tests' waiting time at the latest, so a
 // test that went wrong fails instead of hanging.
@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/Bildarbeiter.h"
-#include "platform/Baender.h"
+#include "platform/Arbeitsauftrag.h"
 #include "support/Wartefrist.h"
 
 namespace testhilfe {
@@ -22,14 +21,15 @@ public:
     {
         const int anzahl = platform::Faeden();
         for (int i = 0; i < anzahl; ++i)
-            imaging::Nebenher(
-                [stand = mStand] {
+            platform::StarteArbeit(
+                nullptr,
+                [stand = mStand](platform::Fortgang&) {
                     std::unique_lock sperre(stand->sperre);
                     ++stand->haltend;
                     stand->geaendert.notify_all();
                     stand->geaendert.wait_for(sperre, kWartefrist, [&] { return stand->los; });
                 },
-                imaging::kVorrangSichtbar + 2);
+                {}, platform::kVorrangSichtbar + 2);
         std::unique_lock sperre(mStand->sperre);
         if (!mStand->geaendert.wait_for(sperre, kWartefrist, [&] { return mStand->haltend == anzahl; }))
             ADD_FAILURE() << "the picture workers never all came to the hold";

@@ -1,9 +1,12 @@
-// Long work behind its progress window: the call hands the work to a thread of its own and returns
+// Long work behind its progress window: the call hands the work to the program's pool and returns
 // at once, the window's thread answers the user meanwhile, and the caller goes on in its
 // continuation on the window's thread once the work has ended and its window is gone; Escape on
 // the window stops the work, and what the work throws reaches the continuation.
 
+#include <sys/wait.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +26,7 @@
 
 #include "album/Haken.h"
 #include "support/TestUmgebung.h"
+#include "support/Testkind.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/ui/QtAnwendung.h"
@@ -257,6 +261,44 @@ TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "kaputt");
     }
+}
+
+// The program's end, in a child (the end holds for the rest of its process): the work still
+// running is asked to stop and waited for, and its continuation never runs. The child's exit code
+// says what it saw: 0 all of it, else the first thing missed.
+TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
+{
+    std::atomic<bool> begonnen{false}, gesehen{false};
+    int fortsetzungen = 0;
+    album::Nebenher(
+        "Die Bilder werden gelesen ...",
+        [&](album::Fortgang& fortgang) {
+            begonnen = true;
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!fortgang.Angehalten() && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            gesehen = fortgang.Angehalten();
+        },
+        [&](album::Ausgang) { ++fortsetzungen; });
+    if (!WarteBis([&] { return begonnen.load(); }))
+        std::_Exit(2);
+    ui::BeendeArbeiten();
+    if (!gesehen)
+        std::_Exit(3);
+    // What was posted meanwhile has its turn: no continuation comes.
+    QCoreApplication::processEvents();
+    std::_Exit(fortsetzungen == 0 ? 0 : 4);
+}
+
+TEST_F(Arbeitsfenster, BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
+{
+    const pid_t kind = testhilfe::StarteTestkind("Arbeitsfenster.DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung", {});
+    ASSERT_NE(kind, 0);
+    int status = -1;
+    bool geendet = false;
+    ASSERT_TRUE(WarteBis([&] { return geendet = geendet || ::waitpid(kind, &status, WNOHANG) == kind; }));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: it saw no stop, 4: its continuation ran";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <exception>
 #include <deque>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,7 +22,6 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
-#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -148,7 +146,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     struct Schreiben {
         size_t index;
         std::string ziel;
-        std::future<Schreibausgang> ok;
+        std::unique_ptr<platform::Nebenergebnis<Schreibausgang>> ok;
     };
     std::deque<Schreiben> schreibend;
     std::set<std::string> vergeben;  // their targets
@@ -173,15 +171,15 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         Schreiben s = std::move(schreibend.front());
         schreibend.pop_front();
         vergeben.erase(s.ziel);
-        gespeichert(s.index, s.ziel, s.ok.get());
+        gespeichert(s.index, s.ziel, s.ok->Hole());
     };
     const auto schliesseAlleAb = [&] {
         while (!schreibend.empty())
             schliesseAeltestesAb();
     };
 
-    // The files decoding ahead: the futures of pfade[i + 1 …], up to the first that an earlier file
-    // may write.
+    // The files decoding ahead on the pool: pfade[i + 1 …], up to the first that an earlier file
+    // may write. They stop with the run and count to its memory (`platform::Nebenarbeit`).
     const std::vector<bool> wartet = liestGeschriebenes(pfade);
     // A photo that is a link is the user's own: written over, the file it names changes and the
     // link stays. Taken as chosen; a new file beside it replaces a link of its name.
@@ -189,16 +187,13 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     if (wahl.chkOriginaleUeberschreiben)
         for (const auto& pfad : pfade)
             eigene.push_back(platform::GewaehlteDatei(pfad));
-    std::deque<std::future<Geladen>> naechste;
+    std::deque<std::unique_ptr<platform::Nebenergebnis<Geladen>>> naechste;
     size_t vorausBis = 0;  // the first file not yet read ahead
     const auto leseVoraus = [&](size_t i) {
         vorausBis = std::max(vorausBis, i);
         for (; vorausBis < pfade.size() && vorausBis < i + tiefe && !wartet[vorausBis]; ++vorausBis)
-            naechste.push_back(std::async(std::launch::async, [&wahl, &pfad = pfade[vorausBis],
-                                                               halt = platform::Lesehalt::Aktuell()] {
-                const platform::Lesehalt weiter(halt);  // the read ahead stops with the run
-                return ladeUndVerkleinere(wahl, pfad);
-            }));
+            naechste.push_back(std::make_unique<platform::Nebenergebnis<Geladen>>(
+                [&wahl, &pfad = pfade[vorausBis]] { return ladeUndVerkleinere(wahl, pfad); }));
     };
 
     leseVoraus(0);
@@ -212,7 +207,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         Geladen geladen;
         const bool vorausGelesen = !naechste.empty();
         if (vorausGelesen) {
-            geladen = naechste.front().get();
+            geladen = naechste.front()->Hole();
             naechste.pop_front();
         } else {
             schliesseAlleAb();  // an earlier file may have written this one
@@ -275,12 +270,11 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 schliesseAeltestesAb();
             vergeben.insert(ziel);
             schreibend.push_back({i, ziel,
-                                  std::async(std::launch::async,
-                                             [b = std::move(geladen.bild), schreibziel, m = std::move(metadaten),
-                                              halt = platform::Lesehalt::Aktuell()] {
-                                                 const platform::Lesehalt weiter(halt);
-                                                 return speichere(*b, schreibziel, m);
-                                             })});
+                                  std::make_unique<platform::Nebenergebnis<Schreibausgang>>(
+                                      [b = std::shared_ptr<imaging::cDIBSection>(std::move(geladen.bild)), schreibziel,
+                                       m = std::move(metadaten)] {
+                                          return speichere(*b, schreibziel, m);
+                                      })});
         } else {
             schliesseAlleAb();
             gespeichert(i, ziel, speichere(bild, schreibziel, metadaten));

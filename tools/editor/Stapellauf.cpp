@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,7 +21,6 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
-#include "platform/Lesehalt.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -73,11 +71,12 @@ album::Nachricht stapelfehler(const char* deutsch, const char* englisch, const s
 // The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
 // the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec reads
 // ahead; a picture it does not give is read when its turn comes (`lies`).
-std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
+using Vorausgelesen = platform::Nebenergebnis<std::unique_ptr<imaging::cDIBSection>>;
+
+std::unique_ptr<Vorausgelesen> ladeImHintergrund(const std::string& pfad)
 {
-    // The read ahead stops with the run: its thread carries the run's stop.
-    return std::async(std::launch::async, [pfad, halt = platform::Lesehalt::Aktuell()] {
-        const platform::Lesehalt weiter(halt);
+    // The read ahead stops with the run: the pool carries the run's stop to it.
+    return std::make_unique<Vorausgelesen>([pfad] {
         auto bild = std::make_unique<imaging::cDIBSection>();
         if (!imaging::LoadJPG(*bild, pfad))
             bild.reset();
@@ -171,7 +170,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     struct Speichern {
         std::string ziel;
         uint64_t bytes;
-        std::future<Schreibausgang> ausgang;
+        std::unique_ptr<platform::Nebenergebnis<Schreibausgang>> ausgang;
     };
     std::deque<Speichern> speichernd;
     std::set<std::string> vergeben;  // their targets: no later picture takes one of these names
@@ -195,7 +194,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         speichernd.pop_front();
         vergeben.erase(s.ziel);
         schreibBytes -= s.bytes;
-        gespeichert(s.ziel, s.ausgang.get());
+        gespeichert(s.ziel, s.ausgang->Hole());
     };
     const auto schliesseAlleAb = [&] {
         while (!speichernd.empty())
@@ -205,7 +204,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     // Pictures decoding ahead: the futures of bilder[i + 1 …]. When files are written over, a file
     // that comes again in the list is read only after its earlier turn is written, so nothing from
     // it on is read ahead before then.
-    std::deque<std::future<std::unique_ptr<imaging::cDIBSection>>> naechste;
+    std::deque<std::unique_ptr<Vorausgelesen>> naechste;
     std::deque<uint64_t> naechsteBytes;  // their sizes as their headers declare them
     size_t vorausBis = 0;  // the first picture not yet read ahead
     const auto leseVoraus = [&](size_t i) {
@@ -242,7 +241,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         aktuellBytes = 0;
         const bool vorausGelesen = !naechste.empty();
         if (vorausGelesen) {
-            geladen = naechste.front().get();
+            geladen = naechste.front()->Hole();
             naechste.pop_front();
             vorausBytes -= naechsteBytes.front();
             naechsteBytes.pop_front();
@@ -316,10 +315,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             auto metadaten = imaging::Bildmetadaten::AusDatei(f);
             schreibBytes += aktuellBytes;
             speichernd.push_back({ziel, aktuellBytes,
-                                  std::async(std::launch::async, [b = std::move(geladen), schreibziel, qualitaet,
-                                                                  m = std::move(metadaten),
-                                                                  halt = platform::Lesehalt::Aktuell()] {
-                                      const platform::Lesehalt weiter(halt);
+                                  std::make_unique<platform::Nebenergebnis<Schreibausgang>>(
+                                      [b = std::shared_ptr<imaging::cDIBSection>(std::move(geladen)), schreibziel,
+                                       qualitaet, m = std::move(metadaten)] {
                                       const platform::Schreibfehlerfang fang;
                                       const bool ok = imaging::SaveJPG(*b, schreibziel, qualitaet);
                                       if (ok)

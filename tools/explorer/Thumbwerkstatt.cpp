@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "imaging/Bildarbeiter.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Fadenregel.h"
 
 namespace explorer {
@@ -58,7 +58,7 @@ void Thumbwerkstatt::starte(size_t auftraege)
     // One turn on the workers for each job; a turn whose job was replaced meanwhile finds another
     // or none.
     for (size_t i = 0; i < auftraege; ++i)
-        imaging::Nebenher([stand = mStand] { arbeite(stand); });
+        platform::StarteArbeit(nullptr, [stand = mStand](platform::Fortgang&) { arbeite(stand); });
 }
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)

@@ -1,6 +1,6 @@
 #pragma once
-// Thumbnails made away from the window's thread, of every format, on the picture workers
-// (`imaging/Bildarbeiter.h`), as many at a time as they have threads. The window hands them the missing
+// Thumbnails made away from the window's thread, of every format, on the program's pool
+// (`platform/Arbeitsauftrag.h`), as many at a time as it has computing threads. The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
 // whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
 // jobs were handed in, until the window collects them with the notices their loads asked for,

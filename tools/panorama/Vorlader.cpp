@@ -5,7 +5,6 @@
 
 #include "platform/Baender.h"
 #include "platform/Fadenregel.h"
-#include "platform/Lesehalt.h"
 
 namespace panowerk {
 
@@ -18,9 +17,8 @@ Vorlader::Vorlader(Lader lader, std::vector<std::string> pfade)
 
 Vorlader::~Vorlader()
 {
-    for (std::future<Bild>& f : mLaufend)
-        if (f.valid())
-            f.wait();
+    // Reads not started are dropped; those under way are waited for (`platform::Nebenarbeit`).
+    mLaufend.clear();
 }
 
 Vorlader::Bild Vorlader::lies(size_t i)
@@ -43,11 +41,8 @@ Vorlader::Bild Vorlader::lies(size_t i)
 void Vorlader::starteBis(size_t ende)
 {
     for (; mGestartet < std::min(ende, mPfade.size()); ++mGestartet)
-        // The reads ahead stop with the work that asked for them.
-        mLaufend.push_back(std::async(std::launch::async, [this, i = mGestartet, halt = platform::Lesehalt::Aktuell()] {
-            const platform::Lesehalt weiter(halt);
-            return lies(i);
-        }));
+        // The reads ahead stop with the work that asked for them: the pool carries its stop.
+        mLaufend.push_back(std::make_unique<platform::Nebenergebnis<Bild>>([this, i = mGestartet] { return lies(i); }));
 }
 
 std::unique_ptr<imaging::cDIBSection> Vorlader::Hole(size_t i)
@@ -58,9 +53,9 @@ std::unique_ptr<imaging::cDIBSection> Vorlader::Hole(size_t i)
         return lies(i);
     // Picture i is the oldest read under way; the reads after it keep every thread busy.
     starteBis(i + mTiefe);
-    std::future<Bild> f = std::move(mLaufend.front());
+    std::unique_ptr<platform::Nebenergebnis<Bild>> gelesen = std::move(mLaufend.front());
     mLaufend.pop_front();
-    return f.get();
+    return gelesen->Hole();
 }
 
 void Vorlader::GibZurueck(std::unique_ptr<imaging::cDIBSection> bild)

@@ -1,20 +1,20 @@
 #pragma once
 // The pictures of one stitching run, read in the order the pairs use them: while a pair is joined,
-// the next pictures are already being decoded on other threads, as many at a time as band work has
-// threads (with one, each is read when it is asked for). A picture given back lends its memory to
+// the next pictures are already being decoded on the program's pool, as many at a time as it has
+// computing threads (with one, each is read when it is asked for). A picture given back lends its memory to
 // a later read of the same size, so that a run over many pictures does not ask the kernel for
 // fresh, cleared pages for each of them.
 
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Baender.h"
 
 namespace panowerk {
 
@@ -25,7 +25,7 @@ public:
     using Lader = std::function<bool(imaging::cDIBSection&, const std::string& pfad)>;
 
     Vorlader(Lader lader, std::vector<std::string> pfade);
-    // Waits for the reads still running.
+    // Drops the reads not started and waits for those still running (never on the window's thread).
     ~Vorlader();
     Vorlader(const Vorlader&) = delete;
     Vorlader& operator=(const Vorlader&) = delete;
@@ -47,7 +47,7 @@ private:
     std::vector<std::string> mPfade;
     size_t mTiefe = 1;
     size_t mGestartet = 0;
-    std::deque<std::future<Bild>> mLaufend;  // reads of mGestartet − size … mGestartet − 1
+    std::deque<std::unique_ptr<platform::Nebenergebnis<Bild>>> mLaufend;  // reads of mGestartet − size … mGestartet − 1
     std::mutex mFreiSperre;
     std::vector<Bild> mFrei;
 };

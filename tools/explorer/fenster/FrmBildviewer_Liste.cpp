@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 
@@ -23,6 +22,7 @@
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Klanginfo.h"
@@ -153,7 +153,7 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
         const auto angaben = GemerkteKlangangaben(pfad);
         klang = Klangzeilen(angaben.value_or(std::nullopt));
         if (!angaben)
-            QThreadPool::globalInstance()->start([pfad, ordner = mPfad, name, fenster = QPointer<FrmBildviewer>(this)] {
+            platform::StarteArbeit(nullptr, [pfad, ordner = mPfad, name, fenster = QPointer<FrmBildviewer>(this)](platform::Fortgang&) {
                 (void)LiesKlangangaben(pfad);
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
@@ -173,7 +173,7 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
 
 void FrmBildviewer::liesJpegmass(const Jpegmass& stand, const std::string& name)
 {
-    QThreadPool::globalInstance()->start([stand, name, fenster = QPointer<FrmBildviewer>(this)] {
+    platform::StarteArbeit(nullptr, [stand, name, fenster = QPointer<FrmBildviewer>(this)](platform::Fortgang&) {
         Jpegmass gelesen = stand;
         if (!imaging::LiesJpegGroesse(stand.pfad, gelesen.groesse.breite, gelesen.groesse.hoehe))
             gelesen.groesse = {};
@@ -187,7 +187,7 @@ void FrmBildviewer::liesJpegmass(const Jpegmass& stand, const std::string& name)
                     fenster->zeigeDateiinfo(name);
             },
             Qt::QueuedConnection);
-    });
+    }, {}, {});
 }
 
 std::optional<platform::Bildgroesse> FrmBildviewer::thumbMasse(const std::string& name) const

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QThreadPool>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +17,7 @@
 #include <QVideoWidget>
 
 #include "album/Kern.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Klangpruefung.h"
@@ -279,7 +279,7 @@ private:
         const std::string ordner = album::kern().Programmpfad + "Temp/";
         const bool englisch = album::Englisch();
         meldeStatus();
-        QThreadPool::globalInstance()->start([=, this] {
+        platform::StarteArbeit(nullptr, [=, this](platform::Fortgang&) {
             const platform::Klangfortschritt fortschritt = [&](int prozent) {
                 if (!auftrag->gewollt)
                     return false;
@@ -347,7 +347,7 @@ private:
     {
         const uint64_t auftrag = *mStand;
         QPointer<QWidget> streifen = mStreifen;
-        QThreadPool::globalInstance()->start([=, this] {
+        platform::StarteArbeit(nullptr, [=, this](platform::Fortgang&) {
             auto grund = std::make_shared<platform::Klangfehler>();
             std::shared_ptr<platform::Klangwiedergabe> offen = platform::Klangwiedergabe::Oeffne(datei, *grund);
             QMetaObject::invokeMethod(

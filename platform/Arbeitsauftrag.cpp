@@ -1,0 +1,38 @@
+#include "platform/Arbeitsauftrag.h"
+
+#include <utility>
+
+#include "platform/Fensterpost.h"
+#include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
+
+namespace platform {
+
+void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach danach, Auftragsart art)
+{
+    if (!fortgang)
+        fortgang = std::make_shared<Fortgang>();
+    ImPool(
+        [fortgang = std::move(fortgang), arbeit = std::move(arbeit), danach = std::move(danach),
+         halt = art.halt]() mutable {
+            Ausgang ausgang;
+            {
+                const Lesekonto konto;
+                // Held, not pointed at: what the job hands on may outlive it.
+                const Lesehalt eigenerHalt(std::shared_ptr<const std::atomic<bool>>(fortgang, &fortgang->halt));
+                const Lesehalt fremderHalt(halt);
+                try {
+                    arbeit(*fortgang);
+                    ausgang.vollendet = !fortgang->Angehalten() && !halt.stop_requested();
+                } catch (...) {
+                    ausgang.fehler = std::current_exception();
+                }
+                arbeit = nullptr;  // what it holds goes here, off the window's thread
+            }
+            if (danach)
+                PosteAnFenster([danach = std::move(danach), ausgang = std::move(ausgang)] { danach(ausgang); });
+        },
+        art.vorrang, art.einsatz);
+}
+
+}  // namespace platform

@@ -1,0 +1,451 @@
+#include "platform/Arbeitspool.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
+
+namespace platform {
+
+// One call of band work: the bands, which are handed out and which are done. Guarded by the
+// pool's lock.
+struct bandpool::Auftrag {
+    Auftrag(const std::vector<Band>& b, size_t v, std::function<void(const Band&)> a)
+        : baender(b), vorlauf(std::max<size_t>(v, 1)), arbeit(std::move(a)), halt(Lesehalt::Aktuell()),
+          konto(Lesekonto::Aktuell()), fertig(b.size(), false)
+    {
+    }
+    // Whether its next band may start: one is left and it lies within the lead over the bands
+    // followed up.
+    [[nodiscard]] bool Bereit() const
+    {
+        return !abgebrochen && naechstes < baender.size() && naechstes < gemeldet + vorlauf;
+    }
+    [[nodiscard]] bool AlleFertig() const
+    {
+        return laufend == 0 && std::all_of(fertig.begin(), fertig.end(), [](bool f) { return f; });
+    }
+    const std::vector<Band>& baender;
+    const size_t vorlauf;
+    const std::function<void(const Band&)> arbeit;
+    const std::shared_ptr<const Lesehalt::Abbild> halt;  // the caller's stops, which hold for its bands
+    const std::shared_ptr<Lesekonto::Stand> konto;  // and the account its memory counts to
+    size_t naechstes = 0;
+    size_t gemeldet = 0;  // the bands through the caller's follow-up
+    size_t laufend = 0;
+    std::vector<bool> fertig;
+    bool abgebrochen = false;
+    std::exception_ptr fehler;
+};
+
+namespace {
+
+// Set in the pool's threads, and in its computing ones: band work there runs on that thread alone,
+// so a computing thread never waits for the others.
+thread_local bool tImPool = false;
+thread_local bool tRechnend = false;
+
+// How far the pool's threads stand below the window's thread in nice values: one step, so the
+// window goes first on a processor they share. No more: a worker far below is held back for seconds
+// by every other program's work while it holds what the window's thread may wait for too (the
+// process's memory map, the allocator's arenas), and the program's own work then falls behind
+// other programs'.
+constexpr int kNiceAbstand = 1;
+// How long a waiting thread stays for the next waiting work before it ends.
+constexpr std::chrono::seconds kWarterBleibt{30};
+
+int Prozessoren()
+{
+    cpu_set_t menge;
+    CPU_ZERO(&menge);
+    if (sched_getaffinity(0, sizeof menge, &menge) == 0 && CPU_COUNT(&menge) > 0)
+        return CPU_COUNT(&menge);
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+int Standardanzahl()
+{
+    return std::max(Prozessoren() - 1, 1);
+}
+
+// Puts the calling thread below the window's: a higher nice value than the process's first
+// thread, and for computing threads the scheduler's class for work no one waits on at once.
+void SenkeVorrang(Einsatz einsatz)
+{
+    errno = 0;
+    int basis = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+    if (errno != 0)
+        basis = 0;
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), std::min(basis + kNiceAbstand, 19));
+    if (einsatz == Einsatz::Rechnen) {
+        const sched_param param{};
+        (void)::sched_setscheduler(0, SCHED_BATCH, &param);
+    }
+}
+
+class Pool {
+public:
+    int Anzahl()
+    {
+        const std::lock_guard lock(mLock);
+        if (mAnzahl < 1)
+            mAnzahl = Standardanzahl();
+        return mAnzahl;
+    }
+
+    void Setze(int anzahl)
+    {
+        {
+            const std::lock_guard lock(mLock);
+            // The threads of the old number end once they look for their next work.
+            ++mGeneration;
+            mGestartet = false;
+            mAnzahl = anzahl > 0 ? anzahl : Standardanzahl();
+            if (!mBaender.empty() || !mAufgaben.empty())
+                starte();
+        }
+        mArbeitDa.notify_all();
+    }
+
+    void Rechne(std::function<void()> arbeit, int vorrang)
+    {
+        {
+            const std::lock_guard lock(mLock);
+            if (mEnde)
+                return;
+            starte();
+            mAufgaben.emplace(std::pair{-int64_t{vorrang}, mFolge++}, std::move(arbeit));
+        }
+        mArbeitDa.notify_one();
+    }
+
+    void Warte(std::function<void()> arbeit)
+    {
+        bool neuerFaden = false;
+        {
+            const std::lock_guard lock(mLock);
+            if (mEnde)
+                return;
+            mWartende.push_back(std::move(arbeit));
+            // Each waiting work has a thread: a free one, or a new one.
+            neuerFaden = mWartende.size() > mFreieWarter;
+        }
+        if (neuerFaden)
+            std::thread([this] { warterSchleife(); }).detach();
+        else
+            mWarterDa.notify_one();
+    }
+
+    std::shared_ptr<bandpool::Auftrag> Reihe(const std::vector<Band>& baender, size_t vorlauf,
+                                             std::function<void(const Band&)> arbeit)
+    {
+        auto a = std::make_shared<bandpool::Auftrag>(baender, vorlauf, std::move(arbeit));
+        {
+            const std::lock_guard lock(mLock);
+            starte();
+            mBaender.push_back(a.get());
+        }
+        mArbeitDa.notify_all();
+        return a;
+    }
+
+    void Folge(bandpool::Auftrag& a, const std::function<void(const Band&)>& danach)
+    {
+        NieImFensterfaden("platform::Verteile");
+        const size_t anzahl = a.baender.size();
+        size_t gemeldet = 0;
+        try {
+            while (gemeldet < anzahl) {
+                {
+                    std::unique_lock lock(mLock);
+                    // Free for its follow-up the moment the next band is done.
+                    mBandFertig.wait(lock, [&] { return a.fehler || a.fertig[gemeldet]; });
+                    if (a.fehler)
+                        break;
+                }
+                // Every band done so far, in order; the lock is not held while the caller's code runs.
+                for (;;) {
+                    if (danach)
+                        danach(a.baender[gemeldet]);
+                    ++gemeldet;
+                    bool weiter = false;
+                    {
+                        const std::lock_guard lock(mLock);
+                        a.gemeldet = gemeldet;
+                        weiter = gemeldet < anzahl && a.fertig[gemeldet];
+                    }
+                    // A band held back by the lead may start now.
+                    if (a.vorlauf < anzahl)
+                        mArbeitDa.notify_all();
+                    if (!weiter)
+                        break;
+                }
+            }
+        } catch (...) {
+            Beende(a);
+            throw;
+        }
+        Beende(a);
+        if (a.fehler)
+            std::rethrow_exception(a.fehler);
+    }
+
+    bool Fertig(bandpool::Auftrag& a)
+    {
+        const std::lock_guard lock(mLock);
+        return a.AlleFertig();
+    }
+
+    std::exception_ptr WarteAuf(bandpool::Auftrag& a)
+    {
+        NieImFensterfaden("platform::Nebenarbeit::Warte");
+        std::unique_lock lock(mLock);
+        while (!a.AlleFertig()) {
+            if (a.Bereit())
+                fuehreBand(a, lock);
+            else
+                mBandFertig.wait(lock);
+        }
+        return a.fehler;
+    }
+
+    // Takes no further band of `a` and waits until none of its bands runs any more.
+    void Beende(bandpool::Auftrag& a)
+    {
+        std::unique_lock lock(mLock);
+        a.abgebrochen = true;
+        std::erase(mBaender, &a);
+        mBandFertig.wait(lock, [&] { return a.laufend == 0; });
+    }
+
+    bool Untaetig()
+    {
+        const std::lock_guard lock(mLock);
+        return mAufgaben.empty() && mBaender.empty() && mRechnend == 0;
+    }
+
+    void Ende()
+    {
+        std::map<std::pair<int64_t, uint64_t>, std::function<void()>> fallen;
+        std::deque<std::function<void()>> wartendeFallen;
+        std::unique_lock lock(mLock);
+        mEnde = true;
+        fallen.swap(mAufgaben);
+        wartendeFallen.swap(mWartende);
+        lock.unlock();
+        fallen.clear();
+        wartendeFallen.clear();
+        HalteAlleLesungen();
+        lock.lock();
+        // The event loop has ended: no window waits here. Every read looks at its stop.
+        mBandFertig.wait(lock, [&] { return mRechnend == 0; });
+    }
+
+private:
+    // Starts the computing threads of the present number when they have not been; with the lock.
+    void starte()
+    {
+        if (mGestartet)
+            return;
+        mGestartet = true;
+        if (mAnzahl < 1)
+            mAnzahl = Standardanzahl();
+        for (int i = 0; i < mAnzahl; ++i)
+            std::thread([this, generation = mGeneration] { schleife(generation); }).detach();
+    }
+
+    // Runs the next band of `a` on the calling thread; with the lock, which it lets go meanwhile.
+    void fuehreBand(bandpool::Auftrag& a, std::unique_lock<std::mutex>& lock)
+    {
+        const size_t i = a.naechstes++;
+        if (a.naechstes == a.baender.size())
+            std::erase(mBaender, &a);
+        ++a.laufend;
+        lock.unlock();
+        std::exception_ptr fehler;
+        try {
+            const Lesehalt weiter(a.halt);
+            const Lesekonto weiterKonto(a.konto);
+            a.arbeit(a.baender[i]);
+        } catch (...) {
+            fehler = std::current_exception();
+        }
+        lock.lock();
+        --a.laufend;
+        a.fertig[i] = true;
+        if (fehler && !a.fehler) {
+            a.fehler = fehler;
+            a.abgebrochen = true;
+            std::erase(mBaender, &a);
+        }
+        mBandFertig.notify_all();
+    }
+
+    void schleife(uint64_t generation)
+    {
+        tImPool = true;
+        tRechnend = true;
+        SenkeVorrang(Einsatz::Rechnen);
+        std::unique_lock lock(mLock);
+        for (;;) {
+            // The oldest band call with a band that may start goes first; a call held back by its
+            // lead lets later ones (band work its follow-up started) go first.
+            bandpool::Auftrag* band = nullptr;
+            mArbeitDa.wait(lock, [&] {
+                const auto it = std::find_if(mBaender.begin(), mBaender.end(),
+                                             [](const bandpool::Auftrag* x) { return x->Bereit(); });
+                band = it != mBaender.end() ? *it : nullptr;
+                return mGeneration != generation || band || !mAufgaben.empty();
+            });
+            if (mGeneration != generation)
+                return;
+            if (band) {
+                fuehreBand(*band, lock);
+                continue;
+            }
+            auto knoten = mAufgaben.extract(mAufgaben.begin());
+            ++mRechnend;
+            lock.unlock();
+            try {
+                knoten.mapped()();
+            } catch (...) {
+            }
+            knoten = {};  // what the work holds goes before the next
+            lock.lock();
+            --mRechnend;
+            mBandFertig.notify_all();
+        }
+    }
+
+    void warterSchleife()
+    {
+        tImPool = true;
+        SenkeVorrang(Einsatz::Warten);
+        std::unique_lock lock(mLock);
+        for (;;) {
+            ++mFreieWarter;
+            const bool da = mWarterDa.wait_for(lock, kWarterBleibt, [&] { return !mWartende.empty(); });
+            --mFreieWarter;
+            if (!da)
+                return;
+            std::function<void()> arbeit = std::move(mWartende.front());
+            mWartende.pop_front();
+            lock.unlock();
+            try {
+                arbeit();
+            } catch (...) {
+            }
+            arbeit = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex mLock;
+    std::condition_variable mArbeitDa;
+    std::condition_variable mBandFertig;  // a band or a computing work ended
+    std::condition_variable mWarterDa;
+    std::deque<bandpool::Auftrag*> mBaender;
+    std::map<std::pair<int64_t, uint64_t>, std::function<void()>> mAufgaben;  // by rank, then order
+    std::deque<std::function<void()>> mWartende;
+    uint64_t mFolge = 0;
+    int mAnzahl = 0;
+    uint64_t mGeneration = 0;  // the threads of an earlier one end
+    bool mGestartet = false;   // whether the threads of this generation run
+    int mRechnend = 0;
+    size_t mFreieWarter = 0;
+    bool mEnde = false;
+};
+
+// Never destroyed: its threads wait for work until the process ends.
+Pool& pool()
+{
+    static Pool* p = new Pool;
+    return *p;
+}
+
+}  // namespace
+
+int Faeden()
+{
+    return pool().Anzahl();
+}
+
+void SetzeFaeden(int anzahl)
+{
+    pool().Setze(anzahl);
+}
+
+void ImPool(std::function<void()> arbeit, int vorrang, Einsatz einsatz)
+{
+    if (einsatz == Einsatz::Warten)
+        pool().Warte(std::move(arbeit));
+    else
+        pool().Rechne(std::move(arbeit), vorrang);
+}
+
+bool PoolUntaetig()
+{
+    return pool().Untaetig();
+}
+
+bool ImPoolfaden()
+{
+    return tImPool;
+}
+
+void BeendePool()
+{
+    pool().Ende();
+}
+
+namespace bandpool {
+
+bool ImRechenfaden()
+{
+    return tRechnend;
+}
+
+std::shared_ptr<Auftrag> Reihe(const std::vector<Band>& baender, size_t vorlauf, std::function<void(const Band&)> arbeit)
+{
+    return pool().Reihe(baender, vorlauf, std::move(arbeit));
+}
+
+void Folge(Auftrag& auftrag, const std::function<void(const Band&)>& danach)
+{
+    pool().Folge(auftrag, danach);
+}
+
+bool Fertig(Auftrag& auftrag)
+{
+    return pool().Fertig(auftrag);
+}
+
+std::exception_ptr Warte(Auftrag& auftrag)
+{
+    return pool().WarteAuf(auftrag);
+}
+
+bool Lass(Auftrag& auftrag)
+{
+    pool().Beende(auftrag);
+    return pool().Fertig(auftrag);
+}
+
+}  // namespace bandpool
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// The program's one set of worker threads. Its computing threads are one fewer than the
+// processors the process may run on (at least one), so the window's thread always finds one, and
+// they run below the window's priority (a higher nice value), so a key pressed while every worker
+// decodes waits for no worker. Band work (`Baender.h`) goes before all other work; other work runs
+// by rank, work of one rank in the order it came. Work that spends its time waiting (a sound paced
+// by the server, a process's end, a job that leads other work) gets a thread of the pool's own
+// beside the computing ones, at the same priority. The threads live as long as the process.
+// Nothing here waits for work on the window's thread (`Fadenregel.h`).
+//
+// Work is handed in through the one job (`Arbeitsauftrag.h`); band work and pieces waited for
+// later (`Baender.h`) through their own calls. This header is what those two stand on.
+
+#include <cstdint>
+#include <exception>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// Work of the highest rank: what a window waits to show (a preview, a page's button).
+inline constexpr int kVorrangSichtbar = 1 << 30;
+
+// The number of computing threads: one fewer than the processors this process may run on, at
+// least one, unless set.
+[[nodiscard]] int Faeden();
+
+// Sets that number (tests use 1, 2 and 7); 0 or less goes back to the processors'. Work under way
+// goes on to its end; the threads of the old number end after it.
+void SetzeFaeden(int anzahl);
+
+// How `ImPool` runs a piece of work.
+enum class Einsatz {
+    Rechnen,  // on one of the computing threads, by rank
+    Warten,   // on a thread of its own beside them, at once
+};
+
+// Hands `arbeit` to the pool and returns at once, never running it on the calling thread. An
+// exception it throws ends it and nothing else.
+void ImPool(std::function<void()> arbeit, int vorrang = 0, Einsatz einsatz = Einsatz::Rechnen);
+
+// Whether no computing work waits or runs (for tests and benchmarks, which wait for it).
+[[nodiscard]] bool PoolUntaetig();
+
+// Whether the calling thread is one of the pool's.
+[[nodiscard]] bool ImPoolfaden();
+
+// The end of the program: work that has not started is dropped, every read and write stops
+// (`Lesehalt.h`), and the computing work under way is waited for (its stops end it within half a
+// second). Waiting work is not waited for. Once called, work handed in later is dropped.
+void BeendePool();
+
+// The units [von, bis) of one band of band work (`Baender.h`).
+struct Band {
+    int32_t von = 0;
+    int32_t bis = 0;
+    bool operator==(const Band&) const = default;
+};
+
+// Band work's part of the pool, for `Baender.cpp` alone.
+namespace bandpool {
+
+struct Auftrag;
+
+// Puts the bands in line before all other work; at most `vorlauf` (at least 1) are started and not
+// yet through the caller's follow-up. `arbeit` runs with the calling thread's stops
+// (`Lesehalt.h`); the bands and `arbeit` must outlive the call.
+[[nodiscard]] std::shared_ptr<Auftrag> Reihe(const std::vector<Band>& baender, size_t vorlauf,
+                                             std::function<void(const Band&)> arbeit);
+// Whether the calling thread is one of the computing threads: band work there runs on it alone.
+[[nodiscard]] bool ImRechenfaden();
+// The caller's part: runs `danach` (may be empty) for each band in order once it and those before
+// it are done. An exception from either drops the bands not started, waits for the running ones and
+// then reaches the caller.
+void Folge(Auftrag& auftrag, const std::function<void(const Band&)>& danach);
+// Whether every band has run.
+[[nodiscard]] bool Fertig(Auftrag& auftrag);
+// Runs the bands not started on the calling thread and waits for the running ones; gives back the
+// exception a band threw.
+[[nodiscard]] std::exception_ptr Warte(Auftrag& auftrag);
+// Drops the bands not started and waits for the running ones; whether every band ran.
+bool Lass(Auftrag& auftrag);
+
+}  // namespace bandpool
+
+}  // namespace platform

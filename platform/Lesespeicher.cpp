@@ -1,0 +1,139 @@
+#include "platform/Lesespeicher.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/Baender.h"
+#include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
+
+namespace platform {
+
+// The bytes an account holds, and whether it still counts (its job runs); one word, so that the
+// job's end and a block given back on another thread never both take the same bytes off.
+struct Lesekonto::Stand {
+    static constexpr uint64_t kOffen = uint64_t{1} << 63;
+    std::atomic<uint64_t> zustand{kOffen};
+};
+
+namespace {
+
+constexpr uint64_t kHoechstens = uint64_t{1} << 30;
+// How often a read that waits for room looks at its stop.
+constexpr std::chrono::milliseconds kSchau{10};
+
+std::atomic<uint64_t> gBudget{0};
+std::atomic<uint64_t> gBelegt{0};
+thread_local std::shared_ptr<Lesekonto::Stand> tKonto;
+
+struct Warten {
+    std::mutex sperre;
+    std::condition_variable frei;
+};
+
+Warten& warten()
+{
+    static Warten* w = new Warten;
+    return *w;
+}
+
+void gibFrei(uint64_t bytes)
+{
+    if (bytes == 0)
+        return;
+    gBelegt -= bytes;
+    // Without the lock: whoever gives back never waits for a waiting read, which looks again soon.
+    warten().frei.notify_all();
+}
+
+}  // namespace
+
+uint64_t Lesespeicher()
+{
+    if (const uint64_t gesetzt = gBudget.load())
+        return gesetzt;
+    return std::min(kHoechstens, Bildspeicher());
+}
+
+void SetzeLesespeicher(uint64_t bytes)
+{
+    gBudget = bytes;
+    warten().frei.notify_all();
+}
+
+uint64_t LesespeicherBelegt()
+{
+    return gBelegt.load();
+}
+
+Lesekonto::Lesekonto() : mStand(std::make_shared<Stand>()), mVorher(std::exchange(tKonto, mStand)), mEigen(true) {}
+
+Lesekonto::Lesekonto(std::shared_ptr<Stand> fremd)
+    : mStand(std::move(fremd)), mVorher(tKonto), mEigen(false)
+{
+    tKonto = mStand;
+}
+
+Lesekonto::~Lesekonto()
+{
+    tKonto = std::move(mVorher);
+    if (mEigen && mStand)
+        gibFrei(mStand->zustand.exchange(0) & ~Stand::kOffen);
+}
+
+std::shared_ptr<Lesekonto::Stand> Lesekonto::Aktuell()
+{
+    return tKonto;
+}
+
+namespace lesespeicher {
+
+std::shared_ptr<Lesekonto::Stand> Belaste(size_t bytes, bool& erlaubt)
+{
+    erlaubt = true;
+    std::shared_ptr<Lesekonto::Stand> konto = tKonto;
+    if (!konto || bytes == 0)
+        return nullptr;
+    const uint64_t n = bytes;
+    if (konto->zustand.load() == Lesekonto::Stand::kOffen) {
+        // Holds nothing: waits while the others hold more than leaves room for it. What starts to
+        // hold is counted under the lock, so two reads never pass on the same room.
+        Warten& w = warten();
+        std::unique_lock sperre(w.sperre);
+        for (;;) {
+            const uint64_t belegt = gBelegt.load();
+            if (belegt == 0 || belegt + n <= Lesespeicher())
+                break;
+            NieImFensterfaden("platform::Lesespeicher");
+            if (LesenAngehalten()) {
+                erlaubt = false;
+                return nullptr;
+            }
+            w.frei.wait_for(sperre, kSchau);
+        }
+        gBelegt += n;
+    } else {
+        gBelegt += n;
+    }
+    // Only the job's own thread and its bands count to it while it runs: it is open.
+    konto->zustand += n;
+    return konto;
+}
+
+void Entlaste(Lesekonto::Stand& konto, size_t bytes)
+{
+    uint64_t zustand = konto.zustand.load();
+    do {
+        // The job ended: its bytes were taken off then.
+        if (!(zustand & Lesekonto::Stand::kOffen))
+            return;
+    } while (!konto.zustand.compare_exchange_weak(zustand, zustand - bytes));
+    gibFrei(bytes);
+}
+
+}  // namespace lesespeicher
+
+}  // namespace platform
