@@ -8,12 +8,28 @@
 
 namespace platform {
 
+namespace {
+
+std::atomic<int> gOffen{0};
+
+// Goes with a job until its continuation has run, or was dropped with the program's end.
+struct Offenmarke {
+    Offenmarke() { gOffen.fetch_add(1, std::memory_order_relaxed); }
+    ~Offenmarke() { gOffen.fetch_sub(1, std::memory_order_release); }
+    Offenmarke(const Offenmarke&) = delete;
+    Offenmarke& operator=(const Offenmarke&) = delete;
+};
+
+}  // namespace
+
+int OffeneAuftraege() { return gOffen.load(std::memory_order_acquire); }
+
 void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach danach, Auftragsart art)
 {
     if (!fortgang)
         fortgang = std::make_shared<Fortgang>();
     ImPool(
-        [fortgang = std::move(fortgang), arbeit = std::move(arbeit), danach = std::move(danach),
+        [marke = std::make_shared<Offenmarke>(), fortgang = std::move(fortgang), arbeit = std::move(arbeit), danach = std::move(danach),
          halt = art.halt]() mutable {
             Ausgang ausgang;
             {
@@ -30,7 +46,9 @@ void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach dana
                 arbeit = nullptr;  // what it holds goes here, off the window's thread
             }
             if (danach)
-                PosteAnFenster([danach = std::move(danach), ausgang = std::move(ausgang)] { danach(ausgang); });
+                PosteAnFenster([danach = std::move(danach), ausgang = std::move(ausgang), marke = std::move(marke)] {
+                    danach(ausgang);
+                });
         },
         art.vorrang, art.einsatz);
 }

@@ -83,4 +83,8 @@ struct Auftragsart {
 // empty) is handed to the window's thread (`PosteAnFenster`). From any thread.
 void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach danach = {}, Auftragsart art = {});
 
+// The jobs started and not yet over: their work or their continuation has still to run (for tests
+// and benchmarks, which wait for them while the window's thread takes its posted calls).
+[[nodiscard]] int OffeneAuftraege();
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Nebenlauf.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
 #include "support/WarteBis.h"
 
@@ -93,6 +94,12 @@ void ZaehleFensterpost()
             weiter([auftrag = std::move(auftrag), marke = std::move(marke)] { auftrag(); });
         };
     platform::SetzeFensterpost(std::move(post));
+}
+
+void LassAuftraegeEnden()
+{
+    if (!WarteBis([] { return platform::OffeneAuftraege() == 0; }))
+        ADD_FAILURE() << platform::OffeneAuftraege() << " jobs of the pool were still under way after the wait";
 }
 
 void RaeumeNachlassAuf()

@@ -9,9 +9,11 @@ namespace {
 
 class Nachlasswache : public ::testing::EmptyTestEventListener {
     void OnTestProgramStart(const ::testing::UnitTest&) override { EntferneOrdnerVergangenerProzesse(); }
-    // Runs after the fixture is gone: what its destruction left is named too.
+    // Runs after the fixture is gone: what its destruction left is named too. A read its windows
+    // started ends first, as it does when the user closes a window while it reads.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        LassAuftraegeEnden();
         RaeumeNachlassAuf();
         EntferneOrdnerDesTests();
     }

@@ -78,6 +78,7 @@ void AlbumTest::SetUp()
 void AlbumTest::TearDown()
 {
     // While the fixture still lives: what the test left to the window's thread may hold it.
+    LassAuftraegeEnden();
     RaeumeNachlassAuf();
     album::SetzeMeldungsdienst(nullptr);
     album::kern().Zuruecksetzen();
