@@ -213,7 +213,7 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const double sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
         probe.Melde("inserting");
-        std::printf("           %d photos 4000x3000 and %d further pictures inserted in %.1f s\n", n,
+        std::printf("           %d photos 4000x3000 and %d further pictures inserted in %.2f s\n", n,
                     static_cast<int>(pfade.size()) - n, sekunden);
         eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1 == pfade.size();
         album::SchliesseAlleSeiten();
@@ -234,7 +234,7 @@ int main(int argc, char** argv)
         while (bench::SeitenLadenNoch())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         probe.Melde("opening");
-        std::printf("           %d pages of %d photos 6000x4000 opened in %.1f s on %d computing threads\n", kOeffnenseiten,
+        std::printf("           %d pages of %d photos 6000x4000 opened in %.2f s on %d computing threads\n", kOeffnenseiten,
                     kJeSeite, std::chrono::duration<double>(Uhr::now() - oeffnenstart).count(), platform::Faeden());
         album::SchliesseAlleSeiten();
         if (exportfotos.empty())

@@ -78,11 +78,6 @@ int Prozessoren()
     return n > 0 ? static_cast<int>(n) : 1;
 }
 
-int Standardanzahl()
-{
-    return std::max(Prozessoren() - 1, 1);
-}
-
 // Puts the calling thread below the window's: a higher nice value than the process's first
 // thread, and for computing threads the scheduler's class for work no one waits on at once.
 void SenkeVorrang(Einsatz einsatz)
@@ -104,7 +99,7 @@ public:
     {
         const std::lock_guard lock(mLock);
         if (mAnzahl < 1)
-            mAnzahl = Standardanzahl();
+            mAnzahl = Prozessoren();
         return mAnzahl;
     }
 
@@ -115,7 +110,7 @@ public:
             // The threads of the old number end once they look for their next work.
             ++mGeneration;
             mGestartet = false;
-            mAnzahl = anzahl > 0 ? anzahl : Standardanzahl();
+            mAnzahl = anzahl > 0 ? anzahl : Prozessoren();
             if (!mBaender.empty() || !mAufgaben.empty())
                 starte();
         }
@@ -264,7 +259,7 @@ private:
             return;
         mGestartet = true;
         if (mAnzahl < 1)
-            mAnzahl = Standardanzahl();
+            mAnzahl = Prozessoren();
         for (int i = 0; i < mAnzahl; ++i)
             std::thread([this, generation = mGeneration] { schleife(generation); }).detach();
     }

@@ -1,12 +1,14 @@
 #pragma once
-// The program's one set of worker threads. Its computing threads are one fewer than the
-// processors the process may run on (at least one), so the window's thread always finds one, and
-// they run below the window's priority (a higher nice value), so a key pressed while every worker
-// decodes waits for no worker. Band work (`Baender.h`) goes before all other work; other work runs
-// by rank, work of one rank in the order it came. Work that spends its time waiting (a sound paced
-// by the server, a process's end, a job that leads other work) gets a thread of the pool's own
-// beside the computing ones, at the same priority. The threads live as long as the process.
-// Nothing here waits for work on the window's thread (`Fadenregel.h`).
+// The program's one set of worker threads. Its computing threads are as many as the processors
+// the process may run on, and they run below the window's priority (a higher nice value, and the
+// scheduler's class for work no one waits on at once), so a key pressed while every worker decodes
+// takes a processor from a worker at once and waits for none. No processor is kept free for the
+// window's thread: it sleeps nearly all the time, and a processor kept for it would idle while
+// the workers read (a quarter of the work's speed on four). Band work (`Baender.h`) goes before
+// all other work; other work runs by rank, work of one rank in the order it came. Work that spends
+// its time waiting (a sound paced by the server, a process's end, a job that leads other work)
+// gets a thread of the pool's own beside the computing ones, at the same priority. The threads
+// live as long as the process. Nothing here waits for work on the window's thread (`Fadenregel.h`).
 //
 // Work is handed in through the one job (`Arbeitsauftrag.h`); band work and pieces waited for
 // later (`Baender.h`) through their own calls. This header is what those two stand on.
@@ -23,8 +25,7 @@ namespace platform {
 // Work of the highest rank: what a window waits to show (a preview, a page's button).
 inline constexpr int kVorrangSichtbar = 1 << 30;
 
-// The number of computing threads: one fewer than the processors this process may run on, at
-// least one, unless set.
+// The number of computing threads: the processors this process may run on, unless set.
 [[nodiscard]] int Faeden();
 
 // Sets that number (tests use 1, 2 and 7); 0 or less goes back to the processors'. Work under way
