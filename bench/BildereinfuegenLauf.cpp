@@ -8,7 +8,9 @@
 // its status line and progress bar), as the user waits for them; "ohne" uses a bare MDI area.
 // With BRISORA_BENCH_ESCAPE_MS=T the user presses Escape T ms after the run began (in the page
 // window, which has the keyboard): prints how long the run took after it to end and the process to
-// fall idle (its workers' decoders stopped), and how many pictures stayed.
+// fall idle (its workers' decoders stopped), and how many pictures stayed. With
+// BRISORA_BENCH_BEENDEN_MS=T the program ends T ms after the run began, the reads under way, as
+// the user quits it: prints how long its end (`ui::BeendeArbeiten`, `platform::BeendePool`) took.
 //   brisora_bildereinfuegen FOLDER [N] [ohne]
 #include <chrono>
 #include <cstdio>
@@ -37,7 +39,9 @@
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
+#include "ui/Arbeitsfenster.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -89,7 +93,8 @@ int main(int argc, char** argv)
     double hauptfaden = 0;
     size_t eingefuegt = 0;
     const char* escapeMs = std::getenv("BRISORA_BENCH_ESCAPE_MS");
-    std::optional<Uhr::time_point> escape, ende, still;
+    const char* beendenMs = std::getenv("BRISORA_BENCH_BEENDEN_MS");
+    std::optional<Uhr::time_point> escape, ende, still, verlassen;
     // A new album's page, as the new-album command opens it, and the pictures queued and inserted.
     const auto fuegeEin = [&] {
         if (!bench::Antwort(seitenfenster::StarteNeuesAlbum))
@@ -112,8 +117,19 @@ int main(int argc, char** argv)
                 QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QCoreApplication::sendEvent(fenster, &taste);
             });
-        while (fenster->FuegtEin())
+        bool beenden = false;
+        QTimer beendenUhr;
+        beendenUhr.setSingleShot(true);
+        QObject::connect(&beendenUhr, &QTimer::timeout, [&] { beenden = true; });
+        if (beendenMs)
+            beendenUhr.start(std::stoi(beendenMs));
+        while (fenster->FuegtEin() && !beenden)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The user quits: the page stays as it is, its reads under way, until the program's end.
+        if (fenster->FuegtEin()) {
+            verlassen = Uhr::now();
+            return;
+        }
         ende = Uhr::now();
         if (escape)
             still = ruhig();
@@ -128,6 +144,18 @@ int main(int argc, char** argv)
     } else {
         bench::LaufeOhneHauptfenster(fuegeEin);
         seiten::elementdialoge().Zuruecksetzen();
+    }
+    if (verlassen) {
+        // As the program's end does once its event loop has returned and its windows are gone.
+        const auto fensterWeg = Uhr::now();
+        ui::BeendeArbeiten();
+        platform::BeendePool();
+        const auto beendet = Uhr::now();
+        std::printf("exit after     %8.3f s with the reads under way: ended %.3f s later (goal: 0.5 s), %.3f s of it "
+                    "waiting for the workers\n",
+                    std::stod(beendenMs) / 1000, sekunden(beendet - *verlassen), sekunden(beendet - fensterWeg));
+        fs::remove_all(programm);
+        return 0;
     }
 
     std::printf("%zu of %d pictures 4000x3000 inserted, %d threads, %s\n", eingefuegt, n, platform::Faeden(),
