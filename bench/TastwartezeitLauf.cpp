@@ -104,8 +104,14 @@ public:
         std::sort(ms.begin(), ms.end());
         const double median = ms.empty() ? 0 : ms[ms.size() / 2];
         const double laengste = ms.empty() ? 0 : ms.back();
-        std::printf("%-10s keys %3zu delivered %3zu lost %zu  median %6.0f ms  longest %6.0f ms\n", phase,
+        std::printf("%-10s keys %3zu delivered %3zu lost %zu  median %6.0f ms  longest %6.0f ms", phase,
                     mGedrueckt.size(), angekommen, verloren, median, laengste);
+        // The first phase is the floor; each later one says how far above it its keys waited.
+        if (!mBoden)
+            mBoden = laengste;
+        else
+            std::printf("  (%+.0f ms above idle's longest; goal: at most 100)", laengste - *mBoden);
+        std::printf("\n");
     }
 
 protected:
@@ -136,6 +142,7 @@ private:
     };
     std::mutex mSperre;
     std::vector<Druck> mGedrueckt;
+    std::optional<double> mBoden;  // the idle phase's longest wait
     std::atomic<bool> mEnde{false};
     std::thread mFaden;
 };
