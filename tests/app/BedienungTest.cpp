@@ -549,8 +549,9 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         // … or is answered "do not save": the recent album opens anew.
         // Its pages open under the window that shows how far the open got.
         {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {album::Antwort::Nein}; },
-         {"seiten::Oeffnungslauf", [&, vorher = effekte.data()] {
-              return seite("Effekte") && seite("Effekte") != vorher && !programmlauf::AlbumOeffnetSich();
+         {"seiten::Oeffnungslauf", [&, vorher = effekte] {
+              // The old window is gone: a new one may stand at its address.
+              return seite("Effekte") && !vorher && !programmlauf::AlbumOeffnetSich();
           }}},
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
