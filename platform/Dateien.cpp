@@ -2,6 +2,7 @@
 
 #include "platform/Anlagebuch.h"
 #include "platform/Ordnerweg.h"
+#include "platform/Testhaken.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -225,34 +226,17 @@ int legeZwischendateiAn(int ordner, std::string& name)
 }
 
 // The tests' look at the steps of the writes (`SetzeSchreibhaken`).
-struct Schreibhaken {
-    std::mutex sperre;
-    std::function<void(const std::string&, Schreibschritt)> haken;
-};
-
-Schreibhaken& schreibhaken()
+Testhaken<const std::string&, Schreibschritt>& schreibhaken()
 {
-    static Schreibhaken h;
+    static Testhaken<const std::string&, Schreibschritt> h;
     return h;
-}
-
-void meldeSchritt(const std::string& pfad, Schreibschritt schritt)
-{
-    Schreibhaken& h = schreibhaken();
-    std::unique_lock sperre(h.sperre);
-    const auto haken = h.haken;
-    sperre.unlock();
-    if (haken)
-        haken(pfad, schritt);
 }
 
 }  // namespace
 
 void SetzeSchreibhaken(std::function<void(const std::string& pfad, Schreibschritt schritt)> haken)
 {
-    Schreibhaken& h = schreibhaken();
-    const std::lock_guard sperre(h.sperre);
-    h.haken = std::move(haken);
+    schreibhaken().Setze(std::move(haken));
 }
 
 int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
@@ -564,7 +548,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return Eintragsfehler(errno, ort.ordnerpfad + "/" + zwischen);
     // The lock tells a clean-up at another start that this file is still being written.
     (void)::flock(d.fd, LOCK_EX | LOCK_NB);
-    meldeSchritt(ort.ordnerpfad + "/" + zwischen, Schreibschritt::Angelegt);
+    schreibhaken().Rufe(ort.ordnerpfad + "/" + zwischen, Schreibschritt::Angelegt);
     auto scheitern = [&](int nummer) {
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return fehler(nummer);
@@ -597,7 +581,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return nein;
     }
-    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::VorDemNamen);
     const int fd = d.fd;
     d.fd = -1;
     // A second descriptor keeps the lock while the first is closed and the file renamed.
@@ -615,7 +599,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return verweigert;
     }
     anlagebuch::Benannt(ort.pfad(), halt.fd);
-    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::Benannt);
     return aufDiePlatte ? synchronisiere(ort.ordner.fd) : std::nullopt;
 }
 
@@ -878,7 +862,7 @@ Zwischendatei::Zwischendatei(const std::string& ordner)
         return;
     }
     (void)::flock(mFd, LOCK_EX | LOCK_NB);
-    meldeSchritt(mOrdnerpfad + "/" + mName, Schreibschritt::Angelegt);
+    schreibhaken().Rufe(mOrdnerpfad + "/" + mName, Schreibschritt::Angelegt);
 }
 
 Zwischendatei::~Zwischendatei()
@@ -907,7 +891,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         return fehler(errno);
     if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), mFd, nullptr))
         return nein;
-    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::VorDemNamen);
     // Never over what stands there; where the file system cannot rename so, a second name made
     // for it refuses the same way.
     int benannt = ::renameat2(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), RENAME_NOREPLACE);
@@ -922,7 +906,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         return nummer == EEXIST ? fehler(EEXIST) : Eintragsfehler(nummer, ort.pfad());
     }
     anlagebuch::Benannt(ort.pfad(), mFd);
-    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::Benannt);
     ::close(std::exchange(mFd, -1));
     if (auto nein = synchronisiere(ort.ordner.fd))
         return nein;
