@@ -38,6 +38,12 @@ protected:
         fs::create_directories(pfad("ziel"));
         fs::create_directories(pfad("programm"));
     }
+    // The folder the work writes into, empty again for the next case.
+    void leeresZiel() const
+    {
+        fs::remove_all(pfad("ziel"));
+        fs::create_directories(pfad("ziel"));
+    }
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
     static Bytes bytes(const std::string& text) { return {text.begin(), text.end()}; }
     // What `ordner` holds, every name below it.
@@ -183,8 +189,7 @@ TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         auto journal = arbeite([&] { schreibe("ziel/foto.jpg", "foto"); });
         ASSERT_TRUE(journal);
         ASSERT_EQ(journal->dateienNeu.size(), 1u);
@@ -287,8 +292,7 @@ TEST_F(AnlagebuchTest, DerAbschlussBehaeltAlles)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         if (f.albumVorher)
             schreibe("ziel/Album.apr", "vorher");
         const auto journal = arbeite([&] {
@@ -325,8 +329,7 @@ TEST_F(AnlagebuchTest, WasEineGeschriebeneDateiNenntBleibt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         if (f.seiteVorher)
             schreibe("ziel/Seite.apg", "vorher");
         const auto journal = arbeite([&] {
@@ -382,8 +385,7 @@ TEST_F(AnlagebuchTest, EinNeuerOrdnerDerArbeitGehtNurLeerUndAlsDerselbe)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         std::optional<Anlagejournal> journal;
         {
             Anlagebuch buch(pfad("programm/journal"), pfad("ziel"));
