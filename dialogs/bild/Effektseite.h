@@ -32,6 +32,7 @@ class QRadioButton;
 class QSlider;
 
 namespace effekte {
+class Effektsteuerelement;
 class uscLakeFx;
 class uscPanoFx;
 class uscRainFx;
@@ -204,6 +205,8 @@ private:
     // A box's change: its text corrected; gives the value for its slider.
     int pruefeText(QLineEdit& box, int maximum);
     void passeGifAn();  // the GIF preview's size from the file's
+    // The rain and underwater previews: the picture fitted into 150 × 150, the control its size.
+    void zeigeQuadrat(effekte::Effektsteuerelement& vorschau);
 
     std::vector<Parameterregler> mRegler;  // made once: the signals hold its elements
     std::string mBilddateiname;

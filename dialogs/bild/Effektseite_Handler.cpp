@@ -334,17 +334,15 @@ void Effektseite::machLake()
 
 void Effektseite::machRainSnow()
 {
-    if (mDialogLaedt)
-        return;
-    const ui::Sanduhr sanduhr;
-    imaging::cDIBSection bild;
-    if (!QuadratVorschau(mVorschau, bild))
-        return;
-    uscRainFx1->resize(bild.Width(), bild.Height());
-    uscRainFx1->SetPicture(bild.GibAlsPicture());
+    zeigeQuadrat(*uscRainFx1);
 }
 
 void Effektseite::machUnderwater()
+{
+    zeigeQuadrat(*uscWaterFx1);
+}
+
+void Effektseite::zeigeQuadrat(effekte::Effektsteuerelement& vorschau)
 {
     if (mDialogLaedt)
         return;
@@ -352,8 +350,8 @@ void Effektseite::machUnderwater()
     imaging::cDIBSection bild;
     if (!QuadratVorschau(mVorschau, bild))
         return;
-    uscWaterFx1->resize(bild.Width(), bild.Height());
-    uscWaterFx1->SetPicture(bild.GibAlsPicture());
+    vorschau.resize(bild.Width(), bild.Height());
+    vorschau.SetPicture(bild.GibAlsPicture());
 }
 
 void Effektseite::machPano()
