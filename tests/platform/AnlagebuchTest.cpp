@@ -125,6 +125,30 @@ TEST_F(AnlagebuchTest, DasBuchNenntWasDieArbeitNeuAnlegt)
     }
 }
 
+// A file that does not get its name after all (something else took the place meanwhile) is no
+// longer the work's: the journal takes its record back, and what stands there stays.
+TEST_F(AnlagebuchTest, EineDateiOhneIhrenNamenIstNichtDerArbeit)
+{
+    std::string text;
+    const auto journal = arbeite(
+        [&] {
+            SetzeSchreibhaken([&](const std::string& p, Schreibschritt schritt) {
+                if (schritt == Schreibschritt::VorDemNamen && p == pfad("ziel/foto.jpg"))
+                    fs::create_directories(pfad("ziel/foto.jpg/fremd"));
+            });
+            EXPECT_TRUE(SchreibeAtomar(pfad("ziel/foto.jpg"), bytes("foto")));
+            SetzeSchreibhaken({});
+            schreibe("ziel/neu.txt", "neu");
+        },
+        Zuruecknahme::Alles, &text);
+    ASSERT_TRUE(journal);
+    EXPECT_NE(text.find("nichtbenannt "), std::string::npos);
+    ASSERT_EQ(journal->dateienNeu.size(), 1u);
+    EXPECT_EQ(journal->dateienNeu[0].pfad, pfad("ziel/neu.txt"));
+    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+    EXPECT_TRUE(fs::is_directory(pfad("ziel/foto.jpg/fremd")));
+}
+
 // What a killed work left goes: its files as it made them, its temporary files, its folders once
 // empty. A file changed since stays, and is named, until the user agrees. The file that was there
 // before stays as it was.
