@@ -62,21 +62,6 @@ ssize_t liesVoll(int fd, uint8_t* ziel, size_t laenge)
     return static_cast<ssize_t>(gelesen);
 }
 
-bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
-{
-    while (laenge > 0) {
-        const ssize_t n = ::write(fd, daten, laenge);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        daten += n;
-        laenge -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The refusal for an existing file's status, see `PruefeSchreibziel`.
 std::optional<DateiFehler> pruefe(const struct stat& info)
 {
@@ -274,6 +259,21 @@ bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge)
     return true;
 }
 
+bool SchreibeAlles(int fd, const void* daten, size_t laenge)
+{
+    const auto* p = static_cast<const uint8_t*>(daten);
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, p, laenge);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 namespace dateistrom {
 
 // Where a stream over a descriptor stands in the file.
@@ -418,7 +418,7 @@ std::string GewaehlteDatei(const std::string& pfad)
 
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt, Sicherung sicherung)
 {
-    return schreibeAtomarGemeldet(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); },
+    return schreibeAtomarGemeldet(pfad, [&](int fd) { return SchreibeAlles(fd, inhalt.data(), inhalt.size()); },
                                   sicherung);
 }
 
@@ -427,7 +427,7 @@ std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
 {
     return SchreibeAtomarDurch(pfad, [&](int fd) {
         return std::all_of(stuecke.begin(), stuecke.end(),
-                           [fd](std::span<const uint8_t> s) { return schreibeAlles(fd, s.data(), s.size()); });
+                           [fd](std::span<const uint8_t> s) { return SchreibeAlles(fd, s.data(), s.size()); });
     });
 }
 
@@ -756,7 +756,7 @@ bool kopiere(int quelle, uint64_t laenge, int ziel, const std::function<bool(uin
             return false;
         if (gelesen == 0)
             break;  // the file shrank meanwhile
-        if (!schreibeAlles(ziel, puffer.data(), static_cast<size_t>(gelesen)))
+        if (!SchreibeAlles(ziel, puffer.data(), static_cast<size_t>(gelesen)))
             return false;
         (void)::sync_file_range(ziel, static_cast<off_t>(stelle), gelesen, SYNC_FILE_RANGE_WRITE);
         stelle += static_cast<uint64_t>(gelesen);
@@ -1019,7 +1019,7 @@ void HaengeZeileAn(const std::string& pfad, std::string_view text)
         return;
     std::string zeile(text);
     zeile += "\r\n";
-    (void)schreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
+    (void)SchreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
 }
 
 EigenerOrdner::EigenerOrdner(std::string muster)
