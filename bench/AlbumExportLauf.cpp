@@ -24,6 +24,7 @@
 #include "export/Webbild.h"
 #include "export/Webbildwandler.h"
 #include "platform/Fensterpost.h"
+#include "Webbilder.h"
 
 int main(int argc, char** argv)
 {
@@ -88,18 +89,7 @@ int main(int argc, char** argv)
     webexport::Exportdienste dienste;
     dienste.PfadSuchen = [&](const std::string&) { return arbeit + "web/"; };
     dienste.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-    // A picture made is written to a new file: its file number tells it from one left as it was.
-    const auto dateinummern = [&] {
-        std::map<std::string, ino_t> nummern;
-        std::error_code fehler;
-        for (const auto& e : fs::directory_iterator(arbeit + "web", fehler)) {
-            struct stat info {};
-            if (e.path().filename().string().find("_b") != std::string::npos && ::stat(e.path().c_str(), &info) == 0)
-                nummern[e.path().filename().string()] = info.st_ino;
-        }
-        return nummern;
-    };
-    const auto vorher = dateinummern();
+    const auto vorher = bench::Webbilder(arbeit + "web");
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
     // Without a window the steps' continuations wait in the core's queue, run here as they come;
@@ -119,7 +109,7 @@ int main(int argc, char** argv)
     lauf.Form_Unload([&] { beendet = true; });
     warte([&] { return beendet; });
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto nachher = dateinummern();
+    const auto nachher = bench::Webbilder(arbeit + "web");
     const size_t bilder = nachher.size();
     size_t gemacht = 0;
     for (const auto& [name, nummer] : nachher) {

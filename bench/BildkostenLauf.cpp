@@ -38,9 +38,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Testbild.h"
@@ -160,81 +163,57 @@ void schreibe(const std::string& pfad, const std::vector<uint8_t>& bytes)
                                                static_cast<std::streamsize>(bytes.size()));
 }
 
+// The first half of `bytes`, then `ende`.
+std::vector<uint8_t> halbiert(std::vector<uint8_t> bytes, std::initializer_list<uint8_t> ende = {})
+{
+    bytes.resize(bytes.size() / 2);
+    bytes.insert(bytes.end(), ende);
+    return bytes;
+}
+
+// The files that lie, each made the first time, in the order the run reports them.
+const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = {
+    {"koeder9000.jpg", [] { return fangdateien::JpegMitKoeder(9000, 9000); }},
+    {"koeder8000.png", [] { return fangdateien::JpegMitKoeder(8000, 8000); }},
+    {"gross.jng", [] { return fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)); }},
+    {"geteilt.jng", [] { return fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000), 4); }},
+    {"gross.mng", [] { return fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)); }},
+    {"zwei.iff", [] { return fangdateien::IffMitZweiKoepfen(); }},
+    {"zwoelf-seiten.tif", [] { return fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}); }},
+    {"einfarbig.png", [] { return fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}); }},
+    {"vier.gif", [] { return fangdateien::GifVolleFrames(8191, 4); }},
+    {"scan2000.jpg", [] { return fangdateien::JpegMitWiederholtemScan(8192, 8192, 2000); }},
+    {"scans495.jpg", [] { return fangdateien::JpegMitScans(8192, 8192, 495); }},
+    {"kachel.tif", [] { return fangdateien::TiffMitLeererKachel(8192); }},
+    {"kachel16.tif", [] { return fangdateien::TiffMitLeererKachel(8192, true); }},
+    {"lang8.png", [] { return fangdateien::PngMitWenigDaten(67108864, 1, false, false); }},
+    {"lang16.png", [] { return fangdateien::PngMitWenigDaten(67108864, 1, true, false); }},
+    {"lang-i.png", [] { return fangdateien::PngMitWenigDaten(67108864, 1, false, true); }},
+    {"breit-i.png", [] { return fangdateien::PngMitWenigDaten(65535, 1024, false, true); }},
+    {"sechs.png", [] { return std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n'}; }},
+    {"rle.tga", [] { return fangdateien::RleTga(8192, 8192); }},
+    {"rle.pcx", [] { return fangdateien::RlePcx(8192, 8192); }},
+    {"tief.webp", [] { return fangdateien::RiffMitListen(60000); }},
+    {"jpeg-kacheln.tif", [] { return fangdateien::TiffMitJpegKacheln(8192, 256, 97); }},
+    {"fax-g3.tif", [] { return fangdateien::G3NurZeilenenden(8192, 8192); }},
+    {"rahmen.gif", [] { return fangdateien::GifMitLeeremFrame(8191); }},
+    {"zeilen2048.pcx", [] { return fangdateien::PcxMitLangenZeilen(8, 2048, 32767); }},
+    {"zeilen8192.pcx", [] { return fangdateien::PcxMitLangenZeilen(8, 8192, 32767); }},
+    {"texte.png", [] { return fangdateien::PngMitTexten(70, size_t{1} << 20); }},
+    {"segmente.jpg",
+     [] { return fangdateien::JpegMitVielenSegmenten(5000, halbiert(fangdateien::JpegMitScans(640, 480, 10))); }},
+    {"arith-halb.jpg", [] { return halbiert(fangdateien::ArithmetischesJpeg(2048, 2048), {0xFF, 0xD9}); }},
+    {"kurz.psd", [] { return halbiert(fangdateien::Psd(8000, 7000, true)); }},
+};
+
 // The files, made the first time.
 std::vector<std::string> dateien(const std::string& ordner)
 {
     std::filesystem::create_directories(ordner);
     const auto da = [&](const std::string& name) { return std::filesystem::exists(ordner + name); };
-    if (!da("koeder9000.jpg"))
-        schreibe(ordner + "koeder9000.jpg", fangdateien::JpegMitKoeder(9000, 9000));
-    if (!da("koeder8000.png"))
-        schreibe(ordner + "koeder8000.png", fangdateien::JpegMitKoeder(8000, 8000));
-    if (!da("zwoelf-seiten.tif"))
-        schreibe(ordner + "zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}));
-    if (!da("einfarbig.png"))
-        schreibe(ordner + "einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}));
-    if (!da("gross.jng"))
-        schreibe(ordner + "gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)));
-    if (!da("geteilt.jng"))
-        schreibe(ordner + "geteilt.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000), 4));
-    if (!da("gross.mng"))
-        schreibe(ordner + "gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)));
-    if (!da("zwei.iff"))
-        schreibe(ordner + "zwei.iff", fangdateien::IffMitZweiKoepfen());
-    if (!da("vier.gif"))
-        schreibe(ordner + "vier.gif", fangdateien::GifVolleFrames(8191, 4));
-    if (!da("scan2000.jpg"))
-        schreibe(ordner + "scan2000.jpg", fangdateien::JpegMitWiederholtemScan(8192, 8192, 2000));
-    if (!da("scans495.jpg"))
-        schreibe(ordner + "scans495.jpg", fangdateien::JpegMitScans(8192, 8192, 495));
-    if (!da("kachel.tif"))
-        schreibe(ordner + "kachel.tif", fangdateien::TiffMitLeererKachel(8192));
-    if (!da("kachel16.tif"))
-        schreibe(ordner + "kachel16.tif", fangdateien::TiffMitLeererKachel(8192, true));
-    if (!da("lang8.png"))
-        schreibe(ordner + "lang8.png", fangdateien::PngMitWenigDaten(67108864, 1, false, false));
-    if (!da("lang16.png"))
-        schreibe(ordner + "lang16.png", fangdateien::PngMitWenigDaten(67108864, 1, true, false));
-    if (!da("lang-i.png"))
-        schreibe(ordner + "lang-i.png", fangdateien::PngMitWenigDaten(67108864, 1, false, true));
-    if (!da("breit-i.png"))
-        schreibe(ordner + "breit-i.png", fangdateien::PngMitWenigDaten(65535, 1024, false, true));
-    if (!da("sechs.png"))
-        schreibe(ordner + "sechs.png", {0x89, 'P', 'N', 'G', '\r', '\n'});
-    if (!da("rle.tga"))
-        schreibe(ordner + "rle.tga", fangdateien::RleTga(8192, 8192));
-    if (!da("rle.pcx"))
-        schreibe(ordner + "rle.pcx", fangdateien::RlePcx(8192, 8192));
-    if (!da("tief.webp"))
-        schreibe(ordner + "tief.webp", fangdateien::RiffMitListen(60000));
-    if (!da("jpeg-kacheln.tif"))
-        schreibe(ordner + "jpeg-kacheln.tif", fangdateien::TiffMitJpegKacheln(8192, 256, 97));
-    if (!da("fax-g3.tif"))
-        schreibe(ordner + "fax-g3.tif", fangdateien::G3NurZeilenenden(8192, 8192));
-    if (!da("rahmen.gif"))
-        schreibe(ordner + "rahmen.gif", fangdateien::GifMitLeeremFrame(8191));
-    if (!da("zeilen2048.pcx"))
-        schreibe(ordner + "zeilen2048.pcx", fangdateien::PcxMitLangenZeilen(8, 2048, 32767));
-    if (!da("zeilen8192.pcx"))
-        schreibe(ordner + "zeilen8192.pcx", fangdateien::PcxMitLangenZeilen(8, 8192, 32767));
-    if (!da("texte.png"))
-        schreibe(ordner + "texte.png", fangdateien::PngMitTexten(70, size_t{1} << 20));
-    if (!da("segmente.jpg")) {
-        auto kurz = fangdateien::JpegMitScans(640, 480, 10);
-        kurz.resize(kurz.size() / 2);
-        schreibe(ordner + "segmente.jpg", fangdateien::JpegMitVielenSegmenten(5000, kurz));
-    }
-    if (!da("kurz.psd")) {
-        auto kurz = fangdateien::Psd(8000, 7000, true);
-        kurz.resize(kurz.size() / 2);
-        schreibe(ordner + "kurz.psd", kurz);
-    }
-    if (!da("arith-halb.jpg")) {
-        auto halb = fangdateien::ArithmetischesJpeg(2048, 2048);
-        halb.resize(halb.size() / 2);
-        halb.insert(halb.end(), {0xFF, 0xD9});
-        schreibe(ordner + "arith-halb.jpg", halb);
-    }
+    for (const auto& [name, mache] : kFallen)
+        if (!da(name))
+            schreibe(ordner + name, mache());
     const std::vector<std::string> fotos = bench::Kamerafotos(ordner, 1);
     if (!da("foto.tif") || !da("foto.png")) {
         imaging::cDIBSection dib;
@@ -250,12 +229,8 @@ std::vector<std::string> dateien(const std::string& ordner)
     if (fotos.empty())
         return {};
     std::vector<std::string> liste;
-    for (const char* name : {"koeder9000.jpg", "koeder8000.png", "gross.jng", "geteilt.jng", "gross.mng", "zwei.iff",
-                             "zwoelf-seiten.tif", "einfarbig.png", "vier.gif", "scan2000.jpg", "scans495.jpg",
-                             "kachel.tif", "kachel16.tif", "lang8.png", "lang16.png", "lang-i.png", "breit-i.png",
-                             "sechs.png", "rle.tga", "rle.pcx", "tief.webp", "jpeg-kacheln.tif", "fax-g3.tif", "rahmen.gif",
-                             "zeilen2048.pcx", "zeilen8192.pcx", "texte.png", "segmente.jpg", "arith-halb.jpg", "kurz.psd"})
-        liste.push_back(ordner + name);
+    for (const auto& fall : kFallen)
+        liste.push_back(ordner + fall.first);
     liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
         for (const char* wo : {"/fuzz/seeds/", "/fuzz/corpus-"}) {

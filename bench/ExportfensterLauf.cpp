@@ -38,6 +38,7 @@
 #include "Benchprogrammlauf.h"
 #include "Exportalbum.h"
 #include "Testbild.h"
+#include "Webbilder.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
@@ -73,19 +74,6 @@ long status(const char* feld)
 void setzeSpitzeZurueck()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The web pictures in `ordner` by their file numbers: a picture made anew is a new file.
-std::map<std::string, ino_t> webbilder(const std::string& ordner)
-{
-    std::map<std::string, ino_t> nummern;
-    std::error_code fehler;
-    for (const auto& e : fs::directory_iterator(ordner, fehler)) {
-        struct stat info {};
-        if (e.path().filename().string().find("_b") != std::string::npos && ::stat(e.path().c_str(), &info) == 0)
-            nummern[e.path().filename().string()] = info.st_ino;
-    }
-    return nummern;
 }
 
 // Writes five photos of different pages anew, as a tool saving them does: photos 0, n/5, …
@@ -190,9 +178,9 @@ int main(int argc, char** argv)
             // The second run starts from a calm machine, as the user's would.
             ::sync();
         }
-        vorher = webbilder(web);
+        vorher = bench::Webbilder(web);
         exportiere();
-        nachher = webbilder(web);
+        nachher = bench::Webbilder(web);
     });
     if (!geladen || !ersterTakt || !ende) {
         std::fprintf(stderr, "the export did not run\n");

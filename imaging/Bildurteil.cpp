@@ -13,6 +13,7 @@
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
+#include "platform/Testhaken.h"
 
 namespace imaging {
 
@@ -67,25 +68,11 @@ Urteile& urteile()
     return u;
 }
 
-struct Lesehaken {
-    std::mutex sperre;
-    std::function<void(const std::string&, bool)> haken;
-};
-
-Lesehaken& lesehaken()
+// The tests' look at the judgements that read (`SetzeLesehaken`).
+platform::Testhaken<const std::string&, bool>& lesehaken()
 {
-    static Lesehaken h;
+    static platform::Testhaken<const std::string&, bool> h;
     return h;
-}
-
-void rufeLesehaken(const std::string& pfad, bool vorDemLesen)
-{
-    Lesehaken& h = lesehaken();
-    std::unique_lock sperre(h.sperre);
-    const auto haken = h.haken;
-    sperre.unlock();
-    if (haken)
-        haken(pfad, vorDemLesen);
 }
 
 }  // namespace
@@ -105,10 +92,10 @@ bool IstGanzesBild(int fd, const std::string& name)
         return false;
     if (const auto bekannt = urteile().Hole(*stand, name))
         return *bekannt;
-    rufeLesehaken(name, true);
+    lesehaken().Rufe(name, true);
     bool ganz = false;
     (void)LadeBildAus(fd, name, {}, &ganz);
-    rufeLesehaken(name, false);
+    lesehaken().Rufe(name, false);
     // What changed while it was read is judged anew next time, and a read stopped is no judgement.
     if (StandVon(fd) == stand && !platform::LesenAngehalten())
         urteile().Merke(*stand, name, ganz);
@@ -131,9 +118,7 @@ void SetzeOhneAenderungszeit(bool ohne) { gOhneAenderungszeit = ohne; }
 
 void SetzeLesehaken(std::function<void(const std::string& pfad, bool vorDemLesen)> haken)
 {
-    Lesehaken& h = lesehaken();
-    const std::lock_guard sperre(h.sperre);
-    h.haken = std::move(haken);
+    lesehaken().Setze(std::move(haken));
 }
 
 Leseurteil::Leseurteil(const std::string& pfad) : mName(pfad)
@@ -143,7 +128,7 @@ Leseurteil::Leseurteil(const std::string& pfad) : mName(pfad)
     mFd = platform::OeffneZumLesen(pfad);
     if (mFd >= 0)
         mStand = StandVon(mFd);
-    rufeLesehaken(mName, true);
+    lesehaken().Rufe(mName, true);
 }
 
 Leseurteil::~Leseurteil()
@@ -157,7 +142,7 @@ void Leseurteil::Merke(bool ganz) const
     // A read stopped is no judgement.
     if (mName.empty() || platform::LesenAngehalten())
         return;
-    rufeLesehaken(mName, false);
+    lesehaken().Rufe(mName, false);
     if (mStand && StandVon(mFd) == mStand)
         urteile().Merke(*mStand, mName, ganz);
 }

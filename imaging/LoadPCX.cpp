@@ -34,12 +34,12 @@ int32_t halbeZeile(int32_t breite)
 
 int32_t LoadPCX::PCXWidth() const
 {
-    return mScaleMode == 0 ? mBreite : mScaleMode == 1 ? mBreiteTwips : 0;
+    return breiteImMass();
 }
 
 int32_t LoadPCX::PCXHeight() const
 {
-    return mScaleMode == 0 ? mHoehe : mScaleMode == 1 ? mHoeheTwips : 0;
+    return hoeheImMass();
 }
 
 bool LoadPCX::IsPCX() const
@@ -49,7 +49,7 @@ bool LoadPCX::IsPCX() const
 
 void LoadPCX::DrawPCX(platform::PictureBox& box) const
 {
-    mBitmap.DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
+    zeichne(box);
 }
 
 platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
@@ -57,10 +57,8 @@ platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
     const auto datei = platform::LeseDatei(pfad);
     if (!datei) {
         mKopf.fill(0);
-        mBreite = mHoehe = mBreiteTwips = mHoeheTwips = mBytesProScanzeile = 0;
-        mFehler = leser::Bildlesefehler::Unlesbar;
-        mBitmap.VergissBitmap();
-        return nullptr;
+        mBytesProScanzeile = 0;
+        return unlesbar();
     }
     return LoadBytes(*datei);
 }
@@ -74,16 +72,8 @@ platform::PicturePtr LoadPCX::LoadBytes(const std::vector<uint8_t>& datei)
     const int32_t hoehe = wort(mKopf, 10) - wort(mKopf, 6) + 1;
     const int32_t scanzeile = int32_t{mKopf[65]} * wort(mKopf, 66);
     const bool gross = !inInt16(breite) || !inInt16(hoehe) || !inInt16(scanzeile);
-    mBreite = gross ? 0 : breite;
-    mHoehe = gross ? 0 : hoehe;
     mBytesProScanzeile = gross ? 0 : scanzeile;
-    std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
-    mFehler = dekodiere(datei);
-    if (mFehler != leser::Bildlesefehler::Keiner) {
-        mBitmap.VergissBitmap();
-        return nullptr;
-    }
-    return leser::BildAusBitmap(mBitmap.CurrentBitmap(), mBreite, mHoehe);
+    return lade(gross ? 0 : breite, gross ? 0 : hoehe, [&] { return dekodiere(datei); });
 }
 
 namespace {

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "imaging/CBitmap.h"
+#include "imaging/Bitmapleser.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
 namespace imaging {
 
-class LoadPCX {
+class LoadPCX : public Bitmapleser {
 public:
     // The load operation `LoadPCX`: reads the file and decodes it. Returns the decoded picture
     // (the header's width and height), or nullptr when the file is missing, no decoder fits or
@@ -31,19 +31,12 @@ public:
     // The same over the bytes of a file.
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
 
-    // Why the last load gave no picture (`Keiner` after a good one).
-    [[nodiscard]] leser::Bildlesefehler Fehler() const { return mFehler; }
-    [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
-    void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
     [[nodiscard]] int32_t PCXWidth() const;
     [[nodiscard]] int32_t PCXHeight() const;
     [[nodiscard]] bool Compressed() const { return mKopf[2] == 1; }
     [[nodiscard]] int16_t Bpp() const { return mKopf[3]; }
     [[nodiscard]] bool IsPCX() const;
-    bool Autoscale = true;
     void DrawPCX(platform::PictureBox& box) const;
-    // The bitmap of the last load; empty after one that gave no picture.
-    [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
     // The decoding steps, open for tests.
     static int32_t RoundUpToFour(int32_t n);
@@ -58,13 +51,8 @@ private:
     // at `bits` a pixel (`zeilen`).
     leser::Bildlesefehler inZeilen(std::span<const uint8_t> daten, int32_t bitmapBreite, int bits,
                                    std::vector<uint8_t>& zeilen);
-    leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
-    CBitmap mBitmap;
     std::array<uint8_t, 128> mKopf{};
-    int32_t mBreite = 0, mHoehe = 0;
-    int32_t mBreiteTwips = 0, mHoeheTwips = 0;
     int32_t mBytesProScanzeile = 0;
-    int16_t mScaleMode = 1;
 };
 
 }  // namespace imaging

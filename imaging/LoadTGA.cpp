@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
@@ -21,12 +20,12 @@ int16_t wort(const std::array<uint8_t, 18>& k, size_t o)
 
 int32_t LoadTGA::TGAWidth() const
 {
-    return mScaleMode == 0 ? mBreite : mScaleMode == 1 ? mBreiteTwips : 0;
+    return breiteImMass();
 }
 
 int32_t LoadTGA::TGAHeight() const
 {
-    return mScaleMode == 0 ? mHoehe : mScaleMode == 1 ? mHoeheTwips : 0;
+    return hoeheImMass();
 }
 
 bool LoadTGA::IsTGA() const
@@ -39,7 +38,7 @@ bool LoadTGA::IsTGA() const
 
 void LoadTGA::DrawTGA(platform::PictureBox& box) const
 {
-    mBitmap.DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
+    zeichne(box);
 }
 
 platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
@@ -47,10 +46,7 @@ platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
     const auto datei = platform::LeseDatei(pfad);
     if (!datei) {
         mKopf.fill(0);
-        mBreite = mHoehe = mBreiteTwips = mHoeheTwips = 0;
-        mFehler = leser::Bildlesefehler::Unlesbar;
-        mBitmap.VergissBitmap();
-        return nullptr;
+        return unlesbar();
     }
     return LoadBytes(*datei);
 }
@@ -59,15 +55,7 @@ platform::PicturePtr LoadTGA::LoadBytes(const std::vector<uint8_t>& datei)
 {
     mKopf.fill(0);
     std::copy_n(datei.begin(), std::min(datei.size(), mKopf.size()), mKopf.begin());
-    mBreite = wort(mKopf, 12);
-    mHoehe = wort(mKopf, 14);
-    std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
-    mFehler = dekodiere(datei);
-    if (mFehler != leser::Bildlesefehler::Keiner) {
-        mBitmap.VergissBitmap();
-        return nullptr;
-    }
-    return leser::BildAusBitmap(mBitmap.CurrentBitmap(), mBreite, mHoehe);
+    return lade(wort(mKopf, 12), wort(mKopf, 14), [&] { return dekodiere(datei); });
 }
 
 bool LoadTGA::DecodeRLE(std::span<const uint8_t> daten, size_t s, size_t ausgabeBytes, std::vector<uint8_t>& aus)

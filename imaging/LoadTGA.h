@@ -13,32 +13,25 @@
 #include <string>
 #include <vector>
 
-#include "imaging/CBitmap.h"
+#include "imaging/Bitmapleser.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
 namespace imaging {
 
-class LoadTGA {
+class LoadTGA : public Bitmapleser {
 public:
     // The load operation `LoadTGA`: the decoded picture, or nullptr (see above).
     platform::PicturePtr LoadFile(const std::string& pfad);
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
     void DrawTGA(platform::PictureBox& box) const;
-    // The bitmap of the last load; empty after one that gave no picture.
-    [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
     [[nodiscard]] int32_t TGAWidth() const;
     [[nodiscard]] int32_t TGAHeight() const;
     [[nodiscard]] bool Compressed() const { return mKopf[2] == 9 || mKopf[2] == 10; }
     [[nodiscard]] int16_t Bpp() const { return mKopf[16]; }
     [[nodiscard]] bool IsTGA() const;
-    // Why the last load gave no picture (`Keiner` after a good one).
-    [[nodiscard]] leser::Bildlesefehler Fehler() const { return mFehler; }
-    [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
-    void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
-    bool Autoscale = true;
 
     // Run-length packets into `ausgabeBytes` bytes; a packet is cut where the output ends. False
     // when the data end before the output is full (a run without its value, a raw packet short
@@ -51,12 +44,7 @@ private:
     // The pixels of `s` bytes (24 or 32 bits), plain or run-length packets, into the 32-bit bitmap
     // of the picture's size, top row first; false when the data end before the picture.
     bool inBitmap(std::span<const uint8_t> daten, bool rle, size_t s, platform::Bitmap& ziel, bool obenZuerst) const;
-    leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
-    CBitmap mBitmap;
     std::array<uint8_t, 18> mKopf{};
-    int32_t mBreite = 0, mHoehe = 0;
-    int32_t mBreiteTwips = 0, mHoeheTwips = 0;
-    int16_t mScaleMode = 1;
 };
 
 }  // namespace imaging

@@ -354,41 +354,18 @@ void frmNotePad::closeEvent(QCloseEvent* ereignis)
     }
     // A close that came while the save its question asked for copies the page's files: that close
     // goes on once they are in.
-    if (mSchliesst) {
-        ereignis->ignore();
-        return;
-    }
-    struct Antwort {
-        bool imAufruf = true;
-        std::optional<bool> bleibt;
-    };
-    const auto antwort = std::make_shared<Antwort>();
-    const QPointer<frmNotePad> selbst(this);
-    mSchliesst = true;
-    Form_QueryUnload([antwort, selbst](bool bleibt) {
-        if (antwort->imAufruf) {
-            antwort->bleibt = bleibt;
-            return;
-        }
-        if (!selbst)
-            return;
-        selbst->mSchliesst = false;
-        if (bleibt)
-            return;
-        // Saved: the window closes without asking again.
-        const bool vorher = selbst->verhinderSpeichernBeimUnload;
-        selbst->verhinderSpeichernBeimUnload = true;
-        selbst->close();
-        if (selbst)
-            selbst->verhinderSpeichernBeimUnload = vorher;
-    });
-    antwort->imAufruf = false;
-    if (!antwort->bleibt) {
-        ereignis->ignore();
-        return;
-    }
-    mSchliesst = false;
-    if (*antwort->bleibt) {
+    const bool frei = mSchliessfrage.DarfSchliessen(
+        *this, [this](ui::Schliessfrage::Antwort antwort) { Form_QueryUnload(std::move(antwort)); },
+        [this] {
+            // Saved: the window closes without asking again.
+            const QPointer<frmNotePad> selbst(this);
+            const bool vorher = verhinderSpeichernBeimUnload;
+            verhinderSpeichernBeimUnload = true;
+            close();
+            if (selbst)
+                verhinderSpeichernBeimUnload = vorher;
+        });
+    if (!frei) {
         ereignis->ignore();
         return;
     }

@@ -27,6 +27,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "pages/Werkzeugziel.h"
 #include "platform/Rechteck.h"
+#include "ui/Schliessfrage.h"
 
 class QAction;
 class QMdiArea;
@@ -303,7 +304,7 @@ private:
     Seitenfensterteile mTeile;
     bool mEntladen = false;
     // A close waits for the save its question asked for.
-    bool mSchliesst = false;
+    ui::Schliessfrage mSchliessfrage;
     seitenfenster::Gummiband mBand;
     Umkehrband* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;

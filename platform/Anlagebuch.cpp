@@ -183,7 +183,12 @@ std::optional<DateiFehler> VorDemNamen(const std::string& pfad, int fd, const st
     return std::nullopt;
 }
 
-void Benannt(const std::string& pfad, int fd)
+namespace {
+
+// Runs `schritt` under the books' lock for each open book that made the open file `fd` at `pfad`,
+// with that book's records of the file and the file as it is now.
+template <typename Schritt>
+void buecherDerDatei(const std::string& pfad, int fd, Schritt schritt)
 {
     Buecher& b = buecher();
     const std::lock_guard halt(b.sperre);
@@ -191,32 +196,31 @@ void Benannt(const std::string& pfad, int fd)
     if (b.offen.empty() || ::fstat(fd, &info) != 0)
         return;
     const std::string datei = normal(pfad);
-    for (auto& [journal, buch] : b.offen) {
-        if (!buch.gemacht(datei, info) || buch.dateien[datei].back().benannt)
-            continue;
-        Anlage benannt = AnlageAus(datei, info);
+    for (auto& [journal, buch] : b.offen)
+        if (buch.gemacht(datei, info))
+            schritt(buch, buch.dateien[datei], AnlageAus(datei, info));
+}
+
+}  // namespace
+
+void Benannt(const std::string& pfad, int fd)
+{
+    buecherDerDatei(pfad, fd, [](Buch& buch, std::vector<Anlage>& verlauf, Anlage benannt) {
+        if (verlauf.back().benannt)
+            return;
         benannt.benannt = true;
         // Without this record the file stays unproven: the next start names it instead of removing it.
         if (!buch.schreibe(journaltext::NeueDatei(benannt)))
-            buch.dateien[datei].back() = benannt;
-    }
+            verlauf.back() = benannt;
+    });
 }
 
 void NichtBenannt(const std::string& pfad, int fd)
 {
-    Buecher& b = buecher();
-    const std::lock_guard halt(b.sperre);
-    struct stat info {};
-    if (b.offen.empty() || ::fstat(fd, &info) != 0)
-        return;
-    const std::string datei = normal(pfad);
-    for (auto& [journal, buch] : b.offen) {
-        if (!buch.gemacht(datei, info))
-            continue;
-        auto& verlauf = buch.dateien[datei];
+    buecherDerDatei(pfad, fd, [](Buch& buch, std::vector<Anlage>& verlauf, const Anlage&) {
         (void)buch.schreibe(journaltext::NichtBenannt(verlauf.back()));
         verlauf.pop_back();
-    }
+    });
 }
 
 void OrdnerAngelegt(const std::string& pfad)

@@ -23,6 +23,15 @@ void knoten(std::string& zeile, const Anlage& a)
     zeile += std::to_string(a.geraet) + " " + std::to_string(a.knoten) + " ";
 }
 
+// A record of which file or folder it is and its path: `wort`, then those.
+std::string knotenzeile(const char* wort, const Anlage& a)
+{
+    std::string zeile = wort;
+    knoten(zeile, a);
+    text(zeile, a.pfad);
+    return zeile + "\n";
+}
+
 void anlage(std::string& zeile, const Anlage& a)
 {
     knoten(zeile, a);
@@ -145,10 +154,7 @@ std::string Kopf(const Anlagejournal& j)
 
 std::string NeuerOrdner(const Anlage& ordner)
 {
-    std::string zeile = "neuordner ";
-    knoten(zeile, ordner);
-    text(zeile, ordner.pfad);
-    return zeile + "\n";
+    return knotenzeile("neuordner ", ordner);
 }
 
 std::string Zwischenordner(const std::string& ordner)
@@ -167,10 +173,7 @@ std::string NeueDatei(const Anlage& datei)
 
 std::string NichtBenannt(const Anlage& datei)
 {
-    std::string zeile = "nichtbenannt ";
-    knoten(zeile, datei);
-    text(zeile, datei.pfad);
-    return zeile + "\n";
+    return knotenzeile("nichtbenannt ", datei);
 }
 
 std::string Verweis(const platform::Verweis& verweis)

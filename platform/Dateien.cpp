@@ -2,6 +2,7 @@
 
 #include "platform/Anlagebuch.h"
 #include "platform/Ordnerweg.h"
+#include "platform/Testhaken.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,21 +60,6 @@ ssize_t liesVoll(int fd, uint8_t* ziel, size_t laenge)
         gelesen += static_cast<size_t>(n);
     }
     return static_cast<ssize_t>(gelesen);
-}
-
-bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
-{
-    while (laenge > 0) {
-        const ssize_t n = ::write(fd, daten, laenge);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        daten += n;
-        laenge -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // The refusal for an existing file's status, see `PruefeSchreibziel`.
@@ -225,34 +211,17 @@ int legeZwischendateiAn(int ordner, std::string& name)
 }
 
 // The tests' look at the steps of the writes (`SetzeSchreibhaken`).
-struct Schreibhaken {
-    std::mutex sperre;
-    std::function<void(const std::string&, Schreibschritt)> haken;
-};
-
-Schreibhaken& schreibhaken()
+Testhaken<const std::string&, Schreibschritt>& schreibhaken()
 {
-    static Schreibhaken h;
+    static Testhaken<const std::string&, Schreibschritt> h;
     return h;
-}
-
-void meldeSchritt(const std::string& pfad, Schreibschritt schritt)
-{
-    Schreibhaken& h = schreibhaken();
-    std::unique_lock sperre(h.sperre);
-    const auto haken = h.haken;
-    sperre.unlock();
-    if (haken)
-        haken(pfad, schritt);
 }
 
 }  // namespace
 
 void SetzeSchreibhaken(std::function<void(const std::string& pfad, Schreibschritt schritt)> haken)
 {
-    Schreibhaken& h = schreibhaken();
-    const std::lock_guard sperre(h.sperre);
-    h.haken = std::move(haken);
+    schreibhaken().Setze(std::move(haken));
 }
 
 int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
@@ -285,6 +254,21 @@ bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge)
             return false;
         ziel += n;
         stelle += static_cast<uint64_t>(n);
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SchreibeAlles(int fd, const void* daten, size_t laenge)
+{
+    const auto* p = static_cast<const uint8_t*>(daten);
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, p, laenge);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
         laenge -= static_cast<size_t>(n);
     }
     return true;
@@ -434,7 +418,7 @@ std::string GewaehlteDatei(const std::string& pfad)
 
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt, Sicherung sicherung)
 {
-    return schreibeAtomarGemeldet(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); },
+    return schreibeAtomarGemeldet(pfad, [&](int fd) { return SchreibeAlles(fd, inhalt.data(), inhalt.size()); },
                                   sicherung);
 }
 
@@ -443,7 +427,7 @@ std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
 {
     return SchreibeAtomarDurch(pfad, [&](int fd) {
         return std::all_of(stuecke.begin(), stuecke.end(),
-                           [fd](std::span<const uint8_t> s) { return schreibeAlles(fd, s.data(), s.size()); });
+                           [fd](std::span<const uint8_t> s) { return SchreibeAlles(fd, s.data(), s.size()); });
     });
 }
 
@@ -564,7 +548,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return Eintragsfehler(errno, ort.ordnerpfad + "/" + zwischen);
     // The lock tells a clean-up at another start that this file is still being written.
     (void)::flock(d.fd, LOCK_EX | LOCK_NB);
-    meldeSchritt(ort.ordnerpfad + "/" + zwischen, Schreibschritt::Angelegt);
+    schreibhaken().Rufe(ort.ordnerpfad + "/" + zwischen, Schreibschritt::Angelegt);
     auto scheitern = [&](int nummer) {
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return fehler(nummer);
@@ -597,7 +581,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return nein;
     }
-    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::VorDemNamen);
     const int fd = d.fd;
     d.fd = -1;
     // A second descriptor keeps the lock while the first is closed and the file renamed.
@@ -615,7 +599,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return verweigert;
     }
     anlagebuch::Benannt(ort.pfad(), halt.fd);
-    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::Benannt);
     return aufDiePlatte ? synchronisiere(ort.ordner.fd) : std::nullopt;
 }
 
@@ -772,7 +756,7 @@ bool kopiere(int quelle, uint64_t laenge, int ziel, const std::function<bool(uin
             return false;
         if (gelesen == 0)
             break;  // the file shrank meanwhile
-        if (!schreibeAlles(ziel, puffer.data(), static_cast<size_t>(gelesen)))
+        if (!SchreibeAlles(ziel, puffer.data(), static_cast<size_t>(gelesen)))
             return false;
         (void)::sync_file_range(ziel, static_cast<off_t>(stelle), gelesen, SYNC_FILE_RANGE_WRITE);
         stelle += static_cast<uint64_t>(gelesen);
@@ -878,7 +862,7 @@ Zwischendatei::Zwischendatei(const std::string& ordner)
         return;
     }
     (void)::flock(mFd, LOCK_EX | LOCK_NB);
-    meldeSchritt(mOrdnerpfad + "/" + mName, Schreibschritt::Angelegt);
+    schreibhaken().Rufe(mOrdnerpfad + "/" + mName, Schreibschritt::Angelegt);
 }
 
 Zwischendatei::~Zwischendatei()
@@ -907,7 +891,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         return fehler(errno);
     if (auto nein = anlagebuch::VorDemNamen(ort.pfad(), mFd, nullptr))
         return nein;
-    meldeSchritt(ort.pfad(), Schreibschritt::VorDemNamen);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::VorDemNamen);
     // Never over what stands there; where the file system cannot rename so, a second name made
     // for it refuses the same way.
     int benannt = ::renameat2(mOrdner, mName.c_str(), ort.ordner.fd, ort.name.c_str(), RENAME_NOREPLACE);
@@ -922,7 +906,7 @@ std::optional<DateiFehler> Zwischendatei::Benenne(const std::string& ziel)
         return nummer == EEXIST ? fehler(EEXIST) : Eintragsfehler(nummer, ort.pfad());
     }
     anlagebuch::Benannt(ort.pfad(), mFd);
-    meldeSchritt(ort.pfad(), Schreibschritt::Benannt);
+    schreibhaken().Rufe(ort.pfad(), Schreibschritt::Benannt);
     ::close(std::exchange(mFd, -1));
     if (auto nein = synchronisiere(ort.ordner.fd))
         return nein;
@@ -1035,7 +1019,7 @@ void HaengeZeileAn(const std::string& pfad, std::string_view text)
         return;
     std::string zeile(text);
     zeile += "\r\n";
-    (void)schreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
+    (void)SchreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
 }
 
 EigenerOrdner::EigenerOrdner(std::string muster)

@@ -47,6 +47,9 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // goes on); false when the file holds fewer there or the read fails.
 [[nodiscard]] bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge);
 
+// Writes all bytes to the descriptor (an interrupted write goes on); false with errno set on failure.
+[[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
+
 // A stream that reads the open file `fd` (the caller's, which stays open) from its start, with an
 // offset of its own: the caller's offset stays as it was, and the file is not opened again, so
 // what is read is the file the caller opened. nullptr when no stream can be made; `std::fclose`

@@ -35,21 +35,6 @@ std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kan
     return k;
 }
 
-bool SchreibeAlles(int fd, const void* daten, size_t laenge)
-{
-    const auto* p = static_cast<const uint8_t*>(daten);
-    while (laenge > 0) {
-        const ssize_t n = ::write(fd, p, laenge);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        laenge -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 namespace {
 
 std::string schluessel(const std::string& pfad, const struct stat& info)

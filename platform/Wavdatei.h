@@ -20,9 +20,6 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 // The canonical 44-byte header of a 16-bit PCM wave file with `datenBytes` bytes of samples.
 [[nodiscard]] std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kanaele);
 
-// Writes all bytes to the descriptor; false with errno set on failure.
-[[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
-
 // What tells one state of a source file from another: its path, size and time of change; "" when
 // it is not a regular file. Two equal keys name the same, unchanged file.
 [[nodiscard]] std::string Quellschluessel(const std::string& quelle);

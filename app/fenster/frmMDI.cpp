@@ -322,37 +322,13 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
         return;
     }
     // A close that came while that save runs waits for it too.
-    if (mSchliesst) {
-        ereignis->ignore();
-        return;
-    }
-    struct Antwort {
-        bool imAufruf = true;
-        std::optional<bool> bleibt;
-    };
-    const auto antwort = std::make_shared<Antwort>();
-    const QPointer<frmMDI> selbst(this);
-    mSchliesst = true;
-    MDIForm_QueryUnload([antwort, selbst](bool bleibt) {
-        if (antwort->imAufruf) {
-            antwort->bleibt = bleibt;
-            return;
-        }
-        if (!selbst)
-            return;
-        selbst->mSchliesst = false;
-        if (bleibt)
-            return;
-        selbst->mSchliessenFrei = true;
-        selbst->close();
-    });
-    antwort->imAufruf = false;
-    if (!antwort->bleibt) {
-        ereignis->ignore();
-        return;
-    }
-    mSchliesst = false;
-    if (*antwort->bleibt) {
+    const bool frei = mSchliessfrage.DarfSchliessen(
+        *this, [this](ui::Schliessfrage::Antwort antwort) { MDIForm_QueryUnload(std::move(antwort)); },
+        [this] {
+            mSchliessenFrei = true;
+            close();
+        });
+    if (!frei) {
         ereignis->ignore();
         return;
     }

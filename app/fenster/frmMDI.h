@@ -26,6 +26,7 @@
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/wizard/Assistentdaten.h"
+#include "ui/Schliessfrage.h"
 
 class QAction;
 class QBoxLayout;
@@ -295,7 +296,7 @@ private:
     bool mStartalbumOeffnet = false;
     std::vector<std::function<void()>> mNachDemStartalbum;
     // A close waits for the save its question asked for; once answered, the close goes through.
-    bool mSchliesst = false;
+    ui::Schliessfrage mSchliessfrage;
     bool mSchliessenFrei = false;
 };
 

@@ -816,6 +816,19 @@ void Panorbit::SchneeAus()
     TmrSnow.stop();
 }
 
+void Panorbit::Zoome(int32_t prozent, const char* modus)
+{
+    mAnsicht.ZoomPercent = prozent;
+    Groessen();
+    mAnsicht.checkZoom(modus);
+    ZeigeZoom();
+    mDownX = mDownY = 0;
+    mAnsicht.ViewX = mAnsicht.ViewY = 0;
+    Loesche();
+    SchneeAus();
+    TimerMoveAuto_Timer();
+}
+
 void Panorbit::ZeigeZoom()
 {
     const QString text = QString::number(mAnsicht.ZoomPercent);
@@ -919,28 +932,12 @@ void Panorbit::Check1_Click()
 
 void Panorbit::Cmd_All_Click()
 {
-    mAnsicht.ZoomPercent = 1;
-    Groessen();
-    mAnsicht.checkZoom("Min");
-    ZeigeZoom();
-    mDownX = mDownY = 0;
-    mAnsicht.ViewX = mAnsicht.ViewY = 0;
-    Loesche();
-    SchneeAus();
-    TimerMoveAuto_Timer();
+    Zoome(1, "Min");
 }
 
 void Panorbit::Fullscreen_Click()
 {
-    mAnsicht.ZoomPercent = 1;
-    Groessen();
-    mAnsicht.checkZoom("Full");
-    ZeigeZoom();
-    mDownX = mDownY = 0;
-    mAnsicht.ViewX = mAnsicht.ViewY = 0;
-    Loesche();
-    SchneeAus();
-    TimerMoveAuto_Timer();
+    Zoome(1, "Full");
 }
 
 void Panorbit::Text1_Change()
@@ -962,15 +959,7 @@ void Panorbit::Text1_Change()
 void Panorbit::Tmr_Text1_Timer()
 {
     Tmr_Text1.stop();
-    mAnsicht.ZoomPercent = Naechste(platform::Val(Text1.text().toStdString()));
-    Groessen();
-    mAnsicht.checkZoom("min");
-    ZeigeZoom();
-    mDownX = mDownY = 0;
-    mAnsicht.ViewX = mAnsicht.ViewY = 0;
-    Loesche();
-    SchneeAus();
-    TimerMoveAuto_Timer();
+    Zoome(Naechste(platform::Val(Text1.text().toStdString())), "min");
 }
 
 void Panorbit::Next_Picture_Timer()

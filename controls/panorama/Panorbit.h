@@ -329,6 +329,8 @@ private:
     void SetzeZiel(int32_t n, const QString& text);
     void FuelleCombo1();
     void WaehleCombo1(int32_t i);
+    // The zoom set and checked in the mode ("Min", "Full", "min"), the view from the top left.
+    void Zoome(int32_t prozent, const char* modus);
     void ZeigeZoom();
     void Loesche();
     void SchneeAus();

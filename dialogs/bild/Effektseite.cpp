@@ -242,29 +242,7 @@ void Effektseite::verbinde()
     connect(optPano, &QRadioButton::clicked, this, [this] { optPano_Click(); });
     connect(optAnimatedGif, &QRadioButton::clicked, this, [this] { optAnimatedGif_Click(); });
 
-    // The lake sliders are set from code with their signals blocked, so a value change is the
-    // user's click or drag.
-    connect(sldLakeSpeed, &QSlider::valueChanged, this, [this] { sldLakeSpeed_Scroll(); });
-    connect(sldLakeGrenze, &QSlider::valueChanged, this, [this] { sldLakeGrenze_Scroll(); });
-    connect(SldRainSnowSpeed, &QSlider::valueChanged, this, [this] { SldRainSnowSpeed_Change(); });
-    connect(sldRainSnowAnzahl, &QSlider::valueChanged, this, [this] { sldRainSnowAnzahl_Change(); });
-    connect(sldUnderwaterSpeedDelay, &QSlider::valueChanged, this, [this] { sldUnderwaterSpeedDelay_Change(); });
-    connect(sldUnderwaterSpeedFrames, &QSlider::valueChanged, this, [this] { sldUnderwaterSpeedFrames_Change(); });
-    connect(sldUnderwaterWavehigh, &QSlider::valueChanged, this, [this] { sldUnderwaterWavehigh_Change(); });
-    connect(sldUnderwaterWaveWidth, &QSlider::valueChanged, this, [this] { sldUnderwaterWaveWidth_Change(); });
-    connect(sldPanoStartSpeed, &QSlider::valueChanged, this, [this] { sldPanoStartSpeed_Change(); });
-    connect(sldPanoSpeedDelay, &QSlider::valueChanged, this, [this] { sldPanoSpeedDelay_Change(); });
-
-    connect(txtLakeSpeed, &QLineEdit::textChanged, this, [this] { txtLakeSpeed_Change(); });
-    connect(txtLakeGrenze, &QLineEdit::textChanged, this, [this] { txtLakeGrenze_Change(); });
-    connect(txtRainSnowSpeed, &QLineEdit::textChanged, this, [this] { txtRainSnowSpeed_Change(); });
-    connect(txtRainSnowAnzahl, &QLineEdit::textChanged, this, [this] { txtRainSnowAnzahl_Change(); });
-    connect(txtUnderwaterSpeedDelay, &QLineEdit::textChanged, this, [this] { txtUnderwaterSpeedDelay_Change(); });
-    connect(txtUnderwaterSpeedFrames, &QLineEdit::textChanged, this, [this] { txtUnderwaterSpeedFrames_Change(); });
-    connect(txtUnderwaterWavehigh, &QLineEdit::textChanged, this, [this] { txtUnderwaterWavehigh_Change(); });
-    connect(txtUnderwaterWaveWidth, &QLineEdit::textChanged, this, [this] { txtUnderwaterWaveWidth_Change(); });
-    connect(txtPanoStartSpeed, &QLineEdit::textChanged, this, [this] { txtPanoStartSpeed_Change(); });
-    connect(txtPanoSpeedDelay, &QLineEdit::textChanged, this, [this] { txtPanoSpeedDelay_Change(); });
+    baueRegler();
 
     connect(&tmrMAchLake, &QTimer::timeout, this, [this] { tmrMAchLake_Timer(); });
     connect(cmdWave, &QPushButton::clicked, this, [this] { cmdWave_Click(); });

@@ -14,7 +14,9 @@
 // signals only forward. Setting a control from code runs its change handler as the user's change
 // does; the lake sliders react to the user's click and drag only.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +32,7 @@ class QRadioButton;
 class QSlider;
 
 namespace effekte {
+class Effektsteuerelement;
 class uscLakeFx;
 class uscPanoFx;
 class uscRainFx;
@@ -76,33 +79,14 @@ public:
     void optPano_Click();
     void optAnimatedGif_Click();
 
-    // Sliders: each passes its value to its preview and its text box. The water line instead
-    // switches the lake timer on.
+    // The sliders pass their value to their preview and their text box (the density: the number
+    // of drops from it and the preview's size). The water line instead switches the lake timer on.
+    // The lake sliders react to the user's click and drag only.
     void sldLakeSpeed_Click();
     void sldLakeSpeed_Scroll() { sldLakeSpeed_Click(); }
     void sldLakeGrenze_Click();
     void sldLakeGrenze_Scroll() { sldLakeGrenze_Click(); }
-    void SldRainSnowSpeed_Change();
-    void sldRainSnowAnzahl_Change();  // the number of drops from the density and the preview's size
-    void sldUnderwaterSpeedDelay_Change();
-    void sldUnderwaterSpeedFrames_Change();
-    void sldUnderwaterWavehigh_Change();
-    void sldUnderwaterWaveWidth_Change();
-    void sldPanoStartSpeed_Change();
-    void sldPanoSpeedDelay_Change();
-
-    // Text boxes: the text is corrected (1 … 100, the lake speed 1 … 200, no message) and moves
-    // its slider.
-    void txtLakeSpeed_Change();
-    void txtLakeGrenze_Change();
-    void txtRainSnowSpeed_Change();
-    void txtRainSnowAnzahl_Change();
-    void txtUnderwaterSpeedDelay_Change();
-    void txtUnderwaterSpeedFrames_Change();
-    void txtUnderwaterWavehigh_Change();
-    void txtUnderwaterWaveWidth_Change();
-    void txtPanoStartSpeed_Change();
-    void txtPanoSpeedDelay_Change();
+    void sldRainSnowAnzahl_Change();
 
     // The lake timer's tick: the lake preview once, the timer off.
     void tmrMAchLake_Timer();
@@ -202,13 +186,29 @@ private:
     void baueAniGif();
     void verbinde();
 
+    // A parameter slider, its text box and its value in the record. A change of the box corrects
+    // its text (1 … 100, the lake speed 1 … 200, no message) and moves the slider.
+    struct Parameterregler {
+        QSlider* schieber;
+        QLineEdit* box;
+        int Effektwerte::*feld;
+        int maximum;
+        bool nurVomNutzer;                // the lake's: set from code with its signals blocked
+        std::function<void()> geaendert;  // the slider's change
+    };
+    void baueRegler();
+    void boxGeaendert(const Parameterregler& r);
+
     void zeigePanel(QWidget* panel);  // nullptr hides all
     void waehle(Effektart art);       // the option chosen by code, with its click handler
     void setzeSchieber(const Effektwerte& w);
     // A box's change: its text corrected; gives the value for its slider.
     int pruefeText(QLineEdit& box, int maximum);
     void passeGifAn();  // the GIF preview's size from the file's
+    // The rain and underwater previews: the picture fitted into 150 × 150, the control its size.
+    void zeigeQuadrat(effekte::Effektsteuerelement& vorschau);
 
+    std::vector<Parameterregler> mRegler;  // made once: the signals hold its elements
     std::string mBilddateiname;
     platform::PicturePtr mVorschau;
     bool mDialogLaedt = true;

@@ -54,23 +54,13 @@ void Effektseite::setzeSchieber(const Effektwerte& w)
 {
     // Each slider passes its value on once, whether it changed or not (the water line starts no
     // rebuild while the dialog loads).
-    const auto setze = [this](QSlider& schieber, int wert, void (Effektseite::*handler)()) {
+    for (const Parameterregler& r : mRegler) {
         {
-            const QSignalBlocker sperre(schieber);
-            schieber.setValue(wert);
+            const QSignalBlocker sperre(*r.schieber);
+            r.schieber->setValue(w.*r.feld);
         }
-        (this->*handler)();
-    };
-    setze(*sldLakeSpeed, w.lakeSpeed, &Effektseite::sldLakeSpeed_Click);
-    setze(*sldLakeGrenze, w.lakeGrenze, &Effektseite::sldLakeGrenze_Click);
-    setze(*SldRainSnowSpeed, w.rainSnowSpeed, &Effektseite::SldRainSnowSpeed_Change);
-    setze(*sldRainSnowAnzahl, w.rainSnowAnzahl, &Effektseite::sldRainSnowAnzahl_Change);
-    setze(*sldUnderwaterSpeedDelay, w.underwaterSpeedDelay, &Effektseite::sldUnderwaterSpeedDelay_Change);
-    setze(*sldUnderwaterSpeedFrames, w.underwaterSpeedFrames, &Effektseite::sldUnderwaterSpeedFrames_Change);
-    setze(*sldUnderwaterWavehigh, w.underwaterWavehigh, &Effektseite::sldUnderwaterWavehigh_Change);
-    setze(*sldUnderwaterWaveWidth, w.underwaterWaveWidth, &Effektseite::sldUnderwaterWaveWidth_Change);
-    setze(*sldPanoSpeedDelay, w.panoSpeedDelay, &Effektseite::sldPanoSpeedDelay_Change);
-    setze(*sldPanoStartSpeed, w.panoStartSpeed, &Effektseite::sldPanoStartSpeed_Change);
+        r.geaendert();
+    }
 }
 
 Effektwerte Effektseite::Werte() const
@@ -88,16 +78,8 @@ Effektwerte Effektseite::Werte() const
         w.art = Effektart::Pano;
     else if (optAnimatedGif->isChecked())
         w.art = Effektart::AnimatedGif;
-    w.lakeSpeed = sldLakeSpeed->value();
-    w.lakeGrenze = sldLakeGrenze->value();
-    w.rainSnowSpeed = SldRainSnowSpeed->value();
-    w.rainSnowAnzahl = sldRainSnowAnzahl->value();
-    w.underwaterSpeedDelay = sldUnderwaterSpeedDelay->value();
-    w.underwaterSpeedFrames = sldUnderwaterSpeedFrames->value();
-    w.underwaterWavehigh = sldUnderwaterWavehigh->value();
-    w.underwaterWaveWidth = sldUnderwaterWaveWidth->value();
-    w.panoSpeedDelay = sldPanoSpeedDelay->value();
-    w.panoStartSpeed = sldPanoStartSpeed->value();
+    for (const Parameterregler& r : mRegler)
+        w.*r.feld = r.schieber->value();
     return w;
 }
 
@@ -236,12 +218,6 @@ void Effektseite::sldLakeGrenze_Click()
         tmrMAchLake.start();
 }
 
-void Effektseite::SldRainSnowSpeed_Change()
-{
-    uscRainFx1->SetSpeed(SldRainSnowSpeed->value());
-    zeigeZahl(*txtRainSnowSpeed, SldRainSnowSpeed->value());
-}
-
 void Effektseite::sldRainSnowAnzahl_Change()
 {
     uscRainFx1->SettropfenAnzahl(seiten::TropfenAnzahl(sldRainSnowAnzahl->value(), uscRainFx1->width(),
@@ -249,40 +225,45 @@ void Effektseite::sldRainSnowAnzahl_Change()
     zeigeZahl(*txtRainSnowAnzahl, sldRainSnowAnzahl->value());
 }
 
-void Effektseite::sldUnderwaterSpeedDelay_Change()
-{
-    uscWaterFx1->SetSpeed(sldUnderwaterSpeedDelay->value());
-    zeigeZahl(*txtUnderwaterSpeedDelay, sldUnderwaterSpeedDelay->value());
-}
+// ---- The parameter sliders and their boxes -------------------------------------------------------
 
-void Effektseite::sldUnderwaterSpeedFrames_Change()
+void Effektseite::baueRegler()
 {
-    uscWaterFx1->SetAnzahlFrames(sldUnderwaterSpeedFrames->value());
-    zeigeZahl(*txtUnderwaterSpeedFrames, sldUnderwaterSpeedFrames->value());
-}
-
-void Effektseite::sldUnderwaterWavehigh_Change()
-{
-    uscWaterFx1->SetWellenHoehe(sldUnderwaterWavehigh->value());
-    zeigeZahl(*txtUnderwaterWavehigh, sldUnderwaterWavehigh->value());
-}
-
-void Effektseite::sldUnderwaterWaveWidth_Change()
-{
-    uscWaterFx1->Setwellenbreite(sldUnderwaterWaveWidth->value());
-    zeigeZahl(*txtUnderwaterWaveWidth, sldUnderwaterWaveWidth->value());
-}
-
-void Effektseite::sldPanoStartSpeed_Change()
-{
-    uscPanoFx1->SetStartSpeed(sldPanoStartSpeed->value());
-    zeigeZahl(*txtPanoStartSpeed, sldPanoStartSpeed->value());
-}
-
-void Effektseite::sldPanoSpeedDelay_Change()
-{
-    uscPanoFx1->SetSpeed(sldPanoSpeedDelay->value());
-    zeigeZahl(*txtPanoSpeedDelay, sldPanoSpeedDelay->value());
+    // A slider without a handler of its own passes its value to its preview and its box.
+    const auto regler = [](QSlider* schieber, QLineEdit* box, int Effektwerte::*feld, auto setzeVorschau) {
+        return Parameterregler{schieber, box, feld, kEffektMaximum, false, [schieber, box, setzeVorschau] {
+                                   setzeVorschau(schieber->value());
+                                   zeigeZahl(*box, schieber->value());
+                               }};
+    };
+    mRegler = {
+        {sldLakeSpeed, txtLakeSpeed, &Effektwerte::lakeSpeed, kLakeSpeedMaximum, true,
+         [this] { sldLakeSpeed_Click(); }},
+        {sldLakeGrenze, txtLakeGrenze, &Effektwerte::lakeGrenze, kEffektMaximum, true,
+         [this] { sldLakeGrenze_Click(); }},
+        regler(SldRainSnowSpeed, txtRainSnowSpeed, &Effektwerte::rainSnowSpeed,
+               [this](int wert) { uscRainFx1->SetSpeed(wert); }),
+        {sldRainSnowAnzahl, txtRainSnowAnzahl, &Effektwerte::rainSnowAnzahl, kEffektMaximum, false,
+         [this] { sldRainSnowAnzahl_Change(); }},
+        regler(sldUnderwaterSpeedDelay, txtUnderwaterSpeedDelay, &Effektwerte::underwaterSpeedDelay,
+               [this](int wert) { uscWaterFx1->SetSpeed(wert); }),
+        regler(sldUnderwaterSpeedFrames, txtUnderwaterSpeedFrames, &Effektwerte::underwaterSpeedFrames,
+               [this](int wert) { uscWaterFx1->SetAnzahlFrames(wert); }),
+        regler(sldUnderwaterWavehigh, txtUnderwaterWavehigh, &Effektwerte::underwaterWavehigh,
+               [this](int wert) { uscWaterFx1->SetWellenHoehe(wert); }),
+        regler(sldUnderwaterWaveWidth, txtUnderwaterWaveWidth, &Effektwerte::underwaterWaveWidth,
+               [this](int wert) { uscWaterFx1->Setwellenbreite(wert); }),
+        regler(sldPanoSpeedDelay, txtPanoSpeedDelay, &Effektwerte::panoSpeedDelay,
+               [this](int wert) { uscPanoFx1->SetSpeed(wert); }),
+        regler(sldPanoStartSpeed, txtPanoStartSpeed, &Effektwerte::panoStartSpeed,
+               [this](int wert) { uscPanoFx1->SetStartSpeed(wert); }),
+    };
+    // The lake sliders are set from code with their signals blocked, so a value change is the
+    // user's click or drag.
+    for (const Parameterregler& r : mRegler) {
+        connect(r.schieber, &QSlider::valueChanged, this, [&r] { r.geaendert(); });
+        connect(r.box, &QLineEdit::textChanged, this, [this, &r] { boxGeaendert(r); });
+    }
 }
 
 // ---- Text boxes --------------------------------------------------------------------------------
@@ -296,56 +277,15 @@ int Effektseite::pruefeText(QLineEdit& box, int maximum)
     return e.wert;
 }
 
-void Effektseite::txtLakeSpeed_Change()
+void Effektseite::boxGeaendert(const Parameterregler& r)
 {
-    setzeLakeSchieber(*sldLakeSpeed, pruefeText(*txtLakeSpeed, kLakeSpeedMaximum));
-    sldLakeSpeed_Click();
-}
-
-void Effektseite::txtLakeGrenze_Change()
-{
-    setzeLakeSchieber(*sldLakeGrenze, pruefeText(*txtLakeGrenze, kEffektMaximum));
-    sldLakeGrenze_Click();
-}
-
-void Effektseite::txtRainSnowSpeed_Change()
-{
-    SldRainSnowSpeed->setValue(pruefeText(*txtRainSnowSpeed, kEffektMaximum));
-}
-
-void Effektseite::txtRainSnowAnzahl_Change()
-{
-    sldRainSnowAnzahl->setValue(pruefeText(*txtRainSnowAnzahl, kEffektMaximum));
-}
-
-void Effektseite::txtUnderwaterSpeedDelay_Change()
-{
-    sldUnderwaterSpeedDelay->setValue(pruefeText(*txtUnderwaterSpeedDelay, kEffektMaximum));
-}
-
-void Effektseite::txtUnderwaterSpeedFrames_Change()
-{
-    sldUnderwaterSpeedFrames->setValue(pruefeText(*txtUnderwaterSpeedFrames, kEffektMaximum));
-}
-
-void Effektseite::txtUnderwaterWavehigh_Change()
-{
-    sldUnderwaterWavehigh->setValue(pruefeText(*txtUnderwaterWavehigh, kEffektMaximum));
-}
-
-void Effektseite::txtUnderwaterWaveWidth_Change()
-{
-    sldUnderwaterWaveWidth->setValue(pruefeText(*txtUnderwaterWaveWidth, kEffektMaximum));
-}
-
-void Effektseite::txtPanoStartSpeed_Change()
-{
-    sldPanoStartSpeed->setValue(pruefeText(*txtPanoStartSpeed, kEffektMaximum));
-}
-
-void Effektseite::txtPanoSpeedDelay_Change()
-{
-    sldPanoSpeedDelay->setValue(pruefeText(*txtPanoSpeedDelay, kEffektMaximum));
+    const int wert = pruefeText(*r.box, r.maximum);
+    if (!r.nurVomNutzer) {
+        r.schieber->setValue(wert);
+        return;
+    }
+    setzeLakeSchieber(*r.schieber, wert);
+    r.geaendert();
 }
 
 // ---- Lake timer and animation buttons ----------------------------------------------------------
@@ -394,17 +334,15 @@ void Effektseite::machLake()
 
 void Effektseite::machRainSnow()
 {
-    if (mDialogLaedt)
-        return;
-    const ui::Sanduhr sanduhr;
-    imaging::cDIBSection bild;
-    if (!QuadratVorschau(mVorschau, bild))
-        return;
-    uscRainFx1->resize(bild.Width(), bild.Height());
-    uscRainFx1->SetPicture(bild.GibAlsPicture());
+    zeigeQuadrat(*uscRainFx1);
 }
 
 void Effektseite::machUnderwater()
+{
+    zeigeQuadrat(*uscWaterFx1);
+}
+
+void Effektseite::zeigeQuadrat(effekte::Effektsteuerelement& vorschau)
 {
     if (mDialogLaedt)
         return;
@@ -412,8 +350,8 @@ void Effektseite::machUnderwater()
     imaging::cDIBSection bild;
     if (!QuadratVorschau(mVorschau, bild))
         return;
-    uscWaterFx1->resize(bild.Width(), bild.Height());
-    uscWaterFx1->SetPicture(bild.GibAlsPicture());
+    vorschau.resize(bild.Width(), bild.Height());
+    vorschau.SetPicture(bild.GibAlsPicture());
 }
 
 void Effektseite::machPano()

@@ -261,6 +261,14 @@ protected:
     {
         return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
     }
+    // The page's window, made the active one; nullptr without it.
+    seiten::frmNotePad* aktiviere(const std::string& name) const
+    {
+        seiten::frmNotePad* fenster = seite(name);
+        if (fenster)
+            mProgramm->Hauptfenster()->Arbeitsflaeche()->setActiveSubWindow(fenster);
+        return fenster;
+    }
     // What a help command shows: with no opener on the system, the file of the page the program's
     // own help window shows; a missing page's message, which names it.
     std::string gezeigteHilfe(const std::function<void()>& klick)
@@ -549,8 +557,9 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         // … or is answered "do not save": the recent album opens anew.
         // Its pages open under the window that shows how far the open got.
         {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {album::Antwort::Nein}; },
-         {"seiten::Oeffnungslauf", [&, vorher = effekte.data()] {
-              return seite("Effekte") && seite("Effekte") != vorher && !programmlauf::AlbumOeffnetSich();
+         {"seiten::Oeffnungslauf", [&, vorher = effekte] {
+              // The old window is gone: a new one may stand at its address.
+              return seite("Effekte") && !vorher && !programmlauf::AlbumOeffnetSich();
           }}},
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
@@ -664,9 +673,8 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
 TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroesse)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     Runde();
     album::tTextElement& text = daten(*effekte).Texte.at(1);
     const QString schriftart = haupt.CmbFonts()->itemText(haupt.CmbFonts()->count() - 1);
@@ -696,9 +704,8 @@ TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroes
 TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     // The effects draw only what is in view: the page window stands where its picture shows.
     effekte->move(0, 0);
     seiten::Seitenflaeche& flaeche = effekte->Flaeche();
@@ -761,9 +768,8 @@ TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWe
     using Art = testhilfe::Klangserver::Art;
     testhilfe::SchreibeStilleWav(pfad("ton.wav"));
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     struct Fall {
         const char* name;
         Art art;
@@ -801,9 +807,8 @@ TEST_F(BedienungTest, SpielmodusMeldetEinenKlangDenDieAusgabeNichtNimmt)
 {
     testhilfe::SchreibeBytes(pfad("hoch.wav"), testhilfe::WavBytes(768'000, 2, 16, 76'800));
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("hoch.wav")));
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
     seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
     // The open names the sound once its judgement is in.
@@ -913,9 +918,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     mSprache = "englisch";
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     EXPECT_FALSE(istDeutsch(mProgramm->Startfenster()->Status())) << mProgramm->Startfenster()->Status().toStdString();
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     const std::set<QString> erlaubt = {
         "Effekte", "Leer", "Urlaub", "&Language/Sprache", "Verzeichnis",
         // The options tree's root, one of the six captions its English set leaves alone.
@@ -1015,9 +1019,8 @@ TEST_F(BedienungTest, F1ImSeitenfensterZeigtDasThemaDerSeitenbearbeitung)
         mSprache = sprache;
         hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
         mWaechter.Stop();
-        seiten::frmNotePad* effekte = seite("Effekte");
+        seiten::frmNotePad* effekte = aktiviere("Effekte");
         ASSERT_NE(effekte, nullptr);
-        haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
         for (QWidget* ziel : {static_cast<QWidget*>(effekte), effekte->Flaeche().PicWorkspace()}) {
             const std::string gezeigt = gezeigteHilfe([ziel] { druecke(*ziel, Qt::Key_F1); });
             EXPECT_NE(gezeigt.find(buch + "Seite bearbeiten.htm"), std::string::npos) << gezeigt;
@@ -1041,9 +1044,8 @@ TEST_F(BedienungTest, F1ImSpielmodusZeigtDasAbspielenUndEscapeSchliesstDieHilfe)
         // The books where the program keeps them, so that its own help window shows their pages.
         std::filesystem::copy(platform::ShippedRessourcen() + "Hilfe", kern().Programmpfad + "Hilfe",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        seiten::frmNotePad* effekte = seite("Effekte");
+        seiten::frmNotePad* effekte = aktiviere("Effekte");
         ASSERT_NE(effekte, nullptr);
-        haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
         haupt.Knopf(shell::kKnopfPlay)->trigger();
         ASSERT_TRUE(programmlauf::WarteBis([] { return seiten::seitenbau().Playmodus != 0; }));
         for (QWidget* ziel : {static_cast<QWidget*>(effekte), effekte->Flaeche().PicWorkspace()}) {
@@ -1102,9 +1104,8 @@ TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLa
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     // The progress window stays: closed, it would stop the run.
     mWaechter.Stop();
-    seiten::frmNotePad* leer = seite("Leer");
+    seiten::frmNotePad* leer = aktiviere("Leer");
     ASSERT_NE(leer, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
     album::Bildwahl auswahl{pfad(""), {}};
     for (int i = 0; i < 3; ++i) {
         QImage bild(400, 300, QImage::Format_RGB32);
@@ -1148,9 +1149,8 @@ TEST_F(BedienungTest, WaehrendVieleBilderGelesenWerdenSagtDasArbeitsfensterWasLa
 TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
-    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
     seiten::Seitenflaeche& f = effekte->Flaeche();
     {
         testhilfe::Arbeiterhalt halt;
@@ -1174,10 +1174,9 @@ TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
 // limit is named too large with its size (not as no picture), and nothing else is said.
 TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
-    seiten::frmNotePad* leer = seite("Leer");
+    starte(legeAlbumAn());
+    seiten::frmNotePad* leer = aktiviere("Leer");
     ASSERT_NE(leer, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
     QImage duenn(8, 8192, QImage::Format_RGB32);
     duenn.fill(Qt::darkBlue);
     ASSERT_TRUE(duenn.save(QString::fromStdString(pfad("duenn.png"))));
@@ -1204,9 +1203,8 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
-    seiten::frmNotePad* leer = seite("Leer");
+    seiten::frmNotePad* leer = aktiviere("Leer");
     ASSERT_NE(leer, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
     // Photos across and upright, more than one block of the read-ahead, and one cut short.
     std::vector<std::string> namen;
     album::Bildwahl auswahl{pfad(""), {}};

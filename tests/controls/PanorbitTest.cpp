@@ -391,6 +391,29 @@ TEST_F(PanorbitTest, ZoomBoxTakesDigitsOnly)
     EXPECT_EQ(p.Text1.text(), "125") << "an empty box shows the zoom again";
 }
 
+TEST_F(PanorbitTest, ZoomButtonsShowTheWholePictureFromTheTopLeft)
+{
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 900))));
+    const struct {
+        void (Panorbit::*klick)();
+        int32_t panorama::Ansicht::*grenze;
+    } faelle[] = {
+        {&Panorbit::Cmd_All_Click, &panorama::Ansicht::ZoomMin},
+        {&Panorbit::Fullscreen_Click, &panorama::Ansicht::ZoomFull},
+    };
+    for (const auto& f : faelle) {
+        p.Sicht().ZoomPercent = 300;
+        p.Sicht().ViewX = 40;
+        p.Sicht().ViewY = 30;
+        (p.*f.klick)();
+        EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().*f.grenze);
+        EXPECT_NE(p.Sicht().ZoomMin, p.Sicht().ZoomFull) << "the picture tells the two apart";
+        EXPECT_EQ(p.Sicht().ViewX, 0);
+        EXPECT_EQ(p.Sicht().ViewY, 0);
+        EXPECT_EQ(p.Text1.text(), QString::number(p.Sicht().ZoomPercent));
+    }
+}
+
 TEST_F(PanorbitTest, KeysToggleWrapSnowAndZoom)
 {
     p.UserControl_KeyDown(71, 0);

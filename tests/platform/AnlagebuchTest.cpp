@@ -38,6 +38,12 @@ protected:
         fs::create_directories(pfad("ziel"));
         fs::create_directories(pfad("programm"));
     }
+    // The folder the work writes into, empty again for the next case.
+    void leeresZiel() const
+    {
+        fs::remove_all(pfad("ziel"));
+        fs::create_directories(pfad("ziel"));
+    }
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
     static Bytes bytes(const std::string& text) { return {text.begin(), text.end()}; }
     // What `ordner` holds, every name below it.
@@ -119,6 +125,30 @@ TEST_F(AnlagebuchTest, DasBuchNenntWasDieArbeitNeuAnlegt)
     }
 }
 
+// A file that does not get its name after all (something else took the place meanwhile) is no
+// longer the work's: the journal takes its record back, and what stands there stays.
+TEST_F(AnlagebuchTest, EineDateiOhneIhrenNamenIstNichtDerArbeit)
+{
+    std::string text;
+    const auto journal = arbeite(
+        [&] {
+            SetzeSchreibhaken([&](const std::string& p, Schreibschritt schritt) {
+                if (schritt == Schreibschritt::VorDemNamen && p == pfad("ziel/foto.jpg"))
+                    fs::create_directories(pfad("ziel/foto.jpg/fremd"));
+            });
+            EXPECT_TRUE(SchreibeAtomar(pfad("ziel/foto.jpg"), bytes("foto")));
+            SetzeSchreibhaken({});
+            schreibe("ziel/neu.txt", "neu");
+        },
+        Zuruecknahme::Alles, &text);
+    ASSERT_TRUE(journal);
+    EXPECT_NE(text.find("nichtbenannt "), std::string::npos);
+    ASSERT_EQ(journal->dateienNeu.size(), 1u);
+    EXPECT_EQ(journal->dateienNeu[0].pfad, pfad("ziel/neu.txt"));
+    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+    EXPECT_TRUE(fs::is_directory(pfad("ziel/foto.jpg/fremd")));
+}
+
 // What a killed work left goes: its files as it made them, its temporary files, its folders once
 // empty. A file changed since stays, and is named, until the user agrees. The file that was there
 // before stays as it was.
@@ -183,8 +213,7 @@ TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         auto journal = arbeite([&] { schreibe("ziel/foto.jpg", "foto"); });
         ASSERT_TRUE(journal);
         ASSERT_EQ(journal->dateienNeu.size(), 1u);
@@ -287,8 +316,7 @@ TEST_F(AnlagebuchTest, DerAbschlussBehaeltAlles)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         if (f.albumVorher)
             schreibe("ziel/Album.apr", "vorher");
         const auto journal = arbeite([&] {
@@ -325,8 +353,7 @@ TEST_F(AnlagebuchTest, WasEineGeschriebeneDateiNenntBleibt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         if (f.seiteVorher)
             schreibe("ziel/Seite.apg", "vorher");
         const auto journal = arbeite([&] {
@@ -382,8 +409,7 @@ TEST_F(AnlagebuchTest, EinNeuerOrdnerDerArbeitGehtNurLeerUndAlsDerselbe)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove_all(pfad("ziel"));
-        fs::create_directories(pfad("ziel"));
+        leeresZiel();
         std::optional<Anlagejournal> journal;
         {
             Anlagebuch buch(pfad("programm/journal"), pfad("ziel"));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 
 namespace fangdateien {
@@ -21,6 +22,36 @@ void gross16(std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v >> 8), 
 void gross32(std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}); }
 void klein16(std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v), uint8_t(v >> 8)}); }
 void klein32(std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); }
+
+// One entry of a little-endian TIFF directory: a SHORT of one value is held in the entry itself.
+struct Tiffeintrag {
+    uint16_t marke, typ;
+    uint32_t anzahl, wert;
+};
+constexpr uint16_t kTiffShort = 3, kTiffLong = 4;
+
+// A directory, then the offset of the page after it (0: none).
+void tiffVerzeichnis(std::vector<uint8_t>& t, std::span<const Tiffeintrag> eintraege, uint32_t naechste = 0)
+{
+    klein16(t, static_cast<uint32_t>(eintraege.size()));
+    for (const Tiffeintrag& e : eintraege) {
+        klein16(t, e.marke);
+        klein16(t, e.typ);
+        klein32(t, e.anzahl);
+        if (e.typ == kTiffShort && e.anzahl == 1) {
+            klein16(t, e.wert);
+            klein16(t, 0);
+        } else {
+            klein32(t, e.wert);
+        }
+    }
+    klein32(t, naechste);
+}
+
+void tiffVerzeichnis(std::vector<uint8_t>& t, std::initializer_list<Tiffeintrag> eintraege)
+{
+    tiffVerzeichnis(t, std::span(eintraege.begin(), eintraege.size()));
+}
 
 // A zlib stream of `zeilen` copies of `zeile`, made as it is packed: the picture is never held.
 std::vector<uint8_t> gepackteZeilen(const std::vector<uint8_t>& zeile, uint32_t zeilen)
@@ -107,43 +138,22 @@ std::vector<uint8_t> TiffMitGeteiltemStreifen(int seiten, uint32_t breite, uint3
     klein16(t, 8);
     klein16(t, 8);
     klein16(t, 8);
-    struct Eintrag {
-        uint16_t marke, typ;
-        uint32_t anzahl, wert;
+    std::vector<Tiffeintrag> eintraege = {
+        {256, kTiffLong, 1, breite}, {257, kTiffLong, 1, hoehe}, {258, kTiffShort, 3, bitsStelle},
+        {259, kTiffShort, 1, 8},  // deflate
+        {262, kTiffShort, 1, 2},  // RGB
+        {273, kTiffLong, 1, 8},     {277, kTiffShort, 1, 3},  {278, kTiffLong, 1, hoehe},
+        {279, kTiffLong, 1, static_cast<uint32_t>(streifen.size())}, {284, kTiffShort, 1, 1},
     };
-    constexpr uint16_t kShort = 3, kLong = 4;
-    const Eintrag eintraege[] = {
-        {256, kLong, 1, breite}, {257, kLong, 1, hoehe}, {258, kShort, 3, bitsStelle},
-        {259, kShort, 1, 8},  // deflate
-        {262, kShort, 1, 2},  // RGB
-        {273, kLong, 1, 8},     {277, kShort, 1, 3},  {278, kLong, 1, hoehe},
-        {279, kLong, 1, static_cast<uint32_t>(streifen.size())}, {284, kShort, 1, 1},
-    };
+    const size_t ohneMarke = eintraege.size();
     // Each page's directory, with the private tag after the others on the pages after the first.
-    const auto verzeichnis = [&](int s) { return 2 + 12 * (std::size(eintraege) + (folgeseitenMarke && s > 0)) + 4; };
     uint32_t naechste = ersteSeite;
     for (int s = 0; s < seiten; ++s) {
-        naechste += static_cast<uint32_t>(verzeichnis(s));
-        const bool marke = folgeseitenMarke && s > 0;
-        klein16(t, static_cast<uint32_t>(std::size(eintraege) + marke));
-        for (const Eintrag& e : eintraege) {
-            klein16(t, e.marke);
-            klein16(t, e.typ);
-            klein32(t, e.anzahl);
-            if (e.typ == kShort && e.anzahl == 1) {
-                klein16(t, e.wert);
-                klein16(t, 0);
-            } else {
-                klein32(t, e.wert);
-            }
-        }
-        if (marke) {
-            klein16(t, 40000);
-            klein16(t, kShort);
-            klein32(t, 1);
-            klein32(t, 7);
-        }
-        klein32(t, s + 1 < seiten ? naechste : 0);
+        eintraege.resize(ohneMarke);
+        if (folgeseitenMarke && s > 0)
+            eintraege.push_back({40000, kTiffShort, 1, 7});
+        naechste += static_cast<uint32_t>(2 + 12 * eintraege.size() + 4);
+        tiffVerzeichnis(t, eintraege, s + 1 < seiten ? naechste : 0);
     }
     return t;
 }
@@ -596,35 +606,6 @@ std::vector<uint8_t> ArithmetischesJpeg(uint32_t breite, uint32_t hoehe)
         rgb[2] = static_cast<uint8_t>((x ^ y) * 7);
     }, true);
 }
-
-namespace {
-
-// One entry of a little-endian TIFF directory: a SHORT of one value is held in the entry itself.
-struct Tiffeintrag {
-    uint16_t marke, typ;
-    uint32_t anzahl, wert;
-};
-constexpr uint16_t kTiffShort = 3, kTiffLong = 4;
-
-// The one directory of a file, with no page after it.
-void tiffVerzeichnis(std::vector<uint8_t>& t, std::initializer_list<Tiffeintrag> eintraege)
-{
-    klein16(t, static_cast<uint32_t>(eintraege.size()));
-    for (const Tiffeintrag& e : eintraege) {
-        klein16(t, e.marke);
-        klein16(t, e.typ);
-        klein32(t, e.anzahl);
-        if (e.typ == kTiffShort && e.anzahl == 1) {
-            klein16(t, e.wert);
-            klein16(t, 0);
-        } else {
-            klein32(t, e.wert);
-        }
-    }
-    klein32(t, 0);
-}
-
-}  // namespace
 
 std::vector<uint8_t> TiffMitJpegKacheln(uint32_t seite, uint32_t kachel, int wiederholungen)
 {
