@@ -106,8 +106,7 @@ bool IstGanzesBild(int fd, const std::string& name)
     if (const auto bekannt = urteile().Hole(*stand, name))
         return *bekannt;
     rufeLesehaken(name, true);
-    bool ganz = false;
-    (void)LadeBildAus(fd, name, {}, &ganz);
+    const bool ganz = WirdGanzGelesenAus(fd, name);
     rufeLesehaken(name, false);
     // What changed while it was read is judged anew next time, and a read stopped is no judgement.
     if (StandVon(fd) == stand && !platform::LesenAngehalten())

@@ -475,6 +475,32 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
     return true;
 }
 
+// Decodes the stream as `dekodiere` does, its rows into `zeilen` (the caller's, so that the locals
+// stay trivial) and dropped: whether it is read whole. At the codec's smallest scale: what makes a
+// file whole or not (its markers and its entropy-coded data, every block of which is decoded at
+// any scale) is read the same, while the transform and the rows cost an eighth of each side and
+// no picture is allocated.
+bool pruefe(Dekodierer& dek, std::FILE* datei, std::vector<uint8_t>& zeilen)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung))
+        return false;
+    (void)starteUndLiesKopf(dek, datei);
+    waehleAusgabe(d);
+    d.scale_num = 1;
+    d.scale_denom = 8;
+    jpeg_start_decompress(&d);
+    const size_t zeilenlaenge = 3 * static_cast<size_t>(d.output_width);
+    zeilen.resize(zeilenlaenge * kZeilenJeAufruf);
+    JSAMPROW zeiger[kZeilenJeAufruf];
+    for (int i = 0; i < kZeilenJeAufruf; ++i)
+        zeiger[i] = zeilen.data() + zeilenlaenge * static_cast<size_t>(i);
+    while (d.output_scanline < d.output_height)
+        liesZeilen(dek, zeiger, kZeilenJeAufruf);
+    jpeg_finish_decompress(&d);
+    return true;
+}
+
 // Reads the header alone: the upright size of the picture.
 bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
 {
@@ -827,6 +853,16 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
     Dekodierer dek;
     dek.fd = fd;
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+}
+
+bool IstJpegGanzAus(int fd)
+{
+    platform::NieImFensterfaden("imaging::IstJpegGanzAus");
+    const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    dek.fd = fd;
+    std::vector<uint8_t> zeilen;
+    return datei.f && pruefe(dek, datei.f, zeilen);
 }
 
 bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)

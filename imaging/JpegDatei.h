@@ -34,6 +34,10 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
+// Whether `LoadJPGAus` reads the open file `fd` (the caller's; read from its start, its offset
+// untouched) whole, told without making its picture: the same header checks, bounds and stops,
+// every scan decoded, the rows dropped as they come.
+[[nodiscard]] bool IstJpegGanzAus(int fd);
 // `LoadJPG` of JPEG bytes in memory (an image box's).
 bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes);
 
