@@ -22,9 +22,11 @@
 // marker; a PackBits PSD of 8000 × 7000 cut in half) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
-// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read ≤ 1.2 × the
-// processor time of its library's own command-line decoder (djpeg, pngtopnm, tifftopnm), which
-// runs beside it in the same round (the "floor" column).
+// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
+// judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
+// pngtopnm, tifftopnm), which runs beside it in the same round (the "floor" column). A read's time
+// includes the system's for the fresh pages of its bitmap, which the system clears before handing
+// them out: the decoder writing to nothing has none.
 // ROUNDS rounds, the files taken in turns; the medians are printed.
 //   brisora_bildkosten FOLDER [ROUNDS]
 #include <fcntl.h>
@@ -137,7 +139,12 @@ double boden(const std::string& datei)
         const int nichts = ::open("/dev/null", O_WRONLY);
         ::dup2(nichts, STDOUT_FILENO);
         ::dup2(nichts, STDERR_FILENO);
-        ::execlp(werkzeug, werkzeug, datei.c_str(), static_cast<char*>(nullptr));
+        // djpeg as the reader decodes: the accurate integer transform and smooth chroma upsampling
+        // (both the library's defaults, named here so that the floor stays the same work).
+        if (endung == ".jpg")
+            ::execlp(werkzeug, werkzeug, "-dct", "int", "-outfile", "/dev/null", datei.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execlp(werkzeug, werkzeug, datei.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
@@ -307,8 +314,8 @@ int main(int argc, char** argv)
                 bodensek[d].push_back(boden(liste[d]));
         }
     std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
-    std::printf("%-22s %-22s %-22s %-22s %-22s %-16s %s\n", "file", "check", "judgement", "read", "box 300x200",
-                "floor, read/floor", "goal");
+    std::printf("%-22s %-22s %-22s %-22s %-22s %-24s %s\n", "file", "check", "judgement", "read", "box 300x200",
+                "floor, read/ judgement/", "goal");
     bool gut = !abgebrochen;
     for (size_t d = 0; d < liste.size(); ++d) {
         const bool bild = pixelbytes[d] > 0;
@@ -324,14 +331,14 @@ int main(int argc, char** argv)
         char feld[64] = "";
         const double b = median(bodensek[d]);
         if (bild && b > 0) {
-            const double verhaeltnis = median(sek[d][2]) / b;
-            std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x", b, verhaeltnis);
-            gut = gut && verhaeltnis <= 1.2;
+            const double lesen = median(sek[d][2]) / b, urteil = median(sek[d][1]) / b;
+            std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x %5.2f x", b, lesen, urteil);
+            gut = gut && lesen <= 1.2 && urteil <= 1.2;
         }
         char ziel[80];
         std::snprintf(ziel, sizeof ziel,
-                      bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64), <= 1.2 x floor" : "<= 1 s, <= 64 MB (header lies)", grenze);
-        std::printf("%-22s %s%-17s %s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), feld, ziel);
+                      bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64), read and judgement <= 1.2 x floor" : "<= 1 s, <= 64 MB (header lies)", grenze);
+        std::printf("%-22s %s%-25s %s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), feld, ziel);
     }
     std::printf("%s\n", gut ? "every file within its goal" : "a file past its goal");
     return gut ? 0 : 1;
