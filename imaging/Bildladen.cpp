@@ -147,7 +147,7 @@ std::optional<Anfang> anfangVon(int fd)
 }
 
 // A JPEG, PNG, TIFF or GIF by its contents, whatever its ending, read by its one decoder: our JPEG
-// codec, libpng (for the size `fuer` names, when given), libtiff (the first page alone) or the GIF
+// codec or libpng (each for the size `fuer` names, when given), libtiff (the first page alone) or the GIF
 // decoder. Such a file is `erkannt` whether it came out or was refused, and read no other way.
 // `fd` >= 0: the open file `pfad` names, else it is opened here.
 Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::function<void(const std::string&)>& spur,
@@ -167,6 +167,13 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
         return {LadeTiff(fd, fehler, spur), true};
     if (istJpeg(kopf)) {
         cDIBSection dib;
+        // For the size `fuer` names: the pixels its stretch takes, kept as the rows come. A picture
+        // its EXIF orientation turns comes whole.
+        bool gedreht = false;
+        if (fuer && LoadJPGGestrecktAus(dib, fd, fuer->groesse.breite, fuer->groesse.hoehe, gedreht))
+            return {dib.GibAlsPicture(), true};
+        if (fuer && !gedreht)
+            return {nullptr, true};
         return {LoadJPGAus(dib, fd) ? dib.GibAlsPicture() : nullptr, true};
     }
     if (istGif(kopf))

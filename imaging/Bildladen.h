@@ -36,8 +36,9 @@ namespace imaging {
 // Shows nothing; a WMF or EMF file asks the environment for its notice.
 // `ganz` (optional) tells whether the file gave its whole picture: false for nullptr.
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
-// comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), read
-// without its whole bitmap; every other file comes whole, as without it.
+// comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), and so
+// does a JPEG whose EXIF orientation does not turn it (`LoadJPGGestrecktAus`), each read without
+// its whole bitmap; every other file comes whole, as without it.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                                  bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
 // Whether `LadeBildAus(fd, name, {})` gives the whole picture (its `ganz`), told the cheapest way

@@ -431,7 +431,7 @@ struct Streckpuffer {
 // stretch mode COLORONCOLOR picks it. False as `dekodiere`, and without decoding for a picture
 // whose EXIF orientation turns it, as its upright rows are not the decoder's.
 bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t breite, int32_t hoehe,
-                        Streckpuffer& puffer)
+                        Streckpuffer& puffer, bool& gedreht)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung)) {
@@ -440,12 +440,14 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
         return false;
     }
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
-    if (ausrichtung >= 2 && ausrichtung <= 8)
+    gedreht = ausrichtung >= 2 && ausrichtung <= 8;
+    if (gedreht)
         return false;
     waehleAusgabe(d);
     jpeg_calc_output_dimensions(&d);
     const uint64_t qBreite = d.output_width, qHoehe = d.output_height;
-    if (breite < 1 || hoehe < 1 || !dib.Create(breite, hoehe))
+    // Every pixel is written below.
+    if (breite < 1 || hoehe < 1 || !dib.CreateForOverwrite(breite, hoehe))
         return false;
     dek.angelegt = true;
     puffer.spalten.resize(static_cast<size_t>(breite));
@@ -884,7 +886,19 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
     Dekodierer dek;
     dek.fd = datei.f ? ::fileno(datei.f) : -1;
     Streckpuffer puffer;
-    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer);
+    bool gedreht = false;
+    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
+}
+
+bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht)
+{
+    platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus");
+    gedreht = false;
+    const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    dek.fd = fd;
+    Streckpuffer puffer;
+    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
 }
 
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)
