@@ -147,8 +147,9 @@ std::optional<Anfang> anfangVon(int fd)
 }
 
 // A JPEG, PNG, TIFF or GIF by its contents, whatever its ending, read by its one decoder: our JPEG
-// codec or libpng (each for the size `fuer` names, when given), libtiff (the first page alone) or the GIF
-// decoder. Such a file is `erkannt` whether it came out or was refused, and read no other way.
+// codec or libpng (each for the size `fuer` names, when given), libtiff (the first page alone) or
+// the GIF decoder. Such a file is `erkannt` whether it came out or was refused, and read no other
+// way.
 // `fd` >= 0: the open file `pfad` names, else it is opened here.
 Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::function<void(const std::string&)>& spur,
                                const Verkleinerung* fuer)
