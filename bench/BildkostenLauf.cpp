@@ -22,9 +22,11 @@
 // marker; a PackBits PSD of 8000 × 7000 cut in half) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
-// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read ≤ 1.2 × the
-// processor time of its library's own command-line decoder (djpeg, pngtopnm, tifftopnm), which
-// runs beside it in the same round (the "floor" column).
+// picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
+// judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
+// pngtopnm, tifftopnm), which runs beside it in the same round (the "floor" column). A read's time
+// includes the system's for the fresh pages of its bitmap, which the system clears before handing
+// them out: the decoder writing to nothing has none.
 // ROUNDS rounds, the files taken in turns; the medians are printed.
 //   brisora_bildkosten FOLDER [ROUNDS]
 #include <fcntl.h>
@@ -60,6 +62,7 @@ enum class Schritt { Pruefung, Urteil, Lesen, Kasten };
 
 struct Kosten {
     double sekunden = -1;  // processor time; below 0: the child did not end by itself
+    double system = 0;     // the part of it in the system (its fresh pages cleared among it)
     double mb = 0;         // resident memory above the start
     long pixelbytes = 0;   // the read picture's bitmap (Lesen only)
     bool ja = false;       // what the step said (a picture for Lesen)
@@ -105,6 +108,8 @@ Kosten miss(const std::string& datei, Schritt schritt)
                    static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
         };
         k.sekunden = sekunden(r) + sekunden(helfer);
+        k.system = static_cast<double>(r.ru_stime.tv_sec + helfer.ru_stime.tv_sec) +
+                   static_cast<double>(r.ru_stime.tv_usec + helfer.ru_stime.tv_usec) / 1e6;
         k.mb = static_cast<double>(std::max(r.ru_maxrss - vorher, helfer.ru_maxrss)) / 1024.0;
         (void)!::write(rohr[1], &k, sizeof k);
         ::_exit(0);
@@ -140,7 +145,12 @@ double boden(const std::string& datei)
         const int nichts = ::open("/dev/null", O_WRONLY);
         ::dup2(nichts, STDOUT_FILENO);
         ::dup2(nichts, STDERR_FILENO);
-        ::execlp(werkzeug, werkzeug, datei.c_str(), static_cast<char*>(nullptr));
+        // djpeg as the reader decodes: the accurate integer transform and smooth chroma upsampling
+        // (both the library's defaults, named here so that the floor stays the same work).
+        if (endung == ".jpg")
+            ::execlp(werkzeug, werkzeug, "-dct", "int", "-outfile", "/dev/null", datei.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execlp(werkzeug, werkzeug, datei.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
@@ -262,6 +272,7 @@ int main(int argc, char** argv)
     // [file][step] → seconds and MB of each round.
     std::vector<std::vector<std::vector<double>>> sek(liste.size(), std::vector<std::vector<double>>(kSchritte));
     std::vector<std::vector<std::vector<double>>> mb = sek;
+    std::vector<std::vector<double>> lesesystem(liste.size());  // the read's system part
     std::vector<std::vector<bool>> ja(liste.size(), std::vector<bool>(kSchritte));
     std::vector<long> pixelbytes(liste.size());
     std::vector<std::vector<double>> bodensek(liste.size());
@@ -274,16 +285,18 @@ int main(int argc, char** argv)
                 sek[d][s].push_back(k.sekunden);
                 mb[d][s].push_back(k.mb);
                 ja[d][s] = k.ja;
-                if (schritte[s] == Schritt::Lesen)
+                if (schritte[s] == Schritt::Lesen) {
                     pixelbytes[d] = k.pixelbytes;
+                    lesesystem[d].push_back(k.system);
+                }
             }
             // The floor of an honest picture, in the same round.
             if (pixelbytes[d] > 0)
                 bodensek[d].push_back(boden(liste[d]));
         }
     std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
-    std::printf("%-22s %-22s %-22s %-22s %-22s %-16s %s\n", "file", "check", "judgement", "read", "box 300x200",
-                "floor, read/floor", "goal");
+    std::printf("%-22s %-22s %-22s %-22s %-22s %-44s %s\n", "file", "check", "judgement", "read", "box 300x200",
+                "floor, read/ judgement/", "goal");
     bool gut = !abgebrochen;
     for (size_t d = 0; d < liste.size(); ++d) {
         const bool bild = pixelbytes[d] > 0;
@@ -296,17 +309,18 @@ int main(int argc, char** argv)
             zeile += std::string(feld) + " ";
             gut = gut && m <= grenze && c <= (bild ? 5.0 : 1.0);
         }
-        char feld[64] = "";
+        char feld[96] = "";
         const double b = median(bodensek[d]);
         if (bild && b > 0) {
-            const double verhaeltnis = median(sek[d][2]) / b;
-            std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x", b, verhaeltnis);
-            gut = gut && verhaeltnis <= 1.2;
+            const double lesen = median(sek[d][2]) / b, urteil = median(sek[d][1]) / b;
+            std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x %5.2f x (read: %.2f s system)", b, lesen, urteil,
+                          median(lesesystem[d]));
+            gut = gut && lesen <= 1.2 && urteil <= 1.2;
         }
         char ziel[80];
         std::snprintf(ziel, sizeof ziel,
-                      bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64), <= 1.2 x floor" : "<= 1 s, <= 64 MB (header lies)", grenze);
-        std::printf("%-22s %s%-17s %s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), feld, ziel);
+                      bild ? "<= 5 s, <= %.0f MB (2 x bitmap + 64), read and judgement <= 1.2 x floor" : "<= 1 s, <= 64 MB (header lies)", grenze);
+        std::printf("%-22s %s%-45s %s\n", std::filesystem::path(liste[d]).filename().c_str(), zeile.c_str(), feld, ziel);
     }
     std::printf("%s\n", gut ? "every file within its goal" : "a file past its goal");
     return gut ? 0 : 1;

@@ -126,9 +126,30 @@ bool istGif(std::span<const uint8_t> anfang)
     return anfang.size() >= 6 && (std::memcmp(anfang.data(), "GIF87a", 6) == 0 || std::memcmp(anfang.data(), "GIF89a", 6) == 0);
 }
 
+// The first bytes of the open file `fd` that tell its format (fewer for a shorter file); nothing
+// when they cannot be read.
+struct Anfang {
+    std::array<uint8_t, 8> bytes{};
+    size_t n = 0;
+    std::span<const uint8_t> kopf() const { return {bytes.data(), n}; }
+};
+
+std::optional<Anfang> anfangVon(int fd)
+{
+    Anfang a;
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return std::nullopt;
+    a.n = static_cast<size_t>(std::min<off_t>(info.st_size, a.bytes.size()));
+    if (!platform::LiesBei(fd, 0, a.bytes.data(), a.n))
+        return std::nullopt;
+    return a;
+}
+
 // A JPEG, PNG, TIFF or GIF by its contents, whatever its ending, read by its one decoder: our JPEG
-// codec, libpng (for the size `fuer` names, when given), libtiff (the first page alone) or the GIF
-// decoder. Such a file is `erkannt` whether it came out or was refused, and read no other way.
+// codec or libpng (each for the size `fuer` names, when given), libtiff (the first page alone) or
+// the GIF decoder. Such a file is `erkannt` whether it came out or was refused, and read no other
+// way.
 // `fd` >= 0: the open file `pfad` names, else it is opened here.
 Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::function<void(const std::string&)>& spur,
                                const Verkleinerung* fuer)
@@ -136,14 +157,10 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
     std::optional<OffeneDatei> eigene;
     if (fd < 0)
         fd = eigene.emplace(pfad).fd;
-    std::array<uint8_t, 8> anfang{};
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0)
+    const std::optional<Anfang> anfang = anfangVon(fd);
+    if (!anfang)
         return {};
-    const auto n = static_cast<size_t>(std::min<off_t>(info.st_size, anfang.size()));
-    if (!platform::LiesBei(fd, 0, anfang.data(), n))
-        return {};
-    const std::span<const uint8_t> kopf(anfang.data(), n);
+    const std::span<const uint8_t> kopf = anfang->kopf();
     leser::Bildlesefehler fehler = leser::Bildlesefehler::Fremd;
     if (IstPng(kopf))
         return {fuer ? LadePngFuer(fd, *fuer, fehler, spur) : LadePng(fd, fehler, spur), true};
@@ -151,6 +168,13 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
         return {LadeTiff(fd, fehler, spur), true};
     if (istJpeg(kopf)) {
         cDIBSection dib;
+        // For the size `fuer` names: the pixels its stretch takes, kept as the rows come. A picture
+        // its EXIF orientation turns comes whole.
+        bool gedreht = false;
+        if (fuer && LoadJPGGestrecktAus(dib, fd, fuer->groesse.breite, fuer->groesse.hoehe, gedreht))
+            return {dib.GibAlsPicture(), true};
+        if (fuer && !gedreht)
+            return {nullptr, true};
         return {LoadJPGAus(dib, fd) ? dib.GibAlsPicture() : nullptr, true};
     }
     if (istGif(kopf))
@@ -301,6 +325,16 @@ platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform
 {
     platform::NieImFensterfaden("imaging::LadeBildAus");
     return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz, fuer);
+}
+
+bool WirdGanzGelesenAus(int fd, const std::string& name)
+{
+    platform::NieImFensterfaden("imaging::WirdGanzGelesenAus");
+    if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf()))
+        return IstJpegGanzAus(fd) && !platform::LesenAngehalten();
+    bool ganz = false;
+    (void)LadeBildAus(fd, name, {}, &ganz);
+    return ganz;
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

@@ -36,10 +36,15 @@ namespace imaging {
 // Shows nothing; a WMF or EMF file asks the environment for its notice.
 // `ganz` (optional) tells whether the file gave its whole picture: false for nullptr.
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
-// comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), read
-// without its whole bitmap; every other file comes whole, as without it.
+// comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), and so
+// does a JPEG whose EXIF orientation does not turn it (`LoadJPGGestrecktAus`), each read without
+// its whole bitmap; every other file comes whole, as without it.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                                  bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
+// Whether `LadeBildAus(fd, name, {})` gives the whole picture (its `ganz`), told the cheapest way
+// the file's reader offers: a JPEG by its contents is decoded without its picture being made
+// (`IstJpegGanzAus`), any other file is read.
+[[nodiscard]] bool WirdGanzGelesenAus(int fd, const std::string& name);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
 // would be: its ending chooses the reader. Nothing is looked for.
 [[nodiscard]] platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,

@@ -93,8 +93,7 @@ bool IstGanzesBild(int fd, const std::string& name)
     if (const auto bekannt = urteile().Hole(*stand, name))
         return *bekannt;
     lesehaken().Rufe(name, true);
-    bool ganz = false;
-    (void)LadeBildAus(fd, name, {}, &ganz);
+    const bool ganz = WirdGanzGelesenAus(fd, name);
     lesehaken().Rufe(name, false);
     // What changed while it was read is judged anew next time, and a read stopped is no judgement.
     if (StandVon(fd) == stand && !platform::LesenAngehalten())

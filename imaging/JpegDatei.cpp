@@ -431,7 +431,7 @@ struct Streckpuffer {
 // stretch mode COLORONCOLOR picks it. False as `dekodiere`, and without decoding for a picture
 // whose EXIF orientation turns it, as its upright rows are not the decoder's.
 bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t breite, int32_t hoehe,
-                        Streckpuffer& puffer)
+                        Streckpuffer& puffer, bool& gedreht)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung)) {
@@ -440,12 +440,14 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
         return false;
     }
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
-    if (ausrichtung >= 2 && ausrichtung <= 8)
+    gedreht = ausrichtung >= 2 && ausrichtung <= 8;
+    if (gedreht)
         return false;
     waehleAusgabe(d);
     jpeg_calc_output_dimensions(&d);
     const uint64_t qBreite = d.output_width, qHoehe = d.output_height;
-    if (breite < 1 || hoehe < 1 || !dib.Create(breite, hoehe))
+    // Every pixel is written below.
+    if (breite < 1 || hoehe < 1 || !dib.CreateForOverwrite(breite, hoehe))
         return false;
     dek.angelegt = true;
     puffer.spalten.resize(static_cast<size_t>(breite));
@@ -471,6 +473,32 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
             }
         }
     }
+    jpeg_finish_decompress(&d);
+    return true;
+}
+
+// Decodes the stream as `dekodiere` does, its rows into `zeilen` (the caller's, so that the locals
+// stay trivial) and dropped: whether it is read whole. At the codec's smallest scale: what makes a
+// file whole or not (its markers and its entropy-coded data, every block of which is decoded at
+// any scale) is read the same, while the transform and the rows cost an eighth of each side and
+// no picture is allocated.
+bool pruefe(Dekodierer& dek, std::FILE* datei, std::vector<uint8_t>& zeilen)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung))
+        return false;
+    (void)starteUndLiesKopf(dek, datei);
+    waehleAusgabe(d);
+    d.scale_num = 1;
+    d.scale_denom = 8;
+    jpeg_start_decompress(&d);
+    const size_t zeilenlaenge = 3 * static_cast<size_t>(d.output_width);
+    zeilen.resize(zeilenlaenge * kZeilenJeAufruf);
+    JSAMPROW zeiger[kZeilenJeAufruf];
+    for (int i = 0; i < kZeilenJeAufruf; ++i)
+        zeiger[i] = zeilen.data() + zeilenlaenge * static_cast<size_t>(i);
+    while (d.output_scanline < d.output_height)
+        liesZeilen(dek, zeiger, kZeilenJeAufruf);
     jpeg_finish_decompress(&d);
     return true;
 }
@@ -829,6 +857,16 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
     return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
 }
 
+bool IstJpegGanzAus(int fd)
+{
+    platform::NieImFensterfaden("imaging::IstJpegGanzAus");
+    const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    dek.fd = fd;
+    std::vector<uint8_t> zeilen;
+    return datei.f && pruefe(dek, datei.f, zeilen);
+}
+
 bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
 {
     platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher");
@@ -848,7 +886,19 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
     Dekodierer dek;
     dek.fd = datei.f ? ::fileno(datei.f) : -1;
     Streckpuffer puffer;
-    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer);
+    bool gedreht = false;
+    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
+}
+
+bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht)
+{
+    platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus");
+    gedreht = false;
+    const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    dek.fd = fd;
+    Streckpuffer puffer;
+    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
 }
 
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)

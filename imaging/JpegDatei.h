@@ -34,6 +34,10 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
+// Whether `LoadJPGAus` reads the open file `fd` (the caller's; read from its start, its offset
+// untouched) whole, told without making its picture: the same header checks, bounds and stops,
+// every scan decoded, the rows dropped as they come.
+[[nodiscard]] bool IstJpegGanzAus(int fd);
 // `LoadJPG` of JPEG bytes in memory (an image box's).
 bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes);
 
@@ -43,6 +47,9 @@ bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes);
 // is false, when the section cannot be made, and for a photo turned by its EXIF orientation
 // (which has to be loaded whole and turned before it is stretched).
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe);
+// The same of the open file `fd` (the caller's; read from its start, its offset untouched), whatever
+// name it was opened by; `gedreht` tells whether it was false for the EXIF orientation alone.
+bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht);
 
 // The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
 // a file that is no readable JPEG. Any name is accepted.

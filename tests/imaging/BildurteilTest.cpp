@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <QColor>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/Testbilder.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
 
@@ -246,6 +248,69 @@ TEST_F(BildurteilTest, EineWaehrendDesLesensGeaenderteDateiBehaeltKeinUrteil)
         EXPECT_TRUE(imaging::IstGanzesBild(foto));
         EXPECT_EQ(gelesen, 2) << "read again";
         imaging::SetzeLesehaken({});
+    }
+}
+
+// A JPEG of four channels (stored as YCCK), as print shops send them.
+std::vector<uint8_t> cmykJpeg(int breite, int hoehe)
+{
+    std::vector<uint8_t> pixel(4 * static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
+    for (size_t i = 0; i < pixel.size(); ++i)
+        pixel[i] = static_cast<uint8_t>(i * 37 + i / 97);
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    const int fehler = tjCompress2(tj, pixel.data(), breite, 0, hoehe, TJPF_CMYK, &jpeg, &laenge, TJSAMP_444, 90, 0);
+    std::vector<uint8_t> bytes;
+    if (fehler == 0)
+        bytes.assign(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    return bytes;
+}
+
+// The judgement of a JPEG, told without its picture being made, is the read's verdict: whole
+// pictures of every kind (colour, grey, progressive, CMYK, one under another ending) are, and a
+// file cut short, one ended early by its end marker, one whose scan meets a stray marker, an
+// arithmetic-coded one, one whose header lies and one whose scans repeat past their work are not.
+TEST_F(BildurteilTest, EinJpegWirdGeurteiltWieGelesen)
+{
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 64, 48);
+    testbilder::SchreibeJpeg(pfad("grau.jpg"), 64, 48, 95, true);
+    const auto jpeg = testhilfe::LiesBytes(pfad("foto.jpg"));
+    const auto halb = jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2);
+    std::vector<uint8_t> frueh(jpeg.begin(), halb);
+    frueh.insert(frueh.end(), {0xFF, 0xD9});
+    std::vector<uint8_t> marke = jpeg;
+    marke[jpeg.size() * 3 / 4] = 0xFF;
+    marke[jpeg.size() * 3 / 4 + 1] = 0xD3;
+    const auto cmyk = cmykJpeg(40, 30);
+    ASSERT_FALSE(cmyk.empty());
+    const struct {
+        std::string datei;
+        bool bild;
+    } faelle[] = {
+        {pfad("foto.jpg"), true},
+        {pfad("grau.jpg"), true},
+        {schreibe("progressiv.jpg", fangdateien::JpegMitScans(64, 48, 10)), true},
+        {schreibe("cmyk.jpg", cmyk), true},
+        {schreibe("foto.png", jpeg), true},
+        {schreibe("halb.jpg", {jpeg.begin(), halb}), false},
+        {schreibe("frueh.jpg", frueh), false},
+        {schreibe("marke.jpg", marke), false},
+        {schreibe("arith.jpg", fangdateien::ArithmetischesJpeg(64, 64)), false},
+        {schreibe("koeder.jpg", fangdateien::JpegMitKoeder(9000, 9000)), false},
+        {schreibe("wiederholt.jpg", fangdateien::JpegMitWiederholtemScan(64, 64, 200)), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const int fd = ::open(f.datei.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        bool gelesen = false;
+        (void)imaging::LadeBildAus(fd, f.datei, {}, &gelesen);
+        EXPECT_EQ(gelesen, f.bild);
+        EXPECT_EQ(imaging::IstGanzesBild(fd, f.datei), gelesen);
+        ::close(fd);
     }
 }
 

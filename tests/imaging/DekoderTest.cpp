@@ -20,6 +20,7 @@
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/PngDatei.h"
+#include "imaging/Testbilder.h"
 #include "imaging/TiffDatei.h"
 #include "imaging/cDIBSection.h"
 #include "support/Fangdateien.h"
@@ -338,6 +339,37 @@ TEST_F(DekoderTest, EinPngFuerEineGroesseIstDasGestreckteGanze)
     }
 }
 
+// A JPEG read for the size it is drawn at comes at that size, holding what stretching the whole
+// picture there gives: colour, grey and progressive, one under another ending, made smaller,
+// larger and out of proportion. One its EXIF orientation turns comes whole and upright.
+TEST_F(DekoderTest, EinJpegFuerEineGroesseIstDasGestreckteGanze)
+{
+    testbilder::SchreibeJpeg(pfad("farbe.jpg"), 64, 48);
+    testbilder::SchreibeJpeg(pfad("grau.jpg"), 64, 48, 95, true);
+    testhilfe::SchreibeBytes(pfad("progressiv.jpg"), fangdateien::JpegMitScans(64, 48, 10));
+    testhilfe::SchreibeBytes(pfad("jpeg.png"), testhilfe::LiesBytes(pfad("farbe.jpg")));
+    const platform::Bildgroesse groessen[] = {{10, 7}, {64, 48}, {36, 5}, {3, 40}, {80, 50}, {1, 1}};
+    for (const char* name : {"farbe.jpg", "grau.jpg", "progressiv.jpg", "jpeg.png"}) {
+        SCOPED_TRACE(name);
+        const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung());
+        ASSERT_NE(ganzes, nullptr);
+        for (const platform::Bildgroesse groesse : groessen) {
+            SCOPED_TRACE(testing::Message() << groesse.breite << " x " << groesse.hoehe);
+            const imaging::Verkleinerung fuer{groesse, 0xFFFFFF, false};
+            bool ganz = false;
+            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz, &fuer);
+            EXPECT_TRUE(ganz);
+            vergleiche(gestreckt(ganzes, groesse, 0xFFFFFF), bild);
+        }
+    }
+    (void)testbilder::SchreibeEckenJpeg(pfad("gedreht.jpg"), 64, 48, 6);
+    const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung());
+    ASSERT_NE(ganzes, nullptr);
+    EXPECT_EQ(ganzes->Breite(), 48);
+    const imaging::Verkleinerung fuer{{10, 7}, 0xFFFFFF, false};
+    vergleiche(ganzes, imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung(), nullptr, &fuer));
+}
+
 TEST_F(DekoderTest, JedeArtTiffKommtWieBeiFreeImage)
 {
     const TiffArt arten[] = {
@@ -381,6 +413,8 @@ TEST_F(DekoderTest, EineBeschaedigteOderAbgeschnitteneDateiGibtKeinBild)
     const std::vector<uint8_t> png = testhilfe::LiesBytes(pfad("ganz.png"));
     const std::vector<uint8_t> tif = testhilfe::LiesBytes(pfad("ganz.tif"));
     const std::vector<uint8_t> lzw = testhilfe::LiesBytes(pfad("ganz-lzw.tif"));
+    testbilder::SchreibeJpeg(pfad("ganz.jpg"), 64, 48);
+    const std::vector<uint8_t> jpg = testhilfe::LiesBytes(pfad("ganz.jpg"));
     const auto geschnitten = [](std::vector<uint8_t> d, size_t laenge) {
         d.resize(laenge);
         return d;
@@ -422,6 +456,8 @@ TEST_F(DekoderTest, EineBeschaedigteOderAbgeschnitteneDateiGibtKeinBild)
         {"ganz-lzw.tif", lzw, true},
         {"halb-lzw.tif", geschnitten(lzw, lzw.size() / 3), false},
         {"streifen-dahinter.tif", weit, false},
+        {"ganz.jpg", jpg, true},
+        {"halb.jpg", geschnitten(jpg, jpg.size() / 2), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
