@@ -76,30 +76,51 @@ void RaeumeSpeicherjournaleAuf(const std::string& programmordner, const std::fun
     // Several works may have been killed at once (a save and an export): one question for all.
     std::vector<platform::Anlagejournal> gelesen;
     std::vector<std::string> veraendert;
+    std::vector<std::string> draussen;
+    const auto sammle = [](std::vector<std::string>& liste, std::vector<std::string>& neu) {
+        for (auto& datei : neu)
+            if (std::find(liste.begin(), liste.end(), datei) == liste.end())
+                liste.push_back(std::move(datei));
+    };
     const auto journale = VerwaisteSpeicherjournale(programmordner);
     for (const std::string& pfad : journale)
         if (auto journal = platform::LiesAnlagejournal(pfad)) {
-            for (auto& datei : platform::RaeumeAnlagenAuf(*journal, false))
-                if (std::find(veraendert.begin(), veraendert.end(), datei) == veraendert.end())
-                    veraendert.push_back(std::move(datei));
+            auto raeumung = platform::RaeumeAnlagenAuf(*journal, false);
+            sammle(veraendert, raeumung.veraendert);
+            sammle(draussen, raeumung.draussen);
             gelesen.push_back(std::move(*journal));
         }
+    const auto liste = [](const std::vector<std::string>& dateien) {
+        std::string text;
+        for (size_t i = 0; i < dateien.size() && i < kBefundZeilen; ++i)
+            text += "\r" + dateien[i];
+        if (dateien.size() > kBefundZeilen)
+            text += "\r" + Weitere(dateien.size() - kBefundZeilen);
+        return text;
+    };
+    // A journal names what lies outside its folder only when something else wrote it: told, never touched.
+    const std::string fremd =
+        draussen.empty() ? std::string()
+                         : Text("Das Protokoll eines unterbrochenen Speicherns nennt diese Dateien außerhalb des Ordners, "
+                                "in den es speicherte; sie bleiben, wie sie sind:\r",
+                                "The journal of an interrupted save names these files outside the folder it saved "
+                                "into; they stay as they are:\r")
+                               + liste(draussen);
+    const std::string titel = Text("Unterbrochenes Speichern", "Interrupted save");
     if (!veraendert.empty()) {
-        std::string liste;
-        for (size_t i = 0; i < veraendert.size() && i < kBefundZeilen; ++i)
-            liste += "\r" + veraendert[i];
-        if (veraendert.size() > kBefundZeilen)
-            liste += "\r" + Weitere(veraendert.size() - kBefundZeilen);
         const Nachricht nachricht{
-            Text("Brisora wurde beendet, während es ein Album speicherte. Was das Speichern angelegt hatte, ist "
-                 "entfernt, bis auf diese Dateien, die seitdem geändert wurden:\r",
-                 "Brisora was ended while it saved an album. What the save had made has been removed, but for "
-                 "these files, which were changed since:\r")
-                + liste + Text("\r\rSollen sie auch entfernt werden?", "\r\rShall they be removed too?"),
-            Stil::JaNein | Stil::Frage | Stil::ZweiterKnopf, Text("Unterbrochenes Speichern", "Interrupted save")};
+            (fremd.empty() ? std::string() : fremd + "\r\r")
+                + Text("Brisora wurde beendet, während es ein Album speicherte. Was das Speichern angelegt hatte, ist "
+                       "entfernt, bis auf diese Dateien, die seitdem geändert wurden:\r",
+                       "Brisora was ended while it saved an album. What the save had made has been removed, but for "
+                       "these files, which were changed since:\r")
+                + liste(veraendert) + Text("\r\rSollen sie auch entfernt werden?", "\r\rShall they be removed too?"),
+            Stil::JaNein | Stil::Frage | Stil::ZweiterKnopf, titel};
         if (frage(nachricht) == Antwort::Ja)
             for (const auto& journal : gelesen)
                 (void)platform::RaeumeAnlagenAuf(journal, true);
+    } else if (!fremd.empty()) {
+        (void)frage(Nachricht{fremd, Stil::Ok | Stil::Information, titel});
     }
     for (const std::string& pfad : journale) {
         std::error_code egal;

@@ -40,7 +40,8 @@ using Journale = std::vector<std::unique_ptr<platform::Anlagebuch>>;
 
 // At the start: removes what the works of those journals left (`platform::RaeumeAnlagenAuf`), and
 // the journals. Where files such works made were changed since, `frage` is asked once, naming the
-// files, whether they go too (`Antwort::Ja`, not the default); otherwise they stay.
+// files, whether they go too (`Antwort::Ja`, not the default); otherwise they stay. Files a journal
+// names outside its folder are never touched, and named in the same message (or one of their own).
 void RaeumeSpeicherjournaleAuf(const std::string& programmordner, const std::function<Antwort(const Nachricht&)>& frage);
 
 }  // namespace album

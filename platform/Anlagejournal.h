@@ -91,7 +91,12 @@ namespace journaltext {
 //     is the same folder and empty.
 // A file there that the journal names but that is no longer provably what the work made is left,
 // and named in what comes back, unless `auchVeraenderte` (the user agreed): then a regular file
-// there goes too. Nothing outside the journal's folder is touched or named.
-[[nodiscard]] std::vector<std::string> RaeumeAnlagenAuf(const Anlagejournal& journal, bool auchVeraenderte);
+// there goes too. Nothing outside the journal's folder is touched; a file the journal names there
+// (or reached only through a link) is named apart.
+struct Raeumung {
+    std::vector<std::string> veraendert;  // in the folder, changed since: left unless the user agreed
+    std::vector<std::string> draussen;    // outside the folder: left whatever the user says
+};
+[[nodiscard]] Raeumung RaeumeAnlagenAuf(const Anlagejournal& journal, bool auchVeraenderte);
 
 }  // namespace platform

@@ -101,7 +101,7 @@ bool abgeschlossen(const Anlagejournal& j)
 
 }  // namespace
 
-std::vector<std::string> RaeumeAnlagenAuf(const Anlagejournal& journal, bool auchVeraenderte)
+Raeumung RaeumeAnlagenAuf(const Anlagejournal& journal, bool auchVeraenderte)
 {
     const std::string& ordner = journal.ordner;
     const auto imOrdner = [&](const std::string& pfad) { return pfad == ordner || unterOrdner(pfad, ordner); };
@@ -121,11 +121,16 @@ std::vector<std::string> RaeumeAnlagenAuf(const Anlagejournal& journal, bool auc
         return {};
 
     // What goes: each file the work made that is still there as it made it (or that the user agreed to).
+    Raeumung raeumung;
     std::set<std::string> gehen;
     for (const auto& datei : journal.dateienNeu) {
         struct stat info {};
-        if (Eintrag(ordner, datei.pfad).Status(info) && (wieGemacht(datei, info) || (auchVeraenderte && S_ISREG(info.st_mode))))
+        if (!Eintrag(ordner, datei.pfad).Status(info)) {
+            if (::lstat(datei.pfad.c_str(), &info) == 0)
+                raeumung.draussen.push_back(datei.pfad);
+        } else if (wieGemacht(datei, info) || (auchVeraenderte && S_ISREG(info.st_mode))) {
             gehen.insert(datei.pfad);
+        }
     }
     // What a file the work wrote names stays while that file stands as the work wrote it.
     std::set<std::string> bleiben;
@@ -136,7 +141,7 @@ std::vector<std::string> RaeumeAnlagenAuf(const Anlagejournal& journal, bool auc
             continue;
         bleiben.insert(verweis.ziele.begin(), verweis.ziele.end());
     }
-    std::vector<std::string> veraendert;
+    auto& veraendert = raeumung.veraendert;
     for (auto datei = journal.dateienNeu.rbegin(); datei != journal.dateienNeu.rend(); ++datei) {
         const Eintrag eintrag(ordner, datei->pfad);
         struct stat info {};
@@ -154,7 +159,7 @@ std::vector<std::string> RaeumeAnlagenAuf(const Anlagejournal& journal, bool auc
             eintrag.Entferne(info, true);
     }
     std::reverse(veraendert.begin(), veraendert.end());
-    return veraendert;
+    return raeumung;
 }
 
 }  // namespace platform

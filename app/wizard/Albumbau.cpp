@@ -1,8 +1,10 @@
 #include "app/wizard/Albumbau.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "album/Albumkopie.h"
@@ -275,9 +277,21 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     // What the building writes is new until the album file names it: a start after the program
     // was killed on the way removes the half album.
+    // A missing folder is made only now, once the journal can name it.
     auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
     bau->journal = album::BeginneSpeicherjournal(album.Albumpfad, album.Albumpfad + album.Albumdatei);
-    if (bau->journal && daten.OrdnerNeu)
+    std::error_code fehler;
+    const bool ordnerNeu = !album::Existfolder(album.Albumpfad);
+    std::filesystem::create_directories(album.Albumpfad, fehler);
+    if (fehler || !album::Existfolder(album.Albumpfad)) {
+        bau->journal.reset();
+        platform::PosteAnFenster([bau] {
+            if (bau->fertig)
+                bau->fertig(abbruch());
+        });
+        return;
+    }
+    if (bau->journal && ordnerNeu)
         bau->journal->OrdnerIstNeu();
     // The pages follow from the event loop, which first shows the design's step.
     platform::PosteAnFenster([bau] { baueWeiter(bau); });

@@ -482,11 +482,13 @@ std::optional<std::string> Assistent::pruefeFertig()
     }
     if (ordner.back() != '/')
         ordner += '/';
+    // A missing folder is made by the building, under its journal, so that a program killed before
+    // it began leaves no folder behind; here the nearest folder that exists must take it.
+    fs::path vorhanden = fs::path(ordner).parent_path();
     std::error_code f;
-    if (!album::Existfolder(ordner))
-        mGemachterOrdner = ordner;
-    fs::create_directories(ordner, f);
-    if (f || !album::Existfolder(ordner) || ::access(ordner.c_str(), W_OK | X_OK) != 0) {
+    while (vorhanden.has_relative_path() && !fs::exists(fs::symlink_status(vorhanden, f)))
+        vorhanden = vorhanden.parent_path();
+    if (!album::Existfolder(vorhanden.string()) || ::access(vorhanden.c_str(), W_OK | X_OK) != 0) {
         fehler(Text("In das Verzeichnis kann nicht geschrieben werden:", "The directory cannot be written:") +
                std::string("\r") + ordner);
         return std::nullopt;
@@ -542,7 +544,6 @@ void Assistent::beginneAlbum(const std::string& ordner)
     }
     k.AlbumDaten.Albumpfad = ordner;
     mUebergabe.WizzardRahmen = RahmenText();
-    mUebergabe.OrdnerNeu = mGemachterOrdner == ordner;
     spur("frmWizzard - Fertig : " + ordner);
     if (StarteAlbumbau)
         StarteAlbumbau(mUebergabe);

@@ -137,8 +137,8 @@ public:
     void cmdFertig_Click(std::function<void(bool gestartet)> danach);
 
 private:
-    // The album's folder once the finish's checks passed (made when missing); nullopt after a
-    // refusal, which was told.
+    // The album's folder once the finish's checks passed (the building makes it when missing);
+    // nullopt after a refusal, which was told.
     std::optional<std::string> pruefeFertig();
     // The fresh album takes the folder and the building starts.
     void beginneAlbum(const std::string& ordner);
@@ -152,7 +152,6 @@ private:
     void setzeDesign();
 
     Uebergabe mUebergabe;
-    std::string mGemachterOrdner;  // the album folder the finish made (empty then)
     int mSchritt = 1;
     bool mNichtMehr = false;
     std::vector<std::string> mDesigns;

@@ -26,8 +26,6 @@ struct Uebergabe {
     std::vector<tWizzardSeite> WizzardSeiten{1};
     // Six comma-terminated fields: width, light, shadow, colour, texture path, "1"/"0" frame flag.
     std::string WizzardRahmen = kRahmenVorgabe;
-    // The wizard made the album's folder: a build killed on the way takes it back too.
-    bool OrdnerNeu = false;
 };
 
 }  // namespace assistent

@@ -4,6 +4,8 @@
 // names, asks about a copy changed since (in German and in English, keeping it unless told), and
 // keeps everything of a save that had written its album file.
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <atomic>
 #include <chrono>
@@ -36,6 +38,7 @@
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/Signalende.h"
 #include "app/fenster/frmMDI.h"
+#include "platform/Anlagejournal.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -259,6 +262,36 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
         EXPECT_EQ(alles(pfad("neu")), bleibt);
         EXPECT_TRUE(journale().empty());
     }
+}
+
+// A journal written by hand that names a file of the user's outside its folder, with its true
+// device, inode, size and times: the start leaves it and names it, in a message of its own.
+TEST_P(Speichernachfrage, EinFremdesJournalNenntWasEsAusserhalbLiegenLaesst)
+{
+    const std::string album = legeAlbumAn();
+    leereNeu();
+    fs::create_directories(pfad("Dokumente"));
+    testhilfe::SchreibeBytes(pfad("Dokumente/wichtig.txt"), {'w'});
+    struct stat info {};
+    ASSERT_EQ(::stat(pfad("Dokumente/wichtig.txt").c_str(), &info), 0);
+    platform::Anlage wichtig = platform::AnlageAus(pfad("Dokumente/wichtig.txt"), info);
+    wichtig.benannt = true;
+    platform::Anlagejournal j;
+    j.prozess = 999999;
+    j.ordner = pfad("neu");
+    j.abschluss = pfad("neu/Ferien.apr");
+    std::ofstream(kern().Programmpfad + "brisjournal-999999-1") << platform::journaltext::Kopf(j)
+                                                                << platform::journaltext::NeueDatei(wichtig);
+    mMeldungen->gezeigt.clear();
+    starteNeu(album);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const auto& meldung = mMeldungen->gezeigt[0];
+    EXPECT_EQ(meldung.stil, album::Stil::Ok | album::Stil::Information);
+    EXPECT_EQ(meldung.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
+    EXPECT_NE(meldung.text.find("\r" + pfad("Dokumente/wichtig.txt")), std::string::npos) << meldung.text;
+    EXPECT_TRUE(fs::exists(pfad("Dokumente/wichtig.txt")));
+    EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+    EXPECT_TRUE(journale().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Speichernachfrage, ::testing::Values("deutsch", "englisch"));

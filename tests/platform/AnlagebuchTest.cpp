@@ -168,9 +168,9 @@ TEST_F(AnlagebuchTest, WasEineAbgebrocheneArbeitLiessGeht)
     ASSERT_EQ(::flock(laufend, LOCK_EX | LOCK_NB), 0);
     std::ofstream(pfad("ziel/unter/zwei.jpg"), std::ios::app) << " bearbeitet";
 
-    EXPECT_EQ(RaeumeAnlagenAuf(*journal, false), std::vector<std::string>{pfad("ziel/unter/zwei.jpg")});
+    EXPECT_EQ(RaeumeAnlagenAuf(*journal, false).veraendert, std::vector<std::string>{pfad("ziel/unter/zwei.jpg")});
     EXPECT_EQ(inhalt("ziel"), (std::set<std::string>{"alt.txt", ".brisora-L4uft0", "unter", "unter/zwei.jpg"}));
-    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, true).empty());
+    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, true).veraendert.empty());
     EXPECT_EQ(inhalt("ziel"), (std::set<std::string>{"alt.txt", ".brisora-L4uft0"}));
     ::close(laufend);
 }
@@ -218,7 +218,7 @@ TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
         ASSERT_TRUE(journal);
         ASSERT_EQ(journal->dateienNeu.size(), 1u);
         f.aendere(pfad("ziel/foto.jpg"), journal->dateienNeu[0]);
-        const auto genannt = RaeumeAnlagenAuf(*journal, false);
+        const auto genannt = RaeumeAnlagenAuf(*journal, false).veraendert;
         EXPECT_EQ(fs::exists(fs::symlink_status(pfad("ziel/foto.jpg"))), !f.geht);
         EXPECT_EQ(genannt, f.geht ? std::vector<std::string>{} : std::vector<std::string>{pfad("ziel/foto.jpg")});
     }
@@ -227,7 +227,7 @@ TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
 // A journal written by hand (any program of the user may write the program folder) that names a
 // file of the user's outside its folder, with its true device, inode, size and times, a folder
 // there as made and a temporary file there, or a way into it through a link in the folder, removes
-// nothing there and names nothing of it; what it names in its folder as the work made it goes.
+// nothing there and names those files apart; what it names in its folder as the work made it goes.
 TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
 {
     fs::create_directories(pfad("Dokumente"));
@@ -255,8 +255,11 @@ TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
         text += journaltext::Zwischenordner(z);
     const auto gelesen = LiesAnlagejournal(std::string_view(text));
     ASSERT_TRUE(gelesen);
-    EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, false).empty());
-    EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, true).empty());
+    // Named apart, as what stays whatever the user answers.
+    const auto raeumung = RaeumeAnlagenAuf(*gelesen, false);
+    EXPECT_TRUE(raeumung.veraendert.empty());
+    EXPECT_EQ(raeumung.draussen, (std::vector<std::string>{pfad("Dokumente/wichtig.txt"), pfad("ziel/weg/wichtig.txt")}));
+    EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, true).veraendert.empty());
     EXPECT_EQ(inhalt("Dokumente"), (std::set<std::string>{"wichtig.txt", ".brisora-Ab12Cd"}));
     EXPECT_FALSE(fs::exists(pfad("ziel/foto.jpg")));
     // A path that leaves its folder by its letters is no journal's.
@@ -325,7 +328,7 @@ TEST_F(AnlagebuchTest, DerAbschlussBehaeltAlles)
                 schreibe("ziel/Album.apr", "album");
         });
         ASSERT_TRUE(journal);
-        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).veraendert.empty());
         EXPECT_EQ(fs::exists(pfad("ziel/foto.jpg")), f.bleibt);
     }
     // Another file in the place of one the work made.
@@ -333,7 +336,7 @@ TEST_F(AnlagebuchTest, DerAbschlussBehaeltAlles)
     ASSERT_TRUE(journal);
     fs::remove(pfad("ziel/neu.jpg"));
     schreibe("ziel/neu.jpg", "ein anderes Foto");
-    EXPECT_EQ(RaeumeAnlagenAuf(*journal, false), std::vector<std::string>{pfad("ziel/neu.jpg")});
+    EXPECT_EQ(RaeumeAnlagenAuf(*journal, false).veraendert, std::vector<std::string>{pfad("ziel/neu.jpg")});
     EXPECT_TRUE(fs::exists(pfad("ziel/neu.jpg")));
 }
 
@@ -363,7 +366,7 @@ TEST_F(AnlagebuchTest, WasEineGeschriebeneDateiNenntBleibt)
                 schreibe("ziel/Seite.apg", "nennt kopie.jpg");
         });
         ASSERT_TRUE(journal);
-        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).veraendert.empty());
         EXPECT_EQ(fs::exists(pfad("ziel/kopie.jpg")), f.kopieBleibt);
         EXPECT_EQ(fs::exists(pfad("ziel/Seite.apg")), f.seiteVorher);
     }
@@ -384,7 +387,7 @@ TEST_F(AnlagebuchTest, NurZwischendateienGehenWoNurSieZurueckgenommenWerden)
     // What the writes left when their program was killed.
     schreibe("ziel/.brisora-Halb00", "halb");
     schreibe("ziel/menu-images/.brisora-Halb01", "halb");
-    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).veraendert.empty());
     EXPECT_EQ(inhalt("ziel"), (std::set<std::string>{"seite.html", "menu-images", "menu-images/knopf.gif"}));
 }
 
@@ -419,7 +422,7 @@ TEST_F(AnlagebuchTest, EinNeuerOrdnerDerArbeitGehtNurLeerUndAlsDerselbe)
         }
         ASSERT_TRUE(journal);
         f.danach();
-        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+        EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).veraendert.empty());
         EXPECT_EQ(fs::exists(pfad("ziel")), f.bleibt);
         EXPECT_FALSE(fs::exists(pfad("ziel/foto.jpg")));
         fs::remove_all(pfad("ziel.weg"));

@@ -18,6 +18,7 @@
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/Baufenster.h"
+#include "platform/Anlagejournal.h"
 #include "support/Markupwache.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +173,43 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     EXPECT_TRUE(mMeldungen->gezeigt.empty() || mMeldungen->gezeigt.back().text.find("nicht vollständig") == std::string::npos);
 }
 
+// A folder the album is to get is made by the building once its journal names it as new: a finish
+// given up at the question about the open album's changes leaves no folder, and a program killed
+// before the building began none either.
+TEST_F(Albumbau, DerNeueOrdnerEntstehtErstUnterDemJournalDesBaus)
+{
+    fs::create_directories(pfad("bilder"));
+    ASSERT_GE(album::haken().NeueSeite("Alt"), 1);  // unsaved: the finish asks about it
+    mAssistent.Form_Load();
+    mAssistent.cmdWeiter_Click();
+    mAssistent.cmdWeiter_Click();
+    waehleZehnBilder(1);
+    mAssistent.cmdWeiter_Click();
+    mAssistent.cmdWeiter_Click();
+    const std::string ordner = pfad("neu/Urlaub");
+    mAssistent.SetzeVerzeichnis(ordner);
+    mDialoge->ungespeichert = {album::Antwort::Abbrechen};
+    EXPECT_FALSE(fertig());
+    EXPECT_FALSE(fs::exists(pfad("neu")));
+
+    mDialoge->ungespeichert = {album::Antwort::Nein};
+    ASSERT_TRUE(fertig());
+    EXPECT_FALSE(fs::exists(ordner));
+    const auto gebaut = std::make_shared<std::optional<bool>>();
+    assistent::BaueAlbum(mAssistent.Daten(), {}, {}, [gebaut](bool g) { *gebaut = g; });
+    ASSERT_TRUE(fs::is_directory(ordner));
+    bool benannt = false;
+    for (const auto& e : fs::directory_iterator(kern().Programmpfad))
+        if (e.path().filename().string().starts_with("brisjournal-"))
+            if (const auto journal = platform::LiesAnlagejournal(e.path().string()))
+                for (const auto& neu : journal->ordnerNeu)
+                    benannt = benannt || neu.pfad == ordner;
+    EXPECT_TRUE(benannt);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gebaut->has_value(); }));
+    EXPECT_TRUE(gebaut->value_or(false));
+    EXPECT_TRUE(fs::is_regular_file(ordner + "/Album.apr"));
+}
+
 TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
 {
     mAssistent.Form_Load();
@@ -261,7 +299,8 @@ TEST_F(Albumbau, DerFortschrittNenntDieSeitenWieSieHeissen)
     assistent::BaueAlbumMitFortschritt(nullptr, daten, {}, [&](bool g) { gebaut = g; });
     ASSERT_TRUE(testhilfe::WarteBis([&] { return gebaut.has_value(); }));
     ASSERT_TRUE(*gebaut);
-    EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmAlbumbau/lblSchritt"});
+    // The progress window showed it; a page window painted meanwhile may show the page's name too.
+    EXPECT_TRUE(wache.gesehen.contains("frmAlbumbau/lblSchritt"));
     EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 

@@ -190,11 +190,11 @@ TEST_F(Assistent, FertigBrauchtEinBeschreibbaresNeuesVerzeichnis)
     EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mGestartet, 0);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);  // the open album is as it was
-    // A new folder is made and the building starts, in a fresh album without the empty first page.
+    // A new folder: the building starts (and makes it), in a fresh album without the empty first page.
     mAssistent.SetzeVerzeichnis(pfad("neu/Album"));
     EXPECT_TRUE(fertig());
     EXPECT_EQ(mGestartet, 1);
-    EXPECT_TRUE(fs::is_directory(pfad("neu/Album")));
+    EXPECT_FALSE(fs::exists(pfad("neu")));
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("neu/Album/"));
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 0);
     EXPECT_EQ(mAssistent.Daten().WizzardRahmen, "15,50,50,-1,,0,");
