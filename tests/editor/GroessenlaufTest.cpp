@@ -17,6 +17,7 @@
 #include "imaging/ExifAufrecht.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Textteile.h"
 #include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -133,6 +134,56 @@ TEST_F(GroessenlaufTest, EinGetoeteterLaufLaesstKeineZwischendateiLiegen)
     EXPECT_EQ(editor::AendereGroessen(wahl, bilder).wert.size(), 2u);
     EXPECT_EQ(getoetet.Journale(), 2);
     EXPECT_TRUE(getoetet.RaeumtDerNaechsteStartAuf(album::kern().Programmpfad));
+}
+
+// A run stopped goes no further: stopped while a picture is read, that picture is not written;
+// stopped while one is written, the next is not even read. (Called as the job calls it, with its
+// progress, but without the job's stops on the thread: what is read is read whole.)
+TEST_F(GroessenlaufTest, EinAngehaltenerLaufGehtNichtWeiter)
+{
+    struct Fall {
+        const char* wo;
+        bool beimLesen;                        // else once "a" is written
+        std::vector<std::string> gesucht;      // the pictures the general loader began to read
+        std::vector<std::string> geschrieben;
+    };
+    const Fall faelle[] = {
+        {"lesen", true, {"a.png", "b.png"}, {"a_4x3.png", "", ""}},
+        {"schreiben", false, {"a.png"}, {"a_4x3.png", "", ""}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        const std::string ordner = std::string(f.wo) + "/";
+        std::filesystem::create_directories(pfad(ordner));
+        std::vector<std::string> bilder;
+        for (const char* name : {"a.png", "b.png", "c.png"})
+            bilder.push_back(bild(ordner + name, 8, 6));
+        album::Fortgang fortgang;
+        std::vector<std::string> gesucht;
+        platform::Ladeumgebung umgebung;
+        umgebung.sucheDatei = [&](std::string& datei) {
+            gesucht.push_back(platform::TeilePfad(datei).datei);
+            if (f.beimLesen && gesucht.back() == "b.png")
+                fortgang.halt = true;
+            return true;
+        };
+        if (!f.beimLesen)
+            platform::SetzeSchreibhaken([&](const std::string& datei, platform::Schreibschritt schritt) {
+                if (schritt == platform::Schreibschritt::Benannt && datei.ends_with("/a_4x3.png"))
+                    fortgang.halt = true;
+            });
+        editor::Groessenwahl wahl;
+        wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+        wahl.chkOriginaleUeberschreiben = false;
+        const auto [geschrieben, nachrichten] = editor::AendereGroessen(wahl, bilder, {}, umgebung, &fortgang);
+        platform::SetzeSchreibhaken({});
+        EXPECT_EQ(gesucht, f.gesucht);
+        std::vector<std::string> namen;
+        for (const auto& datei : geschrieben)
+            namen.push_back(platform::TeilePfad(datei).datei);
+        EXPECT_EQ(namen, f.geschrieben);
+        EXPECT_TRUE(nachrichten.empty());
+    }
 }
 
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)

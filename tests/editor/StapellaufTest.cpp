@@ -235,24 +235,51 @@ TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
                      }));
 }
 
+// Stopped while a picture is worked on or read: it is not saved, and nothing is said of it, not
+// even that it could not be read.
 TEST_F(StapellaufTest, AbbrechenZwischenDenDateien)
 {
-    const Namen bilder{bild("a.png", 4, 4), bild("b.png", 4, 4), bild("c.png", 4, 4)};
-    editor::Stapellauf stapel(mFortschritt);
-    Namen gesehen;
-    stapel.status = [&](const std::string& text) {
-        gesehen.push_back(text);
-        if (text == "SW-Photo: " + bilder[1])
-            stapel.abbrechen = true;
+    struct Fall {
+        const char* wo;
+        bool beimLesen;  // b, damaged, is stopped while it is read; else while its first entry runs
+        Namen gesehen;   // the status lines, without the folder
     };
-    editor::Stapeloptionen o;
-    o.verzeichnis = pfad("aus");
-    fs::create_directories(pfad("aus"));
-    const auto e = stapel.Starte(bilder, {"SW-Photo", "Kontrast(5)"}, o);
-    EXPECT_TRUE(e.abgebrochen);
-    EXPECT_EQ(e.geschrieben, Namen{pfad("aus/a.jpg")});  // b was being worked on: not saved
-    EXPECT_EQ(gesehen, (Namen{bilder[0], "SW-Photo: " + bilder[0], "Kontrast: " + bilder[0], bilder[1],
-                              "SW-Photo: " + bilder[1]}));
+    const Fall faelle[] = {
+        {"eintrag", false, {"a.png", "SW-Photo: a.png", "Kontrast: a.png", "b.png", "SW-Photo: b.png"}},
+        {"lesen", true, {"a.png", "SW-Photo: a.png", "Kontrast: a.png", "b.png"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        const std::string ordner = std::string(f.wo) + "/";
+        const Namen bilder{bild(ordner + "a.png", 4, 4), bild(ordner + "b.png", 4, 4), bild(ordner + "c.png", 4, 4)};
+        if (f.beimLesen)
+            testhilfe::SchreibeBytes(bilder[1], {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0});
+        editor::Stapellauf stapel(mFortschritt);
+        Namen gesehen, meldungen;
+        stapel.status = [&](const std::string& text) {
+            std::string kurz = text;
+            if (const size_t p = kurz.find(pfad(ordner)); p != std::string::npos)
+                kurz.erase(p, pfad(ordner).size());
+            gesehen.push_back(kurz);
+            if (!f.beimLesen && text == "SW-Photo: " + bilder[1])
+                stapel.abbrechen = true;
+        };
+        stapel.umgebung.sucheDatei = [&](std::string& datei) {
+            if (f.beimLesen && datei == bilder[1])
+                stapel.abbrechen = true;
+            return true;
+        };
+        stapel.meldung = [&](const album::Nachricht& n) { meldungen.push_back(n.text); };
+        editor::Stapeloptionen o;
+        o.verzeichnis = pfad(ordner + "aus");
+        fs::create_directories(o.verzeichnis);
+        const auto e = stapel.Starte(bilder, {"SW-Photo", "Kontrast(5)"}, o);
+        EXPECT_TRUE(e.abgebrochen);
+        EXPECT_EQ(e.geschrieben, Namen{pfad(ordner + "aus/a.jpg")});
+        EXPECT_EQ(gesehen, f.gesehen);
+        EXPECT_EQ(meldungen, Namen{});
+        EXPECT_EQ(e.fehlgeschlagen, 0u);
+    }
 }
 
 // What a run leaves behind, with the run's folder cut from every path.

@@ -404,18 +404,28 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
 }
 
 // A GIF's logical screen stays within the readers' pixel limit: 16384 × 16384 is taken,
-// 16384 × 16385 is not, before anything is allocated for it.
+// 16384 × 16385 is not, before anything is allocated for it; a screen of no width is damaged.
 TEST_F(Lesegrenzen, EinGifBildschirmInDerPixelgrenze)
 {
+    // Beside the program's bound a bound of 12 pixels, where one pixel more shows.
     const struct {
-        int hoehe;
+        int breite, hoehe;
+        int64_t grenze;
         platform::GifFehler zustand;
-    } faelle[] = {{16384, platform::GifFehler::Keiner}, {16385, platform::GifFehler::ZuGross}};
+    } faelle[] = {
+        {16384, 16384, platform::kGroesstePixelzahl, platform::GifFehler::Keiner},
+        {16384, 16385, platform::kGroesstePixelzahl, platform::GifFehler::ZuGross},
+        {4, 3, 12, platform::GifFehler::Keiner},
+        {13, 1, 12, platform::GifFehler::ZuGross},
+        {0, 1, 12, platform::GifFehler::Beschaedigt},
+    };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.hoehe);
-        const QByteArray gif = testhilfe::SchreibeGif(16384, f.hoehe, {{0, 0, 1, 1, {1}}});
+        SCOPED_TRACE(std::to_string(f.breite) + " x " + std::to_string(f.hoehe));
+        QByteArray gif = testhilfe::SchreibeGif(std::max(f.breite, 1), f.hoehe, {{0, 0, 1, 1, {1}}});
         ASSERT_FALSE(gif.isEmpty());
-        const platform::GifLeser leser(gif);
+        gif[6] = static_cast<char>(f.breite & 0xFF);  // the screen's width as the file says it
+        gif[7] = static_cast<char>(f.breite >> 8);
+        const platform::GifLeser leser(gif, {.screenPixel = f.grenze});
         EXPECT_EQ(leser.Zustand(), f.zustand);
     }
 }
@@ -647,6 +657,10 @@ TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
             EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
             EXPECT_FALSE(ganz);
             EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
+            // A read's own judgement, stopped, says "not whole" and is not kept either.
+            const imaging::Leseurteil urteil(pfad(name));
+            (void)imaging::LadeBildAus(urteil.Fd(), pfad(name), {}, &ganz);
+            urteil.Merke(ganz);
         }
         // The judgement stopped was not kept.
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(name)));

@@ -283,17 +283,18 @@ TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
 TEST_F(LeserTest, PcxZeilenBisZumLetztenByte)
 {
     using F = imaging::leser::Bildlesefehler;
+    // 4 × 2 pixels: at 8 bits 6 bytes a plane's line, at 1 bit (four planes) 1 byte.
     const struct {
-        int ebenen;
+        int bits, ebenen;
         size_t bytes;
         F fehler;
-    } faelle[] = {{3, 36, F::Keiner}, {3, 35, F::Abgeschnitten}, {3, 33, F::Abgeschnitten},
-                  {1, 12, F::Keiner}, {1, 11, F::Abgeschnitten}, {1, 9, F::Abgeschnitten}};
+    } faelle[] = {{8, 3, 36, F::Keiner}, {8, 3, 35, F::Abgeschnitten}, {8, 3, 33, F::Abgeschnitten},
+                  {8, 1, 12, F::Keiner}, {8, 1, 11, F::Abgeschnitten}, {8, 1, 9, F::Abgeschnitten},
+                  {1, 4, 8, F::Keiner},  {1, 4, 7, F::Abgeschnitten}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.ebenen) + " planes, " + std::to_string(f.bytes) + " bytes");
-        // 4 × 2 pixels, 6 bytes a plane's line.
         LoadPCX leser;
-        const auto bild = leser.LoadBytes(pcxKopf(8, f.ebenen, 4, 2, 6, true) + std::vector<uint8_t>(f.bytes, 7));
+        const auto bild = leser.LoadBytes(pcxKopf(f.bits, f.ebenen, 4, 2, f.bits == 8 ? 6 : 1, true) + std::vector<uint8_t>(f.bytes, 7));
         EXPECT_EQ(bild != nullptr, f.fehler == F::Keiner);
         EXPECT_EQ(leser.Fehler(), f.fehler);
     }

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 
 #include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Bilddateien.h"
 #include "platform/Fadenregel.h"
@@ -104,6 +105,13 @@ const std::vector<Eingang>& eingaenge()
              imaging::cDIBSection dib;
              (void)imaging::LoadJPGGestreckt(dib, o + "foto.jpg", 10, 10);
          }},
+        {"imaging::SpeichereJPGVerkleinertAus",
+         [](const std::string& o) {
+             const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
+             (void)imaging::SpeichereJPGVerkleinertAus(fd, o + "klein.jpg", 10, 10, 80);
+             ::close(fd);
+         }},
+        {"imaging::IstLesbaresBild", [](const std::string& o) { (void)imaging::IstLesbaresBild(o + "foto.jpg"); }},
         {"platform::GifLeser", [](const std::string&) { const platform::GifLeser leser(QByteArray("GIF89a")); }},
         {"platform::PruefeKlang", [](const std::string&) { (void)platform::PruefeKlang(-1); }},
     };

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include "album/Haken.h"
+#include "platform/Arbeitsauftrag.h"
+#include "platform/Arbeitspool.h"
+#include "platform/Lesehalt.h"
 #include "support/TestUmgebung.h"
 #include "support/Testkind.h"
 #include "support/WarteBis.h"
@@ -263,9 +266,12 @@ TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
     }
 }
 
-// The program's end, in a child (the end holds for the rest of its process): the work still
-// running is asked to stop and waited for, and its continuation never runs. The child's exit code
-// says what it saw: 0 all of it, else the first thing missed.
+// The program's end, in a child (the end holds for the rest of its process), in the program's
+// order: first the work behind a window still running is asked to stop and waited for, and its
+// continuation never runs; then the pool's computing work under way sees the stop in its reads and
+// is waited for, the work waiting behind it never starts, and work handed in afterwards, computing
+// or waiting, is dropped. The child's exit code says what it saw: 0 all of it, else the first
+// thing missed.
 TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
 {
     std::atomic<bool> begonnen{false}, gesehen{false};
@@ -287,7 +293,38 @@ TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
         std::_Exit(3);
     // What was posted meanwhile has its turn: no continuation comes.
     QCoreApplication::processEvents();
-    std::_Exit(fortsetzungen == 0 ? 0 : 4);
+    if (fortsetzungen != 0)
+        std::_Exit(4);
+
+    // One computing thread: the second computing work waits behind the first.
+    platform::SetzeFaeden(1);
+    std::atomic<bool> rechnet{false}, sahHalt{false}, endete{false}, liefDanach{false};
+    platform::StarteArbeit({}, [&](platform::Fortgang&) {
+        rechnet = true;
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!platform::LesenAngehalten() && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sahHalt = platform::LesenAngehalten();
+        // What it does after its stop is still waited for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        endete = true;
+    });
+    // Held by each work that must not run until that work is dropped.
+    const auto zeuge = std::make_shared<int>();
+    const auto nie = [&] {
+        return [z = zeuge, &liefDanach](platform::Fortgang&) { liefDanach = z != nullptr; };
+    };
+    platform::StarteArbeit({}, nie());
+    if (!WarteBis([&] { return rechnet.load(); }))
+        std::_Exit(5);
+    platform::BeendePool();
+    if (!sahHalt)
+        std::_Exit(6);
+    if (!endete)
+        std::_Exit(7);
+    platform::StarteArbeit({}, nie());
+    platform::StarteArbeit({}, nie(), {}, platform::Auftragsart::Wartend());
+    std::_Exit(zeuge.use_count() == 1 && !liefDanach ? 0 : 8);
 }
 
 TEST_F(Arbeitsfenster, BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
@@ -298,7 +335,9 @@ TEST_F(Arbeitsfenster, BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
     bool geendet = false;
     ASSERT_TRUE(WarteBis([&] { return geendet = geendet || ::waitpid(kind, &status, WNOHANG) == kind; }));
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: it saw no stop, 4: its continuation ran";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: it saw no stop, 4: its continuation ran, "
+                                         "5: the pool's work never began, 6: it saw no stop, 7: it was not waited "
+                                         "for, 8: work waiting or handed in later was not dropped";
 }
 
 }  // namespace
