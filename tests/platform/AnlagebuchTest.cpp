@@ -145,7 +145,9 @@ TEST_F(AnlagebuchTest, EineDateiOhneIhrenNamenIstNichtDerArbeit)
     EXPECT_NE(text.find("nichtbenannt "), std::string::npos);
     ASSERT_EQ(journal->dateienNeu.size(), 1u);
     EXPECT_EQ(journal->dateienNeu[0].pfad, pfad("ziel/neu.txt"));
-    EXPECT_TRUE(RaeumeAnlagenAuf(*journal, false).empty());
+    const Raeumung raeumung = RaeumeAnlagenAuf(*journal, false);
+    EXPECT_TRUE(raeumung.veraendert.empty());
+    EXPECT_TRUE(raeumung.draussen.empty());
     EXPECT_TRUE(fs::is_directory(pfad("ziel/foto.jpg/fremd")));
 }
 

@@ -105,6 +105,20 @@ const std::vector<Eingang>& eingaenge()
              imaging::cDIBSection dib;
              (void)imaging::LoadJPGGestreckt(dib, o + "foto.jpg", 10, 10);
          }},
+        {"imaging::IstJpegGanzAus",
+         [](const std::string& o) {
+             const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
+             (void)imaging::IstJpegGanzAus(fd);
+             ::close(fd);
+         }},
+        {"imaging::LoadJPGGestrecktAus",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             bool gedreht = false;
+             const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
+             (void)imaging::LoadJPGGestrecktAus(dib, fd, 10, 10, gedreht);
+             ::close(fd);
+         }},
         {"imaging::SpeichereJPGVerkleinertAus",
          [](const std::string& o) {
              const int fd = ::open((o + "foto.jpg").c_str(), O_RDONLY);
