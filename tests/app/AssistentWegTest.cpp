@@ -176,7 +176,14 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     // A guard of this test alone: a timer left behind would end a later test's dialog loop.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "stalled in step " << static_cast<int>(stand) << ", modal "
+                      << (modal ? modal->metaObject()->className() : "none") << " "
+                      << (modal ? modal->objectName().toStdString() : "") << " visible " << (modal && modal->isVisible())
+                      << ", album file '" << kern().AlbumDaten.Albumdatei << "'";
+        QCoreApplication::exit(99);
+    });
     notbremse.start(20000);
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);

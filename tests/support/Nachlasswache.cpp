@@ -13,7 +13,6 @@ class Nachlasswache : public ::testing::EmptyTestEventListener {
     // started ends first, as it does when the user closes a window while it reads.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        LassAuftraegeEnden();
         RaeumeNachlassAuf();
         EntferneOrdnerDesTests();
     }
