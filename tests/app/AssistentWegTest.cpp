@@ -177,11 +177,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     QTimer notbremse;
     notbremse.setSingleShot(true);
     QObject::connect(&notbremse, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ADD_FAILURE() << "stalled in step " << static_cast<int>(stand) << ", modal "
-                      << (modal ? modal->metaObject()->className() : "none") << " "
-                      << (modal ? modal->objectName().toStdString() : "") << " visible " << (modal && modal->isVisible())
-                      << ", album file '" << kern().AlbumDaten.Albumdatei << "'";
+        ADD_FAILURE() << "stalled in step " << static_cast<int>(stand) << ", " << programmlauf::Fensterlage();
         QCoreApplication::exit(99);
     });
     notbremse.start(20000);
