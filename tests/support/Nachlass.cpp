@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "album/Nebenlauf.h"
@@ -118,6 +120,21 @@ void RaeumeNachlassAuf()
     if (!WarteBis(nichtsOffen))
         ADD_FAILURE() << offenePosten() << " calls posted, " << album::LaufendeArbeiten() << " jobs and "
                       << platform::OffeneAuftraege() << " reads were still there after the wait" << offeneArten();
+}
+
+void NimmProgrammendeZurueck()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::Quit);  // one the last window's close posted
+    // A loop started now ends at once (-1) while the request stands.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    if (probe.exec() != -1)
+        return;
+    // The application's loop takes the request as it starts and forgets it as it ends.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    (void)QCoreApplication::exec();
 }
 
 }  // namespace testhilfe

@@ -15,4 +15,9 @@ void ZaehleFensterpost();
 // lets the program's own reads a window started beside it (a preview, a page's pictures) end.
 void RaeumeNachlassAuf();
 
+// A program's end asks the application's loop to end (`QCoreApplication::exit`). Where a test drove
+// the program without that loop, the request stays, and every loop started later in the process (a
+// modal window's `exec`) would end as it starts: it is taken back at the test's end.
+void NimmProgrammendeZurueck();
+
 }  // namespace testhilfe

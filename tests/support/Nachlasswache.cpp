@@ -14,6 +14,7 @@ class Nachlasswache : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         RaeumeNachlassAuf();
+        NimmProgrammendeZurueck();
         EntferneOrdnerDesTests();
     }
     // The children the tests killed are gone by now.
