@@ -1,5 +1,6 @@
 #include "platform/Arbeitsauftrag.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "platform/Fensterpost.h"
@@ -20,9 +21,20 @@ struct Offenmarke {
     Offenmarke& operator=(const Offenmarke&) = delete;
 };
 
+// A job's continuation as it is handed to the window's thread: of a type of its own, which
+// `IstFortsetzung` knows.
+struct Fortsetzung {
+    Danach danach;
+    Ausgang ausgang;
+    std::shared_ptr<Offenmarke> marke;
+    void operator()() const { danach(ausgang); }
+};
+
 }  // namespace
 
 int OffeneAuftraege() { return gOffen.load(std::memory_order_acquire); }
+
+bool IstFortsetzung(const Fensterauftrag& auftrag) { return auftrag.target_type() == typeid(Fortsetzung); }
 
 void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach danach, Auftragsart art)
 {
@@ -46,9 +58,7 @@ void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach dana
                 arbeit = nullptr;  // what it holds goes here, off the window's thread
             }
             if (danach)
-                PosteAnFenster([danach = std::move(danach), ausgang = std::move(ausgang), marke = std::move(marke)] {
-                    danach(ausgang);
-                });
+                PosteAnFenster(Fortsetzung{std::move(danach), std::move(ausgang), std::move(marke)});
         },
         art.vorrang, art.einsatz);
 }

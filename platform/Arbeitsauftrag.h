@@ -86,5 +86,8 @@ void StarteArbeit(std::shared_ptr<Fortgang> fortgang, Arbeit arbeit, Danach dana
 // The jobs started and not yet over: their work or their continuation has still to run (for tests
 // and benchmarks, which wait for them while the window's thread takes its posted calls).
 [[nodiscard]] int OffeneAuftraege();
+// Whether `auftrag`, as handed to `PosteAnFenster`, is a job's continuation (for the tests, which
+// tell a read a window left running from a call a test left posted).
+[[nodiscard]] bool IstFortsetzung(const std::function<void()>& auftrag);
 
 }  // namespace platform

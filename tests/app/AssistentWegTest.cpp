@@ -176,7 +176,10 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     // A guard of this test alone: a timer left behind would end a later test's dialog loop.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "stalled in step " << static_cast<int>(stand) << ", " << programmlauf::Fensterlage();
+        QCoreApplication::exit(99);
+    });
     notbremse.start(20000);
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);

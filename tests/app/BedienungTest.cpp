@@ -151,6 +151,10 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || bekannt(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
+            // A job's progress window, which shows once the job has taken half a second (under load,
+            // any job), is no window a command opened: closing it would stop the job.
+            if (w->objectName() == QLatin1String("Arbeitsfenster"))
+                continue;
             mGeoeffnet.push_back(klasse(*w));
             // The window an album opens under goes by itself once the open is done; closing it
             // would stop the open halfway, whenever a tick falls between two pages.

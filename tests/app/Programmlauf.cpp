@@ -161,6 +161,19 @@ hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart
     return programm->Hauptfenster();
 }
 
+std::string Fensterlage()
+{
+    const auto name = [](const QWidget* w) {
+        return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\"";
+    };
+    const QWidget* modal = QApplication::activeModalWidget();
+    std::string lage = "modal " + (modal ? name(modal) : std::string("none")) + "; shown:";
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            lage += " " + name(w);
+    return lage;
+}
+
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt)
 {
     QTimer takt;
@@ -170,7 +183,10 @@ int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& sc
     // Tied to this call: a stop left pending would end a later test's event loop.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the program did not end in time: " << Fensterlage();
+        QCoreApplication::exit(kNotbremse);
+    });
     notbremse.start(testhilfe::kWartefrist);
     programm.Zeige();
     return QApplication::exec();

@@ -31,6 +31,7 @@
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Lesehalt.h"
 #include "platform/GifDatei.h"
@@ -759,6 +760,8 @@ TEST_F(Lesehalt, EineVergesseneNebenlesungHaeltImDecoder)
     ASSERT_EQ(ergebnis.wait_for(testhilfe::kWartefrist), std::future_status::ready);
     EXPECT_FALSE(ergebnis.get());
     EXPECT_TRUE(angehalten);
+    // The forgotten read's job ends with its continuation, which it hands on after its work.
+    EXPECT_TRUE(testhilfe::WarteBis([] { return platform::OffeneAuftraege() == 0; }));
 }
 
 }  // namespace

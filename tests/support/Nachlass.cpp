@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "album/Nebenlauf.h"
@@ -26,6 +28,7 @@ struct Offen {
     std::mutex sperre;
     std::map<std::string, int> posten;
     int anzahl = 0;
+    int fortsetzungen = 0;  // of them, continuations of jobs (`platform::IstFortsetzung`)
 };
 
 Offen& offen()
@@ -34,22 +37,24 @@ Offen& offen()
     return *o;
 }
 
-int offenePosten()
+// The calls posted and not yet run; without the continuations of jobs, those a test left.
+int offenePosten(bool mitFortsetzungen = true)
 {
     Offen& o = offen();
     const std::lock_guard sperre(o.sperre);
-    return o.anzahl;
+    return mitFortsetzungen ? o.anzahl : o.anzahl - o.fortsetzungen;
 }
 
 // Goes with the call it was posted with, once that has run (or was dropped with the program's end).
 class Postmarke {
 public:
-    explicit Postmarke(std::string art) : mArt(std::move(art))
+    Postmarke(std::string art, bool fortsetzung) : mArt(std::move(art)), mFortsetzung(fortsetzung)
     {
         Offen& o = offen();
         const std::lock_guard sperre(o.sperre);
         ++o.posten[mArt];
         ++o.anzahl;
+        o.fortsetzungen += mFortsetzung;
     }
     ~Postmarke()
     {
@@ -58,12 +63,14 @@ public:
         if (--o.posten[mArt] == 0)
             o.posten.erase(mArt);
         --o.anzahl;
+        o.fortsetzungen -= mFortsetzung;
     }
     Postmarke(const Postmarke&) = delete;
     Postmarke& operator=(const Postmarke&) = delete;
 
 private:
     std::string mArt;
+    bool mFortsetzung;
 };
 
 // What is posted now, one line each.
@@ -81,7 +88,7 @@ std::string offeneArten()
     return text;
 }
 
-bool nichtsOffen() { return offenePosten() == 0 && album::LaufendeArbeiten() == 0; }
+bool nichtsOffen() { return offenePosten() == 0 && album::LaufendeArbeiten() == 0 && platform::OffeneAuftraege() == 0; }
 
 }  // namespace
 
@@ -90,31 +97,44 @@ void ZaehleFensterpost()
     platform::Fensterpost post = platform::SetzeFensterpost({});
     if (post.poste)
         post.poste = [weiter = std::move(post.poste)](platform::Fensterauftrag auftrag) {
-            auto marke = std::make_shared<Postmarke>(auftrag.target_type().name());
+            auto marke = std::make_shared<Postmarke>(auftrag.target_type().name(), platform::IstFortsetzung(auftrag));
             weiter([auftrag = std::move(auftrag), marke = std::move(marke)] { auftrag(); });
         };
     platform::SetzeFensterpost(std::move(post));
 }
 
-void LassAuftraegeEnden()
-{
-    if (!WarteBis([] { return platform::OffeneAuftraege() == 0; }))
-        ADD_FAILURE() << platform::OffeneAuftraege() << " jobs of the pool were still under way after the wait";
-}
-
 void RaeumeNachlassAuf()
 {
-    // Without a program's post the calls wait in the core's queue: those run here are counted.
-    const size_t inDerSchlange = platform::ArbeiteFensterpostAb();
-    const int posten = offenePosten() + static_cast<int>(inDerSchlange);
+    // Counted before anything runs: the jobs the test started and the calls it posted. A read that
+    // a window started beside it (a preview, a page's pictures) and the test did not look at is
+    // not the test's leftover: it ends, with its continuation, as after a closed window.
+    const int posten = offenePosten(false);
     const int arbeiten = album::LaufendeArbeiten();
-    if (posten == 0 && arbeiten == 0)
-        return;
-    ADD_FAILURE() << "the test ended with " << posten << " calls posted to the window's thread not yet run and "
-                  << arbeiten << " jobs not yet ended: a test waits for what it started; they run now" << offeneArten();
+    // Without a program's post the calls wait in the core's queue, where no window reads: those
+    // run here are counted whatever they are.
+    const size_t inDerSchlange = platform::ArbeiteFensterpostAb();
+    const int zurueck = posten + static_cast<int>(inDerSchlange);
+    if (zurueck != 0 || arbeiten != 0)
+        ADD_FAILURE() << "the test ended with " << zurueck << " calls posted to the window's thread not yet run and "
+                      << arbeiten << " jobs not yet ended: a test waits for what it started; they run now" << offeneArten();
     if (!WarteBis(nichtsOffen))
-        ADD_FAILURE() << offenePosten() << " calls posted and " << album::LaufendeArbeiten()
-                      << " jobs were still there after the wait" << offeneArten();
+        ADD_FAILURE() << offenePosten() << " calls posted, " << album::LaufendeArbeiten() << " jobs and "
+                      << platform::OffeneAuftraege() << " reads were still there after the wait" << offeneArten();
+}
+
+void NimmProgrammendeZurueck()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::Quit);  // one the last window's close posted
+    // A loop started now ends at once (-1) while the request stands.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    if (probe.exec() != -1)
+        return;
+    // The application's loop takes the request as it starts and forgets it as it ends.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    (void)QCoreApplication::exec();
 }
 
 }  // namespace testhilfe

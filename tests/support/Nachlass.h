@@ -11,12 +11,13 @@ namespace testhilfe {
 // each has run. Once, right after the post is installed, before any worker runs.
 void ZaehleFensterpost();
 
-// Lets the jobs still under way end and their continuations run: the program's own reads a window
-// started beside it (a preview, a page's pictures) that the test did not look at. The fixtures'
-// base lets them end while the fixture lives; for others they end as after a closed window.
-void LassAuftraegeEnden();
-
-// Fails the test that runs now when it left calls posted or jobs running, and lets them run.
+// Fails the test that runs now when it left calls posted or jobs running, and lets them run; then
+// lets the program's own reads a window started beside it (a preview, a page's pictures) end.
 void RaeumeNachlassAuf();
+
+// A program's end asks the application's loop to end (`QCoreApplication::exit`). Where a test drove
+// the program without that loop, the request stays, and every loop started later in the process (a
+// modal window's `exec`) would end as it starts: it is taken back at the test's end.
+void NimmProgrammendeZurueck();
 
 }  // namespace testhilfe

@@ -13,8 +13,8 @@ class Nachlasswache : public ::testing::EmptyTestEventListener {
     // started ends first, as it does when the user closes a window while it reads.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        LassAuftraegeEnden();
         RaeumeNachlassAuf();
+        NimmProgrammendeZurueck();
         EntferneOrdnerDesTests();
     }
     // The children the tests killed are gone by now.

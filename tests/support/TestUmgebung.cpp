@@ -78,7 +78,6 @@ void AlbumTest::SetUp()
 void AlbumTest::TearDown()
 {
     // While the fixture still lives: what the test left to the window's thread may hold it.
-    LassAuftraegeEnden();
     RaeumeNachlassAuf();
     album::SetzeMeldungsdienst(nullptr);
     album::kern().Zuruecksetzen();

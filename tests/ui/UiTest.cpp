@@ -287,6 +287,7 @@ TEST_F(Fenster, UngespeichertListeUndAntworten)
 // pointer alone.
 TEST(Sanduhr, ZaehltNurDieEigenenZeiger)
 {
+    testhilfe::Anwendung();  // a pointer is a pixmap: also where this test runs first
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);  // a drag's pointer
     EXPECT_FALSE(ui::Beschaeftigt());
     {
