@@ -168,10 +168,10 @@ std::string Fensterlage()
     };
     const QWidget* modal = QApplication::activeModalWidget();
     std::string lage = "modal " + (modal ? name(modal) : std::string("none")) + "; shown:";
+    std::string verborgen;
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            lage += " " + name(w);
-    return lage;
+        (w->isVisible() ? lage : verborgen) += " " + name(w);
+    return lage + "; hidden:" + verborgen;
 }
 
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt)
