@@ -328,9 +328,11 @@ TEST_F(SpezialseitenTest, StoppingTheThumbnailsTellsNoPictureAsUnreadable)
     wandler->fortgang = fortgang;
     mDienste.Bildwandler = wandler;
     album::haken().Nebenher = [fortgang](std::string, album::Arbeit arbeit, album::Danach danach) {
-        std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach)] {
+        // The continuation goes whole to the window's thread: a copy left on this thread would
+        // count the job as running until the thread has ended.
+        std::thread([fortgang, arbeit = std::move(arbeit), danach = std::move(danach)]() mutable {
             arbeit(*fortgang);
-            platform::PosteAnFenster([danach] { danach(album::Ausgang{false, nullptr}); });
+            platform::PosteAnFenster([danach = std::move(danach)] { danach(album::Ausgang{false, nullptr}); });
         }).detach();
     };
     album::tSeite s;
