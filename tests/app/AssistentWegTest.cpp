@@ -91,7 +91,6 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum class Stand { Start, Assistent, Bilder, Bau, Fertig } stand = Stand::Start;
     Baulauf lauf;
-    int ohneAssistent = 0;  // ticks the menu's wizard has not shown
     QTimer takt;
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, [&] {
@@ -121,10 +120,6 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 assistent->cmdWeiter_Click();
                 assistent->cmdBildHinzufuegen_Click();
                 stand = Stand::Bilder;
-            } else if (!modal && haupt && ++ohneAssistent % 50 == 0) {
-                // Under load the wizard asked for right after the start's own has closed
-                // sometimes never shows (not yet explained): asked again after a second.
-                QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuWizzard")), &QAction::trigger);
             }
             return;
         case Stand::Bilder:

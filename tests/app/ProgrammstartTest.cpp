@@ -1258,8 +1258,6 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
     ASSERT_TRUE(start::SchreibeOptionen(album::kern().Programmpfad, optionen));
     {
         hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
-        // The first start's wizard comes up while the test waits, whenever the start steps reach it.
-        const auto ohneAssistent = programmlauf::SobaldOffen<assistent::frmWizzard>([](assistent::frmWizzard& w) { w.close(); });
         const auto& drucken = bilddialog::frmFrageBild::Drucken();
         ASSERT_TRUE(drucken);
         // The sheet reads its pictures beside the window before it shows.
