@@ -16,6 +16,7 @@
 #include "album/Nebenlauf.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
+#include "support/Sobald.h"
 #include "support/WarteBis.h"
 
 namespace testhilfe {
@@ -105,6 +106,8 @@ void ZaehleFensterpost()
 
 void RaeumeNachlassAuf()
 {
+    // A step that has not run belongs to the test that ends (its locals are gone).
+    BeendeWachen();
     // Counted before anything runs: the jobs the test started and the calls it posted. A read that
     // a window started beside it (a preview, a page's pictures) and the test did not look at is
     // not the test's leftover: it ends, with its continuation, as after a closed window.

@@ -11,7 +11,8 @@ namespace testhilfe {
 // each has run. Once, right after the post is installed, before any worker runs.
 void ZaehleFensterpost();
 
-// Fails the test that runs now when it left calls posted or jobs running, and lets them run; then
+// Drops the test's window steps that have not run (support/Sobald.h). Fails the test that runs now
+// when it left calls posted or jobs running, and lets them run; then
 // lets the program's own reads a window started beside it (a preview, a page's pictures) end.
 void RaeumeNachlassAuf();
 

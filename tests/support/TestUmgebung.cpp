@@ -60,6 +60,7 @@ void eigeneEinstellungen()
 
 void AlbumTest::SetUp()
 {
+    mHakenVorher = album::haken();
     eigeneEinstellungen();
     const std::string vorlage = NeuerOrdner("test");
     ASSERT_FALSE(vorlage.empty());
@@ -79,6 +80,7 @@ void AlbumTest::TearDown()
 {
     // While the fixture still lives: what the test left to the window's thread may hold it.
     RaeumeNachlassAuf();
+    album::haken() = mHakenVorher;
     album::SetzeMeldungsdienst(nullptr);
     album::kern().Zuruecksetzen();
     platform::SetzeSchreibgrenze({}, 0);  // a full disk a test made ends with it

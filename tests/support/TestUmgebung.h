@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Haken.h"
 #include "album/Meldung.h"
 
 namespace testhilfe {
@@ -37,6 +38,9 @@ protected:
 
     std::string mOrdner;  // ends with '/'; also the desktop's pictures folder (`platform::Bilderordner`)
     std::shared_ptr<SkriptMeldungen> mMeldungen;
+
+private:
+    album::Haken mHakenVorher;  // a hook the test sets, or a window it opens sets, ends with it
 };
 
 // The desktop's opener (xdg-open) the help hands its pages to, for as long as this object lives.
