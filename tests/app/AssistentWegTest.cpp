@@ -48,6 +48,7 @@
 #include "support/Schreibhalt.h"
 #include "support/Testkind.h"
 #include "support/Testordner.h"
+#include "support/Wartefrist.h"
 
 using album::kern;
 
@@ -182,7 +183,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                       << "; the wizard's menu entry " << (assistent ? (assistent->isEnabled() ? "enabled" : "greyed") : "missing");
         QCoreApplication::exit(99);
     });
-    notbremse.start(20000);
+    notbremse.start(testhilfe::kWartefrist);
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);
     return lauf;

@@ -23,6 +23,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
@@ -32,6 +33,7 @@
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
 #include "pages/frmNotePad.h"
+#include "platform/Arbeitsauftrag.h"
 #include "support/Albumschritte.h"
 #include "support/Sobald.h"
 
@@ -171,7 +173,9 @@ std::string Fensterlage()
     std::string verborgen;
     for (const QWidget* w : QApplication::topLevelWidgets())
         (w->isVisible() ? lage : verborgen) += " " + name(w);
-    return lage + "; hidden:" + verborgen;
+    const auto& album = kern().AlbumDaten;
+    return lage + "; hidden:" + verborgen + "; " + std::to_string(album::LaufendeArbeiten()) + " jobs and " +
+           std::to_string(platform::OffeneAuftraege()) + " reads running; album \"" + album.Albumpfad + album.Albumdatei + "\"";
 }
 
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt)

@@ -76,11 +76,12 @@ hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart
 // every 20 ms meanwhile, also while a modal window waits. Returns the loop's exit code,
 // `kNotbremse` when the program did not end in time.
 constexpr int kNotbremse = 99;
-// The modal window and the windows shown, by class and name: what a test that stalled says.
+// The modal window and the windows shown, by class and name, the jobs and reads running and the
+// open album: what a test that stalled says.
 std::string Fensterlage();
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt);
-// Runs the event loop until `fertig` holds, at most 30 s; `schritt` runs every 20 ms meanwhile,
-// also while a modal window waits. Whether `fertig` came to hold.
+// Runs the event loop until `fertig` holds, at most `testhilfe::kWartefrist`; `schritt` runs every
+// 20 ms meanwhile, also while a modal window waits. Whether `fertig` came to hold.
 bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig);
 // The picture chooser as the windowed program has it (the picture explorer); every other dialog
 // scripted.
