@@ -27,6 +27,7 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "album/Seitenslots.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
@@ -79,8 +80,35 @@ struct Baulauf {
     bool hauptGeklickt = false;
     // Escape and the close box on the progress window left it shown.
     bool escapeGedrueckt = false;
+    int arbeitenBeimEscape = -1;  // the jobs running beside the building then
     bool bliebNachEscape = false;
     seiten::frmNotePad* ersteSeite = nullptr;
+};
+
+// The building runs to its end: Escape and the close box leave its window shown. They are tried as
+// the window shows, before the building has started a job beside it: Escape in the window a job
+// belongs to is that job's stop (the user may stop the copies of the photos, and the album is then
+// not built further), so pressed later it would stop a copy, not try the building's window.
+class EscapeBeimZeigen : public QObject {
+public:
+    explicit EscapeBeimZeigen(Baulauf& lauf) : mLauf(lauf) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Show || mLauf.escapeGedrueckt || objekt->objectName() != QLatin1String("frmAlbumbau"))
+            return false;
+        auto* fenster = static_cast<QWidget*>(objekt);
+        mLauf.escapeGedrueckt = true;
+        mLauf.arbeitenBeimEscape = album::LaufendeArbeiten();
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        fenster->close();
+        mLauf.bliebNachEscape = fenster->isVisible();
+        return false;
+    }
+
+private:
+    Baulauf& mLauf;
 };
 
 // Runs the program from its start, opens the wizard from the menu, takes the first design and the
@@ -145,13 +173,6 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 }
                 lauf.hoechsterWert = std::max(lauf.hoechsterWert, balken->value());
                 lauf.maximum = balken->maximum();
-                if (fortschritt->isVisible() && !lauf.escapeGedrueckt) {
-                    // The building runs to its end: Escape and the close box leave its window shown.
-                    lauf.escapeGedrueckt = true;
-                    QTest::keyClick(fortschritt, Qt::Key_Escape);
-                    fortschritt->close();
-                    lauf.bliebNachEscape = fortschritt->isVisible();
-                }
                 if (fortschritt->isVisible() && !lauf.hauptGeklickt) {
                     // The window manager makes the clicked main window active.
                     lauf.hauptGeklickt = true;
@@ -174,6 +195,7 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
         }
     });
     takt.start();
+    const EscapeBeimZeigen escape(lauf);
     // A guard of this test alone: a timer left behind would end a later test's dialog loop.
     QTimer notbremse;
     notbremse.setSingleShot(true);
@@ -273,6 +295,7 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     EXPECT_TRUE(lauf.fortschrittSichtbar);
     EXPECT_TRUE(lauf.fortschrittVorn);
     EXPECT_TRUE(lauf.escapeGedrueckt);
+    EXPECT_EQ(lauf.arbeitenBeimEscape, 0);
     EXPECT_TRUE(lauf.bliebNachEscape);
     // Every picture, the page, the special pages and the album file: the window went all the way.
     EXPECT_EQ(lauf.maximum, kBilder + 1 + 2);
