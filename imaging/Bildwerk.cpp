@@ -1,15 +1,18 @@
-// brisora-bildwerk: FreeImage's reading of the open file on its standard input, for the formats it
-// reads only here, bounded (FreeImageBildwerk.h). Answers what the header declares as the "kopf" line
-// below, then "pixel BREITE HOEHE", the pixels (rows from the bottom, blue, green, red, alpha; alpha
-// 255 unless the picture has transparency) and "ende". A decoder that met the file's end before
-// its picture was whole gives none.
-// brisora-bildwerk kopf: what the header declares, nothing decoded: "kopf BREITE HOEHE
-// DURCHSICHTIG" (0 0 where it declares no size). Either answers "gross BREITE HOEHE" for a header
-// that declares a picture beyond the pixel limit, "nein" where it reads nothing, and
-// "art TYP" (FreeImage's number of the type) for a file of a type the program reads itself, which
-// it leaves alone. The program asks it the type of every file it does not know by a look of its
-// own: FreeImage's probes of the types run here, where a file that ends them takes down no more
-// than the helper.
+// brisora-bildwerk: FreeImage's reading, bounded (FreeImageBildwerk.h), of the files the program
+// sends it one after another (platform/Hilfsdienst.h). A request "lies" is answered with what the
+// header declares as the "kopf" line below; the helper then waits for the program's "los" (once
+// the program has room for its memory) and answers "pixel BREITE HOEHE", the pixels (rows from
+// the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
+// A decoder that met the file's end before its picture was whole gives none.
+// A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
+// PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
+// file's bytes can give). Either answers "gross BREITE HOEHE" for a header that declares a picture
+// beyond the pixel limit, "nein" where it reads nothing, and "art TYP" (FreeImage's number of the
+// type) for a file of a type the program reads itself, which it leaves alone. The program asks it
+// the type of every file it does not know by a look of its own: FreeImage's probes of the types
+// run here, where a file that ends them takes down no more than the helper. A file whose decoder
+// refused it ends the helper after its answer: nothing that decoder left behind meets the next
+// file.
 
 #include <FreeImage.h>
 
@@ -35,27 +38,20 @@ namespace {
 
 using imaging::FiBitmap;
 using imaging::Kopfmass;
+namespace hilfsprozess = platform::hilfsprozess;
 
-// What the helper may take before it knows the picture's size, and beyond it: its libraries, the
-// header's reading, a decoder's buffers.
-constexpr uint64_t kAnfangsspeicher = uint64_t{3} << 30;
-constexpr uint64_t kSpielraum = uint64_t{64} << 20;
-// Bytes a pixel the decoders and the conversions take at most (a float picture with alpha, tone
-// mapped, and the copy of 32 bits handed back).
-constexpr uint64_t kBytesJePixel = 32;
-constexpr std::chrono::milliseconds kGrundzeit = imaging::kBildwerkGrundzeit;
-constexpr std::chrono::nanoseconds kZeitJePixel = imaging::kBildwerkZeitJePixel;
-constexpr std::chrono::milliseconds kHoechstzeit = imaging::kBildwerkHoechstzeit;
+// How long the helper waits for the next request before it ends.
+constexpr std::chrono::milliseconds kLeerlauf{3000};
 
 // Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
 // what it read to make them, were not all there. FreeImage's decoders fill such rows with what
 // their buffers held and call the picture good.
 bool gKurz = false;
 
-// The helper's standard input, read through FreeImage's handle.
+// The file of a request, read through FreeImage's handle from a descriptor of its own.
 class Eingabe {
 public:
-    Eingabe()
+    explicit Eingabe(int datei) : mDatei(::fdopen(::dup(datei), "rb"))
     {
         mIo.read_proc = [](void* puffer, unsigned groesse, unsigned anzahl, fi_handle h) -> unsigned {
             const size_t gelesen = std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h));
@@ -66,16 +62,25 @@ public:
         mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return std::fseek(static_cast<std::FILE*>(h), versatz, ab); };
         mIo.tell_proc = [](fi_handle h) { return std::ftell(static_cast<std::FILE*>(h)); };
     }
+    ~Eingabe()
+    {
+        if (mDatei)
+            std::fclose(mDatei);
+    }
+    Eingabe(const Eingabe&) = delete;
+    Eingabe& operator=(const Eingabe&) = delete;
+
+    explicit operator bool() const { return mDatei != nullptr; }
     FreeImageIO* io() { return &mIo; }
     fi_handle vonAnfang()
     {
-        std::rewind(stdin);
-        return stdin;
+        std::rewind(mDatei);
+        return mDatei;
     }
     [[nodiscard]] uintmax_t groesse() const
     {
         struct stat info {};
-        return ::fstat(STDIN_FILENO, &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
+        return ::fstat(::fileno(mDatei), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
     }
     std::vector<uint8_t> anfang(size_t anzahl)
     {
@@ -83,9 +88,10 @@ public:
         bytes.resize(std::fread(bytes.data(), 1, anzahl, static_cast<std::FILE*>(vonAnfang())));
         return bytes;
     }
-    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(STDIN_FILENO, stelle, ziel, n); }
+    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(::fileno(mDatei), stelle, ziel, n); }
 
 private:
+    std::FILE* mDatei;
     FreeImageIO mIo{};
 };
 
@@ -96,9 +102,11 @@ struct Befund {
 
 // The size the header declares, and its transparency: our walk for the types FreeImage cannot load
 // without pixels and for icons (whose load without pixels reads the bitmap whole), else that load,
-// with no more memory than a header takes. Nothing at all for a header that cannot be read.
-std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
+// with no more memory than a header takes. Nothing at all for a header that cannot be read;
+// `geladen` tells whether FreeImage's decoder read it.
+std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
 {
+    geladen = false;
     if (typ == FIF_ICO) {
         const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) {
             return eingabe.lies(stelle, ziel, n);
@@ -112,7 +120,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
-    platform::hilfsprozess::Begrenze(kSpielraum, kGrundzeit);
+    geladen = true;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), FIF_LOAD_NOPIXELS));
     if (!kopf)
         return std::nullopt;
@@ -153,56 +161,65 @@ bool schreibe(const void* daten, size_t n)
     return std::fwrite(daten, 1, n, stdout) == n;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One request on the open file `datei`; whether the helper may serve the next one: no decoder of
+// FreeImage's refused this file.
+bool bearbeite(bool nurKopf, int datei)
 {
-    const bool nurKopf = argc == 2 && std::strcmp(argv[1], "kopf") == 0;
-    platform::hilfsprozess::Beginne(kAnfangsspeicher, kHoechstzeit);
-    const imaging::FreeImageSitzung sitzung;
-    Eingabe eingabe;
+    Eingabe eingabe(datei);
+    if (!eingabe) {
+        hilfsprozess::Antworte("nein");
+        return true;
+    }
+    hilfsprozess::Begrenze(imaging::kBildwerkSpielraum, imaging::kBildwerkGrundzeit);
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
     if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {
-        platform::hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
-        return 0;
+        hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
+        return true;
     }
-    const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe);
+    bool geladen = false;
+    const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe, geladen);
+    // No more pixels than the bytes can give, at the type's bound or, where the header names it,
+    // its packing's.
+    const int64_t jeByte = kopf && kopf->mass && kopf->mass->pixelJeByte > 0 ? kopf->mass->pixelJeByte
+                                                                            : imaging::FreeImagePixelJeByte(typ);
     const auto erlaubt = [&](const Kopfmass& m) {
-        return imaging::leser::MassErlaubt(m.groesse.breite, m.groesse.hoehe, eingabe.groesse(), m.pixelJeByte);
+        return imaging::leser::MassErlaubt(m.groesse.breite, m.groesse.hoehe, eingabe.groesse(), jeByte);
     };
     // A picture beyond the pixel limit is named with its size: it is one, too large for the program.
     if (kopf && kopf->mass && kopf->mass->groesse.breite >= 1 && kopf->mass->groesse.hoehe >= 1 &&
         !imaging::leser::GroesseErlaubt(kopf->mass->groesse.breite, kopf->mass->groesse.hoehe)) {
-        platform::hilfsprozess::Antworte("gross " + std::to_string(kopf->mass->groesse.breite) + " " +
-                                         std::to_string(kopf->mass->groesse.hoehe));
-        return 0;
+        hilfsprozess::Antworte("gross " + std::to_string(kopf->mass->groesse.breite) + " " +
+                               std::to_string(kopf->mass->groesse.hoehe));
+        return true;
     }
     if (!kopf || (kopf->mass && !erlaubt(*kopf->mass)) || !datenDa(typ, eingabe)) {
-        platform::hilfsprozess::Antworte("nein");
-        return 0;
+        hilfsprozess::Antworte("nein");
+        return !geladen || kopf.has_value();
     }
     const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
-    platform::hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
-                                     (kopf->durchsichtig ? "1" : "0"));
+    // The decoder gets the memory and time of the size declared; without one, of the most pixels
+    // the bytes can give.
+    const int64_t pixel =
+        kopf->mass ? int64_t{g.breite} * g.hoehe
+                   : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
+                                                              eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
+    hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
+                           (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel));
     if (nurKopf)
-        return 0;
-    // The decoder gets the memory and time of the size declared; without one, of the largest
-    // picture the readers take.
-    const int64_t pixel = kopf->mass ? int64_t{kopf->mass->groesse.breite} * kopf->mass->groesse.hoehe
-                                     : imaging::leser::kGroesstePixelzahl;
-    const auto zeit = std::min<std::chrono::milliseconds>(
-        kHoechstzeit, kGrundzeit + std::chrono::duration_cast<std::chrono::milliseconds>(kZeitJePixel * pixel));
-    platform::hilfsprozess::Begrenze(kSpielraum + static_cast<uint64_t>(pixel) * kBytesJePixel, zeit);
-    const fi_handle datei = eingabe.vonAnfang();
+        return true;
+    if (!hilfsprozess::WarteAufLos())
+        return false;
+    hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
+    const fi_handle handle = eingabe.vonAnfang();
     gKurz = false;
-    FiBitmap geladen(FreeImage_LoadFromHandle(typ, eingabe.io(), datei, 0));
+    FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));
     if (gKurz)
-        geladen = FiBitmap();
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladen));
+        geladenesBild = FiBitmap();
+    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
     const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
     if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
-        platform::hilfsprozess::Antworte("nein");
-        return 0;
+        hilfsprozess::Antworte("nein");
+        return false;
     }
     const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
     const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
@@ -210,7 +227,26 @@ int main(int argc, char** argv)
     for (unsigned y = 0; gut && y < hoehe; ++y)
         gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
     if (gut)
-        platform::hilfsprozess::Antworte("ende");
-    return gut ? 0 : 1;
+        hilfsprozess::Antworte("ende");
+    return gut;
 }
 
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || std::strcmp(argv[1], "dienst") != 0)
+        return 2;
+    if (!hilfsprozess::BeginneDienst(imaging::kBildwerkHoechstspeicher))
+        return 1;
+    const imaging::FreeImageSitzung sitzung;
+    while (const auto anfrage = hilfsprozess::NaechsteAnfrage(kLeerlauf)) {
+        const bool lies = anfrage->befehl == "lies";
+        const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, anfrage->datei);
+        ::close(anfrage->datei);
+        hilfsprozess::BeendeAnfrage(bleibt);
+        if (!bleibt)
+            return 0;
+    }
+    return 0;
+}

@@ -11,7 +11,9 @@
 
 #include "imaging/Leserhilfen.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -40,10 +42,11 @@ std::vector<std::string_view> woerter(std::string_view zeile)
     return w;
 }
 
-// The program's bounds of the helper's own time (which a busy machine does not use up): the time
-// the helper gives itself, once, and a moment to start and answer.
-constexpr std::chrono::milliseconds kLaufzeit = kBildwerkGrundzeit + kBildwerkHoechstzeit + std::chrono::seconds(1);
-constexpr platform::Laufgrenzen kGrenzen{kLaufzeit, kLaufzeit};
+// The program's bounds of a request's own time (which a busy machine does not use up): the time
+// the helper gives itself for the header, and a moment to answer; once it has answered the pixels
+// it may make, their time too.
+constexpr std::chrono::milliseconds kAntwortzeit{1000};
+constexpr platform::Laufgrenzen kGrenzen{kBildwerkGrundzeit + kAntwortzeit, kBildwerkGrundzeit + kAntwortzeit};
 
 // Asked while the helper runs: the stop put up for the caller's thread kills it.
 bool nichtAngehalten()
@@ -82,17 +85,30 @@ bool ImBildwerk(int format)
            typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF;
 }
 
+uint64_t BildwerkSpeicher(int64_t pixel)
+{
+    const auto bytes = static_cast<uint64_t>(std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl)) * kBildwerkBytesJePixel;
+    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + bytes);
+}
+
+std::chrono::milliseconds BildwerkZeit(int64_t pixel)
+{
+    const auto zeit = std::chrono::duration_cast<std::chrono::milliseconds>(
+        kBildwerkZeitJePixel * std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl));
+    return std::min(kBildwerkHoechstzeit, kBildwerkGrundzeit + zeit);
+}
+
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
-    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(platform::Hilfsprogramm("brisora-bildwerk"), {"kopf"},
-                                                                fd, kGrenzen, {}, nichtAngehalten);
+    const platform::Laufergebnis lauf = platform::FrageDienst(platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd,
+                                                              kGrenzen, {}, nichtAngehalten);
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
     if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
         return Bildwerkkopf{{}, false, typ};
     if (const auto gross = groesseIn(lauf.zeilen.front(), "gross", 3))
         return Bildwerkkopf{*gross, false, std::nullopt, true};
-    const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 4);
+    const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 5);
     if (!groesse)
         return std::nullopt;
     return Bildwerkkopf{*groesse, woerter(lauf.zeilen.front())[3] == "1", std::nullopt};
@@ -128,13 +144,40 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
 {
     FiBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
-    // The size announced is checked against the header's and the pixel limit before anything is
-    // allocated for it.
-    const auto daten = [&bild, &kopf](std::string_view zeile) -> std::span<uint8_t> {
-        if (!kopf) {
-            kopf = groesseIn(zeile, "kopf", 4);
-            return {};
+    // The helper's memory, counted in the reads' budget while it may use it.
+    std::shared_ptr<platform::Lesekonto::Stand> konto;
+    uint64_t belastet = 0;
+    bool erste = true;
+    platform::Dienstschritt aufgeben;
+    aufgeben.weiter = false;
+    const auto schritt = [&](std::string_view zeile) -> platform::Dienstschritt {
+        if (erste) {
+            erste = false;
+            kopf = groesseIn(zeile, "kopf", 5);
+            // Any other answer ("art", "gross", "nein") is the whole of it.
+            if (!kopf)
+                return {};
+            const auto w = woerter(zeile);
+            const auto pixel = kopf && w.size() == 5 ? zahl(w[4]) : std::nullopt;
+            // The header answered; the decoder starts once its memory has room.
+            if (!pixel || *pixel < 0 || *pixel > leser::kGroesstePixelzahl ||
+                int64_t{kopf->breite} * kopf->hoehe > *pixel)
+                return aufgeben;
+            bool erlaubt = true;
+            belastet = BildwerkSpeicher(*pixel);
+            konto = platform::lesespeicher::Belaste(belastet, erlaubt);
+            if (!erlaubt)
+                return aufgeben;
+            const auto zeit = grenzen.gesamt + BildwerkZeit(*pixel) + kAntwortzeit;
+            platform::Dienstschritt los;
+            los.antwort = "los";
+            los.grenzen = platform::Laufgrenzen{zeit, zeit};
+            return los;
         }
+        if (!kopf)
+            return aufgeben;
+        // The size announced is checked against the header's and the pixel limit before anything
+        // is allocated for it.
         const auto groesse = groesseIn(zeile, "pixel", 3);
         if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
             return {};
@@ -144,9 +187,13 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
                                            FI_RGBA_BLUE_MASK));
         if (!bild)
             return {};
-        return {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
+        platform::Dienstschritt pixel;
+        pixel.daten = {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
+        return pixel;
     };
-    const platform::Laufergebnis lauf = platform::LaufeBegrenzt(programm, {}, fd, grenzen, {}, nichtAngehalten, daten);
+    const platform::Laufergebnis lauf = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
+    if (konto)
+        platform::lesespeicher::Entlaste(*konto, belastet);
     if (eigenerTyp)
         *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.

@@ -2,13 +2,17 @@
 // FreeImage's rarer formats (all it reads but PNG, TIFF and JPEG, whose sizes its decoders read
 // before they allocate, and the types our own readers take) are decoded only in the helper process
 // `brisora-bildwerk`, never in the program: their decoders allocate by sizes no header walk of ours
-// can be sure to see first. The helper gets the open file as its standard input, reads the size
-// the header declares (our walk of it, or FreeImage's load without pixels under a small bound),
-// then decodes with its address space bounded by that size and its processor time likewise: a file
-// whose decoder finds a larger picture than its header declared fails there, and so does one whose
-// data end before its rows. It hands back the size the header declared, then the pixels, whose size
-// the program checks against that and the pixel limit before it allocates. A stop put up for the
-// caller's thread (`platform::Lesehalt`) kills it.
+// can be sure to see first. A helper serves file after file (`platform/Hilfsdienst.h`), each alone
+// and bounded by what the file's bytes can give: it reads the size the header declares (our walk
+// of it, or FreeImage's load without pixels under a small bound), refuses a size the file's bytes
+// cannot fill at its type's packing, and answers the most pixels its decoder may then make. The
+// program counts the helper's memory for that in the reads' shared budget (`platform/Lesespeicher.h`),
+// waiting for room as a read of its own does, and only then lets it decode, with its address space
+// and processor time bounded by that size: a file whose decoder finds a larger picture than its
+// header declared fails there, and so does one whose data end before its rows. It hands back the
+// size the header declared, then the pixels, whose size the program checks against that and the
+// pixel limit before it allocates. A stop put up for the caller's thread (`platform::Lesehalt`)
+// kills the helper at once.
 
 #include <chrono>
 #include <cstdint>
@@ -21,11 +25,26 @@
 
 namespace imaging {
 
-// The helper's processor time: a moment for the header, then by the pixels it declares, at most
-// the longest. The program gives it that time once, by its own clock of the helper's time.
+// The helper's processor time: a moment for the header, then by the pixels it may make, at most
+// the longest. The program gives it that time too, by its own clock of the helper's time.
 inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
 inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{250};
 inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
+// The helper's memory beyond its libraries: a margin for the header's reading and a decoder's
+// buffers, and bytes a pixel the decoders and the conversions take at most (a float picture with
+// alpha, tone mapped, and the copy of 32 bits handed back); never more than the most.
+inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
+inline constexpr uint64_t kBildwerkBytesJePixel = 32;
+inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
+// The most pixels a byte gives in a type read in the helper whose packing has no bound of its
+// own, or none a walk of ours knows (WebP, JPEG 2000, OpenEXR, PICT, fax, a PNG in an MNG): what
+// deflate gives at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused,
+// as a PNG is.
+inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
+
+// The memory and the processor time the helper's decoder gets for a picture of `pixel` pixels.
+[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel);
+[[nodiscard]] std::chrono::milliseconds BildwerkZeit(int64_t pixel);
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
 [[nodiscard]] bool ImBildwerk(int format);
@@ -33,13 +52,13 @@ inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // without pixels. Nothing for the others.
 [[nodiscard]] std::optional<Kopfformat> KopfformatVon(int format);
 
-// What the helper reads from the header of the open file `fd` (the caller's; read from wherever
-// its offset stands, which it moves), decoding nothing: the size it declares (0 × 0 where the
-// header gives none) and whether it declares transparency. For a file FreeImage takes for a type
-// the program reads itself (a TGA, a BMP, …) only that type (`eigenerTyp`, a FREE_IMAGE_FORMAT),
-// which the helper leaves alone; for a header that declares a picture beyond the pixel limit that
-// size, `zuGross`. Nothing when the helper finds no picture header it reads, or gives no answer (it
-// hung, or died on the file).
+// What the helper reads from the header of the open file `fd` (the caller's), decoding nothing:
+// the size it declares (0 × 0 where the header gives none) and whether it declares transparency.
+// For a file FreeImage takes for a type the program reads itself (a TGA, a BMP, …) only that type
+// (`eigenerTyp`, a FREE_IMAGE_FORMAT), which the helper leaves alone; for a header that declares a
+// picture beyond the pixel limit that size, `zuGross`. Nothing when the helper finds no picture
+// header it reads (or one declaring more pixels than the file's bytes can give), or gives no
+// answer (it hung, or died on the file).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
@@ -52,9 +71,12 @@ struct Bildwerkkopf {
 // pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
 // does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
 // the header it read declared, died, hung or was stopped, and for a file of a type the program
-// reads itself, whose type then goes to `eigenerTyp` (when given).
+// reads itself, whose type then goes to `eigenerTyp` (when given). The helper's memory counts in the
+// reads' budget from its "kopf" answer to its end: where the calling job holds nothing yet, it
+// waits there for room.
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
-// The same with another helper program and other bounds by the clock (tests stand in for the helper).
+// The same with another helper program and other bounds of its time before its "kopf" answer
+// (tests stand in for the helper).
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
                                       std::optional<int>* eigenerTyp = nullptr);
 

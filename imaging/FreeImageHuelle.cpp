@@ -137,9 +137,7 @@ std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
     return std::nullopt;
 }
 
-// The most pixels one byte of a file of the type can give, for the types whose packing has a
-// bound; 0 for the others (TIFF with fax coding, BMP with its end-of-picture code, …), which
-// only the pixel limit bounds.
+// The most pixels one byte of a file of the type can give (`FreeImagePixelJeByte`).
 int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
 {
     switch (typ) {
@@ -151,13 +149,16 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
         return 8 * 1032;  // deflate gives at most 1032 bytes a byte, at 1 bit a pixel
     case FIF_PBM:
     case FIF_PBMRAW:
-        return 8;
+    case FIF_WBMP:
+    case FIF_XBM:
+        return 8;  // at least 1 bit a pixel, or a character for 8
     case FIF_PGM:
     case FIF_PGMRAW:
     case FIF_PPM:
     case FIF_PPMRAW:
     case FIF_PFM:
     case FIF_XPM:
+    case FIF_PCD:
         return 1;
     case FIF_RAS:
         return 8 * 86;  // a run of 256 bytes in 3, at 1 bit a pixel
@@ -165,8 +166,12 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
         return 8 * 64;  // PackBits, at 1 bit a pixel
     case FIF_CUT:
         return 64;
+    case FIF_HDR:
+        // Each of a row's four channels in runs of at most 127 from 2 bytes (or 4 bytes a pixel
+        // unpacked): 8 bytes for 127 pixels at the least.
+        return 16;
     default:
-        return 0;
+        return ImBildwerk(typ) ? kBildwerkPixelJeByte : 0;
     }
 }
 
@@ -316,6 +321,11 @@ FreeImageSpur::~FreeImageSpur()
 const std::string& FreeImageLetzterFehler()
 {
     return letzterFehler();
+}
+
+int64_t FreeImagePixelJeByte(int format)
+{
+    return pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format));
 }
 
 Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)

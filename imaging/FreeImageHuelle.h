@@ -113,8 +113,14 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // no conversion.
 [[nodiscard]] FiBitmap FreeImageZeichenbar(FiBitmap dib);
 
-// The size FreeImage read from the header of a file of its type `format` (a FREE_IMAGE_FORMAT),
-// with that type's bound of pixels a byte.
+// The most pixels one byte of a file of FreeImage's type `format` (a FREE_IMAGE_FORMAT) can give,
+// for the types whose packing has a bound; 0 for the program's own types without one (TIFF with
+// fax coding, BMP with its end-of-picture code, …), which only the pixel limit bounds. A type read
+// only in the helper always has one: deflate's where its packing has none of its own
+// (`kBildwerkPixelJeByte`).
+[[nodiscard]] int64_t FreeImagePixelJeByte(int format);
+// The size FreeImage read from the header of a file of its type `format`, with that type's bound
+// of pixels a byte.
 [[nodiscard]] Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe);
 // Whether a header FreeImage read without pixels declares transparency the page keeps: an alpha
 // channel or a transparent colour; pictures of 16 bits or floats a channel come with their alpha

@@ -11,10 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <thread>
 
+#include "platform/Eigenzeit.h"
 #include "platform/Prozess.h"
 
 namespace platform {
@@ -22,55 +21,6 @@ namespace platform {
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-
-// The time a helper had since it started: the clock's, less what its threads waited for a
-// processor (the scheduler's count in /proc/PID/task/TID/schedstat). A busy machine stretches the
-// clock, not this; a helper that waits for nothing uses it up as fast as the clock. Where the
-// kernel keeps no such count it is the clock's.
-class Eigenzeit {
-public:
-    // `beginn`: a moment before the helper was started.
-    Eigenzeit(pid_t pid, Uhr::time_point beginn) : mFaeden("/proc/" + std::to_string(pid) + "/task"), mBeginn(beginn) {}
-
-    [[nodiscard]] Uhr::duration Jetzt()
-    {
-        // The threads' counts are read at most every 50 ms: a helper streaming a picture asks
-        // after every read. Between, the time stands, and a bound is reached that much later.
-        const Uhr::time_point jetzt = Uhr::now();
-        if (jetzt - mGelesen < std::chrono::milliseconds(50))
-            return mZeit;
-        mGelesen = jetzt;
-        const Uhr::duration vergangen = jetzt - mBeginn;
-        // A wait is counted once the thread has a processor again: this time runs ahead by the wait
-        // under way and is caught up with then. The waits of threads side by side may add up to
-        // more than the clock ran: it then stands still, and never goes back.
-        mZeit = std::max(mZeit, vergangen - std::chrono::duration_cast<Uhr::duration>(gewartet()));
-        return mZeit;
-    }
-
-private:
-    // What the helper's threads waited so far, those that ended included.
-    std::chrono::nanoseconds gewartet()
-    {
-        std::error_code fehler;
-        for (std::filesystem::directory_iterator it(mFaeden, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-            std::ifstream datei(it->path() / "schedstat");
-            int64_t laufend = 0, wartend = 0;
-            if (datei >> laufend >> wartend)
-                mGewartet[it->path().filename().string()] = wartend;
-        }
-        int64_t summe = 0;
-        for (const auto& [faden, wartend] : mGewartet)
-            summe += wartend;
-        return std::chrono::nanoseconds(summe);
-    }
-
-    std::filesystem::path mFaeden;
-    std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
-    Uhr::time_point mBeginn;
-    Uhr::time_point mGelesen{};  // when the counts were read last
-    Uhr::duration mZeit{};
-};
 
 // Reaps the child, killed first when `toeten` or when its own time reaches `grenze` after it
 // closed its output; its peak memory into the result.

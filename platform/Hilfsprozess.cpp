@@ -1,13 +1,21 @@
 #include "platform/Hilfsprozess.h"
 
+#include <malloc.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 
 namespace platform::hilfsprozess {
 
@@ -69,6 +77,130 @@ void Antworte(const std::string& zeile)
 {
     std::fputs((zeile + "\n").c_str(), stdout);
     std::fflush(stdout);
+}
+
+namespace {
+
+// Reads from the socket up to a line's end: the line without it; nothing when the program is
+// gone. `datei` receives a descriptor sent along, where one is.
+std::optional<std::string> liesZeile(int* datei)
+{
+    std::string zeile;
+    while (zeile.size() < 256) {
+        char zeichen = 0;
+        iovec teil{&zeichen, 1};
+        alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))];
+        msghdr nachricht{};
+        nachricht.msg_iov = &teil;
+        nachricht.msg_iovlen = 1;
+        nachricht.msg_control = beilage;
+        nachricht.msg_controllen = sizeof beilage;
+        const ssize_t n = ::recvmsg(STDIN_FILENO, &nachricht, MSG_CMSG_CLOEXEC);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        for (cmsghdr* c = CMSG_FIRSTHDR(&nachricht); c; c = CMSG_NXTHDR(&nachricht, c)) {
+            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+                continue;
+            int fd = -1;
+            std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+            if (datei && *datei < 0)
+                *datei = fd;
+            else
+                ::close(fd);
+        }
+        if (zeichen == '\n')
+            return zeile;
+        zeile += zeichen;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool BeginneDienst(uint64_t speicherBytes)
+{
+    // The program reaps the process it started at once; the helper goes on in its child.
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        return false;
+    if (kind > 0)
+        ::_exit(0);
+    begrenzeSpeicher(speicherBytes, true);
+    const rlimit abbild{0, 0};
+    ::setrlimit(RLIMIT_CORE, &abbild);
+    // A socket whose program is gone takes no more answers: writing to it ends the helper.
+    std::signal(SIGPIPE, SIG_DFL);
+    // The program's end, or its giving up on a request, closes its end: the helper ends then,
+    // whatever it is doing.
+    std::thread([] {
+        pollfd ende{STDIN_FILENO, POLLRDHUP, 0};
+        while (::poll(&ende, 1, -1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);
+    }).detach();
+    const std::string zeile = "bereit " + std::to_string(::getpid()) + "\n";
+    iovec teil{const_cast<char*>(zeile.data()), zeile.size()};
+    msghdr nachricht{};
+    nachricht.msg_iov = &teil;
+    nachricht.msg_iovlen = 1;
+    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))] = {};
+    const int prozess = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
+    if (prozess >= 0) {
+        nachricht.msg_control = beilage;
+        nachricht.msg_controllen = sizeof beilage;
+        cmsghdr* c = CMSG_FIRSTHDR(&nachricht);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &prozess, sizeof prozess);
+    }
+    const bool gesendet = ::sendmsg(STDOUT_FILENO, &nachricht, MSG_NOSIGNAL) == static_cast<ssize_t>(zeile.size());
+    if (prozess >= 0)
+        ::close(prozess);
+    return gesendet;
+}
+
+std::optional<Anfrage> NaechsteAnfrage(std::chrono::milliseconds leerlauf)
+{
+    pollfd warte{STDIN_FILENO, POLLIN, 0};
+    int bereit = 0;
+    while ((bereit = ::poll(&warte, 1, static_cast<int>(leerlauf.count()))) < 0 && errno == EINTR) {
+    }
+    if (bereit <= 0)
+        return std::nullopt;
+    Anfrage anfrage;
+    const auto zeile = liesZeile(&anfrage.datei);
+    if (!zeile || anfrage.datei < 0) {
+        if (anfrage.datei >= 0)
+            ::close(anfrage.datei);
+        return std::nullopt;
+    }
+    anfrage.befehl = *zeile;
+    return anfrage;
+}
+
+bool WarteAufLos()
+{
+    const auto zeile = liesZeile(nullptr);
+    return zeile && *zeile == "los";
+}
+
+void BeendeAnfrage(bool bleibt)
+{
+    const itimerval aus{};
+    ::setitimer(ITIMER_PROF, &aus, nullptr);
+#if !defined(__SANITIZE_ADDRESS__)
+    rlimit speicher{};
+    ::getrlimit(RLIMIT_AS, &speicher);
+    speicher.rlim_cur = speicher.rlim_max;
+    ::setrlimit(RLIMIT_AS, &speicher);
+#endif
+    ::malloc_trim(0);
+    rusage verbrauch{};
+    ::getrusage(RUSAGE_SELF, &verbrauch);
+    Antworte(std::string(bleibt ? "frei " : "aus ") + std::to_string(verbrauch.ru_maxrss));
 }
 
 }  // namespace platform::hilfsprozess

@@ -1,8 +1,10 @@
 #pragma once
-// What every helper process of the program (`Begrenzterlauf.h`) does first and last.
+// What every helper process of the program (`Begrenzterlauf.h`, `Hilfsdienst.h`) does first and
+// last.
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform::hilfsprozess {
@@ -19,5 +21,29 @@ void Begrenze(uint64_t weitereBytes, std::chrono::milliseconds rechenzeit);
 
 // Writes one answer line to the program.
 void Antworte(const std::string& zeile);
+
+// A helper that serves one file after another (`Hilfsdienst.h`): its standard input and output
+// are one socket to the program. Each request is a line naming the work, with the open file.
+struct Anfrage {
+    std::string befehl;
+    int datei = -1;  // the helper's to close
+};
+
+// Instead of `Beginne`: leaves the program's children (the system reaps it, so a helper that ends
+// while nobody asks leaves nothing behind), bounds its address space for good, announces itself
+// ("bereit PID", with a descriptor of its process that the program kills it by) and ends at once
+// when the program's end of the socket closes, also in the middle of a request. False when it
+// could not.
+[[nodiscard]] bool BeginneDienst(uint64_t speicherBytes);
+// The next request, without bounds until `Begrenze` sets them; nothing once the program is gone or
+// no request came for `leerlauf`.
+[[nodiscard]] std::optional<Anfrage> NaechsteAnfrage(std::chrono::milliseconds leerlauf);
+// Waits for the program's word to go on ("los") after an answer that asks for it; false for any
+// other word, or none.
+[[nodiscard]] bool WarteAufLos();
+// The end of a request: its bounds lifted and the memory its work left handed back, then "frei"
+// (the helper takes the next) or "aus" (it ends), each with the helper's peak resident memory in
+// kB.
+void BeendeAnfrage(bool bleibt);
 
 }  // namespace platform::hilfsprozess

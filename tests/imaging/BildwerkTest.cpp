@@ -7,9 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <latch>
 #include <optional>
+#include <thread>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -17,9 +21,17 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/Verkleinerung.h"
+#include "platform/Dateien.h"
+#include "platform/Hilfsdienst.h"
+#include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
 #include "platform/Picture.h"
-#include "support/TestUmgebung.h"
+#include "platform/Pixelspeicher.h"
 #include "support/Fangdateien.h"
+#include "support/Hilfsprozesse.h"
+#include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 
 namespace {
 
@@ -154,6 +166,106 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
     }
 }
 
+// A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
+// HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 37 (held to deflate's bound)
+// declaring 16000 × 15000. Refused by every way before a decoder allocates: the header check, the
+// judgement, the read and the read for a box.
+TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } faelle[] = {{"luege.hdr", fangdateien::HdrKopf(16000, 15000)}, {"luege.webp", fangdateien::WebpKopf(16000, 15000)}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_FALSE(imaging::HatLesbarenBildkopf(pfad(f.name)));
+        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
+        EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
+        imaging::Verkleinerung fuer;
+        fuer.groesse = {300, 200};
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), nullptr, &fuer), nullptr);
+    }
+}
+
+// The helper's memory counts in the reads' budget: a read that holds nothing lets its helper decode
+// only once the budget has room for what the helper may take (here a stand-in that says whether
+// the other read had ended when it was let go), that much counts while it decodes, and the read's
+// stop ends the helper's process and gives the memory back.
+TEST_F(BildwerkTest, DerHelferZaehltImSpeicherDerLesungenUndEndetMitIhr)
+{
+    constexpr int64_t kPixel = 10000;
+    const uint64_t speicher = imaging::BildwerkSpeicher(kPixel);
+    platform::SetzeLesespeicher(speicher);
+    const std::string skript = pfad("helfer");
+    std::ofstream(skript) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
+                          << "printf 'kopf 100 100 0 " << kPixel << "\\n'; : > kopf\n"
+                          << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
+                          << "exec sleep 600\n";
+    ::chmod(skript.c_str(), 0755);
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto gibt = [this](const char* name) { return std::filesystem::exists(pfad(name)); };
+
+    // Another read holds a block of the budget until it is let go.
+    std::latch loslassen(1);
+    std::atomic<bool> haeltBlock{false};
+    std::thread andere([&] {
+        const platform::Lesekonto konto;
+        const platform::Pixelspeicher block =
+            platform::Pixelspeicher::Anfordern(size_t{1} << 20, platform::Pixelspeicher::Anfang::Unbestimmt);
+        haeltBlock = !block.empty();
+        loslassen.wait();
+        testhilfe::SchreibeBytes(pfad("frei"), {});
+    });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
+
+    std::atomic<bool> halt{false}, gelesen{false};
+    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
+    std::thread lesung([&] {
+        const platform::Lesekonto konto;
+        const platform::Lesehalt stopp(halt);
+        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, skript, lang));
+    });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gibt("kopf"); }));
+    loslassen.count_down();
+    andere.join();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !platform::LeseDatei(pfad("los.txt")).value_or(platform::Bytes{}).empty(); }));
+    EXPECT_EQ(platform::LeseDatei(pfad("los.txt")), platform::Bytes({'o', 'k', '\n'}));
+    EXPECT_EQ(platform::LesespeicherBelegt(), speicher);
+    const std::vector<long> helfer = platform::Dienstprozesse(skript);
+    ASSERT_EQ(helfer.size(), 1u);
+
+    halt = true;
+    lesung.join();
+    EXPECT_FALSE(gelesen);
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    EXPECT_EQ(testhilfe::Prozesszustand(helfer.front()), '\0');
+    EXPECT_TRUE(platform::Dienstprozesse(skript).empty());
+    ::close(fd);
+    platform::SetzeLesespeicher(0);
+}
+
+// One helper serves the files one after another: a folder of small pictures read in the helper
+// costs their decoding, not a process each.
+TEST_F(BildwerkTest, EinHelferLiestVieleDateien)
+{
+    const platform::Dienstverbrauch vorher = platform::HilfsdienstVerbrauch();
+    for (int i = 0; i < 8; ++i) {
+        const std::string datei = pfad("b" + std::to_string(i) + ".ppm");
+        testhilfe::SchreibeBytes(datei, {'P', '6', ' ', '2', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3,
+                                         static_cast<uint8_t>(i), 5, 6});
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        ASSERT_NE(bild, nullptr) << datei;
+        RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+        pixel.frei = 0;
+        EXPECT_EQ(pixel, (RgbQuad{6, 5, static_cast<uint8_t>(i), 0}));
+    }
+    EXPECT_LE(platform::HilfsdienstVerbrauch().gestartet - vorher.gestartet, 1);
+}
+
 // Found by fuzzing: an IFF whose chunk after the first header has an implausible length, on which
 // FreeImage's reader loops. The helper's bound of processor time ends it: no picture, and the
 // program goes on.
@@ -171,25 +283,31 @@ TEST_F(BildwerkTest, EinDecoderDerSchleiftWirdBeendet)
     EXPECT_FALSE(ganz);
 }
 
-// Stand-ins for the helper, as shell scripts: each must give no picture, and no wait past its bound.
+// Stand-ins for the helper, as shell scripts that serve one request: each must give no picture, and
+// no wait past its bound.
 TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
 {
+#define BEREIT "echo bereit $$; read befehl; "
+#define LOS "read los; "
     const struct {
         const char* name;
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Mass im Kopf", "printf 'kopf 0 0 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Kopf", "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"groesser als sein Kopf", "printf 'kopf 1 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"hoeher als sein Kopf", "printf 'kopf 2 1 0\\npixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"stirbt in den Pixeln", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", "printf 'kopf 2 1 0\\npixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", "printf 'kopf 0 0 0\\npixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
-        {"unbekannt", "printf 'was anderes\\n'", false},
-        {"haengt", "exec sleep 600", false},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
+        {"haengt", BEREIT "exec sleep 600", false},
     };
+#undef BEREIT
+#undef LOS
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace fangdateien {
 
@@ -674,6 +675,33 @@ std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint
     for (int i = 0; i < segmente; ++i)
         d.insert(d.end(), {0xFF, 0xE2, 0x00, 0x04, 'I', 'C'});
     d.insert(d.end(), jpeg.begin() + 2, jpeg.end());
+    return d;
+}
+
+std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe)
+{
+    const std::string kopf = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(hoehe) + " +X " +
+                             std::to_string(breite) + "\n";
+    std::vector<uint8_t> d(kopf.begin(), kopf.end());
+    // A row's run-length start, then runs of one value.
+    d.insert(d.end(), {2, 2, static_cast<uint8_t>(breite >> 8), static_cast<uint8_t>(breite), 0xFF, 0x80, 0xFF, 0x80,
+                       0xFF, 0x80, 0xFF, 0x80, 0xFF, 0x80, 0xFF, 0x80});
+    d.resize(std::max<size_t>(d.size(), 69), 0);
+    return d;
+}
+
+std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
+{
+    // VP8L: its signature, then width - 1 and height - 1 in 14 bits each, no alpha, version 0.
+    const uint32_t masse = ((breite - 1) & 0x3FFF) | (((hoehe - 1) & 0x3FFF) << 14);
+    std::vector<uint8_t> vp8l = {0x2F};
+    klein32(vp8l, masse);
+    vp8l.insert(vp8l.end(), 16, 0);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + 8 + vp8l.size()));
+    d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
+    klein32(d, static_cast<uint32_t>(vp8l.size()));
+    d.insert(d.end(), vp8l.begin(), vp8l.end());
     return d;
 }
 

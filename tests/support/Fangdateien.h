@@ -111,4 +111,11 @@ namespace fangdateien {
 // The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
 [[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
 
+// A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
+[[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
+
+// A lossless WebP whose header declares breite × hoehe (at most 16384 each), followed by 16 bytes
+// of data.
+[[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
+
 }  // namespace fangdateien

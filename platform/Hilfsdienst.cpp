@@ -1,0 +1,458 @@
+#include "platform/Hilfsdienst.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/Eigenzeit.h"
+#include "platform/Prozess.h"
+
+namespace platform {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// How long a helper that answered waits for the next request here; it waits a moment longer
+// itself, so that it is not asked just as it ends.
+constexpr std::chrono::milliseconds kBehalten{2000};
+// The most helpers of one program kept waiting: more than the pool's threads never ask at once.
+constexpr size_t kHoechstensWartend = 32;
+// The own time a helper may take to start and announce itself.
+constexpr std::chrono::milliseconds kStart{10000};
+// A helper of ours writes short lines; one that does not is not listened to.
+constexpr size_t kZeileHoechstens = 65536;
+
+struct Helfer {
+    pid_t pid = -1;
+    int prozess = -1;  // a descriptor of its process, -1 where it sent none
+    int sockel = -1;
+    bool kind = false;  // it stayed the program's child: reaped here
+    std::chrono::nanoseconds gezaehlt{};  // its processor time counted so far
+    Uhr::time_point wartetSeit{};
+};
+
+// The helpers waiting, by program, and those serving; a process that forks gives its child none.
+struct Dienste {
+    std::mutex sperre;
+    std::map<std::string, std::vector<Helfer>> wartend;
+    std::map<std::string, std::multiset<long>> dienend;
+    Dienstverbrauch verbrauch;
+};
+
+Dienste& dienste()
+{
+    static Dienste* d = [] {
+        auto* neu = new Dienste;
+        ::pthread_atfork([] { dienste().sperre.lock(); }, [] { dienste().sperre.unlock(); },
+                         [] {
+                             Dienste& k = dienste();
+                             for (auto& [programm, liste] : k.wartend)
+                                 for (Helfer& h : liste) {
+                                     ::close(h.sockel);
+                                     if (h.prozess >= 0)
+                                         ::close(h.prozess);
+                                 }
+                             k.wartend.clear();
+                             k.dienend.clear();
+                             k.verbrauch = {};
+                             k.sperre.unlock();
+                         });
+        return neu;
+    }();
+    return *d;
+}
+
+void toete(const Helfer& h)
+{
+    if (h.prozess >= 0)
+        (void)::syscall(SYS_pidfd_send_signal, h.prozess, SIGKILL, nullptr, 0);
+    else if (h.kind)
+        ::kill(h.pid, SIGKILL);
+}
+
+// Counts what the helper used since it was counted last.
+void zaehle(Helfer& h, Eigenzeit& zeit, long spitzeKb)
+{
+    zeit.Lies();
+    const std::chrono::nanoseconds neu = zeit.Rechenzeit() - h.gezaehlt;
+    h.gezaehlt = zeit.Rechenzeit();
+    const std::lock_guard sperre(dienste().sperre);
+    Dienstverbrauch& v = dienste().verbrauch;
+    v.rechenzeit += std::max(neu, std::chrono::nanoseconds{});
+    v.spitzeKb = std::max(v.spitzeKb, spitzeKb);
+}
+
+// Ends the helper: killed (one that ended already is not hit: its process descriptor names it
+// alone), its descriptors closed, and reaped where it is the program's child.
+void beende(Helfer& h)
+{
+    toete(h);
+    ::close(h.sockel);
+    if (h.prozess >= 0)
+        ::close(h.prozess);
+    if (h.kind)
+        (void)WarteAuf(h.pid);
+    h.sockel = h.prozess = -1;
+}
+
+// A helper waiting that may still serve: not waiting too long, and nothing on its socket (an end,
+// or words it was not asked for).
+bool bereitGeblieben(const Helfer& h, Uhr::time_point jetzt)
+{
+    if (jetzt - h.wartetSeit > kBehalten)
+        return false;
+    pollfd p{h.sockel, POLLIN | POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+
+// Takes a waiting helper of `programm`, ending those that can no longer serve.
+std::optional<Helfer> nimmWartenden(const std::string& programm)
+{
+    std::vector<Helfer> vorbei;
+    std::optional<Helfer> genommen;
+    {
+        const std::lock_guard sperre(dienste().sperre);
+        std::vector<Helfer>& liste = dienste().wartend[programm];
+        const Uhr::time_point jetzt = Uhr::now();
+        while (!liste.empty() && !genommen) {
+            Helfer h = liste.back();
+            liste.pop_back();
+            if (bereitGeblieben(h, jetzt))
+                genommen = h;
+            else
+                vorbei.push_back(h);
+        }
+        if (genommen)
+            dienste().dienend[programm].insert(genommen->pid);
+    }
+    for (Helfer& h : vorbei)
+        beende(h);
+    return genommen;
+}
+
+// Puts the helper back among the waiting, or ends it where too many wait.
+void stelleZurueck(const std::string& programm, Helfer h)
+{
+    h.wartetSeit = Uhr::now();
+    {
+        const std::lock_guard sperre(dienste().sperre);
+        auto& dienend = dienste().dienend[programm];
+        if (const auto it = dienend.find(h.pid); it != dienend.end())
+            dienend.erase(it);
+        std::vector<Helfer>& liste = dienste().wartend[programm];
+        if (liste.size() < kHoechstensWartend) {
+            liste.push_back(h);
+            return;
+        }
+    }
+    beende(h);
+}
+
+void nichtMehrDienend(const std::string& programm, pid_t pid)
+{
+    const std::lock_guard sperre(dienste().sperre);
+    auto& dienend = dienste().dienend[programm];
+    if (const auto it = dienend.find(pid); it != dienend.end())
+        dienend.erase(it);
+}
+
+// Reads what the socket holds, with a descriptor sent along (into `prozess` where it still is -1).
+ssize_t empfange(int sockel, char* puffer, size_t n, int& prozess)
+{
+    iovec teil{puffer, n};
+    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))];
+    msghdr nachricht{};
+    nachricht.msg_iov = &teil;
+    nachricht.msg_iovlen = 1;
+    nachricht.msg_control = beilage;
+    nachricht.msg_controllen = sizeof beilage;
+    ssize_t gelesen = 0;
+    while ((gelesen = ::recvmsg(sockel, &nachricht, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    for (cmsghdr* c = gelesen >= 0 ? CMSG_FIRSTHDR(&nachricht) : nullptr; c; c = CMSG_NXTHDR(&nachricht, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+            continue;
+        int fd = -1;
+        std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+        if (prozess < 0)
+            prozess = fd;
+        else
+            ::close(fd);
+    }
+    return gelesen;
+}
+
+std::optional<long> zahl(std::string_view text)
+{
+    long wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size())
+        return std::nullopt;
+    return wert;
+}
+
+// Starts a helper of `programm` and waits for it to announce itself, within its own time and
+// while `weiter` says so.
+std::optional<Helfer> starte(const std::string& programm, const std::function<bool()>& weiter)
+{
+    int paar[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0)
+        return std::nullopt;
+    const auto beginn = Uhr::now();
+    const long gestartet = Starte(programm, {"dienst"}, true, paar[1], paar[1]);
+    ::close(paar[1]);
+    if (gestartet < 0) {
+        ::close(paar[0]);
+        return std::nullopt;
+    }
+    {
+        const std::lock_guard sperre(dienste().sperre);
+        ++dienste().verbrauch.gestartet;
+    }
+    Helfer h;
+    h.sockel = paar[0];
+    h.pid = static_cast<pid_t>(gestartet);
+    h.kind = true;
+    Eigenzeit zeit(h.pid, beginn);
+    std::string zeile;
+    int prozess = -1;
+    bool gemeldet = false;
+    while (!gemeldet && zeit.Jetzt() < kStart && (!weiter || weiter()) && zeile.size() < 256) {
+        pollfd p{h.sockel, POLLIN, 0};
+        const int bereit = ::poll(&p, 1, 100);
+        if (bereit < 0 && errno != EINTR)
+            break;
+        if (bereit <= 0)
+            continue;
+        char zeichen[64];
+        const ssize_t n = empfange(h.sockel, zeichen, 1, prozess);
+        if (n <= 0)
+            break;
+        if (zeichen[0] == '\n')
+            gemeldet = true;
+        else
+            zeile += zeichen[0];
+    }
+    const std::optional<long> pid = gemeldet && zeile.rfind("bereit ", 0) == 0 ? zahl(std::string_view(zeile).substr(7))
+                                                                            : std::nullopt;
+    if (!pid || *pid <= 0) {
+        if (prozess >= 0)
+            ::close(prozess);
+        beende(h);
+        return std::nullopt;
+    }
+    if (*pid != h.pid) {
+        // It left the program's children: what the program started ends at once.
+        (void)WarteAuf(h.pid);
+        h.pid = static_cast<pid_t>(*pid);
+        h.kind = false;
+        h.prozess = prozess;
+    } else {
+        if (prozess >= 0)
+            ::close(prozess);
+        h.prozess = static_cast<int>(::syscall(SYS_pidfd_open, h.pid, 0));
+    }
+    return h;
+}
+
+bool sende(int sockel, const std::string& zeile, int datei = -1)
+{
+    const std::string text = zeile + "\n";
+    iovec teil{const_cast<char*>(text.data()), text.size()};
+    msghdr nachricht{};
+    nachricht.msg_iov = &teil;
+    nachricht.msg_iovlen = 1;
+    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))] = {};
+    if (datei >= 0) {
+        nachricht.msg_control = beilage;
+        nachricht.msg_controllen = sizeof beilage;
+        cmsghdr* c = CMSG_FIRSTHDR(&nachricht);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &datei, sizeof datei);
+    }
+    ssize_t n = 0;
+    while ((n = ::sendmsg(sockel, &nachricht, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+    }
+    return n == static_cast<ssize_t>(text.size());
+}
+
+// The end of an answer: "frei KB" or "aus KB".
+struct Schluss {
+    bool bleibt = false;
+    long spitzeKb = 0;
+};
+
+std::optional<Schluss> schlussIn(std::string_view zeile)
+{
+    const bool frei = zeile.rfind("frei ", 0) == 0, aus = zeile.rfind("aus ", 0) == 0;
+    if (!frei && !aus)
+        return std::nullopt;
+    const auto kb = zahl(zeile.substr(frei ? 5 : 4));
+    if (!kb)
+        return std::nullopt;
+    return Schluss{frei, *kb};
+}
+
+// How one request with one helper went.
+struct Verlauf {
+    Laufergebnis ergebnis;
+    std::optional<Schluss> schluss;
+    bool angenommen = false;  // the request reached the helper
+    bool gehoert = false;     // the helper said anything
+};
+
+Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen grenzen, const Dienstzeile& zeile,
+                const std::function<bool()>& weiter)
+{
+    Verlauf v;
+    v.ergebnis.gestartet = true;
+    Eigenzeit zeit(h.pid, Uhr::now());
+    zeit.Neubeginn(Uhr::now());
+    v.angenommen = sende(h.sockel, befehl, datei);
+    bool toeten = !v.angenommen;
+    Uhr::duration zuletzt{};  // the request's own time at the helper's last output
+    std::string rest;
+    std::span<uint8_t> offen;  // where the announced data still go
+    // Takes the bytes read: into the announced data, else lines (each of which may announce data).
+    const auto nimm = [&](const char* bytes, size_t n) {
+        while (n > 0 && !toeten && !v.schluss) {
+            if (!offen.empty()) {
+                const size_t teil = std::min(n, offen.size());
+                std::memcpy(offen.data(), bytes, teil);
+                offen = offen.subspan(teil);
+                bytes += teil;
+                n -= teil;
+                continue;
+            }
+            const char* ende = static_cast<const char*>(std::memchr(bytes, '\n', n));
+            const size_t bisEnde = ende ? static_cast<size_t>(ende - bytes) : n;
+            rest.append(bytes, bisEnde);
+            if (!ende)
+                break;
+            bytes += bisEnde + 1;
+            n -= bisEnde + 1;
+            v.gehoert = true;
+            if ((v.schluss = schlussIn(rest)))
+                break;
+            v.ergebnis.zeilen.push_back(std::move(rest));
+            rest.clear();
+            if (!zeile)
+                continue;
+            const auto vorher = Uhr::now();
+            Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
+            // The helper waited for the caller meanwhile: not its own time.
+            zeit.Aufgehalten(Uhr::now() - vorher);
+            if (!schritt.weiter || (!schritt.antwort.empty() && !sende(h.sockel, schritt.antwort))) {
+                toeten = true;
+                break;
+            }
+            offen = schritt.daten;
+            if (schritt.grenzen)
+                grenzen = *schritt.grenzen;
+        }
+    };
+    while (!toeten && !v.schluss) {
+        const Uhr::duration jetzt = zeit.Jetzt();
+        if (jetzt >= Uhr::duration(grenzen.gesamt) || jetzt - zuletzt >= Uhr::duration(grenzen.stille) ||
+            (weiter && !weiter())) {
+            toeten = true;
+            break;
+        }
+        // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
+        const Uhr::duration bis = std::min({Uhr::duration(grenzen.gesamt) - jetzt,
+                                            zuletzt + Uhr::duration(grenzen.stille) - jetzt,
+                                            Uhr::duration(std::chrono::milliseconds(100))});
+        pollfd p{h.sockel, POLLIN, 0};
+        const int bereit = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(bis).count()));
+        if (bereit < 0 && errno != EINTR) {
+            toeten = true;
+            break;
+        }
+        if (bereit <= 0)
+            continue;
+        // Announced data are read straight to where they go.
+        char puffer[4096];
+        const bool direkt = !offen.empty();
+        const ssize_t n = direkt ? ::recv(h.sockel, offen.data(), offen.size(), 0) : ::recv(h.sockel, puffer, sizeof puffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;  // the helper ended
+        if (direkt)
+            offen = offen.subspan(static_cast<size_t>(n));
+        else
+            nimm(puffer, static_cast<size_t>(n));
+        zuletzt = zeit.Jetzt();
+        if (rest.size() > kZeileHoechstens)
+            toeten = true;
+    }
+    v.ergebnis.getoetet = toeten;
+    v.ergebnis.fertig = !toeten;
+    v.ergebnis.spitzeKb = v.schluss ? v.schluss->spitzeKb : 0;
+    zaehle(h, zeit, v.ergebnis.spitzeKb);
+    return v;
+}
+
+}  // namespace
+
+Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl, int datei, const Laufgrenzen& grenzen,
+                         const Dienstzeile& zeile, const std::function<bool()>& weiter)
+{
+    // A helper that waited may have ended just as it was asked: the request goes to a new one then.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        std::optional<Helfer> h = versuch == 0 ? nimmWartenden(programm) : std::nullopt;
+        const bool gewartet = h.has_value();
+        if (!h) {
+            h = starte(programm, weiter);
+            if (!h)
+                return {};
+            const std::lock_guard sperre(dienste().sperre);
+            dienste().dienend[programm].insert(h->pid);
+        }
+        Verlauf v = bediene(*h, befehl, datei, grenzen, zeile, weiter);
+        if (v.schluss && v.schluss->bleibt && !h->kind) {
+            stelleZurueck(programm, *h);
+            return v.ergebnis;
+        }
+        nichtMehrDienend(programm, h->pid);
+        beende(*h);
+        if (gewartet && (!v.angenommen || (!v.gehoert && !v.ergebnis.getoetet)))
+            continue;
+        return v.ergebnis;
+    }
+    return {};
+}
+
+Dienstverbrauch HilfsdienstVerbrauch()
+{
+    const std::lock_guard sperre(dienste().sperre);
+    return dienste().verbrauch;
+}
+
+std::vector<long> Dienstprozesse(const std::string& programm)
+{
+    const std::lock_guard sperre(dienste().sperre);
+    std::vector<long> pids;
+    for (const Helfer& h : dienste().wartend[programm])
+        pids.push_back(h.pid);
+    for (const long pid : dienste().dienend[programm])
+        pids.push_back(pid);
+    return pids;
+}
+
+}  // namespace platform
