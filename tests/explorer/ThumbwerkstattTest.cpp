@@ -17,6 +17,7 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -148,6 +149,58 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     EXPECT_EQ(fertig[0].name, "b.png");
     EXPECT_EQ(fertig[1].name, "c.png");
     EXPECT_EQ(fertig[2].name, "a.jpg");
+}
+
+// A job under way that the new order no longer asks for (a new drawing run: another folder) is
+// stopped inside its read and dropped, and what comes after it is delivered without waiting for it;
+// one the new order asks for again (the same run, after a scroll) goes on and is delivered. The
+// held read is a PNG whose file search waits until its read's stop is raised (or the deadline).
+TEST_F(ThumbwerkstattTest, ErsetzenHaeltWasNiemandMehrWillAn)
+{
+    for (const bool nochGefragt : {false, true}) {
+        SCOPED_TRACE(nochGefragt ? "asked for again" : "no longer asked for");
+        fs::remove(thumbs + "/b&png.jpg");
+        fs::remove(thumbs + "/a&jpg.jpg");
+        std::atomic<bool> imLesen{false}, angehalten{false};
+        std::latch weiter(1);
+        Thumbwerkstatt::Auftrag gehalten = auftrag("b.png", 1);
+        gehalten.umgebung.sucheDatei = [&](std::string&) {
+            imLesen = true;
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!platform::LesenAngehalten() && !weiter.try_wait() && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            angehalten = platform::LesenAngehalten();
+            return true;
+        };
+        Thumbwerkstatt w;
+        w.Ersetze({gehalten});
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return imLesen.load(); }));
+        if (nochGefragt)
+            w.Ersetze({auftrag("b.png", 1), auftrag("a.jpg", 1)});
+        else
+            w.Ersetze({auftrag("a.jpg", 2)});
+        if (nochGefragt) {
+            EXPECT_FALSE(angehalten);
+            weiter.count_down();
+        }
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+        const auto fertig = w.Abholen();
+        ASSERT_EQ(fertig.size(), nochGefragt ? 2u : 1u);
+        EXPECT_EQ(fertig.back().name, "a.jpg");
+        EXPECT_TRUE(fertig.back().thumbnail.bild);
+        if (nochGefragt) {
+            EXPECT_EQ(fertig.front().name, "b.png");
+            EXPECT_TRUE(fertig.front().thumbnail.bild);
+            EXPECT_FALSE(angehalten);
+        } else {
+            // The stopped read makes no thumbnail, not even the error picture.
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return angehalten.load(); }));
+            weiter.count_down();
+            ASSERT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
+            EXPECT_FALSE(fs::exists(thumbs + "/b&png.jpg"));
+            EXPECT_TRUE(w.Abholen().empty());
+        }
+    }
 }
 
 TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)

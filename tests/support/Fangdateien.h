@@ -111,6 +111,10 @@ namespace fangdateien {
 // The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
 [[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
 
+// An IFF of 80 bytes whose chunk after its 8 × 8 header has an implausible length, on which
+// FreeImage's reader loops (found by fuzzing).
+[[nodiscard]] std::vector<uint8_t> IffSchleife();
+
 // A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
 [[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
 

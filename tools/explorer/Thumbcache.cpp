@@ -15,6 +15,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/JpegWerkzeug.h"
@@ -320,7 +321,11 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     // it is read, or after, no longer matches its thumbnail, which is made again.
     struct stat vorher {};
     const bool gestempelt = ::stat(quelle.c_str(), &vorher) == 0;
+    const platform::Lesehalt halt(umgebung.halt);
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
+    // A read that was stopped tells nothing of the file: no error picture stands for it.
+    if (platform::LesenAngehalten())
+        return ergebnis;
     const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))

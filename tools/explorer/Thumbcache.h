@@ -93,8 +93,9 @@ struct Thumbnail {
 // pictures, and a JPEG the codec refuses, through the general loader with `umgebung`; sound and
 // video endings get the media picture, anything unreadable the error picture (named in the
 // environment's trace). The picture is composed by the nearest rule on black. The file is written
-// through a temporary file in the cache folder and renamed over an old one. Runs on any thread
-// whose environment may run there (`platform::MitAbgelegtenHinweisen` on a worker).
+// through a temporary file in the cache folder and renamed over an old one. A read stopped
+// (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing. Runs on any
+// thread whose environment may run there (`platform::MitAbgelegtenHinweisen` on a worker).
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
                                          const std::string& programmpfad, Thumbbox box,
                                          const platform::Ladeumgebung& umgebung);

@@ -1,5 +1,7 @@
 #include "tools/explorer/Thumbwerkstatt.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -9,6 +11,7 @@
 
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Fadenregel.h"
+#include "platform/Lesehalt.h"
 
 namespace explorer {
 
@@ -18,10 +21,17 @@ struct Thumbwerkstatt::Stand {
         uint64_t nummer = 0;  // in the order jobs were handed in
         Auftrag auftrag;
     };
+    // A job under way, by its number, with the stop of its read.
+    struct Laufend {
+        uint64_t generation = 0;
+        std::string name;
+        std::shared_ptr<std::atomic<bool>> halt;
+    };
     mutable std::mutex sperre;
     std::condition_variable leer;
     std::function<void()> fertigMeldung;  // emptied when the workshop goes
     std::deque<Wartend> warten;
+    std::map<uint64_t, Laufend> laufend;
     std::vector<Fertig> fertig;
     // A finished job waits here until those handed in before it are finished or dropped (nullopt).
     std::map<uint64_t, std::optional<Fertig>> vorzeitig;
@@ -30,6 +40,13 @@ struct Thumbwerkstatt::Stand {
     bool ende = false;
 
     void stelleAn(Auftrag auftrag) { warten.push_back({naechste++, std::move(auftrag)}); }
+    // Stops the job under way and drops its thumbnail: the jobs after it no longer wait for it.
+    void halteAn(std::map<uint64_t, Laufend>::iterator job)
+    {
+        *job->second.halt = true;
+        vorzeitig.emplace(job->first, std::nullopt);
+        laufend.erase(job);
+    }
     // Hands the finished jobs on to `fertig` up to the first one not finished yet.
     void liefere()
     {
@@ -51,6 +68,8 @@ Thumbwerkstatt::~Thumbwerkstatt()
     mStand->ende = true;
     mStand->fertigMeldung = nullptr;
     mStand->warten.clear();
+    while (!mStand->laufend.empty())
+        mStand->halteAn(mStand->laufend.begin());
 }
 
 void Thumbwerkstatt::starte(size_t auftraege)
@@ -63,16 +82,27 @@ void Thumbwerkstatt::starte(size_t auftraege)
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
 {
-    const size_t anzahl = auftraege.size();
     {
         const std::lock_guard sperre(mStand->sperre);
         for (const Stand::Wartend& w : mStand->warten)
             mStand->vorzeitig.emplace(w.nummer, std::nullopt);
         mStand->warten.clear();
+        for (auto job = mStand->laufend.begin(); job != mStand->laufend.end();) {
+            const auto gleich = std::find_if(auftraege.begin(), auftraege.end(), [&job](const Auftrag& a) {
+                return a.generation == job->second.generation && a.name == job->second.name;
+            });
+            if (gleich != auftraege.end()) {
+                auftraege.erase(gleich);
+                ++job;
+            } else {
+                mStand->halteAn(job++);
+            }
+        }
         for (Auftrag& a : auftraege)
             mStand->stelleAn(std::move(a));
         mStand->liefere();
     }
+    const size_t anzahl = auftraege.size();
     mStand->leer.notify_all();
     starte(anzahl);
 }
@@ -108,20 +138,29 @@ void Thumbwerkstatt::WarteBisUntaetig()
 void Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
 {
     Stand::Wartend job;
+    const auto halt = std::make_shared<std::atomic<bool>>(false);
     {
         const std::lock_guard sperre(stand->sperre);
         if (stand->ende || stand->warten.empty())
             return;
         job = std::move(stand->warten.front());
         stand->warten.pop_front();
+        stand->laufend.emplace(job.nummer, Stand::Laufend{job.auftrag.generation, job.auftrag.name, halt});
     }
     const Auftrag& auftrag = job.auftrag;
     Fertig fertig{auftrag.generation, auftrag.name, {}, {}};
-    fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
-                                        platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
+    {
+        const platform::Lesehalt stopp(halt);
+        fertig.thumbnail = erzeugeThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box,
+                                            platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
+    }
     {
         // Announced under the lock, so the workshop's end never meets an announcement under way.
         const std::lock_guard sperre(stand->sperre);
+        const auto laufend = stand->laufend.find(job.nummer);
+        if (laufend == stand->laufend.end())
+            return;  // stopped: dropped already
+        stand->laufend.erase(laufend);
         stand->vorzeitig.emplace(job.nummer, std::move(fertig));
         stand->liefere();
         if (stand->fertigMeldung)

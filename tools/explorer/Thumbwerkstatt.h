@@ -2,9 +2,12 @@
 // Thumbnails made away from the window's thread, of every format, on the program's pool
 // (`platform/Arbeitsauftrag.h`), as many at a time as it has computing threads. The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
-// whenever the view scrolls or the folder changes; finished thumbnails wait, in the order their
-// jobs were handed in, until the window collects them with the notices their loads asked for,
-// which it shows itself. Its end waits for nothing: what is under way ends on its own and is dropped.
+// whenever the view scrolls or the folder changes: a thumbnail under way that is no longer asked
+// for is stopped inside its read (a helper process serving it killed) and dropped, so the
+// thumbnails of a new folder never wait behind an old one's. Finished thumbnails wait, in the
+// order their jobs were handed in, until the window collects them with the notices their loads
+// asked for, which it shows itself. Its end waits for nothing: what is under way is stopped and
+// dropped.
 
 #include <cstdint>
 #include <functional>
@@ -36,18 +39,19 @@ public:
     // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
     // call to `Abholen`), never once the workshop is gone.
     explicit Thumbwerkstatt(std::function<void()> fertigMeldung = {});
-    // Drops the waiting jobs; those under way end on their own.
+    // Drops the waiting jobs and stops those under way.
     ~Thumbwerkstatt();
     Thumbwerkstatt(const Thumbwerkstatt&) = delete;
     Thumbwerkstatt& operator=(const Thumbwerkstatt&) = delete;
 
-    // Replaces every waiting job by these, made in this order.
+    // Replaces every waiting job by these, made in this order; a job under way goes on where one of
+    // these asks for its thumbnail (the same drawing run and name), and is stopped otherwise.
     void Ersetze(std::vector<Auftrag> auftraege);
     // Adds a job behind the waiting ones.
     void HaengeAn(Auftrag auftrag);
     // The finished thumbnails not yet collected, in the order their jobs were taken.
     [[nodiscard]] std::vector<Fertig> Abholen();
-    // Nothing waits and nothing is being made.
+    // Nothing waits and nothing wanted is being made.
     [[nodiscard]] bool Untaetig() const;
     // Waits until the workshop is idle: a program that times it (never the window's thread).
     void WarteBisUntaetig();
