@@ -3,13 +3,15 @@
 // its format. With "nacheinander" they are made one after the other on this thread instead, the
 // way the window's thread made every one but the JPEGs before they all went to the workshop.
 //   brisora_thumbnails FOLDER PROGRAM_FOLDER [large] [nacheinander] [PATTERN]
-// PATTERN picks the files (default "*.jpg;*.jpeg"). Prints the count and the wall time; set
-// beside vipsthumbnail in thumbnail_peers.sh.
+// PATTERN picks the files (default "*.jpg;*.jpeg"). Prints the count and the wall time, and what
+// the picture helpers took (they are no children of the command, so its own clock of processor
+// time leaves them out); set beside vipsthumbnail in thumbnail_peers.sh.
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/Hilfsdienst.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Thumbordner.h"
 #include "tools/explorer/Thumbwerkstatt.h"
@@ -53,5 +55,8 @@ int main(int argc, char** argv)
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu thumbnails in %.3f s (%.1f ms each)\n", anzahl, s, anzahl ? 1000 * s / anzahl : 0.0);
+    const platform::Dienstverbrauch helfer = platform::HilfsdienstVerbrauch();
+    std::printf("picture helpers: %d started, %.3f s processor, peak %ld KB\n", helfer.gestartet,
+                std::chrono::duration<double>(helfer.rechenzeit).count(), helfer.spitzeKb);
     return 0;
 }

@@ -48,50 +48,92 @@ constexpr std::chrono::milliseconds kLeerlauf{3000};
 // their buffers held and call the picture good.
 bool gKurz = false;
 
-// The file of a request, read through FreeImage's handle from a descriptor of its own.
+// The file of a request, read through FreeImage's handle in blocks of its own: a decoder that asks
+// for a byte at a time costs a copy, not a call into the system.
 class Eingabe {
 public:
-    explicit Eingabe(int datei) : mDatei(::fdopen(::dup(datei), "rb"))
+    explicit Eingabe(int datei) : mDatei(datei)
     {
+        struct stat info {};
+        mGroesse = ::fstat(datei, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
         mIo.read_proc = [](void* puffer, unsigned groesse, unsigned anzahl, fi_handle h) -> unsigned {
-            const size_t gelesen = std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h));
-            gKurz = gKurz || gelesen < anzahl;
-            return static_cast<unsigned>(gelesen);
+            return static_cast<Eingabe*>(h)->liesStueck(static_cast<uint8_t*>(puffer), groesse, anzahl);
         };
         mIo.write_proc = [](void*, unsigned, unsigned, fi_handle) -> unsigned { return 0; };
-        mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return std::fseek(static_cast<std::FILE*>(h), versatz, ab); };
-        mIo.tell_proc = [](fi_handle h) { return std::ftell(static_cast<std::FILE*>(h)); };
-    }
-    ~Eingabe()
-    {
-        if (mDatei)
-            std::fclose(mDatei);
+        mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return static_cast<Eingabe*>(h)->suche(versatz, ab); };
+        mIo.tell_proc = [](fi_handle h) { return static_cast<long>(static_cast<Eingabe*>(h)->mStelle); };
     }
     Eingabe(const Eingabe&) = delete;
     Eingabe& operator=(const Eingabe&) = delete;
 
-    explicit operator bool() const { return mDatei != nullptr; }
     FreeImageIO* io() { return &mIo; }
     fi_handle vonAnfang()
     {
-        std::rewind(mDatei);
-        return mDatei;
+        mStelle = 0;
+        return this;
     }
-    [[nodiscard]] uintmax_t groesse() const
-    {
-        struct stat info {};
-        return ::fstat(::fileno(mDatei), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
-    }
+    [[nodiscard]] uintmax_t groesse() const { return mGroesse; }
     std::vector<uint8_t> anfang(size_t anzahl)
     {
-        std::vector<uint8_t> bytes(anzahl);
-        bytes.resize(std::fread(bytes.data(), 1, anzahl, static_cast<std::FILE*>(vonAnfang())));
+        std::vector<uint8_t> bytes(std::min<uint64_t>(anzahl, mGroesse));
+        if (!platform::LiesBei(mDatei, 0, bytes.data(), bytes.size()))
+            bytes.clear();
         return bytes;
     }
-    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(::fileno(mDatei), stelle, ziel, n); }
+    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
 
 private:
-    std::FILE* mDatei;
+    // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
+    // read too, as stdio reads them.
+    unsigned liesStueck(uint8_t* ziel, unsigned groesse, unsigned anzahl)
+    {
+        if (groesse == 0)
+            return 0;
+        const uint64_t gewollt = uint64_t{groesse} * anzahl;
+        // Most reads are a few bytes within the block (a decoder's byte at a time).
+        if (mStelle >= mBlockAb && mStelle + gewollt <= mBlockAb + mBlock.size()) {
+            std::memcpy(ziel, mBlock.data() + (mStelle - mBlockAb), gewollt);
+            mStelle += gewollt;
+            return anzahl;
+        }
+        uint64_t gelesen = 0;
+        while (gelesen < gewollt) {
+            if (mStelle < mBlockAb || mStelle >= mBlockAb + mBlock.size()) {
+                const uint64_t rest = mStelle < mGroesse ? mGroesse - mStelle : 0;
+                mBlock.resize(std::min<uint64_t>(rest, kBlock));
+                mBlockAb = mStelle;
+                if (mBlock.empty() || !platform::LiesBei(mDatei, mStelle, mBlock.data(), mBlock.size())) {
+                    mBlock.clear();
+                    break;
+                }
+            }
+            const uint64_t imBlock = mBlockAb + mBlock.size() - mStelle;
+            const uint64_t n = std::min(imBlock, gewollt - gelesen);
+            std::memcpy(ziel + gelesen, mBlock.data() + (mStelle - mBlockAb), n);
+            gelesen += n;
+            mStelle += n;
+        }
+        gKurz = gKurz || gelesen < gewollt;
+        return static_cast<unsigned>(gelesen / groesse);
+    }
+    int suche(long versatz, int ab)
+    {
+        if (ab != SEEK_SET && ab != SEEK_CUR && ab != SEEK_END)
+            return -1;
+        const int64_t basis = ab == SEEK_SET ? 0 : ab == SEEK_CUR ? static_cast<int64_t>(mStelle) : static_cast<int64_t>(mGroesse);
+        const int64_t ziel = basis + versatz;
+        if (ziel < 0)
+            return -1;
+        mStelle = static_cast<uint64_t>(ziel);
+        return 0;
+    }
+
+    static constexpr uint64_t kBlock = uint64_t{64} << 10;
+    int mDatei;
+    uint64_t mGroesse = 0;
+    uint64_t mStelle = 0;
+    std::vector<uint8_t> mBlock;
+    uint64_t mBlockAb = 0;
     FreeImageIO mIo{};
 };
 
@@ -166,10 +208,6 @@ bool schreibe(const void* daten, size_t n)
 bool bearbeite(bool nurKopf, int datei)
 {
     Eingabe eingabe(datei);
-    if (!eingabe) {
-        hilfsprozess::Antworte("nein");
-        return true;
-    }
     hilfsprozess::Begrenze(imaging::kBildwerkSpielraum, imaging::kBildwerkGrundzeit);
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
     if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {

@@ -431,10 +431,25 @@ platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
 {
     if (!dib || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
         return nullptr;
-    const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
-    if (!alphakanal && !FreeImage_IsTransparent(dib.get()))
+    // A bitmap of 32 bits (the helper's), unless its fourth channel is CMYK's black, is looked at
+    // as it is: one pass over its alpha, the opaque ones left at once.
+    const bool vierKanaele =
+        FreeImage_GetBPP(dib.get()) == 32 && !(FreeImage_GetICCProfile(dib.get())->flags & FIICC_COLOR_IS_CMYK);
+    if (vierKanaele) {
+        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
+        bool durchsichtig = false;
+        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
+            const BYTE* q = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
+            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
+                durchsichtig = q[4 * x + FI_RGBA_ALPHA] != 255;
+        }
+        if (!durchsichtig)
+            return nullptr;
+    } else if (FreeImage_GetBPP(dib.get()) == 32 || !FreeImage_IsTransparent(dib.get())) {
         return nullptr;
-    const FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
+    }
+    const FiBitmap umgewandelt(vierKanaele ? nullptr : FreeImage_ConvertTo32Bits(dib.get()));
+    const FiBitmap& rgba = vierKanaele ? dib : umgewandelt;
     if (!rgba)
         return nullptr;
     const int32_t breite = static_cast<int32_t>(FreeImage_GetWidth(rgba.get()));

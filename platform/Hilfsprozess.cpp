@@ -119,6 +119,15 @@ std::optional<std::string> liesZeile(int* datei)
 
 }  // namespace
 
+namespace {
+
+// What a helper that serves keeps of the memory its requests freed, for the next one: the blocks
+// of small pictures, which handed back and taken anew cost more than their work (the system
+// clears every page it hands out again).
+constexpr size_t kBehaltenerSpeicher = size_t{32} << 20;
+
+}  // namespace
+
 bool BeginneDienst(uint64_t speicherBytes)
 {
     // The program reaps the process it started at once; the helper goes on in its child.
@@ -130,6 +139,8 @@ bool BeginneDienst(uint64_t speicherBytes)
     begrenzeSpeicher(speicherBytes, true);
     const rlimit abbild{0, 0};
     ::setrlimit(RLIMIT_CORE, &abbild);
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kBehaltenerSpeicher));
+    ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(kBehaltenerSpeicher));
     // A socket whose program is gone takes no more answers: writing to it ends the helper.
     std::signal(SIGPIPE, SIG_DFL);
     // The program's end, or its giving up on a request, closes its end: the helper ends then,
@@ -197,7 +208,8 @@ void BeendeAnfrage(bool bleibt)
     speicher.rlim_cur = speicher.rlim_max;
     ::setrlimit(RLIMIT_AS, &speicher);
 #endif
-    ::malloc_trim(0);
+    if (::mallinfo2().fordblks > kBehaltenerSpeicher)
+        ::malloc_trim(0);
     rusage verbrauch{};
     ::getrusage(RUSAGE_SELF, &verbrauch);
     Antworte(std::string(bleibt ? "frei " : "aus ") + std::to_string(verbrauch.ru_maxrss));

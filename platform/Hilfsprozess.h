@@ -41,9 +41,9 @@ struct Anfrage {
 // Waits for the program's word to go on ("los") after an answer that asks for it; false for any
 // other word, or none.
 [[nodiscard]] bool WarteAufLos();
-// The end of a request: its bounds lifted and the memory its work left handed back, then "frei"
-// (the helper takes the next) or "aus" (it ends), each with the helper's peak resident memory in
-// kB.
+// The end of a request: its bounds lifted and the memory its work left handed back (but for a
+// little the next may use), then "frei" (the helper takes the next) or "aus" (it ends), each with
+// the helper's peak resident memory in kB.
 void BeendeAnfrage(bool bleibt);
 
 }  // namespace platform::hilfsprozess

@@ -42,6 +42,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
+#include "platform/Begrenzterlauf.h"
+#include "platform/Hilfsdienst.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
@@ -66,7 +69,9 @@
 #include "support/SkriptDialoge.h"
 #include "support/Sobald.h"
 #include "support/Cdabbild.h"
+#include "support/Fangdateien.h"
 #include "support/Fensterverwalter.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Ordnersperre.h"
 #include "support/Hilfezitate.h"
 #include "support/HaengendeWav.h"
@@ -460,6 +465,58 @@ TEST_F(FrmBildviewerTest, ZeichenlaufWartetNichtAufDieGespeichertenThumbnails)
     }
     ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
     EXPECT_NE(fenster->Flaeche().pixelColor(mitteVon("a.jpg")), Thumbflaeche::Hintergrund());
+}
+
+// Leaving a folder whose rare picture keeps its helper busy (here held, as a machine that gives it
+// no time would hold it), or closing the chooser on it, ends that helper; the next folder's
+// thumbnails come without waiting behind it.
+TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
+{
+    const std::string selten = mOrdner + "selten";
+    fs::create_directories(selten);
+    testhilfe::SchreibeBytes(selten + "/schleife.iff", fangdateien::IffSchleife());
+    fs::copy_file(ordner + "/a.jpg", ordner + "/Sub/e.jpg");
+    // The helper that decodes the file: it runs, and has run a while.
+    const auto rechnet = [](long pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string zeile;
+        std::getline(stat, zeile);
+        const size_t klammer = zeile.rfind(')');
+        if (klammer == std::string::npos)
+            return false;
+        std::istringstream felder(zeile.substr(klammer + 2));
+        std::vector<std::string> w;
+        for (std::string wert; felder >> wert;)
+            w.push_back(wert);
+        // The state, then user and system time in ticks as the 12th and 13th fields after it.
+        return w.size() > 13 && w[0] == "R" && std::stol(w[11]) + std::stol(w[12]) >= ::sysconf(_SC_CLK_TCK) / 5;
+    };
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "the chooser closed" : "another folder");
+        fenster->show();
+        fenster->SetzeDir1Path(selten);
+        std::optional<long> gehalten;
+        ASSERT_TRUE(testhilfe::WarteBis([&] {
+            for (const long pid : platform::Dienstprozesse(platform::Hilfsprogramm("brisora-bildwerk")))
+                if (rechnet(pid) && ::kill(static_cast<pid_t>(pid), SIGSTOP) == 0) {
+                    gehalten = pid;
+                    return true;
+                }
+            return false;
+        }));
+        if (schliessen) {
+            fenster->cmdAbbrechen_Click();
+            EXPECT_FALSE(fenster->isVisible());
+        } else {
+            fenster->SetzeDir1Path(ordner + "/Sub");
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+            const auto& z = fenster->Geometrie();
+            EXPECT_NE(fenster->Flaeche().pixelColor(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2),
+                      Thumbflaeche::Hintergrund());
+        }
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return testhilfe::Prozesszustand(*gehalten) == '\0'; }))
+            << "the held helper still lives";
+    }
 }
 
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)
