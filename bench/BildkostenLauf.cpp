@@ -3,7 +3,9 @@
 // open or a save (`imaging::IstGanzesBild`), the read (`imaging::LadeBildDatei`) and the read for a
 // box of 300 × 200 as a page makes it (the same with `Verkleinerung`). Each step
 // runs alone in a fresh child process, which tells its processor time and its resident memory
-// above what it held before the step, its helper processes' (`brisora-bildwerk`) counted with it;
+// above what it held before the step, its helper processes' counted with it (the picture helpers,
+// `brisora-bildwerk`, which are not its children, by the processor time the system counted of
+// them and the peak they told);
 // the parent kills a child past 600 s. The files are made once in FOLDER: the files of
 // tests/support/Fangdateien.h (a JPEG whose header lies to a segment walk, 9000 × 9000 and
 // 8000 × 8000 behind a decoy of 8 × 8; a JNG and an MNG whose headers say 8 × 8 around such a JPEG,
@@ -19,8 +21,9 @@
 // declaring an 8191 × 8191 frame; PCX files of 8 × 2,048 and 8 × 8,192 whose lines are declared
 // 32,767 bytes; an 8 × 8 PNG with 70 zTXt chunks of 1 MB each; a JPEG cut short behind 5,000 APP2
 // segments; an arithmetic-coded JPEG of 2048 × 2048 cut in its scan and closed with its end
-// marker; a PackBits PSD of 8000 × 7000 cut in half) and honest photos (a JPEG of 4000 × 3000, a panorama of 20000 × 5000, PNG and TIFF of
-// 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
+// marker; a PackBits PSD of 8000 × 7000 cut in half; a Radiance HDR of 69 bytes and a WebP of 41
+// whose headers declare 16000 × 15000) and honest photos (a JPEG of 4000 × 3000, a panorama of
+// 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
 // picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
 // judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
@@ -54,6 +57,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/Verkleinerung.h"
+#include "platform/Hilfsdienst.h"
 #include "support/Fangdateien.h"
 
 namespace {
@@ -107,10 +111,11 @@ Kosten miss(const std::string& datei, Schritt schritt)
             return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
                    static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
         };
-        k.sekunden = sekunden(r) + sekunden(helfer);
+        const platform::Dienstverbrauch dienst = platform::HilfsdienstVerbrauch();
+        k.sekunden = sekunden(r) + sekunden(helfer) + std::chrono::duration<double>(dienst.rechenzeit).count();
         k.system = static_cast<double>(r.ru_stime.tv_sec + helfer.ru_stime.tv_sec) +
                    static_cast<double>(r.ru_stime.tv_usec + helfer.ru_stime.tv_usec) / 1e6;
-        k.mb = static_cast<double>(std::max(r.ru_maxrss - vorher, helfer.ru_maxrss)) / 1024.0;
+        k.mb = static_cast<double>(std::max({r.ru_maxrss - vorher, helfer.ru_maxrss, dienst.spitzeKb})) / 1024.0;
         (void)!::write(rohr[1], &k, sizeof k);
         ::_exit(0);
     }
@@ -214,6 +219,8 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
      [] { return fangdateien::JpegMitVielenSegmenten(5000, halbiert(fangdateien::JpegMitScans(640, 480, 10))); }},
     {"arith-halb.jpg", [] { return halbiert(fangdateien::ArithmetischesJpeg(2048, 2048), {0xFF, 0xD9}); }},
     {"kurz.psd", [] { return halbiert(fangdateien::Psd(8000, 7000, true)); }},
+    {"luege.hdr", [] { return fangdateien::HdrKopf(16000, 15000); }},
+    {"luege.webp", [] { return fangdateien::WebpKopf(16000, 15000); }},
 };
 
 // The files, made the first time.

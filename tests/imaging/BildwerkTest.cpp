@@ -167,7 +167,7 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 }
 
 // A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
-// HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 37 (held to deflate's bound)
+// HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 41 (held to deflate's bound)
 // declaring 16000 × 15000. Refused by every way before a decoder allocates: the header check, the
 // judgement, the read and the read for a box.
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
