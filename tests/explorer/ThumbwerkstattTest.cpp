@@ -151,14 +151,23 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     EXPECT_EQ(fertig[2].name, "a.jpg");
 }
 
-// A job under way that the new order no longer asks for (a new drawing run: another folder) is
-// stopped inside its read and dropped, and what comes after it is delivered without waiting for it;
-// one the new order asks for again (the same run, after a scroll) goes on and is delivered. The
-// held read is a PNG whose file search waits until its read's stop is raised (or the deadline).
-TEST_F(ThumbwerkstattTest, ErsetzenHaeltWasNiemandMehrWillAn)
+// A job under way of an earlier drawing run (another folder) is stopped inside its read and
+// dropped when the order is replaced, and what comes after it is delivered without waiting for it;
+// one of the new order's own run goes on and is delivered, whether the order asks for it again
+// (made once) or not (a scroll past it). The held read is a PNG whose file search waits until
+// its read's stop is raised or it is let go (or the deadline).
+TEST_F(ThumbwerkstattTest, ErsetzenHaeltDieLaeufeDavorAn)
 {
-    for (const bool nochGefragt : {false, true}) {
-        SCOPED_TRACE(nochGefragt ? "asked for again" : "no longer asked for");
+    const struct {
+        const char* name;
+        uint64_t lauf;        // the run of the new order
+        bool fragtNochmal;    // it asks for the held thumbnail again
+        bool angehalten;
+    } faelle[] = {{"another folder", 2, false, true},
+                  {"the same run asking again", 1, true, false},
+                  {"the same run scrolled past it", 1, false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         fs::remove(thumbs + "/b&png.jpg");
         fs::remove(thumbs + "/a&jpg.jpg");
         std::atomic<bool> imLesen{false}, angehalten{false};
@@ -175,30 +184,32 @@ TEST_F(ThumbwerkstattTest, ErsetzenHaeltWasNiemandMehrWillAn)
         Thumbwerkstatt w;
         w.Ersetze({gehalten});
         ASSERT_TRUE(testhilfe::WarteBis([&] { return imLesen.load(); }));
-        if (nochGefragt)
-            w.Ersetze({auftrag("b.png", 1), auftrag("a.jpg", 1)});
-        else
-            w.Ersetze({auftrag("a.jpg", 2)});
-        if (nochGefragt) {
-            EXPECT_FALSE(angehalten);
-            weiter.count_down();
-        }
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
-        const auto fertig = w.Abholen();
-        ASSERT_EQ(fertig.size(), nochGefragt ? 2u : 1u);
-        EXPECT_EQ(fertig.back().name, "a.jpg");
-        EXPECT_TRUE(fertig.back().thumbnail.bild);
-        if (nochGefragt) {
-            EXPECT_EQ(fertig.front().name, "b.png");
+        std::vector<Thumbwerkstatt::Auftrag> neu;
+        if (f.fragtNochmal)
+            neu.push_back(auftrag("b.png", f.lauf));
+        neu.push_back(auftrag("a.jpg", f.lauf));
+        w.Ersetze(std::move(neu));
+        if (f.angehalten) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+            const auto fertig = w.Abholen();
+            ASSERT_EQ(fertig.size(), 1u);
+            EXPECT_EQ(fertig.front().name, "a.jpg");
             EXPECT_TRUE(fertig.front().thumbnail.bild);
-            EXPECT_FALSE(angehalten);
-        } else {
             // The stopped read makes no thumbnail, not even the error picture.
             ASSERT_TRUE(testhilfe::WarteBis([&] { return angehalten.load(); }));
             weiter.count_down();
             ASSERT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
             EXPECT_FALSE(fs::exists(thumbs + "/b&png.jpg"));
             EXPECT_TRUE(w.Abholen().empty());
+        } else {
+            weiter.count_down();
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+            const auto fertig = w.Abholen();
+            ASSERT_EQ(fertig.size(), 2u);
+            EXPECT_EQ(fertig[0].name, "b.png");
+            EXPECT_TRUE(fertig[0].thumbnail.bild);
+            EXPECT_EQ(fertig[1].name, "a.jpg");
+            EXPECT_FALSE(angehalten);
         }
     }
 }

@@ -88,15 +88,18 @@ void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
             mStand->vorzeitig.emplace(w.nummer, std::nullopt);
         mStand->warten.clear();
         for (auto job = mStand->laufend.begin(); job != mStand->laufend.end();) {
+            const uint64_t lauf = job->second.generation;
+            if (std::none_of(auftraege.begin(), auftraege.end(), [lauf](const Auftrag& a) { return a.generation == lauf; })) {
+                mStand->halteAn(job++);
+                continue;
+            }
+            // Its own run's: it goes on, and is not made twice.
             const auto gleich = std::find_if(auftraege.begin(), auftraege.end(), [&job](const Auftrag& a) {
                 return a.generation == job->second.generation && a.name == job->second.name;
             });
-            if (gleich != auftraege.end()) {
+            if (gleich != auftraege.end())
                 auftraege.erase(gleich);
-                ++job;
-            } else {
-                mStand->halteAn(job++);
-            }
+            ++job;
         }
         for (Auftrag& a : auftraege)
             mStand->stelleAn(std::move(a));

@@ -2,9 +2,9 @@
 // Thumbnails made away from the window's thread, of every format, on the program's pool
 // (`platform/Arbeitsauftrag.h`), as many at a time as it has computing threads. The window hands them the missing
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
-// whenever the view scrolls or the folder changes: a thumbnail under way that is no longer asked
-// for is stopped inside its read (a helper process serving it killed) and dropped, so the
-// thumbnails of a new folder never wait behind an old one's. Finished thumbnails wait, in the
+// whenever the view scrolls or the folder changes: a thumbnail under way for an earlier drawing
+// run (another folder, a closed window) is stopped inside its read (a helper process serving it
+// killed) and dropped, so the thumbnails of a new folder never wait behind an old one's. Finished thumbnails wait, in the
 // order their jobs were handed in, until the window collects them with the notices their loads
 // asked for, which it shows itself. Its end waits for nothing: what is under way is stopped and
 // dropped.
@@ -44,8 +44,9 @@ public:
     Thumbwerkstatt(const Thumbwerkstatt&) = delete;
     Thumbwerkstatt& operator=(const Thumbwerkstatt&) = delete;
 
-    // Replaces every waiting job by these, made in this order; a job under way goes on where one of
-    // these asks for its thumbnail (the same drawing run and name), and is stopped otherwise.
+    // Replaces every waiting job by these, made in this order. A job under way goes on where these
+    // are of its drawing run (one of them asking for the same thumbnail is dropped: it is being
+    // made), and is stopped otherwise; none given stops every one.
     void Ersetze(std::vector<Auftrag> auftraege);
     // Adds a job behind the waiting ones.
     void HaengeAn(Auftrag auftrag);
