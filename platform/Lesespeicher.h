@@ -1,12 +1,13 @@
 #pragma once
 // The memory the reads beside the window share: every job (`Arbeitsauftrag.h`) counts the pixel
 // memory (`Pixelspeicher`) it makes while it runs, also in the bands and pieces it hands to the
-// pool, and a job that holds none waits before its first block while the jobs together hold more
-// than the budget (unless they hold nothing), so reads wait for each other rather than run side
-// by side past it. Once a read holds its first block it is never held up (what waits holds
-// nothing, so no two reads wait for each other). What a job still holds at its end (the picture it
-// hands on) no longer counts. A stop ends the wait, and the block is refused, as memory the system
-// would not give.
+// pool, and what a helper process it waits for may take (counted by the read that asks the
+// helper, `lesespeicher::Belaste`, before the helper may go on). A job that holds none waits
+// before its first block while the jobs together hold more than the budget (unless they hold
+// nothing), so reads wait for each other rather than run side by side past it. Once a read holds
+// its first block it is never held up (what waits holds nothing, so no two reads wait for each
+// other). What a job still holds at its end (the picture it hands on) no longer counts. A stop
+// ends the wait, and the block is refused, as memory the system would not give.
 
 #include <cstddef>
 #include <cstdint>
