@@ -40,9 +40,6 @@ using imaging::FiBitmap;
 using imaging::Kopfmass;
 namespace hilfsprozess = platform::hilfsprozess;
 
-// How long the helper waits for the next request before it ends.
-constexpr std::chrono::milliseconds kLeerlauf{3000};
-
 // Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
 // what it read to make them, were not all there. FreeImage's decoders fill such rows with what
 // their buffers held and call the picture good.
@@ -278,7 +275,7 @@ int main(int argc, char** argv)
     if (!hilfsprozess::BeginneDienst(imaging::kBildwerkHoechstspeicher))
         return 1;
     const imaging::FreeImageSitzung sitzung;
-    while (const auto anfrage = hilfsprozess::NaechsteAnfrage(kLeerlauf)) {
+    while (const auto anfrage = hilfsprozess::NaechsteAnfrage()) {
         const bool lies = anfrage->befehl == "lies";
         const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, anfrage->datei);
         ::close(anfrage->datei);

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "platform/Eigenzeit.h"
+#include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
 
 namespace platform {
@@ -25,9 +26,9 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// How long a helper that answered waits for the next request here; it waits a moment longer
+// How long a helper that answered waits for the next request here: a moment less than it waits
 // itself, so that it is not asked just as it ends.
-constexpr std::chrono::milliseconds kBehalten{2000};
+constexpr std::chrono::milliseconds kBehalten = hilfsprozess::kDienstLeerlauf - std::chrono::milliseconds(1000);
 // The most helpers of one program kept waiting: more than the pool's threads never ask at once.
 constexpr size_t kHoechstensWartend = 32;
 // The own time a helper may take to start and announce itself.

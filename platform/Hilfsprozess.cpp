@@ -173,11 +173,11 @@ bool BeginneDienst(uint64_t speicherBytes)
     return gesendet;
 }
 
-std::optional<Anfrage> NaechsteAnfrage(std::chrono::milliseconds leerlauf)
+std::optional<Anfrage> NaechsteAnfrage()
 {
     pollfd warte{STDIN_FILENO, POLLIN, 0};
     int bereit = 0;
-    while ((bereit = ::poll(&warte, 1, static_cast<int>(leerlauf.count()))) < 0 && errno == EINTR) {
+    while ((bereit = ::poll(&warte, 1, static_cast<int>(kDienstLeerlauf.count()))) < 0 && errno == EINTR) {
     }
     if (bereit <= 0)
         return std::nullopt;

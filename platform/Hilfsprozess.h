@@ -35,9 +35,11 @@ struct Anfrage {
 // when the program's end of the socket closes, also in the middle of a request. False when it
 // could not.
 [[nodiscard]] bool BeginneDienst(uint64_t speicherBytes);
+// How long a helper that serves waits for the next request before it ends.
+inline constexpr std::chrono::milliseconds kDienstLeerlauf{3000};
 // The next request, without bounds until `Begrenze` sets them; nothing once the program is gone or
-// no request came for `leerlauf`.
-[[nodiscard]] std::optional<Anfrage> NaechsteAnfrage(std::chrono::milliseconds leerlauf);
+// no request came for `kDienstLeerlauf`.
+[[nodiscard]] std::optional<Anfrage> NaechsteAnfrage();
 // Waits for the program's word to go on ("los") after an answer that asks for it; false for any
 // other word, or none.
 [[nodiscard]] bool WarteAufLos();

@@ -47,9 +47,10 @@ private:
 
 namespace lesespeicher {
 
-// For `Pixelspeicher`: counts `bytes` about to be made on this thread to its account, first waiting
-// for room when the account holds nothing; gives the account to give them back to (null: no job
-// or no account), and `erlaubt` false when a stop ended the wait.
+// For `Pixelspeicher`, and a read for what the helper it asks may take: counts `bytes` about to be
+// made on this thread to its account, first waiting for room when the account holds nothing;
+// gives the account to give them back to (null: no job or no account), and `erlaubt` false when a
+// stop ended the wait.
 [[nodiscard]] std::shared_ptr<Lesekonto::Stand> Belaste(size_t bytes, bool& erlaubt);
 // Gives back `bytes` counted to `konto` (any thread, never waiting).
 void Entlaste(Lesekonto::Stand& konto, size_t bytes);
