@@ -437,6 +437,8 @@ bool FrmBildviewer::Form_QueryUnload()
 void FrmBildviewer::Form_Unload()
 {
     Timer2->stop();
+    // Nobody waits for its thumbnails any more: what is under way stops, its helpers ended.
+    vergissThumbnails();
     mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     kern().ProgrammOptionen.Startdatei = mPfad;
