@@ -124,7 +124,7 @@ namespace {
 // What a helper that serves keeps of the memory its requests freed, for the next one: the blocks
 // of small pictures, which handed back and taken anew cost more than their work (the system
 // clears every page it hands out again).
-constexpr size_t kBehaltenerSpeicher = size_t{32} << 20;
+constexpr size_t kBehaltenerSpeicher = size_t{8} << 20;
 
 }  // namespace
 
