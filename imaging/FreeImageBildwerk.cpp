@@ -157,9 +157,9 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
             // Any other answer ("art", "gross", "nein") is the whole of it.
             if (!kopf)
                 return {};
-            const auto w = woerter(zeile);
-            const auto pixel = kopf && w.size() == 5 ? zahl(w[4]) : std::nullopt;
-            // The header answered; the decoder starts once its memory has room.
+            // The header answered, with the most pixels its decoder may make; it starts once their
+            // memory has room.
+            const auto pixel = zahl(woerter(zeile)[4]);
             if (!pixel || *pixel < 0 || *pixel > leser::kGroesstePixelzahl ||
                 int64_t{kopf->breite} * kopf->hoehe > *pixel)
                 return aufgeben;
