@@ -466,7 +466,8 @@ void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder 
     });
 }
 
-Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Rueckfrage& frage)
+Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Grundstaende& grundlage,
+                               const Rueckfrage& frage)
 {
     auto& k = kern();
     Ergebnis<bool> ergebnis{true, {}};
@@ -478,9 +479,17 @@ Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, c
     haken().AktualisiereAlbumExplorer();
     VergissStaende();
     GibAlbumFrei();
+    // What the kept work was based on, not what the files hold now: another program may have saved
+    // the album since, and the save must see that. Pages that were not kept are read below, now.
+    const auto merkeGrundlage = [&grundlage](const std::string& datei) {
+        if (!grundlage.bekannt)
+            return MerkeUnbekanntenStand(datei);
+        if (const auto stand = grundlage.staende.find(datei); stand != grundlage.staende.end())
+            MerkeStand(datei, stand->second);
+    };
     const std::string pfad = k.AlbumDaten.Albumdatei.empty() ? std::string() : k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
     if (!pfad.empty()) {
-        MerkeStand(pfad, StandVon(pfad));
+        merkeGrundlage(pfad);
         Sammle(Ergebnis<bool>{true, SperreAlbum(pfad)}, ergebnis.nachrichten);
     }
     for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i) {
@@ -492,7 +501,7 @@ Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, c
         auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(i)];
         const std::string datei = Seitendatei(k.AlbumDaten, eintrag);
         if (!datei.empty())
-            MerkeStand(datei, StandVon(datei));
+            merkeGrundlage(datei);
         const int16_t slot = FreierSeitenIndex();
         k.SeitenDaten[static_cast<size_t>(slot)] = std::move(gesichert->second);
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "album/Dateistand.h"
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
 #include "album/SeitenFenster.h"
@@ -65,9 +66,11 @@ void AlbumOeffnen(std::string name, const Albumsicherung& sichern, Seitenmelder 
 // a record never saved without either), the pages at the positions in `seiten` from those records
 // instead of their files, and all of it marked unsaved: work kept when a program was ended with
 // nobody to ask (`StelleWiederHer`). The open album is given up unasked. What a page's loading
-// reports comes back; it asks through `frage`. What the files hold now is what a later save
-// compares with.
-[[nodiscard]] Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Rueckfrage& frage);
+// reports comes back; it asks through `frage`. A later save compares the album file and the files of
+// the pages in `seiten` with what they held when that work was kept (`grundlage`), so it asks
+// before it writes over what another program saved there since; the other pages are read now.
+[[nodiscard]] Ergebnis<bool> OeffneAlbumsatz(tAlbum album, std::map<int16_t, tSeite> seiten, const Grundstaende& grundlage,
+                                             const Rueckfrage& frage);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include <zlib.h>
@@ -53,6 +54,19 @@ void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand)
         staende[schluessel(pfad)] = *stand;
     else
         staende.erase(schluessel(pfad));
+}
+
+std::optional<Dateistand> GemerkterStand(const std::string& pfad)
+{
+    const auto& staende = kern().Dateistaende;
+    const auto gemerkt = staende.find(schluessel(pfad));
+    return gemerkt == staende.end() ? std::nullopt : std::optional(gemerkt->second);
+}
+
+void MerkeUnbekanntenStand(const std::string& pfad)
+{
+    // No file is that long: none matches it.
+    kern().Dateistaende[schluessel(pfad)] = Dateistand{std::numeric_limits<uint64_t>::max(), 0};
 }
 
 void VergissStaende()

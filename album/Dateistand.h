@@ -5,6 +5,7 @@
 // running program that the album is open here.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,8 +30,21 @@ struct Dateistand {
 // The stand of the file at `pfad`; nothing when there is no file to read there.
 [[nodiscard]] std::optional<Dateistand> StandVon(const std::string& pfad);
 
+// What the files a work was based on held when the work was kept for a later start: by path, the
+// stand this program had remembered for each (a file without one it had not read). Not `bekannt`:
+// kept by an earlier version, which did not say.
+struct Grundstaende {
+    bool bekannt = true;
+    std::map<std::string, Dateistand> staende;
+};
+
 // Remembers the stand read from or written to `pfad` (nothing forgets the file).
 void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand);
+// The stand remembered for `pfad`; none when this program neither read nor wrote the file.
+[[nodiscard]] std::optional<Dateistand> GemerkterStand(const std::string& pfad);
+// Remembers that what `pfad` held when this program's work on it began is not known (work kept by
+// an earlier version, which did not say): whatever the file holds counts as changed since.
+void MerkeUnbekanntenStand(const std::string& pfad);
 // Forgets every stand: another album takes the place of the open one.
 void VergissStaende();
 // True when the file at `pfad` now holds something else than what this program last read or wrote

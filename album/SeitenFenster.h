@@ -2,6 +2,7 @@
 // What the album core needs of a page window. The page window itself lives with the page editing
 // code; until a slot has a window, the table holds none and code that needs one checks for it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,11 +62,13 @@ public:
     // Inserts the picture files, in rows from (x, y) of the page, as files dropped there are (a
     // file that is no picture is named in a message); the window is shown maximized for it, so the
     // rows span its width. The files are read beside the window: the call returns at once and
-    // `fertig` runs from the event loop once every picture is in. `nachBild` runs after each
-    // picture was taken over, also one the page then gives back. False, inserting nothing and
-    // never running `fertig`, for a window without element controls.
+    // `fertig` runs from the event loop once the run has ended, with the number of pictures placed
+    // on the page: fewer than the files when it ended early or left some out (each named, unless
+    // the page was gone). `nachBild` runs after each picture was taken over, also one the page then
+    // gives back. False, inserting nothing and never running `fertig`, for a window without element
+    // controls.
     virtual bool FuegeBilderEin(std::vector<std::string> /*pfade*/, int32_t /*x*/, int32_t /*y*/,
-                                const std::function<void()>& /*nachBild*/, std::function<void()> /*fertig*/)
+                                const std::function<void()>& /*nachBild*/, std::function<void(size_t platziert)> /*fertig*/)
     {
         return false;
     }

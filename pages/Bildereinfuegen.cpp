@@ -35,6 +35,7 @@
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/frmNotePad.h"
+#include "pages/geometrie/Anordnung.h"
 #include "pages/seitenfenster/Bilderreihe.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
@@ -205,8 +206,10 @@ struct frmNotePad::Einfuegelauf {
     std::string keineBilder;
     std::string zuGross;
     std::string nichtGenommen;
+    std::string nichtPlatziert;  // the page could take no more: these were left out
+    size_t platziert = 0;        // the pictures placed on the page
     std::function<void()> nachBild;
-    std::function<void()> fertig;
+    std::function<void(size_t platziert)> fertig;
     bool immerProportional = false;
     // The driver's guard (a step may run the event loop) and its next round asked for.
     bool imSchritt = false;
@@ -228,7 +231,7 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
 }
 
 bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                                const std::function<void()>& nachBild, std::function<void()> fertig)
+                                const std::function<void()>& nachBild, std::function<void(size_t platziert)> fertig)
 {
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
@@ -240,8 +243,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, tr
 
 bool frmNotePad::FuegtEin() const { return mLauf != nullptr || mBegleitet; }
 
-void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
-                                  bool alsArbeit)
+void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
+                                  std::function<void(size_t platziert)> fertig, bool alsArbeit)
 {
     mTmrBilderEinfuegen.stop();
     // A queue made while a run goes waits for its end.
@@ -260,7 +263,7 @@ void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProp
     mEinzufuegendeBilder.clear();
     if (!album::SeiteImSlot(mSlot)) {
         if (fertig)
-            fertig();
+            fertig(0);
         return;
     }
     bearbeiten::MarkiereGeaendert(*mFlaeche);
@@ -430,7 +433,15 @@ void frmNotePad::nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen)
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
     const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, lauf.pfade[i]);
     if (n == 0 || !mFlaeche->LadeImage1(n)) {
-        lauf.naechster = lauf.pfade.size();  // the page holds no more pictures
+        // The page takes no more pictures (no element or control left for one): the record made for
+        // this one goes again, and it and those after it are named, not left out without a word.
+        if (n != 0) {
+            (void)geometrie::ElementAnordnen(mSlot, n, album::Elementart::Bild, "löschen");
+            album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
+        }
+        for (size_t j = i; j < lauf.pfade.size(); ++j)
+            lauf.nichtPlatziert += "\r" + dateiname(lauf.pfade[j]);
+        lauf.naechster = lauf.pfade.size();
         return;
     }
     album::tBildElement& bild = album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
@@ -494,6 +505,7 @@ void frmNotePad::platziereEingefuegtes()
     (void)steuerung::Setze(box, QStringLiteral("MousePointer"), bild.Link.empty() ? 1 : 99);
     bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Bild, n);
     undo("Eingefügt", album::Elementart::Bild, n);
+    ++lauf.platziert;
     if (album::kern().AlbumDaten.EinfuegenNameUnten != 0) {
         const album::tBildElement& b = album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
         (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),
@@ -508,7 +520,9 @@ void frmNotePad::einfuegenEnde()
     const bool seiteFort = lauf->seiteFort || lauf->angehalten;
     const std::string namen = lauf->keineBilder + lauf->nichtGenommen;
     const std::string zuGross = lauf->zuGross;
-    std::function<void()> fertig = std::move(lauf->fertig);
+    const std::string nichtPlatziert = lauf->nichtPlatziert;
+    const size_t platziert = lauf->platziert;
+    std::function<void(size_t)> fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
     bearbeiten::ToolUndoRedo(*mFlaeche);
@@ -519,9 +533,14 @@ void frmNotePad::einfuegenEnde()
         if (!zuGross.empty())
             album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
                                 album::Text("Hinweis", "Information"));
+        if (!nichtPlatziert.empty())
+            album::ZeigeMeldung(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
+                                            "The page takes no more pictures. These pictures were not inserted:")
+                                    + nichtPlatziert,
+                                album::Stil::Ausrufezeichen, album::Text("Hinweis", "Information"));
     }
     if (fertig)
-        fertig();
+        fertig(platziert);
     naechsteSchlange();
 }
 

@@ -184,7 +184,8 @@ public:
     // order entry and an undo step "Eingefügt" each, and with its file name as a text under it
     // when the album asks for names. Always on this window's page, whichever window is active. A
     // file that is no picture, and a picture the OK leaves without a file (taken out again), are
-    // named in one message at the end; the run goes on.
+    // named in one message at the end; the run goes on. A picture the page cannot take (no element
+    // or control left for it) ends the run: it and the files after it are named in a message.
     // The files are read on the worker threads, each once (`LiesVoraus`), a few ahead, while the
     // window answers and the pictures go onto the page in the queue's order, each as it comes. The
     // run is one undo step: undo and redo of the page wait for its end. A queue made meanwhile is
@@ -193,7 +194,7 @@ public:
     // The queue and the run at once, with the window maximized (the album wizard's pages); each
     // picture keeps its proportions inside the starting box.
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                        std::function<void()> fertig) override;
+                        std::function<void(size_t platziert)> fertig) override;
     // Whether a run inserts pictures now: until its job's window has gone too, which holds the
     // program's input until then.
     [[nodiscard]] bool FuegtEin() const;
@@ -275,8 +276,8 @@ private:
     [[nodiscard]] Einfuegelauf* laufVon(uint64_t nummer) const;
     // `alsArbeit`: the run is a job of the program (`begleiteEinfuegen`), with its progress window
     // and stop; the wizard's runs go under its own window.
-    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional, std::function<void()> fertig,
-                          bool alsArbeit);
+    void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
+                          std::function<void(size_t platziert)> fertig, bool alsArbeit);
     void begleiteEinfuegen();
     // The user stopped the run: the reads end, the picture under way goes again.
     void einfuegenAnhalten();

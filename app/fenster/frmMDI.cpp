@@ -294,7 +294,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Aktivate Language ...");
     startfensterZu();
     // Work a program ended by a signal kept for this start.
-    shell::BieteSicherungenAn(k.Programmpfad);
+    mStartWiederhergestellt = shell::BieteSicherungenAn(k.Programmpfad);
     AktualisiereAlbumExplorer();
 }
 

@@ -105,6 +105,9 @@ public:
     // Runs `tun` once the album named on the command line has opened (its pages open from the
     // event loop), at once when none is opening.
     void NachDemStartalbum(std::function<void()> tun);
+    // Whether the load opened work a program ended by a signal had kept ("Ja" to "Ungespeicherte
+    // Änderungen"): that is the start's album, and the start asks no more how to begin.
+    [[nodiscard]] bool StartWiederhergestellt() const { return mStartWiederhergestellt; }
     // The album's and every page's question (the close box, "Beenden", the session's end);
     // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
     // its files (at once when nothing is saved).
@@ -295,6 +298,7 @@ private:
     // The album of the command line opens, and what waits for it.
     bool mStartalbumOeffnet = false;
     std::vector<std::function<void()>> mNachDemStartalbum;
+    bool mStartWiederhergestellt = false;
     // A close waits for the save its question asked for; once answered, the close goes through.
     ui::Schliessfrage mSchliessfrage;
     bool mSchliessenFrei = false;

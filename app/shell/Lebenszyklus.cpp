@@ -123,7 +123,36 @@ void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt
     });
 }
 
-void BieteSicherungenAn(const std::string& programmpfad)
+namespace {
+
+// What the offer of kept work says of the album's files: those another program changed or removed
+// since the work was kept, or that what they held then is not known; "" when they are as they were.
+std::string grundlageHinweis(const album::Sicherung& sicherung)
+{
+    // Restored and saved, they would replace that other work unasked: the save asks, as it does
+    // before it writes over any file changed since it was read.
+    const std::string fragt = album::Text("\rBeim Speichern fragt Brisora, bevor es sie überschreibt.",
+                                          "\rSaving asks before it writes over them.");
+    if (sicherung.grundlageUnbekannt)
+        return album::Text("\r\rEine frühere Version von Brisora hat sie aufbewahrt; ob die Dateien des Albums seither "
+                           "geändert wurden, ist nicht bekannt.",
+                           "\r\rAn earlier version of Brisora kept them; whether the album's files were changed since "
+                           "is not known.")
+               + fragt;
+    if (sicherung.geaendert.empty())
+        return {};
+    std::string dateien;
+    for (const auto& datei : sicherung.geaendert)
+        dateien += "\r" + datei;
+    return album::Text("\r\rSeitdem hat ein anderes Programm (oder ein zweites Brisora) diese Dateien geändert oder "
+                       "entfernt:",
+                       "\r\rSince then another program (or a second Brisora) changed or removed these files:")
+           + dateien + fragt;
+}
+
+}  // namespace
+
+bool BieteSicherungenAn(const std::string& programmpfad)
 {
     for (const auto& sicherung : album::LiegendeSicherungen(programmpfad)) {
         const std::string name = sicherung.name.empty() ? sicherung.album : sicherung.name;
@@ -131,18 +160,21 @@ void BieteSicherungenAn(const std::string& programmpfad)
             album::Text("Brisora wurde beendet, ohne dass jemand gefragt werden konnte, bevor die Änderungen am Album \"",
                         "Brisora was ended with nobody to ask before the changes to the album \"")
                 + name
-                + album::Text("\" gespeichert waren. Sie wurden aufbewahrt.\r\rSollen sie wiederhergestellt werden? Mit "
-                              "\"Nein\" werden sie verworfen.",
-                              "\" were saved. They were kept.\r\rShall they be restored? \"No\" drops them."),
+                + album::Text("\" gespeichert waren. Sie wurden aufbewahrt.", "\" were saved. They were kept.")
+                + grundlageHinweis(sicherung)
+                + album::Text("\r\rSollen sie wiederhergestellt werden? Mit \"Nein\" werden sie verworfen.",
+                              "\r\rShall they be restored? \"No\" drops them."),
             album::Stil::JaNeinAbbrechen | album::Stil::Frage,
             album::Text("Ungespeicherte Änderungen", "Unsaved changes"));
         if (antwort == album::Antwort::Nein)
             album::VerwirfSicherung(sicherung);
         if (antwort != album::Antwort::Ja)
             continue;
-        album::ZeigeMeldungen(album::StelleWiederHer(sicherung, album::FrageNachMeldungen).nachrichten);
-        return;
+        const auto wieder = album::StelleWiederHer(sicherung, album::FrageNachMeldungen);
+        album::ZeigeMeldungen(wieder.nachrichten);
+        return wieder.wert;
     }
+    return false;
 }
 
 void EntladeHauptfenster(const std::string& programmpfad)

@@ -55,8 +55,11 @@ void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt
 // At the start: the unsaved work a program kept when it was told to end with nobody to ask
 // (`album::SichereUngespeichertes`) is offered, album by album, until one is taken: "Ja" (the
 // default) opens its album with it, "Nein" drops it, closing the question keeps it for the next
-// start. What its opening reports is shown.
-void BieteSicherungenAn(const std::string& programmpfad);
+// start. The question names the album's files that another program changed or removed since the
+// work was kept, or says that what they held then is not known (kept by an earlier version): the
+// save of the restored album asks before it writes over them. What its opening reports is shown.
+// True when kept work was opened.
+[[nodiscard]] bool BieteSicherungenAn(const std::string& programmpfad);
 
 // The end of the main window: writes the options record to "optionen", deletes the "*.tmp" files
 // in "Temp" of the program folder and lets the album's lock go, so that another program may take

@@ -22,6 +22,7 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "platform/Dateien.h"
 #include "platform/Fensterpost.h"
 
 namespace assistent {
@@ -153,7 +154,14 @@ void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>&
         bau->schritte.weiter(name + ": " + Text("Bild ", "picture ") + std::to_string(*nr) + Text(" von ", " of ") +
                              std::to_string(bilder));
     };
-    if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle, abschluss))
+    // A page that got fewer pictures than chosen is not the page the user asked for: the album is not
+    // built further, as when its copies were stopped (the insertion named what it left out).
+    const auto eingefuegt = [abschluss, weiter, gewaehlt = pfade.size()](size_t platziert) {
+        if (platziert < gewaehlt)
+            return weiter(false);
+        abschluss();
+    };
+    if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle, eingefuegt))
         weiter(false);
 }
 
@@ -247,6 +255,38 @@ void baueWeiter(const std::shared_ptr<Bau>& bau)
     });
 }
 
+// Begins the building's journal and makes the album's folder `ordner` with the folders above it
+// that are missing (the pictures folder and "Brisora" of a new user): the journal's folder is the
+// topmost of them, named before it is made, so every folder the building makes lies in it and is
+// recorded as it is made (`platform::LegeOrdnerAn`). A start after the program was killed removes
+// those still empty, never a folder that was there before. Whether the album's folder is there.
+bool legeOrdnerAn(Bau& bau, const std::string& ordner, const std::string& albumdatei)
+{
+    namespace fs = std::filesystem;
+    fs::path p = fs::path(ordner).lexically_normal();
+    if (!p.has_filename())
+        p = p.parent_path();
+    std::vector<fs::path> fehlend;  // the album's folder and those missing above it, the topmost last
+    std::error_code fehler;
+    for (; !p.empty() && !fs::exists(p, fehler); p = p.parent_path()) {
+        fehlend.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    bau.journal = album::BeginneSpeicherjournal(fehlend.empty() ? ordner : fehlend.back().string(), albumdatei);
+    for (auto neu = fehlend.rbegin(); neu != fehlend.rend(); ++neu) {
+        if (neu != fehlend.rbegin()) {
+            if (platform::LegeOrdnerAn(neu->string()))
+                return false;
+        } else if (fs::create_directory(*neu, fehler) && bau.journal) {
+            bau.journal->OrdnerIstNeu();
+        } else if (fehler) {
+            return false;
+        }
+    }
+    return album::Existfolder(ordner);
+}
+
 int anzahlSchritte(const Uebergabe& daten)
 {
     int anzahl = 2;  // the special pages, the album file
@@ -276,14 +316,9 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     if (album::Existiert(design, true))
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     // What the building writes is new until the album file names it: a start after the program
-    // was killed on the way removes the half album.
-    // A missing folder is made only now, once the journal can name it.
+    // was killed on the way removes the half album, and the folders it made for it.
     auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
-    bau->journal = album::BeginneSpeicherjournal(album.Albumpfad, album.Albumpfad + album.Albumdatei);
-    std::error_code fehler;
-    const bool ordnerNeu = !album::Existfolder(album.Albumpfad);
-    std::filesystem::create_directories(album.Albumpfad, fehler);
-    if (fehler || !album::Existfolder(album.Albumpfad)) {
+    if (!legeOrdnerAn(*bau, album.Albumpfad, album.Albumpfad + album.Albumdatei)) {
         bau->journal.reset();
         platform::PosteAnFenster([bau] {
             if (bau->fertig)
@@ -291,8 +326,6 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         });
         return;
     }
-    if (bau->journal && ordnerNeu)
-        bau->journal->OrdnerIstNeu();
     // The pages follow from the event loop, which first shows the design's step.
     platform::PosteAnFenster([bau] { baueWeiter(bau); });
 }

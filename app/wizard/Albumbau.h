@@ -8,9 +8,10 @@
 // and closed (template windows are closed unsaved), and the album file. The main window's one-shot
 // timer starts it after the wizard closed.
 //
-// The album file is written only when every page was: a page that cannot be made or written
-// stops the building with a message, and the album stays open, marked modified and without an
-// album file, so it never passes for complete. A finished album shows its first page.
+// The album file is written only when every page was: a page that cannot be made or written, or
+// that got fewer pictures than the wizard chose for it, stops the building with a message, and the
+// album stays open, marked modified and without an album file, so it never passes for complete. A
+// finished album shows its first page.
 
 #include <functional>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Wiederherstellung.h"
+#include "platform/Dateien.h"
 #include "platform/Dateisperre.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
@@ -99,6 +101,89 @@ TEST_F(WiederherstellungTest, EinGespeichertesAlbumKommtMitSeinenAenderungenWied
     EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
     EXPECT_EQ(album::LeseSeitenDatei(pfad("alben/Zwei.apg")).wert->Texte[1].Eingabetext, "geändert");
     EXPECT_TRUE(mDialoge->knopffrageTexte.empty());
+}
+
+// What the files the kept work stood on hold when the next start restores it: as they were, or
+// another program (a second Brisora) saved over them meanwhile, or kept by an earlier version that
+// did not record them. The offer names the changed files; the restored album's save asks before it
+// writes over them, and "Abbrechen" leaves the other program's files as they are.
+TEST_F(WiederherstellungTest, EineSicherungUeberSeitherGeaendertenDateienFragtVorDemUeberschreiben)
+{
+    enum class Dazwischen { Nichts, AlbumGespeichert, SeiteGespeichert, FruehereVersion };
+    const struct {
+        const char* name;
+        Dazwischen dazwischen;
+        std::vector<std::string> geaendert;  // below "alben/"
+        bool unbekannt;
+        bool fragt;
+    } faelle[] = {
+        {"nichts dazwischen", Dazwischen::Nichts, {}, false, false},
+        {"das Album gespeichert", Dazwischen::AlbumGespeichert, {"Reise.apr"}, false, true},
+        {"die bewahrte Seite gespeichert", Dazwischen::SeiteGespeichert, {"Zwei.apg"}, false, true},
+        {"von einer früheren Version bewahrt", Dazwischen::FruehereVersion, {}, true, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        mDialoge->ungespeichert = {album::Antwort::Nein, album::Antwort::Nein};
+        fs::remove_all(pfad("alben"));
+        fs::create_directories(pfad("alben"));
+        legeAlbumAn(true);
+        aendere(2, "geändert");
+        ASSERT_TRUE(album::SichereUngespeichertes(kern().Programmpfad));
+        auto liegend = album::LiegendeSicherungen(kern().Programmpfad);
+        ASSERT_EQ(liegend.size(), 1u);
+        // The other program: a page of its own added to the album, or its text on the page kept here.
+        const std::string albumdatei = pfad("alben/Reise.apr");
+        auto anderes = *album::LeseAlbumDatei(albumdatei).wert;
+        auto seiteZwei = *album::LeseSeitenDatei(pfad("alben/Zwei.apg")).wert;
+        switch (fall.dazwischen) {
+        case Dazwischen::Nichts:
+            break;
+        case Dazwischen::AlbumGespeichert:
+            anderes.Seitenliste.push_back(anderes.Seitenliste[1]);
+            anderes.Seitenliste.back().Seitenname = "Drei";
+            anderes.Seitenliste.back().Dateiname = "Drei.apg";
+            ++anderes.Seitenanzahl;
+            ASSERT_FALSE(platform::SchreibeAtomar(albumdatei, album::AlbumAlsBytes(anderes, album::KopfFuer(album::Dateiart::Album))));
+            break;
+        case Dazwischen::SeiteGespeichert:
+            seiteZwei.Texte[1].Eingabetext = "vom anderen";
+            ASSERT_FALSE(platform::SchreibeAtomar(pfad("alben/Zwei.apg"), album::SeiteAlsBytes(seiteZwei, album::KopfFuer(album::Dateiart::Seite))));
+            break;
+        case Dazwischen::FruehereVersion:
+            ASSERT_TRUE(fs::remove(liegend[0].ordner + "grundlage"));
+            break;
+        }
+        const auto albumVorher = testhilfe::LiesBytes(albumdatei);
+        const auto seiteVorher = testhilfe::LiesBytes(pfad("alben/Zwei.apg"));
+        // The next start: a new album, the changes given up here.
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        liegend = album::LiegendeSicherungen(kern().Programmpfad);
+        ASSERT_EQ(liegend.size(), 1u);
+        std::vector<std::string> geaendert;
+        for (const auto& datei : fall.geaendert)
+            geaendert.push_back(pfad("alben/" + datei));
+        EXPECT_EQ(liegend[0].geaendert, geaendert);
+        EXPECT_EQ(liegend[0].grundlageUnbekannt, fall.unbekannt);
+        ASSERT_TRUE(album::StelleWiederHer(liegend[0], {}).wert);
+        EXPECT_EQ(text(2), "geändert");
+
+        mDialoge->knopffrageTexte.clear();
+        mDialoge->knopffragen = {2};  // "Abbrechen"
+        const auto gespeichert = testhilfe::SpeichereAlbum(false);
+        if (!fall.fragt) {
+            EXPECT_EQ(gespeichert, E::Gespeichert);
+            EXPECT_TRUE(mDialoge->knopffrageTexte.empty());
+            continue;
+        }
+        EXPECT_EQ(gespeichert, E::Abgebrochen);
+        ASSERT_EQ(mDialoge->knopffrageTexte.size(), 1u);
+        EXPECT_NE(mDialoge->knopffrageTexte[0].find(fall.geaendert.empty() ? albumdatei : geaendert[0]), std::string::npos);
+        EXPECT_EQ(testhilfe::LiesBytes(albumdatei), albumVorher);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Zwei.apg")), seiteVorher);
+        EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+        EXPECT_NE(kern().SeitenStatus[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)].Geaendert, 0);
+    }
 }
 
 // An album never saved has no files: it comes back whole from what was kept, unsaved, with no file.

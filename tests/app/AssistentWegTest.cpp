@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPluginLoader>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "controls/host/Steuerregister.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -83,6 +85,9 @@ struct Baulauf {
     int arbeitenBeimEscape = -1;  // the jobs running beside the building then
     bool bliebNachEscape = false;
     seiten::frmNotePad* ersteSeite = nullptr;
+    // The messages shown on the way, and whether the building said it could not complete the album.
+    std::vector<std::string> meldungen;
+    bool unvollstaendig = false;
 };
 
 // The building runs to its end: Escape and the close box leave its window shown. They are tried as
@@ -125,7 +130,13 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
     QObject::connect(&takt, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* frage = dynamic_cast<ui::frmFrageJaNeinAlle*>(modal)) {
-            frage->Knopf("nein")->click();  // the open, empty album is given up unsaved
+            // As the program said it: the box breaks its lines where they fit, and after a '/'.
+            lauf.meldungen.push_back(frage->Label1->text().remove(QChar(0x200B)).simplified().toStdString());
+            lauf.unvollstaendig = lauf.unvollstaendig
+                                  || lauf.meldungen.back().starts_with("Das Album konnte nicht vollständig erstellt werden");
+            // The open, empty album is given up unsaved; a message is taken note of.
+            QPushButton* nein = frage->Knopf("nein");
+            (nein && nein->isVisible() ? nein : frage->Knopf("ok"))->click();
             return;
         }
         hauptfenster::frmMDI* haupt = programm.Hauptfenster();
@@ -180,12 +191,12 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                     lauf.fortschrittVorn = programmlauf::WarteBis(
                         [&] { return QGuiApplication::focusWindow() == fortschritt->windowHandle(); });
                 }
-            } else if (!modal && !kern().AlbumDaten.Albumdatei.empty() &&
-                       std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)) {
+            } else if (!modal && (lauf.unvollstaendig || (!kern().AlbumDaten.Albumdatei.empty() &&
+                       std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)))) {
                 if (QMdiSubWindow* aktiv = haupt->Arbeitsflaeche()->activeSubWindow())
                     lauf.ersteSeite = dynamic_cast<seiten::frmNotePad*>(aktiv);
                 stand = Stand::Fertig;
-                lauf.fertig = true;
+                lauf.fertig = !lauf.unvollstaendig;
                 amEnde(*haupt, lauf);
                 haupt->close();
             }
@@ -241,7 +252,9 @@ TEST_F(AssistentWeg, DISABLED_BautBisZumHalt)
 }
 
 // The wizard's building killed at points of its way: the next start removes the half album with
-// its folder, so the wizard proposes that folder again; nothing outside it changes.
+// its folder, and "Brisora" above it when the building made that too (a new user's first album),
+// so the wizard proposes that folder again; nothing outside it changes, and a "Brisora" that was
+// there before stays.
 TEST_F(AssistentWeg, EinGetoeteterBauLaesstKeinHalbesAlbum)
 {
     namespace fs = std::filesystem;
@@ -253,21 +266,27 @@ TEST_F(AssistentWeg, EinGetoeteterBauLaesstKeinHalbesAlbum)
     legeFotosAn(pfad("fotos/"), mDialoge);
     album::tOptionen optionen;
     optionen.AssistentNichtZeigen = album::kWahr;
-    for (const auto& halt : halte) {
-        SCOPED_TRACE(halt.name);
-        fs::create_directories(pfad("Brisora"));
-        auto umgebung = testhilfe::HaltFuerKind(pfad("Brisora/MeinAlbum1/"), halt);
-        umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
-        ASSERT_TRUE(testhilfe::ToeteImHalt(testhilfe::StarteTestkind("AssistentWeg.DISABLED_BautBisZumHalt", umgebung)));
-        ASSERT_FALSE(fs::is_empty(pfad("Brisora/MeinAlbum1")));
-        ASSERT_TRUE(start::SchreibeOptionen(kern().Programmpfad, optionen));
-        std::unique_ptr<hauptfenster::Programmstart> programm;
-        ASSERT_NE(programmlauf::StarteProgramm(programm, ""), nullptr);
-        programm.reset();
-        EXPECT_TRUE(fs::is_empty(pfad("Brisora")));
-        EXPECT_EQ(std::distance(fs::directory_iterator(pfad("fotos")), fs::directory_iterator()), 3);
-        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
-    }
+    for (const bool brisoraDa : {true, false})
+        for (const auto& halt : halte) {
+            SCOPED_TRACE(std::string(halt.name) + (brisoraDa ? ", Brisora da" : ", Brisora neu"));
+            fs::remove_all(pfad("Brisora"));
+            if (brisoraDa)
+                fs::create_directories(pfad("Brisora"));
+            auto umgebung = testhilfe::HaltFuerKind(pfad("Brisora/MeinAlbum1/"), halt);
+            umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
+            ASSERT_TRUE(testhilfe::ToeteImHalt(testhilfe::StarteTestkind("AssistentWeg.DISABLED_BautBisZumHalt", umgebung)));
+            ASSERT_FALSE(fs::is_empty(pfad("Brisora/MeinAlbum1")));
+            ASSERT_TRUE(start::SchreibeOptionen(kern().Programmpfad, optionen));
+            std::unique_ptr<hauptfenster::Programmstart> programm;
+            ASSERT_NE(programmlauf::StarteProgramm(programm, ""), nullptr);
+            programm.reset();
+            if (brisoraDa)
+                EXPECT_TRUE(fs::is_empty(pfad("Brisora")));
+            else
+                EXPECT_FALSE(fs::exists(pfad("Brisora")));
+            EXPECT_EQ(std::distance(fs::directory_iterator(pfad("fotos")), fs::directory_iterator()), 3);
+            EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+        }
 }
 
 TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
@@ -474,6 +493,67 @@ TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
             EXPECT_NEAR(s.width() / static_cast<double>(s.height()) / f.aufrecht, 1.0, 0.01) << f.name;
         }
     }
+}
+
+// From the second photo on the wizard's page cannot take a picture (no picture box can be made for
+// it): the insertion names the photos it left out, and the building ends as one whose copies were
+// stopped: no album file, the album open and unsaved, never a page of one photo passing for whole.
+TEST_F(AssistentWeg, EineSeiteMitWenigerBildernAlsGewaehltWirdNichtAlsGanzesAlbumGespeichert)
+{
+    legeFotosAn(pfad("fotos/"), mDialoge);
+    mDialoge->ungespeichert = {album::Antwort::Nein};  // the half album given up at the end
+    // A box for a photo of "fotos/" is made only while no other page element shows one. The
+    // libraries are loaded first, as the program's start loads them (once: it keeps this factory).
+    (void)steuerung::Register().LadeBibliotheken(steuerung::Steuerordner());
+    const QString progId = QString::fromLatin1(seiten::kProgIdBild);
+    const QString herkunft = steuerung::Register().Herkunft(progId);
+    QPluginLoader lader(herkunft);
+    auto* bibliothek = qobject_cast<steuerung::IControlLibrary*>(lader.instance());
+    ASSERT_NE(bibliothek, nullptr);
+    const std::string fotos = pfad("fotos/");
+    steuerung::Register().Registriere(
+        progId,
+        [bibliothek, progId, fotos](QWidget* ort) -> steuerung::Steuerelement* {
+            int gezeigt = 0;
+            const auto& k = kern();
+            for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
+                if (k.SeitenStatus[slot].Frei == 0)
+                    for (const auto& bild : k.SeitenDaten[slot].Bilder)
+                        gezeigt += bild.Frei == 0 && bild.Bilddatei.starts_with(fotos) ? 1 : 0;
+            return gezeigt > 1 ? nullptr : bibliothek->create(progId, ort);
+        },
+        herkunft);
+    struct Zurueck {
+        steuerung::IControlLibrary* bibliothek;
+        QString progId, herkunft;
+        ~Zurueck()
+        {
+            steuerung::Register().Registriere(
+                progId, [b = bibliothek, p = progId](QWidget* ort) { return b->create(p, ort); }, herkunft);
+        }
+    } zurueck{bibliothek, progId, herkunft};
+
+    std::vector<std::string> bilderAmEnde;
+    const Baulauf lauf = baueUeberDenAssistenten([&](hauptfenster::frmMDI&, Baulauf&) {
+        const auto& k = kern();
+        for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
+            if (k.SeitenStatus[slot].Frei == 0)
+                for (const auto& bild : k.SeitenDaten[slot].Bilder)
+                    if (bild.Frei == 0 && bild.Bilddatei.starts_with(fotos))
+                        bilderAmEnde.push_back(bild.Bilddatei);
+    });
+
+    EXPECT_FALSE(lauf.fertig);
+    EXPECT_TRUE(lauf.unvollstaendig) << ::testing::PrintToString(lauf.meldungen);
+    const auto genannt = std::find_if(lauf.meldungen.begin(), lauf.meldungen.end(), [](const std::string& m) {
+        return m.find("foto2.jpg") != std::string::npos && m.find("foto3.jpg") != std::string::npos;
+    });
+    ASSERT_NE(genannt, lauf.meldungen.end());
+    EXPECT_EQ(genannt->find("foto1.jpg"), std::string::npos);
+    // The insertion's message comes before the building's.
+    EXPECT_TRUE(lauf.meldungen.back().starts_with("Das Album konnte nicht vollständig erstellt werden"));
+    EXPECT_EQ(bilderAmEnde, std::vector<std::string>{fotos + "foto1.jpg"});
+    EXPECT_FALSE(std::filesystem::exists(pfad("Brisora/MeinAlbum1/MeinAlbum1.apr")));
 }
 
 }  // namespace

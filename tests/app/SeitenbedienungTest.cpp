@@ -1463,9 +1463,10 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
         album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
         const size_t vorher = d.Bilder.size();
         d.Navigation.Rahmen() = rahmen;
-        bool fertig = false;
-        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&] { fertig = true; }));
-        ASSERT_TRUE(WarteBis([&] { return fertig; }));
+        std::optional<size_t> platziert;
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&](size_t n) { platziert = n; }));
+        ASSERT_TRUE(WarteBis([&] { return platziert.has_value(); }));
+        EXPECT_EQ(*platziert, 3u);
         ASSERT_EQ(d.Bilder.size(), vorher + 3);
         const QSize soll[] = {{225, 300}, {450, 300}, {225, 300}};  // inside 500 x 300
         for (size_t i = 0; i < 3; ++i) {

@@ -2,7 +2,10 @@
 // window to insert, and a page window that takes no pictures.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -30,7 +33,7 @@ class Bilderseite : public album::KopflosesSeitenFenster {
 public:
     using KopflosesSeitenFenster::KopflosesSeitenFenster;
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                        std::function<void()> fertig) override
+                        std::function<void(size_t)> fertig) override
     {
         album::tSeite& seite = kern().SeitenDaten[static_cast<size_t>(Slot())];
         for (const std::string& p : pfade) {
@@ -42,7 +45,7 @@ public:
             seite.Bilder.push_back(b);
             nachBild();
         }
-        fertig();
+        fertig(pfade.size());
         return true;
     }
 };
@@ -119,6 +122,30 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
+              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+}
+
+TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
+{
+    // A page window whose insertion ended after the first picture (stopped, or the page took no
+    // more): the page is not written as if whole, and the building stops as when its copies were
+    // stopped.
+    struct Knappeseite : Bilderseite {
+        using Bilderseite::Bilderseite;
+        bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
+                            std::function<void(size_t)> fertig) override
+        {
+            pfade.resize(1);
+            return Bilderseite::FuegeBilderEin(std::move(pfade), x, y, nachBild, std::move(fertig));
+        }
+    };
+    album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Knappeseite>(slot); };
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mDaten));
+    EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
+    EXPECT_FALSE(fs::exists(pfad("Album/WSeite1.apg")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
 }
 
