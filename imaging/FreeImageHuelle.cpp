@@ -175,27 +175,14 @@ bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
     return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
-// Whether the JPEG's frame is arithmetic-coded, which the program's reader does not read.
-bool arithmetisch(const Quelle& quelle)
-{
-    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(quelle.fd(), stelle, ziel, n); };
-    bool ja = false;
-    (void)GeheJpegSegmente(lies, quelle.groesse(), [&ja](uint8_t marker, uint64_t) {
-        const bool rahmen = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        ja = rahmen && marker >= 0xC9;
-        return !rahmen;
-    });
-    return ja;
-}
-
-// The size the file of one of the program's own types declares, as its reader reads it: libjpeg's,
-// libpng's and libtiff's own reading of the header for JPEG, PNG and TIFF, our look at a GIF's
-// screen and at the headers of BMP, PCX and TGA.
+// The size the file of one of the program's own types declares, as its reader reads it: our JPEG
+// reader's header read (with its checks before it decodes), libpng's and libtiff's own reading of
+// the header for PNG and TIFF, our look at a GIF's screen and at the headers of BMP, PCX and TGA.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
 {
     switch (typ) {
     case FIF_JPEG: {
-        const auto groesse = arithmetisch(quelle) ? std::nullopt : LiesJpegKopfAus(quelle.fd());
+        const auto groesse = PruefeJpegKopfAus(quelle.fd());
         return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
     }
     case FIF_PNG: {

@@ -27,6 +27,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
 
@@ -176,6 +177,11 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {schreibe("archiv.jpg", woanders), false},
         {schreibe("halb.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}), false},
         {schreibe("viele-segmente.jpg", vieleSegmente), false},
+        {schreibe("viele-segmente-ganz.jpg", fangdateien::JpegMitVielenSegmenten(5000, jpeg)), true},
+        // 16384 × 16384 of which the data of half the blocks, then the end marker: 524 KB.
+        {schreibe("halbe-bloecke.jpg", fangdateien::JpegMitZweiBitJeBlock(16384, 16384, (16384 / 8) * (16384 / 8) / 2)), false},
+        {schreibe("fremder-kopf.jpg", fangdateien::JpegMitFremdemKopfImScan(fangdateien::JpegMitScans(64, 48, 10), jpeg)), false},
+        {schreibe("wiederholter-scan.jpg", fangdateien::JpegMitWiederholtemScan(64, 48, 2000)), false},
         {schreibe("leer.png", {}), false},
         {schreibe("kopf.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), false},
         {riesig("riesig.jpg", {}), false},

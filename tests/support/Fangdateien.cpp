@@ -677,4 +677,104 @@ std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint
     return d;
 }
 
+std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke)
+{
+    std::vector<uint8_t> j = {0xFF, 0xD8};
+    haenge(j, {0xFF, 0xDB, 0x00, 0x43, 0x00});
+    j.insert(j.end(), 64, 1);
+    haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08});
+    gross16(j, hoehe);
+    gross16(j, breite);
+    haenge(j, {0x01, 0x01, 0x11, 0x00});
+    // DHT: a DC and an AC table of one code of 1 bit each (difference 0, end of block).
+    haenge(j, {0xFF, 0xC4, 0x00, 0x26});
+    for (const uint8_t klasse : {0x00, 0x10}) {
+        j.push_back(klasse);
+        j.push_back(1);
+        j.insert(j.end(), 15, 0);
+        j.push_back(0);
+    }
+    haenge(j, {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+    // Four blocks a byte of zero bits; the last byte filled up with ones.
+    j.insert(j.end(), static_cast<size_t>(bloecke / 4), 0);
+    if (const uint64_t rest = bloecke % 4; rest != 0)
+        j.push_back(static_cast<uint8_t>(0xFF >> (2 * rest)));
+    haenge(j, {0xFF, 0xD9});
+    return j;
+}
+
+std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf)
+{
+    // The third scan's data: from the end of its header to the next marker.
+    size_t anfang = 0;
+    for (int gefunden = 0, i = 2; i + 3 < static_cast<int>(jpeg.size()); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++gefunden == 3) {
+            anfang = static_cast<size_t>(i) + 2 + static_cast<size_t>(jpeg[i + 2] << 8 | jpeg[i + 3]);
+            break;
+        }
+    size_t ende = anfang;
+    while (ende + 1 < jpeg.size() && !(jpeg[ende] == 0xFF && jpeg[ende + 1] != 0x00 && (jpeg[ende + 1] < 0xD0 || jpeg[ende + 1] > 0xD7)))
+        ++ende;
+    std::vector<uint8_t> aus = jpeg;
+    const size_t mitte = anfang + (ende - anfang) / 2;
+    const size_t n = std::min(kopf.size(), aus.size() - mitte);
+    std::copy_n(kopf.begin(), n, aus.begin() + static_cast<ptrdiff_t>(mitte));
+    return aus;
+}
+
+std::vector<uint8_t> GifMitWebp(uint16_t seite)
+{
+    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a'};
+    klein16(g, seite);
+    klein16(g, seite);
+    haenge(g, {0x80, 0, 0, 0, 0, 0, 255, 255, 255});
+    // A lossless WebP of one pixel.
+    haenge(g, {'R', 'I', 'F', 'F', 26, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 13, 0, 0, 0,
+               0x2F, 0, 0, 0, 0x10, 0x07, 0x10, 0x11, 0x11, 0x88, 0x88, 0xFE, 0x07, 0});
+    return g;
+}
+
+std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde)
+{
+    const uint32_t daten = 14 + 40 + 4 * 256;
+    std::vector<uint8_t> b = {'B', 'M'};
+    klein32(b, daten + (mitEnde ? 2 : 0));
+    klein32(b, 0);
+    klein32(b, daten);
+    klein32(b, 40);
+    klein32(b, static_cast<uint32_t>(breite));
+    klein32(b, static_cast<uint32_t>(hoehe));
+    klein16(b, 1);
+    klein16(b, 8);
+    klein32(b, 1);  // RLE8
+    for (int i = 0; i < 5; ++i)
+        klein32(b, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        haenge(b, {uint8_t(i), uint8_t(i), uint8_t(i), 0});
+    if (mitEnde)
+        haenge(b, {0, 1});
+    return b;
+}
+
+std::vector<uint8_t> IconMitPng(uint32_t seite)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> kopf;
+    gross32(kopf, seite);
+    gross32(kopf, seite);
+    haenge(kopf, {1, 0, 0, 0, 0});
+    pngChunk(png, "IHDR", kopf);
+    pngChunk(png, "IDAT", gepackteZeilen(std::vector<uint8_t>(1 + (size_t{seite} + 7) / 8, 0), seite));
+    pngChunk(png, "IEND", {});
+    // ICONDIR, one entry (0 stands for 256 and more), then the PNG.
+    std::vector<uint8_t> ico = {0, 0, 1, 0, 1, 0};
+    haenge(ico, {uint8_t(seite >= 256 ? 0 : seite), uint8_t(seite >= 256 ? 0 : seite), 0, 0});
+    klein16(ico, 1);
+    klein16(ico, 32);
+    klein32(ico, static_cast<uint32_t>(png.size()));
+    klein32(ico, 22);
+    ico.insert(ico.end(), png.begin(), png.end());
+    return ico;
+}
+
 }  // namespace fangdateien

@@ -111,4 +111,26 @@ namespace fangdateien {
 // The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
 [[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
 
+// A grey baseline JPEG of breite × hoehe whose Huffman tables give a block in two bits (a difference
+// of 0 and the end of the block, one bit each): a picture of one grey, with data for its first
+// `bloecke` blocks and its end marker right after them. 16384 × 16384 with data for half its blocks
+// take 524 KB.
+[[nodiscard]] std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke);
+
+// The JPEG with `kopf` (another JPEG's first bytes: its start marker and header) written over its
+// data from the middle of its third scan on.
+[[nodiscard]] std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf);
+
+// A GIF's header and logical screen of seite × seite with a global colour table of two colours,
+// followed by the bytes of a small WebP file instead of a frame.
+[[nodiscard]] std::vector<uint8_t> GifMitWebp(uint16_t seite);
+
+// A BMP of breite × hoehe in RLE8 (a colour table of 256 greys) whose codes end at once: the code
+// for the end of the picture right after the colour table (`mitEnde`), or no codes at all.
+[[nodiscard]] std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde);
+
+// An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
+// 33 KB.
+[[nodiscard]] std::vector<uint8_t> IconMitPng(uint32_t seite);
+
 }  // namespace fangdateien
