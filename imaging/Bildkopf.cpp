@@ -561,27 +561,6 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
     }
 }
 
-std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)
-{
-    // ICONDIR: reserved 0, type 1 (icon), count; then the first entry of 16 bytes, whose picture
-    // lies at the offset in its last 4.
-    uint8_t kopf[22];
-    if (!lies(0, kopf, sizeof kopf) || kopf[0] != 0 || kopf[1] != 0 || kopf[2] != 1 || kopf[3] != 0 ||
-        (kopf[4] == 0 && kopf[5] == 0))
-        return std::nullopt;
-    const uint32_t bild = klein32(kopf + 18);
-    uint8_t b[24];
-    if (!lies(bild, b, 12))
-        return std::nullopt;
-    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(b, kPng, sizeof kPng) == 0)
-        return lies(bild, b, 24) ? std::optional(kopfmass(gross32(b + 16), gross32(b + 20), 8 * 1032)) : std::nullopt;
-    const auto breite = static_cast<int32_t>(klein32(b + 4)), hoehe = static_cast<int32_t>(klein32(b + 8));
-    if (breite <= 0 || hoehe <= 0)
-        return std::nullopt;  // no size we read
-    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe / 2), 4);
-}
-
 bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
 {
     // The header: "8BPS", version 1 (PSD) or 2 (PSB), 6 reserved bytes, channels, height, width,

@@ -92,11 +92,6 @@ using Scankomponenten = std::span<const uint8_t>;
                                       const std::function<bool(Scankomponenten ids)>& scan,
                                       const Datenstelle& daten = {});
 
-// The size of an icon's first picture, as FreeImage loads it: an embedded PNG's IHDR (at most
-// 8 × 1032 pixels a byte, as deflate packs), or the bitmap header's (its height halved for the
-// mask, at least 1 bit a pixel for the picture and 1 for its mask, so 4 pixels a byte).
-[[nodiscard]] std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies);
-
 // Whether a PSD (or PSB) of `groesse` bytes holds what its header and its sections' lengths say
 // must follow them for the merged picture at its end, the one FreeImage decodes: the colour mode
 // data, image resources, layers and masks by their lengths, then the picture's rows: raw, their

@@ -79,7 +79,7 @@ bool ImBildwerk(int format)
 {
     const auto typ = static_cast<FREE_IMAGE_FORMAT>(format);
     return typ != FIF_UNKNOWN && typ != FIF_PNG && typ != FIF_TIFF && typ != FIF_JPEG && typ != FIF_TARGA &&
-           typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF;
+           typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF && typ != FIF_ICO;
 }
 
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)

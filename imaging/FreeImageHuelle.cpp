@@ -18,10 +18,12 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/FreeImageBildwerk.h"
+#include "imaging/IcoDatei.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Zahlen.h"
 
@@ -117,9 +119,10 @@ private:
 constexpr size_t kAnfang = size_t{64} << 10;
 
 // The type of the formats the program decodes itself and knows by their first bytes: JPEG, PNG,
-// TIFF and GIF (by their one decoder), BMP and PCX. Nothing for any other file, whose type only
-// the helper asks FreeImage (`FrageBildwerk`): no library parses a stranger's file in the program
-// unless it is the one decoder of the format this look found.
+// TIFF and GIF (by their one decoder), BMP, PCX, and icons and cursors (as FreeImage's icons).
+// Nothing for any other file, whose type only the helper asks FreeImage (`FrageBildwerk`): no
+// library parses a stranger's file in the program unless it is the one decoder of the format this
+// look found.
 std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
 {
     if (anfang.size() >= 3 && anfang[0] == 0xFF && anfang[1] == 0xD8 && anfang[2] == 0xFF)
@@ -134,6 +137,8 @@ std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
         return FIF_BMP;
     if (IstPcxKopf(anfang))
         return FIF_PCX;
+    if (IstIcon(anfang))
+        return FIF_ICO;
     return std::nullopt;
 }
 
@@ -175,12 +180,31 @@ bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
     return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
+Kopfleser leserVon(const Quelle& quelle)
+{
+    return [fd = quelle.fd()](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
+}
+
 // The size the file of one of the program's own types declares, as its reader reads it: our JPEG
 // reader's header read (with its checks before it decodes), libpng's and libtiff's own reading of
-// the header for PNG and TIFF, our look at a GIF's screen and at the headers of BMP, PCX and TGA.
+// the header for PNG and TIFF, our look at a GIF's screen and at the headers of PCX and TGA, and
+// our BMP and icon readers' checks (a BMP's pixels all there, an icon's largest picture read by its
+// reader). Nothing where the reader refuses the file.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
 {
     switch (typ) {
+    case FIF_BMP:
+        if (platform::PruefeBmp(leserVon(quelle), quelle.groesse()) != platform::BmpFehler::Keiner)
+            return std::nullopt;
+        return LiesKopfmass(Kopfformat::Bmp, anfang);
+    case FIF_ICO: {
+        const Kopfleser lies = leserVon(quelle);
+        const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
+        const Iconbild* bild = GroesstesIconbild(bilder);
+        if (!bild || !IconbildLesbar(lies, *bild))
+            return std::nullopt;
+        return Kopfmass{bild->groesse, 0};
+    }
     case FIF_JPEG: {
         const auto groesse = PruefeJpegKopfAus(quelle.fd());
         return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
@@ -195,8 +219,6 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std
     }
     case FIF_GIF:
         return LiesKopfmass(Kopfformat::Gif, anfang);
-    case FIF_BMP:
-        return LiesKopfmass(Kopfformat::Bmp, anfang);
     case FIF_PCX:
         return LiesKopfmass(Kopfformat::Pcx, anfang);
     case FIF_TARGA:
@@ -367,6 +389,14 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         groesse = platform::Bildgroesse{wort(16), wort(20)};
     } else if (typ == FIF_JPEG) {
         groesse = LiesJpegKopfAus(quelle.fd());
+    } else if (typ == FIF_BMP) {
+        // The header's own words, which the reader refuses beyond the limit before it tells them.
+        if (const auto mass = LiesKopfmass(Kopfformat::Bmp, anfang))
+            groesse = mass->groesse;
+    } else if (typ == FIF_ICO) {
+        const std::vector<Iconbild> bilder = IconBilder(leserVon(quelle), quelle.groesse());
+        if (const Iconbild* bild = GroesstesIconbild(bilder))
+            groesse = bild->groesse;
     } else if (typ) {
         if (const auto mass = gelesenesMass(*typ, quelle, anfang))
             groesse = mass->groesse;
@@ -382,8 +412,8 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
         return !typ               ? FreeImageArt::Unbekannt
                : *typ == FIF_TARGA ? FreeImageArt::Tga
                : *typ == FIF_PCX   ? FreeImageArt::Pcx
-               : *typ == FIF_BMP || *typ == FIF_GIF ? FreeImageArt::BmpGif
-                                                    : FreeImageArt::Andere;
+               : *typ == FIF_BMP || *typ == FIF_GIF || *typ == FIF_ICO ? FreeImageArt::Plattform
+                                                                       : FreeImageArt::Andere;
     };
     Quelle quelle(pfad);
     if (!quelle) {
