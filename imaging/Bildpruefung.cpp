@@ -63,7 +63,7 @@ Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)
     const auto groesse = static_cast<uint64_t>(info.st_size);
     // The holes are asked for by moving the descriptor's offset, which is put back.
     const off_t hier = ::lseek(fd, 0, SEEK_CUR);
-    const Kopfleser lies = [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
+    const Kopfleser lies = platform::BytequelleAus(fd);
     const Jpegdaten befund =
         GeheJpegScans(lies, groesse, scan, [fd, groesse](uint64_t stelle) { return datenAb(fd, stelle, groesse); });
     if (hier >= 0)

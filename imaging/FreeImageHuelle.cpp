@@ -25,6 +25,7 @@
 #include "imaging/TiffDatei.h"
 #include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
+#include "platform/GifDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -180,25 +181,20 @@ bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
     return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
-Kopfleser leserVon(const Quelle& quelle)
-{
-    return [fd = quelle.fd()](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
-}
-
 // The size the file of one of the program's own types declares, as its reader reads it: our JPEG
 // reader's header read (with its checks before it decodes), libpng's and libtiff's own reading of
-// the header for PNG and TIFF, our look at a GIF's screen and at the headers of PCX and TGA, and
-// our BMP and icon readers' checks (a BMP's pixels all there, an icon's largest picture read by its
-// reader). Nothing where the reader refuses the file.
+// the header for PNG and TIFF, our look at the headers of PCX and TGA, and our GIF, BMP and icon
+// readers' checks (a GIF's first frame up to its pixels, a BMP's pixels all there, an icon's
+// largest picture read by its reader). Nothing where the reader refuses the file.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
 {
     switch (typ) {
     case FIF_BMP:
-        if (platform::PruefeBmp(leserVon(quelle), quelle.groesse()) != platform::BmpFehler::Keiner)
+        if (platform::PruefeBmp(platform::BytequelleAus(quelle.fd()), quelle.groesse()) != platform::BmpFehler::Keiner)
             return std::nullopt;
         return LiesKopfmass(Kopfformat::Bmp, anfang);
     case FIF_ICO: {
-        const Kopfleser lies = leserVon(quelle);
+        const Kopfleser lies = platform::BytequelleAus(quelle.fd());
         const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
         const Iconbild* bild = GroesstesIconbild(bilder);
         if (!bild || !IconbildLesbar(lies, *bild))
@@ -217,8 +213,16 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std
         const auto kopf = LiesTiffKopf(quelle.fd());
         return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
     }
-    case FIF_GIF:
+    case FIF_GIF: {
+        // Its first frame as the reader takes it up to its pixels: checked against the bounds, its
+        // data's blocks there, and on the screen.
+        platform::GifLeser leser(platform::BytequelleAus(quelle.fd()), quelle.groesse());
+        bool sichtbar = false;
+        if (leser.Zustand() != platform::GifFehler::Keiner || leser.UeberspringeFrame(&sichtbar) != platform::GifFehler::Keiner ||
+            !sichtbar)
+            return std::nullopt;
         return LiesKopfmass(Kopfformat::Gif, anfang);
+    }
     case FIF_PCX:
         return LiesKopfmass(Kopfformat::Pcx, anfang);
     case FIF_TARGA:
@@ -389,12 +393,12 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         groesse = platform::Bildgroesse{wort(16), wort(20)};
     } else if (typ == FIF_JPEG) {
         groesse = LiesJpegKopfAus(quelle.fd());
-    } else if (typ == FIF_BMP) {
+    } else if (typ == FIF_BMP || typ == FIF_GIF) {
         // The header's own words, which the reader refuses beyond the limit before it tells them.
-        if (const auto mass = LiesKopfmass(Kopfformat::Bmp, anfang))
+        if (const auto mass = LiesKopfmass(typ == FIF_BMP ? Kopfformat::Bmp : Kopfformat::Gif, anfang))
             groesse = mass->groesse;
     } else if (typ == FIF_ICO) {
-        const std::vector<Iconbild> bilder = IconBilder(leserVon(quelle), quelle.groesse());
+        const std::vector<Iconbild> bilder = IconBilder(platform::BytequelleAus(quelle.fd()), quelle.groesse());
         if (const Iconbild* bild = GroesstesIconbild(bilder))
             groesse = bild->groesse;
     } else if (typ) {

@@ -33,7 +33,7 @@ struct Icondatei {
     std::vector<Iconbild> bilder;
     const Iconbild* bild = nullptr;
 
-    explicit Icondatei(int fd) : lies([fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); })
+    explicit Icondatei(int fd) : lies(platform::BytequelleAus(fd))
     {
         struct stat info {};
         if (::fstat(fd, &info) != 0)

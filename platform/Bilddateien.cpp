@@ -90,8 +90,7 @@ PicturePtr LoadPicture(const std::string& pfad)
     // BMP by the program's own reader, straight from the file.
     if (n >= 2 && anfang[0] == 'B' && anfang[1] == 'M') {
         BmpFehler fehler = BmpFehler::Keiner;
-        PicturePtr bmp = LadeBmp([fd](uint64_t stelle, uint8_t* ziel, size_t anzahl) { return LiesBei(fd, stelle, ziel, anzahl); },
-                                 groesse, fehler);
+        PicturePtr bmp = LadeBmp(BytequelleAus(fd), groesse, fehler);
         if (!bmp)
             throw Laufzeitfehler(481, "Invalid picture");
         return bmp;

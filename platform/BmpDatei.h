@@ -11,16 +11,13 @@
 // table's first colour). The old header of 12 bytes and those of 40 to 124. Any thread.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "platform/Bildgroesse.h"
+#include "platform/Dateien.h"
 #include "platform/Picture.h"
 
 namespace platform {
-
-// Reads `n` bytes at `stelle` of the file into `ziel`; false where it holds fewer.
-using Bytequelle = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>;
 
 // Why the reader gives no picture.
 enum class BmpFehler {

@@ -728,7 +728,7 @@ std::vector<uint8_t> GifMitWebp(uint16_t seite)
     klein16(g, seite);
     klein16(g, seite);
     haenge(g, {0x80, 0, 0, 0, 0, 0, 255, 255, 255});
-    // A lossless WebP of one pixel.
+    // The start of a lossless WebP.
     haenge(g, {'R', 'I', 'F', 'F', 26, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 13, 0, 0, 0,
                0x2F, 0, 0, 0, 0x10, 0x07, 0x10, 0x11, 0x11, 0x88, 0x88, 0xFE, 0x07, 0});
     return g;

@@ -122,7 +122,7 @@ namespace fangdateien {
 [[nodiscard]] std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf);
 
 // A GIF's header and logical screen of seite × seite with a global colour table of two colours,
-// followed by the bytes of a small WebP file instead of a frame.
+// followed by the start of a WebP file (its RIFF and VP8L headers) instead of a frame.
 [[nodiscard]] std::vector<uint8_t> GifMitWebp(uint16_t seite);
 
 // A BMP of breite × hoehe in RLE8 (a colour table of 256 greys) whose codes end at once: the code
