@@ -186,6 +186,11 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {schreibe("halbe-bloecke.jpg", fangdateien::JpegMitZweiBitJeBlock(16384, 16384, (16384 / 8) * (16384 / 8) / 2)), false},
         {schreibe("fremder-kopf.jpg", fangdateien::JpegMitFremdemKopfImScan(fangdateien::JpegMitScans(64, 48, 10), jpeg)), false},
         {schreibe("wiederholter-scan.jpg", fangdateien::JpegMitWiederholtemScan(64, 48, 2000)), false},
+        // Bytes between segments after the first scan, which libjpeg warns of: one, and more than
+        // the segment walk passes over.
+        {schreibe("scans.jpg", fangdateien::JpegJeKomponenteEinScan(64, 48)), true},
+        {schreibe("ein-byte-vor-dem-scan.jpg", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1)), false},
+        {schreibe("bytes-vor-dem-scan.jpg", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 5000)), false},
         {schreibe("leer.png", {}), false},
         {schreibe("kopf.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), false},
         {riesig("riesig.jpg", {}), false},

@@ -164,18 +164,6 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
     EXPECT_EQ(dib.Width(), 5);
 }
 
-// The JPEG with `bytes` zero bytes before its second scan's header, after the segment before it:
-// bytes libjpeg passes over to the next marker, with a warning.
-std::vector<uint8_t> mitBytesVorDemZweitenScan(std::vector<uint8_t> jpeg, size_t bytes)
-{
-    for (size_t i = 2, scans = 0; i + 1 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++scans == 2) {
-            jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(i), bytes, 0);
-            break;
-        }
-    return jpeg;
-}
-
 // A file cut short is told from a whole one without decoding it, also when the cut lies farther
 // back than the pieces it is read in, and when data follow the end marker: by its scans' markers,
 // whatever bytes its data hold. A scan's data hold at least the bits its blocks take at its tables'
@@ -210,8 +198,10 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
         {"zwei Bit je Block, vier Bloecke zu wenig", zweiBit(1020), true},
         {"zwei Bit je Block, die Haelfte", zweiBit(512), true},
         {"ein fremder Kopf in den Daten", fangdateien::JpegMitFremdemKopfImScan(progressiv, teil(ganz, 600)), true},
-        {"ein Byte vor dem zweiten Scan", mitBytesVorDemZweitenScan(progressiv, 1), true},
-        {"5000 Bytes vor dem zweiten Scan", mitBytesVorDemZweitenScan(progressiv, 5000), true},
+        {"ein Byte vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 1), true},
+        {"5000 Bytes vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 5000), true},
+        {"je Komponente ein Scan", fangdateien::JpegJeKomponenteEinScan(64, 48), false},
+        {"ein Byte vor dem zweiten Komponentenscan", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1), true},
         {"viele Segmente vor dem Bild", fangdateien::JpegMitVielenSegmenten(5000, ganz), false},
         {"kein JPEG", {'h', 'a', 'l', 'l', 'o'}, false},
         {"leer", {}, false},

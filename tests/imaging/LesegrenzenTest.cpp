@@ -257,13 +257,20 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
         {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
         {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
+        // JPEG strips go over the page at most 16 times in all, their scans counted across the
+        // strips: two grey strips take 32 scans, however they share them.
+        {"JPEG strips of 31 and 1 scans", fangdateien::TiffMitJpegStreifen(16, 16, {31, 1}), true, Bildlesefehler::Keiner},
+        {"JPEG strips of 1 and 31 scans", fangdateien::TiffMitJpegStreifen(16, 16, {1, 31}), true, Bildlesefehler::Keiner},
+        {"JPEG strips of 32 and 1 scans", fangdateien::TiffMitJpegStreifen(16, 16, {32, 1}), false, Bildlesefehler::Beschaedigt},
+        {"JPEG strips of 1 and 32 scans", fangdateien::TiffMitJpegStreifen(16, 16, {1, 32}), false, Bildlesefehler::Beschaedigt},
         {"a tile of 8192 x 8192 from a few hundred bytes of Deflate", fangdateien::TiffMitLeererKachel(8192), false, Bildlesefehler::Abgeschnitten},
         {"the same at 16-bit RGBA", fangdateien::TiffMitLeererKachel(8192, true), false, Bildlesefehler::Abgeschnitten},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(tiffKopf(pfad("k.tif"), f.bytes), std::pair(f.kopf, f.fehler));
-        if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
+        if (std::string_view(f.name).find("Deflate") == std::string_view::npos &&
+            std::string_view(f.name).find("JPEG") == std::string_view::npos) {
             EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
         }
     }
@@ -400,6 +407,10 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
             EXPECT_EQ(gross.has_value(), zuGross);
             if (gross) {
                 EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
+            }
+            // Too large is no picture the header check takes, whoever read the header.
+            if (zuGross) {
+                EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
             }
         }
         int32_t breite = 0, h = 0;

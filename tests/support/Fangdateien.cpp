@@ -677,6 +677,64 @@ std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint
     return d;
 }
 
+std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe)
+{
+    return progressiv(breite, hoehe, true, {scan({0}, 0, 63, 0, 0), scan({1}, 0, 63, 0, 0), scan({2}, 0, 63, 0, 0)},
+                      [](uint32_t x, uint32_t y, uint8_t* p) {
+                          p[0] = static_cast<uint8_t>(x * 5);
+                          p[1] = static_cast<uint8_t>(y * 9);
+                          p[2] = static_cast<uint8_t>(x + y);
+                      });
+}
+
+std::vector<uint8_t> MitBytesVorScan(std::vector<uint8_t> jpeg, int scan, size_t bytes)
+{
+    for (size_t i = 2, scans = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++scans == static_cast<size_t>(scan)) {
+            jpeg.insert(jpeg.begin() + static_cast<ptrdiff_t>(i), bytes, 0);
+            break;
+        }
+    return jpeg;
+}
+
+std::vector<uint8_t> TiffMitJpegStreifen(uint32_t breite, uint32_t streifenHoehe, const std::vector<int>& scans)
+{
+    // Each strip its own grey baseline JPEG, its one scan standing as often as asked.
+    std::vector<std::vector<uint8_t>> stroeme;
+    const std::vector<uint8_t> jpeg =
+        progressiv(breite, streifenHoehe, false, {}, [](uint32_t x, uint32_t y, uint8_t* p) { *p = static_cast<uint8_t>(x * 7 + y * 3); });
+    size_t sos = 2;
+    while (sos + 1 < jpeg.size() && !(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA))
+        ++sos;
+    const size_t ende = jpeg.size() - 2;  // the end marker follows the one scan's data
+    for (const int n : scans) {
+        std::vector<uint8_t> strom(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+        for (int i = 1; i < n; ++i)
+            strom.insert(strom.end(), jpeg.begin() + static_cast<ptrdiff_t>(sos), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+        strom.insert(strom.end(), {0xFF, 0xD9});
+        stroeme.push_back(std::move(strom));
+    }
+    const auto streifen = static_cast<uint32_t>(stroeme.size());
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    uint32_t stelle = 8;
+    for (const auto& s : stroeme)
+        stelle += static_cast<uint32_t>(s.size());
+    const uint32_t stellen = stelle, laengen = stellen + 4 * streifen;
+    klein32(t, laengen + 4 * streifen);
+    for (const auto& s : stroeme)
+        t.insert(t.end(), s.begin(), s.end());
+    for (uint32_t i = 0, anfang = 8; i < streifen; anfang += static_cast<uint32_t>(stroeme[i].size()), ++i)
+        klein32(t, anfang);
+    for (const auto& s : stroeme)
+        klein32(t, static_cast<uint32_t>(s.size()));
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, breite}, {257, kTiffLong, 1, streifenHoehe * streifen}, {258, kTiffShort, 1, 8},
+                        {259, kTiffShort, 1, 7},  // JPEG
+                        {262, kTiffShort, 1, 1}, {273, kTiffLong, streifen, streifen == 1 ? 8 : stellen},
+                        {277, kTiffShort, 1, 1}, {278, kTiffLong, 1, streifenHoehe},
+                        {279, kTiffLong, streifen, streifen == 1 ? static_cast<uint32_t>(stroeme[0].size()) : laengen}});
+    return t;
+}
+
 std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke)
 {
     std::vector<uint8_t> j = {0xFF, 0xD8};

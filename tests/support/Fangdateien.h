@@ -111,6 +111,17 @@ namespace fangdateien {
 // The JPEG with `segmente` APP2 segments of 4 bytes after its start marker.
 [[nodiscard]] std::vector<uint8_t> JpegMitVielenSegmenten(int segmente, const std::vector<uint8_t>& jpeg);
 
+// A sequential JPEG of breite × hoehe in colour whose three components each come in a scan of
+// their own, its tables between them.
+[[nodiscard]] std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe);
+// The JPEG with `bytes` zero bytes right before its `scan`-th start-of-scan marker: bytes libjpeg
+// passes over to that marker, with a warning.
+[[nodiscard]] std::vector<uint8_t> MitBytesVorScan(std::vector<uint8_t> jpeg, int scan, size_t bytes);
+
+// A grey TIFF of breite × (streifenHoehe × strips) in JPEG strips, each its own baseline JPEG whose
+// one scan stands as often as `scans` says for it.
+[[nodiscard]] std::vector<uint8_t> TiffMitJpegStreifen(uint32_t breite, uint32_t streifenHoehe, const std::vector<int>& scans);
+
 // A grey baseline JPEG of breite × hoehe whose Huffman tables give a block in two bits (a difference
 // of 0 and the end of the block, one bit each): a picture of one grey, with data for its first
 // `bloecke` blocks and its end marker right after them. 16384 × 16384 with data for half its blocks
