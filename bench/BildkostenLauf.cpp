@@ -22,8 +22,13 @@
 // 32,767 bytes; an 8 × 8 PNG with 70 zTXt chunks of 1 MB each; a JPEG cut short behind 5,000 APP2
 // segments; an arithmetic-coded JPEG of 2048 × 2048 cut in its scan and closed with its end
 // marker; a PackBits PSD of 8000 × 7000 cut in half; a Radiance HDR of 69 bytes and a WebP of 41
-// whose headers declare 16000 × 15000) and honest photos (a JPEG of 4000 × 3000, a panorama of
-// 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
+// whose headers declare 16000 × 15000; a grey baseline JPEG of 16384 × 16384 with data for half its
+// blocks and its end marker, and a progressive one of 8192 × 8192 with another JPEG written into its
+// third scan; an honest JPEG of 64 × 64 behind 5,000 APP2 segments; a GIF screen of 8191 × 8191
+// followed by WebP bytes; RLE8 BMPs of 16384 × 16384 whose codes end at once or are not there; an
+// icon of a 1-bit PNG of 16384 × 16384, 33 KB) and honest photos (a JPEG of 4000 × 3000, a panorama
+// of 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz
+// targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
 // picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
 // judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
@@ -221,6 +226,17 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"kurz.psd", [] { return halbiert(fangdateien::Psd(8000, 7000, true)); }},
     {"luege.hdr", [] { return fangdateien::HdrKopf(16000, 15000); }},
     {"luege.webp", [] { return fangdateien::WebpKopf(16000, 15000); }},
+    {"halbe-bloecke.jpg", [] { return fangdateien::JpegMitZweiBitJeBlock(16384, 16384, (16384 / 8) * (16384 / 8) / 2); }},
+    {"fremder-kopf.jpg",
+     [] {
+         const auto jpeg = fangdateien::JpegMitScans(8192, 8192, 10);
+         return fangdateien::JpegMitFremdemKopfImScan(jpeg, fangdateien::JpegMitScans(64, 48, 10));
+     }},
+    {"segmente-ganz.jpg", [] { return fangdateien::JpegMitVielenSegmenten(5000, fangdateien::JpegMitScans(64, 64, 10)); }},
+    {"webp.gif", [] { return fangdateien::GifMitWebp(8191); }},
+    {"rle8-ende.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, true); }},
+    {"rle8-leer.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, false); }},
+    {"png16384.ico", [] { return fangdateien::IconMitPng(16384); }},
 };
 
 // The files, made the first time.

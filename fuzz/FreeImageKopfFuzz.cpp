@@ -5,7 +5,6 @@
 // decoded, to keep each run fast.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include <FreeImage.h>
 
@@ -19,16 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     FIMEMORY* speicher = FreeImage_OpenMemory(const_cast<BYTE*>(daten), static_cast<DWORD>(groesse));
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromMemory(speicher, 16);
     std::optional<imaging::Kopfmass> mass;
-    if (typ == FIF_ICO) {
-        mass = imaging::LiesIcoKopfmass([&](uint64_t stelle, uint8_t* ziel, size_t n) {
-            if (stelle > groesse || n > groesse - stelle)
-                return false;
-            std::memcpy(ziel, daten + stelle, n);
-            return true;
-        });
-    } else if (const auto format = imaging::KopfformatVon(typ)) {
+    if (const auto format = imaging::KopfformatVon(typ))
         mass = imaging::LiesKopfmass(*format, {daten, groesse});
-    }
     const int64_t pixel = mass ? int64_t{mass->groesse.breite} * mass->groesse.hoehe : 0;
     if (mass && pixel <= (int64_t{1} << 16)) {
         if (FIBITMAP* dib = FreeImage_LoadFromMemory(typ, speicher, 0)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -240,101 +241,324 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
     return std::nullopt;
 }
 
+namespace {
+
+// The file read through a window of `kFenster` bytes: a walk over many small segments reads it in
+// pieces, not a call a segment.
+class Lesefenster {
+public:
+    static constexpr size_t kFenster = size_t{1} << 16;
+
+    Lesefenster(const Kopfleser& lies, uint64_t groesse) : mLies(lies), mGroesse(groesse) {}
+
+    [[nodiscard]] uint64_t groesse() const { return mGroesse; }
+    // `n` bytes (at most the window's) at `stelle` into `ziel`; false where the file holds fewer.
+    bool lies(uint64_t stelle, uint8_t* ziel, size_t n)
+    {
+        if (stelle > mGroesse || n > mGroesse - stelle || n > kFenster)
+            return false;
+        if ((stelle < mAnfang || stelle + n > mAnfang + mGueltig) && !fuelle(stelle))
+            return false;
+        std::memcpy(ziel, mPuffer.data() + (stelle - mAnfang), n);
+        return true;
+    }
+    // The bytes of the window from `stelle` on, at least one where the file holds any there.
+    std::span<const uint8_t> ab(uint64_t stelle)
+    {
+        if (stelle >= mGroesse)
+            return {};
+        if ((stelle < mAnfang || stelle >= mAnfang + mGueltig) && !fuelle(stelle))
+            return {};
+        return {mPuffer.data() + (stelle - mAnfang), static_cast<size_t>(mAnfang + mGueltig - stelle)};
+    }
+
+private:
+    bool fuelle(uint64_t stelle)
+    {
+        mPuffer.resize(kFenster);
+        mAnfang = stelle;
+        mGueltig = static_cast<size_t>(std::min<uint64_t>(kFenster, mGroesse - stelle));
+        if (mLies(stelle, mPuffer.data(), mGueltig))
+            return true;
+        mGueltig = 0;
+        return false;
+    }
+
+    const Kopfleser& mLies;
+    uint64_t mGroesse;
+    std::vector<uint8_t> mPuffer;
+    uint64_t mAnfang = 0;
+    size_t mGueltig = 0;
+};
+
+// What the walk between segments met next.
+enum class Fund {
+    Segment,        // a marker with a segment; `stelle` stands at its length, `laenge` holds it
+    Ende,           // the end marker
+    Anfang,         // a start marker
+    Abgeschnitten,  // the file's end, or a segment past it
+    Kaputt,         // a segment's length below 2
+    Aufgegeben,     // more steps than a JPEG takes
+};
+
+// The walk from marker to marker as libjpeg looks for them.
+class Markergang {
+public:
+    explicit Markergang(Lesefenster& fenster) : mFenster(fenster) {}
+
+    // Whether the file starts with the start marker; the walk then stands after it.
+    bool beginne()
+    {
+        uint8_t m[2];
+        mStelle = 2;
+        return mFenster.lies(0, m, 2) && m[0] == 0xFF && m[1] == 0xD8;
+    }
+    // The next marker from where the walk stands: fill bytes, markers without a segment, bytes but
+    // 0xFF and 0xFF 0x00 are passed over, the last two counted (libjpeg warns of them).
+    Fund weiter()
+    {
+        uint8_t m[2];
+        for (;;) {
+            if (!mFenster.lies(mStelle, m, 2))
+                return Fund::Abgeschnitten;
+            if (m[0] == 0xFF && (m[1] == 0xFF || m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))) {
+                mStelle += m[1] == 0xFF ? 1 : 2;
+                continue;
+            }
+            if (m[0] != 0xFF || m[1] == 0x00) {
+                mStelle += m[0] != 0xFF ? 1 : 2;
+                if (++uebergangen >= kJpegSchritte)
+                    return Fund::Aufgegeben;
+                continue;
+            }
+            mStelle += 2;
+            marker = m[1];
+            if (marker == 0xD9)
+                return Fund::Ende;
+            if (marker == 0xD8)
+                return Fund::Anfang;
+            uint8_t l[2];
+            if (!mFenster.lies(mStelle, l, 2))
+                return Fund::Abgeschnitten;
+            laenge = gross16(l);
+            if (laenge < 2)
+                return Fund::Kaputt;
+            if (mStelle + laenge > mFenster.groesse())
+                return Fund::Abgeschnitten;
+            stelle = mStelle;
+            mStelle += laenge;
+            return Fund::Segment;
+        }
+    }
+    // Goes on from `neu` (past a scan's data).
+    void setze(uint64_t neu) { mStelle = neu; }
+
+    uint8_t marker = 0;
+    uint64_t stelle = 0;
+    uint64_t laenge = 0;
+    int uebergangen = 0;  // bytes passed over so far
+
+private:
+    Lesefenster& mFenster;
+    uint64_t mStelle = 0;
+};
+
+bool istRahmen(uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// A marker libjpeg gives up on where it meets it: JPG, DHP, EXP, the JPGn and the reserved ones.
+bool unbekannt(uint8_t marker)
+{
+    return marker < 0xC0 || marker == 0xC8 || marker == 0xDE || marker == 0xDF || (marker >= 0xF0 && marker <= 0xFD);
+}
+
+// The frame as the walk needs it: its coding, its size and its components' sampling.
+struct Rahmen {
+    uint8_t art = 0;  // the frame marker; 0 before one was read
+    uint32_t breite = 0, hoehe = 0;
+    struct Komponente {
+        uint8_t id = 0, h = 0, v = 0;
+    };
+    std::vector<Komponente> komponenten;
+    uint8_t hMax = 1, vMax = 1;
+
+    // The blocks of the component with `id` (none for one the frame does not have).
+    [[nodiscard]] uint64_t bloecke(uint8_t id) const
+    {
+        for (const Komponente& k : komponenten)
+            if (k.id == id && k.h >= 1 && k.v >= 1) {
+                const uint64_t b = (uint64_t{breite} * k.h + hMax - 1) / hMax, h = (uint64_t{hoehe} * k.v + vMax - 1) / vMax;
+                return ((b + 7) / 8) * ((h + 7) / 8);
+            }
+        return 0;
+    }
+};
+
+}  // namespace
+
 Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
                          const std::function<bool(uint8_t marker, uint64_t stelle)>& segment)
 {
-    uint8_t m[2];
-    if (!lies(0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
+    Lesefenster fenster(lies, groesse);
+    Markergang gang(fenster);
+    if (!gang.beginne())
         return Jpegweg::KeinJpeg;
-    uint64_t stelle = 2;
-    for (int schritt = 0; schritt < kJpegSchritte; ++schritt) {
-        if (!lies(stelle, m, 2))
+    for (;;) {
+        switch (gang.weiter()) {
+        case Fund::Segment:
+            if (!segment(gang.marker, gang.stelle))
+                return Jpegweg::Angehalten;
+            break;
+        case Fund::Abgeschnitten:
             return Jpegweg::Abgeschnitten;
-        // The next marker as libjpeg finds it: bytes but 0xFF and fill bytes before a marker are
-        // passed over, and so is 0xFF 0x00, which marks no segment.
-        if (m[0] != 0xFF || m[1] == 0xFF) {
-            ++stelle;
+        case Fund::Aufgegeben:
+            return Jpegweg::Aufgegeben;
+        case Fund::Ende:
+        case Fund::Anfang:
+        case Fund::Kaputt:
+            return Jpegweg::KeinJpeg;
+        }
+    }
+}
+
+Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan,
+                        const Datenstelle& daten)
+{
+    Lesefenster fenster(lies, groesse);
+    Markergang gang(fenster);
+    if (!gang.beginne())
+        return Jpegdaten::KeinBild;
+    Rahmen rahmen;
+    // The shortest code of each DC (0) and AC (1) table, by its number; one bit for a table not read.
+    uint8_t kuerzester[2][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}};
+    bool gescannt = false;
+    std::vector<uint8_t> segment;
+    const auto liesSegment = [&]() {
+        segment.resize(gang.laenge - 2);
+        for (size_t gelesen = 0; gelesen < segment.size();) {
+            const size_t n = std::min(segment.size() - gelesen, Lesefenster::kFenster);
+            if (!fenster.lies(gang.stelle + 2 + gelesen, segment.data() + gelesen, n))
+                return false;
+            gelesen += n;
+        }
+        return true;
+    };
+    for (;;) {
+        const Fund fund = gang.weiter();
+        // A byte passed over between segments is one libjpeg warns of, which no whole picture has.
+        if (gang.uebergangen > 0 && fund != Fund::Abgeschnitten)
+            return Jpegdaten::Fremd;
+        switch (fund) {
+        case Fund::Segment:
+            break;
+        case Fund::Ende:
+            return gescannt ? Jpegdaten::Ganz : Jpegdaten::KeinBild;
+        case Fund::Abgeschnitten:
+            return Jpegdaten::Abgeschnitten;
+        case Fund::Aufgegeben:
+        case Fund::Anfang:
+        case Fund::Kaputt:
+            return Jpegdaten::Fremd;
+        }
+        const uint8_t marker = gang.marker;
+        if (unbekannt(marker) || (istRahmen(marker) && rahmen.art != 0))
+            return Jpegdaten::Fremd;
+        if (istRahmen(marker) || marker == 0xC4 || marker == 0xDA) {
+            if (!liesSegment())
+                return Jpegdaten::Abgeschnitten;
+        }
+        if (istRahmen(marker)) {
+            // Precision, height, width, the count of the components, then an id, the sampling and
+            // the table of each.
+            rahmen.art = marker;
+            if (segment.size() >= 6) {
+                rahmen.hoehe = gross16(segment.data() + 1);
+                rahmen.breite = gross16(segment.data() + 3);
+                for (size_t i = 6; i + 3 <= segment.size() && rahmen.komponenten.size() < segment[5]; i += 3) {
+                    const Rahmen::Komponente k{segment[i], static_cast<uint8_t>(segment[i + 1] >> 4),
+                                               static_cast<uint8_t>(segment[i + 1] & 15)};
+                    rahmen.komponenten.push_back(k);
+                    rahmen.hMax = std::max(rahmen.hMax, k.h);
+                    rahmen.vMax = std::max(rahmen.vMax, k.v);
+                }
+            }
             continue;
         }
-        stelle += 2;
-        if (m[1] == 0x00)
+        if (marker == 0xC4) {
+            // Tables, each its class and number, the count of its codes of each length and its symbols.
+            for (size_t i = 0; i + 17 <= segment.size();) {
+                const uint8_t klasse = segment[i] >> 4, nummer = segment[i] & 15;
+                size_t symbole = 0;
+                uint8_t laenge = 0;
+                for (uint8_t l = 1; l <= 16; ++l) {
+                    symbole += segment[i + l];
+                    if (laenge == 0 && segment[i + l] != 0)
+                        laenge = l;
+                }
+                if (klasse < 2 && nummer < 4 && laenge != 0)
+                    kuerzester[klasse][nummer] = laenge;
+                i += 17 + symbole;
+            }
             continue;
-        if (m[1] == 0xD9)
-            return Jpegweg::KeinJpeg;
-        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
+        }
+        if (marker != 0xDA)
             continue;
-        uint8_t laenge[2];
-        if (!lies(stelle, laenge, 2))
-            return Jpegweg::Abgeschnitten;
-        const uint64_t n = gross16(laenge);
-        if (n < 2)
-            return Jpegweg::KeinJpeg;
-        if (stelle + n > groesse)
-            return Jpegweg::Abgeschnitten;
-        if (!segment(m[1], stelle))
-            return Jpegweg::Angehalten;
-        stelle += n;
-    }
-    return Jpegweg::Aufgegeben;
-}
-
-bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan)
-{
-    // A scan's header: its length, the count of its components, then an id and the tables of each.
-    uint8_t kopf[2 + 1 + 2 * 4];
-    const auto einScan = [&](uint64_t stelle) {
-        if (!lies(stelle, kopf, 3) || kopf[2] < 1 || kopf[2] > 4 || !lies(stelle, kopf, 3 + 2 * size_t{kopf[2]}))
-            return false;
+        // The scan's header: the count of its components, the id and tables of each, the spectral
+        // selection and the successive approximation.
+        const size_t n = segment.empty() ? 0 : segment[0];
+        if (n < 1 || n > 4 || segment.size() < 1 + 2 * n + 3)
+            return Jpegdaten::Fremd;
         uint8_t ids[4];
-        for (size_t i = 0; i < kopf[2]; ++i)
-            ids[i] = kopf[3 + 2 * i];
-        return scan(Scankomponenten(ids, kopf[2]));
-    };
-    uint64_t erster = 0;
-    if (GeheJpegSegmente(lies, groesse, [&erster](uint8_t marker, uint64_t stelle) {
-            if (marker != 0xDA)
-                return true;
-            erster = stelle;
-            return false;
-        }) != Jpegweg::Angehalten ||
-        !einScan(erster))
-        return false;
-    // The picture data after the first scan's header, in pieces that overlap by a byte: a marker
-    // 0xFF 0xDA stands only where a scan starts.
-    const uint64_t daten = erster + gross16(kopf);
-    constexpr size_t kStueck = size_t{1} << 20;
-    std::vector<uint8_t> puffer(kStueck + 1);
-    for (uint64_t stelle = daten; stelle + 1 < groesse; stelle += kStueck) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(kStueck + 1, groesse - stelle));
-        if (!lies(stelle, puffer.data(), n))
-            return false;
-        for (const uint8_t* p = puffer.data();
-             (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, static_cast<size_t>(puffer.data() + n - 1 - p)))) != nullptr; ++p)
-            if (p[1] == 0xDA && !einScan(stelle + static_cast<uint64_t>(p - puffer.data()) + 2))
-                return false;
+        uint64_t bits = 0;
+        const uint8_t ss = segment[1 + 2 * n], ah = segment[3 + 2 * n] >> 4;
+        const bool sequentiell = rahmen.art == 0xC0 || rahmen.art == 0xC1;
+        for (size_t k = 0; k < n; ++k) {
+            ids[k] = segment[1 + 2 * k];
+            const uint8_t dc = kuerzester[0][(segment[2 + 2 * k] >> 4) & 3], ac = kuerzester[1][segment[2 + 2 * k] & 3];
+            const uint64_t jeBlock = sequentiell ? uint64_t{dc} + ac
+                                     : rahmen.art == 0xC2 && ss == 0 ? (ah == 0 ? dc : 1)
+                                                                     : 0;
+            bits += rahmen.bloecke(ids[k]) * jeBlock;
+        }
+        gescannt = true;
+        if (scan && !scan(Scankomponenten(ids, n)))
+            return Jpegdaten::Angehalten;
+        // The data, up to the marker that ends them; a hole of a sparse file holds none.
+        const uint64_t anfang = gang.stelle + gang.laenge;
+        uint64_t stelle = anfang;
+        bool neuesStueck = true;
+        for (;;) {
+            if (std::exchange(neuesStueck, false) && daten && stelle < groesse)
+                stelle = std::max(stelle, daten(stelle));
+            const std::span<const uint8_t> stueck = fenster.ab(stelle);
+            if (stueck.empty())
+                return Jpegdaten::Abgeschnitten;
+            const auto* ff = static_cast<const uint8_t*>(std::memchr(stueck.data(), 0xFF, stueck.size()));
+            if (!ff) {
+                stelle += stueck.size();
+                neuesStueck = true;
+                continue;
+            }
+            stelle += static_cast<uint64_t>(ff - stueck.data());
+            uint8_t m[2];
+            if (!fenster.lies(stelle, m, 2))
+                return Jpegdaten::Abgeschnitten;
+            if (m[1] == 0xFF) {
+                ++stelle;
+                continue;
+            }
+            if (m[1] == 0x00 || (m[1] >= 0xD0 && m[1] <= 0xD7)) {
+                stelle += 2;
+                continue;
+            }
+            break;
+        }
+        if ((stelle - anfang) * 8 < bits)
+            return Jpegdaten::ZuKurz;
+        gang.setze(stelle);
     }
-    return true;
-}
-
-std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies)
-{
-    // ICONDIR: reserved 0, type 1 (icon), count; then the first entry of 16 bytes, whose picture
-    // lies at the offset in its last 4.
-    uint8_t kopf[22];
-    if (!lies(0, kopf, sizeof kopf) || kopf[0] != 0 || kopf[1] != 0 || kopf[2] != 1 || kopf[3] != 0 ||
-        (kopf[4] == 0 && kopf[5] == 0))
-        return std::nullopt;
-    const uint32_t bild = klein32(kopf + 18);
-    uint8_t b[24];
-    if (!lies(bild, b, 12))
-        return std::nullopt;
-    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(b, kPng, sizeof kPng) == 0)
-        return lies(bild, b, 24) ? std::optional(kopfmass(gross32(b + 16), gross32(b + 20), 8 * 1032)) : std::nullopt;
-    const auto breite = static_cast<int32_t>(klein32(b + 4)), hoehe = static_cast<int32_t>(klein32(b + 8));
-    if (breite <= 0 || hoehe <= 0)
-        return std::nullopt;  // no size we read
-    return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe / 2), 4);
 }
 
 bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)

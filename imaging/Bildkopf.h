@@ -41,33 +41,56 @@ enum class Jpegweg {
     Angehalten,     // the caller stopped at a segment
     Abgeschnitten,  // the file ends within the segments
     KeinJpeg,       // no SOI, something but a marker where one must be, or EOI
-    Aufgegeben,     // more steps than a JPEG takes: nothing is known of the file, which counts as no picture
+    Aufgegeben,     // more bytes passed over than a JPEG has: nothing is known of the file, which counts as no picture
 };
 
 // Walks the segments of a JPEG of `groesse` bytes from its SOI on by their lengths, and hands each
 // segment's marker and the offset of its length field to `segment`, which returns false to stop
 // there. Between segments it looks for the next marker as libjpeg does: it passes over fill
-// bytes, markers without a segment, any byte but 0xFF and 0xFF 0x00. At most `kJpegSchritte`
-// markers and bytes passed over: a JPEG has a few dozen segments before its picture data, and no
-// walk over a file someone else made runs longer than that. The walk tells where a JPEG's parts
-// lie (its picture data, for the check that it is whole); the size of the picture is asked of
-// libjpeg itself (`LiesJpegKopfAus`), which no walk can stand in for.
+// bytes, markers without a segment, any byte but 0xFF and 0xFF 0x00. Of these last two, which
+// libjpeg warns of, fewer than `kJpegSchritte` in all, however many segments: a whole JPEG has none,
+// and no walk over a file someone else made looks longer for its next marker. The file is read in
+// pieces, so that a segment costs next to nothing. The walk tells where a JPEG's parts lie; the
+// size of the picture is asked of libjpeg itself (`LiesJpegKopfAus`), which no walk can stand in
+// for.
 inline constexpr int kJpegSchritte = 4096;
 [[nodiscard]] Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
                                        const std::function<bool(uint8_t marker, uint64_t stelle)>& segment);
 
-// The components each scan of a JPEG stream of `groesse` bytes names, by their ids, as its
-// start-of-scan markers declare them: the first scan's found by the segment walk, the others by
-// their markers in the picture data after it (where a byte 0xFF is followed by 0, a restart
-// marker or a marker). `scan` gets each, and returns false to stop there. The walk over the data
-// is what libjpeg reads, in pieces; false when the stream has no scan or the walk stopped.
-using Scankomponenten = std::span<const uint8_t>;
-bool GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan);
+// Where the file holds bytes again from `stelle` on (`stelle` itself where it holds one there, the
+// file's size where it holds none after it): the holes of a sparse file read as zeros, which hold
+// no marker.
+using Datenstelle = std::function<uint64_t(uint64_t stelle)>;
 
-// The size of an icon's first picture, as FreeImage loads it: an embedded PNG's IHDR (at most
-// 8 × 1032 pixels a byte, as deflate packs), or the bitmap header's (its height halved for the
-// mask, at least 1 bit a pixel for the picture and 1 for its mask, so 4 pixels a byte).
-[[nodiscard]] std::optional<Kopfmass> LiesIcoKopfmass(const Kopfleser& lies);
+// How a walk over a whole JPEG stream ended (`GeheJpegScans`).
+enum class Jpegdaten {
+    Ganz,           // its scans, each with at least the data its blocks take, then its end marker
+    Abgeschnitten,  // the file ends before the end marker: within the segments or a scan's data
+    ZuKurz,         // a scan's data hold fewer bits than its blocks take at the shortest codes of its tables
+    Fremd,          // what libjpeg gives up on or warns of: a second start or frame header, a marker it
+                    // does not know, a segment's length below 2, bytes between segments
+    KeinBild,       // no JPEG, or its end marker before any scan
+    Angehalten,     // the caller stopped at a scan
+};
+
+// The components each scan of a JPEG stream of `groesse` bytes names, by their ids, as its
+// start-of-scan markers declare them, in the order libjpeg reads them: the segments walked as
+// `GeheJpegSegmente` walks them (but no byte may be passed over between them), each scan's data up
+// to the marker that ends them (a byte 0xFF followed by neither 0, a restart marker nor another
+// 0xFF), then the segments after it, up to the end marker. `scan` gets each, and returns false to
+// stop there. Each scan's data must hold at least the bits its blocks take (a picture whose data
+// were cut and closed with an end marker takes more than its bytes hold): a block of a sequential
+// Huffman-coded frame takes a code of its DC table and one of its AC table at least, a block of a
+// progressive frame's first DC scan a code of its DC table and of a DC refinement one bit, the
+// shortest codes the tables read so far hold (one bit for a table not read). So what the markers
+// and lengths tell is known before a decoder allocates the picture: a file cut short, one whose
+// data cannot hold its blocks, and one holding the pieces of another after its first scan. Read in
+// pieces; `daten` (optional) tells where the file holds bytes, so that a scan's data in a sparse
+// file's hole are passed over unread.
+using Scankomponenten = std::span<const uint8_t>;
+[[nodiscard]] Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse,
+                                      const std::function<bool(Scankomponenten ids)>& scan,
+                                      const Datenstelle& daten = {});
 
 // Whether a PSD (or PSB) of `groesse` bytes holds what its header and its sections' lengths say
 // must follow them for the merged picture at its end, the one FreeImage decodes: the colour mode

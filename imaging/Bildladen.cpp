@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/IcoDatei.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/LoadPCX.h"
 #include "imaging/LoadTGA.h"
@@ -94,15 +95,6 @@ Lesergebnis mitTga(const std::string& pfad)
     return {std::move(bild), leser.IsTGA()};
 }
 
-platform::PicturePtr plattformLader(const std::string& pfad)
-{
-    try {
-        return platform::LoadPicture(pfad);
-    } catch (const platform::Laufzeitfehler&) {
-        return nullptr;
-    }
-}
-
 // The file open for reading by the one opener, closed with the object.
 struct OffeneDatei {
     int fd;
@@ -115,6 +107,32 @@ struct OffeneDatei {
     OffeneDatei(const OffeneDatei&) = delete;
     OffeneDatei& operator=(const OffeneDatei&) = delete;
 };
+
+// The platform loader's way, by the file's contents: an icon or cursor by the icon reader, a BMP or
+// GIF by `platform::LoadPicture`. Raises `Laufzeitfehler` as that does.
+platform::PicturePtr ladeWiePlattform(const std::string& pfad)
+{
+    {
+        const OffeneDatei datei(pfad);
+        uint8_t anfang[6] = {};
+        if (datei.fd >= 0 && platform::LiesBei(datei.fd, 0, anfang, sizeof anfang) && IstIcon(anfang)) {
+            platform::PicturePtr icon = LadeIcon(datei.fd);
+            if (!icon)
+                throw platform::Laufzeitfehler(481, "Invalid picture");
+            return icon;
+        }
+    }
+    return platform::LoadPicture(pfad);
+}
+
+platform::PicturePtr plattformLader(const std::string& pfad)
+{
+    try {
+        return ladeWiePlattform(pfad);
+    } catch (const platform::Laufzeitfehler&) {
+        return nullptr;
+    }
+}
 
 bool istJpeg(std::span<const uint8_t> anfang)
 {
@@ -202,8 +220,9 @@ Lesergebnis mitPcx(const std::string& pfad)
 }
 
 // The load by contents after the loader of the ending gave nothing: FreeImage's helper for the
-// formats we do not read ourselves, our reader for a TGA or PCX file and the platform loader for a
-// BMP file under another ending.
+// formats we do not read ourselves, our reader for a TGA or PCX file and the platform loader's way
+// for a BMP, GIF or icon under another ending (one whose ending went that way already is not read
+// again).
 platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
 {
     FreeImageArt art = FreeImageArt::Unbekannt;
@@ -213,17 +232,17 @@ platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
         return mitTga(pfad).bild;
     if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
         return mitPcx(pfad).bild;
-    if (art == FreeImageArt::BmpGif && gruppe != Gruppe::BmpGif)
+    if (art == FreeImageArt::Plattform && gruppe != Gruppe::BmpGif && gruppe != Gruppe::Ico && gruppe != Gruppe::Metafile)
         return plattformLader(pfad);
     return nullptr;
 }
 
-// The platform loader's picture as the box's picture, errors suppressed: False when the file
+// The platform loader's way's picture as the box's picture, errors suppressed: False when the file
 // cannot be read or the box refuses the picture (one too large for it).
 bool inDieBox(platform::PictureBox& box, const std::string& pfad)
 {
     try {
-        box.SetPicture(platform::LoadPicture(pfad));
+        box.SetPicture(ladeWiePlattform(pfad));
         return true;
     } catch (const platform::Laufzeitfehler&) {
         return false;
@@ -378,7 +397,7 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
         box.SetBackColor(0);
         try {
             box.AutoRedraw = true;
-            box.SetPicture(platform::LoadPicture(pfad));
+            box.SetPicture(ladeWiePlattform(pfad));
         } catch (const platform::Laufzeitfehler& f) {
             if (umgebung.spur)
                 umgebung.spur("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);

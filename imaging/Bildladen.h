@@ -7,8 +7,9 @@
 //   ".iff" ".lbm" ".cut" ".jpg" "jpeg"
 //                                   by contents: FreeImage's rarer formats in its helper
 //                                   (`FreeImageBildwerk.h`), our TGA or PCX reader, a BMP
-//   ".bmp" ".gif" ".ico"            platform loader
-//   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader
+//   ".bmp" ".gif" ".ico"            the platform loader's way by contents: icons and cursors by the
+//                                   icon reader (`IcoDatei.h`), BMP and GIF by `platform::LoadPicture`
+//   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader's way
 //   ".tga" ".pcx"                   our own readers
 // The caller's path is never changed; a missing file is looked for by the environment's
 // `sucheDatei`, and the readers' messages go to its `spur`. The environment's `halt`, and any stop
@@ -27,8 +28,8 @@ namespace imaging {
 // The picture of the file, or nullptr for a missing file, one that nothing can read or a read
 // stopped. When the loader of the ending gives no picture, the file is tried by its contents:
 // FreeImage's helper for the formats we do not read ourselves, our TGA or PCX reader or the
-// platform loader for such a file under another ending. A file our JPEG, PNG, TIFF, TGA, PCX, BMP
-// or GIF reader takes for its format and refuses (damaged, truncated, too large, more work than its
+// platform loader's way for such a file under another ending. A file our JPEG, PNG, TIFF, TGA, PCX,
+// BMP, GIF or icon reader takes for its format and refuses (damaged, truncated, too large, more work than its
 // picture is worth) gives nullptr and is not read another way: a picture that does not decode whole
 // never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by

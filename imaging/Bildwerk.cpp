@@ -140,19 +140,11 @@ struct Befund {
 };
 
 // The size the header declares, and its transparency: our walk for the types FreeImage cannot load
-// without pixels and for icons (whose load without pixels reads the bitmap whole), else that load,
-// with no more memory than a header takes. Nothing at all for a header that cannot be read;
-// `geladen` tells whether FreeImage's decoder read it.
+// without pixels, else that load, with no more memory than a header takes. Nothing at all for a
+// header that cannot be read; `geladen` tells whether FreeImage's decoder read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
 {
     geladen = false;
-    if (typ == FIF_ICO) {
-        const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) {
-            return eingabe.lies(stelle, ziel, n);
-        };
-        const auto mass = imaging::LiesIcoKopfmass(lies);
-        return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
-    }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
         return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;

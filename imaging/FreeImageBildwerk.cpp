@@ -82,7 +82,7 @@ bool ImBildwerk(int format)
 {
     const auto typ = static_cast<FREE_IMAGE_FORMAT>(format);
     return typ != FIF_UNKNOWN && typ != FIF_PNG && typ != FIF_TIFF && typ != FIF_JPEG && typ != FIF_TARGA &&
-           typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF;
+           typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF && typ != FIF_ICO;
 }
 
 uint64_t BildwerkSpeicher(int64_t pixel)

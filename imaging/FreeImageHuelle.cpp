@@ -18,11 +18,14 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/FreeImageBildwerk.h"
+#include "imaging/IcoDatei.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
+#include "platform/GifDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -117,9 +120,10 @@ private:
 constexpr size_t kAnfang = size_t{64} << 10;
 
 // The type of the formats the program decodes itself and knows by their first bytes: JPEG, PNG,
-// TIFF and GIF (by their one decoder), BMP and PCX. Nothing for any other file, whose type only
-// the helper asks FreeImage (`FrageBildwerk`): no library parses a stranger's file in the program
-// unless it is the one decoder of the format this look found.
+// TIFF and GIF (by their one decoder), BMP, PCX, and icons and cursors (as FreeImage's icons).
+// Nothing for any other file, whose type only the helper asks FreeImage (`FrageBildwerk`): no
+// library parses a stranger's file in the program unless it is the one decoder of the format this
+// look found.
 std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
 {
     if (anfang.size() >= 3 && anfang[0] == 0xFF && anfang[1] == 0xD8 && anfang[2] == 0xFF)
@@ -134,6 +138,8 @@ std::optional<FREE_IMAGE_FORMAT> eigenerTyp(std::span<const uint8_t> anfang)
         return FIF_BMP;
     if (IstPcxKopf(anfang))
         return FIF_PCX;
+    if (IstIcon(anfang))
+        return FIF_ICO;
     return std::nullopt;
 }
 
@@ -180,27 +186,28 @@ bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
     return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
 }
 
-// Whether the JPEG's frame is arithmetic-coded, which the program's reader does not read.
-bool arithmetisch(const Quelle& quelle)
-{
-    const Kopfleser lies = [&quelle](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(quelle.fd(), stelle, ziel, n); };
-    bool ja = false;
-    (void)GeheJpegSegmente(lies, quelle.groesse(), [&ja](uint8_t marker, uint64_t) {
-        const bool rahmen = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        ja = rahmen && marker >= 0xC9;
-        return !rahmen;
-    });
-    return ja;
-}
-
-// The size the file of one of the program's own types declares, as its reader reads it: libjpeg's,
-// libpng's and libtiff's own reading of the header for JPEG, PNG and TIFF, our look at a GIF's
-// screen and at the headers of BMP, PCX and TGA.
+// The size the file of one of the program's own types declares, as its reader reads it: our JPEG
+// reader's header read (with its checks before it decodes), libpng's and libtiff's own reading of
+// the header for PNG and TIFF, our look at the headers of PCX and TGA, and our GIF, BMP and icon
+// readers' checks (a GIF's first frame up to its pixels, a BMP's pixels all there, an icon's
+// largest picture read by its reader). Nothing where the reader refuses the file.
 std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
 {
     switch (typ) {
+    case FIF_BMP:
+        if (platform::PruefeBmp(platform::BytequelleAus(quelle.fd()), quelle.groesse()) != platform::BmpFehler::Keiner)
+            return std::nullopt;
+        return LiesKopfmass(Kopfformat::Bmp, anfang);
+    case FIF_ICO: {
+        const Kopfleser lies = platform::BytequelleAus(quelle.fd());
+        const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
+        const Iconbild* bild = GroesstesIconbild(bilder);
+        if (!bild || !IconbildLesbar(lies, *bild))
+            return std::nullopt;
+        return Kopfmass{bild->groesse, 0};
+    }
     case FIF_JPEG: {
-        const auto groesse = arithmetisch(quelle) ? std::nullopt : LiesJpegKopfAus(quelle.fd());
+        const auto groesse = PruefeJpegKopfAus(quelle.fd());
         return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
     }
     case FIF_PNG: {
@@ -211,10 +218,16 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std
         const auto kopf = LiesTiffKopf(quelle.fd());
         return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
     }
-    case FIF_GIF:
+    case FIF_GIF: {
+        // Its first frame as the reader takes it up to its pixels: checked against the bounds, its
+        // data's blocks there, and on the screen.
+        platform::GifLeser leser(platform::BytequelleAus(quelle.fd()), quelle.groesse());
+        bool sichtbar = false;
+        if (leser.Zustand() != platform::GifFehler::Keiner || leser.UeberspringeFrame(&sichtbar) != platform::GifFehler::Keiner ||
+            !sichtbar)
+            return std::nullopt;
         return LiesKopfmass(Kopfformat::Gif, anfang);
-    case FIF_BMP:
-        return LiesKopfmass(Kopfformat::Bmp, anfang);
+    }
     case FIF_PCX:
         return LiesKopfmass(Kopfformat::Pcx, anfang);
     case FIF_TARGA:
@@ -390,6 +403,14 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         groesse = platform::Bildgroesse{wort(16), wort(20)};
     } else if (typ == FIF_JPEG) {
         groesse = LiesJpegKopfAus(quelle.fd());
+    } else if (typ == FIF_BMP || typ == FIF_GIF) {
+        // The header's own words, which the reader refuses beyond the limit before it tells them.
+        if (const auto mass = LiesKopfmass(typ == FIF_BMP ? Kopfformat::Bmp : Kopfformat::Gif, anfang))
+            groesse = mass->groesse;
+    } else if (typ == FIF_ICO) {
+        const std::vector<Iconbild> bilder = IconBilder(platform::BytequelleAus(quelle.fd()), quelle.groesse());
+        if (const Iconbild* bild = GroesstesIconbild(bilder))
+            groesse = bild->groesse;
     } else if (typ) {
         if (const auto mass = gelesenesMass(*typ, quelle, anfang))
             groesse = mass->groesse;
@@ -405,8 +426,8 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
         return !typ               ? FreeImageArt::Unbekannt
                : *typ == FIF_TARGA ? FreeImageArt::Tga
                : *typ == FIF_PCX   ? FreeImageArt::Pcx
-               : *typ == FIF_BMP || *typ == FIF_GIF ? FreeImageArt::BmpGif
-                                                    : FreeImageArt::Andere;
+               : *typ == FIF_BMP || *typ == FIF_GIF || *typ == FIF_ICO ? FreeImageArt::Plattform
+                                                                       : FreeImageArt::Andere;
     };
     Quelle quelle(pfad);
     if (!quelle) {

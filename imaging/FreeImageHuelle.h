@@ -3,13 +3,13 @@
 // FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
 // error text and go to the trace of the running load (`FreeImageSpur`); none reaches the terminal.
 // FreeImage never looks at a file someone else made in the program: the program knows its own
-// types (JPEG, PNG, TIFF, GIF, BMP, PCX) by a look of its own at the first bytes, and asks the type
+// types (JPEG, PNG, TIFF, GIF, BMP, PCX, ICO) by a look of its own at the first bytes, and asks the type
 // of any other file of the bounded helper process (`FreeImageBildwerk.h`), which decodes FreeImage's
 // rarer formats too; a file on which FreeImage's probes crash ends the helper, and is no picture.
 // A JPEG's, PNG's or TIFF's size is read from the header alone by the format's own library
 // (libjpeg, libpng, libtiff), the others' by our look, and checked against the readers' pixel limit
 // and, for formats whose packing has a known bound, against the bytes of the file. TGA and PCX files
-// are left to our own readers, BMP and GIF files to the platform loader. Bitmaps that FreeImage
+// are left to our own readers, BMP, GIF and icon files to the platform loader's way. Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
 // pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
 // by its high byte, an alpha channel kept), so they never come out black.
@@ -72,11 +72,12 @@ private:
 
 [[nodiscard]] const std::string& FreeImageLetzterFehler();
 
-// What FreeImage takes a file for by its contents.
-enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
+// What FreeImage takes a file for by its contents; `Plattform`: a BMP, GIF or icon, which the
+// platform loader's way reads.
+enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 
 // Whether the file's contents are of a picture type the program reads (our own readers' TGA, PCX,
-// BMP and GIF among them) and its header declares a size the readers take, within the pixel limit
+// BMP, GIF and icons among them) and its header declares a size the readers take, within the pixel limit
 // and, where the packing has a bound, the bytes of the file (a type read only in the helper,
 // `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
 // are decoded, however large the file.
@@ -91,7 +92,7 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
 // layer can draw it: the rarer types, decoded in the helper (`FreeImageBildwerk.h`); empty when the
 // type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
-// GIF: a file of these that its reader refuses is never read by FreeImage), fails the size check
+// GIF, ICO: a file of these that its reader refuses is never read by FreeImage), fails the size check
 // (see above) or the load fails. `art`, when given, receives the type recognised (by the program's
 // look or the helper's).
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
@@ -100,7 +101,8 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are
 // the pictures whose transparency the loaders keep (`Picture::alpha`): GIFs, PNGs and the types the
 // helper reads where it can read a header alone, and a TIFF with an alpha channel; false for JPEG,
-// TGA, PCX and BMP, whose readers keep none, and for any other file. A picture so declared may
+// TGA, PCX and BMP, whose readers keep none, icons, which keep it in their mask, and for any other
+// file. A picture so declared may
 // still have every pixel opaque.
 [[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
 

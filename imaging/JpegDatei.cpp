@@ -315,27 +315,20 @@ uint64_t dateigroesse(std::FILE* datei)
     return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
 }
 
-// The blocks the scans of the JPEG in the file `fd` of `groesse` bytes go over, by the components
-// each start-of-scan marker names (a component the frame does not have counts as none), counted up
-// to one past the most its picture is worth.
-int64_t scanarbeit(int fd, uint64_t groesse, const jpeg_decompress_struct& d)
+// Whether the JPEG in the file `fd` is whole as its scans' markers tell
+// (`JpegEndetVorzeitig`), and its scans go over no more blocks than `erlaubt`, by the components each
+// start-of-scan marker names (a component the frame does not have counts as none).
+bool scansErlaubt(int fd, const jpeg_decompress_struct& d, int64_t erlaubt)
 {
-    const Kopfleser lies = [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return platform::LiesBei(fd, stelle, ziel, n); };
     int64_t getan = 0;
-    const int64_t genug = kDurchgaenge * [&d] {
-        int64_t b = 0;
-        for (int i = 0; i < d.num_components; ++i)
-            b += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
-        return b;
-    }();
-    (void)GeheJpegScans(lies, groesse, [&](Scankomponenten ids) {
+    const Jpegdaten befund = GeheJpegScansAus(fd, [&](Scankomponenten ids) {
         for (const uint8_t id : ids)
             for (int i = 0; i < d.num_components; ++i)
                 if (d.comp_info[i].component_id == id)
                     getan += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
-        return getan <= genug;
+        return getan <= erlaubt;
     });
-    return getan;
+    return befund == Jpegdaten::Ganz;
 }
 
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
@@ -366,18 +359,16 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     // none either).
     if (d.arith_code)
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
-    // A large picture cut short is found by its missing end before anything is allocated for it
-    // (the decoder would take hundreds of megabytes to find out); a whole file has its end marker
-    // in its last bytes.
-    if (dek.fd >= 0 && uint64_t{d.image_width} * d.image_height > kGrossesBild && JpegEndetVorzeitig(dek.fd))
-        abbrechen(reinterpret_cast<j_common_ptr>(&d));
     int64_t bloecke = 0;
     for (int i = 0; i < d.num_components; ++i)
         bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
     dek.arbeit.erlaubt = kDurchgaenge * bloecke;
-    // A progressive file's scans, counted from their markers, tell its work before the decoder
-    // allocates its coefficients: one made to keep it busy is refused before it starts.
-    if (dek.fd >= 0 && d.progressive_mode && scanarbeit(dek.fd, bytes, d) > dek.arbeit.erlaubt)
+    // A large picture cut short is found by its scans' markers before anything is allocated for it
+    // (the decoder would take hundreds of megabytes to find out), and so is a progressive file whose
+    // scans, counted from their markers, go over its blocks more often than its picture is worth: one
+    // made to keep the decoder busy is refused before the decoder allocates its coefficients.
+    if (dek.fd >= 0 && (d.progressive_mode || uint64_t{d.image_width} * d.image_height > kGrossesBild) &&
+        !scansErlaubt(dek.fd, d, dek.arbeit.erlaubt))
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     return dek.ausrichtung;
 }
@@ -906,6 +897,17 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
     return datei.f && liesKopf(dek, datei.f, breite, hoehe);
+}
+
+std::optional<platform::Bildgroesse> PruefeJpegKopfAus(int fd)
+{
+    const Strom datei(platform::StromAus(fd));
+    Dekodierer dek;
+    dek.fd = fd;
+    platform::Bildgroesse groesse;
+    if (!datei.f || !liesKopf(dek, datei.f, groesse.breite, groesse.hoehe))
+        return std::nullopt;
+    return groesse;
 }
 
 std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd)

@@ -37,11 +37,12 @@ constexpr png_alloc_size_t kGroessterZusatzchunk = png_alloc_size_t{1} << 20;
 constexpr size_t kLesestueck = size_t{64} << 10;
 
 // The file as libpng reads it: in pieces from its start, by offset (the descriptor's own offset
-// stays the caller's), or bytes in memory. The piece's buffer is the thread's and serves every
-// file it reads.
+// stays the caller's), bytes in memory, or a PNG inside another file. The piece's buffer is the
+// thread's and serves every file it reads.
 struct Lesequelle {
     int fd = -1;
     std::span<const uint8_t> speicher;  // the bytes, where there is no file
+    const Kopfleser* leser = nullptr;   // the reads of a PNG inside another file
     uint64_t groesse = 0;
     uint64_t stelle = 0;  // of the first byte not yet in the buffer
     std::vector<uint8_t>* puffer = nullptr;
@@ -63,6 +64,8 @@ bool liesBei(const Lesequelle& q, uint64_t stelle, uint8_t* ziel, size_t n)
 {
     if (q.fd >= 0)
         return platform::LiesBei(q.fd, stelle, ziel, n);
+    if (q.leser)
+        return stelle <= q.groesse && n <= q.groesse - stelle && (*q.leser)(stelle, ziel, n);
     if (stelle > q.speicher.size() || q.speicher.size() - stelle < n)
         return false;
     std::memcpy(ziel, q.speicher.data() + stelle, n);
@@ -138,13 +141,27 @@ uint64_t dateigroesse(int fd)
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
+// Where a read takes the PNG from: the open file `fd`, else `leser` (of `groesse` bytes), else the
+// bytes of `speicher`.
+struct Pngquelle {
+    int fd = -1;
+    std::span<const uint8_t> speicher;
+    const Kopfleser* leser = nullptr;
+    uint64_t groesse = 0;
+
+    static Pngquelle datei(int fd) { return {fd, {}, nullptr, 0}; }
+    static Pngquelle bytes(std::span<const uint8_t> speicher) { return {-1, speicher, nullptr, 0}; }
+    static Pngquelle teil(const Kopfleser& leser, uint64_t groesse) { return {-1, {}, &leser, groesse}; }
+};
+
 // Checks the signature and makes libpng's structures with the bounds set; false (and the reason)
-// for a file that is no PNG or when libpng cannot start. `fd` below 0: the bytes of `speicher`.
-bool beginne(Lesung& l, int fd, std::span<const uint8_t> speicher, const std::function<void(const std::string&)>* spur)
+// for a file that is no PNG or when libpng cannot start.
+bool beginne(Lesung& l, const Pngquelle& von, const std::function<void(const std::string&)>* spur)
 {
-    l.quelle.fd = fd;
-    l.quelle.speicher = speicher;
-    l.quelle.groesse = fd >= 0 ? dateigroesse(fd) : speicher.size();
+    l.quelle.fd = von.fd;
+    l.quelle.speicher = von.speicher;
+    l.quelle.leser = von.fd < 0 ? von.leser : nullptr;
+    l.quelle.groesse = von.fd >= 0 ? dateigroesse(von.fd) : von.leser ? von.groesse : von.speicher.size();
     l.quelle.puffer = &fadenpuffer();
     l.quelle.spur = spur;
     uint8_t signatur[sizeof kSignatur];
@@ -375,13 +392,13 @@ platform::PicturePtr verkleinert(Lesung& l, int32_t breite, int32_t hoehe, bool 
     return dekodiereFuer(l, p, zeilen.get() + slots * p.zeilenBytes) ? p.ziel.GibAlsPicture() : nullptr;
 }
 
-// `LadePng`, for the size `fuer` names when it is given; `fd` below 0: the bytes of `speicher`.
-platform::PicturePtr lade(int fd, std::span<const uint8_t> speicher, const Verkleinerung* fuer,
-                          leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
+// `LadePng`, for the size `fuer` names when it is given.
+platform::PicturePtr lade(const Pngquelle& von, const Verkleinerung* fuer, leser::Bildlesefehler& fehler,
+                          const std::function<void(const std::string&)>& spur)
 {
     Lesung l;
     platform::PicturePtr bild;
-    if (beginne(l, fd, speicher, &spur) && liesKopf(l)) {
+    if (beginne(l, von, &spur) && liesKopf(l)) {
         const auto breite = static_cast<int32_t>(png_get_image_width(l.png, l.info));
         const auto hoehe = static_cast<int32_t>(png_get_image_height(l.png, l.info));
         const bool alpha = hatDurchsicht(l);
@@ -403,10 +420,12 @@ bool IstPng(std::span<const uint8_t> anfang)
     return anfang.size() >= sizeof kSignatur && std::memcmp(anfang.data(), kSignatur, sizeof kSignatur) == 0;
 }
 
-std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
+namespace {
+
+std::optional<Pngkopf> kopf(const Pngquelle& von, leser::Bildlesefehler* fehler)
 {
     Lesung l;
-    const bool gelesen = beginne(l, fd, {}, nullptr) && liesKopf(l);
+    const bool gelesen = beginne(l, von, nullptr) && liesKopf(l);
     if (fehler)
         *fehler = l.fehler;
     if (!gelesen)
@@ -416,20 +435,37 @@ std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
                    hatDurchsicht(l)};
 }
 
+}  // namespace
+
+std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
+{
+    return kopf(Pngquelle::datei(fd), fehler);
+}
+
+std::optional<Pngkopf> LiesPngKopfAus(const Kopfleser& lies, uint64_t groesse, leser::Bildlesefehler* fehler)
+{
+    return kopf(Pngquelle::teil(lies, groesse), fehler);
+}
+
 platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, {}, nullptr, fehler, spur);
+    return lade(Pngquelle::datei(fd), nullptr, fehler, spur);
 }
 
 platform::PicturePtr LadePngAus(std::span<const uint8_t> bytes, leser::Bildlesefehler& fehler)
 {
-    return lade(-1, bytes, nullptr, fehler, {});
+    return lade(Pngquelle::bytes(bytes), nullptr, fehler, {});
+}
+
+platform::PicturePtr LadePngAus(const Kopfleser& lies, uint64_t groesse, leser::Bildlesefehler& fehler)
+{
+    return lade(Pngquelle::teil(lies, groesse), nullptr, fehler, {});
 }
 
 platform::PicturePtr LadePngFuer(int fd, const Verkleinerung& fuer, leser::Bildlesefehler& fehler,
                                  const std::function<void(const std::string&)>& spur)
 {
-    return lade(fd, {}, &fuer, fehler, spur);
+    return lade(Pngquelle::datei(fd), &fuer, fehler, spur);
 }
 
 }  // namespace imaging

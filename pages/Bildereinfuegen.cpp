@@ -344,12 +344,15 @@ void frmNotePad::liesVoraus()
         lesung->Lies(
             [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
-                // Only what reads as a picture is inserted; a folder, a text or a damaged file is named.
+                // Only what reads as a picture is inserted; a folder, a text or a damaged file is
+                // named, also one whose header passed and whose read then said no: it gets no frame.
                 v->bild = imaging::IstLesbaresBild(pfad);
-                if (v->bild)
+                if (v->bild) {
                     v->gelesen = LiesVoraus(pfad, wunsch);
-                else
+                    v->bild = v->gelesen && v->gelesen->lesbar;
+                } else {
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
+                }
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {

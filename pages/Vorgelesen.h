@@ -22,8 +22,8 @@ namespace seiten {
 
 struct VorgelesenesBild {
     std::string datei;
-    // Whether a picture came out of the file; one that did not is reported where the file is
-    // reported today, once.
+    // Whether a picture came out of the file: one that did not is no picture, named with the files
+    // whose header says so, and gets no element on the page.
     bool lesbar = false;
     // The picture's upright size as the picture dialog takes it: a JPEG's from its header, any
     // other picture's from the decoded picture.

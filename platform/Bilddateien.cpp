@@ -1,17 +1,17 @@
 #include "platform/Bilddateien.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QSize>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
@@ -32,65 +32,6 @@ void setze32(Bytes& b, size_t o, uint32_t v)
 {
     setze16(b, o, v & 0xFFFF);
     setze16(b, o + 2, v >> 16);
-}
-
-// A 32-bit bitmap (blue, green, red, unused) with the image's pixels, top row first in memory.
-HBitmap alsBitmap(const QImage& bild)
-{
-    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
-    HBitmap b = Bitmap::Erzeuge(rgb.width(), rgb.height(), 32, true);
-    if (!b)
-        throw Laufzeitfehler(7, "Out of memory");
-    const size_t laenge = static_cast<size_t>(rgb.width()) * 4;
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(b->Daten() + static_cast<size_t>(y) * b->Stride(), rgb.constScanLine(y), laenge);
-    return b;
-}
-
-// Whether some pixel of the image is not fully opaque.
-bool hatDurchsicht(const QImage& bild)
-{
-    if (!bild.hasAlphaChannel())
-        return false;
-    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(zeile[x]) != 255)
-                return true;
-    }
-    return false;
-}
-
-// A 32-bit bitmap (blue, green, red, opacity) with the image's pixels, top row first in memory.
-HBitmap alsAlphaBitmap(const QImage& bild)
-{
-    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
-    HBitmap b = Bitmap::Erzeuge(argb.width(), argb.height(), 32, true);
-    if (!b)
-        throw Laufzeitfehler(7, "Out of memory");
-    const size_t laenge = static_cast<size_t>(argb.width()) * 4;
-    for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(b->Daten() + static_cast<size_t>(y) * b->Stride(), argb.constScanLine(y), laenge);
-    return b;
-}
-
-// Set bits where the icon's alpha is below half: those pixels show the background.
-HBitmap maskeAus(const QImage& bild)
-{
-    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
-    HBitmap m = Bitmap::Erzeuge(argb.width(), argb.height(), 1, true,
-                                {RgbQuad{0, 0, 0, 0}, RgbQuad{255, 255, 255, 0}});
-    if (!m)
-        throw Laufzeitfehler(7, "Out of memory");
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* quelle = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        uint8_t* ziel = m->Daten() + static_cast<size_t>(y) * m->Stride();
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(quelle[x]) < 128)
-                ziel[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
-    }
-    return m;
 }
 
 // The first frame of a GIF on its logical screen, decoded alone straight into the picture's
@@ -125,97 +66,46 @@ PicturePtr ersterGifFrame(const QByteArray& bytes)
     return picture;
 }
 
-uint32_t le32(const QByteArray& b, qsizetype o)
-{
-    const auto* p = reinterpret_cast<const uint8_t*>(b.constData()) + o;
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-// Whether an uncompressed BMP holds every row its header declares: the toolkit's reader would
-// show the missing rows black and call the picture good. Compressed and other kinds pass.
-bool bmpVollstaendig(const QByteArray& b)
-{
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || le32(b, 14) < 40)
-        return true;
-    const uint32_t kompression = le32(b, 30);
-    if (kompression != 0 && kompression != 3 && kompression != 6)
-        return true;
-    const int64_t breite = static_cast<int32_t>(le32(b, 18));
-    const int64_t hoehe = static_cast<int32_t>(le32(b, 22));
-    const int64_t bits = static_cast<uint8_t>(b[28]) | static_cast<uint8_t>(b[29]) << 8;
-    const int64_t zeile = (std::abs(breite) * bits + 31) / 32 * 4;
-    return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
-}
-
-// Of an icon file's pictures, the largest (by its directory; of two as large, the one of more
-// colours) is made the one the reader reads next: it shows the icon best at any size.
-void waehleGroesstesIcon(QImageReader& leser)
-{
-    int beste = 0;
-    int64_t bestePixel = -1;
-    int besteTiefe = -1;
-    for (int i = 0; i < leser.imageCount(); ++i) {
-        if (!leser.jumpToImage(i))
-            break;
-        const QSize s = leser.size();
-        const int64_t pixel = s.isValid() ? int64_t{s.width()} * s.height() : 0;
-        int tiefe = 0;  // 1, 4 or 8, 24 and 32 bits a pixel, ranked
-        switch (leser.imageFormat()) {
-        case QImage::Format_ARGB32: tiefe = 3; break;
-        case QImage::Format_RGB32: tiefe = 2; break;
-        case QImage::Format_Indexed8: tiefe = 1; break;
-        default: break;
-        }
-        if (pixel > bestePixel || (pixel == bestePixel && tiefe > besteTiefe)) {
-            beste = i;
-            bestePixel = pixel;
-            besteTiefe = tiefe;
-        }
-    }
-    leser.jumpToImage(beste);
-}
-
 }  // namespace
 
 PicturePtr LoadPicture(const std::string& pfad)
 {
     NieImFensterfaden("platform::LoadPicture");
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
+    const int fd = OeffneZumLesen(pfad);
+    if (fd < 0)
+        throw Laufzeitfehler(53, "File not found");
+    const struct Schliesse {
+        int fd;
+        ~Schliesse() { ::close(fd); }
+    } schliesse{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw Laufzeitfehler(53, "File not found");
+    const auto groesse = static_cast<uint64_t>(info.st_size);
+    uint8_t anfang[6] = {};
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(groesse, sizeof anfang));
+    if (!LiesBei(fd, 0, anfang, n))
+        throw Laufzeitfehler(481, "Invalid picture");
+    // BMP by the program's own reader, straight from the file.
+    if (n >= 2 && anfang[0] == 'B' && anfang[1] == 'M') {
+        BmpFehler fehler = BmpFehler::Keiner;
+        PicturePtr bmp = LadeBmp(BytequelleAus(fd), groesse, fehler);
+        if (!bmp)
+            throw Laufzeitfehler(481, "Invalid picture");
+        return bmp;
+    }
+    // GIFs go to the program's own decoder, which refuses what another would show as noise.
+    if (n < 6 || (std::memcmp(anfang, "GIF87a", 6) != 0 && std::memcmp(anfang, "GIF89a", 6) != 0))
+        throw Laufzeitfehler(481, "Invalid picture");
     const std::optional<Bytes> datei = LeseDatei(pfad);
     if (!datei)
-        throw Laufzeitfehler(53, "File not found");
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()),
-                                                     static_cast<qsizetype>(datei->size()));
-    QBuffer puffer;
-    puffer.setData(bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
-    leser.setDecideFormatFromContent(true);
-    const QByteArray format = leser.format();
-    const bool icon = format == "ico" || format == "cur";
-    if (!icon && format != "bmp" && format != "gif")
         throw Laufzeitfehler(481, "Invalid picture");
-    if (format == "bmp" && !bmpVollstaendig(bytes))
+    PicturePtr gif = ersterGifFrame(QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()),
+                                                            static_cast<qsizetype>(datei->size())));
+    if (!gif)
         throw Laufzeitfehler(481, "Invalid picture");
-    // GIFs go to the program's own decoder, which refuses what the toolkit's would show as noise.
-    if (format == "gif") {
-        PicturePtr gif = ersterGifFrame(bytes);
-        if (!gif)
-            throw Laufzeitfehler(481, "Invalid picture");
-        return gif;
-    }
-    if (icon)
-        waehleGroesstesIcon(leser);
-    const QImage bild = leser.read();
-    if (bild.isNull())
-        throw Laufzeitfehler(481, "Invalid picture");
-    auto picture = std::make_shared<Picture>();
-    picture->art = icon ? Picture::Art::Icon : Picture::Art::Bitmap;
-    picture->alpha = !icon && hatDurchsicht(bild);
-    picture->bitmap = picture->alpha ? alsAlphaBitmap(bild) : alsBitmap(bild);
-    if (icon)
-        picture->maske = maskeAus(bild);
-    return picture;
+    return gif;
 }
 
 void SavePicture(const Picture& picture, const std::string& pfad)

@@ -259,6 +259,11 @@ bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge)
     return true;
 }
 
+Bytequelle BytequelleAus(int fd)
+{
+    return [fd](uint64_t stelle, uint8_t* ziel, size_t n) { return LiesBei(fd, stelle, ziel, n); };
+}
+
 bool SchreibeAlles(int fd, const void* daten, size_t laenge)
 {
     const auto* p = static_cast<const uint8_t*>(daten);

@@ -47,6 +47,12 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // goes on); false when the file holds fewer there or the read fails.
 [[nodiscard]] bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge);
 
+// Reads `n` bytes at `stelle` of a file (or of a part of one) into `ziel`; false where it holds
+// fewer: what the readers that read a file where its parts lie are given.
+using Bytequelle = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>;
+// The reads of the open file `fd` (the caller's, which stays open; its offset untouched).
+[[nodiscard]] Bytequelle BytequelleAus(int fd);
+
 // Writes all bytes to the descriptor (an interrupted write goes on); false with errno set on failure.
 [[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <gif_lib.h>
 
@@ -13,18 +14,39 @@ namespace platform {
 // The reader's state lives in a namespace of its own, not an anonymous one: `GifLeser` holds it.
 namespace gifintern {
 
+// The bytes giflib reads: in memory, or read from a file in pieces.
 struct Leser {
-    const uint8_t* daten;
-    size_t groesse;
+    const uint8_t* daten = nullptr;
+    size_t groesse = 0;
     size_t pos = 0;
+    Bytequelle quelle;             // the file's reads, where the bytes are not in memory
+    std::vector<uint8_t> stueck;   // the piece of it read last
+    size_t stueckAnfang = 0;
 };
 
 int lies(GifFileType* gif, GifByteType* ziel, int anzahl)
 {
     auto* l = static_cast<Leser*>(gif->UserData);
     const size_t n = std::min(static_cast<size_t>(std::max(anzahl, 0)), l->groesse - l->pos);
-    std::memcpy(ziel, l->daten + l->pos, n);
-    l->pos += n;
+    if (!l->quelle) {
+        std::memcpy(ziel, l->daten + l->pos, n);
+        l->pos += n;
+        return static_cast<int>(n);
+    }
+    for (size_t gelesen = 0; gelesen < n;) {
+        if (l->pos < l->stueckAnfang || l->pos >= l->stueckAnfang + l->stueck.size()) {
+            l->stueck.resize(std::min<size_t>(size_t{1} << 16, l->groesse - l->pos));
+            l->stueckAnfang = l->pos;
+            if (!l->quelle(l->pos, l->stueck.data(), l->stueck.size())) {
+                l->stueck.clear();
+                return static_cast<int>(gelesen);
+            }
+        }
+        const size_t teil = std::min(n - gelesen, l->stueckAnfang + l->stueck.size() - l->pos);
+        std::memcpy(ziel + gelesen, l->stueck.data() + (l->pos - l->stueckAnfang), teil);
+        l->pos += teil;
+        gelesen += teil;
+    }
     return static_cast<int>(n);
 }
 
@@ -91,7 +113,28 @@ GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
         mZustand = GifFehler::KeinGif;
         return;
     }
-    mIntern->leser = gifintern::Leser{reinterpret_cast<const uint8_t*>(mBytes.constData()), static_cast<size_t>(mBytes.size())};
+    mIntern->leser.daten = reinterpret_cast<const uint8_t*>(mBytes.constData());
+    mIntern->leser.groesse = static_cast<size_t>(mBytes.size());
+    oeffne();
+}
+
+GifLeser::GifLeser(Bytequelle lies, uint64_t groesse, Grenzen grenzen)
+    : mGrenzen(grenzen), mIntern(std::make_unique<Zustaende>())
+{
+    NieImFensterfaden("platform::GifLeser");
+    char anfang[6] = {};
+    if (groesse < sizeof anfang || !lies(0, reinterpret_cast<uint8_t*>(anfang), sizeof anfang) ||
+        !IstGif(QByteArray::fromRawData(anfang, sizeof anfang))) {
+        mZustand = GifFehler::KeinGif;
+        return;
+    }
+    mIntern->leser.quelle = std::move(lies);
+    mIntern->leser.groesse = static_cast<size_t>(groesse);
+    oeffne();
+}
+
+void GifLeser::oeffne()
+{
     int fehler = 0;
     mIntern->gif.reset(DGifOpen(&mIntern->leser, gifintern::lies, &fehler));
     if (!mIntern->gif) {
@@ -155,7 +198,7 @@ bool GifLeser::FolgtFrame()
     return bisZumBild() == GifFehler::Keiner;
 }
 
-GifFehler GifLeser::UeberspringeFrame()
+GifFehler GifLeser::UeberspringeFrame(bool* sichtbar)
 {
     if (bisZumBild() != GifFehler::Keiner)
         return mZustand;
@@ -164,6 +207,10 @@ GifFehler GifLeser::UeberspringeFrame()
     GifFileType* gif = mIntern->gif.get();
     if (DGifGetImageDesc(gif) == GIF_ERROR)
         return mZustand = ausGiflib(gif->Error);
+    if (const GifFehler f = pruefeBild(); f != GifFehler::Keiner)
+        return mZustand = f;
+    if (sichtbar)
+        *sichtbar = !ausschnitt().empty();
     int codegroesse = 0;
     GifByteType* block = nullptr;
     if (DGifGetCode(gif, &codegroesse, &block) == GIF_ERROR)
@@ -189,13 +236,9 @@ GifFehler GifLeser::NaechsterFrame(GifFrame& aus)
     return f;
 }
 
-GifFehler GifLeser::leseBild(GifFrame& aus)
+GifFehler GifLeser::pruefeBild() const
 {
-    GifFileType* gif = mIntern->gif.get();
-    if (DGifGetImageDesc(gif) == GIF_ERROR)
-        return ausGiflib(gif->Error);
-    const GifImageDesc& d = gif->Image;
-    const ColorMapObject* palette = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    const GifImageDesc& d = mIntern->gif->Image;
     if (d.Width < 1 || d.Height < 1)
         return GifFehler::Beschaedigt;
     // The frame's own size bounds the decoding work, however little of it the screen shows, and so
@@ -205,11 +248,27 @@ GifFehler GifLeser::leseBild(GifFrame& aus)
     const auto rest = static_cast<int64_t>(mIntern->leser.groesse - mIntern->leser.pos);
     if (int64_t{d.Width} * d.Height > rest * kPixelJeByte)
         return GifFehler::ZuGross;
-    // The frame's rectangle clipped to the logical screen.
-    const int32_t x0 = std::min(d.Left, mScreenBreite);
-    const int32_t y0 = std::min(d.Top, mScreenHoehe);
-    const int32_t x1 = std::min<int32_t>(d.Left + d.Width, mScreenBreite);
-    const int32_t y1 = std::min<int32_t>(d.Top + d.Height, mScreenHoehe);
+    return GifFehler::Keiner;
+}
+
+GifLeser::Ausschnitt GifLeser::ausschnitt() const
+{
+    const GifImageDesc& d = mIntern->gif->Image;
+    return {std::min(d.Left, mScreenBreite), std::min(d.Top, mScreenHoehe), std::min<int32_t>(d.Left + d.Width, mScreenBreite),
+            std::min<int32_t>(d.Top + d.Height, mScreenHoehe)};
+}
+
+GifFehler GifLeser::leseBild(GifFrame& aus)
+{
+    GifFileType* gif = mIntern->gif.get();
+    if (DGifGetImageDesc(gif) == GIF_ERROR)
+        return ausGiflib(gif->Error);
+    const GifImageDesc& d = gif->Image;
+    const ColorMapObject* palette = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    if (const GifFehler f = pruefeBild(); f != GifFehler::Keiner)
+        return f;
+    const Ausschnitt a = ausschnitt();
+    const int32_t x0 = a.x0, y0 = a.y0, x1 = a.x1, y1 = a.y1;
     // Every row of the frame is decoded, also those the screen does not show.
     mDekodiert += int64_t{d.Width} * d.Height;
     if (mDekodiert > mGrenzen.gesamtPixel)

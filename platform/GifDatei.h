@@ -15,6 +15,7 @@
 #include <QByteArray>
 
 #include "platform/Bitmap.h"
+#include "platform/Dateien.h"
 
 namespace platform {
 
@@ -55,6 +56,8 @@ public:
     // the thread (`Lesehalt.h`) stops a frame being decoded or passed over (looked at for each row
     // or data block).
     explicit GifLeser(QByteArray bytes, Grenzen grenzen = {});
+    // The same for a file of `groesse` bytes that `lies` reads, in pieces as the reader goes.
+    GifLeser(Bytequelle lies, uint64_t groesse, Grenzen grenzen = {});
     ~GifLeser();
     GifLeser(const GifLeser&) = delete;
     GifLeser& operator=(const GifLeser&) = delete;
@@ -65,14 +68,25 @@ public:
     [[nodiscard]] int32_t ScreenHoehe() const { return mScreenHoehe; }
     // Decodes the next frame into `aus`: Keiner, else why none came (KeinBild at the file's end).
     [[nodiscard]] GifFehler NaechsterFrame(GifFrame& aus);
-    // Passes over the next frame without decoding its pixels: Keiner, else why there was none.
-    [[nodiscard]] GifFehler UeberspringeFrame();
+    // Passes over the next frame without decoding its pixels, as `NaechsterFrame` takes it up to
+    // them (its size checked, its data's blocks read to their end): Keiner, else why there was
+    // none. `sichtbar` (optional) tells whether any of it lies on the screen.
+    [[nodiscard]] GifFehler UeberspringeFrame(bool* sichtbar = nullptr);
     // Whether another frame follows: the records are read up to its descriptor, its pixels not.
     [[nodiscard]] bool FolgtFrame();
 
 private:
     struct Zustaende;
+    // The frame's rectangle clipped to the screen.
+    struct Ausschnitt {
+        int32_t x0, y0, x1, y1;
+        [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    void oeffne();
     GifFehler bisZumBild();
+    // The descriptor just read against the bounds, before anything is allocated for the frame.
+    [[nodiscard]] GifFehler pruefeBild() const;
+    [[nodiscard]] Ausschnitt ausschnitt() const;
     GifFehler leseBild(GifFrame& aus);
 
     QByteArray mBytes;

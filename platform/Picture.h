@@ -16,7 +16,7 @@ struct Picture {
     enum class Art : int32_t { Keine = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
     Art art = Art::Keine;
-    HBitmap bitmap;  // the pixels: any depth for bitmaps, 32 bits for icons
+    HBitmap bitmap;  // the pixels: any depth for bitmaps, 24 or 32 bits for icons
     HBitmap maske;   // icons only: 1 bit a pixel, set where the icon is transparent
     // Bitmaps only: the bitmap has 32 bits a pixel and the fourth byte of each is its opacity
     // (0 transparent to 255 opaque, colours not premultiplied); the picture is drawn over what

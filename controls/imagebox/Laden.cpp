@@ -1,15 +1,17 @@
 #include "controls/imagebox/Laden.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <vector>
 
-#include <QBuffer>
-#include <QImageReader>
-
+#include "controls/host/Bildwerte.h"
 #include "controls/imagebox/Png.h"
 #include "controls/animgif/GifAnimation.h"
 #include "imaging/DibQImage.h"
+#include "imaging/IcoDatei.h"
 #include "imaging/JpegDatei.h"
+#include "platform/BmpDatei.h"
 #include "platform/Fadenregel.h"
 #include "platform/GifDatei.h"
 
@@ -33,33 +35,35 @@ QImage ersterGifFrame(const QByteArray& bytes)
     return bild;
 }
 
-// Reads BMP, ICO or CUR; for icons the image nearest the desired size.
-QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
+// The bytes as the readers read a file.
+imaging::Kopfleser leserVon(const QByteArray& bytes)
 {
-    QBuffer puffer;
-    puffer.setData(bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, format);
-    leser.setAllocationLimit(static_cast<int>((platform::kGroesstePixelzahl * 4) >> 20));
-    QImage bestes;
+    return [&bytes](uint64_t stelle, uint8_t* ziel, size_t n) {
+        const auto groesse = static_cast<uint64_t>(bytes.size());
+        if (stelle > groesse || n > groesse - stelle)
+            return false;
+        std::memcpy(ziel, bytes.constData() + stelle, n);
+        return true;
+    };
+}
+
+// An icon's or cursor's picture nearest the desired size, of two as near the deepest, read by the
+// program's icon reader; null where it refuses that picture.
+platform::PicturePtr iconbild(const QByteArray& bytes, QSize wunsch)
+{
+    const imaging::Kopfleser lies = leserVon(bytes);
+    const std::vector<imaging::Iconbild> bilder = imaging::IconBilder(lies, static_cast<uint64_t>(bytes.size()));
+    const imaging::Iconbild* bestes = nullptr;
     int64_t besterAbstand = -1;
-    const int anzahl = std::max(1, leser.imageCount());
-    for (int i = 0; i < anzahl; ++i) {
-        if (i > 0 && !leser.jumpToImage(i))
-            break;
-        const QSize s = leser.size();
-        if (s.isValid() && int64_t{s.width()} * s.height() > platform::kGroesstePixelzahl)
-            continue;
-        QImage b = leser.read();
-        if (b.isNull())
-            continue;
-        const int64_t abstand = std::llabs(int64_t{b.width()} - wunsch.width()) + std::llabs(int64_t{b.height()} - wunsch.height());
-        if (besterAbstand < 0 || abstand < besterAbstand || (abstand == besterAbstand && b.depth() > bestes.depth())) {
-            bestes = b;
+    for (const imaging::Iconbild& b : bilder) {
+        const int64_t abstand =
+            std::llabs(int64_t{b.groesse.breite} - wunsch.width()) + std::llabs(int64_t{b.groesse.hoehe} - wunsch.height());
+        if (!bestes || abstand < besterAbstand || (abstand == besterAbstand && b.bits > bestes->bits)) {
+            bestes = &b;
             besterAbstand = abstand;
         }
     }
-    return bestes;
+    return bestes ? imaging::LadeIconbild(lies, *bestes) : nullptr;
 }
 
 }  // namespace
@@ -78,12 +82,15 @@ Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch)
         d.bild = ersterGifFrame(bytes);
         d.typ = img_GIF;
     } else if (bytes.startsWith("BM")) {
-        d.bild = mitQt(bytes, "bmp", wunsch);
-        d.typ = d.bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
-    } else if (u(0) == 0 && u(1) == 0 && (u(2) == 1 || u(2) == 2) && u(3) == 0) {
-        d.bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
-        d.typ = u(2) == 1 ? (d.bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
-                          : (d.bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
+        // The program's BMP reader, as for a file.
+        platform::BmpFehler fehler = platform::BmpFehler::Keiner;
+        const platform::PicturePtr bmp = platform::LadeBmp(leserVon(bytes), static_cast<uint64_t>(bytes.size()), fehler);
+        d.bild = steuerung::AlsQImage(bmp);
+        d.typ = bmp && bmp->alpha ? img_BmpARGB : img_Bitmap;
+    } else if (imaging::IstIcon(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())))) {
+        // An icon keeps its transparent pixels, by its mask.
+        d.bild = steuerung::AlsQImage(iconbild(bytes, wunsch));
+        d.typ = u(2) == 1 ? img_IconARGB : img_CursorARGB;
     } else if (u(0) == 0xFF && u(1) == 0xD8) {
         // The program's one JPEG decoder, upright by the photo's EXIF orientation.
         imaging::cDIBSection dib;

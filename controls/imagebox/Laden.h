@@ -1,7 +1,7 @@
 #pragma once
-// The image box's decoders: PNG (libpng), GIF (its first frame, giflib), BMP, ICO, CUR and JPEG
-// (the platform's picture reader), chosen by the bytes' signature. Icons give the contained image
-// nearest the desired size, the deepest first.
+// The image box's decoders: PNG (libpng), GIF (its first frame, giflib), BMP, ICO and CUR (the
+// program's BMP and icon readers) and JPEG (the program's JPEG codec), chosen by the bytes'
+// signature. Icons give the contained image nearest the desired size, the deepest first.
 
 #include <cstdint>
 

@@ -1,8 +1,12 @@
 #include "controls/panorama/Ladequelle.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QUrl>
 
 #include "imaging/Bildladen.h"
+#include "platform/Dateien.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Text.h"
 
@@ -63,6 +67,19 @@ std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::str
 platform::PicturePtr LadeBild(const std::string& pfad)
 {
     platform::PicturePtr bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
+    return bild && bild->Handle() != 0 ? bild : nullptr;
+}
+
+platform::PicturePtr LadeBildAus(std::span<const uint8_t> bytes, const std::string& name)
+{
+    // The readers read files: the bytes become one in memory.
+    const int fd = ::memfd_create("brisora-abruf", MFD_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    platform::PicturePtr bild;
+    if (platform::SchreibeAlles(fd, bytes.data(), bytes.size()))
+        bild = imaging::LadeBildAus(fd, name, platform::Ladeumgebung{});
+    ::close(fd);
     return bild && bild->Handle() != 0 ? bild : nullptr;
 }
 

@@ -4,6 +4,8 @@
 // schemes are refused. When a local file is missing, the fallback folder is tried: its "bilder"
 // folder with the file name, then the file's own last folder inside it.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct Ladequelle {
 // picture workers (`imaging::Nebenlesung`), never on the window's thread; nullptr when nothing
 // reads it.
 [[nodiscard]] platform::PicturePtr LadeBild(const std::string& pfad);
+// The same for a picture fetched from an address, its bytes read as the file `name` (the address's
+// last part, whose ending chooses the reader where the contents do not) would be: by the program's
+// own reading, with its bounds, never by another decoder.
+[[nodiscard]] platform::PicturePtr LadeBildAus(std::span<const uint8_t> bytes, const std::string& name);
 
 // Whether the name is one that is never loaded as a local file (its last three characters, in
 // any case, are "gif").

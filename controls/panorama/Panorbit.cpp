@@ -751,7 +751,10 @@ void Panorbit::AbrufFertig()
         // Decoded on the picture workers, as every picture (a file asked for later replaces it);
         // the old picture and view stay until it is in.
         mDateilesung->Lies(
-            [daten = abruf->read(kGroessterAbruf)] { return steuerung::AlsPicture(QImage::fromData(daten)); },
+            [daten = abruf->read(kGroessterAbruf), name = abruf->url().fileName().toStdString()] {
+                return LadeBildAus(std::span(reinterpret_cast<const uint8_t*>(daten.constData()), static_cast<size_t>(daten.size())),
+                                   name);
+            },
             [this, fehlerText](const platform::PicturePtr& bild) {
                 if (!bild)
                     ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),

@@ -1087,31 +1087,46 @@ TEST_P(AlbumablageTest, EinUmgeschriebenesFotoGiltNichtMehrAlsGelesen)
     }
 }
 
-// "Album speichern unter ..." while a photo is rewritten in place, its size and modification time
-// kept, after the save opened it and before its copy was made: the copy holds the new bytes, and it
-// is that copy that is judged. It is no picture, so nothing of it comes into the new folder, and
-// the message names the photo; the other photo comes as it was.
+// "Album speichern unter ..." while its photos change after the save opened each and before its
+// copy was made: one rewritten in place, its size and modification time kept, the other grown by a
+// text written behind it. Each copy holds what its file held when it was opened, no more, and it is
+// that copy that is judged: the rewritten photo is no picture, nothing of it comes into the new
+// folder and the message names it; the grown one comes as it was, without what was written behind.
 TEST_P(AlbumablageTest, EinBeimSpeichernUmgeschriebenesFotoKommtNurGeurteiltMit)
 {
     hauptfenster::frmMDI* haupt = starteMitZweiFotos();
     ASSERT_NE(haupt, nullptr);
-    const std::string strand = pfad("karte/strand.png"), neu = pfad("neu/");
+    const std::string strand = pfad("karte/strand.png"), berg = pfad("karte/berg.png"), neu = pfad("neu/");
     fs::create_directories(neu);
-    std::atomic<bool> umgeschrieben{false};
+    const std::vector<uint8_t> bergVorher = testhilfe::LiesBytes(berg);
+    const std::string anhang = "\n-----BEGIN OPENSSH PRIVATE KEY-----\n";
+    const struct {
+        std::string datei;
+        bool umschreiben;  // else grown
+        bool bild;
+    } faelle[] = {{strand, true, false}, {berg, false, true}};
+    std::atomic<size_t> kopien{0};
     // One file after the other, in the pages' order.
     platform::SetzeFaeden(1);
     platform::SetzeSchreibhaken([&](const std::string& datei, platform::Schreibschritt schritt) {
-        // The first file the save writes into the new folder: the first photo's copy.
-        if (schritt != platform::Schreibschritt::Angelegt || !datei.starts_with(neu) || umgeschrieben.exchange(true))
+        // The files the save writes into the new folder first: the photos' copies.
+        if (schritt != platform::Schreibschritt::Angelegt || !datei.starts_with(neu))
+            return;
+        const size_t i = kopien++;
+        if (i >= std::size(faelle))
             return;
         struct stat vorher {};
-        ASSERT_EQ(::stat(strand.c_str(), &vorher), 0);
-        const int fd = ::open(strand.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_EQ(::stat(faelle[i].datei.c_str(), &vorher), 0);
+        const int fd = ::open(faelle[i].datei.c_str(), O_WRONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);
-        const std::vector<uint8_t> muell(static_cast<size_t>(vorher.st_size), 0x5A);
-        EXPECT_EQ(::pwrite(fd, muell.data(), muell.size(), 0), vorher.st_size);
-        const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
-        EXPECT_EQ(::futimens(fd, zeiten), 0);
+        if (faelle[i].umschreiben) {
+            const std::vector<uint8_t> muell(static_cast<size_t>(vorher.st_size), 0x5A);
+            EXPECT_EQ(::pwrite(fd, muell.data(), muell.size(), 0), vorher.st_size);
+            const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+            EXPECT_EQ(::futimens(fd, zeiten), 0);
+        } else {
+            EXPECT_EQ(::pwrite(fd, anhang.data(), anhang.size(), vorher.st_size), static_cast<ssize_t>(anhang.size()));
+        }
         ::close(fd);
     });
     mMeldungen->gezeigt.clear();
@@ -1120,14 +1135,17 @@ TEST_P(AlbumablageTest, EinBeimSpeichernUmgeschriebenesFotoKommtNurGeurteiltMit)
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     platform::SetzeSchreibhaken({});
     platform::SetzeFaeden(0);
-    ASSERT_TRUE(umgeschrieben);
+    ASSERT_GE(kopien, std::size(faelle));
     EXPECT_FALSE(fs::exists(neu + "strand.png"));
     for (const auto& name : dateienIn(neu))
         EXPECT_NE(testhilfe::LiesBytes(neu + name), testhilfe::LiesBytes(strand)) << name;
+    EXPECT_EQ(testhilfe::LiesBytes(neu + "berg.png"), bergVorher);
     EXPECT_EQ(QImage(QString::fromStdString(neu + "berg.png")).pixelColor(30, 20), QColor(Qt::darkGreen));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string keinBild = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(strand + keinBild), std::string::npos) << mMeldungen->gezeigt[0].text;
+    for (const auto& f : faelle)
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.find(f.datei + keinBild) != std::string::npos, !f.bild)
+            << mMeldungen->gezeigt[0].text;
 }
 
 // A received page naming hundreds of files that are no pictures: the save's notice names a few

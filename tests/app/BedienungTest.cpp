@@ -1234,14 +1234,17 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
 
     fuegeVieleBilderEin(*leer);
 
+    // The file cut short, whose header passed and whose read said no, is named with the files that
+    // are no pictures, once, and leaves no element.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rkurz.png");
+    namen.erase(namen.begin() + 5);
     const album::tSeite& d = daten(*leer);
     ASSERT_EQ(d.Bilder.size(), namen.size() + 1);
     for (size_t i = 0; i < namen.size(); ++i) {
         SCOPED_TRACE(namen[i]);
         const album::tBildElement& b = d.Bilder[i + 1];
         EXPECT_EQ(b.Bilddatei, pfad(namen[i]));
-        if (namen[i] == "kurz.png")
-            continue;
         const bool hoch = std::stoi(namen[i].substr(4)) % 3 == 1;
         EXPECT_EQ(b.OriginalBreite, hoch ? 300 : 400);
         EXPECT_EQ(b.OriginalHoehe, hoch ? 400 : 300);
@@ -1250,13 +1253,8 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
         ASSERT_NE(leer->Flaeche().Image1(static_cast<int>(i + 1)), nullptr);
         EXPECT_TRUE(leer->Flaeche().Image1(static_cast<int>(i + 1))->isVisible());
     }
-    // The file cut short is named once, by the picture dialog's message.
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Fehler beim laden des Bildes"), std::string::npos);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("kurz.png")), std::string::npos);
-
     // Each box shows its photo opaque in the photo's colour.
-    for (const int i : {1, 2, 31}) {
+    for (const int i : {1, 2, 30}) {
         SCOPED_TRACE(i);
         const std::string& name = namen[static_cast<size_t>(i - 1)];
         const int n = std::stoi(name.substr(4));

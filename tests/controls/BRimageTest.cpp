@@ -20,6 +20,7 @@
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fangdateien.h"
 #include "support/AufArbeiter.h"
 #include "support/WarteBis.h"
 #include "support/Zeitordner.h"
@@ -437,6 +438,37 @@ TEST_F(BRimageTest, JpegDurchDenEinenDecoder)
     };
     EXPECT_FALSE(lies(jpeg).bild.isNull());
     EXPECT_TRUE(lies(jpeg.left(jpeg.size() - 40)).bild.isNull());
+}
+
+// BMP, ICO and CUR by the program's own readers, with their bounds: an icon its picture nearest the
+// size asked for with its transparent pixels; a BMP whose run-length codes end at once, or one a
+// byte short, is refused, not shown black.
+TEST_F(BRimageTest, BmpUndIconDurchDieEigenenLeser)
+{
+    const auto gespeichert = [](const QImage& bild, const char* format) {
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(bild.save(&puffer, format));
+        return bytes;
+    };
+    const auto lies = [](const QByteArray& bytes) {
+        return testhilfe::AufArbeiter([&] { return bildbox::DekodiereBytes(bytes, {16, 16}); });
+    };
+    QImage icon = Flaeche(16, 16, 0x336699, true);
+    icon.setPixel(3, 4, 0);
+    for (const char* format : {"ico", "cur"}) {
+        SCOPED_TRACE(format);
+        const bildbox::Dekodiert d = lies(gespeichert(icon, format));
+        ASSERT_FALSE(d.bild.isNull());
+        EXPECT_EQ(d.bild.pixel(3, 4) >> 24, 0u);
+        EXPECT_EQ(d.bild.pixel(5, 5), 0xFF336699u);
+    }
+    const QByteArray bmp = gespeichert(Flaeche(64, 48, 0x336699), "bmp");
+    EXPECT_EQ(lies(bmp).bild.pixel(63, 47), 0xFF336699u);
+    EXPECT_TRUE(lies(bmp.left(bmp.size() - 1)).bild.isNull());
+    const std::vector<uint8_t> rle = fangdateien::Rle8BmpOhneDaten(64, 64, true);
+    EXPECT_TRUE(lies(QByteArray(reinterpret_cast<const char*>(rle.data()), static_cast<qsizetype>(rle.size()))).bild.isNull());
 }
 
 TEST_F(BRimageTest, MaskeAusEckeUndAlphaSchaltetSieAb)

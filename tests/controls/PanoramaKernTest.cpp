@@ -11,8 +11,10 @@
 #include "controls/panorama/Ansicht.h"
 #include "controls/panorama/Austauschdatei.h"
 #include "controls/panorama/Bildliste.h"
+#include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Schnee.h"
 #include "controls/panorama/Tabellenbeutel.h"
+#include "support/Fangdateien.h"
 #include "support/Zeitordner.h"
 
 namespace {
@@ -54,6 +56,29 @@ Ansicht Bereit(int32_t w, int32_t h, int32_t pw, int32_t ph, int32_t zoom)
     a.ZoomPercent = zoom;
     a.Startansicht(0, 0);
     return a;
+}
+
+// A picture fetched from an address is read by the program's own reading, with its bounds, under
+// the address's name: what its decoder refuses comes as no picture, never shown by another.
+TEST(PanoramaLadequelle, EinAbgerufenesBildLiestDieEigeneBildlesung)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int breite;  // 0: no picture
+    } faelle[] = {
+        {"bild.png", fangdateien::EinfarbigesPng(12, 8, {10, 20, 30}), 12},
+        {"abruf", fangdateien::JpegMitZweiBitJeBlock(64, 32, 32), 64},
+        {"abruf", fangdateien::JpegMitZweiBitJeBlock(64, 32, 16), 0},
+        {"symbol.ico", fangdateien::IconMitPng(16), 16},
+        {"leer.bmp", fangdateien::Rle8BmpOhneDaten(64, 64, true), 0},
+        {"webp.gif", fangdateien::GifMitWebp(64), 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const platform::PicturePtr bild = panorama::LadeBildAus(f.bytes, f.name);
+        EXPECT_EQ(bild ? bild->Breite() : 0, f.breite);
+    }
 }
 
 TEST(PanoramaAnsicht, ZoomLimitsAndStartZoomRule)

@@ -27,6 +27,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
 
@@ -161,6 +162,10 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {pfad("bild.png"), true},
         {pfad("scan.tif"), true},
         {schreibe("punkt.gif", gif()), true},
+        {schreibe("webp.gif", fangdateien::GifMitWebp(64)), false},
+        {schreibe("rahmen.gif", fangdateien::GifMitLeeremFrame(8191)), false},
+        {schreibe("draussen.gif", gif(2, 40, 40)), false},
+        {schreibe("lzw.gif", gif(11)), false},
         {speichere(FIF_BMP, "flach.bmp"), true},
         {speichere(FIF_TARGA, "alt.tga"), true},
         {speichere(FIF_PPMRAW, "roh.ppm"), true},
@@ -176,6 +181,16 @@ TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
         {schreibe("archiv.jpg", woanders), false},
         {schreibe("halb.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}), false},
         {schreibe("viele-segmente.jpg", vieleSegmente), false},
+        {schreibe("viele-segmente-ganz.jpg", fangdateien::JpegMitVielenSegmenten(5000, jpeg)), true},
+        // 16384 × 16384 of which the data of half the blocks, then the end marker: 524 KB.
+        {schreibe("halbe-bloecke.jpg", fangdateien::JpegMitZweiBitJeBlock(16384, 16384, (16384 / 8) * (16384 / 8) / 2)), false},
+        {schreibe("fremder-kopf.jpg", fangdateien::JpegMitFremdemKopfImScan(fangdateien::JpegMitScans(64, 48, 10), jpeg)), false},
+        {schreibe("wiederholter-scan.jpg", fangdateien::JpegMitWiederholtemScan(64, 48, 2000)), false},
+        // Bytes between segments after the first scan, which libjpeg warns of: one, and more than
+        // the segment walk passes over.
+        {schreibe("scans.jpg", fangdateien::JpegJeKomponenteEinScan(64, 48)), true},
+        {schreibe("ein-byte-vor-dem-scan.jpg", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1)), false},
+        {schreibe("bytes-vor-dem-scan.jpg", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 5000)), false},
         {schreibe("leer.png", {}), false},
         {schreibe("kopf.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), false},
         {riesig("riesig.jpg", {}), false},

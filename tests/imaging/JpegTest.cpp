@@ -17,6 +17,7 @@
 #include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Laufzeitfehler.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -164,7 +165,11 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
 }
 
 // A file cut short is told from a whole one without decoding it, also when the cut lies farther
-// back than the pieces it is read in, and when data follow the end marker.
+// back than the pieces it is read in, and when data follow the end marker: by its scans' markers,
+// whatever bytes its data hold. A scan's data hold at least the bits its blocks take at its tables'
+// shortest codes (two bits a block here, four blocks a byte): data cut and closed with an end
+// marker are found. So is a file holding another's header in its data, or bytes between its
+// segments after its first scan.
 TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
 {
     const int w = 400, h = 300;
@@ -175,6 +180,8 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
     const auto teil = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
     auto mitAnhang = ganz;
     mitAnhang.resize(ganz.size() + 65535, 0);  // the end marker across two pieces
+    // 256 × 256 grey: 1,024 blocks.
+    const auto zweiBit = [](uint64_t bloecke) { return fangdateien::JpegMitZweiBitJeBlock(256, 256, bloecke); };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -187,14 +194,55 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
         {"in den Daten", teil(ganz, ganz.size() * 3 / 5), true},
         {"progressiv in den Daten", teil(progressiv, progressiv.size() / 2), true},
         {"im Kopf", teil(ganz, 40), true},
+        {"zwei Bit je Block, ganz", zweiBit(1024), false},
+        {"zwei Bit je Block, vier Bloecke zu wenig", zweiBit(1020), true},
+        {"zwei Bit je Block, die Haelfte", zweiBit(512), true},
+        {"ein fremder Kopf in den Daten", fangdateien::JpegMitFremdemKopfImScan(progressiv, teil(ganz, 600)), true},
+        {"ein Byte vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 1), true},
+        {"5000 Bytes vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 5000), true},
+        {"je Komponente ein Scan", fangdateien::JpegJeKomponenteEinScan(64, 48), false},
+        {"ein Byte vor dem zweiten Komponentenscan", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1), true},
+        {"viele Segmente vor dem Bild", fangdateien::JpegMitVielenSegmenten(5000, ganz), false},
         {"kein JPEG", {'h', 'a', 'l', 'l', 'o'}, false},
         {"leer", {}, false},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad("f.jpg"), f.bytes);
-        EXPECT_EQ(imaging::JpegEndetVorzeitig(pfad("f.jpg")), f.abgeschnitten) << f.name;
+        EXPECT_EQ(imaging::JpegEndetVorzeitig(pfad("f.jpg")), f.abgeschnitten);
+        // Whatever the walk finds is what the decoder finds.
+        cDIBSection dib;
+        EXPECT_EQ(LoadJPG(dib, pfad("f.jpg")), !f.abgeschnitten && f.bytes.size() > 5);
     }
     EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("fehlt.jpg")));
+}
+
+// A large picture whose data cannot be whole is refused before its section is made, the section
+// left as it was: its data cut and closed with an end marker, or holding another file's header.
+TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
+{
+    const uint16_t w = 2560, h = 2048;  // past the size from which the end is looked for first
+    const uint64_t bloecke = (w / 8) * (h / 8);
+    const std::vector<uint8_t> progressiv = fangdateien::JpegMitScans(w, h, 10);
+    const std::vector<uint8_t> kopf(progressiv.begin(), progressiv.begin() + 600);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool ganz;
+    } faelle[] = {
+        {"zwei Bit je Block, ganz", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke), true},
+        {"zwei Bit je Block, die Haelfte", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke / 2), false},
+        {"progressiv", progressiv, true},
+        {"progressiv mit einem fremden Kopf", fangdateien::JpegMitFremdemKopfImScan(progressiv, kopf), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad("g.jpg"), f.bytes);
+        cDIBSection dib;
+        ASSERT_TRUE(dib.Create(5, 5));
+        EXPECT_EQ(LoadJPG(dib, pfad("g.jpg")), f.ganz);
+        EXPECT_EQ(dib.Width(), f.ganz ? w : 5);
+    }
 }
 
 TEST_F(JpegTest, EndungenEntscheidenObGelesenWird)

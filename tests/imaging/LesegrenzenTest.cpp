@@ -76,6 +76,9 @@ TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
             EXPECT_EQ(bild != nullptr, f.gelesen);
             EXPECT_EQ(ganz, f.gelesen);
             EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.gelesen);
+            // Its scans are counted from their markers before the decoder starts: the header check
+            // knows it too.
+            EXPECT_EQ(imaging::IstLesbaresBild(pfad(name)), f.gelesen);
         }
     }
     // An honest progression of many scans, within the bound, comes whole.
@@ -254,13 +257,20 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         {"65535 pixels wide", tiffMitDatenAmEnde({.breite = 65535, .hoehe = 1}), true, Bildlesefehler::Keiner},
         {"65536 pixels wide", tiffMitDatenAmEnde({.breite = 65536, .hoehe = 1}), false, Bildlesefehler::ZuGross},
         {"65536 pixels high", tiffMitDatenAmEnde({.breite = 1, .hoehe = 65536}), false, Bildlesefehler::ZuGross},
+        // JPEG strips go over the page at most 16 times in all, their scans counted across the
+        // strips: two grey strips take 32 scans, however they share them.
+        {"JPEG strips of 31 and 1 scans", fangdateien::TiffMitJpegStreifen(16, 16, {31, 1}), true, Bildlesefehler::Keiner},
+        {"JPEG strips of 1 and 31 scans", fangdateien::TiffMitJpegStreifen(16, 16, {1, 31}), true, Bildlesefehler::Keiner},
+        {"JPEG strips of 32 and 1 scans", fangdateien::TiffMitJpegStreifen(16, 16, {32, 1}), false, Bildlesefehler::Beschaedigt},
+        {"JPEG strips of 1 and 32 scans", fangdateien::TiffMitJpegStreifen(16, 16, {1, 32}), false, Bildlesefehler::Beschaedigt},
         {"a tile of 8192 x 8192 from a few hundred bytes of Deflate", fangdateien::TiffMitLeererKachel(8192), false, Bildlesefehler::Abgeschnitten},
         {"the same at 16-bit RGBA", fangdateien::TiffMitLeererKachel(8192, true), false, Bildlesefehler::Abgeschnitten},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(tiffKopf(pfad("k.tif"), f.bytes), std::pair(f.kopf, f.fehler));
-        if (std::string_view(f.name).find("Deflate") == std::string_view::npos) {
+        if (std::string_view(f.name).find("Deflate") == std::string_view::npos &&
+            std::string_view(f.name).find("JPEG") == std::string_view::npos) {
             EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
         }
     }
@@ -397,6 +407,10 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
             EXPECT_EQ(gross.has_value(), zuGross);
             if (gross) {
                 EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
+            }
+            // Too large is no picture the header check takes, whoever read the header.
+            if (zuGross) {
+                EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
             }
         }
         int32_t breite = 0, h = 0;
@@ -546,7 +560,8 @@ TEST_F(Lesegrenzen, EinKurzesPsdWirdAmKopfAbgelehnt)
 
 // The walk over a JPEG's segments finds where its scan stands as libjpeg does, each of its rules at
 // its bound and one past: a stuffed byte or fill bytes where a marker is expected are passed over,
-// a segment's length is at least 2 and ends within the file, and the walk takes at most its steps.
+// a segment's length is at least 2 and ends within the file, and the walk passes over fewer bytes
+// than its steps, however many segments and markers without one it meets.
 TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
 {
     using imaging::Jpegweg;
@@ -558,8 +573,14 @@ TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
         return j;
     };
     const std::vector<uint8_t> app0 = {0xFF, 0xE0, 0x00, 0x04, 1, 2};
-    // 4,096 steps: a byte passed over each, the marker the last.
+    // Bytes passed over: 4,095 at most.
     const std::vector<uint8_t> schritte(4095, 0x00), einMehr(4096, 0x00);
+    const auto mal = [](const std::vector<uint8_t>& teil, size_t n) {
+        std::vector<uint8_t> v;
+        for (size_t i = 0; i < n; ++i)
+            v.insert(v.end(), teil.begin(), teil.end());
+        return v;
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> jpeg;
@@ -578,6 +599,8 @@ TEST_F(Lesegrenzen, DerGangUeberDieJpegSegmente)
         {"end marker", mitScan({0xFF, 0xD9}), Jpegweg::KeinJpeg, 0},
         {"steps up to the bound", mitScan(schritte), Jpegweg::Angehalten, 2 + schritte.size() + 2},
         {"one step past it", mitScan(einMehr), Jpegweg::Aufgegeben, 0},
+        {"5,000 segments", mitScan(mal(app0, 5000)), Jpegweg::Angehalten, 2 + 6 * 5000 + 2},
+        {"5,000 restart markers", mitScan(mal({0xFF, 0xD0}, 5000)), Jpegweg::Angehalten, 2 + 2 * 5000 + 2},
         {"no start marker", std::vector<uint8_t>{0xFF, 0xD9, 0xFF, 0xDA, 0, 8}, Jpegweg::KeinJpeg, 0},
     };
     for (const auto& f : faelle) {

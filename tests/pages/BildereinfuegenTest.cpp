@@ -282,6 +282,44 @@ TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rleer.png");
 }
 
+// A file whose read says no is no picture, whatever its header said: it is named with the files that
+// are none and leaves no element behind, and the run goes on with the next.
+TEST_F(Bildereinfuegen, EineDateiDieSichNichtLesenLaesstWirdGenanntUndBekommtKeinElement)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    std::vector<uint8_t> kurz = testhilfe::LiesBytes(bilddatei("kurz.png", 300, 100, Qt::darkGreen));
+    kurz.resize(kurz.size() / 3);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } faelle[] = {
+        {"kurz.png", kurz},
+        {"halb.jpg", fangdateien::JpegMitZweiBitJeBlock(256, 256, 512)},
+        {"webp.gif", fangdateien::GifMitWebp(64)},
+        {"rahmen.gif", fangdateien::GifMitLeeremFrame(64)},
+        {"fax.tif", fangdateien::G3NurZeilenenden(256, 64)},
+        {"rle-ende.bmp", fangdateien::Rle8BmpOhneDaten(64, 64, true)},
+        {"rle-leer.bmp", fangdateien::Rle8BmpOhneDaten(64, 64, false)},
+    };
+    std::vector<std::string> dateien = {bilddatei("a.png", 64, 48)};
+    std::string namen;
+    for (const auto& fall : faelle) {
+        testhilfe::SchreibeBytes(pfad(fall.name), fall.bytes);
+        dateien.push_back(pfad(fall.name));
+        namen += std::string("\r") + fall.name;
+    }
+    dateien.push_back(bilddatei("b.png", 64, 48));
+    f->BilderEinreihen(dateien, 0, 0);
+    fuegeEin(f);
+    const album::tSeite& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 3u);
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, dateien.front());
+    EXPECT_EQ(seite.Bilder[2].Bilddatei, dateien.back());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:" + namen);
+}
+
 // A picture beyond the pixel limit is named too large with its size, not as no picture; one at the
 // limit whose data lie (a few bytes for all its pixels) is no picture.
 TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)

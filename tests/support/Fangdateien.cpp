@@ -714,4 +714,162 @@ std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
     return d;
 }
 
+std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe)
+{
+    return progressiv(breite, hoehe, true, {scan({0}, 0, 63, 0, 0), scan({1}, 0, 63, 0, 0), scan({2}, 0, 63, 0, 0)},
+                      [](uint32_t x, uint32_t y, uint8_t* p) {
+                          p[0] = static_cast<uint8_t>(x * 5);
+                          p[1] = static_cast<uint8_t>(y * 9);
+                          p[2] = static_cast<uint8_t>(x + y);
+                      });
+}
+
+std::vector<uint8_t> MitBytesVorScan(std::vector<uint8_t> jpeg, int scan, size_t bytes)
+{
+    for (size_t i = 2, scans = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++scans == static_cast<size_t>(scan)) {
+            jpeg.insert(jpeg.begin() + static_cast<ptrdiff_t>(i), bytes, 0);
+            break;
+        }
+    return jpeg;
+}
+
+std::vector<uint8_t> TiffMitJpegStreifen(uint32_t breite, uint32_t streifenHoehe, const std::vector<int>& scans)
+{
+    // Each strip its own grey baseline JPEG, its one scan standing as often as asked.
+    std::vector<std::vector<uint8_t>> stroeme;
+    const std::vector<uint8_t> jpeg =
+        progressiv(breite, streifenHoehe, false, {}, [](uint32_t x, uint32_t y, uint8_t* p) { *p = static_cast<uint8_t>(x * 7 + y * 3); });
+    size_t sos = 2;
+    while (sos + 1 < jpeg.size() && !(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA))
+        ++sos;
+    const size_t ende = jpeg.size() - 2;  // the end marker follows the one scan's data
+    for (const int n : scans) {
+        std::vector<uint8_t> strom(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+        for (int i = 1; i < n; ++i)
+            strom.insert(strom.end(), jpeg.begin() + static_cast<ptrdiff_t>(sos), jpeg.begin() + static_cast<ptrdiff_t>(ende));
+        strom.insert(strom.end(), {0xFF, 0xD9});
+        stroeme.push_back(std::move(strom));
+    }
+    const auto streifen = static_cast<uint32_t>(stroeme.size());
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    uint32_t stelle = 8;
+    for (const auto& s : stroeme)
+        stelle += static_cast<uint32_t>(s.size());
+    const uint32_t stellen = stelle, laengen = stellen + 4 * streifen;
+    klein32(t, laengen + 4 * streifen);
+    for (const auto& s : stroeme)
+        t.insert(t.end(), s.begin(), s.end());
+    for (uint32_t i = 0, anfang = 8; i < streifen; anfang += static_cast<uint32_t>(stroeme[i].size()), ++i)
+        klein32(t, anfang);
+    for (const auto& s : stroeme)
+        klein32(t, static_cast<uint32_t>(s.size()));
+    tiffVerzeichnis(t, {{256, kTiffLong, 1, breite}, {257, kTiffLong, 1, streifenHoehe * streifen}, {258, kTiffShort, 1, 8},
+                        {259, kTiffShort, 1, 7},  // JPEG
+                        {262, kTiffShort, 1, 1}, {273, kTiffLong, streifen, streifen == 1 ? 8 : stellen},
+                        {277, kTiffShort, 1, 1}, {278, kTiffLong, 1, streifenHoehe},
+                        {279, kTiffLong, streifen, streifen == 1 ? static_cast<uint32_t>(stroeme[0].size()) : laengen}});
+    return t;
+}
+
+std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke)
+{
+    std::vector<uint8_t> j = {0xFF, 0xD8};
+    haenge(j, {0xFF, 0xDB, 0x00, 0x43, 0x00});
+    j.insert(j.end(), 64, 1);
+    haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08});
+    gross16(j, hoehe);
+    gross16(j, breite);
+    haenge(j, {0x01, 0x01, 0x11, 0x00});
+    // DHT: a DC and an AC table of one code of 1 bit each (difference 0, end of block).
+    haenge(j, {0xFF, 0xC4, 0x00, 0x26});
+    for (const uint8_t klasse : {0x00, 0x10}) {
+        j.push_back(klasse);
+        j.push_back(1);
+        j.insert(j.end(), 15, 0);
+        j.push_back(0);
+    }
+    haenge(j, {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+    // Four blocks a byte of zero bits; the last byte filled up with ones.
+    j.insert(j.end(), static_cast<size_t>(bloecke / 4), 0);
+    if (const uint64_t rest = bloecke % 4; rest != 0)
+        j.push_back(static_cast<uint8_t>(0xFF >> (2 * rest)));
+    haenge(j, {0xFF, 0xD9});
+    return j;
+}
+
+std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf)
+{
+    // The third scan's data: from the end of its header to the next marker.
+    size_t anfang = 0;
+    for (int gefunden = 0, i = 2; i + 3 < static_cast<int>(jpeg.size()); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++gefunden == 3) {
+            anfang = static_cast<size_t>(i) + 2 + static_cast<size_t>(jpeg[i + 2] << 8 | jpeg[i + 3]);
+            break;
+        }
+    size_t ende = anfang;
+    while (ende + 1 < jpeg.size() && !(jpeg[ende] == 0xFF && jpeg[ende + 1] != 0x00 && (jpeg[ende + 1] < 0xD0 || jpeg[ende + 1] > 0xD7)))
+        ++ende;
+    std::vector<uint8_t> aus = jpeg;
+    const size_t mitte = anfang + (ende - anfang) / 2;
+    const size_t n = std::min(kopf.size(), aus.size() - mitte);
+    std::copy_n(kopf.begin(), n, aus.begin() + static_cast<ptrdiff_t>(mitte));
+    return aus;
+}
+
+std::vector<uint8_t> GifMitWebp(uint16_t seite)
+{
+    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a'};
+    klein16(g, seite);
+    klein16(g, seite);
+    haenge(g, {0x80, 0, 0, 0, 0, 0, 255, 255, 255});
+    // The start of a lossless WebP.
+    haenge(g, {'R', 'I', 'F', 'F', 26, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 13, 0, 0, 0,
+               0x2F, 0, 0, 0, 0x10, 0x07, 0x10, 0x11, 0x11, 0x88, 0x88, 0xFE, 0x07, 0});
+    return g;
+}
+
+std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde)
+{
+    const uint32_t daten = 14 + 40 + 4 * 256;
+    std::vector<uint8_t> b = {'B', 'M'};
+    klein32(b, daten + (mitEnde ? 2 : 0));
+    klein32(b, 0);
+    klein32(b, daten);
+    klein32(b, 40);
+    klein32(b, static_cast<uint32_t>(breite));
+    klein32(b, static_cast<uint32_t>(hoehe));
+    klein16(b, 1);
+    klein16(b, 8);
+    klein32(b, 1);  // RLE8
+    for (int i = 0; i < 5; ++i)
+        klein32(b, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        haenge(b, {uint8_t(i), uint8_t(i), uint8_t(i), 0});
+    if (mitEnde)
+        haenge(b, {0, 1});
+    return b;
+}
+
+std::vector<uint8_t> IconMitPng(uint32_t seite)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> kopf;
+    gross32(kopf, seite);
+    gross32(kopf, seite);
+    haenge(kopf, {1, 0, 0, 0, 0});
+    pngChunk(png, "IHDR", kopf);
+    pngChunk(png, "IDAT", gepackteZeilen(std::vector<uint8_t>(1 + (size_t{seite} + 7) / 8, 0), seite));
+    pngChunk(png, "IEND", {});
+    // ICONDIR, one entry (0 stands for 256 and more), then the PNG.
+    std::vector<uint8_t> ico = {0, 0, 1, 0, 1, 0};
+    haenge(ico, {uint8_t(seite >= 256 ? 0 : seite), uint8_t(seite >= 256 ? 0 : seite), 0, 0});
+    klein16(ico, 1);
+    klein16(ico, 32);
+    klein32(ico, static_cast<uint32_t>(png.size()));
+    klein32(ico, 22);
+    ico.insert(ico.end(), png.begin(), png.end());
+    return ico;
+}
+
 }  // namespace fangdateien

@@ -122,4 +122,37 @@ namespace fangdateien {
 // of data.
 [[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
 
+// A sequential JPEG of breite × hoehe in colour whose three components each come in a scan of
+// their own, its tables between them.
+[[nodiscard]] std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe);
+// The JPEG with `bytes` zero bytes right before its `scan`-th start-of-scan marker: bytes libjpeg
+// passes over to that marker, with a warning.
+[[nodiscard]] std::vector<uint8_t> MitBytesVorScan(std::vector<uint8_t> jpeg, int scan, size_t bytes);
+
+// A grey TIFF of breite × (streifenHoehe × strips) in JPEG strips, each its own baseline JPEG whose
+// one scan stands as often as `scans` says for it.
+[[nodiscard]] std::vector<uint8_t> TiffMitJpegStreifen(uint32_t breite, uint32_t streifenHoehe, const std::vector<int>& scans);
+
+// A grey baseline JPEG of breite × hoehe whose Huffman tables give a block in two bits (a difference
+// of 0 and the end of the block, one bit each): a picture of one grey, with data for its first
+// `bloecke` blocks and its end marker right after them. 16384 × 16384 with data for half its blocks
+// take 524 KB.
+[[nodiscard]] std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke);
+
+// The JPEG with `kopf` (another JPEG's first bytes: its start marker and header) written over its
+// data from the middle of its third scan on.
+[[nodiscard]] std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf);
+
+// A GIF's header and logical screen of seite × seite with a global colour table of two colours,
+// followed by the start of a WebP file (its RIFF and VP8L headers) instead of a frame.
+[[nodiscard]] std::vector<uint8_t> GifMitWebp(uint16_t seite);
+
+// A BMP of breite × hoehe in RLE8 (a colour table of 256 greys) whose codes end at once: the code
+// for the end of the picture right after the colour table (`mitEnde`), or no codes at all.
+[[nodiscard]] std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde);
+
+// An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
+// 33 KB.
+[[nodiscard]] std::vector<uint8_t> IconMitPng(uint32_t seite);
+
 }  // namespace fangdateien

@@ -207,10 +207,16 @@ TEST_F(Vorgelesen, DieGroesseIstDieDesDialogs)
         EXPECT_EQ(b->OriginalBreite, e.breite);
         EXPECT_EQ(b->OriginalHoehe, e.hoehe);
     }
-    // The PNG cut short reads as no picture: the dialog's message names it, once.
-    ASSERT_EQ(std::count_if(lauf.meldungen.begin(), lauf.meldungen.end(),
-                            [&](const std::string& m) { return m.find(pfad("kurz.png")) != std::string::npos; }),
-              1);
+    // The JPEG and the PNG cut short read as no pictures: named with the files that are none,
+    // once, they get no element.
+    for (const char* name : {"kurz.jpg", "kurz.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::count_if(lauf.meldungen.begin(), lauf.meldungen.end(),
+                                [&](const std::string& m) { return m.find(std::string("\r") + name) != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(std::none_of(lauf.bilder.begin(), lauf.bilder.end(),
+                                 [&](const album::tBildElement& b) { return b.Bilddatei == pfad(name); }));
+    }
 }
 
 TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
