@@ -2,14 +2,18 @@
 // window and of a page window opens its window or has its effect, and play mode plays.
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -801,6 +805,62 @@ TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWe
         EXPECT_EQ(server.Verbindungen(), f.art == Art::Haengt ? 2 : f.art == Art::Stirbt ? 1 : 0);
         haupt.Knopf(shell::kKnopfStop)->trigger();
     }
+    seiten::SetzeKlanggeraet(nullptr);
+}
+
+// "Play" on a page that turns to the next one (which has no sound) while the missing sound server's
+// answer waits for the window, as a page of two seconds does on a busy machine: the user still
+// hears once that there is no output.
+TEST_F(BedienungTest, SpielmodusSagtDenFehlendenAusgangAuchWennDieSeiteSchonWeiterist)
+{
+    testhilfe::SchreibeStilleWav(pfad("ton.wav"));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    // The server answers once the test opens the gate. Every copy of the server holds the gate: the
+    // sound's thread lets go of its copy once it has handed its answer to the window.
+    struct Tor {
+        std::mutex m;
+        std::condition_variable cv;
+        bool gefragt = false;
+        bool offen = false;
+    };
+    auto tor = std::make_shared<Tor>();
+    const platform::Klangstromfabrik fehlt = server.Fabrik();
+    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet([tor, fehlt](int rate, int kanaele) {
+        std::unique_lock sperre(tor->m);
+        tor->gefragt = true;
+        tor->cv.wait_for(sperre, testhilfe::kWartefrist, [&] { return tor->offen; });
+        return fehlt(rate, kanaele);
+    }));
+    const long ruhend = tor.use_count();
+    mMeldungen->gezeigt.clear();
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    ASSERT_TRUE(programmlauf::WarteBis([&] {
+        const std::lock_guard sperre(tor->m);
+        return tor->gefragt;
+    }));
+    {
+        const std::lock_guard sperre(tor->m);
+        tor->offen = true;
+        tor->cv.notify_all();
+    }
+    // The window is busy meanwhile: this thread takes none of its posted calls until the sound's
+    // thread has handed on its answer, and turns the page (two ticks of its two seconds) first.
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (tor.use_count() > ruhend && std::chrono::steady_clock::now() < frist)
+        std::this_thread::yield();
+    ASSERT_EQ(tor.use_count(), ruhend);
+    haupt.tmrAnimation_Timer();
+    haupt.tmrAnimation_Timer();
+    ASSERT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    Runde();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
+    EXPECT_EQ(server.Versuche(), 1);
+    haupt.Knopf(shell::kKnopfStop)->trigger();
     seiten::SetzeKlanggeraet(nullptr);
 }
 
