@@ -2,18 +2,14 @@
 // window and of a page window opens its window or has its effect, and play mode plays.
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -81,6 +77,7 @@
 #include "support/Fangdateien.h"
 #include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
+#include "support/Klangtor.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 
@@ -818,40 +815,16 @@ TEST_F(BedienungTest, SpielmodusSagtDenFehlendenAusgangAuchWennDieSeiteSchonWeit
     seiten::frmNotePad* effekte = aktiviere("Effekte");
     ASSERT_NE(effekte, nullptr);
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
-    // The server answers once the test opens the gate. Every copy of the server holds the gate: the
-    // sound's thread lets go of its copy once it has handed its answer to the window.
-    struct Tor {
-        std::mutex m;
-        std::condition_variable cv;
-        bool gefragt = false;
-        bool offen = false;
-    };
-    auto tor = std::make_shared<Tor>();
-    const platform::Klangstromfabrik fehlt = server.Fabrik();
-    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet([tor, fehlt](int rate, int kanaele) {
-        std::unique_lock sperre(tor->m);
-        tor->gefragt = true;
-        tor->cv.wait_for(sperre, testhilfe::kWartefrist, [&] { return tor->offen; });
-        return fehlt(rate, kanaele);
-    }));
-    const long ruhend = tor.use_count();
+    testhilfe::Klangtor tor(server.Fabrik());
+    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(tor.Fabrik()));
+    const long ruhend = tor.Halter();
     mMeldungen->gezeigt.clear();
     haupt.Knopf(shell::kKnopfPlay)->trigger();
-    ASSERT_TRUE(programmlauf::WarteBis([&] {
-        const std::lock_guard sperre(tor->m);
-        return tor->gefragt;
-    }));
-    {
-        const std::lock_guard sperre(tor->m);
-        tor->offen = true;
-        tor->cv.notify_all();
-    }
-    // The window is busy meanwhile: this thread takes none of its posted calls until the sound's
-    // thread has handed on its answer, and turns the page (two ticks of its two seconds) first.
-    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-    while (tor.use_count() > ruhend && std::chrono::steady_clock::now() < frist)
-        std::this_thread::yield();
-    ASSERT_EQ(tor.use_count(), ruhend);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return tor.Gefragt(); }));
+    tor.Oeffne();
+    // The window is busy meanwhile: it takes the refusal only after the page turned (two ticks of
+    // its two seconds).
+    ASSERT_TRUE(tor.WarteAufLoslassen(ruhend));
     haupt.tmrAnimation_Timer();
     haupt.tmrAnimation_Timer();
     ASSERT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));

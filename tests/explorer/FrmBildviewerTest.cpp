@@ -71,6 +71,7 @@
 #include "support/Hilfezitate.h"
 #include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
+#include "support/Klangtor.h"
 #include "support/Midinote.h"
 #include "support/Nebenherwache.h"
 #include "support/TestUmgebung.h"
@@ -1062,6 +1063,77 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
             EXPECT_EQ(p->audioOutput(), nullptr);
         waehleNur("a.jpg");
     }
+}
+
+// ▶ on a sound, then a photo chosen before the missing server's refusal reached the busy window:
+// the user still hears once that there is no output.
+TEST_F(FrmBildviewerTest, DerFehlendeAusgangWirdAuchNachDerNaechstenWahlGesagt)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    testhilfe::Klangtor tor(server.Fabrik());
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), tor.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("stille.wav");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    QWidget* streifen = MedienStreifen(*spieler);
+    ASSERT_NE(streifen, nullptr);
+    const auto knoepfe = streifen->findChildren<QToolButton*>();
+    ASSERT_EQ(knoepfe.size(), 3);
+    const long ruhend = tor.Halter();
+    knoepfe[0]->click();
+    ASSERT_TRUE(warteBis([&] { return tor.Gefragt(); }));
+    tor.Oeffne();
+    ASSERT_TRUE(tor.WarteAufLoslassen(ruhend));
+    waehleNur("a.jpg");
+    const auto hinweis = [&]() -> std::string {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    };
+    EXPECT_TRUE(warteBis([&] { return !hinweis().empty(); }));
+    EXPECT_EQ(hinweis(), ui::KeinAudioausgangText());
+    EXPECT_EQ(server.Versuche(), 1);
+}
+
+// ▶ on a video whose sound is still being made (on a busy machine it is not there when the player
+// knows the video's length): picture and sound start together once the sound is there, and where
+// there is no output the user hears it, also of a video shorter than the wait for its sound.
+TEST_F(FrmBildviewerTest, EinFilmSpieltBildUndTonZusammenAuchWennSeinTonNochEntsteht)
+{
+    platform::WaehleMedienbackend();
+    if (!SchreibeTonfilm(ordner + "/film.avi"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto hinweis = [&]() -> std::string {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    };
+    // The sound is decoded, but not written into its wave file while the workers are held.
+    auto halt = std::make_unique<testhilfe::Arbeiterhalt>();
+    waehleNur("film.avi");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    QWidget* streifen = MedienStreifen(*spieler);
+    ASSERT_NE(streifen, nullptr);
+    const auto knoepfe = streifen->findChildren<QToolButton*>();
+    ASSERT_EQ(knoepfe.size(), 3);
+    const auto bild = streifen->findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(bild.size(), 1);
+    knoepfe[0]->click();
+    EXPECT_NE(bild[0]->playbackState(), QMediaPlayer::PlayingState) << "the picture went ahead of its sound";
+    // However long the sound takes: the picture that went ahead has played to its end meanwhile.
+    EXPECT_TRUE(warteBis([&] { return bild[0]->playbackState() != QMediaPlayer::PlayingState; }));
+    halt.reset();
+    ASSERT_TRUE(warteBis([&] { return !hinweis().empty(); }));
+    EXPECT_EQ(hinweis(), ui::KeinAudioausgangText());
+    EXPECT_EQ(server.Versuche(), 1);
+    EXPECT_EQ(bild[0]->playbackState(), QMediaPlayer::PlayingState);
+    waehleNur("a.jpg");
 }
 
 // The playing position is what the server has played of what it took: it follows each block the
