@@ -1,8 +1,8 @@
 // Scanning through SANE's "test" backend, with a private configuration that enables only it (no
 // network backends): colour, three-pass, 16-bit and hand-scanner scans, no scanner at all, a
-// scanner that cannot be opened, and the save dialog's answers. (The backend's error-status
-// option is not used: its reader thread is cancelled inside the allocator and hangs the leak
-// checker at exit.)
+// scanner that cannot be opened, and the save dialog's answers; what failed is named. (The
+// backend's error-status option is not used: its reader thread is cancelled inside the allocator
+// and hangs the leak checker at exit.)
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,7 +103,7 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
         SCOPED_TRACE(f.name);
         konfiguriere(true, f.zusatz);
         fs::remove(pfad("scan.bmp"));
-        ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), 0);
+        ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::Gescannt);
         imaging::cDIBSection dib;
         dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp"), album::Ladeumgebung()));
         EXPECT_EQ(dib.Width(), f.breite);
@@ -119,18 +119,21 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
     }
 }
 
-TEST_F(ScannerTest, FehlenderScannerSchreibtNichts)
+TEST_F(ScannerTest, FehlenderScannerSchreibtNichtsUndWirdGenannt)
 {
     konfiguriere(false, "");
     EXPECT_TRUE(ScannerListe().empty());
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::KeinScanner);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
     fs::create_directories(pfad("bilder"));
     EXPECT_FALSE(importiere(pfad("bilder")));
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());  // no picture, no save dialog
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es wurde kein Scanner gefunden.");
     WaehleScanner("gibtsnicht:0");
     konfiguriere(true, "");
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::NichtGeoeffnet);
+    EXPECT_EQ(Scanfehlertext(Scanergebnis::NichtGeoeffnet), "Der Scanner kann nicht geöffnet werden: gibtsnicht:0");
 }
 
 TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
@@ -154,6 +157,7 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
     // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
     EXPECT_FALSE(importiere(pfad("bilder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "a cancelled dialog is no failure";
 }
 
 // The scan runs beside the window, as the program's other long work; stopped, it writes nothing
@@ -162,7 +166,7 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
 {
     album::Fortgang gestoppt;
     gestoppt.halt = true;
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp"), &gestoppt), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp"), &gestoppt), Scanergebnis::Unvollstaendig);
     EXPECT_GT(gestoppt.gesamt, 0u);  // the device told its lines
     EXPECT_EQ(gestoppt.getan, 0u);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
@@ -182,6 +186,7 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
     EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
     EXPECT_TRUE(fs::is_empty(pfad("bilder")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "a scan the user stopped is no failure";
 }
 
 }  // namespace
