@@ -344,7 +344,8 @@ const std::set<QString>& deutscheWoerter()
         "Abbrechen", "Hilfe", "Speichern", "speichern", "drehen", "Drehen", "Alle", "alle", "Vorlage", "Vorlagen",
         "Ordner", "Ja", "Nein", "Bearbeiten", "Ansicht", "Fenster", "Neu", "Farbe", "Weiter", "Einstellungen",
         "Breite", "Oben", "Unten", "Rechts", "Beenden", "Vollbild", "Verzeichnis", "Seitenvorlage",
-        "Umschlagvorlage", "Allgemein", "Grafikformat", "Anordnen", "Form", "Wähle", "Zeit", "Naht",
+        "Umschlagvorlage", "Allgemein", "Grafikformat", "Anordnen", "Form", "Wähle", "Zeit", "Naht", "Startbild",
+        "Startwert", "Zoomwert", "Prozent", "Hottis", "Ausl", "Ergebnis",
     };
     return woerter;
 }
@@ -967,6 +968,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         "Seite Nach Oben", "Seite Nach Unten",
         // The explorer's tool tips 15, 16 and 24.
         "Panorama erstellen", "rote Augen entfernen", "Ansicht",
+        // The picture dialog's caption and tool tip that read the same in both languages.
+        "Originalgröße", "Gibt an ob das Bild auf der Seite proportional erscheinen Soll",
     };
     std::map<std::string, QStringList> gefunden;
     auto pruefe = [&](const std::string& wo, const QWidget& fenster, const QStringList& dazu = {}) {
@@ -981,8 +984,16 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
             knopf->setToolTip({});
             knopf->setText({});
         }
+    // The panorama's tool bar open: its tips are the page's texts too.
+    QWidget* panorama = effekte->Flaeche().Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    for (QToolButton* k : panorama->findChildren<QToolButton*>())
+        if (k->text() == QStringLiteral("≡"))
+            k->click();
     pruefe("Hauptfenster", haupt);
     pruefe("Seite", *effekte);
+    // The system panel's captions are among the main window's texts.
+    EXPECT_TRUE(texteVon(haupt).contains(QStringLiteral("Swap")));
 
     // The help buttons open the English book; without a browser the page shows in the program's
     // own help window.
@@ -1018,14 +1029,17 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     struct Eintrag {
         bool seite;
         const char* name;
+        album::Elementart element = album::Elementart::Text;  // the element the page's entry is for
     };
     for (const Eintrag& e : {Eintrag{false, "mnuBrisoraExplorer"}, Eintrag{false, "mnuWizzard"},
                              Eintrag{false, "mnuGenerieren"}, Eintrag{false, "mnuHTMLGenerieren"},
                              Eintrag{false, "mnuOptionen"}, Eintrag{false, "mnuInfo"},
                              Eintrag{true, "mnuHintergrung"}, Eintrag{true, "mnuEinfNavigation"},
-                             Eintrag{true, "MnuTextEigenschaften"}}) {
+                             Eintrag{true, "MnuTextEigenschaften"},
+                             Eintrag{true, "MnuTextEigenschaften", album::Elementart::Panorama},
+                             Eintrag{true, "MnuTextEigenschaften", album::Elementart::Bild}}) {
         SCOPED_TRACE(e.name);
-        effekte->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
+        effekte->Flaeche().SetzAnker(e.element, 1, 0);
         QAction* aktion = e.seite ? effekte->Menue(QString::fromUtf8(e.name))
                                   : haupt.findChild<QAction*>(QString::fromUtf8(e.name));
         ASSERT_NE(aktion, nullptr);

@@ -359,7 +359,7 @@ void FrmBildviewer::gedreht()
     mBeschaeftigt = false;
     // What the worker sent last came in before this continuation: the folder is listed once more.
     Dir1_Change();
-    lblStatus->setText(QStringLiteral("Fertig drehen"));
+    lblStatus->setText(QString::fromUtf8(album::Text("Fertig drehen", "Turning finished")));
 }
 
 void FrmBildviewer::MenueGeklickt(const std::string& wort)
