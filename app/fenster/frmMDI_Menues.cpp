@@ -10,6 +10,7 @@
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/Systempanel.h"
 #include "app/fenster/frmMDI.h"
+#include "pages/werkzeuge/mdiTools.h"
 
 namespace hauptfenster {
 
@@ -107,6 +108,8 @@ void frmMDI::Sprachumschaltung()
             aktion->setText(QString::fromUtf8(b.text));
     if (mSysinfo)
         mSysinfo->Sprachumschaltung();
+    if (mWerkzeuge)
+        mWerkzeuge->Sprachumschaltung();
     // The idle status line, which the switch finds in the old language.
     if (const QString status = mLblStatus0->text(); status == QLatin1String("Fertig ...") || status == QLatin1String("Ready ..."))
         mLblStatus0->setText(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")));

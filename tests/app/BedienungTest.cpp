@@ -992,6 +992,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
             k->click();
     pruefe("Hauptfenster", haupt);
     pruefe("Seite", *effekte);
+    ASSERT_NE(haupt.Werkzeugfenster(), nullptr);
+    pruefe("Werkzeuge", *haupt.Werkzeugfenster());
     // The system panel's captions are among the main window's texts.
     EXPECT_TRUE(texteVon(haupt).contains(QStringLiteral("Swap")));
 

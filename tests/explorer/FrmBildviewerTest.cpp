@@ -749,6 +749,16 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     fenster->MenueGeklickt("Einfügen");
     EXPECT_TRUE(fs::exists(ordner + "/Sub/b.jpg"));
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Fertig Kopieren"));
+    // The status says so in the user's language.
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    fenster->SetzeDir1Path(ordner);
+    klick(item("c.jpg"), kLinks, 0);
+    fenster->MenueGeklickt("Kopieren");
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    fenster->MenueGeklickt("Einfügen");
+    EXPECT_TRUE(fs::exists(ordner + "/Sub/c.jpg"));
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Copying finished"));
 }
 
 // Pasted over a file of the same name that is a link to a private file, and answered "ja" to

@@ -401,7 +401,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         mAblage.Einfuegen(mPfad, ZeigeFehlschlag, album::FrageNachMeldungen, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
-        lblStatus->setText(QStringLiteral("Fertig Kopieren"));
+        lblStatus->setText(QString::fromUtf8(album::Text("Fertig Kopieren", "Copying finished")));
     } else if (wort == "Kopieren") {
         mAblage.Kopieren(mPfad, AusgewaehlteNamen());
     } else if (wort == "Ausschneiden") {
