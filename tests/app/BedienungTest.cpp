@@ -1049,6 +1049,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         bool offen = false;
         EXPECT_TRUE(programmlauf::WarteBis([&] { return offen = offen || !mWaechter.Geoeffnet().empty(); }));
         Runde();
+        // What a window read beside it (the picture dialog's picture) has ended with it.
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     }
     mWaechter.VorDemSchliessen = {};
     for (const auto& [wo, texte] : gefunden)
