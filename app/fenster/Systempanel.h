@@ -9,9 +9,9 @@
 
 #include <QGroupBox>
 
-class QLabel;
-
 #include "app/shell/Systemstatus.h"
+
+class QLabel;
 
 namespace hauptfenster {
 
