@@ -9,12 +9,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 
 #include "album/Dialoge.h"
+#include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Albumladeumgebung.h"
 #include "platform/Fensterpost.h"
@@ -66,13 +68,13 @@ protected:
                                                  "test-picture \"Color pattern\"\n"
                                               << zusatz;
     }
-    // The scanner command to its end: whether it saved a picture.
-    static bool importiere(const std::string& ordner)
+    // The scanner command to its end: whether it saved a picture, and what it has to say.
+    static album::Ergebnis<bool> importiere(const std::string& ordner)
     {
-        std::optional<bool> gespeichert;
-        ImportiereScan(ordner, [&gespeichert](bool g) { gespeichert = g; });
+        std::optional<album::Ergebnis<bool>> gespeichert;
+        ImportiereScan(ordner, [&gespeichert](album::Ergebnis<bool> g) { gespeichert = std::move(g); });
         EXPECT_TRUE(testhilfe::WarteBis([&] { return gespeichert.has_value(); }));
-        return gespeichert.value_or(false);
+        return gespeichert.value_or(album::Ergebnis<bool>{});
     }
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::string mSane;
@@ -126,10 +128,11 @@ TEST_F(ScannerTest, FehlenderScannerSchreibtNichtsUndWirdGenannt)
     EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::KeinScanner);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
     fs::create_directories(pfad("bilder"));
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> ergebnis = importiere(pfad("bilder"));
+    EXPECT_FALSE(ergebnis.wert);
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());  // no picture, no save dialog
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es wurde kein Scanner gefunden.");
+    ASSERT_EQ(ergebnis.nachrichten.size(), 1u);
+    EXPECT_EQ(ergebnis.nachrichten[0].text, "Es wurde kein Scanner gefunden.");
     WaehleScanner("gibtsnicht:0");
     konfiguriere(true, "");
     EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::NichtGeoeffnet);
@@ -140,7 +143,7 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
 {
     fs::create_directories(pfad("bilder"));
     mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
-    EXPECT_TRUE(importiere(pfad("bilder")));
+    EXPECT_TRUE(importiere(pfad("bilder")).wert);
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     const auto& a = mDialoge->dateiAnfragen[0];
     EXPECT_EQ(a.art, album::DateiAnfrage::Art::Speichern);
@@ -155,9 +158,10 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
     EXPECT_EQ(info.ImageType(), 2);  // JPEG
 
     // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> abgebrochen = importiere(pfad("bilder"));
+    EXPECT_FALSE(abgebrochen.wert);
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
-    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "a cancelled dialog is no failure";
+    EXPECT_TRUE(abgebrochen.nachrichten.empty()) << "a cancelled dialog is no failure";
 }
 
 // The scan runs beside the window, as the program's other long work; stopped, it writes nothing
@@ -181,12 +185,13 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
         arbeit(fortgang);
         platform::PosteAnFenster([danach] { danach({}); });
     };
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> gestoppterImport = importiere(pfad("bilder"));
     album::haken().Nebenher = album::Haken().Nebenher;
+    EXPECT_FALSE(gestoppterImport.wert);
+    EXPECT_TRUE(gestoppterImport.nachrichten.empty()) << "a scan the user stopped is no failure";
     EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
     EXPECT_TRUE(fs::is_empty(pfad("bilder")));
-    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "a scan the user stopped is no failure";
 }
 
 }  // namespace

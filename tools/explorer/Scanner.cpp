@@ -14,7 +14,7 @@
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Dateischreiber.h"
-#include "album/Meldung.h"
+#include "album/Ergebnis.h"
 #include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -261,23 +261,22 @@ std::string Scanfehlertext(Scanergebnis ergebnis)
 
 namespace {
 
-void meldeScanfehler(const std::string& text)
+album::Ergebnis<bool> scanfehler(std::string text)
 {
-    album::ZeigeMeldung(text, album::Stil::Ausrufezeichen, "Scanner");
+    return {false, {album::Nachricht{std::move(text), album::Stil::Ausrufezeichen, "Scanner"}}};
 }
 
 }  // namespace
 
-void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach)
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
 {
     // A private folder for the scan, so no other user's file can stand in for it.
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
     if (!::mkdtemp(vorlage.data())) {
         const platform::DateiFehler grund = platform::Eintragsfehler(errno, vorlage);
-        meldeScanfehler(album::Text("Der Ordner für den Scan kann nicht angelegt werden: ",
-                                    "The folder for the scan cannot be made: ") +
-                        vorlage + "\r\n" + album::Fehlertext(grund));
-        danach(false);
+        danach(scanfehler(album::Text("Der Ordner für den Scan kann nicht angelegt werden: ",
+                                      "The folder for the scan cannot be made: ") +
+                          vorlage + "\r\n" + album::Fehlertext(grund)));
         return;
     }
     const std::string temp = vorlage + "/Brisoratest.bmp";
@@ -293,9 +292,8 @@ void ImportiereScan(const std::string& ordner, std::function<void(bool gespeiche
         [gescannt, temp, vorlage, ordner, danach = std::move(danach)](const album::Ausgang& ausgang) {
             if (*gescannt != Scanergebnis::Gescannt) {
                 // A scan the user stopped is no failure.
-                if (ausgang.vollendet || ausgang.fehler)
-                    meldeScanfehler(Scanfehlertext(*gescannt));
-                danach(false);
+                danach(ausgang.vollendet || ausgang.fehler ? scanfehler(Scanfehlertext(*gescannt))
+                                                           : album::Ergebnis<bool>{});
                 return;
             }
             cFileDlg dlg;
@@ -327,11 +325,13 @@ void ImportiereScan(const std::string& ordner, std::function<void(bool gespeiche
                 [speichern, umgebung, ziel, danach](const album::Ausgang& gesichert) {
                     platform::ZeigeLadehinweise(umgebung, speichern->hinweise);
                     // A save the user stopped is no failure.
-                    if (!ziel.empty() && !speichern->gespeichert && (gesichert.vollendet || gesichert.fehler))
-                        meldeScanfehler(album::Text("Das gescannte Bild konnte nicht gespeichert werden: ",
-                                                    "The scanned picture could not be saved: ") +
-                                        ziel);
-                    danach(speichern->gespeichert);
+                    if (!ziel.empty() && !speichern->gespeichert && (gesichert.vollendet || gesichert.fehler)) {
+                        danach(scanfehler(album::Text("Das gescannte Bild konnte nicht gespeichert werden: ",
+                                                      "The scanned picture could not be saved: ") +
+                                          ziel));
+                        return;
+                    }
+                    danach({speichern->gespeichert, {}});
                 });
         });
 }

@@ -6,15 +6,16 @@
 // by the target's ending, as JPEG of quality 90 by default. The scan runs away from the window's
 // thread, behind the program's progress window, whose "Abbrechen" stops it. No scanner, a failed
 // or stopped scan, or a cancelled dialog writes nothing; the temporary file never outlives the
-// command. What the user asked for and did not get is named once, in their language: no scanner,
-// a scanner that cannot be opened, a scan that failed, a picture that could not be saved (a scan
-// the user stopped and a cancelled dialog are no failures).
+// command. What the user asked for and did not get comes back once, in their language, for the
+// window to show: no scanner, a scanner that cannot be opened, a scan that failed, a picture that
+// could not be saved (a scan the user stopped and a cancelled dialog are no failures).
 // Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "album/Nebenlauf.h"
 
 namespace explorer {
@@ -55,7 +56,7 @@ enum class Scanergebnis {
 
 // The scanner command of the explorer for the folder shown: returns at once, the scan and the
 // save run beside the window, and `danach` hears on the window's thread whether a picture was
-// saved, after the message that names a failure.
-void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach);
+// saved, with the message that names a failure.
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach);
 
 }  // namespace explorer

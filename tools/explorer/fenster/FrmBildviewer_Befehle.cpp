@@ -185,11 +185,12 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         // No other command while the scan and its save run.
         mBeschaeftigt = true;
         const QPointer<FrmBildviewer> fenster(this);
-        ImportiereScan(mPfad, [fenster](bool gespeichert) {
+        ImportiereScan(mPfad, [fenster](const album::Ergebnis<bool>& gespeichert) {
+            album::ZeigeMeldungen(gespeichert.nachrichten);
             if (!fenster)
                 return;
             fenster->mBeschaeftigt = false;
-            if (gespeichert)
+            if (gespeichert.wert)
                 fenster->Dir1_Change();
         });
         break;
