@@ -96,30 +96,31 @@ private:
     {
         mRender.Spielt(datei);
         mWiedergabe = std::move(offen);
-        const uint64_t auftrag = *mStand;
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
-        mWiedergabe->Spiele(0, mFabrik, [geraet, auftrag](platform::Klangereignis ereignis) {
+        mWiedergabe->Spiele(0, mFabrik, [geraet](platform::Klangereignis ereignis) {
             if (ereignis == platform::Klangereignis::Gespielt || !QCoreApplication::instance())
                 return;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=] {
                     if (const auto g = geraet.lock())
-                        g->nachAusgang(ereignis, auftrag);
+                        g->nachAusgang(ereignis);
                 },
                 Qt::QueuedConnection);
         });
     }
 
     // Without an output the page works on, silent: the user hears once why, until a sound found
-    // an output again.
-    void nachAusgang(platform::Klangereignis ereignis, uint64_t auftrag)
+    // an output again. Whether there is an output is the machine's, not the sound's: an answer
+    // that comes in after the next request (the page turned, play mode stopped) is told all the
+    // same; the sound told it only while it was still wanted.
+    void nachAusgang(platform::Klangereignis ereignis)
     {
         if (ereignis == platform::Klangereignis::Verbunden) {
             mStumm.Verbunden();
             return;
         }
-        if (auftrag != *mStand || !mStumm.Faellig())
+        if (!mStumm.Faellig())
             return;
         album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
     }

@@ -56,6 +56,8 @@ bool AktivierePanorama(int16_t slot, int32_t n)
     QObject* p = z.steuer;
     z.steuer->show();
     z.steuer->setGeometry(e.Links, e.Oben, std::max<int>(e.Breite, 0), std::max<int>(e.Hoehe, 0));
+    // Before its pictures: what their load tells is in the user's language.
+    z.steuer->setzeEnglisch(album::Englisch());
     const int32_t letztes = std::clamp<int32_t>(e.MaxBild, 0, kLetztesBild);
     steuerung::SetzeStill(p, QStringLiteral("URL_Count"), letztes);
     for (int32_t i = 0; i <= letztes; ++i) {

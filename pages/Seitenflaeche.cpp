@@ -284,6 +284,9 @@ bool ladeSteuerelement(const char* progId, QWidget* container, QObject* form, in
     if (steuerung::Register().Erzeuge(QString::fromLatin1(progId), container, true, neu) || !neu)
         return false;
     neu->setzeParentForm(form);
+    // Its own texts in the user's language from the start (a panorama drawn with the insert tool
+    // never passes through a page's build).
+    neu->setzeEnglisch(album::Englisch());
     neu->setObjectName(QStringLiteral("%1_%2").arg(name).arg(n));
     neu->hide();
     feld[n] = neu;

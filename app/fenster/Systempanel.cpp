@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "album/Kern.h"
 
 namespace hauptfenster {
 
@@ -12,7 +15,19 @@ namespace {
 constexpr int kLinks = 32;       // 480 twips
 constexpr int kBalkenHoehe = 15;
 constexpr std::array<int, 5> kOben{17, 35, 62, 80, 100};  // 255, 525, 930, 1200, 1500 twips
-constexpr std::array<const char*, 5> kBeschriftung{"RAM", "Ausl.", "GDI", "User", "SYS"};
+
+struct Beschriftung {
+    const char* name;
+    const char* deutsch;
+    const char* englisch;
+};
+constexpr std::array<Beschriftung, 5> kBeschriftung{{
+    {"Label3", "RAM", "RAM"},
+    {"Label2", "Ausl.", "Swap"},  // the page file
+    {"Label5", "GDI", "GDI"},
+    {"Label6", "User", "User"},
+    {"Label7", "SYS", "SYS"},
+}};
 
 QColor farbe(shell::Balkenfarbe f)
 {
@@ -26,6 +41,23 @@ Systempanel::Systempanel(QWidget* eltern) : QGroupBox(eltern)
     setObjectName(QStringLiteral("frmSysinfo"));
     setFixedHeight(122);  // 1830 twips
     setMinimumWidth(kLinks + Referenzbreite() + 4);
+    QFont klein = font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    for (size_t i = 0; i < kBeschriftung.size(); ++i) {
+        auto* zeile = new QLabel(this);
+        zeile->setObjectName(QString::fromUtf8(kBeschriftung[i].name));
+        zeile->setFont(klein);
+        zeile->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        zeile->setGeometry(4, kOben[i], kLinks - 6, kBalkenHoehe);
+        mBeschriftung[i] = zeile;
+    }
+    Sprachumschaltung();
+}
+
+void Systempanel::Sprachumschaltung()
+{
+    for (size_t i = 0; i < kBeschriftung.size(); ++i)
+        mBeschriftung[i]->setText(QString::fromUtf8(album::Text(kBeschriftung[i].deutsch, kBeschriftung[i].englisch)));
 }
 
 void Systempanel::Zeige(const shell::Systemanzeige& anzeige)
@@ -46,9 +78,6 @@ void Systempanel::paintEvent(QPaintEvent* ereignis)
     maler.setFont(klein);
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const int oben = kOben[i];
-        maler.setPen(palette().color(QPalette::WindowText));
-        maler.drawText(QRect(4, oben, kLinks - 6, kBalkenHoehe), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromUtf8(kBeschriftung[i]));
         maler.fillRect(kLinks, oben, Referenzbreite(), kBalkenHoehe, QColor(64, 64, 64));
         if (!mGefuellt)
             continue;  // until the first refresh only the grey bars show

@@ -8,7 +8,9 @@
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Sprache.h"
 #include "app/fenster/LetzteDateienSpeicher.h"
+#include "app/fenster/Systempanel.h"
 #include "app/fenster/frmMDI.h"
+#include "pages/werkzeuge/mdiTools.h"
 
 namespace hauptfenster {
 
@@ -104,6 +106,10 @@ void frmMDI::Sprachumschaltung()
     for (const auto& b : stand->menues)
         if (QAction* aktion = Menue(QString::fromUtf8(b.steuerelement)))
             aktion->setText(QString::fromUtf8(b.text));
+    if (mSysinfo)
+        mSysinfo->Sprachumschaltung();
+    if (mWerkzeuge)
+        mWerkzeuge->Sprachumschaltung();
     // The idle status line, which the switch finds in the old language.
     if (const QString status = mLblStatus0->text(); status == QLatin1String("Fertig ...") || status == QLatin1String("Ready ..."))
         mLblStatus0->setText(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")));

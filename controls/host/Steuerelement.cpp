@@ -7,6 +7,14 @@ namespace steuerung {
 
 Steuerelement::Steuerelement(QWidget* container) : QWidget(container) {}
 
+void Steuerelement::setzeEnglisch(bool an)
+{
+    if (mEnglisch == an)
+        return;
+    mEnglisch = an;
+    spracheGeaendert();
+}
+
 int16_t Steuerelement::containerScaleMode() const
 {
     QWidget* container = parentWidget();

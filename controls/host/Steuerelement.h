@@ -36,6 +36,10 @@ public:
     // Ambient user mode: True in a page at run time, False in a designer.
     [[nodiscard]] bool userMode() const { return mUserMode; }
     void setzeUserMode(bool an) { mUserMode = an; }
+    // Ambient language: the container's user reads English rather than German. A control that
+    // shows texts of its own follows a change in `spracheGeaendert`.
+    [[nodiscard]] bool englisch() const { return mEnglisch; }
+    void setzeEnglisch(bool an);
     // The page whose procedures the control calls back by name; may be none.
     [[nodiscard]] QObject* parentForm() const { return mParentForm; }
     void setzeParentForm(QObject* form) { mParentForm = form; }
@@ -55,6 +59,7 @@ public:
 protected:
     // A control that Qt shows has its container repaint it (`ZeichneNeu`).
     bool event(QEvent* ereignis) override;
+    virtual void spracheGeaendert() {}
 
 signals:
     // The property-change notice to the container, with the property's reported name.
@@ -62,6 +67,7 @@ signals:
 
 private:
     bool mUserMode = true;
+    bool mEnglisch = false;
     QPointer<QObject> mParentForm;
     std::optional<DispatchError> mFehler;
 };

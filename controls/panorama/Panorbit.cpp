@@ -112,11 +112,11 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(
     Knopf(Check1, this, 0, "≡", {}, true);
     Knopf(ChkZoomPlus, this, 20, "+", {}, true);
     Knopf(ChkZoomMinus, this, 40, "−", {}, true);
-    Knopf(Fullscreen, this, 60, "▣", QStringLiteral("Bild einpassen"), false);
-    Knopf(Cmd_All, this, 79, "□", QStringLiteral("Bild vollständig anzeigen"), false);
-    Knopf(Cmd_r, this, 100, "↶", QStringLiteral("Zoom Rückgängig"), false);
-    Knopf(Cmd_V, this, 120, "↷", QStringLiteral("Zoom Wiederherstellen"), false);
-    Knopf(Cmd_VollBild, this, 140, "⛶", QStringLiteral("Bildschirmfüllend anzeigen"), false);
+    Knopf(Fullscreen, this, 60, "▣", {}, false);
+    Knopf(Cmd_All, this, 79, "□", {}, false);
+    Knopf(Cmd_r, this, 100, "↶", {}, false);
+    Knopf(Cmd_V, this, 120, "↷", {}, false);
+    Knopf(Cmd_VollBild, this, 140, "⛶", {}, false);
     Cmd_r.setEnabled(false);
     Cmd_V.setEnabled(false);
     QFont klein(QStringLiteral("Arial"));
@@ -124,7 +124,7 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(
     Text1.setParent(this);
     Text1.setGeometry(160, 0, 35, 20);
     Text1.setFont(klein);
-    Text1.setToolTip(QStringLiteral("Zoom in Prozent"));
+    beschrifte();
     Combo1.setParent(this);
     Combo1.setGeometry(196, 0, 120, 20);
     Combo1.setFont(klein);
@@ -188,7 +188,19 @@ Panorbit::~Panorbit()
 
 QString Panorbit::Text(const char* deutsch, const char* englisch) const
 {
-    return QString::fromUtf8(mEnglisch ? englisch : deutsch);
+    return QString::fromUtf8(Steuerelement::englisch() ? englisch : deutsch);
+}
+
+void Panorbit::beschrifte()
+{
+    Fullscreen.setToolTip(Text("Bild einpassen", "Going image"));
+    Cmd_All.setToolTip(Text("Bild vollständig anzeigen", "Complete picture map"));
+    Cmd_r.setToolTip(Text("Zoom Rückgängig", "Undo zoom"));
+    Cmd_V.setToolTip(Text("Zoom Wiederherstellen", "Redo zoom"));
+    Cmd_VollBild.setToolTip(Text("Bildschirmfüllend anzeigen", "Show on the whole screen"));
+    Text1.setToolTip(Text("Zoom in Prozent", "Zoom in per cent"));
+    if (mVollbild)
+        mVollbild->setWindowTitle(Text("Vollbild", "Full screen"));
 }
 
 void Panorbit::ZeigeFehler(const QString& text, const QString& titel) const
@@ -577,7 +589,7 @@ void Panorbit::SetStartExport(bool w)
         return;
     if (const auto fehler = Exportiere(Dateipfad(mExImportFile).toStdString(), mListe.URLs, URL_Count())) {
         // The caller learns of it; the flag stays set, as after any failed export.
-        raiseError({75, QString::fromStdString(mEnglisch ? fehler->englisch : fehler->deutsch)});
+        raiseError({75, QString::fromStdString(englisch() ? fehler->englisch : fehler->deutsch)});
         return;
     }
     SetStartExport(false);
@@ -591,7 +603,7 @@ void Panorbit::SetStartImport(bool w)
         return;
     const Importergebnis ergebnis = Importiere(Dateipfad(mExImportFile).toStdString());
     if (ergebnis.fehler) {
-        ZeigeFehler(QString::fromStdString(mEnglisch ? ergebnis.fehler->englisch : ergebnis.fehler->deutsch),
+        ZeigeFehler(QString::fromStdString(englisch() ? ergebnis.fehler->englisch : ergebnis.fehler->deutsch),
                     Text("Fehler beim Import", "Import failed"));
     } else {
         mListe.Uebernimm(ergebnis.bilder);
@@ -656,9 +668,9 @@ void Panorbit::SetPictureFromURL(const QString& name)
         break;
     case Ladequelle::Art::Abgelehnt:
         if (mShowErrors)
-            ZeigeFehler(QStringLiteral("Fehler beim Lesen vom URL:") + name
+            ZeigeFehler(Text("Fehler beim Lesen vom URL:", "Error reading the URL:") + name
                             + Text(" (nur Dateien und http- oder https-Adressen)", " (only files and http or https addresses)"),
-                        QStringLiteral("Fehler "));
+                        Text("Fehler ", "Error "));
         break;
     case Ladequelle::Art::Keine:
         break;
@@ -740,13 +752,13 @@ void Panorbit::AbrufFertig()
         return;
     mAbruf = nullptr;
     abruf->deleteLater();
-    const QString fehlerText = QStringLiteral("Fehler beim Lesen vom URL:") + abruf->url().toString() + QLatin1Char(' ');
+    const QString fehlerText = Text("Fehler beim Lesen vom URL:", "Error reading the URL:") + abruf->url().toString() + QLatin1Char(' ');
     // A picture that cannot be fetched is reported whatever `ShowErrors` says: the user waited for it.
     if (abruf->property("zuGross").toBool()) {
         ZeigeFehler(fehlerText + Text("Das Bild ist größer als 64 MB.", "The picture is larger than 64 MB."),
-                    QStringLiteral("Fehler "));
+                    Text("Fehler ", "Error "));
     } else if (abruf->error() != QNetworkReply::NoError) {
-        ZeigeFehler(fehlerText + abruf->errorString(), QStringLiteral("Fehler "));
+        ZeigeFehler(fehlerText + abruf->errorString(), Text("Fehler ", "Error "));
     } else {
         // Decoded on the picture workers, as every picture (a file asked for later replaces it);
         // the old picture and view stay until it is in.
@@ -758,7 +770,7 @@ void Panorbit::AbrufFertig()
             [this, fehlerText](const platform::PicturePtr& bild) {
                 if (!bild)
                     ZeigeFehler(fehlerText + Text("Die Daten sind kein lesbares Bild.", "The data is no readable picture."),
-                                QStringLiteral("Fehler "));
+                                Text("Fehler ", "Error "));
                 else
                     SetPicture(bild);
                 BildGeladen();
@@ -885,8 +897,10 @@ void Panorbit::Cmd_V_Click()
 
 void Panorbit::Cmd_VollBild_Click()
 {
-    if (!mVollbild)
+    if (!mVollbild) {
         mVollbild = new Vollbild;
+        beschrifte();
+    }
     // The whole current picture, not only what the view shows.
     mVollbild->Zeige(steuerung::AlsQImage(mPicture));
 }

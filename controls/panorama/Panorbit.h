@@ -283,8 +283,6 @@ public:
 
     // Where messages go (a message box by default; tests collect them): text and title.
     std::function<void(const QString& text, const QString& titel)> Meldung;
-    // Messages of the control's own in English rather than German.
-    void setzeEnglisch(bool an) { mEnglisch = an; }
     // Largest picture fetched from the network, and the wait for it.
     static constexpr qint64 kGroessterAbruf = qint64{64} << 20;
     static constexpr int kAbrufZeitMs = 15000;
@@ -313,6 +311,8 @@ signals:
     void DblClick();
 
 protected:
+    // The messages of its own, the tool bar's tips and the full-screen caption follow.
+    void spracheGeaendert() override { beschrifte(); }
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
@@ -339,6 +339,8 @@ private:
     void SetzeZeiger(int wert);
     void ZeigeFehler(const QString& text, const QString& titel) const;
     [[nodiscard]] QString Text(const char* deutsch, const char* englisch) const;
+    // The tool bar's tips and the full-screen window's caption in the control's language.
+    void beschrifte();
     [[nodiscard]] Hotspots Rechtecke() const;
     [[nodiscard]] QString Dateipfad(const QString& name) const;
     void PasseFlaecheAn();
@@ -366,7 +368,6 @@ private:
 
     bool mStartupDone = false;
     bool mTimedStep = false;
-    bool mEnglisch = false;
     int32_t mDownX = 0, mDownY = 0;
     int32_t mHotspotUnderMouse = 0;
     int32_t mHotspotJumped = 0;

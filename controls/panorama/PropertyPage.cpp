@@ -194,7 +194,7 @@ void PropertyPage::Anordnen()
     Cmd_Full.setText(s1 ? QStringLiteral("◰") : QStringLiteral("Füllend"));
     Cmd_Full.setGeometry(158, 316, 60, 22);
     Cmd_Startbild.setText(QStringLiteral("Startbild"));
-    Cmd_Startbild.setGeometry(222, 316, 70, 22);
+    Cmd_Startbild.setGeometry(222, 316, 84, 22);
     Cmd_Export.setText(QStringLiteral("Export"));
     Cmd_Export.setGeometry(10, 346, 70, 22);
     cmdDieseAnsicht.setText(QStringLiteral("Diese Ansicht"));

@@ -77,8 +77,10 @@ void FrmFragePanorbit::Beschrifte()
     setWindowTitle(T("Eigenschaften zum Panorama- Steuerelement", "Properties to panorama control"));
     Seite1.cmdDieseAnsicht.setText(T("Diese Ansicht", "This view"));
     CmdSchliessen.setText(T("Schließen", "Close"));
-    cmdHilfe.setText(QStringLiteral("Hilfe"));
+    cmdHilfe.setText(T("Hilfe", "Help"));
     Seite1.Cmd_Export.setText(T("Export", "Export"));
+    Seite1.Cmd_Startbild.setText(T("Startbild", "Start picture"));
+    Seite1.Command1.setText(T("Hottis", "Hotspots"));
     Label12.setText(T("Maus", "Mouse"));
     const std::pair<const char*, const char*> beschriftungen[] = {
         {"Bildaufruf nach Zeit (Video animation)", "Image after time (video animation)"},
@@ -89,6 +91,10 @@ void FrmFragePanorbit::Beschrifte()
     for (const auto& [deutsch, englisch] : beschriftungen)
         if (QLabel* l = Seite1.Beschriftung(QString::fromUtf8(deutsch)))
             l->setText(T(deutsch, englisch));
+    Seite1.Text1.setToolTip(T("Zoomfaktor in Prozent", "Zoom factor in per cent"));
+    Seite1.CMB_ZoomStartwerte.setToolTip(T("Zoomwert zum startzeitpunkt des Bildes", "Zoom when the picture starts"));
+    Seite1.txtX_Startwert.setToolTip(T("Startwert X", "Start value X"));
+    Seite1.txtY_Startwert.setToolTip(T("Startwert Y", "Start value Y"));
     Seite1.Cmd_Full.setToolTip(T("Bild einpassen", "Going image"));
     Seite1.CmdMin.setToolTip(T("Bild vollständig anzeigen", "Complete picture map"));
     Seite1.Check360.setToolTip(T("Bild stellt ein Rundumansicht dar (360°)", "Image is a panoramic view of (360°)"));

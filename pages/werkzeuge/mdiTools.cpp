@@ -81,13 +81,13 @@ mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int
     mLblDocked->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
     mImgDockedXButton = new QToolButton(this);
     mImgDockedXButton->setObjectName(QStringLiteral("imgDockedXButton"));
-    mImgDockedXButton->setToolTip(QStringLiteral("Tools schließen"));
     mImgDockedXButton->setIcon(Werkzeugbild(QStringLiteral("X")));
     mImgDockedXButton->setIconSize(QSize(12, 12));
     mImgDockedXButton->setFixedSize(12, 12);
     mImgDockedXButton->setAutoRaise(true);
     mImgDockedXButton->setStyleSheet(QStringLiteral("border: none;"));
     connect(mImgDockedXButton, &QToolButton::clicked, this, [this] { imgDockedXButton_Click(); });
+    Sprachumschaltung();
     mToolbar = new Knopfleiste(this);
     mToolbar->ButtonClick = [this](int index) { tbrToolBar_ButtonClick(index); };
     SetzeAuswahlknoepfe(false);  // nothing is selected before a page is
@@ -271,6 +271,11 @@ void mdiTools::SynchronisiereRaster()
 {
     mToolbar->Knopf(kKnopfUseGrid)->setChecked(optionen().RasterBenutzen != kFalsch);
     mToolbar->Knopf(kKnopfShowGrid)->setChecked(optionen().RasterZeigen != kFalsch);
+}
+
+void mdiTools::Sprachumschaltung()
+{
+    mImgDockedXButton->setToolTip(QString::fromUtf8(album::Text("Tools schließen", "Close tools")));
 }
 
 }  // namespace werkzeuge

@@ -56,6 +56,8 @@ public:
     // The order buttons (7 … 10) and the alignment buttons (13 … 20) work on the selected elements:
     // off while nothing is selected, as when the tools open.
     void SetzeAuswahlknoepfe(bool an);
+    // The close image's tip in the language the options name (the tools' own tips stay German).
+    void Sprachumschaltung();
 
     // The page that receives the order and alignment commands; by default the active page window.
     std::function<seiten::Werkzeugziel*()> Ziel = AktivesWerkzeugziel;

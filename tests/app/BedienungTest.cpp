@@ -77,6 +77,7 @@
 #include "support/Fangdateien.h"
 #include "support/AufArbeiter.h"
 #include "support/Klangserver.h"
+#include "support/Klangtor.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 
@@ -343,7 +344,8 @@ const std::set<QString>& deutscheWoerter()
         "Abbrechen", "Hilfe", "Speichern", "speichern", "drehen", "Drehen", "Alle", "alle", "Vorlage", "Vorlagen",
         "Ordner", "Ja", "Nein", "Bearbeiten", "Ansicht", "Fenster", "Neu", "Farbe", "Weiter", "Einstellungen",
         "Breite", "Oben", "Unten", "Rechts", "Beenden", "Vollbild", "Verzeichnis", "Seitenvorlage",
-        "Umschlagvorlage", "Allgemein", "Grafikformat", "Anordnen", "Form", "Wähle", "Zeit", "Naht",
+        "Umschlagvorlage", "Allgemein", "Grafikformat", "Anordnen", "Form", "Wähle", "Zeit", "Naht", "Startbild",
+        "Startwert", "Zoomwert", "Prozent", "Hottis", "Ausl", "Ergebnis",
     };
     return woerter;
 }
@@ -804,6 +806,38 @@ TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWe
     seiten::SetzeKlanggeraet(nullptr);
 }
 
+// "Play" on a page that turns to the next one (which has no sound) while the missing sound server's
+// answer waits for the window, as a page of two seconds does on a busy machine: the user still
+// hears once that there is no output.
+TEST_F(BedienungTest, SpielmodusSagtDenFehlendenAusgangAuchWennDieSeiteSchonWeiterist)
+{
+    testhilfe::SchreibeStilleWav(pfad("ton.wav"));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
+    seiten::frmNotePad* effekte = aktiviere("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    testhilfe::Klangtor tor(server.Fabrik());
+    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(tor.Fabrik()));
+    const long ruhend = tor.Halter();
+    mMeldungen->gezeigt.clear();
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return tor.Gefragt(); }));
+    tor.Oeffne();
+    // The window is busy meanwhile: it takes the refusal only after the page turned (two ticks of
+    // its two seconds).
+    ASSERT_TRUE(tor.WarteAufLoslassen(ruhend));
+    haupt.tmrAnimation_Timer();
+    haupt.tmrAnimation_Timer();
+    ASSERT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    Runde();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
+    EXPECT_EQ(server.Versuche(), 1);
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    seiten::SetzeKlanggeraet(nullptr);
+}
+
 // "Play" on a page whose sound is sampled at 768 kHz, more than the sound server takes (its library
 // would end the program over it): the program says once why it stays silent, nothing reaches the
 // server, and the page plays on.
@@ -934,6 +968,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         "Seite Nach Oben", "Seite Nach Unten",
         // The explorer's tool tips 15, 16 and 24.
         "Panorama erstellen", "rote Augen entfernen", "Ansicht",
+        // The picture dialog's caption and tool tip that read the same in both languages.
+        "Originalgröße", "Gibt an ob das Bild auf der Seite proportional erscheinen Soll",
     };
     std::map<std::string, QStringList> gefunden;
     auto pruefe = [&](const std::string& wo, const QWidget& fenster, const QStringList& dazu = {}) {
@@ -948,8 +984,18 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
             knopf->setToolTip({});
             knopf->setText({});
         }
+    // The panorama's tool bar open: its tips are the page's texts too.
+    QWidget* panorama = effekte->Flaeche().Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    for (QToolButton* k : panorama->findChildren<QToolButton*>())
+        if (k->text() == QStringLiteral("≡"))
+            k->click();
     pruefe("Hauptfenster", haupt);
     pruefe("Seite", *effekte);
+    ASSERT_NE(haupt.Werkzeugfenster(), nullptr);
+    pruefe("Werkzeuge", *haupt.Werkzeugfenster());
+    // The system panel's captions are among the main window's texts.
+    EXPECT_TRUE(texteVon(haupt).contains(QStringLiteral("Swap")));
 
     // The help buttons open the English book; without a browser the page shows in the program's
     // own help window.
@@ -985,14 +1031,17 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     struct Eintrag {
         bool seite;
         const char* name;
+        album::Elementart element = album::Elementart::Text;  // the element the page's entry is for
     };
     for (const Eintrag& e : {Eintrag{false, "mnuBrisoraExplorer"}, Eintrag{false, "mnuWizzard"},
                              Eintrag{false, "mnuGenerieren"}, Eintrag{false, "mnuHTMLGenerieren"},
                              Eintrag{false, "mnuOptionen"}, Eintrag{false, "mnuInfo"},
                              Eintrag{true, "mnuHintergrung"}, Eintrag{true, "mnuEinfNavigation"},
-                             Eintrag{true, "MnuTextEigenschaften"}}) {
+                             Eintrag{true, "MnuTextEigenschaften"},
+                             Eintrag{true, "MnuTextEigenschaften", album::Elementart::Panorama},
+                             Eintrag{true, "MnuTextEigenschaften", album::Elementart::Bild}}) {
         SCOPED_TRACE(e.name);
-        effekte->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
+        effekte->Flaeche().SetzAnker(e.element, 1, 0);
         QAction* aktion = e.seite ? effekte->Menue(QString::fromUtf8(e.name))
                                   : haupt.findChild<QAction*>(QString::fromUtf8(e.name));
         ASSERT_NE(aktion, nullptr);
@@ -1000,6 +1049,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         bool offen = false;
         EXPECT_TRUE(programmlauf::WarteBis([&] { return offen = offen || !mWaechter.Geoeffnet().empty(); }));
         Runde();
+        // What a window read beside it (the picture dialog's picture) has ended with it.
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     }
     mWaechter.VorDemSchliessen = {};
     for (const auto& [wo, texte] : gefunden)

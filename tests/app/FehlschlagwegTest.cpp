@@ -217,7 +217,8 @@ TEST_P(FehlschlagwegTest, BeschaedigteVorlageAusDenOptionenWirdAbgewiesen)
 }
 
 // The explorer's start mode at a folder with "Ferien..Rom.jpg": the picture chosen, "90 Grad nach
-// rechts drehen" from its pop-up menu turns it; nothing is refused.
+// rechts drehen" from its pop-up menu turns it; nothing is refused, and the status line says the
+// turn is done in the user's language.
 TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
 {
     const bool en = schreibeOptionen();
@@ -231,6 +232,7 @@ TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
     enum { Warten, Drehen, Ende } schritt = Warten;
     std::vector<std::string> gewaehlt;
     std::string status;
+    const std::string fertig = en ? "Turning finished" : "Fertig drehen";
     const int ergebnis = programmlauf::Laufe(programm, [&] {
         if (QApplication::activeModalWidget() || !explorer::FrmBildviewer::Geladen()
             || !explorer::FrmBildviewer::Instanz().isVisible() || !programm.Startfenster()->Entladen())
@@ -246,7 +248,7 @@ TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
             break;
         case Drehen:
             status = fenster.lblStatus->text().toStdString();
-            if (status != "Fertig drehen")
+            if (status != fertig)
                 break;
             schritt = Ende;
             fenster.close();
@@ -257,7 +259,7 @@ TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
     });
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(gewaehlt, std::vector<std::string>{"Ferien..Rom.jpg"});
-    EXPECT_EQ(status, "Fertig drehen");
+    EXPECT_EQ(status, fertig);
     EXPECT_EQ(QImage(QString::fromStdString(datei)).size(), QSize(32, 48));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question before the turn, no refusal after it
     EXPECT_EQ(mMeldungen->gezeigt[0].text, en ? "Do you want turn all selected pictures about 90 degrees to the right?"

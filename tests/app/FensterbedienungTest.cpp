@@ -538,7 +538,7 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     ASSERT_NE(eins->Flaeche().Panorbit1(1), nullptr);
     oeffne("Frm_Vollbild", [&] {
         for (QToolButton* knopf : eins->Flaeche().Panorbit1(1)->findChildren<QToolButton*>())
-            if (knopf->toolTip() == QStringLiteral("Bildschirmfüllend anzeigen"))
+            if (knopf->toolTip() == QString::fromUtf8(album::Text("Bildschirmfüllend anzeigen", "Show on the whole screen")))
                 knopf->click();
     });
     // Play mode: a click on each picture shows it whole, or the photo it links to; F1 in either

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <QApplication>
 #include <QBuffer>
@@ -311,21 +312,30 @@ TEST_F(PanorbitTest, EinAbgerufenesBildWirdNebenDemFensterGelesen)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+// In the language the page gives the control as its container's.
 TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
 {
     gestartet();
-    setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
-    ASSERT_TRUE(p.tmrPicread.isActive());
-    p.tmrPicread_Timer();
-    (void)testhilfe::WarteBis([&] { return !meldungen.isEmpty(); });
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith("Fehler |Fehler beim Lesen vom URL:http://127.0.0.1:1/bild.png"));
+    for (const auto& [englisch, anfang] :
+         {std::pair{false, "Fehler |Fehler beim Lesen vom URL:"}, std::pair{true, "Error |Error reading the URL:"}}) {
+        SCOPED_TRACE(englisch);
+        p.setzeEnglisch(englisch);
+        p.SetShowErrors(false);
+        meldungen.clear();
+        setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
+        ASSERT_TRUE(p.tmrPicread.isActive());
+        p.tmrPicread_Timer();
+        (void)testhilfe::WarteBis([&] { return !meldungen.isEmpty(); });
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(anfang) + "http://127.0.0.1:1/bild.png")) << meldungen[0].toStdString();
 
-    meldungen.clear();
-    p.SetShowErrors(true);
-    setze(p, "PictureFromURL", "ftp://example.org/a.png");
-    EXPECT_FALSE(p.tmrPicread.isActive()) << "only http and https are fetched";
-    EXPECT_EQ(meldungen.size(), 1);
+        meldungen.clear();
+        p.SetShowErrors(true);
+        setze(p, "PictureFromURL", "ftp://example.org/a.png");
+        EXPECT_FALSE(p.tmrPicread.isActive()) << "only http and https are fetched";
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(anfang) + "ftp://example.org/a.png")) << meldungen[0].toStdString();
+    }
 }
 
 TEST_F(PanorbitTest, HotspotHoverAndClickJump)

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <memory>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -76,6 +77,7 @@
 #include "support/Hilfezitate.h"
 #include "support/HaengendeWav.h"
 #include "support/Klangserver.h"
+#include "support/Klangtor.h"
 #include "support/Midinote.h"
 #include "support/Nebenherwache.h"
 #include "support/TestUmgebung.h"
@@ -86,6 +88,7 @@
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
 #include "tools/explorer/ExplorerOptionen.h"
+#include "tools/explorer/Scanner.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Medienspieler.h"
@@ -396,23 +399,52 @@ TEST_F(FrmBildviewerTest, WerkzeugleisteVerlaufUndNeuerOrdner)
     EXPECT_FALSE(fs::exists(mOrdner + "raus"));
 }
 
+// SANE looks its configuration folder up once a process: every scan of these tests reads the one
+// folder, made at its first use and removed when the tests end. For as long as it lives, this
+// points SANE at it with the backends `dll` lists ("" none, "test" its test scanners).
+class Sanekonfiguration {
+public:
+    explicit Sanekonfiguration(const char* dll)
+    {
+        static const std::string ordner = testhilfe::NeuerOrdner("sane", testhilfe::Dauer::Programm);
+        std::ofstream(ordner + "/dll.conf") << dll << "\n";
+        std::ofstream(ordner + "/test.conf") << "resolution 50.0\ntest-picture \"Color pattern\"\n";
+        if (const char* vorher = std::getenv("SANE_CONFIG_DIR"))
+            mAlt = vorher;
+        ::setenv("SANE_CONFIG_DIR", ordner.c_str(), 1);
+    }
+    ~Sanekonfiguration()
+    {
+        if (mAlt)
+            ::setenv("SANE_CONFIG_DIR", mAlt->c_str(), 1);
+        else
+            ::unsetenv("SANE_CONFIG_DIR");
+        WaehleScanner("");
+    }
+    Sanekonfiguration(const Sanekonfiguration&) = delete;
+    Sanekonfiguration& operator=(const Sanekonfiguration&) = delete;
+
+private:
+    std::optional<std::string> mAlt;
+};
+
+// The tool bar's scanner button, counted from 1.
+int scannerknopf()
+{
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
 // The toolbar's scanner command reads the scanner beside the window, behind the program's
 // progress window, while the window answers; the picture lands in the folder shown.
 TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
 {
-    int scanner = 0;
-    const auto& knoepfe = Werkzeugknoepfe();
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
-            scanner = static_cast<int>(i + 1);
+    const int scanner = scannerknopf();
     ASSERT_NE(scanner, 0);
-    const std::string sane = mOrdner + "sane";
-    fs::create_directories(sane);
-    std::ofstream(sane + "/dll.conf") << "test\n";
-    std::ofstream(sane + "/test.conf") << "resolution 50.0\ntest-picture \"Color pattern\"\n";
-    const char* vorher = std::getenv("SANE_CONFIG_DIR");
-    const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
-    ::setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
+    const Sanekonfiguration sane("test");
     std::vector<std::string> arbeiten;
     album::haken().Nebenher = [&](std::string text, album::Arbeit arbeit, album::Danach danach) {
         arbeiten.push_back(text);
@@ -428,16 +460,73 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
         stand = wache.Jetzt();
     }
     album::haken().Nebenher = album::Haken().Nebenher;
-    if (alt)
-        ::setenv("SANE_CONFIG_DIR", alt->c_str(), 1);
-    else
-        ::unsetenv("SANE_CONFIG_DIR");
     ASSERT_FALSE(arbeiten.empty());
     EXPECT_EQ(arbeiten.front(), "Es wird gescannt ...");
     EXPECT_TRUE(stand.abseits);
     EXPECT_TRUE(stand.fensterFrei);
     EXPECT_EQ(QImageReader(QString::fromStdString(ordner + "/scanimage.jpg")).size(), QSize(157, 196));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The scanner command names what the user asked for and did not get, once, in their language: no
+// scanner, a scanner that cannot be opened, a name the picture writer does not write. A scan the
+// user stops and a cancelled save dialog are no failures. Nothing lands in the folder.
+TEST_F(FrmBildviewerTest, EinScanDerNichtsBringtWirdGenannt)
+{
+    const int scanner = scannerknopf();
+    ASSERT_NE(scanner, 0);
+    struct Fall {
+        const char* name;
+        const char* sprache;
+        const char* dll;
+        const char* geraet;  // the scanner chosen ("" the first)
+        std::deque<std::string> dateien;  // the save dialog's answers (none: cancelled)
+        bool anhalten;  // the user stops the scan
+        std::string meldung;  // "" none
+    };
+    const Fall faelle[] = {
+        {"no scanner", "deutsch", "", "", {}, false, "Es wurde kein Scanner gefunden."},
+        {"no scanner in English", "englisch", "", "", {}, false, "No scanner was found."},
+        {"a scanner that cannot be opened", "deutsch", "test", "gibtsnicht:0", {}, false,
+         "Der Scanner kann nicht geöffnet werden: gibtsnicht:0"},
+        {"a name no picture is written under", "deutsch", "test", "", {ordner + "/scan.xyz"}, false,
+         "Das gescannte Bild konnte nicht gespeichert werden: " + ordner + "/scan.xyz"},
+        {"the scan stopped", "deutsch", "test", "", {ordner + "/scanimage.jpg"}, true, ""},
+        {"the save dialog cancelled", "deutsch", "test", "", {}, false, ""},
+    };
+    const auto dateien = [&] {
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner))
+            namen.insert(e.path().filename().string());
+        return namen;
+    };
+    const std::set<std::string> vorher = dateien();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Sanekonfiguration sane(f.dll);
+        WaehleScanner(f.geraet);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        dialoge->dateien = f.dateien;
+        if (f.anhalten)
+            album::haken().Nebenher = [](std::string, album::Arbeit arbeit, album::Danach danach) {
+                album::Haken().Nebenher("", [arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
+                    fortgang.halt = true;
+                    arbeit(fortgang);
+                }, std::move(danach));
+            };
+        mMeldungen->gezeigt.clear();
+        fenster->tbToolBar_ButtonClick(scanner);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        album::haken().Nebenher = album::Haken().Nebenher;
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+        } else {
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, f.meldung);
+        }
+        EXPECT_EQ(dateien(), vorher);
+    }
 }
 
 // A drawing run hands the cached thumbnails' read to the workers and goes on: while the workers are
@@ -717,6 +806,16 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     fenster->MenueGeklickt("Einfügen");
     EXPECT_TRUE(fs::exists(ordner + "/Sub/b.jpg"));
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Fertig Kopieren"));
+    // The status says so in the user's language.
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    fenster->SetzeDir1Path(ordner);
+    klick(item("c.jpg"), kLinks, 0);
+    fenster->MenueGeklickt("Kopieren");
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    fenster->MenueGeklickt("Einfügen");
+    EXPECT_TRUE(fs::exists(ordner + "/Sub/c.jpg"));
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Copying finished"));
 }
 
 // Pasted over a file of the same name that is a link to a private file, and answered "ja" to
@@ -1119,6 +1218,77 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
             EXPECT_EQ(p->audioOutput(), nullptr);
         waehleNur("a.jpg");
     }
+}
+
+// ▶ on a sound, then a photo chosen before the missing server's refusal reached the busy window:
+// the user still hears once that there is no output.
+TEST_F(FrmBildviewerTest, DerFehlendeAusgangWirdAuchNachDerNaechstenWahlGesagt)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    testhilfe::Klangtor tor(server.Fabrik());
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), tor.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("stille.wav");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    QWidget* streifen = MedienStreifen(*spieler);
+    ASSERT_NE(streifen, nullptr);
+    const auto knoepfe = streifen->findChildren<QToolButton*>();
+    ASSERT_EQ(knoepfe.size(), 3);
+    const long ruhend = tor.Halter();
+    knoepfe[0]->click();
+    ASSERT_TRUE(warteBis([&] { return tor.Gefragt(); }));
+    tor.Oeffne();
+    ASSERT_TRUE(tor.WarteAufLoslassen(ruhend));
+    waehleNur("a.jpg");
+    const auto hinweis = [&]() -> std::string {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    };
+    EXPECT_TRUE(warteBis([&] { return !hinweis().empty(); }));
+    EXPECT_EQ(hinweis(), ui::KeinAudioausgangText());
+    EXPECT_EQ(server.Versuche(), 1);
+}
+
+// ▶ on a video whose sound is still being made (on a busy machine it is not there when the player
+// knows the video's length): picture and sound start together once the sound is there, and where
+// there is no output the user hears it, also of a video shorter than the wait for its sound.
+TEST_F(FrmBildviewerTest, EinFilmSpieltBildUndTonZusammenAuchWennSeinTonNochEntsteht)
+{
+    platform::WaehleMedienbackend();
+    if (!SchreibeTonfilm(ordner + "/film.avi"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto hinweis = [&]() -> std::string {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    };
+    // The sound is decoded, but not written into its wave file while the workers are held.
+    auto halt = std::make_unique<testhilfe::Arbeiterhalt>();
+    waehleNur("film.avi");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    QWidget* streifen = MedienStreifen(*spieler);
+    ASSERT_NE(streifen, nullptr);
+    const auto knoepfe = streifen->findChildren<QToolButton*>();
+    ASSERT_EQ(knoepfe.size(), 3);
+    const auto bild = streifen->findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(bild.size(), 1);
+    knoepfe[0]->click();
+    EXPECT_NE(bild[0]->playbackState(), QMediaPlayer::PlayingState) << "the picture went ahead of its sound";
+    // However long the sound takes: the picture that went ahead has played to its end meanwhile.
+    EXPECT_TRUE(warteBis([&] { return bild[0]->playbackState() != QMediaPlayer::PlayingState; }));
+    halt.reset();
+    ASSERT_TRUE(warteBis([&] { return !hinweis().empty(); }));
+    EXPECT_EQ(hinweis(), ui::KeinAudioausgangText());
+    EXPECT_EQ(server.Versuche(), 1);
+    EXPECT_EQ(bild[0]->playbackState(), QMediaPlayer::PlayingState);
+    waehleNur("a.jpg");
 }
 
 // The playing position is what the server has played of what it took: it follows each block the

@@ -1,20 +1,22 @@
 // Scanning through SANE's "test" backend, with a private configuration that enables only it (no
 // network backends): colour, three-pass, 16-bit and hand-scanner scans, no scanner at all, a
-// scanner that cannot be opened, and the save dialog's answers. (The backend's error-status
-// option is not used: its reader thread is cancelled inside the allocator and hangs the leak
-// checker at exit.)
+// scanner that cannot be opened, and the save dialog's answers; what failed is named. (The
+// backend's error-status option is not used: its reader thread is cancelled inside the allocator
+// and hangs the leak checker at exit.)
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 
 #include "album/Dialoge.h"
+#include "album/Ergebnis.h"
 #include "album/Haken.h"
 #include "album/Albumladeumgebung.h"
 #include "platform/Fensterpost.h"
@@ -66,13 +68,13 @@ protected:
                                                  "test-picture \"Color pattern\"\n"
                                               << zusatz;
     }
-    // The scanner command to its end: whether it saved a picture.
-    static bool importiere(const std::string& ordner)
+    // The scanner command to its end: whether it saved a picture, and what it has to say.
+    static album::Ergebnis<bool> importiere(const std::string& ordner)
     {
-        std::optional<bool> gespeichert;
-        ImportiereScan(ordner, [&gespeichert](bool g) { gespeichert = g; });
+        std::optional<album::Ergebnis<bool>> gespeichert;
+        ImportiereScan(ordner, [&gespeichert](album::Ergebnis<bool> g) { gespeichert = std::move(g); });
         EXPECT_TRUE(testhilfe::WarteBis([&] { return gespeichert.has_value(); }));
-        return gespeichert.value_or(false);
+        return gespeichert.value_or(album::Ergebnis<bool>{});
     }
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::string mSane;
@@ -103,7 +105,7 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
         SCOPED_TRACE(f.name);
         konfiguriere(true, f.zusatz);
         fs::remove(pfad("scan.bmp"));
-        ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), 0);
+        ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::Gescannt);
         imaging::cDIBSection dib;
         dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp"), album::Ladeumgebung()));
         EXPECT_EQ(dib.Width(), f.breite);
@@ -119,25 +121,29 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
     }
 }
 
-TEST_F(ScannerTest, FehlenderScannerSchreibtNichts)
+TEST_F(ScannerTest, FehlenderScannerSchreibtNichtsUndWirdGenannt)
 {
     konfiguriere(false, "");
     EXPECT_TRUE(ScannerListe().empty());
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::KeinScanner);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
     fs::create_directories(pfad("bilder"));
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> ergebnis = importiere(pfad("bilder"));
+    EXPECT_FALSE(ergebnis.wert);
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());  // no picture, no save dialog
+    ASSERT_EQ(ergebnis.nachrichten.size(), 1u);
+    EXPECT_EQ(ergebnis.nachrichten[0].text, "Es wurde kein Scanner gefunden.");
     WaehleScanner("gibtsnicht:0");
     konfiguriere(true, "");
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::NichtGeoeffnet);
+    EXPECT_EQ(Scanfehlertext(Scanergebnis::NichtGeoeffnet), "Der Scanner kann nicht geöffnet werden: gibtsnicht:0");
 }
 
 TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
 {
     fs::create_directories(pfad("bilder"));
     mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
-    EXPECT_TRUE(importiere(pfad("bilder")));
+    EXPECT_TRUE(importiere(pfad("bilder")).wert);
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     const auto& a = mDialoge->dateiAnfragen[0];
     EXPECT_EQ(a.art, album::DateiAnfrage::Art::Speichern);
@@ -152,8 +158,10 @@ TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
     EXPECT_EQ(info.ImageType(), 2);  // JPEG
 
     // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> abgebrochen = importiere(pfad("bilder"));
+    EXPECT_FALSE(abgebrochen.wert);
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
+    EXPECT_TRUE(abgebrochen.nachrichten.empty()) << "a cancelled dialog is no failure";
 }
 
 // The scan runs beside the window, as the program's other long work; stopped, it writes nothing
@@ -162,7 +170,7 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
 {
     album::Fortgang gestoppt;
     gestoppt.halt = true;
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp"), &gestoppt), 0);
+    EXPECT_EQ(ScanneInDatei(pfad("scan.bmp"), &gestoppt), Scanergebnis::Unvollstaendig);
     EXPECT_GT(gestoppt.gesamt, 0u);  // the device told its lines
     EXPECT_EQ(gestoppt.getan, 0u);
     EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
@@ -177,8 +185,10 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
         arbeit(fortgang);
         platform::PosteAnFenster([danach] { danach({}); });
     };
-    EXPECT_FALSE(importiere(pfad("bilder")));
+    const album::Ergebnis<bool> gestoppterImport = importiere(pfad("bilder"));
     album::haken().Nebenher = album::Haken().Nebenher;
+    EXPECT_FALSE(gestoppterImport.wert);
+    EXPECT_TRUE(gestoppterImport.nachrichten.empty()) << "a scan the user stopped is no failure";
     EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
     EXPECT_TRUE(fs::is_empty(pfad("bilder")));

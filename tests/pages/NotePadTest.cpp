@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -375,6 +376,28 @@ TEST_F(NotePad, PanoramaSuchfeldUndRechtsklick)
     f->PicWorkspace_MouseUp(1, 0, 400.f, 320.f);
     ASSERT_EQ(kern().SeitenDaten[1].Suchmaschinen.size(), 2u);
     EXPECT_NE(f->Flaeche().SuchMaschine(1), nullptr);
+}
+
+// A panorama drawn with the insert tool speaks the user's language: its tool bar's tips.
+TEST_F(NotePad, EinGezeichnetesPanoramaSprichtDieSpracheDesNutzers)
+{
+    for (const auto& [sprache, tipp] : {std::pair{"deutsch", "Bild einpassen"}, std::pair{"englisch", "Going image"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        seiten::frmNotePad* f = fenster(1);
+        const auto vorher = kern().SeitenDaten[1].Panoramen.size();
+        f->mnuPanorama_Click();
+        f->PicWorkspace_MouseDown(1, 0, 50.f, 60.f);
+        f->PicWorkspace_MouseUp(1, 0, 250.f, 160.f);
+        ASSERT_EQ(kern().SeitenDaten[1].Panoramen.size(), vorher + 1);
+        QWidget* p = f->Flaeche().Panorbit1(static_cast<int32_t>(vorher));
+        ASSERT_NE(p, nullptr);
+        QString gesehen;
+        for (const QToolButton* k : p->findChildren<QToolButton*>())
+            if (k->text() == QStringLiteral("▣"))
+                gesehen = k->toolTip();
+        EXPECT_EQ(gesehen.toStdString(), tipp);
+    }
 }
 
 TEST_F(NotePad, DerPanoramadialogKommtVorDemPlatzieren)

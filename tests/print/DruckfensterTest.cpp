@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -239,6 +240,46 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
     EXPECT_EQ(mDrucker.eigenschaften, 0);                      // no printer dialog
     EXPECT_FALSE(geschlossen);
     EXPECT_TRUE(fenster.isVisible());
+}
+
+// "12,5" typed as the width of a photo 4000 pixels wide, then Tab, and printed: it is printed 12.5
+// cm wide, the height kept in proportion; the per cent only shows the size (before, the width was
+// made again from the per cent rounded to two decimals, 12,4 cm, as only multiples of 0.4 cm were).
+TEST_F(FensterTest, ATypedWidthStaysAsTypedAndIsPrintedSo)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QImage foto(4000, 3000, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.png")), "PNG"));
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.png")}));
+    druck::Druckblatt& blatt = fenster.blatt();
+    ASSERT_EQ(blatt.OrgBreite[1], 4000.f);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+    QLineEdit& breite = fenster.Feldbox(druck::Feld::BreiteAbs);
+    breite.setFocus();
+    breite.selectAll();
+    QTest::keyClicks(&breite, "12,5");
+    QTest::keyClick(&breite, Qt::Key_Tab);
+    EXPECT_EQ(breite.text(), "12,5");
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::HoeheAbs).text(), "9,38");
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteZoom).text(), "0,31");
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::HoeheZoom).text(), "0,31");
+    EXPECT_EQ(blatt.PosBreite[1], 12.5f);
+    EXPECT_EQ(blatt.PosHoehe[1], 9.38f);
+
+    QPushButton* drucken = nullptr;
+    for (QPushButton* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == "Drucken")
+            drucken = k;
+    ASSERT_NE(drucken, nullptr);
+    drucken->click();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !blatt.DruckLaeuft; }));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    ASSERT_EQ(mDrucker.zuege.size(), 1u);
+    EXPECT_NEAR(mDrucker.zuege[0].breite, 12.5, 1e-6);
+    EXPECT_NEAR(mDrucker.zuege[0].hoehe, 9.38, 1e-6);
 }
 
 // Top 2 and left 1 typed, then the right edge dragged wider: the typed values stay as typed in

@@ -67,14 +67,17 @@ struct Kaskade {
 TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
 {
     const Kaskade faelle[] = {
-        {"the width's per cent is copied to the height's", false, 10, Feld::BreiteAbs, "16", "15.9", "10.6", "0.53", "0.53"},
-        {"a width whose per cent rounds as before", false, 10, Feld::BreiteAbs, "15.1", "15.1", "10", "0.5", "0.5"},
-        {"one keystroke", false, 10, Feld::BreiteAbs, "1", "0.9", "0.6", "0.03", "0.03"},
+        // A size stays as typed; the other keeps the proportions, and both per cents show the size.
+        {"the height follows the width typed", false, 10, Feld::BreiteAbs, "16", "16", "10.67", "0.53", "0.53"},
+        {"a width whose per cent rounds as before", false, 10, Feld::BreiteAbs, "15.1", "15.1", "10.07", "0.5", "0.5"},
+        {"the width follows the height typed", false, 10, Feld::HoeheAbs, "12.5", "18.75", "12.5", "0.62", "0.62"},
+        {"a small width", false, 10, Feld::BreiteAbs, "1", "1", "0.67", "0.03", "0.03"},
+        {"a width beyond 900 per cent is clamped", false, 10, Feld::BreiteAbs, "30000", "27000", "18000", "900", "900"},
         {"distortion: the height follows its own per cent", true, 10.07f, Feld::BreiteZoom, "0.6", "18", "10", "0.6", "0.5"},
         {"a per cent above 900", false, 10, Feld::BreiteZoom, "1000", "27000", "18000", "900", "900"},
         {"a negative per cent", false, 10, Feld::HoeheZoom, "-5", "0", "0", "0", "0"},
         {"900 stays", true, 10, Feld::HoeheZoom, "900", "15", "18000", "0.5", "900"},
-        {"onto the per-cent grid", true, 10, Feld::BreiteAbs, "3.50", "3.6", "10", "0.12", "0.5"},
+        {"distortion: a width stays as typed, the height as it was", true, 10, Feld::BreiteAbs, "3.50", "3.5", "10", "0.12", "0.5"},
     };
     for (const Kaskade& f : faelle) {
         SCOPED_TRACE(f.fall);

@@ -4,6 +4,7 @@
 #include <sane/saneopts.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,10 +13,13 @@
 #include "album/Dateifilter.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Dateischreiber.h"
+#include "album/Ergebnis.h"
 #include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
@@ -196,60 +200,100 @@ const std::string& GewaehlterScanner()
     return gGewaehlt;
 }
 
-int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang)
+Scanergebnis ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang)
 {
     // A scanner takes seconds to minutes for one picture.
     platform::NieImFensterfaden("explorer::ScanneInDatei");
     const SaneSitzung sitzung;
     if (!sitzung.ok)
-        return 1;
+        return Scanergebnis::KeinSane;
     std::string name = gGewaehlt;
     if (name.empty()) {
         const auto geraete = liste();
         if (geraete.empty())
-            return 2;
+            return Scanergebnis::KeinScanner;
         name = geraete.front().name;
     }
     SaneGeraet geraet;
     if (sane_open(name.c_str(), &geraet.h) != SANE_STATUS_GOOD) {
         geraet.h = nullptr;
-        return 3;
+        return Scanergebnis::NichtGeoeffnet;
     }
     waehleFarbe(geraet.h);
     int32_t breite = 0;
     std::vector<std::vector<uint8_t>> zeilen;
     if (!lies(geraet.h, breite, zeilen, fortgang))
-        return 4;
+        return Scanergebnis::Unvollstaendig;
     imaging::cDIBSection dib;
     if (!dib.Create(breite, static_cast<int32_t>(zeilen.size())))
-        return 5;
+        return Scanergebnis::ZuGross;
     for (size_t y = 0; y < zeilen.size(); ++y)
         std::memcpy(dib.DIBSectionBitsPtr() + (zeilen.size() - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine()),
                     zeilen[y].data(), zeilen[y].size());
-    return imaging::SpeichereDIB(dib, pfad, 100) ? 0 : 6;
+    return imaging::SpeichereDIB(dib, pfad, 100) ? Scanergebnis::Gescannt : Scanergebnis::NichtGeschrieben;
 }
 
-void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach)
+std::string Scanfehlertext(Scanergebnis ergebnis)
+{
+    switch (ergebnis) {
+    case Scanergebnis::Gescannt:
+        break;
+    case Scanergebnis::KeinSane:
+        return album::Text("Die Scannerschnittstelle (SANE) kann nicht gestartet werden.",
+                           "The scanner interface (SANE) cannot be started.");
+    case Scanergebnis::KeinScanner:
+        return album::Text("Es wurde kein Scanner gefunden.", "No scanner was found.");
+    case Scanergebnis::NichtGeoeffnet:
+        return gGewaehlt.empty()
+                   ? album::Text("Der Scanner kann nicht geöffnet werden.", "The scanner cannot be opened.")
+                   : album::Text("Der Scanner kann nicht geöffnet werden: ", "The scanner cannot be opened: ") + gGewaehlt;
+    case Scanergebnis::Unvollstaendig:
+        return album::Text("Der Scanner hat kein vollständiges Bild geliefert.",
+                           "The scanner did not deliver a complete picture.");
+    case Scanergebnis::ZuGross:
+        return album::Text("Das gescannte Bild ist zu groß.", "The scanned picture is too large.");
+    case Scanergebnis::NichtGeschrieben:
+        return album::Text("Das gescannte Bild kann nicht in den temporären Ordner geschrieben werden.",
+                           "The scanned picture cannot be written to the temporary folder.");
+    }
+    return {};
+}
+
+namespace {
+
+album::Ergebnis<bool> scanfehler(std::string text)
+{
+    return {false, {album::Nachricht{std::move(text), album::Stil::Ausrufezeichen, "Scanner"}}};
+}
+
+}  // namespace
+
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
 {
     // A private folder for the scan, so no other user's file can stand in for it.
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
     if (!::mkdtemp(vorlage.data())) {
-        danach(false);
+        const platform::DateiFehler grund = platform::Eintragsfehler(errno, vorlage);
+        danach(scanfehler(album::Text("Der Ordner für den Scan kann nicht angelegt werden: ",
+                                      "The folder for the scan cannot be made: ") +
+                          vorlage + "\r\n" + album::Fehlertext(grund)));
         return;
     }
     const std::string temp = vorlage + "/Brisoratest.bmp";
     // The device is read away from the window's thread; the program's progress window stops it.
-    auto gescannt = std::make_shared<int>(-1);
+    auto gescannt = std::make_shared<Scanergebnis>(Scanergebnis::Unvollstaendig);
     album::Nebenher(
         album::Text("Es wird gescannt ...", "Scanning ..."),
         [gescannt, temp, vorlage](album::Fortgang& fortgang) {
             *gescannt = ScanneInDatei(temp, &fortgang);
-            if (*gescannt != 0)
+            if (*gescannt != Scanergebnis::Gescannt)
                 (void)platform::EntferneOrdnerbaum(vorlage);
         },
-        [gescannt, temp, vorlage, ordner, danach = std::move(danach)](const album::Ausgang&) {
-            if (*gescannt != 0) {
-                danach(false);
+        [gescannt, temp, vorlage, ordner, danach = std::move(danach)](const album::Ausgang& ausgang) {
+            if (*gescannt != Scanergebnis::Gescannt) {
+                // A scan the user stopped is no failure.
+                danach(ausgang.vollendet || ausgang.fehler ? scanfehler(Scanfehlertext(*gescannt))
+                                                           : album::Ergebnis<bool>{});
                 return;
             }
             cFileDlg dlg;
@@ -278,9 +322,16 @@ void ImportiereScan(const std::string& ordner, std::function<void(bool gespeiche
                             speichern->gespeichert = imaging::SpeichereBild(bild, ziel, 90);
                     (void)platform::EntferneOrdnerbaum(vorlage);
                 },
-                [speichern, umgebung, danach](const album::Ausgang&) {
+                [speichern, umgebung, ziel, danach](const album::Ausgang& gesichert) {
                     platform::ZeigeLadehinweise(umgebung, speichern->hinweise);
-                    danach(speichern->gespeichert);
+                    // A save the user stopped is no failure.
+                    if (!ziel.empty() && !speichern->gespeichert && (gesichert.vollendet || gesichert.fehler)) {
+                        danach(scanfehler(album::Text("Das gescannte Bild konnte nicht gespeichert werden: ",
+                                                      "The scanned picture could not be saved: ") +
+                                          ziel));
+                        return;
+                    }
+                    danach({speichern->gespeichert, {}});
                 });
         });
 }

@@ -6,13 +6,16 @@
 // by the target's ending, as JPEG of quality 90 by default. The scan runs away from the window's
 // thread, behind the program's progress window, whose "Abbrechen" stops it. No scanner, a failed
 // or stopped scan, or a cancelled dialog writes nothing; the temporary file never outlives the
-// command.
+// command. What the user asked for and did not get comes back once, in their language, for the
+// window to show: no scanner, a scanner that cannot be opened, a scan that failed, a picture that
+// could not be saved (a scan the user stopped and a cancelled dialog are no failures).
 // Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "album/Nebenlauf.h"
 
 namespace explorer {
@@ -32,13 +35,28 @@ struct Scangeraet {
 void WaehleScanner(const std::string& name);
 [[nodiscard]] const std::string& GewaehlterScanner();
 
+// What a scan gave: a complete picture written, or why none was.
+enum class Scanergebnis {
+    Gescannt,
+    KeinSane,          // the scanner interface cannot be started
+    KeinScanner,       // no scanner was found
+    NichtGeoeffnet,    // the chosen (or first) scanner cannot be opened
+    Unvollstaendig,    // the scan failed, broke off or was stopped
+    ZuGross,           // no picture of the scanned size can be made
+    NichtGeschrieben,  // the picture cannot be written to the file
+};
+
 // Scans one picture with the chosen scanner (colour where the scanner offers it) and writes it as
-// a 24-bit bitmap to `pfad`. 0 when a complete picture was written; otherwise no file is left.
-// `fortgang`, where given, hears how many lines came and ends the scan when it is stopped.
-int ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang = nullptr);
+// a 24-bit bitmap to `pfad`; no file is left unless it gives `Gescannt`. `fortgang`, where given,
+// hears how many lines came and ends the scan when it is stopped.
+[[nodiscard]] Scanergebnis ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang = nullptr);
+
+// The message for a scan that gave no picture, in the user's language.
+[[nodiscard]] std::string Scanfehlertext(Scanergebnis ergebnis);
 
 // The scanner command of the explorer for the folder shown: returns at once, the scan and the
-// save run beside the window, and `danach` hears on the window's thread whether a picture was saved.
-void ImportiereScan(const std::string& ordner, std::function<void(bool gespeichert)> danach);
+// save run beside the window, and `danach` hears on the window's thread whether a picture was
+// saved, with the message that names a failure.
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach);
 
 }  // namespace explorer

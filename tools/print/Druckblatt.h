@@ -95,9 +95,12 @@ public:
     void SetzeFeld(Feld feld, const std::string& text);
     // A field's change handling: while the refresh procedures fill the fields it only takes the
     // text as the last accepted one; otherwise the text is normalised (text that is no number
-    // brings back the last accepted text), stored in the current picture's placement (size, per
-    // cent with its clamp to 0..900 and the kept proportions, position moving the other pictures
-    // along when asked) and the apply timer is restarted.
+    // brings back the last accepted text), stored in the current picture's placement and the
+    // apply timer is restarted. A size stays as typed and shows its per cent; without distortion
+    // the other size follows in the picture's proportions. A per cent (clamped to 0..900, and
+    // copied to the other without distortion) sizes both sides, rounded to two decimals; so does
+    // a size whose per cent lies beyond that clamp. A position moves the other pictures along
+    // when asked.
     void Feld_Change(Feld feld);
     void Stufenknopf_Click(const Stufenknopf& knopf);
     // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
@@ -204,6 +207,9 @@ private:
     std::shared_ptr<int> mLeben = std::make_shared<int>();
     void speichereVonRahmen(int32_t i);
     void groesseGeaendert(Feld feld, double wert);
+    // Shows a value that follows from the field being handled, taken as accepted without a
+    // handling of its own.
+    void zeigeFolgewert(Feld feld, const std::string& text);
     void prozentGeaendert(Feld feld, double wert);
     void positionGeaendert(Feld feld, double wert);
     IDrucker& mDrucker;

@@ -123,8 +123,32 @@ void Druckblatt::groesseGeaendert(Feld feld, double wert)
     (breite ? PosBreite : PosHoehe)[AktBild] = static_cast<float>(wert);
     // A size as loaded of 0 has no per cent; the step that would divide by it is passed over.
     const float org = (breite ? OrgBreite : OrgHoehe)[AktBild];
-    if (org != 0)
-        SetzeFeld(breite ? Feld::BreiteZoom : Feld::HoeheZoom, standardform(Runde2(wert * 100 / org)));
+    if (org == 0)
+        return;
+    const double prozent = wert * 100 / org;
+    const Feld eigenesProzent = breite ? Feld::BreiteZoom : Feld::HoeheZoom;
+    // Beyond the per cent's bounds its clamp sizes the picture, as for a per cent typed there.
+    if (prozent < 0 || prozent > 900) {
+        SetzeFeld(eigenesProzent, standardform(Runde2(prozent)));
+        return;
+    }
+    // The size stays as typed: its per cent, rounded to two decimals, only shows it (sizes made
+    // from that rounding again would reach only its steps, multiples of 0.4 cm for 4000 pixels).
+    zeigeFolgewert(eigenesProzent, standardform(Runde2(prozent)));
+    // Without distortion the other side keeps the picture's proportions, from the size typed.
+    const float andereOrg = (breite ? OrgHoehe : OrgBreite)[AktBild];
+    if (chkVerzerrungZulassen != 0 || andereOrg == 0)
+        return;
+    const double andere = Runde2(prozent * andereOrg / 100);
+    (breite ? PosHoehe : PosBreite)[AktBild] = static_cast<float>(andere);
+    zeigeFolgewert(breite ? Feld::HoeheAbs : Feld::BreiteAbs, standardform(andere));
+    zeigeFolgewert(breite ? Feld::HoeheZoom : Feld::BreiteZoom, Text(eigenesProzent));
+}
+
+void Druckblatt::zeigeFolgewert(Feld feld, const std::string& text)
+{
+    Text(feld) = text;
+    LetzterText[static_cast<size_t>(feld)] = text;
 }
 
 void Druckblatt::prozentGeaendert(Feld feld, double wert)

@@ -12,6 +12,7 @@
 #include "dialogs/panorama/FrmFragePanorbit.h"
 #include "support/Arbeitshalt.h"
 #include "support/Hilfezitate.h"
+#include "support/Textplatz.h"
 
 namespace {
 
@@ -28,11 +29,15 @@ TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
         const char* ansicht;
         const char* kliner;
         const char* schliessen;
+        const char* hilfe;
+        const char* startbild;
+        const char* zoomfaktor;
     };
     for (const Fall& f :
          {Fall{"deutsch", "Eigenschaften zum Panorama- Steuerelement", "Ansicht", "Bild zoomen, kliner (linke Maustaste)",
-               "Schließen"},
-          Fall{"englisch", "Properties to panorama control", "View", "Image zoom, kliner (left mouse button)", "Close"}}) {
+               "Schließen", "Hilfe", "Startbild", "Zoomfaktor in Prozent"},
+          Fall{"englisch", "Properties to panorama control", "View", "Image zoom, kliner (left mouse button)", "Close",
+               "Help", "Start picture", "Zoom factor in per cent"}}) {
         SCOPED_TRACE(f.sprache);
         album::kern().ProgrammOptionen.Sprache = f.sprache;
         FrmFragePanorbit dialog(mPanorama.get(), {});
@@ -41,7 +46,12 @@ TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
         EXPECT_EQ(dialog.Seite().Beschriftung("Ansicht")->text(), QString::fromUtf8(f.ansicht));
         EXPECT_EQ(dialog.Seite().OptLeftMouse[2].toolTip(), QString::fromUtf8(f.kliner));
         EXPECT_EQ(dialog.CmdSchliessen.text(), QString::fromUtf8(f.schliessen));
-        EXPECT_EQ(dialog.cmdHilfe.text(), "Hilfe") << "the help button has one caption";
+        EXPECT_EQ(dialog.cmdHilfe.text(), QString::fromUtf8(f.hilfe));
+        EXPECT_EQ(dialog.Seite().Cmd_Startbild.text(), QString::fromUtf8(f.startbild));
+        EXPECT_EQ(dialog.Seite().Text1.toolTip(), QString::fromUtf8(f.zoomfaktor));
+        dialog.show();
+        for (const QPushButton* k : {&dialog.cmdHilfe, &dialog.Seite().Cmd_Startbild, &dialog.Seite().Command1})
+            EXPECT_LE(testhilfe::textplatz::bedarf(*k, k->text()).width(), k->width()) << k->text().toStdString();
     }
 }
 

@@ -185,11 +185,12 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         // No other command while the scan and its save run.
         mBeschaeftigt = true;
         const QPointer<FrmBildviewer> fenster(this);
-        ImportiereScan(mPfad, [fenster](bool gespeichert) {
+        ImportiereScan(mPfad, [fenster](const album::Ergebnis<bool>& gespeichert) {
+            album::ZeigeMeldungen(gespeichert.nachrichten);
             if (!fenster)
                 return;
             fenster->mBeschaeftigt = false;
-            if (gespeichert)
+            if (gespeichert.wert)
                 fenster->Dir1_Change();
         });
         break;
@@ -359,7 +360,7 @@ void FrmBildviewer::gedreht()
     mBeschaeftigt = false;
     // What the worker sent last came in before this continuation: the folder is listed once more.
     Dir1_Change();
-    lblStatus->setText(QStringLiteral("Fertig drehen"));
+    lblStatus->setText(QString::fromUtf8(album::Text("Fertig drehen", "Turning finished")));
 }
 
 void FrmBildviewer::MenueGeklickt(const std::string& wort)
@@ -401,7 +402,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         mAblage.Einfuegen(mPfad, ZeigeFehlschlag, album::FrageNachMeldungen, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
-        lblStatus->setText(QStringLiteral("Fertig Kopieren"));
+        lblStatus->setText(QString::fromUtf8(album::Text("Fertig Kopieren", "Copying finished")));
     } else if (wort == "Kopieren") {
         mAblage.Kopieren(mPfad, AusgewaehlteNamen());
     } else if (wort == "Ausschneiden") {

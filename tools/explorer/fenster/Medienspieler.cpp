@@ -446,13 +446,16 @@ private:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
-                    if (!streifen || auftrag != *stand)
+                    if (!streifen)
                         return;
+                    // Whether there is an output is the machine's, not the file's: it is told also
+                    // when another file was chosen before the answer came in.
                     if (ereignis == platform::Klangereignis::Verbunden)
                         mStumm.Verbunden();
                     else if (ereignis == platform::Klangereignis::KeinAusgang && mStumm.Faellig())
                         melde(ui::KeinAudioausgangText());
-                    meldeStatus();
+                    if (auftrag == *stand)
+                        meldeStatus();
                 },
                 Qt::QueuedConnection);
         });
@@ -475,9 +478,11 @@ private:
     // that went away, deadlocked for good, in its teardown and at the program's exit: the player
     // shows the picture only. The sound is decoded into a wave file (a second for a minute of
     // film) and plays through the program's own output, which never keeps the window waiting; a
-    // video without sound plays silent.
+    // video without sound plays silent. ▶ meanwhile starts picture and sound together once the
+    // sound is there: a picture that went ahead could end before it, unheard and untold.
     void oeffneFilmton(const std::string& pfad, uint64_t auftrag)
     {
+        mWirdDekodiert = true;
         mDecoder = platform::DekodiereAlsWav(pfad, album::kern().Programmpfad + "Temp/", "film", *mStreifen,
                                              [this, auftrag](const platform::Dekodierung& d) {
                                                  if (!d.wav.empty())
@@ -486,19 +491,29 @@ private:
                                              });
     }
 
-    // The video's sound is ready: it joins a video already playing where the picture stands.
+    // The video's sound is ready, or there is none: the video plays if ▶ was pressed meanwhile.
     void nimmFilmton(const std::string& wav, uint64_t auftrag)
     {
-        if (wav.empty() || !mOffen || auftrag != *mStand)
+        if (!mOffen || auftrag != *mStand)
             return;
+        if (wav.empty()) {
+            spieleGewuenschtenFilm(nullptr);
+            return;
+        }
         oeffne(wav, [this, wav](std::shared_ptr<platform::Klangwiedergabe> offen, const platform::Klangfehler&) {
-            mFilmton = std::move(offen);
-            if (!mFilmton)
-                return;  // the video plays silent
-            mGemacht.Spielt(wav);
-            if (mSpieler && mSpieler->playbackState() == QMediaPlayer::PlayingState)
-                spieleKlang(*mFilmton, mSpieler->position());
+            if (offen)
+                mGemacht.Spielt(wav);
+            spieleGewuenschtenFilm(std::move(offen));
         });
+    }
+
+    void spieleGewuenschtenFilm(std::shared_ptr<platform::Klangwiedergabe> ton)
+    {
+        mWirdDekodiert = false;
+        mFilmton = std::move(ton);
+        if (mSpielwunsch && mSpieler)
+            spieleFilm(*mSpielwunsch);
+        mSpielwunsch.reset();
     }
 
     void melde(const std::string& meldung)
