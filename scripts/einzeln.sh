@@ -6,7 +6,7 @@
 #
 #   scripts/einzeln.sh BUILD_DIR              the files the commits on top of main change (see below)
 #   scripts/einzeln.sh BUILD_DIR seit COMMIT  the files changed since COMMIT, in the working tree too
-#   scripts/einzeln.sh BUILD_DIR alle         every file (some 50 processor minutes)
+#   scripts/einzeln.sh BUILD_DIR alle         every file (about half an hour of processor time)
 #
 # The changed files are those the diff names, and every file that includes (also through other
 # headers) a header from which an include was taken out. Without COMMIT: since the fork from main
@@ -14,7 +14,8 @@
 # whole. A header is compiled with the flags of a source that includes it; one that the source of
 # its own name includes first is compiled with that source. Sources the build folder does not
 # compile (the fuzz targets, built with clang alone) are left out. BRISORA_JOBS compiles so many at
-# once (default: the processors). Exit status 0 when every file compiled alone without a warning,
+# once (default: the processors). The build folder must be built: sources include what its code
+# generator made. Exit status 0 when every file compiled alone without a warning,
 # 1 when one did not, 2 on wrong use, 77 when there is no history to find the changes in.
 set -uo pipefail
 
