@@ -2,8 +2,9 @@
 # Installs what is missing (what building and running need, and the test tools), builds everything
 # and runs every test program once with ctest: the programs that show windows in the normal build
 # (the folder ./run.sh builds the program in), the widget-free core's programs in a core-only build
-# under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails the run too,
-# after the tests have run.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The normal build builds the benchmarks too,
+# without running them, so that they keep building. A compiler warning fails the run too, after
+# the tests have run.
 set -uo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh --tests || exit 1
@@ -31,7 +32,7 @@ failures() {
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir/build.log"
+  cmake --build "$dir" -j "$jobs" ${bauziele:+--target $bauziele} 2>&1 | tee "$dir/build.log"
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   local log="$dir/ctest.log"
   # A build configured without the test tools has no tests: that is a failure, not a pass.
@@ -55,7 +56,7 @@ run_suite() {
 
 echo "== tests"
 source scripts/bauoptionen.sh
-run_suite build "${bauoptionen[@]}" || status=1
+bauziele="all benchmarks" run_suite build "${bauoptionen[@]}" || status=1
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

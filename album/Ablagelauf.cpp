@@ -16,6 +16,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace album {
 

@@ -3,6 +3,7 @@
 // count and lower bound, and the elements in index order (first index fastest). No dimension
 // means the array was never dimensioned.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times LoadJPG, SaveJPG and the lossless quarter turn as whole commands beside libjpeg-turbo's own
 # tools on 6000 × 4000 photo-like pictures:
+#   start  brisora_jpeg_cli load of a one-pixel JPEG beside djpeg on it: the start-up of each, ours
+#          loading the program's picture library with the libraries it links (the toolkit, exiv2,
+#          FreeImage, libpng, libtiff), which the rows below pay once per start too;
 #   load   brisora_jpeg_cli load (blue, green, red rows) beside djpeg decoding to nowhere;
 #   save   brisora_jpeg_cli save from a binary PPM beside cjpeg from the same PPM, at the same
 #          quality, 4:2:0 and the same transform: below quality 96 our encoder uses the fast
@@ -46,6 +49,10 @@ if [ ! -f in.ppm ]; then
   /usr/bin/convert -seed 7 -size 750x500 plasma:fractal -resize '6000x4000!' -attenuate 0.4 +noise Gaussian \
     -depth 8 in.ppm
 fi
+if [ ! -f punkt.jpg ]; then
+  printf 'P6\n1 1\n255\n\200\200\200' >punkt.ppm
+  cjpeg -outfile punkt.jpg punkt.ppm
+fi
 if [ ! -f foto.jpg ]; then
   cjpeg -quality 90 -outfile foto.jpg in.ppm
 fi
@@ -83,6 +90,9 @@ for f; do
 done
 EOS
 
+row "LoadJPG, 1 pixel (the start-up)"
+measure ours "$ours" load punkt.jpg
+measure lib djpeg -outfile /dev/null punkt.jpg
 row "LoadJPG, 24 MP"
 measure ours "$ours" load foto.jpg
 measure lib djpeg -outfile /dev/null foto.jpg
@@ -104,8 +114,8 @@ for art in ohne mit; do
   measure lib bash geflusht_alle.sh "${namen[@]/#/theirs-}"
 done
 echo "Goal: SaveJPG and the turn <= 1.05 x cjpeg and jpegtran. Still differs: ours holds the whole"
-echo "picture (save) or file (turn) in memory where the tools stream; the turn loads the toolkit and"
-echo "exiv2 once per start (the selection rows: once for all photos, jpegtran starts per photo); on"
+echo "picture (save) or file (turn) in memory where the tools stream; ours loads the toolkit and"
+echo "exiv2 once per start (the first row; the selection rows: once for all photos, jpegtran starts per photo); on"
 echo "camera photos ours makes the thumbnail anew and sets the sizes, jpegtran copies the EXIF"
 echo "unchanged. Both sides flush each output to disk."
 table "lib:ours/djpeg,cjpeg,jpegtran"

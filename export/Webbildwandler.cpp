@@ -17,6 +17,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Flaechenmittel.h"
+#include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
 namespace webexport {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
+#include "pages/Bildlader.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"

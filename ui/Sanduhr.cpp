@@ -1,5 +1,6 @@
 #include "ui/Sanduhr.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace ui {

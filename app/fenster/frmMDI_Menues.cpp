@@ -1,6 +1,7 @@
 // The main window's menus: building them, the language switch, the recent albums and the
 // entries' click handlers.
 
+#include <QLabel>
 #include <QMenuBar>
 
 #include "album/Existenz.h"

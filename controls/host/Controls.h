@@ -5,17 +5,18 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <QPointer>
 #include <QString>
 
 #include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
 
 class QWidget;
 
 namespace steuerung {
 
-class Steuerelement;
 class Steuerregister;
 
 // The extender members a container adds to every control it holds.

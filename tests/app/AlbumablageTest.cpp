@@ -44,6 +44,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenmedien.h"
+#include "album/Seitenslots.h"
 #include "album/Ungespeichert.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"

@@ -43,6 +43,7 @@
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/cDIBSection.h"

@@ -19,6 +19,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -32,6 +33,7 @@
 #include "options/Optionsfenster.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Arbeitsauftrag.h"
 #include "support/Albumschritte.h"

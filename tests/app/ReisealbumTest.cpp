@@ -24,6 +24,7 @@
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"

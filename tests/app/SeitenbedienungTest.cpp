@@ -63,6 +63,7 @@
 #include "app/shell/Werkzeugleiste.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Bildwerte.h"
+#include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "dialogs/text/FrmFrageText.h"

@@ -16,6 +16,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Seitentabellen.h"
 #include "export/Exportbestand.h"
 #include "export/Exportlauf.h"
 #include "export/Webbildvorlauf.h"

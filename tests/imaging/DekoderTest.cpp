@@ -1,5 +1,6 @@
 // PNG and TIFF read by their own libraries: every kind as FreeImage read it before, a damaged or
 // truncated file never as a picture, a TIFF's first page alone, and sizes asked of the decoders.
+#include <FreeImage.h>
 #include <png.h>
 #include <tiffio.h>
 

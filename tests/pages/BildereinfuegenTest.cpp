@@ -21,6 +21,7 @@
 #include "album/Seitenslots.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
+#include "pages/Bildlader.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"

@@ -9,6 +9,7 @@
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Steuerelement.h"
+#include "pages/Seitenbau.h"
 #include "pages/Suchfeld.h"
 #include "Seitenfixture.h"
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "support/Testkind.h"
 #include "support/Wartefrist.h"
 
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // tempo (a quarter is half a second) or one of `tempoUs` microseconds a quarter, one piano note of
 // middle C for `viertel` quarters (at most 34).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

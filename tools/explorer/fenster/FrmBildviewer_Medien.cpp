@@ -8,6 +8,7 @@
 
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Medienspieler.h"
+#include "tools/explorer/fenster/Thumbflaeche.h"
 
 namespace explorer {
 
