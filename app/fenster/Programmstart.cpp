@@ -548,7 +548,9 @@ druck::IDrucker& Programmstart::drucker()
 
 void Programmstart::Zeige()
 {
-    mSplash->show();
+    // From the event loop: the toolkit runs the events due (a key, a close, a step) inside the show
+    // of a start-up window when no loop runs yet, and the end they bring would end no loop.
+    QMetaObject::invokeMethod(mSplash.get(), &QWidget::show, Qt::QueuedConnection);
 }
 
 }  // namespace hauptfenster

@@ -33,7 +33,8 @@ public:
     Programmstart(const Programmstart&) = delete;
     Programmstart& operator=(const Programmstart&) = delete;
 
-    // Shows the start-up window; its timer runs the steps from the application's event loop.
+    // Shows the start-up window once the application's event loop runs; its timer runs the steps
+    // from that loop.
     void Zeige();
 
     [[nodiscard]] frmSplash* Startfenster() const { return mSplash.get(); }

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "album/Albumdatei.h"
 #include "album/Dialoge.h"
@@ -978,24 +979,68 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     EXPECT_EQ(bilder, std::vector<std::string>{pfad("bilder/foto.jpg")});
 }
 
-TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
+// A character key in the start-up window, or its close by the window manager, stops the start at
+// any moment and ends the program: also in the first round of events, when the window has not come
+// on the screen yet, and between the start's steps.
+TEST_F(ProgrammstartTest, EineTasteOderDasSchliessenWaehrendDesStartsBeendetDasProgramm)
 {
-    // The start's own tick: at the tests' short one its four steps can all pass before the first
-    // step of this test, on a busy machine, and the key then comes after the start.
-    ::setenv("BRISORA_STARTTAKT", "200", 1);
-    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
-    bool gedrueckt = false;
-    const int ergebnis = laufe(programm, [&] {
-        if (gedrueckt)
-            return;
-        gedrueckt = true;
-        QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(programm.Startfenster(), &taste);
-    });
-    EXPECT_EQ(ergebnis, 0);
-    EXPECT_TRUE(programm.Startfenster()->Entladen());
-    EXPECT_EQ(programm.Hauptfenster(), nullptr);
-    EXPECT_LT(programm.Startfenster()->Ablauf().Zaehler(), 4);
+    // The start's steps are taken by this test, one a round, so that the stop comes between the
+    // very steps it names: the start's own tick would not come before the test ends.
+    ::setenv("BRISORA_STARTTAKT", "3600000", 1);
+    struct Fall {
+        const char* name;
+        bool schliessen;    // else a key
+        int nachSchritten;  // -1: the first thing the program's events bring
+    };
+    const Fall faelle[] = {
+        {"Taste mit dem ersten Ereignis", false, -1},
+        {"Taste vor dem ersten Schritt", false, 0},
+        {"Taste nach dem ersten Schritt", false, 1},
+        {"Taste nach dem dritten Schritt", false, 3},
+        {"Schließen mit dem ersten Ereignis", true, -1},
+        {"Schließen nach dem ersten Schritt", true, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        hauptfenster::frmSplash* startfenster = programm.Startfenster();
+        bool gehalten = false;
+        const auto halte = [&] {
+            gehalten = true;
+            if (f.schliessen) {
+                // As the window manager closes it: through its window, not the widget.
+                if (QWindow* fenster = startfenster->windowHandle())
+                    fenster->close();
+                else
+                    startfenster->close();
+                return;
+            }
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(startfenster, &taste);
+        };
+        // Due before the program's first event: a key typed while the window comes up.
+        QTimer sofort;
+        sofort.setSingleShot(true);
+        QObject::connect(&sofort, &QTimer::timeout, halte);
+        if (f.nachSchritten < 0)
+            sofort.start(0);
+        const int ergebnis = laufe(programm, [&] {
+            if (gehalten || f.nachSchritten < 0)
+                return;
+            if (startfenster->Ablauf().Zaehler() < static_cast<float>(f.nachSchritten)) {
+                if (!startfenster->Ablauf().ImSchritt())
+                    startfenster->Timer1_Timer();
+                return;
+            }
+            halte();
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(gehalten);
+        EXPECT_TRUE(startfenster->Entladen());
+        EXPECT_FALSE(startfenster->isVisible());
+        EXPECT_EQ(programm.Hauptfenster(), nullptr);
+        EXPECT_LT(startfenster->Ablauf().Zaehler(), 4);
+    }
 }
 
 // What an earlier run left when it was killed goes at the start: the temporary files of cut-off
