@@ -413,7 +413,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
-        mWache = std::make_unique<Zerstoerungswache>(*mHauptfenster);
+        mWache = std::make_unique<Schliesswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });

@@ -23,7 +23,7 @@ namespace hauptfenster {
 
 class frmMDI;
 class frmSplash;
-class Zerstoerungswache;
+class Schliesswache;
 
 class Programmstart {
 public:
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
-    std::unique_ptr<Zerstoerungswache> mWache;  // the main window destroyed from outside closes
+    std::unique_ptr<Schliesswache> mWache;  // the main window closed from outside closes
     std::unique_ptr<frmSplash> mSplash;
 };
 

@@ -1289,6 +1289,70 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
     EXPECT_EQ(panorama.height(), 199);
 }
 
+// The main window closed while the explorer it opened turns photos losslessly: the turn stops (its
+// progress window's stop), the explorer goes as its "Abbrechen" takes it, and the program ends;
+// every photo stays a whole picture, turned or not.
+TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersWaehrendEinerDrehungImExplorerBeendetDasProgramm)
+{
+    album::SetzeMeldungsdienst(mMeldungen);
+    std::filesystem::create_directories(pfad("bilder"));
+    QImage foto(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgb(x % 251, y % 241, (x * y) % 239));
+    constexpr int kFotos = 24;
+    std::vector<std::string> fotos;
+    for (int i = 0; i < kFotos; ++i) {
+        fotos.push_back(pfad("bilder/foto" + std::to_string(100 + i) + ".jpg"));
+        ASSERT_TRUE(foto.save(QString::fromStdString(fotos.back()), "JPG", 90));
+    }
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Explorer, Drehung, Zu } schritt = Start;
+    const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible())
+            return;
+        switch (schritt) {
+        case Start:
+            kern().ProgrammOptionen.Startdatei = pfad("bilder");
+            schritt = Explorer;
+            waehle(knopfMitText(*haupt, QStringLiteral("Expl")));
+            break;
+        case Explorer: {
+            if (!explorer::FrmBildviewer::Geladen() || QApplication::activeModalWidget() != &explorer::FrmBildviewer::Instanz())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            if (fenster.ItemAnzahl() < kFotos)
+                return;
+            for (int32_t i = 1; i <= fenster.ItemAnzahl(); ++i)
+                fenster.SetzeItemSelected(i, true);
+            fenster.checkPopup();
+            mMeldungen->antworten = {"ja"};
+            schritt = Drehung;
+            waehle(fenster.Menue().Aktion("mnuDrehen90rechts"));
+            break;
+        }
+        case Drehung:
+            if (album::LaufendeArbeiten() == 0)
+                return;
+            schritt = Zu;
+            haupt->close();
+            break;
+        default:
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(schritt, Zu);
+    EXPECT_FALSE(explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible());
+    for (const std::string& datei : fotos) {
+        const QSize groesse = QImage(QString::fromStdString(datei)).size();
+        EXPECT_TRUE(groesse == QSize(1200, 800) || groesse == QSize(800, 1200)) << datei;
+    }
+}
+
 // The picture dialog's "Drucken" button opens the print sheet the program hands it at its start,
 // loaded with the dialog's picture; without the program the button prints nothing.
 TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
