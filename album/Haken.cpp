@@ -1,5 +1,6 @@
 #include "album/Haken.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -48,12 +49,15 @@ Haken::Haken()
 
 namespace {
 
-// The record of running jobs: the count and who reads it, on the window's thread.
+// The record of running jobs: the count, the stops of those stopped through it, and who reads it,
+// on the window's thread.
 struct Laufende {
     std::atomic<int> anzahl{0};
     std::mutex sperre;
     std::map<uint64_t, std::function<void(int)>> beobachter;
-    uint64_t naechster = 0;
+    std::map<uint64_t, Arbeitsart> arten;
+    std::map<uint64_t, std::function<void()>> halte;
+    uint64_t naechster = 1;
 };
 
 Laufende& laufende()
@@ -90,10 +94,50 @@ LaufendeArbeit::LaufendeArbeit()
     meldeWechsel();
 }
 
+LaufendeArbeit::LaufendeArbeit(Arbeitsart art, std::function<void()> halte)
+{
+    Laufende& l = laufende();
+    {
+        const std::lock_guard sperre(l.sperre);
+        mNummer = l.naechster++;
+        l.arten.emplace(mNummer, art);
+        l.halte.emplace(mNummer, std::move(halte));
+    }
+    ++l.anzahl;
+    meldeWechsel();
+}
+
 LaufendeArbeit::~LaufendeArbeit()
 {
-    --laufende().anzahl;
+    Laufende& l = laufende();
+    if (mNummer != 0) {
+        const std::lock_guard sperre(l.sperre);
+        l.arten.erase(mNummer);
+        l.halte.erase(mNummer);
+    }
+    --l.anzahl;
     meldeWechsel();
+}
+
+bool LaeuftArbeit(Arbeitsart art)
+{
+    Laufende& l = laufende();
+    const std::lock_guard sperre(l.sperre);
+    return std::any_of(l.arten.begin(), l.arten.end(), [art](const auto& eintrag) { return eintrag.second == art; });
+}
+
+void HalteLaufendeArbeiten()
+{
+    // Taken out before they run: a stop may end its work, and with it its entry, at once.
+    std::map<uint64_t, std::function<void()>> halte;
+    {
+        Laufende& l = laufende();
+        const std::lock_guard sperre(l.sperre);
+        halte.swap(l.halte);
+    }
+    for (auto& [nummer, halt] : halte)
+        if (halt)
+            halt();
 }
 
 void Nebenher(std::string text, Arbeit arbeit, Danach danach)

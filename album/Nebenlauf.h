@@ -6,6 +6,7 @@
 // work has ended. The work itself touches none of the process-wide records; it takes what it
 // needs as values and hands its results back for the continuation to apply.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,16 +30,32 @@ void Nebenher(std::string text, Arbeit arbeit, Danach danach);
 
 // The record of running work every window reads: the jobs started whose continuation has not run
 // to its end yet, and the work that goes on in continuations while a `LaufendeArbeit` lives (an
-// album command from its start to its end).
+// album command from its start to its end, a web export from its chosen folder to its end's work).
 [[nodiscard]] int LaufendeArbeiten();
+
+// What a running work is, for whoever asks whether such work runs (`LaeuftArbeit`).
+enum class Arbeitsart { Sonstige, Webexport };
 
 class LaufendeArbeit {
 public:
     LaufendeArbeit();
+    // Work of `art` that is stopped through the record (`HalteLaufendeArbeiten`): `halte` asks it
+    // to stop as its "Abbrechen" does, once, on the window's thread; the work ends in its own time.
+    LaufendeArbeit(Arbeitsart art, std::function<void()> halte);
     ~LaufendeArbeit();
     LaufendeArbeit(const LaufendeArbeit&) = delete;
     LaufendeArbeit& operator=(const LaufendeArbeit&) = delete;
+
+private:
+    uint64_t mNummer = 0;  // of its kind and stop in the record; 0 without them
 };
+
+// Whether work of `art` runs.
+[[nodiscard]] bool LaeuftArbeit(Arbeitsart art);
+
+// Asks the running work that can be stopped through the record to stop (the program is to end).
+// On the window's thread.
+void HalteLaufendeArbeiten();
 
 // Has `beobachter` run on the window's thread with the count of running work whenever it changes,
 // as long as the hold it gives back lives. Made and let go on the window's thread.

@@ -5,10 +5,18 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "album/Dateischreiber.h"
+#include "album/Nebenlauf.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
@@ -16,13 +24,18 @@
 #include "archiv/ZipArchiv.h"
 #include "export/Exportbestand.h"
 #include "export/Exportnamen.h"
+#include "export/Exportzustand.h"
 #include "export/Indexbilder.h"
 #include "export/Medien.h"
+#include "export/Medienvorlauf.h"
+#include "export/Nebenschritt.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildvorlauf.h"
 #include "export/Webeffekte.h"
 #include "export/Webklang.h"
+#include "platform/Anlagebuch.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Fensterpost.h"
@@ -47,12 +60,120 @@ std::string ordnerFehler(const std::string& ordner)
     return {};
 }
 
-// Whether an export runs, from its folder choice to the end of its clean-up (the window's thread's).
-bool gExportLaeuft = false;
-
 }  // namespace
 
-Exportquelle Exportlauf::Abzug::Quelle()
+// The run's state and steps. Its steps' work and continuations hold it, so it lives until its end's
+// work is done even when its owner went before.
+class Exportlauf::Ablauf : public std::enable_shared_from_this<Exportlauf::Ablauf> {
+public:
+    Ablauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste);
+    int Form_Load();
+    [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
+    int Timer2_Timer();
+    [[nodiscard]] bool Laeuft() const { return mSchrittarbeit.Laeuft(); }
+    [[nodiscard]] int NaechsterTakt() const { return mNaechster; }
+    void Form_Unload(std::function<void()> danach = {});
+    [[nodiscard]] bool MakeItForMail() const { return mFuerMail; }
+    [[nodiscard]] int16_t Schrittzaehler() const { return mSchritt; }
+    [[nodiscard]] const std::vector<std::string>& Exportdateien() const { return mDateien; }
+    [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
+    [[nodiscard]] album::Nachricht Abschlussmeldung() const;
+    [[nodiscard]] album::Nachrichten NimmNachrichten();
+    // The owner goes (see `~Exportlauf`).
+    void Verlasse();
+
+private:
+    // What the steps read of the album, taken on the window's thread by the first tick that hands
+    // a step out: the album's record and move, and copies of the records of the pages open in
+    // windows.
+    struct Abzug {
+        album::tAlbum album;
+        album::Albumumzug umzug;
+        std::map<int16_t, album::tSeite> offen;  // by slot
+        std::string programmpfad;
+        bool testmodus = false;
+        [[nodiscard]] Exportquelle Quelle();
+    };
+    [[nodiscard]] const std::shared_ptr<Abzug>& abzug();
+    // Hands a step's work out; `danach` goes on on the window's thread.
+    void starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach);
+    // After a step: the end when it was asked for meanwhile, else the next tick `naechster`.
+    void weiter(int naechster);
+    void beende();
+    void raeumeAuf();
+    // The pages refused from the start, found once, before the first step's work.
+    void verweigereSeiten(const Exportquelle& quelle);
+    // The window's part of a stop for want of space: what is no longer tried.
+    void halteAn(int16_t seitenanzahl);
+    // Drops what was started ahead of the pages.
+    void verwirfVoraus();
+    void seitenschritt(int16_t pos, const Exportquelle& quelle);
+    [[nodiscard]] bool ausgelassen(size_t pos, const album::tAlbum& album) const;
+    void planeVoraus(int16_t pos, const Exportquelle& quelle);
+    // A state for planning a page ahead: what the page writer reads of the run's state, so that
+    // planning leaves the run's own state alone.
+    [[nodiscard]] Exportzustand planzustand() const;
+    // The page at `pos` as planned, or read now, its elements in order.
+    [[nodiscard]] Seitenlesung lies(int16_t pos, const Exportquelle& quelle);
+    void rahmenschritt(const album::tAlbum& album);
+    void mailschritt(const album::tAlbum& album);
+    // The status line from a step's work.
+    void status(const std::string& text);
+    // The stop through the record of running work.
+    void halteVonAussen();
+    // The end's continuation: the run is over.
+    void endet();
+    // Ends the record of the files placed in the folder (`Exportbestand`), once.
+    void schliesseBestand();
+    void nichtGeschrieben(const std::string& name, const std::string& grund);
+    // The first sentence of the closing notice, `satz` with the number of pictures missing.
+    [[nodiscard]] std::string fertig(const std::string& satz) const;
+    [[nodiscard]] album::Nachricht abbruchmeldung() const;
+
+    bool mFuerMail;
+    Exportquelle mQuelle;
+    Exportdienste mDienste;
+    Exportzustand mZustand;
+    // The run's stop, set when the user stopped it: the step's work looks at it between pictures and
+    // blocks, and its reads and writes inside.
+    const std::shared_ptr<platform::Fortgang> mFortgang = std::make_shared<platform::Fortgang>();
+    std::atomic<bool>& mHalt = mFortgang->halt;
+    // The judgements of the files of the pages planned ahead.
+    std::unique_ptr<Medienvorlauf> mMedien;
+    int16_t mGeplantBis = 0;
+    // The page files read for planning, by position, until their pages are written: each page
+    // file is read once. (An open page is written from the run's copy, `Abzug`.)
+    std::map<int16_t, Seitenlesung> mVorgelesen;
+    bool mGeprueft = false;  // the pages refused from the start are found
+    bool mAbgebrochen = false;
+    bool mFertig = false;
+    bool mGestoppt = false;  // ended by the user between its steps
+    bool mVersagt = false;   // a step's work failed: the run went to its end without the rest
+    bool mBelegt = false;    // begun: its folder chosen
+    bool mEntladen = false;  // the end is asked for
+    bool mAufgeraeumt = false;  // the end's work is done
+    bool mEndeNachSchritt = false;  // ... while a step was under way: it follows that step
+    std::function<void()> mEnde;
+    int mNaechster = 0;
+    int16_t mSchritt = 0;
+    // The files written: each page's at its position ("" for one not written), then the rest.
+    std::vector<std::string> mDateien;
+    std::vector<std::string> mNichtGeschrieben;
+    std::vector<std::string> mGruende;      // of the pages not written, in the same order
+    std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
+    std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
+    std::string mArchiv;                    // the mail archive once it was written
+    std::optional<platform::Schreibbereich> mBereich;  // the export folder, from its choice to the end
+    // ... and the journal of the temporary files the run makes there, for a start after it was killed.
+    std::unique_ptr<platform::Anlagebuch> mJournal;
+    std::shared_ptr<Abzug> mAbzug;  // once taken
+    // Its entry in the record of running work, from its chosen folder to its end's work.
+    std::optional<album::LaufendeArbeit> mLaufend;
+    bool mVerlassen = false;  // the owner went: none of its services is called any more
+    Nebenschritt mSchrittarbeit;
+};
+
+Exportquelle Exportlauf::Ablauf::Abzug::Quelle()
 {
     const auto seiten = [this](int16_t slot) -> const album::tSeite* {
         const auto it = offen.find(slot);
@@ -62,6 +183,26 @@ Exportquelle Exportlauf::Abzug::Quelle()
 }
 
 Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste)
+    : mAblauf(std::make_shared<Ablauf>(fuerMail, std::move(quelle), std::move(dienste)))
+{
+}
+
+Exportlauf::~Exportlauf() { mAblauf->Verlasse(); }
+
+int Exportlauf::Form_Load() { return mAblauf->Form_Load(); }
+bool Exportlauf::Abgebrochen() const { return mAblauf->Abgebrochen(); }
+int Exportlauf::Timer2_Timer() { return mAblauf->Timer2_Timer(); }
+bool Exportlauf::Laeuft() const { return mAblauf->Laeuft(); }
+int Exportlauf::NaechsterTakt() const { return mAblauf->NaechsterTakt(); }
+void Exportlauf::Form_Unload(std::function<void()> danach) { mAblauf->Form_Unload(std::move(danach)); }
+bool Exportlauf::MakeItForMail() const { return mAblauf->MakeItForMail(); }
+int16_t Exportlauf::Schrittzaehler() const { return mAblauf->Schrittzaehler(); }
+const std::vector<std::string>& Exportlauf::Exportdateien() const { return mAblauf->Exportdateien(); }
+const std::vector<std::string>& Exportlauf::NichtGeschrieben() const { return mAblauf->NichtGeschrieben(); }
+album::Nachricht Exportlauf::Abschlussmeldung() const { return mAblauf->Abschlussmeldung(); }
+album::Nachrichten Exportlauf::NimmNachrichten() { return mAblauf->NimmNachrichten(); }
+
+Exportlauf::Ablauf::Ablauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste)
     : mFuerMail(fuerMail), mQuelle(std::move(quelle)), mDienste(std::move(dienste))
 {
     mZustand.Bildwandler = mDienste.Bildwandler;
@@ -71,26 +212,27 @@ Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste
     mZustand.Halt = &mHalt;
 }
 
-Exportlauf::~Exportlauf()
+void Exportlauf::Ablauf::Verlasse()
 {
-    mHalt = true;
-    mSchrittarbeit.WarteZuEnde();
-    // The window went without the run's end (the program ends): the end's work is done now, on the
-    // pool as every such work (dropped once the pool has ended, when no write goes through).
-    if (mBelegt) {
-        if (!mAufgeraeumt) {
-            mSchrittarbeit.Starte([this] { raeumeAuf(); }, [](std::exception_ptr) {});
-            mSchrittarbeit.WarteZuEnde();
-        }
-        gExportLaeuft = false;
-    }
+    mVerlassen = true;
+    mEnde = nullptr;
+    // The steps under way hold the run until its end's work is done.
+    Form_Unload();
 }
 
-int Exportlauf::Form_Load()
+void Exportlauf::Ablauf::halteVonAussen()
+{
+    if (!mVerlassen && mDienste.Halte)
+        mDienste.Halte();
+    else
+        Form_Unload();
+}
+
+int Exportlauf::Ablauf::Form_Load()
 {
     auto& album = mQuelle.Album;
     std::string& ordner = mZustand.Exportordner;
-    if (gExportLaeuft) {
+    if (album::LaeuftArbeit(album::Arbeitsart::Webexport)) {
         mZustand.Nachrichten.push_back({album::Text("Es wird gerade ein Web-Album exportiert. Warten Sie, bis dieser "
                                                     "Export fertig ist, und beginnen Sie dann den nächsten.",
                                                     "A web album is being exported. Wait until that export has "
@@ -130,11 +272,16 @@ int Exportlauf::Form_Load()
         return kSchliessenMs;
     }
     // The folder chooser waited for the user: another export may have begun meanwhile.
-    if (gExportLaeuft) {
+    if (album::LaeuftArbeit(album::Arbeitsart::Webexport)) {
         mAbgebrochen = true;
         return kSchliessenMs;
     }
-    gExportLaeuft = mBelegt = true;
+    // Running from here: a close and the program's end see it, and no other export begins meanwhile.
+    mLaufend.emplace(album::Arbeitsart::Webexport, [selbst = weak_from_this()] {
+        if (const auto lauf = selbst.lock())
+            lauf->halteVonAussen();
+    });
+    mBelegt = true;
     mSchritt = 0;
     mDateien.assign(1, std::string());
     // The pages are written from these values; the mail run's own options leave the album's alone.
@@ -158,14 +305,14 @@ int Exportlauf::Form_Load()
     return kWeiterMs;
 }
 
-album::Nachrichten Exportlauf::NimmNachrichten()
+album::Nachrichten Exportlauf::Ablauf::NimmNachrichten()
 {
     if (Laeuft())
         return {};
     return mZustand.NimmNachrichten();
 }
 
-const std::shared_ptr<Exportlauf::Abzug>& Exportlauf::abzug()
+const std::shared_ptr<Exportlauf::Ablauf::Abzug>& Exportlauf::Ablauf::abzug()
 {
     if (mAbzug)
         return mAbzug;
@@ -185,17 +332,17 @@ const std::shared_ptr<Exportlauf::Abzug>& Exportlauf::abzug()
     return mAbzug;
 }
 
-void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)
+void Exportlauf::Ablauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach)
 {
     mSchrittarbeit.Starte(
-        [this, abzug = std::move(abzug), arbeit = std::move(arbeit)] {
+        [this, selbst = shared_from_this(), abzug = std::move(abzug), arbeit = std::move(arbeit)] {
             if (!mGeprueft) {
                 verweigereSeiten(abzug->Quelle());
                 mGeprueft = true;
             }
             arbeit(*abzug);
         },
-        [this, danach = std::move(danach)](std::exception_ptr fehler) {
+        [this, selbst = shared_from_this(), danach = std::move(danach)](std::exception_ptr fehler) {
             if (fehler) {
                 // What the work could not go on with (memory, say) ends the run as a full disk does.
                 std::string grund;
@@ -215,17 +362,17 @@ void Exportlauf::starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)
         mFortgang);
 }
 
-void Exportlauf::status(const std::string& text)
+void Exportlauf::Ablauf::status(const std::string& text)
 {
     if (!mDienste.Status)
         return;
-    platform::PosteAnFenster([this, leben = std::weak_ptr<int>(mLeben), text] {
-        if (leben.lock())
-            mDienste.Status(text);
+    platform::PosteAnFenster([selbst = weak_from_this(), text] {
+        if (const auto lauf = selbst.lock(); lauf && !lauf->mVerlassen)
+            lauf->mDienste.Status(text);
     });
 }
 
-void Exportlauf::verweigereSeiten(const Exportquelle& quelle)
+void Exportlauf::Ablauf::verweigereSeiten(const Exportquelle& quelle)
 {
     const auto& album = quelle.Album;
     mZustand.VerweigerteSeiten.clear();
@@ -253,7 +400,7 @@ void Exportlauf::verweigereSeiten(const Exportquelle& quelle)
     }
 }
 
-void Exportlauf::nichtGeschrieben(const std::string& name, const std::string& grund)
+void Exportlauf::Ablauf::nichtGeschrieben(const std::string& name, const std::string& grund)
 {
     mNichtGeschrieben.push_back(name);
     mGruende.push_back(grund);
@@ -262,7 +409,7 @@ void Exportlauf::nichtGeschrieben(const std::string& name, const std::string& gr
         verweigert.push_back(name);
 }
 
-int Exportlauf::Timer2_Timer()
+int Exportlauf::Ablauf::Timer2_Timer()
 {
     if (mAbgebrochen || mEntladen)
         return 0;
@@ -315,7 +462,7 @@ int Exportlauf::Timer2_Timer()
                 return;
             }
             mFertig = true;
-            if (!mArchiv.empty() && mQuelle.Album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
+            if (!mArchiv.empty() && mQuelle.Album.StandardMailOeffnen != 0 && mDienste.OeffneMail && !mVerlassen)
                 mDienste.OeffneMail(mArchiv);
             if (!mNichtGeschrieben.empty()) {
                 std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
@@ -328,18 +475,18 @@ int Exportlauf::Timer2_Timer()
     return kLaeuft;
 }
 
-void Exportlauf::weiter(int naechster)
+void Exportlauf::Ablauf::weiter(int naechster)
 {
     if (mEndeNachSchritt) {
         beende();
         return;
     }
     mNaechster = naechster;
-    if (mDienste.Weiter)
+    if (mDienste.Weiter && !mVerlassen)
         mDienste.Weiter(naechster);
 }
 
-bool Exportlauf::ausgelassen(size_t pos, const album::tAlbum& album) const
+bool Exportlauf::Ablauf::ausgelassen(size_t pos, const album::tAlbum& album) const
 {
     return !mFuerMail && pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
 }
@@ -350,7 +497,7 @@ bool Exportlauf::ausgelassen(size_t pos, const album::tAlbum& album) const
 // pictures a thread are started and not taken and fewer pages than that wait read. So the threads
 // always find the next page's work, and what waits in memory stays a few pages however long the
 // album is. The threads do the pages' work in their order.
-void Exportlauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
+void Exportlauf::Ablauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
 {
     const auto& album = quelle.Album;
     // Two pictures a thread under way; the pages looked through for them may be many more where
@@ -382,7 +529,7 @@ void Exportlauf::planeVoraus(int16_t pos, const Exportquelle& quelle)
     }
 }
 
-Exportzustand Exportlauf::planzustand() const
+Exportzustand Exportlauf::Ablauf::planzustand() const
 {
     Exportzustand plan;
     plan.Album = mZustand.Album;
@@ -396,7 +543,7 @@ Exportzustand Exportlauf::planzustand() const
     return plan;
 }
 
-Seitenlesung Exportlauf::lies(int16_t pos, const Exportquelle& quelle)
+Seitenlesung Exportlauf::Ablauf::lies(int16_t pos, const Exportquelle& quelle)
 {
     const auto& eintrag = quelle.Album.Seitenliste[static_cast<size_t>(pos)];
     if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
@@ -412,7 +559,7 @@ Seitenlesung Exportlauf::lies(int16_t pos, const Exportquelle& quelle)
     return gelesen;
 }
 
-void Exportlauf::halteAn(int16_t c)
+void Exportlauf::Ablauf::halteAn(int16_t c)
 {
     const auto& album = mQuelle.Album;
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
@@ -426,7 +573,7 @@ void Exportlauf::halteAn(int16_t c)
     mSchritt = c + 1;
 }
 
-void Exportlauf::verwirfVoraus()
+void Exportlauf::Ablauf::verwirfVoraus()
 {
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
@@ -435,7 +582,7 @@ void Exportlauf::verwirfVoraus()
     mVorgelesen.clear();
 }
 
-void Exportlauf::seitenschritt(int16_t pos, const Exportquelle& quelle)
+void Exportlauf::Ablauf::seitenschritt(int16_t pos, const Exportquelle& quelle)
 {
     const std::string name = quelle.Album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
     mDateien.resize(std::max(mDateien.size(), static_cast<size_t>(pos) + 1));
@@ -480,7 +627,7 @@ void Exportlauf::seitenschritt(int16_t pos, const Exportquelle& quelle)
         verwirfVoraus();
 }
 
-void Exportlauf::rahmenschritt(const album::tAlbum& album)
+void Exportlauf::Ablauf::rahmenschritt(const album::tAlbum& album)
 {
     if (mZustand.Bestand)
         mZustand.Bestand->SetzeSeite({});
@@ -491,7 +638,7 @@ void Exportlauf::rahmenschritt(const album::tAlbum& album)
     // The files that failed are named at the end of the run.
 }
 
-void Exportlauf::mailschritt(const album::tAlbum& album)
+void Exportlauf::Ablauf::mailschritt(const album::tAlbum& album)
 {
     const std::string& ordner = mZustand.Exportordner;
     // The scripts the pages got beside them in place of the old applets, the sound button's
@@ -519,7 +666,7 @@ void Exportlauf::mailschritt(const album::tAlbum& album)
     mArchiv = archiv;
 }
 
-void Exportlauf::schliesseBestand()
+void Exportlauf::Ablauf::schliesseBestand()
 {
     const std::shared_ptr<Exportbestand> bestand = std::exchange(mZustand.Bestand, nullptr);
     if (!bestand)
@@ -542,7 +689,7 @@ void Exportlauf::schliesseBestand()
     }
 }
 
-album::Nachricht Exportlauf::abbruchmeldung() const
+album::Nachricht Exportlauf::Ablauf::abbruchmeldung() const
 {
     const auto& album = mQuelle.Album;
     size_t gewaehlt = 0, geschrieben = 0;
@@ -568,7 +715,7 @@ album::Nachricht Exportlauf::abbruchmeldung() const
             album::Text("Export abgebrochen", "Export cancelled")};
 }
 
-album::Nachricht Exportlauf::Abschlussmeldung() const
+album::Nachricht Exportlauf::Ablauf::Abschlussmeldung() const
 {
     if (mGestoppt)
         return abbruchmeldung();
@@ -621,7 +768,7 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
     return {text + fehlt, stil, album::Text("Export fertig", "Export finished")};
 }
 
-std::string Exportlauf::fertig(const std::string& satz) const
+std::string Exportlauf::Ablauf::fertig(const std::string& satz) const
 {
     const size_t n = mZustand.FehlendeBilder.size();
     if (n == 0)
@@ -632,7 +779,7 @@ std::string Exportlauf::fertig(const std::string& satz) const
     return satz + album::Text(", doch es fehlen ", ", with ") + zahl + album::Text(" Bilder.", " pictures missing.");
 }
 
-void Exportlauf::Form_Unload(std::function<void()> danach)
+void Exportlauf::Ablauf::Form_Unload(std::function<void()> danach)
 {
     if (mEntladen)
         return;
@@ -640,8 +787,7 @@ void Exportlauf::Form_Unload(std::function<void()> danach)
     mEnde = std::move(danach);
     // Cancelled at its folder choice: nothing was begun.
     if (!mBelegt) {
-        if (auto ende = std::exchange(mEnde, nullptr))
-            ende();
+        endet();
         return;
     }
     mHalt = true;
@@ -652,7 +798,7 @@ void Exportlauf::Form_Unload(std::function<void()> danach)
     beende();
 }
 
-void Exportlauf::beende()
+void Exportlauf::Ablauf::beende()
 {
     mEndeNachSchritt = false;
     // Past its load (the folder chosen) and short of its end: the user stopped it. What its last
@@ -660,17 +806,23 @@ void Exportlauf::beende()
     mGestoppt = !mFertig;
     if (mGestoppt)
         (void)mZustand.NimmNachrichten();
-    mSchrittarbeit.Starte([this] { raeumeAuf(); },
-                          [this](std::exception_ptr) {
+    mSchrittarbeit.Starte([this, selbst = shared_from_this()] { raeumeAuf(); },
+                          [this, selbst = shared_from_this()](std::exception_ptr) {
                               mBereich.reset();
                               mJournal.reset();
-                              gExportLaeuft = mBelegt = false;
-                              if (auto ende = std::exchange(mEnde, nullptr))
-                                  ende();
+                              mBelegt = false;
+                              endet();
                           });
 }
 
-void Exportlauf::raeumeAuf()
+void Exportlauf::Ablauf::endet()
+{
+    mLaufend.reset();
+    if (auto ende = std::exchange(mEnde, nullptr))
+        ende();
+}
+
+void Exportlauf::Ablauf::raeumeAuf()
 {
     // What was started ahead and no page took goes; a write cut off removes its own temporary file,
     // and what an earlier run killed in the middle left in this folder goes now, before the user

@@ -31,23 +31,15 @@
 // within half a second, and then drops what was started ahead. One export runs at a time: a second
 // is refused with a notice before it asks for a folder.
 
-#include <atomic>
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "album/Ergebnis.h"
-#include "export/Exportzustand.h"
-#include "export/Medienvorlauf.h"
-#include "export/Nebenschritt.h"
 #include "export/Seitenquelle.h"
-#include "platform/Anlagebuch.h"
-#include "platform/Dateien.h"
+#include "export/Webbild.h"
 
 namespace webexport {
 
@@ -66,6 +58,9 @@ struct Exportdienste {
     // The continuation of a tick that handed its step out (`Exportlauf::kLaeuft`): the interval of
     // the next tick, or 0 when the window is to close now.
     std::function<void(int naechster)> Weiter;
+    // The run stopped through the record of running work (the program is to end): the window's
+    // own stop, which ends the run with `Form_Unload`; without it the run ends itself so.
+    std::function<void()> Halte;
     // The converter of the web pictures.
     std::shared_ptr<IBildwandler> Bildwandler;
 };
@@ -78,8 +73,9 @@ public:
     static constexpr int kLaeuft = -1;          // the step goes on away from the window's thread
 
     Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste);
-    // Stops a step under way and waits for it and for the end's clean-up: only where the window
-    // went without ending its run (the program's end).
+    // Gone before the run's end (its window went with the program): the run stops as `Form_Unload`
+    // stops it, calls none of its services any more, and does its end's work in its own time,
+    // away from the window's thread; nothing waits for it.
     ~Exportlauf();
     Exportlauf(const Exportlauf&) = delete;
     Exportlauf& operator=(const Exportlauf&) = delete;
@@ -89,15 +85,15 @@ public:
     // reported, or while another export runs) the first tick closes the window.
     int Form_Load();
     // Whether the load ended the run before it began (its first tick closes the window).
-    [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
+    [[nodiscard]] bool Abgebrochen() const;
     // One tick of the step timer. Returns the interval of the next tick, 0 when the window is to
     // close now, or `kLaeuft` when it handed its step out: the step's continuation then hands the
     // interval to `Exportdienste::Weiter`.
     int Timer2_Timer();
     // From a tick that handed its step out, or the end asked for, until its continuation.
-    [[nodiscard]] bool Laeuft() const { return mSchrittarbeit.Laeuft(); }
+    [[nodiscard]] bool Laeuft() const;
     // The interval the last step handed to `Exportdienste::Weiter`.
-    [[nodiscard]] int NaechsterTakt() const { return mNaechster; }
+    [[nodiscard]] int NaechsterTakt() const;
     // The end of the run, however it ends (also after "Abbrechen"): a step under way is stopped
     // and ends at its next look; then, away from the window's thread, the pictures and sounds
     // started ahead are dropped, the record of the folder is closed and the temporary files a run
@@ -105,13 +101,13 @@ public:
     // thread once that is done (at once after a cancelled folder choice). Once.
     void Form_Unload(std::function<void()> danach = {});
 
-    [[nodiscard]] bool MakeItForMail() const { return mFuerMail; }
-    [[nodiscard]] int16_t Schrittzaehler() const { return mSchritt; }
+    [[nodiscard]] bool MakeItForMail() const;
+    [[nodiscard]] int16_t Schrittzaehler() const;
     // Full paths of every file written or copied, by step (element 0 empty; pages at their
     // positions, then the 16 frame files, then in the mail run the scripts and media).
-    [[nodiscard]] const std::vector<std::string>& Exportdateien() const { return mDateien; }
+    [[nodiscard]] const std::vector<std::string>& Exportdateien() const;
     // Pages that were not written (left out by the choice not counted), by name.
-    [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
+    [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const;
     // The notice for the user once the run has gone through to its end, in the user's language:
     // the export folder and the file to open there (the frameset, or the mail archive), how many
     // pictures are missing from the album, each with the reason (a warning then), and each
@@ -128,90 +124,10 @@ public:
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 
 private:
-    // What the steps read of the album, taken on the window's thread by the first tick that hands
-    // a step out: the album's record and move, and copies of the records of the pages open in
-    // windows.
-    struct Abzug {
-        album::tAlbum album;
-        album::Albumumzug umzug;
-        std::map<int16_t, album::tSeite> offen;  // by slot
-        std::string programmpfad;
-        bool testmodus = false;
-        [[nodiscard]] Exportquelle Quelle();
-    };
-    [[nodiscard]] const std::shared_ptr<Abzug>& abzug();
-    // Hands a step's work out; `danach` goes on on the window's thread.
-    void starte(std::shared_ptr<Abzug> abzug, std::function<void(Abzug&)> arbeit, std::function<void()> danach);
-    // After a step: the end when it was asked for meanwhile, else the next tick `naechster`.
-    void weiter(int naechster);
-    void beende();
-    void raeumeAuf();
-    // The pages refused from the start, found once, before the first step's work.
-    void verweigereSeiten(const Exportquelle& quelle);
-    // The window's part of a stop for want of space: what is no longer tried.
-    void halteAn(int16_t seitenanzahl);
-    // Drops what was started ahead of the pages.
-    void verwirfVoraus();
-    void seitenschritt(int16_t pos, const Exportquelle& quelle);
-    [[nodiscard]] bool ausgelassen(size_t pos, const album::tAlbum& album) const;
-    void planeVoraus(int16_t pos, const Exportquelle& quelle);
-    // A state for planning a page ahead: what the page writer reads of the run's state, so that
-    // planning leaves the run's own state alone.
-    [[nodiscard]] Exportzustand planzustand() const;
-    // The page at `pos` as planned, or read now, its elements in order.
-    [[nodiscard]] Seitenlesung lies(int16_t pos, const Exportquelle& quelle);
-    void rahmenschritt(const album::tAlbum& album);
-    void mailschritt(const album::tAlbum& album);
-    // The status line from a step's work.
-    void status(const std::string& text);
-    // Ends the record of the files placed in the folder (`Exportbestand`), once.
-    void schliesseBestand();
-    void nichtGeschrieben(const std::string& name, const std::string& grund);
-    // The first sentence of the closing notice, `satz` with the number of pictures missing.
-    [[nodiscard]] std::string fertig(const std::string& satz) const;
-    [[nodiscard]] album::Nachricht abbruchmeldung() const;
-
-    bool mFuerMail;
-    Exportquelle mQuelle;
-    Exportdienste mDienste;
-    Exportzustand mZustand;
-    // The run's stop, set when the user stopped it: the step's work looks at it between pictures and
-    // blocks, and its reads and writes inside.
-    const std::shared_ptr<platform::Fortgang> mFortgang = std::make_shared<platform::Fortgang>();
-    std::atomic<bool>& mHalt = mFortgang->halt;
-    // The judgements of the files of the pages planned ahead.
-    std::unique_ptr<Medienvorlauf> mMedien;
-    int16_t mGeplantBis = 0;
-    // The page files read for planning, by position, until their pages are written: each page
-    // file is read once. (An open page is written from the run's copy, `Abzug`.)
-    std::map<int16_t, Seitenlesung> mVorgelesen;
-    bool mGeprueft = false;  // the pages refused from the start are found
-    bool mAbgebrochen = false;
-    bool mFertig = false;
-    bool mGestoppt = false;  // ended by the user between its steps
-    bool mVersagt = false;   // a step's work failed: the run went to its end without the rest
-    bool mBelegt = false;    // this is the one export running
-    bool mEntladen = false;  // the end is asked for
-    bool mAufgeraeumt = false;  // the end's work is done
-    bool mEndeNachSchritt = false;  // ... while a step was under way: it follows that step
-    std::function<void()> mEnde;
-    int mNaechster = 0;
-    int16_t mSchritt = 0;
-    // The files written: each page's at its position ("" for one not written), then the rest.
-    std::vector<std::string> mDateien;
-    std::vector<std::string> mNichtGeschrieben;
-    std::vector<std::string> mGruende;      // of the pages not written, in the same order
-    std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
-    std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
-    std::string mArchiv;                    // the mail archive once it was written
-    std::optional<platform::Schreibbereich> mBereich;  // the export folder, from its choice to the end
-    // ... and the journal of the temporary files the run makes there, for a start after it was killed.
-    std::unique_ptr<platform::Anlagebuch> mJournal;
-    std::shared_ptr<Abzug> mAbzug;  // once taken
-    // For what the steps post to the window's thread: whether the run is still there.
-    std::shared_ptr<int> mLeben = std::make_shared<int>(0);
-    // Last: the steps under way end before anything they use goes.
-    Nebenschritt mSchrittarbeit;
+    // The run itself: held by the steps under way too, so that it ends in its own time when this
+    // goes first, and nobody waits for it.
+    class Ablauf;
+    std::shared_ptr<Ablauf> mAblauf;
 };
 
 }  // namespace webexport

@@ -5,13 +5,13 @@
 // continuation runs on the window's thread once the work has ended. A step leads the band work that
 // makes its pictures ahead, so it has a thread of the pool's own beside the computing ones. The
 // export window is the run's progress window: it shows the step and stops it with "Abbrechen"; so
-// the steps carry no window of their own. One step at a time.
+// the steps carry no window of their own. One step at a time. Nobody waits for a step: its work and
+// its continuation hold what they use (the run they belong to, which holds this), so the owner may
+// go while a step is under way.
 
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "platform/Arbeitsauftrag.h"
 
@@ -19,13 +19,6 @@ namespace webexport {
 
 class Nebenschritt {
 public:
-    Nebenschritt();
-    // Waits for a step under way: only where the window went without ending its run first (the
-    // program's end), its continuation then not run.
-    ~Nebenschritt();
-    Nebenschritt(const Nebenschritt&) = delete;
-    Nebenschritt& operator=(const Nebenschritt&) = delete;
-
     // Starts `arbeit` on the pool and returns at once, before it ran; its reads and writes stop
     // once `fortgang` is stopped (none: the step cannot be stopped). `danach` runs on the window's
     // thread once it has ended, with what it threw, never inside this call. Not while a step is
@@ -34,19 +27,8 @@ public:
                 std::shared_ptr<platform::Fortgang> fortgang = {});
     // From `Starte` until its continuation has begun.
     [[nodiscard]] bool Laeuft() const { return mLaeuft; }
-    // Waits until the work under way has ended (its continuation may be still to come): for the
-    // owner's end, as the destructor.
-    void WarteZuEnde();
 
 private:
-    // What the step's work shares with its owner, which may be gone when the work ends.
-    struct Faden {
-        std::mutex sperre;
-        std::condition_variable geendet;
-        bool arbeitet = false;
-        bool eignerDa = true;
-    };
-    std::shared_ptr<Faden> mFaden;
     bool mLaeuft = false;
 };
 

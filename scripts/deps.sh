@@ -17,6 +17,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   lld  # the linker: the program and the test programs link in half the time
   qt6-base-dev
+  libxcb1-dev  # the main window hears the window manager's close also while a modal window is over it
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
   libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis; the explorer's information on sound files

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +53,24 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
     }
     if (lebt && !lebt->isVisible())
         lebt->setWindowModality(Qt::NonModal);
+}
+
+bool BrecheModaleFensterAb()
+{
+    // A window whose end opens another keeps the count from running on.
+    for (int offen = 0; offen < 32; ++offen) {
+        QWidget* vorne = QApplication::activeModalWidget();
+        if (!vorne)
+            return true;
+        const QPointer<QWidget> fenster(vorne);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(vorne, &escape);
+        if (fenster && QApplication::activeModalWidget() == fenster)
+            fenster->close();
+        if (fenster && QApplication::activeModalWidget() == fenster)
+            return false;
+    }
+    return QApplication::activeModalWidget() == nullptr;
 }
 
 void GehoertZumVorderfenster(QWidget& fenster)

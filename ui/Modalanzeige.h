@@ -13,6 +13,13 @@ namespace ui {
 // Returns at once when it cannot be shown.
 void ZeigeModalBisVerborgen(QWidget& fenster);
 
+// Cancels the modal windows on the screen, the one in front first, each as Escape does in it (a
+// dialog, the folder chooser, the explorer as picture chooser), so that what they asked for is not
+// done; one that takes no Escape is closed. The way to the window under them when it is to close.
+// Returns whether none stays (one that asks before it goes may keep itself). Their waits end once
+// the event loop is back in each.
+bool BrecheModaleFensterAb();
+
 // Makes the top-level `fenster` (a dialog about to be shown) belong, for the window manager, to the
 // window in front: it stays over that window and is minimised and restored with it, so a minimised
 // question never leaves the program waiting behind a window that takes no input. It does not

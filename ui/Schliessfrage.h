@@ -20,6 +20,8 @@ public:
     // `fenster` lives, which closes the window once more.
     [[nodiscard]] bool DarfSchliessen(QWidget& fenster, const std::function<void(Antwort)>& frage,
                                       std::function<void()> nochmals);
+    // Whether the question of a close is still to be answered.
+    [[nodiscard]] bool Fragt() const { return *mFragt; }
 
 private:
     std::shared_ptr<bool> mFragt = std::make_shared<bool>(false);

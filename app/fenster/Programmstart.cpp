@@ -413,7 +413,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
-        mWache = std::make_unique<Zerstoerungswache>(*mHauptfenster);
+        mWache = std::make_unique<Schliesswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
@@ -551,7 +551,9 @@ druck::IDrucker& Programmstart::drucker()
 
 void Programmstart::Zeige()
 {
-    mSplash->show();
+    // From the event loop: the toolkit runs the events due (a key, a close, a step) inside the show
+    // of a start-up window when no loop runs yet, and the end they bring would end no loop.
+    QMetaObject::invokeMethod(mSplash.get(), &QWidget::show, Qt::QueuedConnection);
 }
 
 }  // namespace hauptfenster

@@ -23,7 +23,7 @@ namespace hauptfenster {
 
 class frmMDI;
 class frmSplash;
-class Zerstoerungswache;
+class Schliesswache;
 
 class Programmstart {
 public:
@@ -33,7 +33,8 @@ public:
     Programmstart(const Programmstart&) = delete;
     Programmstart& operator=(const Programmstart&) = delete;
 
-    // Shows the start-up window; its timer runs the steps from the application's event loop.
+    // Shows the start-up window once the application's event loop runs; its timer runs the steps
+    // from that loop.
     void Zeige();
 
     [[nodiscard]] frmSplash* Startfenster() const { return mSplash.get(); }
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
-    std::unique_ptr<Zerstoerungswache> mWache;  // the main window destroyed from outside closes
+    std::unique_ptr<Schliesswache> mWache;  // the main window closed from outside closes
     std::unique_ptr<frmSplash> mSplash;
 };
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <QAbstractNativeEventFilter>
@@ -17,6 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include "album/Dialoge.h"
 #include "album/Ergebnis.h"
 #include "album/Kern.h"
@@ -25,7 +29,6 @@
 #include "album/Protokoll.h"
 #include "album/Wiederherstellung.h"
 #include "app/fenster/frmMDI.h"
-#include "export/fenster/FrmHTMLGenerator.h"
 #include "ui/Arbeitsfenster.h"
 
 namespace hauptfenster {
@@ -42,52 +45,75 @@ extern "C" void signalErhalten(int)
     errno = vorher;
 }
 
-// Whether a web or mail export still runs: it is no job of its own, its window is.
-bool exportLaeuft()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* generator = dynamic_cast<exportui::FrmHTMLGenerator*>(w); generator && !generator->Beendet()
-                                                                               && generator->isVisible())
-            return true;
-    return false;
-}
-
 // The X server's notice that a window was destroyed (DestroyNotify), as it comes to the program.
-struct Zerstoerungsnachricht {
-    uint8_t art;
-    uint8_t frei;
-    uint16_t folge;
-    uint32_t ereignis;
-    uint32_t fenster;
-};
 constexpr uint8_t kZerstoert = 17;
+
+// The two names of the window manager's close request (a ClientMessage WM_PROTOCOLS whose first
+// datum is WM_DELETE_WINDOW), asked of the X server once; none off X.
+struct Schliessnamen {
+    xcb_atom_t protokolle = XCB_ATOM_NONE;
+    xcb_atom_t schliessen = XCB_ATOM_NONE;
+};
+
+Schliessnamen frageSchliessnamen()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!verbindung)
+        return {};
+    const auto frage = [verbindung](const char* name) {
+        const xcb_intern_atom_cookie_t marke = xcb_intern_atom(verbindung, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, marke, nullptr);
+        const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(antwort);
+        return atom;
+    };
+    return {frage("WM_PROTOCOLS"), frage("WM_DELETE_WINDOW")};
+}
 
 }  // namespace
 
-class Zerstoerungswache::Filter : public QAbstractNativeEventFilter {
+class Schliesswache::Filter : public QAbstractNativeEventFilter {
 public:
-    explicit Filter(QWidget& haupt) : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId())) {}
+    explicit Filter(QWidget& haupt) : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId()))
+    {
+        const Schliessnamen namen = frageSchliessnamen();
+        mProtokolle = namen.protokolle;
+        mSchliessen = namen.schliessen;
+    }
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
     {
         if (art != "xcb_generic_event_t" || !mHaupt)
             return false;
-        const auto* n = static_cast<const Zerstoerungsnachricht*>(nachricht);
-        if ((n->art & 0x7F) == kZerstoert && n->fenster == mFenster)
+        const auto* n = static_cast<const xcb_generic_event_t*>(nachricht);
+        const uint8_t typ = n->response_type & 0x7F;
+        if (typ == kZerstoert && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == mFenster)
             QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
+        // The toolkit drops a close box's request to a window a modal window keeps from input; the
+        // program's own close takes it, and the windows over the main window with it.
+        if (typ == XCB_CLIENT_MESSAGE && mSchliessen != XCB_ATOM_NONE) {
+            const auto* bitte = static_cast<const xcb_client_message_event_t*>(nachricht);
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (bitte->window == mFenster && bitte->type == mProtokolle && bitte->format == 32
+                && bitte->data.data32[0] == mSchliessen && modal && modal->window() != mHaupt)
+                QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
+        }
         return false;
     }
 
 private:
     QPointer<QWidget> mHaupt;
     uint32_t mFenster;
+    xcb_atom_t mProtokolle = XCB_ATOM_NONE;
+    xcb_atom_t mSchliessen = XCB_ATOM_NONE;
 };
 
-Zerstoerungswache::Zerstoerungswache(QWidget& haupt) : mFilter(std::make_unique<Filter>(haupt))
+Schliesswache::Schliesswache(QWidget& haupt) : mFilter(std::make_unique<Filter>(haupt))
 {
     qApp->installNativeEventFilter(mFilter.get());
 }
 
-Zerstoerungswache::~Zerstoerungswache()
+Schliesswache::~Schliesswache()
 {
     if (qApp)
         qApp->removeNativeEventFilter(mFilter.get());
@@ -129,13 +155,11 @@ void EndeOhneNachfrage()
         frage->reject();
     }
     // The work running stops and takes back what it made; the album is as before it, then.
+    album::HalteLaufendeArbeiten();
     ui::HalteArbeiten();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* generator = dynamic_cast<exportui::FrmHTMLGenerator*>(w))
-            generator->Form_Unload();
     auto* takt = new QTimer(qApp);
     QObject::connect(takt, &QTimer::timeout, qApp, [takt] {
-        if (album::LaufendeArbeiten() > 0 || exportLaeuft())
+        if (album::LaufendeArbeiten() > 0)
             return;
         takt->stop();
         if (const auto gesichert = album::SichereUngespeichertes(album::kern().Programmpfad); !gesichert)

@@ -3,8 +3,10 @@
 // closed) end it as a close would, but with nobody to ask: every question answers as a closed box
 // does, the work running stops and takes back what it made, the unsaved album is kept where the
 // next start finds and offers it (`album::SichereUngespeichertes`), the options are written, the
-// album's lock goes, and the program ends. A main window destroyed from outside (its window gone
-// from the screen, the program left without one) is closed as the user's close does.
+// album's lock goes, and the program ends. The main window's close from outside is never lost: a
+// main window destroyed from outside (its window gone from the screen, the program left without
+// one) is closed as the user's close does, and so is its close box while a modal window is over it
+// (the toolkit drops such a close; the main window's close takes the windows over it first).
 
 #include <memory>
 
@@ -20,13 +22,14 @@ void FangeBeendensignale();
 void EndeOhneNachfrage();
 
 // While it lives, the main window `haupt` closes as by its close box when its window is destroyed
-// from outside the program (the X server says so).
-class Zerstoerungswache {
+// from outside the program, and when its close box is clicked while a modal window keeps it from
+// the user's input (the X server and the window manager say so).
+class Schliesswache {
 public:
-    explicit Zerstoerungswache(QWidget& haupt);
-    ~Zerstoerungswache();
-    Zerstoerungswache(const Zerstoerungswache&) = delete;
-    Zerstoerungswache& operator=(const Zerstoerungswache&) = delete;
+    explicit Schliesswache(QWidget& haupt);
+    ~Schliesswache();
+    Schliesswache(const Schliesswache&) = delete;
+    Schliesswache& operator=(const Schliesswache&) = delete;
 
 private:
     class Filter;

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QSessionManager>
 #include <QSizeGrip>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,7 @@
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 #include "ui/Fenstermenue.h"
+#include "ui/Modalanzeige.h"
 #include "ui/Qtrechteck.h"
 
 namespace hauptfenster {
@@ -319,6 +321,15 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
     if (std::exchange(mSchliessenFrei, false)) {
         MDIForm_Unload();
         ereignis->accept();
+        return;
+    }
+    // A modal window over it (the explorer, a tool's window, a folder chooser) is cancelled first;
+    // the close comes again once that window's wait is over. One that keeps itself (it asked)
+    // keeps the main window too. The close's own question is not such a window.
+    if (QWidget* vorne = QApplication::activeModalWidget(); vorne && vorne != this && !mSchliessfrage.Fragt()) {
+        ereignis->ignore();
+        if (ui::BrecheModaleFensterAb())
+            QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
     // A close that came while that save runs waits for it too.

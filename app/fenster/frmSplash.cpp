@@ -1,5 +1,9 @@
 #include "app/fenster/frmSplash.h"
 
+#include <utility>
+
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -37,6 +41,7 @@ frmSplash::frmSplash(start::StartDienste dienste)
     dienste.status = [this](const std::string& text) { SetzeStatus(QString::fromStdString(text)); };
     dienste.verstecken = [this] { hide(); };
     dienste.schliessen = [this] { Entlade(); };
+    mBeenden = dienste.beenden;
     mAblauf = std::make_unique<start::Startablauf>(std::move(dienste));
 }
 
@@ -70,10 +75,35 @@ void frmSplash::Entlade()
     close();
 }
 
+void frmSplash::halteStart()
+{
+    Entlade();
+    endeOhneFenster();
+}
+
+void frmSplash::endeOhneFenster()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+            return;
+    if (mBeenden)
+        mBeenden();
+}
+
 void frmSplash::keyPressEvent(QKeyEvent* ereignis)
 {
     if (!ereignis->text().isEmpty())
-        Entlade();
+        halteStart();
+}
+
+void frmSplash::closeEvent(QCloseEvent* ereignis)
+{
+    ereignis->accept();
+    // Closed from outside, not by its unload: the user's stop; the close under way takes it away.
+    if (std::exchange(mEntladen, true))
+        return;
+    Timer1.stop();
+    endeOhneFenster();
 }
 
 void frmSplash::mousePressEvent(QMouseEvent*)

@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "ui/Modalanzeige.h"
 
 namespace exportui {
 
@@ -50,10 +51,14 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
             status(text);
     };
     dienste.Weiter = [this](int naechster) { weiter(naechster); };
+    dienste.Halte = [this] { Form_Unload(); };
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(quelle), std::move(dienste));
     if (!makeItForMail) {
         mSperre.emplace(*this);
         mSperre->HauptfensterSchliessen = [this](QWidget& haupt) { schliesseNachDemLauf(haupt); };
+        // Escape in any window the run holds is its stop, also before this window has the keyboard:
+        // the folder chooser, as it closes, leaves it to the main window.
+        mSperre->Escape = [this] { reject(); };
     } else if (eltern) {
         eltern->window()->installEventFilter(this);
     }
@@ -64,12 +69,19 @@ FrmHTMLGenerator::~FrmHTMLGenerator() = default;
 
 void FrmHTMLGenerator::Form_Load()
 {
+    mLaedt = true;
     const int takt = mLauf->Form_Load();
+    mLaedt = false;
     album::ZeigeMeldungen(mLauf->NimmNachrichten());
     if (mLauf->Abgebrochen())
         hide();
     else
         mTimer1->start();
+    // Ended while the folder was asked for: the window goes now, its load done.
+    if (mBeendet) {
+        close();
+        return;
+    }
     mTimer2->start(takt);
 }
 
@@ -117,6 +129,10 @@ void FrmHTMLGenerator::Form_Unload()
     mTimer1->stop();
     mTimer2->stop();
     mAbbrechen->setEnabled(false);
+    // Asked while the load waits for the folder choice, the run's first step: the choice is
+    // cancelled, so that the load comes back.
+    if (mLaedt)
+        ui::BrecheModaleFensterAb();
     // The window goes once the run has ended; the close comes from the event loop, never from
     // within a close.
     mLauf->Form_Unload([this] {
@@ -151,7 +167,8 @@ void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
         mMeldungZeigen = true;
         Form_Unload();
     }
-    if (!mBeendet) {
+    // Not while the load waits for the folder choice: the window would go from under it.
+    if (!mBeendet || mLaedt) {
         ereignis->ignore();
         return;
     }

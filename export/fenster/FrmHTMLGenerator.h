@@ -7,9 +7,12 @@
 // "Abbrechen" greyed, until the step under way has stopped and the run's end is done (within half
 // a second of a stop); then it closes and the run's closing notice is shown.
 // The web run holds the program's input while it goes, as a job's progress window does
-// (`ui::Eingabesperre`); the mail run leaves the program usable. A main window closed during
-// either run is answered as during a job: the run stops as "Abbrechen" stops it, the window shows
-// until it has ended, and then the main window closes, without the closing notice.
+// (`ui::Eingabesperre`): Escape in any window it holds stops it as "Abbrechen" does; the mail run
+// leaves the program usable. A main window closed during either run is answered as during a job,
+// also while the run asks for its folder (the choice is cancelled): the run stops as "Abbrechen"
+// stops it, the window shows until it has ended, and then the main window closes, without the
+// closing notice. The run is in the record of running work (`album::LaufendeArbeiten`) once its
+// folder is chosen; stopped through the record, the window stops it as the main window's close does.
 
 #include <memory>
 #include <optional>
@@ -68,6 +71,7 @@ private:
     QTimer* mTimer1;
     QTimer* mTimer2;
     QPushButton* mAbbrechen;
+    bool mLaedt = false;  // the load asks for the folder
     bool mEntladen = false;
     bool mBeendet = false;
     bool mZu = false;

@@ -150,6 +150,9 @@ public:
 private:
     void schliesseNeue()
     {
+        // All written down before any is closed: closing one may take another with it (the export
+        // window the folder chooser it waits for).
+        std::vector<QPointer<QWidget>> neue;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || bekannt(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
@@ -164,9 +167,14 @@ private:
                 mBekannt.emplace_back(w);
                 continue;
             }
+            neue.emplace_back(w);
+        }
+        for (const QPointer<QWidget>& w : neue) {
+            if (!w || !w->isVisible())
+                continue;
             if (VorDemSchliessen)
                 VorDemSchliessen(*w);
-            if (auto* dialog = qobject_cast<QDialog*>(w))
+            if (auto* dialog = qobject_cast<QDialog*>(w.data()))
                 dialog->reject();
             else
                 w->close();

@@ -211,11 +211,89 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
         ASSERT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
         EXPECT_EQ(generator(), nullptr);
         EXPECT_FALSE(fs::exists(ziel + "brUrlaub.zip"));
-        EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
+        // The mail run writes its pages before its archive: on a busy machine the close may come
+        // after the page, once the archive has begun.
+        if (!mailexport)
+            EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
         EXPECT_EQ(zwischendateien(ziel), 0u);
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
         EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     }
+}
+
+// The main window closed while the web export asks for its folder (as its close box or its window
+// destroyed from outside closes it): the folder choice is cancelled, nothing is written, the export
+// window goes without a notice, and the main window closes after its question about what is
+// unsaved.
+TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBoth)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    hauptfenster::frmMDI* gestartet = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
+    const std::string ziel = pfad("web/");
+    fs::create_directories(ziel);
+    mDialoge->ungespeichert = {album::Antwort::Nein};
+    bool gefragt = false, blieb = false;
+    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::LaufeBis(
+        [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+            auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal);
+            if (wahl && !gefragt) {
+                gefragt = true;
+                wahl->SetzePfad(ziel);
+                QTimer::singleShot(0, &haupt, &QWidget::close);
+            } else if (wahl && !haupt.isVisible()) {
+                // The main window went and left the question behind: ended here, so that the test ends.
+                blieb = true;
+                wahl->Abbrechen_Click();
+            }
+        },
+        [&] { return gefragt && !haupt.isVisible() && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(blieb) << "the folder chooser stayed after the main window had closed";
+    EXPECT_TRUE(programmlauf::WarteBis([] { return !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    EXPECT_EQ(generator(), nullptr);
+    EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
+    EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+}
+
+// Escape pressed the moment the folder chooser of the web export has closed, before the export
+// window has the keyboard (the window manager gives it back to the main window first): the run
+// stops as "Abbrechen" stops it and says so; it never runs on to "Export fertig".
+TEST_F(MailexportTest, EscapeRightAfterTheFolderChoiceStopsTheExport)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    SchreibeRauschen(mOrdner + "rauschen.wav", 240);
+    hauptfenster::frmMDI* gestartet = starteMitRauschen(album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
+    const std::string ziel = pfad("web/");
+    fs::create_directories(ziel);
+    bool gewaehlt = false;
+    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::LaufeBis(
+        [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
+                gewaehlt = true;
+                wahl->SetzePfad(ziel);
+                QTimer::singleShot(0, wahl, [wahl, &haupt] {
+                    wahl->OK_Click();
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(&haupt, &escape);
+                });
+            }
+        },
+        [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    EXPECT_FALSE(fs::exists(ziel + "menu.html")) << "the export ran to its end";
+    for (const auto& meldung : mMeldungen->gezeigt)
+        EXPECT_NE(meldung.titel, "Export fertig") << meldung.text;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "album/Albumdatei.h"
 #include "album/Dialoge.h"
@@ -978,24 +979,68 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     EXPECT_EQ(bilder, std::vector<std::string>{pfad("bilder/foto.jpg")});
 }
 
-TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
+// A character key in the start-up window, or its close by the window manager, stops the start at
+// any moment and ends the program: also in the first round of events, when the window has not come
+// on the screen yet, and between the start's steps.
+TEST_F(ProgrammstartTest, EineTasteOderDasSchliessenWaehrendDesStartsBeendetDasProgramm)
 {
-    // The start's own tick: at the tests' short one its four steps can all pass before the first
-    // step of this test, on a busy machine, and the key then comes after the start.
-    ::setenv("BRISORA_STARTTAKT", "200", 1);
-    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
-    bool gedrueckt = false;
-    const int ergebnis = laufe(programm, [&] {
-        if (gedrueckt)
-            return;
-        gedrueckt = true;
-        QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(programm.Startfenster(), &taste);
-    });
-    EXPECT_EQ(ergebnis, 0);
-    EXPECT_TRUE(programm.Startfenster()->Entladen());
-    EXPECT_EQ(programm.Hauptfenster(), nullptr);
-    EXPECT_LT(programm.Startfenster()->Ablauf().Zaehler(), 4);
+    // The start's steps are taken by this test, one a round, so that the stop comes between the
+    // very steps it names: the start's own tick would not come before the test ends.
+    ::setenv("BRISORA_STARTTAKT", "3600000", 1);
+    struct Fall {
+        const char* name;
+        bool schliessen;    // else a key
+        int nachSchritten;  // -1: the first thing the program's events bring
+    };
+    const Fall faelle[] = {
+        {"Taste mit dem ersten Ereignis", false, -1},
+        {"Taste vor dem ersten Schritt", false, 0},
+        {"Taste nach dem ersten Schritt", false, 1},
+        {"Taste nach dem dritten Schritt", false, 3},
+        {"Schließen mit dem ersten Ereignis", true, -1},
+        {"Schließen nach dem ersten Schritt", true, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        hauptfenster::frmSplash* startfenster = programm.Startfenster();
+        bool gehalten = false;
+        const auto halte = [&] {
+            gehalten = true;
+            if (f.schliessen) {
+                // As the window manager closes it: through its window, not the widget.
+                if (QWindow* fenster = startfenster->windowHandle())
+                    fenster->close();
+                else
+                    startfenster->close();
+                return;
+            }
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(startfenster, &taste);
+        };
+        // Due before the program's first event: a key typed while the window comes up.
+        QTimer sofort;
+        sofort.setSingleShot(true);
+        QObject::connect(&sofort, &QTimer::timeout, halte);
+        if (f.nachSchritten < 0)
+            sofort.start(0);
+        const int ergebnis = laufe(programm, [&] {
+            if (gehalten || f.nachSchritten < 0)
+                return;
+            if (startfenster->Ablauf().Zaehler() < static_cast<float>(f.nachSchritten)) {
+                if (!startfenster->Ablauf().ImSchritt())
+                    startfenster->Timer1_Timer();
+                return;
+            }
+            halte();
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(gehalten);
+        EXPECT_TRUE(startfenster->Entladen());
+        EXPECT_FALSE(startfenster->isVisible());
+        EXPECT_EQ(programm.Hauptfenster(), nullptr);
+        EXPECT_LT(startfenster->Ablauf().Zaehler(), 4);
+    }
 }
 
 // What an earlier run left when it was killed goes at the start: the temporary files of cut-off
@@ -1242,6 +1287,70 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
     EXPECT_GT(panorama.width(), 650);
     EXPECT_LT(panorama.width(), 750);
     EXPECT_EQ(panorama.height(), 199);
+}
+
+// The main window closed while the explorer it opened turns photos losslessly: the turn stops (its
+// progress window's stop), the explorer goes as its "Abbrechen" takes it, and the program ends;
+// every photo stays a whole picture, turned or not.
+TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersWaehrendEinerDrehungImExplorerBeendetDasProgramm)
+{
+    album::SetzeMeldungsdienst(mMeldungen);
+    std::filesystem::create_directories(pfad("bilder"));
+    QImage foto(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgb(x % 251, y % 241, (x * y) % 239));
+    constexpr int kFotos = 24;
+    std::vector<std::string> fotos;
+    for (int i = 0; i < kFotos; ++i) {
+        fotos.push_back(pfad("bilder/foto" + std::to_string(100 + i) + ".jpg"));
+        ASSERT_TRUE(foto.save(QString::fromStdString(fotos.back()), "JPG", 90));
+    }
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Explorer, Drehung, Zu } schritt = Start;
+    const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible())
+            return;
+        switch (schritt) {
+        case Start:
+            kern().ProgrammOptionen.Startdatei = pfad("bilder");
+            schritt = Explorer;
+            waehle(knopfMitText(*haupt, QStringLiteral("Expl")));
+            break;
+        case Explorer: {
+            if (!explorer::FrmBildviewer::Geladen() || QApplication::activeModalWidget() != &explorer::FrmBildviewer::Instanz())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            if (fenster.ItemAnzahl() < kFotos)
+                return;
+            for (int32_t i = 1; i <= fenster.ItemAnzahl(); ++i)
+                fenster.SetzeItemSelected(i, true);
+            fenster.checkPopup();
+            mMeldungen->antworten = {"ja"};
+            schritt = Drehung;
+            waehle(fenster.Menue().Aktion("mnuDrehen90rechts"));
+            break;
+        }
+        case Drehung:
+            if (album::LaufendeArbeiten() == 0)
+                return;
+            schritt = Zu;
+            haupt->close();
+            break;
+        default:
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(schritt, Zu);
+    EXPECT_FALSE(explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible());
+    for (const std::string& datei : fotos) {
+        const QSize groesse = QImage(QString::fromStdString(datei)).size();
+        EXPECT_TRUE(groesse == QSize(1200, 800) || groesse == QSize(800, 1200)) << datei;
+    }
 }
 
 // The picture dialog's "Drucken" button opens the print sheet the program hands it at its start,

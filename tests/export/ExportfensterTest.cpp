@@ -34,11 +34,13 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
+#include "album/Nebenlauf.h"
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
 #include "export/Spezialseiten.h"
 #include "export/Webbildwandler.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Prozess.h"
@@ -918,6 +920,61 @@ TEST_F(FensterTest, CancellingWhileAPageIsWrittenLeavesNoPictureOfTheNextPages)
         dateien.push_back(e.path().filename().string());
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{".webalbum-dateien", "Eins.htm", "Eins_b1.jpg"}));
+}
+
+// The export window goes while a page waits for its picture (the program ends with the run going):
+// its going does not wait for the step, the run stays in the record of running work, and it ends
+// by itself once the picture comes, its end's work done: no temporary file stays in the folder.
+TEST_F(FensterTest, AWindowGoneDuringAStepLeavesTheRunToEndByItself)
+{
+    const testhilfe::Fadenzahl drei(3);
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    album::tBildElement bild;
+    bild.Bilddatei = mAlbumordner + "bild.jpg";
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    bild.LinkVerhalten() = -1;
+    testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
+    for (const auto& eintrag : a.Seitenliste)
+        if (eintrag.Slot > 0)
+            kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
+    const std::string ziel = pfad("web");
+    auto wandler = std::make_shared<Sperrwandler>("Eins");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = wandler;
+    auto fenster = std::make_unique<exportui::FrmHTMLGenerator>(false, webexport::OffenesAlbum(), d);
+    fenster->show();
+    fenster->Form_Load();
+    fenster->Timer2()->stop();
+    fenster->Timer2_Timer();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return wandler->Wartend() > 0 && fenster->Lauf().Laeuft(); }));
+    // Lets the picture go once the deadline has passed, so that a going that waits for the step
+    // comes back at all.
+    std::mutex sperre;
+    std::condition_variable zurueck;
+    bool gegangen = false, freigelassen = false;
+    std::thread wache([&] {
+        std::unique_lock warte(sperre);
+        if (!zurueck.wait_for(warte, testhilfe::kWartefrist, [&] { return gegangen; })) {
+            freigelassen = true;
+            wandler->Oeffne();
+        }
+    });
+    fenster.reset();
+    {
+        const std::lock_guard gehe(sperre);
+        gegangen = true;
+        EXPECT_FALSE(freigelassen) << "the window's going waited for the step";
+    }
+    zurueck.notify_all();
+    wache.join();
+    EXPECT_EQ(album::LaufendeArbeiten(), 1) << "the run is not in the record of running work";
+    wandler->Oeffne();
+    ASSERT_TRUE(testhilfe::WarteBis([] { return album::LaufendeArbeiten() == 0 && platform::OffeneAuftraege() == 0; }));
+    for (const auto& e : std::filesystem::directory_iterator(ziel))
+        EXPECT_NE(e.path().filename().string().rfind(".brisora-", 0), 0u) << e.path();
 }
 
 // Through the export window onto a full disk: the pictures that cannot be copied give no box each;
