@@ -99,15 +99,10 @@ private:
         const uint64_t auftrag = *mStand;
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
         mWiedergabe->Spiele(0, mFabrik, [geraet, auftrag](platform::Klangereignis ereignis) {
-            if (ereignis == platform::Klangereignis::Gespielt || !QCoreApplication::instance())
+            if (ereignis == platform::Klangereignis::Gespielt)
                 return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] {
-                    if (const auto g = geraet.lock())
-                        g->nachAusgang(ereignis, auftrag);
-                },
-                Qt::QueuedConnection);
+            if (const auto g = geraet.lock())
+                g->nachAusgang(ereignis, auftrag);
         });
     }
 

@@ -121,36 +121,25 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         l.fortgaenge.insert(fortgang);
     }
     // A job the user sees leads its work: a thread of the pool's own, beside its computing ones.
+    // Its continuation is the program's: the window goes with it however its owner fared.
     platform::StarteArbeit(
-        fortgang,
-        [arbeit = std::move(arbeit), danach = std::move(danach), fenster, sanduhr](album::Fortgang& f) mutable {
-            album::Ausgang ausgang;
-            try {
-                arbeit(f);
-                ausgang.vollendet = !f.Angehalten();
-            } catch (...) {
-                ausgang.fehler = std::current_exception();
+        fortgang, std::move(arbeit),
+        [fortgang, fenster, sanduhr, danach = std::move(danach)](album::Ausgang ausgang) {
+            // Hidden first: a window deleted while shown counts as closed by the user.
+            fenster->hide();
+            delete fenster;
+            delete sanduhr;
+            {
+                // Ended once its continuation runs: the program's end waits for it there.
+                Laufende& l = laufende();
+                const std::lock_guard sperre(l.sperre);
+                l.fortgaenge.erase(fortgang);
+                l.geendet.notify_all();
             }
-            arbeit = nullptr;  // what it holds goes here, off the window's thread
-            platform::PosteAnFenster([fenster, sanduhr, danach = std::move(danach), ausgang] {
-                // Hidden first: a window deleted while shown counts as closed by the user.
-                fenster->hide();
-                delete fenster;
-                delete sanduhr;
-                if (!gEnde)
-                    danach(ausgang);
-            });
-            // Ended once its continuation is handed over: the program's end finds it there.
-            Laufende& l = laufende();
-            const std::lock_guard sperre(l.sperre);
-            for (auto it = l.fortgaenge.begin(); it != l.fortgaenge.end(); ++it)
-                if (it->get() == &f) {
-                    l.fortgaenge.erase(it);
-                    break;
-                }
-            l.geendet.notify_all();
+            if (!gEnde)
+                danach(std::move(ausgang));
         },
-        {}, platform::Auftragsart::Wartend());
+        platform::Auftragsart::Wartend());
 }
 
 void AufDemFensterfaden(const std::function<void()>& tun)

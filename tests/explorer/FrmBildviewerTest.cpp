@@ -55,6 +55,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
 #include "platform/Klangdecoder.h"
@@ -1740,7 +1741,13 @@ TEST_F(FrmBildviewerTest, DieDateiinfoLiestDenJpegKopfNebenher)
     fenster->ListView1_ItemClick(item("neu.jpg"));
     EXPECT_NE(info().find("Name: neu.jpg"), std::string::npos) << info();
     EXPECT_EQ(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
-    urteileAb();
+    // The header is read and its size not yet taken on the window's thread (the wait here takes no
+    // posted call on purpose): the read is a job still open, and once none is, the size shows.
+    const QDeadlineTimer frist(testhilfe::kWartefrist);
+    while (!platform::PoolUntaetig() && !frist.hasExpired())
+        std::this_thread::yield();
+    EXPECT_GT(platform::OffeneAuftraege(), 0);
+    ASSERT_TRUE(testhilfe::WarteBis([] { return platform::OffeneAuftraege() == 0; }));
     EXPECT_NE(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
     const auto klein = Bild(64, 48, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
     ASSERT_TRUE(imaging::SaveJPG(*klein, ordner + "/neu.jpg", 90));
