@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "album/Albumladeumgebung.h"
+#include "imaging/Bildlesung.h"
 #include "platform/Bildgroesse.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Explorerdaten.h"
@@ -50,7 +51,6 @@ class QToolBar;
 class QTreeView;
 
 namespace imaging {
-class Bildlesung;
 class Nebenlesung;
 class cDIBSection;
 }
@@ -204,8 +204,7 @@ public:
     // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one
     // meanwhile or is gone. One view at a time.
     void LiesVollbild(frmPicView& ansicht, const std::string& pfad);
-    // Whether the view's last read is in and handed over; what is in is handed over first. Tests
-    // and screenshots wait for it.
+    // Whether the view's last read is in and handed over. Tests and screenshots wait for it.
     [[nodiscard]] bool VollbildGelesen();
 
     // Controls (for the layout, the tests and the screenshot).
@@ -368,7 +367,7 @@ private:
     bool mZeitfehlerGemeldet = false;
 
     // The full-window view's reads and the view they go to.
-    void holeVollbild();
+    void zeigeVollbild(imaging::Bildlesung::Ergebnis gelesen);
     std::unique_ptr<imaging::Bildlesung> mVollbildlesung;
     QPointer<frmPicView> mAnsicht;
 

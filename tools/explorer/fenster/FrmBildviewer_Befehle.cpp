@@ -265,22 +265,18 @@ void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
     (void)mVollbildlesung->Lies(pfad, Leseumgebung());
 }
 
-void FrmBildviewer::holeVollbild()
+void FrmBildviewer::zeigeVollbild(imaging::Bildlesung::Ergebnis gelesen)
 {
-    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
-    if (!gelesen || !mAnsicht)
+    if (!mAnsicht)
         return;
-    platform::ZeigeLadehinweise(Leseumgebung(), gelesen->hinweise);
+    platform::ZeigeLadehinweise(Leseumgebung(), gelesen.hinweise);
     if (mAnsicht)  // a notice's window lets the view close meanwhile
-        mAnsicht->ZeigeGelesenes(std::move(gelesen->bild));
+        mAnsicht->ZeigeGelesenes(std::move(gelesen.bild));
 }
 
 bool FrmBildviewer::VollbildGelesen()
 {
-    // Idle first: then the read's result is there to hand over now.
-    const bool fertig = mVollbildlesung->Untaetig();
-    holeVollbild();
-    return fertig;
+    return mVollbildlesung->Untaetig();
 }
 
 void FrmBildviewer::drucken()
