@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -13,12 +12,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/Arbeitsauftrag.h"
-#include "platform/Fensterpost.h"
 #include "ui/Fortschrittsfenster.h"
 #include "ui/Sanduhr.h"
 
@@ -142,15 +139,6 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         platform::Auftragsart::Wartend());
 }
 
-void AufDemFensterfaden(const std::function<void()>& tun)
-{
-    QCoreApplication* anwendung = QCoreApplication::instance();
-    if (!anwendung || QThread::currentThread() == anwendung->thread())
-        tun();
-    else
-        QMetaObject::invokeMethod(anwendung, tun, Qt::BlockingQueuedConnection);
-}
-
 void HalteArbeiten()
 {
     Laufende& l = laufende();
@@ -166,7 +154,8 @@ void BeendeArbeiten()
     std::unique_lock sperre(l.sperre);
     for (const auto& fortgang : l.fortgaenge)
         fortgang->halt = true;
-    // A work may still ask the window's thread a question (`AufDemFensterfaden`) on its way out.
+    // The continuations of the works that ended take the works off the record: they run here, with
+    // the calls the works handed over before them, and do not go on.
     while (!l.geendet.wait_for(sperre, std::chrono::milliseconds(10), [&] { return l.fortgaenge.empty(); })) {
         sperre.unlock();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -3,7 +3,6 @@
 // options and a batch run to its end.
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
-#include "album/Haken.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Dateien.h"
+#include "support/Arbeitszaehler.h"
 #include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/SkriptDialoge.h"
@@ -379,26 +378,15 @@ TEST_F(BildbearbeitungTest, VollerDatentraegerFragtNachDemJob)
         b.txtSpeichernNameAnhaengen = "Neu";
         b.List1.FuegeEin("Gibtsnicht");
         platform::SetzeSchreibgrenze(pfad(ordner), 0);
-        auto laufend = std::make_shared<std::atomic<int>>(0);  // the run's works under way
-        const auto vorher = album::haken().Nebenher;
-        album::haken().Nebenher = [laufend, vorher](std::string text, album::Arbeit arbeit, album::Danach danach) {
-            vorher(std::move(text),
-                   [laufend, arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
-                       ++*laufend;
-                       arbeit(fortgang);
-                       --*laufend;
-                   },
-                   std::move(danach));
-        };
+        const testhilfe::Arbeitszaehler arbeiten;
         album::Nachrichten gemeldet;
         std::vector<int> beimFragen;
         b.cmdFertig_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); },
                           [&](const album::Nachrichten&, const album::Nachricht&) {
-                              beimFragen.push_back(laufend->load());
+                              beimFragen.push_back(arbeiten.Laufend());
                               return antwort;
                           });
         ASSERT_TRUE(testhilfe::WarteBis([&] { return !b.laeuft; }));
-        album::haken().Nebenher = vorher;
         platform::SetzeSchreibgrenze({}, 0);
         EXPECT_EQ(beimFragen, std::vector<int>(weiter ? 3 : 1, 0)) << "a question came while the run's work waited for it";
         EXPECT_EQ(std::count_if(gemeldet.begin(), gemeldet.end(),

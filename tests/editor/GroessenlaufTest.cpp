@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -22,6 +20,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Textteile.h"
+#include "support/Arbeitszaehler.h"
 #include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -420,26 +419,14 @@ TEST_F(GroessenlaufTest, DieFrageKommtNachDemJobUndDerLaufGehtInEinemNeuenWeiter
         editor::Groessenwahl wahl;
         wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
         platform::SetzeSchreibgrenze(pfad(ordner), 0);
-        auto laufend = std::make_shared<std::atomic<int>>(0);  // the run's works under way
-        int jobs = 0;
-        const auto vorher = album::haken().Nebenher;
-        album::haken().Nebenher = [&jobs, laufend, vorher](std::string text, album::Arbeit arbeit, album::Danach danach) {
-            ++jobs;
-            vorher(std::move(text),
-                   [laufend, arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
-                       ++*laufend;
-                       arbeit(fortgang);
-                       --*laufend;
-                   },
-                   std::move(danach));
-        };
+        const testhilfe::Arbeitszaehler arbeiten;
         std::vector<int> beimFragen;
         std::vector<std::string> gefragt;
         bool fertig = false;
         editor::StarteGroessenlauf(
             wahl, bilder,
             [&](const album::Nachrichten&, const album::Nachricht& f) {
-                beimFragen.push_back(laufend->load());
+                beimFragen.push_back(arbeiten.Laufend());
                 gefragt.push_back(f.text.substr(0, f.text.find('\r')));
                 return antwort;
             },
@@ -449,11 +436,10 @@ TEST_F(GroessenlaufTest, DieFrageKommtNachDemJobUndDerLaufGehtInEinemNeuenWeiter
                 fertig = true;
             });
         ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
-        album::haken().Nebenher = vorher;
         platform::SetzeSchreibgrenze({}, 0);
         const size_t fragen = weiter ? 3 : 1;
         EXPECT_EQ(beimFragen, std::vector<int>(fragen, 0)) << "a question came while the run's work waited for it";
-        EXPECT_EQ(jobs, static_cast<int>(fragen));
+        EXPECT_EQ(arbeiten.Gestartet(), static_cast<int>(fragen));
         ASSERT_EQ(gefragt.size(), fragen);
         EXPECT_EQ(gefragt.back(), "Fehler beim Schreiben der Datei: " + pfad(ordner + (weiter ? "c.bmp" : "a.bmp")));
     }

@@ -62,6 +62,7 @@
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Arbeitszaehler.h"
 #include "support/AufArbeiter.h"
 #include "support/Schreibhalt.h"
 #include "support/SkriptDialoge.h"
@@ -514,13 +515,16 @@ TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
     }
 }
 
-// Records on which thread each choice is asked.
+// Records on which thread each choice is asked, and whether a work of a job ran meanwhile.
 struct FadenDialoge : testhilfe::SkriptDialoge {
     std::vector<bool> aufDemFensterfaden;
+    std::vector<int> arbeitenDabei;
+    const testhilfe::Arbeitszaehler* arbeiten = nullptr;  // the test's, while it runs
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override
     {
         aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        arbeitenDabei.push_back(arbeiten ? arbeiten->Laufend() : -1);
         return SkriptDialoge::Auswahl(titel, frage, zeilen, start);
     }
 };
@@ -528,8 +532,11 @@ struct FadenDialoge : testhilfe::SkriptDialoge {
 TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
 {
     // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing,
-    // on the window's thread while the worker waits for the answer.
+    // on the window's thread once the turn's job has ended its part; the picture is turned with the
+    // answer in a job of its own.
+    const testhilfe::Arbeitszaehler arbeiten;
     auto faden = std::make_shared<FadenDialoge>();
+    faden->arbeiten = &arbeiten;
     dialoge = faden;
     album::SetzeDialogdienst(dialoge);
     klick(item("a.jpg"), kLinks, 0);
@@ -539,6 +546,8 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
     EXPECT_EQ(faden->aufDemFensterfaden, std::vector<bool>{true});
+    EXPECT_EQ(faden->arbeitenDabei, std::vector<int>{0}) << "the turn's work waited for the answer";
+    EXPECT_EQ(arbeiten.Gestartet(), 2);
     int32_t b = 0, h = 0;
     ASSERT_TRUE(imaging::LiesJpegGroesse(ordner + "/a.jpg", b, h));
     EXPECT_EQ(std::pair(b, h), std::pair(300, 400));

@@ -25,6 +25,7 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildlesung.h"
+#include "imaging/JpegSchreiber.h"
 #include "platform/Bildgroesse.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Explorerdaten.h"
@@ -278,8 +279,15 @@ private:
     [[nodiscard]] std::vector<bool> auswahl() const;
     void setzeAuswahl(const std::vector<bool>& auswahl);
     void zeigePopup();
-    // Turns the selected pictures beside the window; `gedreht` goes on once they are.
+    // Turns the selected pictures beside the window, in parts (`DreheTeil90`); `gedreht` goes on
+    // once they are.
     void drehen(bool rechts);
+    struct Drehlauf {
+        std::string ordner;
+        std::vector<std::string> namen;
+        bool rechts = true;
+    };
+    void dreheTeil(const std::shared_ptr<const Drehlauf>& lauf, size_t ab, std::optional<imaging::Randbloecke> randwahl);
     void gedreht();
     void neuerOrdner();
     void cacheLeeren();
