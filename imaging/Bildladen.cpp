@@ -97,7 +97,7 @@ Lesergebnis mitTga(const std::string& pfad)
 platform::PicturePtr plattformLader(const std::string& pfad)
 {
     try {
-        return platform::LoadPicture(pfad);
+        return platform::LadePlattformbild(pfad);
     } catch (const platform::Laufzeitfehler&) {
         return nullptr;
     }
@@ -223,7 +223,7 @@ platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
 bool inDieBox(platform::PictureBox& box, const std::string& pfad)
 {
     try {
-        box.SetPicture(platform::LoadPicture(pfad));
+        box.SetPicture(platform::LadePlattformbild(pfad));
         return true;
     } catch (const platform::Laufzeitfehler&) {
         return false;
@@ -378,7 +378,7 @@ Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platfor
         box.SetBackColor(0);
         try {
             box.AutoRedraw = true;
-            box.SetPicture(platform::LoadPicture(pfad));
+            box.SetPicture(platform::LadePlattformbild(pfad));
         } catch (const platform::Laufzeitfehler& f) {
             if (umgebung.spur)
                 umgebung.spur("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);

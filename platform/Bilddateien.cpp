@@ -177,9 +177,9 @@ void waehleGroesstesIcon(QImageReader& leser)
 
 }  // namespace
 
-PicturePtr LoadPicture(const std::string& pfad)
+PicturePtr LadePlattformbild(const std::string& pfad)
 {
-    NieImFensterfaden("platform::LoadPicture");
+    NieImFensterfaden("platform::LadePlattformbild");
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
     const std::optional<Bytes> datei = LeseDatei(pfad);
     if (!datei)
