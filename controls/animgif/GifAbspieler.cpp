@@ -159,7 +159,8 @@ void GifAbspieler::starte()
             if (mGemeldet)
                 mGemeldet();
         },
-        platform::Auftragsart(0, platform::Einsatz::Rechnen, mDekoder->halt.get_token())
+        // The frame the window shows next: before the pictures read ahead.
+        platform::Auftragsart(platform::kVorrangSichtbar, platform::Einsatz::Rechnen, mDekoder->halt.get_token())
             .Fuer([leben = std::weak_ptr<int>(mLeben), empfaenger = QPointer<QObject>(mEmpfaenger)] {
                 return !leben.expired() && !empfaenger.isNull();
             }));
