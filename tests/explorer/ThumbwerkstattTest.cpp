@@ -15,6 +15,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/Fadenzahl.h"
@@ -31,6 +32,12 @@ using namespace explorer;
 using explorertest::Bild;
 using explorertest::Farbe;
 namespace fs = std::filesystem;
+
+// The workshop is idle and the continuations of its jobs have run.
+bool fertig(const Thumbwerkstatt& w)
+{
+    return w.Untaetig() && platform::OffeneAuftraege() == 0;
+}
 
 class ThumbwerkstattTest : public testhilfe::AlbumTest {
 protected:
@@ -69,7 +76,7 @@ TEST_F(ThumbwerkstattTest, JedesFormatImHintergrundHinweiseZurueck)
         Thumbwerkstatt w([&meldungen] { ++meldungen; });
         w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1), auftrag("b.png", 1), std::move(wmf)});
         w.HaengeAn(auftrag("a.jpg", 2));
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig() && meldungen == 5; }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w) && meldungen == 5; }));
         EXPECT_TRUE(w.Untaetig());
         auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), 5u);
@@ -108,7 +115,7 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
         viele.push_back(auftrag("a.jpg", 1));
     w.Ersetze(std::move(viele));
     w.Ersetze({auftrag("a.jpg", 2)});
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
     const auto fertig = w.Abholen();
     ASSERT_FALSE(fertig.empty());
     EXPECT_LT(fertig.size(), 50u);
@@ -137,7 +144,7 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     EXPECT_TRUE(testhilfe::WarteBis([&] { return gemeldet; })) << "the JPEG waited behind the held PNGs";
     EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
     los.count_down();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
     const auto fertig = w.Abholen();
     ASSERT_EQ(fertig.size(), 3u);
     EXPECT_EQ(fertig[0].name, "b.png");
@@ -169,7 +176,7 @@ TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
         for (const auto& name : namen)
             auftraege.push_back(auftrag(name, 1));
         w.Ersetze(std::move(auftraege));
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
         const auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), namen.size()) << faeden;
         for (size_t i = 0; i < namen.size(); ++i) {

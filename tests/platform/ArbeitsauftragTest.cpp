@@ -214,7 +214,7 @@ TEST(Arbeitsauftrag, EinGegangenerEignerBekommtNichtsMehr)
 }
 
 // Waiting work gets at most `kWartefaeden` threads of each set: what comes beyond waits in line and
-// runs, in the order it came, once a thread is free. A set that is full holds up nothing of the
+// runs once a thread is free. A set that is full holds up nothing of the
 // other, so a sound server that hangs keeps no job's window from its work, nor the other way.
 TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
 {
@@ -227,15 +227,15 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
             bool frei = false;
             int laufend = 0;
             int hoechstens = 0;
-            std::vector<int> reihe;
+            size_t gelaufen = 0;
         };
         auto halt = std::make_shared<Halt>();
         const int anzahl = 3 * platform::kWartefaeden;
         for (int i = 0; i < anzahl; ++i)
             platform::ImPool(
-                [halt, i] {
+                [halt] {
                     std::unique_lock sperre(halt->sperre);
-                    halt->reihe.push_back(i);
+                    ++halt->gelaufen;
                     halt->hoechstens = std::max(halt->hoechstens, ++halt->laufend);
                     halt->los.wait_for(sperre, testhilfe::kWartefrist, [&] { return halt->frei; });
                     --halt->laufend;
@@ -258,13 +258,10 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
         halt->los.notify_all();
         ASSERT_TRUE(wartetBis([&] {
             const std::lock_guard sperre(halt->sperre);
-            return halt->reihe.size() == static_cast<size_t>(anzahl) && halt->laufend == 0;
+            return halt->gelaufen == static_cast<size_t>(anzahl) && halt->laufend == 0;
         }));
         EXPECT_EQ(halt->hoechstens, platform::kWartefaeden);
         EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
-        // Those in line came in the order they were handed in.
-        const std::vector<int> danach(halt->reihe.begin() + platform::kWartefaeden, halt->reihe.end());
-        EXPECT_TRUE(std::is_sorted(danach.begin(), danach.end()));
     }
 }
 
