@@ -89,7 +89,8 @@ private:
                           *grund);
                 else
                     g->spiele(datei, *offen);
-            });
+            },
+            platform::Auftragsart().Fuer(platform::Solange(geraet)));
     }
 
     void spiele(const std::string& datei, std::shared_ptr<platform::Klangwiedergabe> offen)
@@ -170,7 +171,8 @@ private:
             [=](const platform::Ausgang&) {
                 if (const auto g = geraet.lock())
                     g->nachWandlung(datei, *wandlung, auftrag);
-            });
+            },
+            platform::Auftragsart().Fuer(platform::Solange(geraet)));
     }
 
     void nachWandlung(const std::string& datei, const platform::Midiwandlung& wandlung, uint64_t auftrag)
