@@ -15,10 +15,10 @@
 // one for work paced from outside the program (a sound server, a program of the desktop), which
 // may keep its thread for long (a sound server that hangs keeps it for good). Each set has at most
 // `kWartefaeden` threads; what comes beyond waits in line, in the order it came, until one of
-// them is free. Work of the first set waits only for computing work and for what the program's
-// helpers and files do, never for work of its own set, so its line always moves on; nothing
-// that waits for the window (a playing animation, a question) holds a thread at all: it is a
-// job again once the window has answered.
+// them is free. Work of the first set waits for computing work, for what the program's helpers,
+// files and the window's thread do, never for work of its own set, and comes to its end, so its
+// line always moves on; nothing that waits for the window without end (a playing animation, a
+// question) holds a thread at all: it is a job again once the window has answered.
 //
 // Work is handed in through the one job (`Arbeitsauftrag.h`); band work and pieces waited for
 // later (`Baender.h`) through their own calls. This header is what those two stand on.
