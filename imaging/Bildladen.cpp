@@ -109,7 +109,7 @@ struct OffeneDatei {
 };
 
 // The platform loader's way, by the file's contents: an icon or cursor by the icon reader, a BMP or
-// GIF by `platform::LoadPicture`. Raises `Laufzeitfehler` as that does.
+// GIF by `platform::LadePlattformbild`. Raises `Laufzeitfehler` as that does.
 platform::PicturePtr ladeWiePlattform(const std::string& pfad)
 {
     {
@@ -122,7 +122,7 @@ platform::PicturePtr ladeWiePlattform(const std::string& pfad)
             return icon;
         }
     }
-    return platform::LoadPicture(pfad);
+    return platform::LadePlattformbild(pfad);
 }
 
 platform::PicturePtr plattformLader(const std::string& pfad)

@@ -8,7 +8,7 @@
 //                                   by contents: FreeImage's rarer formats in its helper
 //                                   (`FreeImageBildwerk.h`), our TGA or PCX reader, a BMP
 //   ".bmp" ".gif" ".ico"            the platform loader's way by contents: icons and cursors by the
-//                                   icon reader (`IcoDatei.h`), BMP and GIF by `platform::LoadPicture`
+//                                   icon reader (`IcoDatei.h`), BMP and GIF by `platform::LadePlattformbild`
 //   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader's way
 //   ".tga" ".pcx"                   our own readers
 // The caller's path is never changed; a missing file is looked for by the environment's

@@ -2,16 +2,14 @@
 // One picture file at a time read away from the window's thread, for a view that shows one picture
 // and may step on (the explorer's full-window view, the full-screen view of a picture's link). Each
 // read asked for replaces the one before: a read not yet started never runs, and only the result of
-// the last one asked for comes back. A read under way on the program's pool (`platform/Arbeitsauftrag.h`)
-// stops inside its decoder once another is asked for, it is forgotten or the object is gone
-// (`platform::Lesehalt`), its result dropped: nothing waits for it, the read keeps what it uses
-// alive itself.
+// the last one asked for comes back, in its job's continuation (`platform/Arbeitsauftrag.h`). A read
+// under way stops inside its decoder once another is asked for, it is forgotten or the object is
+// gone (`platform::Lesehalt`), its result dropped: nothing waits for it, the read keeps what it uses
+// alive itself. Made and used on the window's thread.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -29,9 +27,9 @@ public:
         std::vector<platform::Ladehinweis> hinweise;  // for the window's thread to show
     };
 
-    // `fertigMeldung` runs on the reading thread after each result it keeps (the window posts
-    // itself a call to `Abholen`), never once the object is gone.
-    explicit Bildlesung(std::function<void()> fertigMeldung = {});
+    // `fertig` gets the result of the read asked for last, once, on the window's thread; never once
+    // another read was asked for, it was forgotten or the object is gone.
+    explicit Bildlesung(std::function<void(Ergebnis)> fertig = {});
     // Forgets what was asked for; a read under way ends on its own.
     ~Bildlesung();
     Bildlesung(const Bildlesung&) = delete;
@@ -42,18 +40,13 @@ public:
     uint64_t Lies(std::string pfad, platform::Ladeumgebung umgebung);
     // Nothing asked for comes back any more (the view closed).
     void Vergiss();
-    // The result of the last read asked for, once; nullopt while it is under way, or when it was
-    // collected or forgotten.
-    [[nodiscard]] std::optional<Ergebnis> Abholen();
-    // No read waits or runs.
+    // No read of this object runs or has its continuation still to come: the last one's result, if
+    // it is wanted, has gone to `fertig`.
     [[nodiscard]] bool Untaetig() const;
 
 private:
     struct Stand;
-    // Reads what is asked for until nothing waits, on a picture worker.
-    static void arbeite(const std::shared_ptr<Stand>& stand);
-
-    std::shared_ptr<Stand> mStand;
+    std::shared_ptr<Stand> mStand;  // owns the reads' continuations
 };
 
 }  // namespace imaging

@@ -1,27 +1,18 @@
 #include "imaging/Nebenlesung.h"
 
+#include <memory>
+
 #include "platform/Arbeitsauftrag.h"
+#include "platform/Fenstereigner.h"
 #include "platform/Lesehalt.h"
 
 namespace imaging {
 
-// Where the work's continuation finds the object, on the window's thread alone: the worker shares
-// no lock with it. The destructor clears `empfaenger`.
-struct Nebenlesung::Postfach {
-    Nebenlesung* empfaenger = nullptr;
-    uint64_t gewollt = 0;  // the work whose result is wanted, 0 for none
-};
-
-Nebenlesung::Nebenlesung(QObject* eltern, int vorrang)
-    : QObject(eltern), mPost(std::make_shared<Postfach>()), mVorrang(vorrang)
-{
-    mPost->empfaenger = this;
-}
+Nebenlesung::Nebenlesung(QObject* eltern, int vorrang) : QObject(eltern), mVorrang(vorrang) {}
 
 Nebenlesung::~Nebenlesung()
 {
     mHalt.request_stop();
-    mPost->empfaenger = nullptr;
 }
 
 void Nebenlesung::starte(std::function<std::function<void()>()> arbeit)
@@ -29,8 +20,10 @@ void Nebenlesung::starte(std::function<std::function<void()>()> arbeit)
     const uint64_t nummer = ++mLetzte;
     mHalt.request_stop();
     mHalt = std::stop_source();
-    mPost->gewollt = nummer;
+    mGewollt = nummer;
     auto abschluss = std::make_shared<std::function<void()>>();
+    // The continuation belongs to the object, which lives on the window's thread: the worker shares
+    // no lock with it.
     platform::StarteArbeit(
         nullptr,
         [abschluss, arbeit = std::move(arbeit)](platform::Fortgang&) {
@@ -38,30 +31,30 @@ void Nebenlesung::starte(std::function<std::function<void()>()> arbeit)
             if (!platform::LesenAngehalten())
                 *abschluss = arbeit();
         },
-        [post = mPost, nummer, abschluss](const platform::Ausgang&) {
-            if (post->empfaenger && *abschluss)
-                post->empfaenger->bringe(nummer, *abschluss);
+        [this, nummer, abschluss](const platform::Ausgang&) {
+            if (*abschluss)
+                bringe(nummer, *abschluss);
         },
-        {mVorrang, platform::Einsatz::Rechnen, mHalt.get_token()});
+        platform::Auftragsart(mVorrang, platform::Einsatz::Rechnen, mHalt.get_token()).Fuer(platform::EignerVon(this)));
 }
 
 void Nebenlesung::bringe(uint64_t nummer, const std::function<void()>& abschluss)
 {
-    if (mPost->gewollt != nummer)
+    if (mGewollt != nummer)
         return;
-    mPost->gewollt = 0;
+    mGewollt = 0;
     abschluss();
 }
 
 void Nebenlesung::Vergiss()
 {
     mHalt.request_stop();
-    mPost->gewollt = 0;
+    mGewollt = 0;
 }
 
 bool Nebenlesung::Liest() const
 {
-    return mPost->gewollt != 0;
+    return mGewollt != 0;
 }
 
 }  // namespace imaging

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <stop_token>
 #include <type_traits>
 #include <utility>
@@ -55,9 +54,8 @@ private:
     void starte(std::function<std::function<void()>()> arbeit);
     void bringe(uint64_t nummer, const std::function<void()>& abschluss);
 
-    struct Postfach;
-    std::shared_ptr<Postfach> mPost;
     uint64_t mLetzte = 0;
+    uint64_t mGewollt = 0;  // the work whose result is wanted, 0 for none
     std::stop_source mHalt;  // of the work asked for last
     int mVorrang;
 };

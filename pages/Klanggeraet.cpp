@@ -89,7 +89,8 @@ private:
                           *grund);
                 else
                     g->spiele(datei, *offen);
-            });
+            },
+            platform::Auftragsart().Fuer(platform::Solange(geraet)));
     }
 
     void spiele(const std::string& datei, std::shared_ptr<platform::Klangwiedergabe> offen)
@@ -98,15 +99,10 @@ private:
         mWiedergabe = std::move(offen);
         std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
         mWiedergabe->Spiele(0, mFabrik, [geraet](platform::Klangereignis ereignis) {
-            if (ereignis == platform::Klangereignis::Gespielt || !QCoreApplication::instance())
+            if (ereignis == platform::Klangereignis::Gespielt)
                 return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] {
-                    if (const auto g = geraet.lock())
-                        g->nachAusgang(ereignis);
-                },
-                Qt::QueuedConnection);
+            if (const auto g = geraet.lock())
+                g->nachAusgang(ereignis);
         });
     }
 
@@ -176,7 +172,8 @@ private:
             [=](const platform::Ausgang&) {
                 if (const auto g = geraet.lock())
                     g->nachWandlung(datei, *wandlung, auftrag);
-            });
+            },
+            platform::Auftragsart().Fuer(platform::Solange(geraet)));
     }
 
     void nachWandlung(const std::string& datei, const platform::Midiwandlung& wandlung, uint64_t auftrag)

@@ -1,14 +1,10 @@
 #include "pages/Medienbericht.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
-
-#include <QCoreApplication>
-#include <QObject>
+#include <vector>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -21,37 +17,6 @@
 namespace seiten {
 
 Medienbericht& medienbericht() { return seitenbau().Medien; }
-
-namespace {
-
-// Where the judgements made on the workers come back to the window's thread: a receiver of the
-// running application, made anew for one that came after it. Once it is gone nothing is sent.
-struct Rueckweg {
-    std::mutex sperre;
-    QObject* empfaenger = nullptr;
-    void Sende(std::function<void()> was)
-    {
-        const std::lock_guard halt(sperre);
-        if (empfaenger)
-            QMetaObject::invokeMethod(empfaenger, std::move(was), Qt::QueuedConnection);
-    }
-};
-
-std::shared_ptr<Rueckweg> rueckweg()
-{
-    static const auto weg = std::make_shared<Rueckweg>();
-    const std::lock_guard halt(weg->sperre);
-    if (!weg->empfaenger && qApp) {
-        weg->empfaenger = new QObject(qApp);
-        QObject::connect(weg->empfaenger, &QObject::destroyed, [w = weg.get()] {
-            const std::lock_guard aus(w->sperre);
-            w->empfaenger = nullptr;
-        });
-    }
-    return weg;
-}
-
-}  // namespace
 
 void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
 {
@@ -91,13 +56,16 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
     if (dateien.empty())
         return;
     liste.urteileOffen = true;
-    platform::StarteArbeit(nullptr, [weg = rueckweg(), slot, nummer = liste.nummer, dateien = std::move(dateien)](platform::Fortgang&) {
-        std::vector<std::string> unlesbar;
-        for (const auto& [pfad, klang] : dateien)
-            if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))
-                unlesbar.push_back(pfad);
-        weg->Sende([slot, nummer, unlesbar = std::move(unlesbar)] { medienbericht().geurteilt(slot, nummer, unlesbar); });
-    });
+    // Judged on a worker; what it found comes back in the job's continuation.
+    auto unlesbar = std::make_shared<std::vector<std::string>>();
+    platform::StarteArbeit(
+        nullptr,
+        [unlesbar, dateien = std::move(dateien)](platform::Fortgang&) {
+            for (const auto& [pfad, klang] : dateien)
+                if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))
+                    unlesbar->push_back(pfad);
+        },
+        [slot, nummer = liste.nummer, unlesbar](const platform::Ausgang&) { medienbericht().geurteilt(slot, nummer, *unlesbar); });
 }
 
 void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::string>& unlesbar)

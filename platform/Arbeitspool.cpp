@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/Fadenregel.h"
+#include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
 
@@ -26,7 +27,7 @@ namespace platform {
 struct bandpool::Auftrag {
     Auftrag(const std::vector<Band>& b, size_t v, std::function<void(const Band&)> a)
         : baender(b), vorlauf(std::max<size_t>(v, 1)), arbeit(std::move(a)), halt(Lesehalt::Aktuell()),
-          konto(Lesekonto::Aktuell()), fertig(b.size(), false)
+          konto(Lesekonto::Aktuell()), umweg(Postumleitung::Aktuell()), fertig(b.size(), false)
     {
     }
     // Whether its next band may start: one is left and it lies within the lead over the bands
@@ -44,6 +45,7 @@ struct bandpool::Auftrag {
     const std::function<void(const Band&)> arbeit;
     const std::shared_ptr<const Lesehalt::Abbild> halt;  // the caller's stops, which hold for its bands
     const std::shared_ptr<Lesekonto::Stand> konto;  // and the account its memory counts to
+    const std::shared_ptr<const Postumweg> umweg;  // and the way its posts take (a job's)
     size_t naechstes = 0;
     size_t gemeldet = 0;  // the bands through the caller's follow-up
     size_t laufend = 0;
@@ -93,6 +95,14 @@ void SenkeVorrang(Einsatz einsatz)
     }
 }
 
+// One set of threads for waiting work and its line; guarded by the pool's lock.
+struct Wartesatz {
+    std::condition_variable da;
+    std::deque<std::function<void()>> linie;
+    size_t faeden = 0;  // alive, at most `kWartefaeden`
+    size_t frei = 0;    // of them, waiting for work
+};
+
 class Pool {
 public:
     int Anzahl()
@@ -129,21 +139,30 @@ public:
         mArbeitDa.notify_one();
     }
 
-    void Warte(std::function<void()> arbeit)
+    void Warte(std::function<void()> arbeit, Einsatz einsatz)
     {
+        Wartesatz& satz = wartesatz(einsatz);
         bool neuerFaden = false;
         {
             const std::lock_guard lock(mLock);
             if (mEnde)
                 return;
-            mWartende.push_back(std::move(arbeit));
-            // Each waiting work has a thread: a free one, or a new one.
-            neuerFaden = mWartende.size() > mFreieWarter;
+            satz.linie.push_back(std::move(arbeit));
+            // A free thread takes it, else a new one while the set has room; else it waits in line.
+            neuerFaden = satz.linie.size() > satz.frei && satz.faeden < static_cast<size_t>(kWartefaeden);
+            if (neuerFaden)
+                ++satz.faeden;
         }
         if (neuerFaden)
-            std::thread([this] { warterSchleife(); }).detach();
+            std::thread([this, &satz] { warterSchleife(satz); }).detach();
         else
-            mWarterDa.notify_one();
+            satz.da.notify_one();
+    }
+
+    int Wartefaeden(Einsatz einsatz)
+    {
+        const std::lock_guard lock(mLock);
+        return static_cast<int>(wartesatz(einsatz).faeden);
     }
 
     std::shared_ptr<bandpool::Auftrag> Reihe(const std::vector<Band>& baender, size_t vorlauf,
@@ -238,13 +257,16 @@ public:
     {
         std::map<std::pair<int64_t, uint64_t>, std::function<void()>> fallen;
         std::deque<std::function<void()>> wartendeFallen;
+        std::deque<std::function<void()>> aussenFallen;
         std::unique_lock lock(mLock);
         mEnde = true;
         fallen.swap(mAufgaben);
-        wartendeFallen.swap(mWartende);
+        wartendeFallen.swap(mWartende.linie);
+        aussenFallen.swap(mAussen.linie);
         lock.unlock();
         fallen.clear();
         wartendeFallen.clear();
+        aussenFallen.clear();
         HalteAlleLesungen();
         lock.lock();
         // The event loop has ended: no window waits here. Every read looks at its stop.
@@ -276,6 +298,7 @@ private:
         try {
             const Lesehalt weiter(a.halt);
             const Lesekonto weiterKonto(a.konto);
+            const Postumleitung weiterUmweg(a.umweg);
             a.arbeit(a.baender[i]);
         } catch (...) {
             fehler = std::current_exception();
@@ -327,19 +350,22 @@ private:
         }
     }
 
-    void warterSchleife()
+    // A thread of a set of waiting work: takes the work in line until none came for a while.
+    void warterSchleife(Wartesatz& satz)
     {
         tImPool = true;
         SenkeVorrang(Einsatz::Warten);
         std::unique_lock lock(mLock);
         for (;;) {
-            ++mFreieWarter;
-            const bool da = mWarterDa.wait_for(lock, kWarterBleibt, [&] { return !mWartende.empty(); });
-            --mFreieWarter;
-            if (!da)
+            ++satz.frei;
+            const bool da = satz.da.wait_for(lock, kWarterBleibt, [&] { return !satz.linie.empty(); });
+            --satz.frei;
+            if (!da) {
+                --satz.faeden;
                 return;
-            std::function<void()> arbeit = std::move(mWartende.front());
-            mWartende.pop_front();
+            }
+            std::function<void()> arbeit = std::move(satz.linie.front());
+            satz.linie.pop_front();
             lock.unlock();
             try {
                 arbeit();
@@ -350,19 +376,20 @@ private:
         }
     }
 
+    Wartesatz& wartesatz(Einsatz einsatz) { return einsatz == Einsatz::Aussen ? mAussen : mWartende; }
+
     std::mutex mLock;
     std::condition_variable mArbeitDa;
     std::condition_variable mBandFertig;  // a band or a computing work ended
-    std::condition_variable mWarterDa;
     std::deque<bandpool::Auftrag*> mBaender;
     std::map<std::pair<int64_t, uint64_t>, std::function<void()>> mAufgaben;  // by rank, then order
-    std::deque<std::function<void()>> mWartende;
+    Wartesatz mWartende;  // `Einsatz::Warten`
+    Wartesatz mAussen;    // `Einsatz::Aussen`
     uint64_t mFolge = 0;
     int mAnzahl = 0;
     uint64_t mGeneration = 0;  // the threads of an earlier one end
     bool mGestartet = false;   // whether the threads of this generation run
     int mRechnend = 0;
-    size_t mFreieWarter = 0;
     bool mEnde = false;
 };
 
@@ -387,10 +414,15 @@ void SetzeFaeden(int anzahl)
 
 void ImPool(std::function<void()> arbeit, int vorrang, Einsatz einsatz)
 {
-    if (einsatz == Einsatz::Warten)
-        pool().Warte(std::move(arbeit));
-    else
+    if (einsatz == Einsatz::Rechnen)
         pool().Rechne(std::move(arbeit), vorrang);
+    else
+        pool().Warte(std::move(arbeit), einsatz);
+}
+
+int Wartefaeden(Einsatz einsatz)
+{
+    return pool().Wartefaeden(einsatz);
 }
 
 bool PoolUntaetig()

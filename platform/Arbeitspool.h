@@ -5,10 +5,20 @@
 // takes a processor from a worker at once and waits for none. No processor is kept free for the
 // window's thread: it sleeps nearly all the time, and a processor kept for it would idle while
 // the workers read (a quarter of the work's speed on four). Band work (`Baender.h`) goes before
-// all other work; other work runs by rank, work of one rank in the order it came. Work that spends
-// its time waiting (a sound paced by the server, a process's end, a job that leads other work)
-// gets a thread of the pool's own beside the computing ones, at the same priority. The threads
-// live as long as the process. Nothing here waits for work on the window's thread (`Fadenregel.h`).
+// all other work; other work runs by rank, work of one rank in the order it came. The computing
+// threads live as long as the process. Nothing here waits for work on the window's thread
+// (`Fadenregel.h`).
+//
+// Work that spends its time waiting gets threads of the pool's own beside the computing ones, at
+// the same priority, in two sets that never wait for each other: one for work that leads the
+// program's own work or waits for it (a job's window, a run that hands its pictures to band work),
+// one for work paced from outside the program (a sound server, a program of the desktop), which
+// may keep its thread for long (a sound server that hangs keeps it for good). Each set has at most
+// `kWartefaeden` threads; what comes beyond waits in line, in the order it came, until one of
+// them is free. Work of the first set waits for computing work, for what the program's helpers,
+// files and the window's thread do, never for work of its own set, and comes to its end, so its
+// line always moves on; nothing that waits for the window without end (a playing animation, a
+// question) holds a thread at all: it is a job again once the window has answered.
 //
 // Work is handed in through the one job (`Arbeitsauftrag.h`); band work and pieces waited for
 // later (`Baender.h`) through their own calls. This header is what those two stand on.
@@ -35,8 +45,15 @@ void SetzeFaeden(int anzahl);
 // How `ImPool` runs a piece of work.
 enum class Einsatz {
     Rechnen,  // on one of the computing threads, by rank
-    Warten,   // on a thread of its own beside them, at once
+    Warten,   // on a thread of the set for work that leads or waits for the program's own work
+    Aussen,   // on a thread of the set for work paced from outside the program
 };
+
+// The most threads each set of waiting work has.
+inline constexpr int kWartefaeden = 8;
+
+// The threads of the set of `einsatz` (`Warten` or `Aussen`) alive now, busy or free (for tests).
+[[nodiscard]] int Wartefaeden(Einsatz einsatz);
 
 // Hands `arbeit` to the pool and returns at once, never running it on the calling thread. An
 // exception it throws ends it and nothing else.

@@ -35,7 +35,7 @@ void Verteile(const std::vector<Band>& baender, const std::function<void(const B
 void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
                     const std::function<void(const Band&)>& danach)
 {
-    if (baender.size() > 1 && Faeden() > 1 && !bandpool::ImRechenfaden() && !AufDemFensterfaden()) {
+    if (baender.size() > 1 && Faeden() > 1 && !bandpool::ImRechenfaden() && !ImFensterfaden()) {
         const auto auftrag = bandpool::Reihe(baender, vorlauf, [&arbeit](const Band& b) { arbeit(b); });
         bandpool::Folge(*auftrag, danach);
         return;

@@ -68,9 +68,9 @@ PicturePtr ersterGifFrame(const QByteArray& bytes)
 
 }  // namespace
 
-PicturePtr LoadPicture(const std::string& pfad)
+PicturePtr LadePlattformbild(const std::string& pfad)
 {
-    NieImFensterfaden("platform::LoadPicture");
+    NieImFensterfaden("platform::LadePlattformbild");
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
     const int fd = OeffneZumLesen(pfad);
     if (fd < 0)

@@ -16,7 +16,7 @@
 namespace platform {
 
 // Raises `Laufzeitfehler` 53 for a missing file and 481 for content it cannot read.
-[[nodiscard]] PicturePtr LoadPicture(const std::string& pfad);
+[[nodiscard]] PicturePtr LadePlattformbild(const std::string& pfad);
 
 // Writes the picture's bitmap (any depth, with its colour table) as a BMP file, through a
 // temporary file so that a failed write keeps an old file. Raises `Laufzeitfehler` 75 when the

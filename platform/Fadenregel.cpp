@@ -25,7 +25,7 @@ void NieImFensterfaden(std::string_view eingang)
         verstoss(eingang);
 }
 
-bool AufDemFensterfaden()
+bool ImFensterfaden()
 {
     bool (*const istFensterfaden)() = gIstFensterfaden.load(std::memory_order_relaxed);
     return istFensterfaden && istFensterfaden();

@@ -28,6 +28,6 @@ void NieImFensterfaden(std::string_view eingang);
 
 // Whether the rule knows the calling thread as the window's; false until the rule is set. Work
 // that would wait for workers runs on the calling thread instead where this holds.
-[[nodiscard]] bool AufDemFensterfaden();
+[[nodiscard]] bool ImFensterfaden();
 
 }  // namespace platform

@@ -16,6 +16,9 @@ struct Stand {
     std::deque<Fensterauftrag> schlange;
 };
 
+// The calling thread's way for the calls it posts (`Postumleitung`).
+thread_local std::shared_ptr<const Postumweg> tUmweg;
+
 Stand& stand()
 {
     // Lives as long as the process: workers may post while it ends.
@@ -41,6 +44,8 @@ Fensterpost SetzeFensterpost(Fensterpost post)
 
 void PosteAnFenster(Fensterauftrag auftrag)
 {
+    if (tUmweg)
+        auftrag = (*tUmweg)(std::move(auftrag));
     Stand& s = stand();
     std::unique_lock sperre(s.sperre);
     if (s.post.poste) {
@@ -53,6 +58,12 @@ void PosteAnFenster(Fensterauftrag auftrag)
     s.schlange.push_back(std::move(auftrag));
     s.gekommen.notify_all();
 }
+
+Postumleitung::Postumleitung(std::shared_ptr<const Postumweg> umweg) : mVorher(std::exchange(tUmweg, std::move(umweg))) {}
+
+Postumleitung::~Postumleitung() { tUmweg = std::move(mVorher); }
+
+std::shared_ptr<const Postumweg> Postumleitung::Aktuell() { return tUmweg; }
 
 bool AbseitsDesFensters()
 {

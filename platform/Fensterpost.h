@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -24,8 +25,29 @@ struct Fensterpost {
 // Installs the post (one without `poste` stands for the queue) and returns the one before.
 Fensterpost SetzeFensterpost(Fensterpost post);
 
-// Hands `auftrag` to the window's thread: through the installed post, else into the queue.
+// Hands `auftrag` to the window's thread: through the installed post, else into the queue. From a
+// job's work it goes as that job's call (`Postumleitung`, platform/Arbeitsauftrag.h).
 void PosteAnFenster(Fensterauftrag auftrag);
+
+// What a call posted from the calling thread becomes before it goes to the window's thread.
+using Postumweg = std::function<Fensterauftrag(Fensterauftrag auftrag)>;
+
+// While it lives, every call posted from the calling thread takes `umweg` (a job's work: the call
+// becomes the job's, counted with it and dropped with its owner, platform/Arbeitsauftrag.h); the
+// one before comes back at its end. Work handed on to other threads (band work) carries `Aktuell`.
+class Postumleitung {
+public:
+    explicit Postumleitung(std::shared_ptr<const Postumweg> umweg);
+    ~Postumleitung();
+    Postumleitung(const Postumleitung&) = delete;
+    Postumleitung& operator=(const Postumleitung&) = delete;
+
+    // The calling thread's; null for none.
+    [[nodiscard]] static std::shared_ptr<const Postumweg> Aktuell();
+
+private:
+    std::shared_ptr<const Postumweg> mVorher;
+};
 
 // Whether the calling thread is known not to be the window's: false where no post is installed.
 [[nodiscard]] bool AbseitsDesFensters();

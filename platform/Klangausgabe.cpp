@@ -15,6 +15,7 @@
 
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterpost.h"
 #include "platform/Klanglaenge.h"
 #include "platform/Klangpruefung.h"
 #include "platform/Sndfileleser.h"
@@ -52,12 +53,9 @@ struct Klangwiedergabe::Zustand {
     int fd = -1;
     int rate = 0;
     int kanaele = 0;
-    // Every command counts up; a playing thread started before it ends at its next block and
-    // reports nothing more.
+    // Every command counts up; a playing thread started before it ends at its next block, and what
+    // it tells is not heard (its job's owner is the start while it is the latest command).
     std::atomic<uint64_t> lauf{0};
-    // Held while a playing thread tells of an event: a command waits for the telling, so nothing
-    // of an earlier start is told once the command has returned.
-    std::mutex meldung;
     std::mutex stand;  // guards the three below; never held while the server is waited for
     int64_t frames = -1;  // -1 while the file does not tell; learnt when the sound plays to its end
     int64_t position = 0;
@@ -88,7 +86,6 @@ struct Klangwiedergabe::Zustand {
 
     uint64_t neuerBefehl(int64_t neuePosition, bool spielen)
     {
-        const std::lock_guard melden(meldung);
         const std::lock_guard sperre(stand);
         position = imKlang(neuePosition);
         spielt = spielen;
@@ -98,43 +95,35 @@ struct Klangwiedergabe::Zustand {
 
 namespace {
 
-void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, int64_t ab,
-            const Klangstromfabrik& fabrik, const std::function<void(Klangereignis)>& melde)
+// Plays the sound on the calling thread until it ends or another command comes; tells the window's
+// thread when the server took it (`melde`, a post of the job's) and gives back how it ended.
+Klangereignis spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, int64_t ab,
+                     const Klangstromfabrik& fabrik, const std::function<void(Klangereignis)>& melde)
 {
     // Where the sound stands when it ends: at `position`; or at its end, where a length the file
     // did not tell is known once it played from the beginning (a start past the end of such a
     // sound goes back to the beginning).
     enum class Schluss { Bei, AmEnde };
     const auto ende = [&](Klangereignis ereignis, Schluss schluss, int64_t position) {
-        const std::lock_guard melden(z->meldung);
-        if (z->wennAktuell(mein, [&] {
-                z->spielt = false;
-                if (schluss == Schluss::AmEnde && z->frames < 0 && ab == 0)
-                    z->frames = position;
-                z->position = schluss == Schluss::Bei ? z->imKlang(position) : std::max<int64_t>(0, z->frames);
-            }) && melde)
-            melde(ereignis);
+        (void)z->wennAktuell(mein, [&] {
+            z->spielt = false;
+            if (schluss == Schluss::AmEnde && z->frames < 0 && ab == 0)
+                z->frames = position;
+            z->position = schluss == Schluss::Bei ? z->imKlang(position) : std::max<int64_t>(0, z->frames);
+        });
+        return ereignis;
     };
     Sndfile datei(z->fd);
     const Blockmass mass = blockmass(z->rate);
     std::unique_ptr<IKlangstrom> strom = fabrik ? fabrik(mass.stromrate, z->kanaele) : nullptr;
-    if (!strom) {
-        ende(Klangereignis::KeinAusgang, Schluss::Bei, ab);
-        return;
-    }
-    {
-        const std::lock_guard melden(z->meldung);
-        if (z->lauf.load() == mein && melde)
-            melde(Klangereignis::Verbunden);
-    }
-    if (!datei.datei) {
-        ende(Klangereignis::Gespielt, Schluss::Bei, ab);
-        return;
-    }
-    if (ab > 0 && sf_seek(datei.datei, ab, SEEK_SET) < 0) {
-        ende(Klangereignis::Gespielt, Schluss::AmEnde, ab);
-        return;
-    }
+    if (!strom)
+        return ende(Klangereignis::KeinAusgang, Schluss::Bei, ab);
+    if (melde)
+        PosteAnFenster([melde] { melde(Klangereignis::Verbunden); });
+    if (!datei.datei)
+        return ende(Klangereignis::Gespielt, Schluss::Bei, ab);
+    if (ab > 0 && sf_seek(datei.datei, ab, SEEK_SET) < 0)
+        return ende(Klangereignis::Gespielt, Schluss::AmEnde, ab);
     const auto kanaele = static_cast<size_t>(z->kanaele);
     std::vector<int16_t> block(static_cast<size_t>(mass.lesen) * kanaele);
     std::vector<int16_t> gedehnt(mass.faktor > 1 ? block.size() * static_cast<size_t>(mass.faktor) : 0);
@@ -145,10 +134,8 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
         const sf_count_t n = sf_readf_short(datei.datei, block.data(), mass.lesen);
         if (n <= 0) {
             if (!strom->LeereAus())
-                ende(Klangereignis::KeinAusgang, Schluss::Bei, ab + geschrieben / mass.faktor);
-            else
-                ende(Klangereignis::Gespielt, Schluss::AmEnde, ab + geschrieben / mass.faktor);
-            return;
+                return ende(Klangereignis::KeinAusgang, Schluss::Bei, ab + geschrieben / mass.faktor);
+            return ende(Klangereignis::Gespielt, Schluss::AmEnde, ab + geschrieben / mass.faktor);
         }
         const int16_t* daten = block.data();
         auto frames = static_cast<size_t>(n);
@@ -161,15 +148,15 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
         }
         for (size_t erster = 0; erster < frames && z->lauf.load() == mein; erster += mass.schreiben) {
             const size_t stueck = std::min(mass.schreiben, frames - erster);
-            if (!strom->Schreibe(daten + erster * kanaele, stueck)) {
-                ende(Klangereignis::KeinAusgang, Schluss::Bei, gehoert());
-                return;
-            }
+            if (!strom->Schreibe(daten + erster * kanaele, stueck))
+                return ende(Klangereignis::KeinAusgang, Schluss::Bei, gehoert());
             geschrieben += static_cast<int64_t>(stueck);
             const int64_t hier = gehoert();
             z->wennAktuell(mein, [&] { z->position = z->imKlang(hier); });
         }
     }
+    // Another command came: what this start would tell is not heard.
+    return Klangereignis::Gespielt;
 }
 
 }  // namespace
@@ -255,13 +242,21 @@ void Klangwiedergabe::Spiele(int64_t abMs, Klangstromfabrik fabrik, std::functio
         const std::lock_guard sperre(mZustand->stand);
         return mZustand->position;
     }();
-    // Paced by the server: a thread of the pool's own beside its computing ones.
+    // Paced by the server, which may keep it waiting for good: a thread of the pool's set for work
+    // paced from outside. The start is the job's owner while it is the latest command.
+    auto ende = std::make_shared<Klangereignis>(Klangereignis::Gespielt);
+    Danach danach;
+    if (melde)
+        danach = [melde, ende](const Ausgang& ausgang) {
+            if (!ausgang.fehler)
+                melde(*ende);
+        };
     StarteArbeit(
         nullptr,
-        [z = mZustand, mein, ab, fabrik = std::move(fabrik), melde = std::move(melde)](Fortgang&) {
-            spiele(z, mein, ab, fabrik, melde);
+        [z = mZustand, mein, ab, fabrik = std::move(fabrik), melde, ende](Fortgang&) {
+            *ende = spiele(z, mein, ab, fabrik, melde);
         },
-        {}, Auftragsart::Wartend());
+        std::move(danach), Auftragsart::Aussen().Fuer([z = mZustand, mein] { return z->lauf.load() == mein; }));
 }
 
 void Klangwiedergabe::Pause()

@@ -39,7 +39,7 @@ using Klangstromfabrik = std::function<std::unique_ptr<IKlangstrom>(int rate, in
 // The system's sound server: PulseAudio, or PipeWire through its PulseAudio service.
 [[nodiscard]] Klangstromfabrik Soundserver();
 
-// What a playing sound reports, on its playing thread.
+// What a playing sound reports.
 enum class Klangereignis {
     Verbunden,    // the sound server took the sound: there is an output
     Gespielt,     // the sound played to its end
@@ -79,9 +79,10 @@ public:
     [[nodiscard]] int64_t PositionMs() const;
     [[nodiscard]] bool Spielt() const;
 
-    // Plays from `abMs` through a new connection of `fabrik`. `melde` hears what happens to this
-    // start, on the playing thread; nothing more once the next command has returned (a command
-    // waits for a telling under way, so `melde` gives this sound no command itself).
+    // Plays from `abMs` through a new connection of `fabrik`, on a thread of the pool's set for work
+    // paced from outside (`Einsatz::Aussen`). `melde` hears what happens to this start on the
+    // window's thread, as the calls of its job: never once another command was given, nor once the
+    // sound is gone.
     void Spiele(int64_t abMs, Klangstromfabrik fabrik, std::function<void(Klangereignis)> melde = {});
     // Stops where it is; `Spiele` goes on from there.
     void Pause();

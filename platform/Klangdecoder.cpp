@@ -10,13 +10,14 @@
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
-#include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
 
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
+#include "platform/Fenstereigner.h"
+#include "platform/Fensterpost.h"
 #include "platform/Wavdatei.h"
 
 namespace platform {
@@ -66,18 +67,14 @@ struct Dekodierter {
 
 using Fertig = std::function<void(const Dekodierung&)>;
 
-// Tells `fertig` the outcome from the window's event loop, unless `kontext` is gone by then.
+// Tells `fertig` the outcome from the window's event loop (never from within the backend's signal
+// that brought it, whose object goes), unless `kontext` is gone by then.
 void melde(const QPointer<QObject>& kontext, const Fertig& fertig, Dekodierung ergebnis)
 {
-    if (!QCoreApplication::instance())
-        return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [kontext, fertig, ergebnis = std::move(ergebnis)] {
-            if (kontext)
-                fertig(ergebnis);
-        },
-        Qt::QueuedConnection);
+    PosteAnFenster([kontext, fertig, ergebnis = std::move(ergebnis)] {
+        if (kontext)
+            fertig(ergebnis);
+    });
 }
 
 Dekodierung fehlschlag(Dekodierfehler fehler, std::string detail = {})
@@ -157,23 +154,27 @@ QObject* DekodiereAlsWav(const std::string& quelle, const std::string& ordner, c
             }
             *erledigt = true;
             arbeit->deleteLater();
-            // Written beside the window, on the program's pool.
-            StarteArbeit(nullptr, [=](Fortgang&) {
-                std::error_code ordnerfehler;
-                std::filesystem::create_directories(ordner, ordnerfehler);
-                const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
-                const auto kopf =
-                    WavKopf(bytes, static_cast<uint32_t>(ton->rate), static_cast<uint16_t>(ton->kanaele));
-                const auto* proben = reinterpret_cast<const uint8_t*>(ton->proben.data());
-                const auto schreibfehler = SchreibeAtomarInStuecken(wav, {kopf, std::span(proben, bytes)});
-                if (schreibfehler) {
-                    melde(ziel, fertig, fehlschlag(Dekodierfehler::Schreiben, schreibfehler->beschreibung));
-                    return;
-                }
-                Dekodierung d;
-                d.wav = wav;
-                melde(ziel, fertig, std::move(d));
-            });
+            // Written beside the window, on the program's pool; the outcome is the job's
+            // continuation, which belongs to `kontext`.
+            auto ergebnis = std::make_shared<Dekodierung>();
+            StarteArbeit(
+                nullptr,
+                [ordner, wav, ton, ergebnis](Fortgang&) {
+                    std::error_code ordnerfehler;
+                    std::filesystem::create_directories(ordner, ordnerfehler);
+                    const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
+                    const auto kopf =
+                        WavKopf(bytes, static_cast<uint32_t>(ton->rate), static_cast<uint16_t>(ton->kanaele));
+                    const auto* proben = reinterpret_cast<const uint8_t*>(ton->proben.data());
+                    if (const auto schreibfehler = SchreibeAtomarInStuecken(wav, {kopf, std::span(proben, bytes)}))
+                        *ergebnis = fehlschlag(Dekodierfehler::Schreiben, schreibfehler->beschreibung);
+                    else
+                        ergebnis->wav = wav;
+                },
+                [fertig, ergebnis](const Ausgang& ausgang) {
+                    fertig(ausgang.fehler ? fehlschlag(Dekodierfehler::Schreiben) : *ergebnis);
+                },
+                Auftragsart().Fuer(EignerVon(ziel)));
         });
         decoder->setSource(QUrl::fromLocalFile(QString::fromStdString(quelle)));
         decoder->start();

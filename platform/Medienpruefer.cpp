@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "platform/Fensterfaden.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Klangdecoder.h"
 
@@ -28,6 +29,9 @@ namespace {
 
 int dekodiere(QCoreApplication& app, const std::string& ordner)
 {
+    // The decoding's outcome comes back as a job's continuation, through the program's post into
+    // this loop.
+    platform::RichteFensterpostEin();
     platform::Dekodierung ergebnis;
     platform::DekodiereAlsWav("/proc/self/fd/0", ordner, "web", app, [&](const platform::Dekodierung& d) {
         ergebnis = d;

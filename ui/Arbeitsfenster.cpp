@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -13,12 +12,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/Arbeitsauftrag.h"
-#include "platform/Fensterpost.h"
 #include "ui/Fortschrittsfenster.h"
 #include "ui/Sanduhr.h"
 
@@ -121,45 +118,25 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         l.fortgaenge.insert(fortgang);
     }
     // A job the user sees leads its work: a thread of the pool's own, beside its computing ones.
+    // Its continuation is the program's: the window goes with it however its owner fared.
     platform::StarteArbeit(
-        fortgang,
-        [arbeit = std::move(arbeit), danach = std::move(danach), fenster, sanduhr](album::Fortgang& f) mutable {
-            album::Ausgang ausgang;
-            try {
-                arbeit(f);
-                ausgang.vollendet = !f.Angehalten();
-            } catch (...) {
-                ausgang.fehler = std::current_exception();
+        fortgang, std::move(arbeit),
+        [fortgang, fenster, sanduhr, danach = std::move(danach)](album::Ausgang ausgang) {
+            // Hidden first: a window deleted while shown counts as closed by the user.
+            fenster->hide();
+            delete fenster;
+            delete sanduhr;
+            {
+                // Ended once its continuation runs: the program's end waits for it there.
+                Laufende& l = laufende();
+                const std::lock_guard sperre(l.sperre);
+                l.fortgaenge.erase(fortgang);
+                l.geendet.notify_all();
             }
-            arbeit = nullptr;  // what it holds goes here, off the window's thread
-            platform::PosteAnFenster([fenster, sanduhr, danach = std::move(danach), ausgang] {
-                // Hidden first: a window deleted while shown counts as closed by the user.
-                fenster->hide();
-                delete fenster;
-                delete sanduhr;
-                if (!gEnde)
-                    danach(ausgang);
-            });
-            // Ended once its continuation is handed over: the program's end finds it there.
-            Laufende& l = laufende();
-            const std::lock_guard sperre(l.sperre);
-            for (auto it = l.fortgaenge.begin(); it != l.fortgaenge.end(); ++it)
-                if (it->get() == &f) {
-                    l.fortgaenge.erase(it);
-                    break;
-                }
-            l.geendet.notify_all();
+            if (!gEnde)
+                danach(std::move(ausgang));
         },
-        {}, platform::Auftragsart::Wartend());
-}
-
-void AufDemFensterfaden(const std::function<void()>& tun)
-{
-    QCoreApplication* anwendung = QCoreApplication::instance();
-    if (!anwendung || QThread::currentThread() == anwendung->thread())
-        tun();
-    else
-        QMetaObject::invokeMethod(anwendung, tun, Qt::BlockingQueuedConnection);
+        platform::Auftragsart::Wartend());
 }
 
 void HalteArbeiten()
@@ -177,7 +154,8 @@ void BeendeArbeiten()
     std::unique_lock sperre(l.sperre);
     for (const auto& fortgang : l.fortgaenge)
         fortgang->halt = true;
-    // A work may still ask the window's thread a question (`AufDemFensterfaden`) on its way out.
+    // The continuations of the works that ended take the works off the record: they run here, with
+    // the calls the works handed over before them, and do not go on.
     while (!l.geendet.wait_for(sperre, std::chrono::milliseconds(10), [&] { return l.fortgaenge.empty(); })) {
         sperre.unlock();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

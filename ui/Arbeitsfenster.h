@@ -9,7 +9,6 @@
 // back (`album::Fortgang::NimmtZurueck`), and goes once the work has ended. Then the caller's
 // continuation runs on the window's thread.
 
-#include <functional>
 #include <string>
 
 #include "album/Nebenlauf.h"
@@ -23,11 +22,6 @@ namespace ui {
 // on the window's thread once the work has ended and the window is gone, with whether it ran to
 // its end and what it threw. On the window's thread.
 void ArbeiteNebenher(QWidget* eigner, const std::string& text, album::Arbeit arbeit, album::Danach danach);
-
-// Runs `tun` on the window's thread and returns once it has run: at once when called there, else
-// through that thread's event loop. So the work asks its questions where the windows are and takes
-// the answer back.
-void AufDemFensterfaden(const std::function<void()>& tun);
 
 // Asks every work running to stop, as "Abbrechen" does (the program is told to end): each takes back
 // what it makes, and its continuation runs as ever. On the window's thread.

@@ -20,8 +20,8 @@ namespace {
 // Hands the page to the desktop's opener, without waiting for it. The opener's exit says whether
 // a browser took the page: no opener, one that found no browser, or one whose browser refused
 // leaves the page to the program's own help window. The opener is not the program's child object:
-// a browser it keeps in the foreground lives on after the program ends, and only a thread of its
-// own waits for it.
+// a browser it keeps in the foreground lives on after the program ends, and only a thread of the
+// pool's set for work paced from outside waits for it.
 void oeffneImBrowser(const std::string& datei)
 {
     const long oeffner =
@@ -37,7 +37,7 @@ void oeffneImBrowser(const std::string& datei)
             if (*beendet != 0)
                 Hilfefenster::Zeige(datei);
         },
-        platform::Auftragsart::Wartend());
+        platform::Auftragsart::Aussen());
 }
 
 }  // namespace

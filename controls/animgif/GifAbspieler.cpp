@@ -1,11 +1,12 @@
 #include "controls/animgif/GifAbspieler.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <stop_token>
+#include <utility>
 
 #include <QObject>
+#include <QPointer>
 
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
@@ -13,25 +14,20 @@
 
 namespace gifbild {
 
-struct GifAbspieler::Stand {
-    std::mutex mutex;
-    std::condition_variable genommen;
-    std::optional<Anfang> anfang;
-    std::optional<Bild> bereit;
-    std::atomic<bool> halt{false};
-    // The notices go to `empfaenger` only while `offen` holds, under `post`: the player's end
-    // clears it under the same lock, and Qt drops what was posted to an object gone.
-    std::mutex post;
-    bool offen = true;
-    QObject* empfaenger = nullptr;
-    std::function<void()> gemeldet;
-
-    void melde()
-    {
-        const std::lock_guard sperre(post);
-        if (offen && empfaenger && gemeldet)
-            QMetaObject::invokeMethod(empfaenger, gemeldet, Qt::QueuedConnection);
-    }
+struct GifAbspieler::Dekoder {
+    std::string pfad;
+    uint32_t maskenfarbe = 0;
+    std::stop_source halt;  // the player's end
+    // Once the file is read: its bytes, the reader over them and the animation composed so far.
+    std::optional<platform::Bytes> datei;
+    QByteArray bytes;
+    std::optional<platform::GifLeser> leser;
+    GifAnimation animation;
+    int32_t nummer = 0;     // the frames of this pass
+    int32_t intervall = 0;  // of the frame composed last
+    bool erster = true;     // the first frame is still to come
+    // A file of one frame: it looks the same at every step, and is not decoded again.
+    std::optional<Bild> einziges;
 };
 
 namespace {
@@ -48,29 +44,16 @@ std::function<void(const std::string&)>& lesehaken()
     return haken;
 }
 
-// Waits until the ready frame was taken, then hands over `bild`; false once stopped.
-bool reicheWeiter(GifAbspieler::Stand& stand, GifAbspieler::Bild bild)
-{
-    {
-        std::unique_lock sperre(stand.mutex);
-        stand.genommen.wait(sperre, [&] { return stand.halt || !stand.bereit; });
-        if (stand.halt)
-            return false;
-        stand.bereit = std::move(bild);
-    }
-    stand.melde();
-    return true;
-}
+// What one job made: the beginning (first job only) and the next frame; neither once the file
+// gives no more.
+struct Schritt {
+    std::optional<GifAbspieler::Anfang> anfang;
+    std::optional<GifAbspieler::Bild> bild;
+};
 
-void spiele(GifAbspieler::Stand& stand, const std::string& pfad, uint32_t maskenfarbe)
+// Reads the file, on the first job.
+bool oeffne(GifAbspieler::Dekoder& d, Schritt& schritt)
 {
-    const auto melde = [&stand](GifAbspieler::Anfang anfang) {
-        {
-            const std::lock_guard sperre(stand.mutex);
-            stand.anfang = std::move(anfang);
-        }
-        stand.melde();
-    };
     {
         std::function<void(const std::string&)> haken;
         {
@@ -78,103 +61,121 @@ void spiele(GifAbspieler::Stand& stand, const std::string& pfad, uint32_t masken
             haken = lesehaken();
         }
         if (haken)
-            haken(pfad);
+            haken(d.pfad);
     }
-    if (stand.halt)
-        return;
-    const std::optional<platform::Bytes> datei = platform::LeseDatei(pfad);
-    if (!datei) {
-        melde({});
+    if (platform::LesenAngehalten())
+        return false;
+    d.datei = platform::LeseDatei(d.pfad);
+    if (!d.datei) {
+        schritt.anfang = GifAbspieler::Anfang{};
+        return false;
+    }
+    d.bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(d.datei->data()), static_cast<qsizetype>(d.datei->size()));
+    return true;
+}
+
+// Decodes and composes the next frame; from the first again after the last.
+void naechster(GifAbspieler::Dekoder& d, Schritt& schritt)
+{
+    if (d.einziges) {
+        schritt.bild = d.einziges;
         return;
     }
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()), static_cast<qsizetype>(datei->size()));
+    if (!d.datei && !oeffne(d, schritt))
+        return;
     // Frames one at a time, each bounded by the screen's limit; the file may hold any number.
     const platform::Grenzen grenzen{kGroessteScreenPixel, std::numeric_limits<int64_t>::max()};
-    GifAnimation animation;
-    bool erster = true;
-    int32_t intervall = 0;
-    // Closing the control stops the frame being decoded.
-    const platform::Lesehalt halt(stand.halt);
     for (;;) {
-        platform::GifLeser leser(bytes, grenzen);
-        int32_t nummer = 0;
-        for (;;) {
-            platform::GifFrame frame;
-            const platform::GifFehler fehler = leser.NaechsterFrame(frame);
-            if (fehler == platform::GifFehler::Abgebrochen)
-                return;
-            // The file's end, or damage past the first frame: the frames before it make the animation.
-            if (fehler != platform::GifFehler::Keiner)
-                break;
-            ++nummer;
-            if (erster && !animation.Beginne(leser.ScreenBreite(), leser.ScreenHoehe(), maskenfarbe)) {
-                melde({});
+        if (!d.leser)
+            d.leser.emplace(d.bytes, grenzen);
+        platform::GifFrame frame;
+        const platform::GifFehler fehler = d.leser->NaechsterFrame(frame);
+        if (fehler == platform::GifFehler::Abgebrochen)
+            return;
+        // The file's end, or damage past the first frame: the frames before it make the animation.
+        if (fehler != platform::GifFehler::Keiner) {
+            if (d.nummer == 0) {
+                if (d.erster)
+                    schritt.anfang = GifAbspieler::Anfang{};
                 return;
             }
-            intervall = animation.ShowFrame(frame, nummer);
-            if (erster) {
-                erster = false;
-                melde({true, leser.ScreenBreite(), leser.ScreenHoehe(), std::move(frame), leser.FolgtFrame()});
-            }
-            if (!reicheWeiter(stand, {animation.Komponiert(), nummer, intervall}))
+            if (d.nummer == 1) {
+                d.einziges = GifAbspieler::Bild{d.animation.Komponiert(), 1, d.intervall};
+                schritt.bild = d.einziges;
                 return;
+            }
+            d.leser.reset();
+            d.nummer = 0;
+            continue;
         }
-        if (nummer == 0) {
-            if (erster)
-                melde({});
+        ++d.nummer;
+        if (d.erster && !d.animation.Beginne(d.leser->ScreenBreite(), d.leser->ScreenHoehe(), d.maskenfarbe)) {
+            schritt.anfang = GifAbspieler::Anfang{};
             return;
         }
-        if (nummer == 1) {
-            // One frame: it looks the same at every step, and is not decoded again.
-            const GifAbspieler::Bild einziges{animation.Komponiert(), 1, intervall};
-            GifAbspieler::Bild wieder = einziges;
-            while (reicheWeiter(stand, std::move(wieder)))
-                wieder = einziges;
-            return;
+        d.intervall = d.animation.ShowFrame(frame, d.nummer);
+        schritt.bild = GifAbspieler::Bild{d.animation.Komponiert(), d.nummer, d.intervall};
+        if (d.erster) {
+            d.erster = false;
+            schritt.anfang =
+                GifAbspieler::Anfang{true, d.leser->ScreenBreite(), d.leser->ScreenHoehe(), std::move(frame), d.leser->FolgtFrame()};
         }
+        return;
     }
 }
 
 }  // namespace
 
 GifAbspieler::GifAbspieler(std::string pfad, uint32_t maskenfarbe, QObject* empfaenger, std::function<void()> gemeldet)
-    : mStand(std::make_shared<Stand>())
+    : mDekoder(std::make_shared<Dekoder>()), mLeben(std::make_shared<int>(0)), mEmpfaenger(empfaenger),
+      mGemeldet(std::move(gemeldet))
 {
-    mStand->empfaenger = empfaenger;
-    mStand->gemeldet = std::move(gemeldet);
-    // Paced by the frames taken: a thread of the pool's own beside its computing ones.
-    platform::StarteArbeit(
-        nullptr, [stand = mStand, pfad = std::move(pfad), maskenfarbe](platform::Fortgang&) { spiele(*stand, pfad, maskenfarbe); },
-        {}, platform::Auftragsart::Wartend());
+    mDekoder->pfad = std::move(pfad);
+    mDekoder->maskenfarbe = maskenfarbe;
+    starte();
 }
 
 GifAbspieler::~GifAbspieler()
 {
-    {
-        const std::lock_guard sperre(mStand->mutex);
-        mStand->halt = true;
-    }
-    mStand->genommen.notify_all();
-    const std::lock_guard sperre(mStand->post);
-    mStand->offen = false;
+    mDekoder->halt.request_stop();
+}
+
+void GifAbspieler::starte()
+{
+    mArbeitet = true;
+    auto schritt = std::make_shared<Schritt>();
+    platform::StarteArbeit(
+        nullptr, [dekoder = mDekoder, schritt](platform::Fortgang&) { naechster(*dekoder, *schritt); },
+        [this, schritt](const platform::Ausgang& ausgang) {
+            mArbeitet = false;
+            if (!ausgang.vollendet && !ausgang.fehler)
+                return;
+            if (schritt->anfang)
+                mAnfang = std::move(schritt->anfang);
+            if (ausgang.fehler && !schritt->bild && mDekoder->erster)
+                mAnfang = Anfang{};
+            mBereit = std::move(schritt->bild);
+            mAus = !mBereit;
+            if (mGemeldet)
+                mGemeldet();
+        },
+        // The frame the window shows next: before the pictures read ahead.
+        platform::Auftragsart(platform::kVorrangSichtbar, platform::Einsatz::Rechnen, mDekoder->halt.get_token())
+            .Fuer([leben = std::weak_ptr<int>(mLeben), empfaenger = QPointer<QObject>(mEmpfaenger)] {
+                return !leben.expired() && !empfaenger.isNull();
+            }));
 }
 
 std::optional<GifAbspieler::Anfang> GifAbspieler::HoleAnfang()
 {
-    const std::lock_guard sperre(mStand->mutex);
-    return std::exchange(mStand->anfang, std::nullopt);
+    return std::exchange(mAnfang, std::nullopt);
 }
 
 std::optional<GifAbspieler::Bild> GifAbspieler::Naechstes()
 {
-    std::optional<Bild> bild;
-    {
-        const std::lock_guard sperre(mStand->mutex);
-        bild = std::exchange(mStand->bereit, std::nullopt);
-    }
-    if (bild)
-        mStand->genommen.notify_all();
+    std::optional<Bild> bild = std::exchange(mBereit, std::nullopt);
+    if (bild && !mArbeitet && !mAus)
+        starte();
     return bild;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A GIF file played beside the window's thread: a thread of its own reads the file, decodes its
-// frames one at a time (`platform::GifLeser`) and composes each (`GifAnimation`), one frame ahead
-// of the one taken; after the last frame (or a damaged one past the first) it starts again from
-// the first. So the window's thread never decodes, and the animation holds at most the
-// background, the frame being composed, the one ready and the one shown, each of the logical
-// screen's size, which is bounded (`kGroessteScreenPixel`). Made and used on one thread, which
-// never waits for the player's: ending the player tells its thread to stop and returns, and the
-// thread ends by itself (a frame being decoded stops at its next row), keeping what it uses.
+// A GIF file played beside the window's thread, one job on the program's pool at a time: the first
+// reads the file and decodes and composes its first frame, each later one the next frame
+// (`platform::GifLeser`, `GifAnimation`), one frame ahead of the one taken; after the last frame (or
+// a damaged one past the first) it starts again from the first. A frame comes back in its job's
+// continuation, and the job for the one after starts once it is taken: between two frames nothing
+// waits for the window, so no thread is held however many animations play. The window's thread
+// never decodes, and the animation holds at most the background, the frame being composed, the
+// one ready and the one shown, each of the logical screen's size, which is bounded
+// (`kGroessteScreenPixel`). Made and used on the window's thread, which never waits for a job:
+// ending the player stops the frame being decoded at its next row and drops what would come back.
 
 #include <cstdint>
 #include <functional>
@@ -43,11 +45,11 @@ public:
         int32_t intervall = 0;  // until the next step, in milliseconds
     };
 
-    // Starts reading `pfad` with the mask colour (RGB, red in the low byte). `gemeldet` runs on
-    // `empfaenger`'s thread, from its event loop, each time the beginning or a frame is ready;
-    // never once the player or `empfaenger` is gone.
+    // Starts reading `pfad` with the mask colour (RGB, red in the low byte). `gemeldet` runs on the
+    // window's thread, in a job's continuation, each time the beginning or a frame is ready; never
+    // once the player or `empfaenger` is gone.
     GifAbspieler(std::string pfad, uint32_t maskenfarbe, QObject* empfaenger, std::function<void()> gemeldet);
-    // Tells the thread to stop and returns at once.
+    // Stops the job under way and returns at once.
     ~GifAbspieler();
     GifAbspieler(const GifAbspieler&) = delete;
     GifAbspieler& operator=(const GifAbspieler&) = delete;
@@ -57,15 +59,26 @@ public:
     // The next composed frame, once, if it is ready; taking it starts the one after.
     [[nodiscard]] std::optional<Bild> Naechstes();
 
-    // For tests: runs on each player's thread before it reads its file (a test holds the thread
+    // For tests: runs in each player's first job before it reads its file (a test holds the job
     // there); an empty one ends it.
     static void SetzeLesehaken(std::function<void(const std::string& pfad)> haken);
 
-    // What the player and its thread share; the thread keeps it as long as it runs.
-    struct Stand;
+    // The file and the decoding and composing of its frames, which the player's jobs carry on one
+    // after the other.
+    struct Dekoder;
 
 private:
-    std::shared_ptr<Stand> mStand;
+    // Starts the job that makes the next frame.
+    void starte();
+
+    std::shared_ptr<Dekoder> mDekoder;   // held by the job under way
+    std::shared_ptr<int> mLeben;         // the player's life, which owns its jobs
+    QObject* mEmpfaenger;
+    std::function<void()> mGemeldet;
+    std::optional<Anfang> mAnfang;
+    std::optional<Bild> mBereit;
+    bool mArbeitet = false;  // a job is under way
+    bool mAus = false;       // the file gives no more frames
 };
 
 }  // namespace gifbild

@@ -48,7 +48,7 @@ void uscGifFx::SetGifDatei(QVariant wert)
         leer();
         return;
     }
-    // The player's notices come to this thread as queued calls, dropped once the control is gone.
+    // The player's frames come to this thread in its jobs' continuations, dropped once the control is gone.
     mSpieler = std::make_unique<GifAbspieler>(mGifDatei.toString().toStdString(), maskenfarbe(), this,
                                               [this] { abholen(); });
 }

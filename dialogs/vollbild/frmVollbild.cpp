@@ -1,6 +1,7 @@
 #include "dialogs/vollbild/frmVollbild.h"
 
-#include <QCoreApplication>
+#include <utility>
+
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -42,12 +43,9 @@ QPointer<frmVollbild> gLesende;
 
 imaging::Bildlesung& frmVollbild::lesung()
 {
-    static imaging::Bildlesung leser([] {
-        if (QCoreApplication* anwendung = QCoreApplication::instance())
-            QMetaObject::invokeMethod(anwendung, [] {
-                if (gLesende)
-                    gLesende->holeBild();
-            }, Qt::QueuedConnection);
+    static imaging::Bildlesung leser([](imaging::Bildlesung::Ergebnis gelesen) {
+        if (gLesende)
+            gLesende->zeigeGelesenes(std::move(gelesen));
     });
     return leser;
 }
@@ -92,21 +90,17 @@ void frmVollbild::Lies(const std::string& datei, const platform::Ladeumgebung& u
     (void)lesung().Lies(datei, umgebung);
 }
 
-void frmVollbild::holeBild()
+void frmVollbild::zeigeGelesenes(imaging::Bildlesung::Ergebnis gelesen)
 {
-    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mLiest ? lesung().Abholen() : std::nullopt;
-    if (!gelesen)
+    if (!mLiest)
         return;
-    platform::ZeigeLadehinweise(mUmgebung, gelesen->hinweise);
-    SetzeBild(gelesen->bild);
+    platform::ZeigeLadehinweise(mUmgebung, gelesen.hinweise);
+    SetzeBild(gelesen.bild);
 }
 
 bool frmVollbild::BildGezeigt()
 {
-    // Idle first: then the read's result is there to show now.
-    const bool fertig = !mLiest || lesung().Untaetig();
-    holeBild();
-    return fertig;
+    return !mLiest || lesung().Untaetig();
 }
 
 void frmVollbild::resizeEvent(QResizeEvent* ereignis)

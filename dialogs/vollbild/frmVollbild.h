@@ -9,14 +9,11 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include "imaging/Bildlesung.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 
 class QLabel;
-
-namespace imaging {
-class Bildlesung;
-}
 
 namespace vollbild {
 
@@ -41,7 +38,7 @@ public:
     // Reads the picture of `datei` with `umgebung` away from the window's thread and shows it when
     // it is in (nothing for a file that cannot be read), its notices first.
     void Lies(const std::string& datei, const platform::Ladeumgebung& umgebung);
-    // Whether the read is in and shown; what is in is shown first. Tests wait for it.
+    // Whether the read is in and shown. Tests wait for it.
     [[nodiscard]] bool BildGezeigt();
 
     QLabel* Image1 = nullptr;
@@ -53,7 +50,7 @@ private:
     // One reader for every view, living as long as the program, so a view closed while its
     // picture is read goes at once.
     static imaging::Bildlesung& lesung();
-    void holeBild();
+    void zeigeGelesenes(imaging::Bildlesung::Ergebnis gelesen);
 
     QPixmap mBild;  // the picture as loaded; each resize scales it anew
     platform::Ladeumgebung mUmgebung;  // of the read, for its notices

@@ -1,9 +1,13 @@
 // The animated GIF control and its decoder: the contract table, frame timing, composition by
 // disposal method, frames clipped to the logical screen, play and stop, the bag, and damaged files.
+#include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -12,6 +16,7 @@
 
 #include "controls/animgif/Bibliothek.h"
 #include "controls/animgif/GifAbspieler.h"
+#include "platform/Arbeitspool.h"
 #include "platform/GifDatei.h"
 #include "controls/animgif/uscGifFx.h"
 #include "controls/host/Eigenschaftsbeutel.h"
@@ -300,6 +305,36 @@ TEST_F(GifFxTest, DasEndeWartetNichtAufDenAbspieler)
     sperre.unlock();
     gifbild::GifAbspieler::SetzeLesehaken({});
     QCoreApplication::processEvents();  // a notice posted to the control gone is dropped
+}
+
+// However many animations play, none holds a thread between two frames: a frame is a job again
+// once the one before was taken. Each plays its frames round, the process has no more threads than
+// the pool's computing ones besides those it had, and the pool's waiting threads stay free.
+TEST_F(GifFxTest, VieleAnimationenHaltenKeinenFaden)
+{
+    const QString pfad = datei(testhilfe::SchreibeGif(4, 2, vierFrames()));
+    const auto faeden = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+    const auto vorher = faeden();
+    const int wartendVorher = platform::Wartefaeden(platform::Einsatz::Warten);
+    const size_t anzahl = 2 * static_cast<size_t>(platform::Faeden() + platform::kWartefaeden);
+    std::vector<std::unique_ptr<uscGifFx>> gifs;
+    for (size_t i = 0; i < anzahl; ++i) {
+        gifs.push_back(std::make_unique<uscGifFx>(&seite));
+        gifs.back()->initProperties();
+        gifs.back()->resize(4, 2);
+        gifs.back()->SetGifDatei(pfad);
+    }
+    std::vector<bool> weiter(anzahl, false);  // showed a frame past the first
+    EXPECT_TRUE(testhilfe::WarteBis([&] {
+        for (size_t i = 0; i < anzahl; ++i)
+            weiter[i] = weiter[i] || gifs[i]->AktuellerFrame() > 1;
+        return std::all_of(weiter.begin(), weiter.end(), [](bool w) { return w; });
+    })) << std::count(weiter.begin(), weiter.end(), true) << " of " << anzahl << " played on";
+    EXPECT_LE(faeden() - vorher, platform::Faeden());
+    EXPECT_LE(platform::Wartefaeden(platform::Einsatz::Warten), wartendVorher);
+    gifs.clear();
 }
 
 TEST(GifDatei, GrenzenVorDemSpeicher)

@@ -2,15 +2,20 @@
 // off the design page, the name suffix, the previews with panning, the list test, the save
 // options and a batch run to its end.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "platform/Dateien.h"
+#include "support/Arbeitszaehler.h"
+#include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/Jobhalt.h"
@@ -354,6 +359,42 @@ TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
     EXPECT_EQ(gemeldet[1].titel, "Hinweis");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
+}
+
+// A full disk: the question whether to stop comes in the continuation of the run's job, never
+// while its work waits for the answer; after "nein" the run goes on with the next picture in a job
+// of its own, and a notice of the list comes once for the whole run; "ja" ends it there.
+TEST_F(BildbearbeitungTest, VollerDatentraegerFragtNachDemJob)
+{
+    for (const album::Antwort antwort : {album::Antwort::Nein, album::Antwort::Ja}) {
+        const bool weiter = antwort == album::Antwort::Nein;
+        SCOPED_TRACE(weiter ? "nein" : "ja");
+        const testhilfe::Fadenzahl einer(1);  // one picture in flight: each question ends a part
+        editor::Bildbearbeitung b;
+        b.Form_Load();
+        const std::string ordner = weiter ? "nein/" : "ja/";
+        std::filesystem::create_directories(pfad(ordner));
+        b.listeAlleBilder = {bild(ordner + "a.png", 8, 8), bild(ordner + "b.png", 8, 8), bild(ordner + "c.png", 8, 8)};
+        b.txtSpeichernNameAnhaengen = "Neu";
+        b.List1.FuegeEin("Gibtsnicht");
+        platform::SetzeSchreibgrenze(pfad(ordner), 0);
+        const testhilfe::Arbeitszaehler arbeiten;
+        album::Nachrichten gemeldet;
+        std::vector<int> beimFragen;
+        b.cmdFertig_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); },
+                          [&](const album::Nachrichten&, const album::Nachricht&) {
+                              beimFragen.push_back(arbeiten.Laufend());
+                              return antwort;
+                          });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !b.laeuft; }));
+        platform::SetzeSchreibgrenze({}, 0);
+        EXPECT_EQ(beimFragen, std::vector<int>(weiter ? 3 : 1, 0)) << "a question came while the run's work waited for it";
+        EXPECT_EQ(std::count_if(gemeldet.begin(), gemeldet.end(),
+                                [](const album::Nachricht& n) { return n.text == "Unbekannte Bildanpassung übergangen: Gibtsnicht"; }),
+                  1);
+        EXPECT_TRUE(b.entladen);
+        EXPECT_EQ(b.antwort, 1);
+    }
 }
 
 // "Öffnen" and "Speichern" of the list give back a failure for the window to show and keep the list.

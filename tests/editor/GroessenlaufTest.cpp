@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,10 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Textteile.h"
+#include "support/Arbeitszaehler.h"
 #include "support/Schreibhalt.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Groessenlauf.h"
 
@@ -396,6 +400,48 @@ TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
         EXPECT_NE(still.nachrichten[0].text.find(englisch ? "no space" : "kein Platz"), std::string::npos);
         EXPECT_EQ(still.nachrichten[0].stil, album::Stil::Stopp);
         platform::SetzeSchreibgrenze({}, 0);
+    }
+}
+
+// Beside the window, the question after a write that failed for want of space comes in the
+// continuation of the run's job, never while its work waits for the answer: "nein" goes on with
+// the next file in a job of its own, "ja" ends the run there.
+TEST_F(GroessenlaufTest, DieFrageKommtNachDemJobUndDerLaufGehtInEinemNeuenWeiter)
+{
+    for (const album::Antwort antwort : {album::Antwort::Nein, album::Antwort::Ja}) {
+        const bool weiter = antwort == album::Antwort::Nein;
+        SCOPED_TRACE(weiter ? "nein" : "ja");
+        const std::string ordner = weiter ? "nein/" : "ja/";
+        std::filesystem::create_directories(pfad(ordner));
+        std::vector<std::string> bilder;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            bilder.push_back(bild(ordner + name, 40, 30));
+        editor::Groessenwahl wahl;
+        wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+        platform::SetzeSchreibgrenze(pfad(ordner), 0);
+        const testhilfe::Arbeitszaehler arbeiten;
+        std::vector<int> beimFragen;
+        std::vector<std::string> gefragt;
+        bool fertig = false;
+        editor::StarteGroessenlauf(
+            wahl, bilder,
+            [&](const album::Nachrichten&, const album::Nachricht& f) {
+                beimFragen.push_back(arbeiten.Laufend());
+                gefragt.push_back(f.text.substr(0, f.text.find('\r')));
+                return antwort;
+            },
+            [&](album::Ergebnis<std::vector<std::string>> ergebnis, bool vollendet) {
+                EXPECT_TRUE(vollendet);
+                EXPECT_EQ(ergebnis.wert, (std::vector<std::string>{"", "", ""}));
+                fertig = true;
+            });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig; }));
+        platform::SetzeSchreibgrenze({}, 0);
+        const size_t fragen = weiter ? 3 : 1;
+        EXPECT_EQ(beimFragen, std::vector<int>(fragen, 0)) << "a question came while the run's work waited for it";
+        EXPECT_EQ(arbeiten.Gestartet(), static_cast<int>(fragen));
+        ASSERT_EQ(gefragt.size(), fragen);
+        EXPECT_EQ(gefragt.back(), "Fehler beim Schreiben der Datei: " + pfad(ordner + (weiter ? "c.bmp" : "a.bmp")));
     }
 }
 

@@ -57,6 +57,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
 #include "platform/Begrenzterlauf.h"
@@ -65,6 +66,7 @@
 #include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Arbeitszaehler.h"
 #include "support/AufArbeiter.h"
 #include "support/Schreibhalt.h"
 #include "support/SkriptDialoge.h"
@@ -659,13 +661,16 @@ TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
     }
 }
 
-// Records on which thread each choice is asked.
+// Records on which thread each choice is asked, and whether a work of a job ran meanwhile.
 struct FadenDialoge : testhilfe::SkriptDialoge {
     std::vector<bool> aufDemFensterfaden;
+    std::vector<int> arbeitenDabei;
+    const testhilfe::Arbeitszaehler* arbeiten = nullptr;  // the test's, while it runs
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override
     {
         aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        arbeitenDabei.push_back(arbeiten ? arbeiten->Laufend() : -1);
         return SkriptDialoge::Auswahl(titel, frage, zeilen, start);
     }
 };
@@ -673,8 +678,11 @@ struct FadenDialoge : testhilfe::SkriptDialoge {
 TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
 {
     // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing,
-    // on the window's thread while the worker waits for the answer.
+    // on the window's thread once the turn's job has ended its part; the picture is turned with the
+    // answer in a job of its own.
+    const testhilfe::Arbeitszaehler arbeiten;
     auto faden = std::make_shared<FadenDialoge>();
+    faden->arbeiten = &arbeiten;
     dialoge = faden;
     album::SetzeDialogdienst(dialoge);
     klick(item("a.jpg"), kLinks, 0);
@@ -684,6 +692,8 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
     EXPECT_EQ(faden->aufDemFensterfaden, std::vector<bool>{true});
+    EXPECT_EQ(faden->arbeitenDabei, std::vector<int>{0}) << "the turn's work waited for the answer";
+    EXPECT_EQ(arbeiten.Gestartet(), 2);
     int32_t b = 0, h = 0;
     ASSERT_TRUE(imaging::LiesJpegGroesse(ordner + "/a.jpg", b, h));
     EXPECT_EQ(std::pair(b, h), std::pair(300, 400));
@@ -1967,7 +1977,13 @@ TEST_F(FrmBildviewerTest, DieDateiinfoLiestDenJpegKopfNebenher)
     fenster->ListView1_ItemClick(item("neu.jpg"));
     EXPECT_NE(info().find("Name: neu.jpg"), std::string::npos) << info();
     EXPECT_EQ(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
-    urteileAb();
+    // The header is read and its size not yet taken on the window's thread (the wait here takes no
+    // posted call on purpose): the read is a job still open, and once none is, the size shows.
+    const QDeadlineTimer frist(testhilfe::kWartefrist);
+    while (!platform::PoolUntaetig() && !frist.hasExpired())
+        std::this_thread::yield();
+    EXPECT_GT(platform::OffeneAuftraege(), 0);
+    ASSERT_TRUE(testhilfe::WarteBis([] { return platform::OffeneAuftraege() == 0; }));
     EXPECT_NE(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
     const auto klein = Bild(64, 48, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
     ASSERT_TRUE(imaging::SaveJPG(*klein, ordner + "/neu.jpg", 90));

@@ -15,6 +15,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
@@ -32,6 +33,12 @@ using namespace explorer;
 using explorertest::Bild;
 using explorertest::Farbe;
 namespace fs = std::filesystem;
+
+// The workshop is idle and the continuations of its jobs have run.
+bool fertig(const Thumbwerkstatt& w)
+{
+    return w.Untaetig() && platform::OffeneAuftraege() == 0;
+}
 
 class ThumbwerkstattTest : public testhilfe::AlbumTest {
 protected:
@@ -65,12 +72,12 @@ TEST_F(ThumbwerkstattTest, JedesFormatImHintergrundHinweiseZurueck)
     std::vector<std::thread::id> gezeigt;
     Thumbwerkstatt::Auftrag wmf = auftrag("d.wmf", 1);
     wmf.umgebung.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
-    std::atomic<int> meldungen{0};  // counted by every worker
+    int meldungen = 0;  // one in each finished job's continuation, on the window's thread
     {
         Thumbwerkstatt w([&meldungen] { ++meldungen; });
         w.Ersetze({auftrag("a.jpg", 1), auftrag("falsch.jpg", 1), auftrag("b.png", 1), std::move(wmf)});
         w.HaengeAn(auftrag("a.jpg", 2));
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w) && meldungen == 5; }));
         EXPECT_TRUE(w.Untaetig());
         auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), 5u);
@@ -109,7 +116,7 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
         viele.push_back(auftrag("a.jpg", 1));
     w.Ersetze(std::move(viele));
     w.Ersetze({auftrag("a.jpg", 2)});
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
     const auto fertig = w.Abholen();
     ASSERT_FALSE(fertig.empty());
     EXPECT_LT(fertig.size(), 50u);
@@ -122,14 +129,10 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
 {
     fs::copy_file(pfad("bilder/b.png"), pfad("bilder/c.png"));
     std::latch los(1);
-    std::promise<void> jpegFertig;
-    std::atomic<bool> gemeldet{false};
+    bool gemeldet = false;  // on the window's thread, which this test's wait runs
     const std::string jpegThumb = thumbs + "/a&jpg.jpg";
     const testhilfe::Fadenzahl drei(3);
-    Thumbwerkstatt w([&] {
-        if (ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein) && !gemeldet.exchange(true))
-            jpegFertig.set_value();
-    });
+    Thumbwerkstatt w([&] { gemeldet = gemeldet || ThumbAktuell(jpegThumb, pfad("bilder/a.jpg"), kThumbKlein); });
     const auto gehalten = [&](const std::string& name) {
         Thumbwerkstatt::Auftrag a = auftrag(name, 1);
         a.umgebung.sucheDatei = [&los](std::string&) {
@@ -139,11 +142,10 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
         return a;
     };
     w.Ersetze({gehalten("b.png"), gehalten("c.png"), auftrag("a.jpg", 1)});
-    const bool daneben = jpegFertig.get_future().wait_for(testhilfe::kWartefrist) == std::future_status::ready;
-    EXPECT_TRUE(daneben) << "the JPEG waited behind the held PNGs";
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return gemeldet; })) << "the JPEG waited behind the held PNGs";
     EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
     los.count_down();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
     const auto fertig = w.Abholen();
     ASSERT_EQ(fertig.size(), 3u);
     EXPECT_EQ(fertig[0].name, "b.png");
@@ -238,7 +240,7 @@ TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
         for (const auto& name : namen)
             auftraege.push_back(auftrag(name, 1));
         w.Ersetze(std::move(auftraege));
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return w.Untaetig(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
         const auto fertig = w.Abholen();
         ASSERT_EQ(fertig.size(), namen.size()) << faeden;
         for (size_t i = 0; i < namen.size(); ++i) {

@@ -1,14 +1,17 @@
-// The full view's reads on their own thread: only the last one asked for comes back, a read not
-// yet started never runs, a forgotten one never comes back, and notices come back with the result.
+// The full view's reads beside the window: only the last one asked for comes back, in its job's
+// continuation, a read not yet started never runs, a forgotten one never comes back, and notices
+// come back with the result.
 
 #include <atomic>
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "imaging/Bildspeichern.h"
+#include "platform/Arbeitsauftrag.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -54,24 +57,20 @@ protected:
 
 TEST_F(BildlesungTest, NurDieZuletztGewollteKommtZurueck)
 {
-    int meldungen = 0;
-    Bildlesung lesung([&meldungen] { ++meldungen; });
+    std::vector<Bildlesung::Ergebnis> erhalten;
+    Bildlesung lesung([&erhalten](Bildlesung::Ergebnis e) { erhalten.push_back(std::move(e)); });
     (void)lesung.Lies(pfad("a.png"), gehalten());
     begonnen.get_future().wait();  // a.png is under way
     (void)lesung.Lies(pfad("b.bmp"), {});
     const uint64_t zuletzt = lesung.Lies(pfad("c.png"), {});  // b.bmp never starts
     EXPECT_FALSE(lesung.Untaetig());
-    EXPECT_FALSE(lesung.Abholen());
     los.set_value();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
-    const auto ergebnis = lesung.Abholen();
-    ASSERT_TRUE(ergebnis);
-    EXPECT_EQ(ergebnis->nummer, zuletzt);
-    EXPECT_EQ(ergebnis->pfad, pfad("c.png"));
-    ASSERT_TRUE(ergebnis->bild);
-    EXPECT_EQ(ergebnis->bild->Breite(), 60);
-    EXPECT_FALSE(lesung.Abholen());  // once
-    EXPECT_EQ(meldungen, 1);
+    ASSERT_EQ(erhalten.size(), 1u);  // once
+    EXPECT_EQ(erhalten[0].nummer, zuletzt);
+    EXPECT_EQ(erhalten[0].pfad, pfad("c.png"));
+    ASSERT_TRUE(erhalten[0].bild);
+    EXPECT_EQ(erhalten[0].bild->Breite(), 60);
 }
 
 // A read under way that is forgotten, or replaced by another, stops inside its decoder.
@@ -93,7 +92,8 @@ TEST_F(BildlesungTest, EineVergesseneLesungHaeltImDecoder)
             if (zeile.find("stopped") != std::string::npos)
                 angehalten = true;
         };
-        Bildlesung lesung;
+        std::vector<std::string> erhalten;
+        Bildlesung lesung([&erhalten](Bildlesung::Ergebnis e) { erhalten.push_back(e.pfad); });
         (void)lesung.Lies(pfad("a.png"), u);
         gestartet.get_future().wait();
         if (ersetzt)
@@ -103,35 +103,34 @@ TEST_F(BildlesungTest, EineVergesseneLesungHaeltImDecoder)
         weiter.set_value();
         ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
         EXPECT_TRUE(angehalten);
-        EXPECT_EQ(lesung.Abholen().has_value(), ersetzt);
+        EXPECT_EQ(erhalten, ersetzt ? std::vector<std::string>{pfad("b.bmp")} : std::vector<std::string>{});
     }
 }
 
 TEST_F(BildlesungTest, VergessenesKommtNieZurueck)
 {
     int meldungen = 0;
-    Bildlesung lesung([&meldungen] { ++meldungen; });
+    Bildlesung lesung([&meldungen](const Bildlesung::Ergebnis&) { ++meldungen; });
     (void)lesung.Lies(pfad("a.png"), gehalten());
     begonnen.get_future().wait();
     lesung.Vergiss();
     los.set_value();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
-    EXPECT_FALSE(lesung.Abholen());
     EXPECT_EQ(meldungen, 0);
 }
 
 // The reader's end waits for no read: the read under way ends on its own, and nothing of it comes
-// back.
+// back; it is over once its continuation was dropped.
 TEST_F(BildlesungTest, DasEndeWartetAufKeinLesen)
 {
-    std::atomic<int> meldungen{0};
-    auto lesung = std::make_unique<Bildlesung>([&meldungen] { ++meldungen; });
+    int meldungen = 0;
+    auto lesung = std::make_unique<Bildlesung>([&meldungen](const Bildlesung::Ergebnis&) { ++meldungen; });
     (void)lesung->Lies(pfad("a.png"), gehalten());
     begonnen.get_future().wait();
     lesung.reset();
     EXPECT_FALSE(durch) << "the end waited for the read";
     los.set_value();
-    EXPECT_TRUE(testhilfe::WarteBis([&] { return durch.load(); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return durch.load() && platform::OffeneAuftraege() == 0; }));
     EXPECT_EQ(meldungen, 0);
 }
 
@@ -142,14 +141,14 @@ TEST_F(BildlesungTest, HinweiseKommenMitDemErgebnisUnlesbaresOhneBild)
     std::vector<std::thread::id> gezeigt;
     platform::Ladeumgebung u;
     u.hinweis = [&gezeigt](int, const std::string&) { gezeigt.push_back(std::this_thread::get_id()); };
-    Bildlesung lesung;
+    std::vector<Bildlesung::Ergebnis> erhalten;
+    Bildlesung lesung([&erhalten](Bildlesung::Ergebnis e) { erhalten.push_back(std::move(e)); });
     (void)lesung.Lies(pfad("d.wmf"), u);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return lesung.Untaetig(); }));
-    const auto ergebnis = lesung.Abholen();
-    ASSERT_TRUE(ergebnis);
-    EXPECT_FALSE(ergebnis->bild);
-    ASSERT_EQ(ergebnis->hinweise.size(), 1u);
-    EXPECT_EQ(ergebnis->hinweise[0].nummer, 2);
+    ASSERT_EQ(erhalten.size(), 1u);
+    EXPECT_FALSE(erhalten[0].bild);
+    ASSERT_EQ(erhalten[0].hinweise.size(), 1u);
+    EXPECT_EQ(erhalten[0].hinweise[0].nummer, 2);
     EXPECT_TRUE(gezeigt.empty());
 }
 

@@ -62,7 +62,7 @@ TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
             int32_t b = 0, h = 0;
             EXPECT_FALSE(imaging::LiesJpegGroesse(fifo, b, h));
         });
-        ohneWarten(fifo, [&] { EXPECT_THROW((void)platform::LoadPicture(fifo), platform::Laufzeitfehler); });
+        ohneWarten(fifo, [&] { EXPECT_THROW((void)platform::LadePlattformbild(fifo), platform::Laufzeitfehler); });
         ohneWarten(fifo, [&] {
             const imaging::FreeImageSitzung sitzung;
             EXPECT_FALSE(imaging::FreeImageLade(fifo));
@@ -226,7 +226,7 @@ TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)
     };
     for (const Fall& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        EXPECT_THROW((void)platform::LoadPicture(pfad(f.name)), platform::Laufzeitfehler) << f.name;
+        EXPECT_THROW((void)platform::LadePlattformbild(pfad(f.name)), platform::Laufzeitfehler) << f.name;
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr) << f.name;
         // Under another name too: the load by contents does not hand it to another reader.
         testhilfe::SchreibeBytes(pfad("anders.dat"), f.bytes);

@@ -158,7 +158,7 @@ TEST_F(GifAlsBild, DerErsteFrameAllein)
         const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
         ASSERT_EQ(bild != nullptr, f.bild);
         if (!bild) {
-            EXPECT_THROW((void)platform::LoadPicture(pfad(f.name)), platform::Laufzeitfehler);
+            EXPECT_THROW((void)platform::LadePlattformbild(pfad(f.name)), platform::Laufzeitfehler);
             continue;
         }
         EXPECT_EQ(bild->Breite(), 4);

@@ -1,20 +1,97 @@
-// The one job's stops: a job's reads see the stop of its own progress and the stop its caller
-// holds, each alone.
+// The one job: its reads see the stop of its own progress and the stop its caller holds, each
+// alone; what it hands to the window's thread comes back its one way, counted with it and tied to
+// its owner; the threads of waiting work stay within their bound.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stop_token>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Arbeitsauftrag.h"
+#include "platform/Baender.h"
+#include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
+#include "support/Fadenzahl.h"
 #include "support/Wartefrist.h"
 
 namespace {
+
+// Waits, without a window's thread, until `bedingung` holds; whether it does.
+bool wartetBis(const std::function<bool()>& bedingung)
+{
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > frist)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The window's thread of the test: what is handed to it waits here, noted, until the test runs it.
+class Fensterattrappe {
+public:
+    Fensterattrappe() : mStand(std::make_shared<Stand>())
+    {
+        platform::Fensterpost post;
+        post.poste = [stand = mStand](platform::Fensterauftrag auftrag) {
+            const std::lock_guard sperre(stand->sperre);
+            stand->vomAuftrag.push_back(platform::IstFortsetzung(auftrag));
+            stand->liste.push_back(std::move(auftrag));
+        };
+        mVorher = platform::SetzeFensterpost(std::move(post));
+    }
+    ~Fensterattrappe()
+    {
+        ArbeiteAb();
+        (void)platform::SetzeFensterpost(std::move(mVorher));
+    }
+    Fensterattrappe(const Fensterattrappe&) = delete;
+    Fensterattrappe& operator=(const Fensterattrappe&) = delete;
+
+    // The calls handed over so far, and whether each is a job's call.
+    [[nodiscard]] std::vector<bool> VomAuftrag() const
+    {
+        const std::lock_guard sperre(mStand->sperre);
+        return mStand->vomAuftrag;
+    }
+    [[nodiscard]] size_t Anzahl() const { return VomAuftrag().size(); }
+    // Runs what waits, in order.
+    void ArbeiteAb()
+    {
+        for (;;) {
+            platform::Fensterauftrag auftrag;
+            {
+                const std::lock_guard sperre(mStand->sperre);
+                if (mStand->liste.empty())
+                    return;
+                auftrag = std::move(mStand->liste.front());
+                mStand->liste.pop_front();
+            }
+            auftrag();
+        }
+    }
+
+private:
+    struct Stand {
+        mutable std::mutex sperre;
+        std::deque<platform::Fensterauftrag> liste;
+        std::vector<bool> vomAuftrag;
+    };
+    std::shared_ptr<Stand> mStand;
+    platform::Fensterpost mVorher;
+};
 
 TEST(Arbeitsauftrag, DieLesungenEinesAuftragsSehenJedenSeinerHalte)
 {
@@ -47,6 +124,144 @@ TEST(Arbeitsauftrag, DieLesungenEinesAuftragsSehenJedenSeinerHalte)
             auftraggeber.request_stop();
         ASSERT_EQ(gesehen.wait_for(testhilfe::kWartefrist), std::future_status::ready);
         EXPECT_TRUE(gesehen.get());
+    }
+}
+
+// What a job's work hands to the window's thread while it runs, from its own thread or from the band
+// work it leads, goes as the job's interim steps: they run in the order handed, before its
+// continuation, and the job counts as open until the last of them ran, also without a continuation.
+TEST(Arbeitsauftrag, WasDieArbeitPostetIstIhrSchrittUndZaehltBisErLief)
+{
+    struct Fall {
+        const char* name;
+        bool baender;
+        bool fortsetzung;
+    };
+    for (const Fall& f : {Fall{"from its work, with a continuation", false, true},
+                          Fall{"from its work, without a continuation", false, false},
+                          Fall{"from the band work it leads", true, true}}) {
+        SCOPED_TRACE(f.name);
+        const testhilfe::Fadenzahl drei(3);
+        Fensterattrappe fenster;
+        const int vorher = platform::OffeneAuftraege();
+        auto folge = std::make_shared<std::vector<std::string>>();  // on the test's thread alone
+        const size_t schritte = 3;
+        platform::Danach danach;
+        if (f.fortsetzung)
+            danach = [folge](platform::Ausgang) { folge->push_back("danach"); };
+        platform::StarteArbeit(
+            nullptr,
+            [folge, baender = f.baender, schritte](platform::Fortgang&) {
+                const auto poste = [folge](size_t i) {
+                    platform::PosteAnFenster([folge, i] { folge->push_back(std::to_string(i)); });
+                };
+                if (!baender) {
+                    for (size_t i = 0; i < schritte; ++i)
+                        poste(i);
+                    return;
+                }
+                // Each band posts on the thread it runs on; the follow-up keeps their order.
+                std::vector<platform::Band> teile;
+                for (int32_t i = 0; i < static_cast<int32_t>(schritte); ++i)
+                    teile.push_back({i, i + 1});
+                platform::Verteile(teile, [&](const platform::Band& b) { poste(static_cast<size_t>(b.von)); });
+            },
+            std::move(danach), f.baender ? platform::Auftragsart::Wartend() : platform::Auftragsart());
+        const size_t erwartet = schritte + (f.fortsetzung ? 1 : 0);
+        ASSERT_TRUE(wartetBis([&] { return fenster.Anzahl() == erwartet && platform::PoolUntaetig(); }));
+        // The work has ended; what it handed over has not run yet.
+        EXPECT_GT(platform::OffeneAuftraege(), vorher);
+        EXPECT_EQ(fenster.VomAuftrag(), std::vector<bool>(erwartet, true));
+        fenster.ArbeiteAb();
+        EXPECT_EQ(platform::OffeneAuftraege(), vorher);
+        ASSERT_EQ(folge->size(), erwartet);
+        if (!f.baender) {
+            EXPECT_EQ((std::vector<std::string>(folge->begin(), folge->begin() + schritte)),
+                      (std::vector<std::string>{"0", "1", "2"}));
+        }
+        if (f.fortsetzung) {
+            EXPECT_EQ(folge->back(), "danach");
+        }
+    }
+}
+
+// A job's calls on the window's thread run only while its owner is there: once it is gone they are
+// dropped unrun, what they hold is let go there, and the job is over.
+TEST(Arbeitsauftrag, EinGegangenerEignerBekommtNichtsMehr)
+{
+    for (const bool bleibt : {true, false}) {
+        SCOPED_TRACE(bleibt ? "the owner stays" : "the owner is gone");
+        Fensterattrappe fenster;
+        const int vorher = platform::OffeneAuftraege();
+        auto eigner = std::make_shared<int>(0);
+        auto gehalten = std::make_shared<int>(0);  // held by the step and the continuation
+        auto gelaufen = std::make_shared<int>(0);
+        platform::StarteArbeit(
+            nullptr,
+            [gehalten, gelaufen](platform::Fortgang&) {
+                platform::PosteAnFenster([gehalten, gelaufen] { ++*gelaufen; });
+            },
+            [gehalten, gelaufen](platform::Ausgang) { ++*gelaufen; },
+            platform::Auftragsart().Fuer(platform::Solange(eigner)));
+        ASSERT_TRUE(wartetBis([&] { return fenster.Anzahl() == 2 && platform::PoolUntaetig(); }));
+        if (!bleibt)
+            eigner.reset();
+        fenster.ArbeiteAb();
+        EXPECT_EQ(*gelaufen, bleibt ? 2 : 0);
+        EXPECT_EQ(gehalten.use_count(), 1) << "what the calls held is let go";
+        EXPECT_EQ(platform::OffeneAuftraege(), vorher);
+    }
+}
+
+// Waiting work gets at most `kWartefaeden` threads of each set: what comes beyond waits in line and
+// runs once a thread is free. A set that is full holds up nothing of the
+// other, so a sound server that hangs keeps no job's window from its work, nor the other way.
+TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
+{
+    for (const platform::Einsatz einsatz : {platform::Einsatz::Warten, platform::Einsatz::Aussen}) {
+        const bool aussen = einsatz == platform::Einsatz::Aussen;
+        SCOPED_TRACE(aussen ? "paced from outside" : "leading work");
+        struct Halt {
+            std::mutex sperre;
+            std::condition_variable los;
+            bool frei = false;
+            int laufend = 0;
+            int hoechstens = 0;
+            size_t gelaufen = 0;
+        };
+        auto halt = std::make_shared<Halt>();
+        const int anzahl = 3 * platform::kWartefaeden;
+        for (int i = 0; i < anzahl; ++i)
+            platform::ImPool(
+                [halt] {
+                    std::unique_lock sperre(halt->sperre);
+                    ++halt->gelaufen;
+                    halt->hoechstens = std::max(halt->hoechstens, ++halt->laufend);
+                    halt->los.wait_for(sperre, testhilfe::kWartefrist, [&] { return halt->frei; });
+                    --halt->laufend;
+                },
+                0, einsatz);
+        const auto laufend = [&] {
+            const std::lock_guard sperre(halt->sperre);
+            return halt->laufend;
+        };
+        ASSERT_TRUE(wartetBis([&] { return laufend() == platform::kWartefaeden; }));
+        EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
+        // The other set still takes its work at once.
+        auto andere = std::make_shared<std::promise<void>>();
+        platform::ImPool([andere] { andere->set_value(); }, 0, aussen ? platform::Einsatz::Warten : platform::Einsatz::Aussen);
+        EXPECT_EQ(andere->get_future().wait_for(testhilfe::kWartefrist), std::future_status::ready);
+        {
+            const std::lock_guard sperre(halt->sperre);
+            halt->frei = true;
+        }
+        halt->los.notify_all();
+        ASSERT_TRUE(wartetBis([&] {
+            const std::lock_guard sperre(halt->sperre);
+            return halt->gelaufen == static_cast<size_t>(anzahl) && halt->laufend == 0;
+        }));
+        EXPECT_EQ(halt->hoechstens, platform::kWartefaeden);
+        EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
     }
 }
 

@@ -68,10 +68,10 @@ const std::vector<Eingang>& eingaenge()
              platform::PictureBox box;
              (void)imaging::Loadpicture(box, o + "bild.gif", {});
          }},
-        {"platform::LoadPicture",
+        {"platform::LadePlattformbild",
          [](const std::string& o) {
              try {
-                 (void)platform::LoadPicture(o + "bild.bmp");
+                 (void)platform::LadePlattformbild(o + "bild.bmp");
              } catch (const platform::Laufzeitfehler&) {
              }
          }},

@@ -1,14 +1,19 @@
 // The program's own sound output: what a sound file's header claims never reaches the sound server
 // unchecked, and a length the file does not tell is none, not a number.
 
+#include <algorithm>
 #include <chrono>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/Arbeitsauftrag.h"
+#include "platform/Fensterpost.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Oggklang.h"
 #include "support/Klangserver.h"
@@ -171,5 +176,70 @@ TEST_F(Klangausgabe, BloeckeDauernHoechstensEineZehntelsekunde)
         EXPECT_LE(server.GroessterBlock() * 10, static_cast<size_t>(f.stromrate));
         EXPECT_EQ(server.Genommen() * f.rate, int64_t{f.frames} * f.stromrate) << "as long as the file";
         EXPECT_EQ(klang->PositionMs(), klang->LaengeMs());
+    }
+}
+
+// A server that hangs keeps every sound's thread for good: still no more threads than the bound of
+// work paced from outside are taken, what comes beyond waits in line, a job that leads the
+// program's work runs beside them, and once the server lets go every sound, the last in line too,
+// tells the window's thread that it connected and then that it found no output, once each.
+TEST_F(Klangausgabe, VieleHaengendeKlaengeBleibenInIhrerGrenze)
+{
+    testhilfe::SchreibeBytes(pfad("ton.wav"), testhilfe::WavBytes(8000, 1, 16, 8000));
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Haengt);
+    const int anzahl = 3 * kWartefaeden;
+    std::vector<std::unique_ptr<Klangwiedergabe>> klaenge;
+    auto gehoert = std::make_shared<std::vector<Klangereignis>>();  // on the window's thread: this one
+    for (int i = 0; i < anzahl; ++i) {
+        Klangfehler fehler;
+        klaenge.push_back(Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler));
+        ASSERT_NE(klaenge.back(), nullptr) << KlangfehlerText(fehler, false);
+        klaenge.back()->Spiele(0, server.Fabrik(), [gehoert](Klangereignis e) { gehoert->push_back(e); });
+    }
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (server.Versuche() < kWartefaeden && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(server.Versuche(), kWartefaeden);
+    auto leitet = std::make_shared<std::promise<void>>();
+    StarteArbeit(nullptr, [leitet](Fortgang&) { leitet->set_value(); }, {}, Auftragsart::Wartend());
+    EXPECT_EQ(leitet->get_future().wait_for(testhilfe::kWartefrist), std::future_status::ready);
+    EXPECT_EQ(server.Versuche(), kWartefaeden) << "the others wait in line";
+    EXPECT_LE(Wartefaeden(Einsatz::Aussen), kWartefaeden);
+    server.LasseLos();
+    for (const auto& klang : klaenge)
+        ASSERT_TRUE(endet(*klang));
+    while (gehoert->size() < 2 * static_cast<size_t>(anzahl) && std::chrono::steady_clock::now() < frist)
+        (void)ArbeiteFensterpostAb(std::chrono::milliseconds(10));
+    EXPECT_EQ(server.Versuche(), anzahl);
+    EXPECT_EQ(std::count(gehoert->begin(), gehoert->end(), Klangereignis::Verbunden), anzahl);
+    EXPECT_EQ(std::count(gehoert->begin(), gehoert->end(), Klangereignis::KeinAusgang), anzahl);
+    EXPECT_EQ(gehoert->size(), 2 * static_cast<size_t>(anzahl));
+    EXPECT_LE(Wartefaeden(Einsatz::Aussen), kWartefaeden);
+}
+
+// What a start tells is heard on the window's thread only while it is the sound's latest command:
+// a pause given before its telling came there drops it, and a sound gone hears nothing more.
+TEST_F(Klangausgabe, EinNeuererBefehlHoertNichtsMehrVomStartDavor)
+{
+    testhilfe::SchreibeBytes(pfad("ton.wav"), testhilfe::WavBytes(8000, 1, 16, 800));
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
+    for (const bool weg : {false, true}) {
+        SCOPED_TRACE(weg ? "the sound is gone" : "paused");
+        Klangfehler fehler;
+        std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler);
+        ASSERT_NE(klang, nullptr);
+        const int vorher = OffeneAuftraege();
+        auto gehoert = std::make_shared<int>(0);
+        klang->Spiele(0, server.Fabrik(), [gehoert](Klangereignis) { ++*gehoert; });
+        ASSERT_TRUE(endet(*klang));
+        if (weg)
+            klang.reset();
+        else
+            klang->Pause();
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (OffeneAuftraege() > vorher && std::chrono::steady_clock::now() < frist)
+            (void)ArbeiteFensterpostAb(std::chrono::milliseconds(10));
+        EXPECT_EQ(OffeneAuftraege(), vorher);
+        EXPECT_EQ(*gehoert, 0);
     }
 }

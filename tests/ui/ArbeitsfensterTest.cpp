@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +28,7 @@
 #include "album/Haken.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
+#include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
 #include "support/TestUmgebung.h"
 #include "support/Testkind.h"
@@ -139,6 +141,34 @@ TEST_F(Arbeitsfenster, DerAufrufWartetNichtUndDieFortsetzungKommtEinmalNachDemFe
     // Nothing comes after.
     QCoreApplication::processEvents();
     EXPECT_EQ(fortsetzung.laeufe, 1);
+}
+
+// The window's end and the caller's continuation come back as the job's continuation, and what the
+// work reports while it runs as the job's steps before it: each is a call of the job, and the job
+// counts as open until the continuation has run.
+TEST_F(Arbeitsfenster, DieFortsetzungIstDieDesAuftrags)
+{
+    std::vector<bool> vomAuftrag;  // for each call handed to the window's thread meanwhile
+    platform::Fensterpost post = platform::SetzeFensterpost({});
+    const platform::Fensterpost vorher = post;
+    post.poste = [weiter = vorher.poste, &vomAuftrag](platform::Fensterauftrag auftrag) {
+        vomAuftrag.push_back(platform::IstFortsetzung(auftrag));
+        weiter(std::move(auftrag));
+    };
+    (void)platform::SetzeFensterpost(std::move(post));
+    int offenBeimSchritt = -1, offenDanach = -1;
+    album::Nebenher(
+        "Die Bilder werden gelesen ...",
+        [&offenBeimSchritt](album::Fortgang&) {
+            platform::PosteAnFenster([&offenBeimSchritt] { offenBeimSchritt = platform::OffeneAuftraege(); });
+        },
+        [&offenDanach](album::Ausgang) { offenDanach = platform::OffeneAuftraege(); });
+    const bool fertig = WarteAufArbeiten();
+    (void)platform::SetzeFensterpost(vorher);
+    ASSERT_TRUE(fertig);
+    EXPECT_EQ(vomAuftrag, (std::vector<bool>{true, true}));
+    EXPECT_GT(offenBeimSchritt, 0);
+    EXPECT_GT(offenDanach, 0);
 }
 
 // Escape on the window, shown after half a second, reaches the work as its stop; the work then

@@ -21,7 +21,6 @@
 #include "platform/Zahlen.h"
 #include "platform/Fensterpost.h"
 #include "tools/editor/Anpassung.h"
-#include "tools/editor/Fensterfrage.h"
 
 namespace editor {
 
@@ -473,6 +472,18 @@ void Bildbearbeitung::CmdDatei_Click()
 
 // ---- Batch run ------------------------------------------------------------------------------------
 
+struct Bildbearbeitung::Stapel {
+    int32_t fortschritt = 0;
+    Stapellauf lauf{fortschritt};
+    std::vector<std::string> bilder;
+    std::vector<std::string> zeilen;
+    Stapeloptionen optionen;
+    album::Rueckfrage frage;
+    platform::Ladeumgebung umgebung;  // the window's, which shows the notices
+    std::vector<platform::Ladehinweis> hinweise;
+    Stapelergebnis ergebnis;  // of the part that ran last
+};
+
 void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const album::Rueckfrage& frage)
 {
     if (laeuft)
@@ -494,13 +505,13 @@ void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const
     o.nameAnhaengen = txtSpeichernNameAnhaengen;
     o.dateityp = kDateitypen[std::clamp(cmbDateityp, 0, 3)];
     o.jpgKompression = txtJPGKompression;
-    // The run works beside the window; what it says reaches the window's thread in its order.
-    struct Stapel {
-        int32_t fortschritt = 0;
-        Stapellauf lauf{fortschritt};
-        std::vector<platform::Ladehinweis> hinweise;
-    };
+    // The run works beside the window; what it says reaches the window's thread in its order, as
+    // the steps of its job.
     auto stapel = std::make_shared<Stapel>();
+    stapel->bilder = listeAlleBilder;
+    stapel->zeilen = List1.Zeilen();
+    stapel->optionen = o;
+    stapel->frage = frage;
     Stapellauf& lauf = stapel->lauf;
     const std::weak_ptr<int> lebt = mLeben;
     lauf.status = [this, lebt](const std::string& text) {
@@ -535,21 +546,40 @@ void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const
             });
         };
     }
-    // Every earlier message has already gone to `meldung`.
-    if (frage)
-        lauf.frage = [f = FrageImFenster(frage)](const album::Nachricht& n) { return f({}, n); };
-    const platform::Ladeumgebung umgebung = lauf.umgebung;
-    lauf.umgebung = platform::MitAbgelegtenHinweisen(umgebung, stapel->hinweise);
+    lauf.fragtBeiPlatzmangel = static_cast<bool>(frage);
+    stapel->umgebung = lauf.umgebung;
+    lauf.umgebung = platform::MitAbgelegtenHinweisen(stapel->umgebung, stapel->hinweise);
     mLauf = &lauf;
+    stapelteil(stapel, 0);
+}
+
+
+void Bildbearbeitung::stapelteil(const std::shared_ptr<Stapel>& stapel, size_t ab)
+{
     album::Nebenher(
         album::Text("Die Bilder werden bearbeitet ...", "Working on the pictures ..."),
-        [stapel, bilder = listeAlleBilder, zeilen = List1.Zeilen(), o](album::Fortgang& fortgang) {
-            (void)stapel->lauf.Starte(bilder, zeilen, o, &fortgang);
+        [stapel, ab](album::Fortgang& fortgang) {
+            stapel->ergebnis = stapel->lauf.Starte(stapel->bilder, stapel->zeilen, stapel->optionen, &fortgang, ab);
         },
-        [this, stapel, umgebung, lebt](album::Ausgang ausgang) {
-            platform::ZeigeLadehinweise(umgebung, stapel->hinweise);
+        [this, stapel, lebt = std::weak_ptr<int>(mLeben)](album::Ausgang ausgang) {
+            platform::ZeigeLadehinweise(stapel->umgebung, std::exchange(stapel->hinweise, {}));
             if (lebt.expired())
                 return;
+            // Every earlier message has already gone to `meldung`. After "nein" to each question the
+            // run goes on where it stopped.
+            const Stapelergebnis& teil = stapel->ergebnis;
+            if (ausgang.vollendet && !teil.abbruchfragen.empty() && !stapel->lauf.abbrechen) {
+                bool weiter = true;
+                for (const album::Nachricht& f : teil.abbruchfragen)
+                    if (weiter && stapel->frage({}, f) == album::Antwort::Ja)
+                        weiter = false;
+                if (!lebt.expired() && weiter && teil.weiterAb < stapel->bilder.size() && !stapel->lauf.abbrechen) {
+                    stapelteil(stapel, teil.weiterAb);
+                    return;
+                }
+                if (lebt.expired())
+                    return;
+            }
             mLauf = nullptr;
             laeuft = false;
             entladen = true;

@@ -131,12 +131,16 @@ public:
     // Runs the list over every file as a job beside the window (`album::Nebenher`), which the user
     // may stop, and returns at once; once it has ended, the window is to close (`entladen`) and
     // `ansicht.gezeigt` is called. The inputs stay locked while it runs (the window asks `laeuft`).
-    // Each failure goes to `meldung` on the window's thread as it arises, and a full disk asks
-    // `frage` there whether to stop, so the window shows them while the run goes on.
+    // Each failure goes to `meldung` on the window's thread as it arises, so the window shows them
+    // while the run goes on. A full disk ends the run's job there; its continuation asks `frage`
+    // whether to stop, and after "nein" the run goes on from the next picture in a job of its own.
     void cmdFertig_Click(const album::Fehlerbericht& meldung, const album::Rueckfrage& frage);
     void tmrProgress_Timer() { ProgressBar1 = ansicht.Fortschritt; }
 
 private:
+    // The batch run from part to part.
+    struct Stapel;
+    void stapelteil(const std::shared_ptr<Stapel>& stapel, size_t ab);
     album::Erfolg fuegeAusgewaehltesHinzu();
     bool mListentestLaeuft = false;
     Stapellauf* mLauf = nullptr;  // the run under way, owned by its job

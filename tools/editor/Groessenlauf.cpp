@@ -4,6 +4,7 @@
 #include <exception>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -25,7 +26,6 @@
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
-#include "tools/editor/Fensterfrage.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace editor {
@@ -115,13 +115,21 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
     return ergebnis;
 }
 
-}  // namespace
+// Where a part of the run ended: every file from its first one done, or writes that failed for
+// want of space, whose questions are asked (the first with the messages before it) before the run
+// goes on from `weiterAb` in a part of its own.
+struct Groessenteil {
+    size_t weiterAb = 0;
+    album::Nachrichten vorher;
+    std::vector<album::Nachricht> fragen;
+};
 
-album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
-                                                          const std::vector<std::string>& pfade,
-                                                          const album::Rueckfrage& frage,
-                                                          const platform::Ladeumgebung& umgebung,
-                                                          album::Fortgang* fortgang)
+// The run from file `ab` on, into `ergebnis` (whose paths stand for every file). With `fragen`, a
+// write that fails for want of space ends the part: no further file is taken, the writes under way
+// are finished, and the question waits in the part's end for the caller; without, it is reported.
+Groessenteil aendereTeil(const Groessenwahl& wahl, const std::vector<std::string>& pfade, size_t ab, bool fragen,
+                         const platform::Ladeumgebung& umgebung, album::Fortgang* fortgang,
+                         album::Ergebnis<std::vector<std::string>>& ergebnis)
 {
     // It waits for the pictures read and written on other threads: never on the window's thread.
     platform::NieImFensterfaden("editor::AendereGroessen");
@@ -133,9 +141,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     for (const auto& pfad : pfade)
         ordner.push_back(platform::TeilePfad(absoluterPfad(pfad).first).ordner);
     const auto journale = album::BeginneZwischendateienjournale(ordner);
-    album::Ergebnis<std::vector<std::string>> ergebnis;
+    Groessenteil teil;
     std::vector<std::string>& geschrieben = ergebnis.wert;
-    geschrieben.resize(pfade.size());
     album::Nachrichten& meldungen = ergebnis.nachrichten;
     const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
     // Without the first JPEG writer's encoder every JPEG is written here, in the order of the files.
@@ -157,15 +164,17 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             return;
         }
         album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
-        const bool platzmangel = aus.fehler && platform::IstPlatzmangel(*aus.fehler);
-        // With the disk full every later file fails the same way: the user may stop here. The
-        // files already being written when the user stopped fail for that same reason: no box each.
-        if (frage && abgebrochen && platzmangel)
-            return;
-        if (frage && platzmangel)
-            abgebrochen = frage(std::exchange(meldungen, {}), album::Abbruchfrage(std::move(fehler))) == album::Antwort::Ja;
-        else
+        // With the disk full every later file fails the same way: the user may stop here, once the
+        // part has ended. The files already being written fail for that same reason: their
+        // questions follow, for a user who goes on.
+        if (fragen && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
+            if (teil.fragen.empty())
+                teil.vorher = std::exchange(meldungen, {});
+            teil.fragen.push_back(album::Abbruchfrage(std::move(fehler)));
+            abgebrochen = true;
+        } else {
             meldungen.push_back(std::move(fehler));
+        }
     };
     const auto schliesseAeltestesAb = [&] {
         Schreiben s = std::move(schreibend.front());
@@ -196,8 +205,9 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 [&wahl, &pfad = pfade[vorausBis]] { return ladeUndVerkleinere(wahl, pfad); }));
     };
 
-    leseVoraus(0);
-    for (size_t i = 0; i < pfade.size() && !abgebrochen; ++i) {
+    leseVoraus(ab);
+    size_t i = ab;
+    for (; i < pfade.size() && !abgebrochen; ++i) {
         if (fortgang) {
             if (fortgang->Angehalten())
                 break;
@@ -211,6 +221,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             naechste.pop_front();
         } else {
             schliesseAlleAb();  // an earlier file may have written this one
+            if (abgebrochen)
+                break;
         }
         // Not read ahead, or not a JPEG the codec reads: the general loader.
         if (!geladen.bild) {
@@ -231,6 +243,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
             schliesseAlleAb();
+            if (abgebrochen)
+                break;
             meldungen.push_back(
                 groessenfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad));
             continue;
@@ -239,6 +253,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         const std::optional<platform::Bildgroesse>& groesse = geladen.neueGroesse;
         if (!groesse || !bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
             schliesseAlleAb();
+            if (abgebrochen)
+                break;
             meldungen.push_back(groessenfehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
                                                "The picture cannot be brought to this size: ", pfad));
             continue;
@@ -259,6 +275,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             // write (which may fail) the name is what one file after the other would have found.
             if (vergeben.count(ziel) != 0) {
                 schliesseAlleAb();
+                if (abgebrochen)
+                    break;
                 ziel = teile.ordner + FreierName(teile.ordner, name);
             }
         }
@@ -268,6 +286,8 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         if (jpegNebenher && (format == ".jpg" || format == "jpeg")) {
             if (schreibend.size() >= tiefe)
                 schliesseAeltestesAb();
+            if (abgebrochen)
+                break;
             vergeben.insert(ziel);
             schreibend.push_back({i, ziel,
                                   std::make_unique<platform::Nebenergebnis<Schreibausgang>>(
@@ -277,38 +297,99 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                                       })});
         } else {
             schliesseAlleAb();
+            if (abgebrochen)
+                break;
             gespeichert(i, ziel, speichere(bild, schreibziel, metadaten));
         }
     }
+    // A file the part stopped before is the next part's first.
+    teil.weiterAb = i;
     schliesseAlleAb();
-    return ergebnis;
+    return teil;
 }
+
+// Asks a part's questions; whether the run goes on after it.
+bool gehtWeiter(Groessenteil& teil, const album::Rueckfrage& frage, size_t anzahl)
+{
+    for (album::Nachricht& f : teil.fragen)
+        if (frage(std::exchange(teil.vorher, {}), f) == album::Antwort::Ja)
+            return false;
+    return !teil.fragen.empty() && teil.weiterAb < anzahl;
+}
+
+}  // namespace
+
+album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
+                                                          const std::vector<std::string>& pfade,
+                                                          const album::Rueckfrage& frage,
+                                                          const platform::Ladeumgebung& umgebung,
+                                                          album::Fortgang* fortgang)
+{
+    album::Ergebnis<std::vector<std::string>> ergebnis;
+    ergebnis.wert.resize(pfade.size());
+    size_t ab = 0;
+    for (;;) {
+        Groessenteil teil = aendereTeil(wahl, pfade, ab, static_cast<bool>(frage), umgebung, fortgang, ergebnis);
+        if (!gehtWeiter(teil, frage, pfade.size()))
+            return ergebnis;
+        ab = teil.weiterAb;
+    }
+}
+
+namespace {
+
+// The run and what it has made so far, from part to part.
+struct Groessenjob {
+    Groessenwahl wahl;
+    std::vector<std::string> pfade;
+    album::Rueckfrage frage;
+    std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach;
+    platform::Ladeumgebung umgebung;
+    album::Ergebnis<std::vector<std::string>> ergebnis;
+    size_t ab = 0;
+};
+
+// One part of the run as a job; its continuation asks the part's questions and starts the next.
+void starteTeil(const std::shared_ptr<Groessenjob>& lauf)
+{
+    struct Teil {
+        Groessenteil halt;
+        std::vector<platform::Ladehinweis> hinweise;
+    };
+    auto teil = std::make_shared<Teil>();
+    album::Nebenher(
+        album::Text("Die Bilder werden umgerechnet ...", "Resizing the pictures ..."),
+        [lauf, teil](album::Fortgang& fortgang) {
+            teil->halt = aendereTeil(lauf->wahl, lauf->pfade, lauf->ab, static_cast<bool>(lauf->frage),
+                                     platform::MitAbgelegtenHinweisen(lauf->umgebung, teil->hinweise), &fortgang,
+                                     lauf->ergebnis);
+        },
+        [lauf, teil](album::Ausgang ausgang) {
+            platform::ZeigeLadehinweise(lauf->umgebung, teil->hinweise);
+            if (ausgang.fehler)
+                std::rethrow_exception(ausgang.fehler);
+            if (ausgang.vollendet && gehtWeiter(teil->halt, lauf->frage, lauf->pfade.size())) {
+                lauf->ab = teil->halt.weiterAb;
+                starteTeil(lauf);
+                return;
+            }
+            lauf->danach(std::move(lauf->ergebnis), ausgang.vollendet);
+        });
+}
+
+}  // namespace
 
 void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
                         std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach)
 {
-    struct Groessenjob {
-        Groessenwahl wahl;
-        std::vector<std::string> pfade;
-        album::Rueckfrage frage;
-        platform::Ladeumgebung umgebung;
-        std::vector<platform::Ladehinweis> hinweise;
-        album::Ergebnis<std::vector<std::string>> ergebnis;
-    };
-    const platform::Ladeumgebung umgebung = album::Ladeumgebung();
-    auto lauf = std::make_shared<Groessenjob>(Groessenjob{wahl, std::move(pfade), FrageImFenster(std::move(frage)), umgebung, {}, {}});
-    album::Nebenher(
-        album::Text("Die Bilder werden umgerechnet ...", "Resizing the pictures ..."),
-        [lauf](album::Fortgang& fortgang) {
-            lauf->ergebnis = AendereGroessen(lauf->wahl, lauf->pfade, lauf->frage,
-                                             platform::MitAbgelegtenHinweisen(lauf->umgebung, lauf->hinweise), &fortgang);
-        },
-        [lauf, danach = std::move(danach)](album::Ausgang ausgang) {
-            platform::ZeigeLadehinweise(lauf->umgebung, lauf->hinweise);
-            if (ausgang.fehler)
-                std::rethrow_exception(ausgang.fehler);
-            danach(std::move(lauf->ergebnis), ausgang.vollendet);
-        });
+    auto lauf = std::make_shared<Groessenjob>();
+    lauf->wahl = wahl;
+    lauf->pfade = std::move(pfade);
+    lauf->frage = std::move(frage);
+    lauf->danach = std::move(danach);
+    lauf->umgebung = album::Ladeumgebung();
+    lauf->ergebnis.wert.resize(lauf->pfade.size());
+    starteTeil(lauf);
 }
 
 }  // namespace editor

@@ -37,9 +37,11 @@ namespace editor {
     const Groessenwahl& wahl, const std::vector<std::string>& pfade, const album::Rueckfrage& frage = {},
     const platform::Ladeumgebung& umgebung = album::Ladeumgebung(), album::Fortgang* fortgang = nullptr);
 
-// The run above as one job beside the window (`album::Nebenher`), which the user may stop; returns
-// at once. `frage` is asked on the window's thread; `danach` gets there what the run wrote and
-// its messages once it has ended, and whether it ran to its end (false when the user stopped it).
+// The run above beside the window (`album::Nebenher`), which the user may stop; returns at once.
+// A write that fails for want of space ends the run's job there; its continuation asks `frage` on
+// the window's thread, and after "nein" the run goes on from the next file in a job of its own.
+// `danach` gets there what the run wrote and its messages once it has ended, and whether it ran to
+// its end (false when the user stopped it).
 void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
                         std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach);
 

@@ -112,7 +112,7 @@ std::string zeitzeile(double ms)
 }  // namespace
 
 Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
-                                  const Stapeloptionen& o, album::Fortgang* fortgang)
+                                  const Stapeloptionen& o, album::Fortgang* fortgang, size_t ab)
 {
     // It waits for the pictures read and written on other threads: never on the window's thread.
     platform::NieImFensterfaden("editor::Stapellauf::Starte");
@@ -134,7 +134,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (album::kern().Testmodus)
             album::SchreibeLog(zeitzeile(ms));
     };
-    std::set<size_t> gemeldet;  // adjustment lines already reported in this run
+    std::set<size_t>& gemeldet = mGemeldet;  // adjustment lines already reported in this run
     // The window keeps the field within 1 to 100; a value from elsewhere is held there too.
     const int32_t qualitaet = std::clamp(platform::Runde32(platform::Val(o.jpgKompression)), 1, 100);
     const double grenzeB = platform::Val(o.filterBreite), grenzeH = platform::Val(o.filterHoehe);
@@ -181,14 +181,15 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         }
         ++ergebnis.fehlgeschlagen;
         album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
-        // With the disk full every later picture fails the same way: the user may stop here.
-        if (frage && !gestoppt() && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
-            if (frage(album::Abbruchfrage(std::move(fehler))) == album::Antwort::Ja)
-                abbrechen = true;
-        } else {
+        // With the disk full every later picture fails the same way: the user may stop here, once
+        // the run has ended its part. The pictures being written fail for that same reason: their
+        // questions follow, for a user who goes on.
+        if (fragtBeiPlatzmangel && !gestoppt() && aus.fehler && platform::IstPlatzmangel(*aus.fehler))
+            ergebnis.abbruchfragen.push_back(album::Abbruchfrage(std::move(fehler)));
+        else
             berichte(fehler);
-        }
     };
+    const auto angefragt = [&] { return !ergebnis.abbruchfragen.empty(); };
     const auto schliesseAeltestesAb = [&] {
         Speichern s = std::move(speichernd.front());
         speichernd.pop_front();
@@ -227,8 +228,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     if (o.ueberschreiben)
         for (const auto& b : bilder)
             eigene.push_back(platform::GewaehlteDatei(b));
-    leseVoraus(0);
-    for (size_t i = 0; i < bilder.size(); ++i) {
+    leseVoraus(ab);
+    size_t i = ab;  // the picture dealt with now; where the run stops, the first one not dealt with
+    for (; i < bilder.size() && !angefragt(); ++i) {
         const std::string& f = bilder[i];
         if (gestoppt()) {
             ergebnis.abgebrochen = true;
@@ -247,6 +249,8 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             naechsteBytes.pop_front();
         } else {
             schliesseAlleAb();  // an earlier picture of the same file is written first
+            if (angefragt())
+                break;
         }
         if (!geladen)
             geladen = lies(f, !vorausGelesen, umgebung);
@@ -260,6 +264,8 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         aktuellBytes = 2 * pixelbytes(bild.Width(), bild.Height());
         if (!bild.hdc()) {
             schliesseAlleAb();
+            if (angefragt())
+                break;
             berichte(stapelfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f));
             ++ergebnis.fehlgeschlagen;
             continue;
@@ -274,8 +280,11 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                 continue;
             zeige(e.name + ": " + f);
             const Ausgang a = anpassung.WendeAn(bild, e);
-            if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second) {
+            if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.count(j) == 0) {
                 schliesseAlleAb();
+                if (angefragt())
+                    break;
+                gemeldet.insert(j);
                 berichte({ProblemText({j, a}, liste[j]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")});
             }
         }
@@ -283,11 +292,15 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             ergebnis.abgebrochen = true;
             break;
         }
+        if (angefragt())
+            break;
 
         // The picture itself goes on to be written; it is in flight until then.
         aktuellBytes = pixelbytes(bild.Width(), bild.Height());
         while (!speichernd.empty() && (speichernd.size() >= tiefe || imFlug() > speicher))
             schliesseAeltestesAb();
+        if (angefragt())
+            break;
         std::string ziel;
         std::string endung;  // ".jpg", ".bmp", ".png" or ".tif"
         if (o.ueberschreiben) {
@@ -333,6 +346,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             gespeichert(ziel, aus);
         }
     }
+    ergebnis.weiterAb = i;
     schliesseAlleAb();
     return ergebnis;
 }

@@ -58,6 +58,11 @@ struct Stapelergebnis {
     size_t uebersprungen = 0;              // left out by the size filter
     size_t fehlgeschlagen = 0;             // not read or not written
     bool abgebrochen = false;
+    // Pictures that could not be written for want of space, asked whether to stop the run
+    // (`Stapellauf::fragtBeiPlatzmangel`): the run ended there, the pictures being written were
+    // finished, and a run from `weiterAb` on (`Starte`) goes on after "nein" to each.
+    std::vector<album::Nachricht> abbruchfragen;
+    size_t weiterAb = 0;  // the first picture the run did not deal with
 };
 
 // The run works on the calling thread, which is a worker's: it reads and writes the user's files.
@@ -74,19 +79,23 @@ public:
     // Each failure and notice of the run, the moment it arises (the run goes on after it): the
     // window shows it while the run is watched and may be stopped.
     album::Fehlerbericht meldung;
-    // A picture that cannot be written for want of space is asked here instead, with the number of
-    // the answer: "ja" (6) stops the run as `abbrechen` does. Without it, it is reported.
-    std::function<album::Antwort(const album::Nachricht& frage)> frage;
+    // A picture that cannot be written for want of space ends the run with a question for the
+    // caller (`Stapelergebnis::abbruchfragen`) instead of a message: the caller asks it where the
+    // windows are, once the run's work has ended, and goes on in a new run after "nein".
+    bool fragtBeiPlatzmangel = false;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
     // worked on is then not saved. A stop of `fortgang` (the job the run is part of) does the same;
     // `fortgang` counts the files.
     std::atomic<bool> abbrechen{false};
 
+    // Works through `bilder` from `ab` on (a run that goes on after a question); an adjustment line
+    // reported once is not reported again by the runs after it.
     Stapelergebnis Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
-                          const Stapeloptionen& optionen, album::Fortgang* fortgang = nullptr);
+                          const Stapeloptionen& optionen, album::Fortgang* fortgang = nullptr, size_t ab = 0);
 
 private:
     int32_t& mFortschritt;
+    std::set<size_t> mGemeldet;  // adjustment lines already reported
 };
 
 // The name a new file gets before the free-name search: the suffix goes before the last "." (at

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <utility>
 
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
@@ -143,42 +144,84 @@ bool FrageDrehen(bool rechts, const album::Rueckfrage& frage)
                       album::Stil::JaNein, album::Text("Frage", "Question")}) == album::Antwort::Ja;
 }
 
-void DreheDateien90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
-                    const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang, const Drehwege& wege)
+Drehhalt DreheTeil90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
+                     const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang, const Drehwege& wege, size_t ab,
+                     std::optional<imaging::Randbloecke> randwahl)
 {
     fortgang.gesamt = namen.size();
     const std::string o = platform::MitTrenner(ordner);
     // A turn cut off by the program's end leaves its temporary file beside the picture: the next
     // start finds it by the journal.
     const auto journal = album::BeginneZwischendateienjournale({o});
-    for (size_t i = 0; i < namen.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan) {
+    fortgang.getan = ab;
+    for (size_t i = ab; i < namen.size() && !fortgang.Angehalten(); ++i) {
         const std::string& name = namen[i];
         if (wege.beginnt)
             wege.beginnt(name, i + 1);
         if (!platform::IstNameImOrdner(name)) {
-            wege.fehler(FremderName(o, name));
-            continue;
+            fortgang.getan = i + 1;
+            return {Drehhalt::Art::Fehler, i + 1, FremderName(o, name), {}};
         }
         // A picture that is a link is the user's own: the file it names turns, the link stays.
         const std::string pfad = platform::GewaehlteDatei(o + name);
         const platform::PfadTeile teile = platform::TeilePfad(pfad);
         const std::string e4 = platform::Endung(name, 4);
         const platform::Schreibfehlerfang fang;
-        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(teile.ordner, teile.datei, rechts, wege.randbloecke)
+        // The loss for a JPEG's edge blocks is the window's to choose: without an answer the
+        // picture stays as it was, and the part ends with the question.
+        std::optional<std::string> randfrage;
+        const imaging::Randblockwahl randbloecke = [&](const std::string& jpeg) {
+            if (i == ab && randwahl)
+                return *randwahl;
+            randfrage = jpeg;
+            return imaging::Randbloecke::Abbrechen;
+        };
+        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(teile.ordner, teile.datei, rechts, randbloecke)
                                                     : dreheAndere(pfad, rechts, umgebung);
+        if (randfrage)
+            return {Drehhalt::Art::Randbloecke, i, {}, *randfrage};
         if (!f) {
+            fortgang.getan = i + 1;
             if (wege.gedreht)
                 wege.gedreht(name);
-        } else if (fortgang.Angehalten()) {
-            // Stopped inside the picture's read: it is left as it was, which is no failure.
-            break;
-        } else if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
-            // With the disk full every later picture fails the same way: the user may stop here.
-            if (wege.frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)
-                fortgang.halt = true;
-        } else {
-            wege.fehler(*f);
+            continue;
         }
+        // Stopped inside the picture's read: it is left as it was, which is no failure.
+        if (fortgang.Angehalten())
+            break;
+        fortgang.getan = i + 1;
+        // With the disk full every later picture fails the same way: the user may stop here.
+        if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler()))
+            return {Drehhalt::Art::Abbruchfrage, i + 1, album::Abbruchfrage(*f), {}};
+        return {Drehhalt::Art::Fehler, i + 1, *f, {}};
+    }
+    return {Drehhalt::Art::Fertig, namen.size(), {}, {}};
+}
+
+void DreheDateien90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
+                    const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang, const Drehwege& wege)
+{
+    size_t ab = 0;
+    std::optional<imaging::Randbloecke> randwahl;
+    for (;;) {
+        const Drehhalt halt = DreheTeil90(ordner, namen, rechts, umgebung, fortgang, wege, ab, std::exchange(randwahl, std::nullopt));
+        switch (halt.art) {
+        case Drehhalt::Art::Fertig:
+            return;
+        case Drehhalt::Art::Fehler:
+            wege.fehler(halt.nachricht);
+            break;
+        case Drehhalt::Art::Abbruchfrage:
+            if (wege.frage({}, halt.nachricht) == album::Antwort::Ja) {
+                fortgang.halt = true;
+                return;
+            }
+            break;
+        case Drehhalt::Art::Randbloecke:
+            randwahl = wege.randbloecke ? wege.randbloecke(halt.pfad) : imaging::Randbloecke::Abbrechen;
+            break;
+        }
+        ab = halt.weiterAb;
     }
 }
 

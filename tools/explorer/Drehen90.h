@@ -13,10 +13,12 @@
 // EXIF orientation tag is set upright, so viewers that follow it do not turn the picture once more.
 //
 // The run reads and writes files someone else may have made, so the window runs it on a worker:
-// it asks first (`FrageDrehen`), then hands `DreheDateien90` its questions and messages as calls
-// that reach the window's thread and wait there for the answer.
+// it asks first (`FrageDrehen`), then runs it in parts (`DreheTeil90`), each a job: a part ends
+// where the window must tell or ask something (a failure, whether to stop on a full disk, the loss
+// for a JPEG's edge blocks), and the next part goes on with the answer.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ namespace explorer {
 // Asks whether to turn all selected pictures; true when the answer is "ja".
 [[nodiscard]] bool FrageDrehen(bool rechts, const album::Rueckfrage& frage);
 
-// What a turn run tells and asks on its way; each is called on the run's thread.
+// What a turn run tells and asks on its way; each is called on the run's thread. A part
+// (`DreheTeil90`) calls only `beginnt` and `gedreht`: it hands what asks for an answer back.
 struct Drehwege {
     album::Fehlerbericht fehler;          // a file that failed; the next file follows
     album::Rueckfrage frage;              // whether to stop after a failure that every later file would share
@@ -39,8 +42,32 @@ struct Drehwege {
     std::function<void(const std::string& name)> gedreht;                // a file was replaced by its turn
 };
 
-// Turns the named files of the folder one after the other, reading them through `umgebung`. It
-// stops before the next file once `fortgang` is stopped; `fortgang` counts the files done.
+// Where a part of a turn run ended, and what the window is to tell or ask before the run goes on
+// from `weiterAb`.
+struct Drehhalt {
+    enum class Art {
+        Fertig,        // every file done, or the run stopped
+        Fehler,        // a file failed (`nachricht`); the next file follows
+        Abbruchfrage,  // a failure every later file would share (`nachricht`): "ja" stops the run
+        Randbloecke,   // the JPEG `pfad` has partial edge blocks: the loss is chosen, and it is turned with it
+    };
+    Art art = Art::Fertig;
+    size_t weiterAb = 0;
+    album::Nachricht nachricht;
+    std::string pfad;
+};
+
+// Turns the named files of the folder one after the other from `ab` on, reading them through
+// `umgebung`, until one asks for the window (`Drehhalt`). The file `ab` is turned with `randwahl`
+// where it has partial edge blocks (an answer given). It stops before the next file once
+// `fortgang` is stopped; `fortgang` counts the files done.
+[[nodiscard]] Drehhalt DreheTeil90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
+                                   const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang,
+                                   const Drehwege& wege, size_t ab = 0,
+                                   std::optional<imaging::Randbloecke> randwahl = std::nullopt);
+
+// The whole run on the calling thread, part after part, with `wege` telling and asking between
+// them (a program without windows, a test).
 void DreheDateien90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts,
                     const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang, const Drehwege& wege);
 

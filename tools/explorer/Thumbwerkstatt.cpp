@@ -29,7 +29,7 @@ struct Thumbwerkstatt::Stand {
     };
     mutable std::mutex sperre;
     std::condition_variable leer;
-    std::function<void()> fertigMeldung;  // emptied when the workshop goes
+    std::function<void()> fertigMeldung;  // on the window's thread only
     std::deque<Wartend> warten;
     std::map<uint64_t, Laufend> laufend;
     std::vector<Fertig> fertig;
@@ -66,7 +66,6 @@ Thumbwerkstatt::~Thumbwerkstatt()
 {
     const std::lock_guard sperre(mStand->sperre);
     mStand->ende = true;
-    mStand->fertigMeldung = nullptr;
     mStand->warten.clear();
     while (!mStand->laufend.empty())
         mStand->halteAn(mStand->laufend.begin());
@@ -75,9 +74,21 @@ Thumbwerkstatt::~Thumbwerkstatt()
 void Thumbwerkstatt::starte(size_t auftraege)
 {
     // One turn on the workers for each job; a turn whose job was replaced meanwhile finds another
-    // or none.
-    for (size_t i = 0; i < auftraege; ++i)
-        platform::StarteArbeit(nullptr, [stand = mStand](platform::Fortgang&) { arbeite(stand); });
+    // or none. A turn that finished one tells the window in its continuation, which belongs to the
+    // workshop while it lives.
+    for (size_t i = 0; i < auftraege; ++i) {
+        auto gemacht = std::make_shared<bool>(false);
+        platform::StarteArbeit(
+            nullptr, [stand = mStand, gemacht](platform::Fortgang&) { *gemacht = arbeite(stand); },
+            [stand = mStand, gemacht](const platform::Ausgang&) {
+                if (*gemacht && stand->fertigMeldung)
+                    stand->fertigMeldung();
+            },
+            platform::Auftragsart().Fuer([stand = mStand] {
+                const std::lock_guard sperre(stand->sperre);
+                return !stand->ende;
+            }));
+    }
 }
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
@@ -138,14 +149,14 @@ void Thumbwerkstatt::WarteBisUntaetig()
     mStand->leer.wait(sperre, [this] { return mStand->untaetig(); });
 }
 
-void Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
+bool Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
 {
     Stand::Wartend job;
     const auto halt = std::make_shared<std::atomic<bool>>(false);
     {
         const std::lock_guard sperre(stand->sperre);
         if (stand->ende || stand->warten.empty())
-            return;
+            return false;
         job = std::move(stand->warten.front());
         stand->warten.pop_front();
         stand->laufend.emplace(job.nummer, Stand::Laufend{job.auftrag.generation, job.auftrag.name, halt});
@@ -158,7 +169,6 @@ void Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
                                             platform::MitAbgelegtenHinweisen(auftrag.umgebung, fertig.hinweise));
     }
     {
-        // Announced under the lock, so the workshop's end never meets an announcement under way.
         const std::lock_guard sperre(stand->sperre);
         const auto laufend = stand->laufend.find(job.nummer);
         if (laufend == stand->laufend.end())
@@ -166,10 +176,9 @@ void Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
         stand->laufend.erase(laufend);
         stand->vorzeitig.emplace(job.nummer, std::move(fertig));
         stand->liefere();
-        if (stand->fertigMeldung)
-            stand->fertigMeldung();
     }
     stand->leer.notify_all();
+    return true;
 }
 
 }  // namespace explorer

@@ -36,8 +36,8 @@ public:
         std::vector<platform::Ladehinweis> hinweise;  // for the window's thread to show
     };
 
-    // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
-    // call to `Abholen`), never once the workshop is gone.
+    // `fertigMeldung` runs on the window's thread, in the continuation of each finished job (the
+    // window collects with `Abholen`), never once the workshop is gone.
     explicit Thumbwerkstatt(std::function<void()> fertigMeldung = {});
     // Drops the waiting jobs and stops those under way.
     ~Thumbwerkstatt();
@@ -59,8 +59,8 @@ public:
 
 private:
     struct Stand;
-    // Makes the first waiting job, on a picture worker.
-    static void arbeite(const std::shared_ptr<Stand>& stand);
+    // Makes the first waiting job, on a picture worker; whether there was one.
+    static bool arbeite(const std::shared_ptr<Stand>& stand);
     void starte(size_t auftraege);
 
     std::shared_ptr<Stand> mStand;

@@ -279,11 +279,10 @@ void FrmBildviewer::baueSteuerelemente()
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
     setzeStil(3, false);  // the thumbnail view first
-    mWerkstatt = std::make_unique<Thumbwerkstatt>(
-        [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
+    mWerkstatt = std::make_unique<Thumbwerkstatt>([this] { holeFertige(); });
     mThumblesung = new imaging::Nebenlesung(this);
     mVollbildlesung = std::make_unique<imaging::Bildlesung>(
-        [this] { QMetaObject::invokeMethod(this, [this] { holeVollbild(); }, Qt::QueuedConnection); });
+        [this](imaging::Bildlesung::Ergebnis gelesen) { zeigeVollbild(std::move(gelesen)); });
     mMenue = std::make_unique<frmMenue>(*this);
     richteOrdnerwachtEin();
 }

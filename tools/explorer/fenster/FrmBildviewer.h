@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "album/Albumladeumgebung.h"
+#include "imaging/Bildlesung.h"
+#include "imaging/JpegSchreiber.h"
 #include "platform/Bildgroesse.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Explorerdaten.h"
@@ -50,7 +52,6 @@ class QToolBar;
 class QTreeView;
 
 namespace imaging {
-class Bildlesung;
 class Nebenlesung;
 class cDIBSection;
 }
@@ -204,8 +205,7 @@ public:
     // handed to the view's `ZeigeGelesenes` once it is in, unless the view asked for another one
     // meanwhile or is gone. One view at a time.
     void LiesVollbild(frmPicView& ansicht, const std::string& pfad);
-    // Whether the view's last read is in and handed over; what is in is handed over first. Tests
-    // and screenshots wait for it.
+    // Whether the view's last read is in and handed over. Tests and screenshots wait for it.
     [[nodiscard]] bool VollbildGelesen();
 
     // Controls (for the layout, the tests and the screenshot).
@@ -279,8 +279,15 @@ private:
     [[nodiscard]] std::vector<bool> auswahl() const;
     void setzeAuswahl(const std::vector<bool>& auswahl);
     void zeigePopup();
-    // Turns the selected pictures beside the window; `gedreht` goes on once they are.
+    // Turns the selected pictures beside the window, in parts (`DreheTeil90`); `gedreht` goes on
+    // once they are.
     void drehen(bool rechts);
+    struct Drehlauf {
+        std::string ordner;
+        std::vector<std::string> namen;
+        bool rechts = true;
+    };
+    void dreheTeil(const std::shared_ptr<const Drehlauf>& lauf, size_t ab, std::optional<imaging::Randbloecke> randwahl);
     void gedreht();
     void neuerOrdner();
     void cacheLeeren();
@@ -368,7 +375,7 @@ private:
     bool mZeitfehlerGemeldet = false;
 
     // The full-window view's reads and the view they go to.
-    void holeVollbild();
+    void zeigeVollbild(imaging::Bildlesung::Ergebnis gelesen);
     std::unique_ptr<imaging::Bildlesung> mVollbildlesung;
     QPointer<frmPicView> mAnsicht;
 

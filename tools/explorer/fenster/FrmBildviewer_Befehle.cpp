@@ -28,6 +28,7 @@
 #include "album/Meldung.h"
 #include "album/Nebenlauf.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterpost.h"
 #include "imaging/Bildlesung.h"
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Scanner.h"
@@ -38,7 +39,6 @@
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
-#include "ui/Arbeitsfenster.h"
 
 namespace explorer {
 
@@ -266,22 +266,18 @@ void FrmBildviewer::LiesVollbild(frmPicView& ansicht, const std::string& pfad)
     (void)mVollbildlesung->Lies(pfad, Leseumgebung());
 }
 
-void FrmBildviewer::holeVollbild()
+void FrmBildviewer::zeigeVollbild(imaging::Bildlesung::Ergebnis gelesen)
 {
-    std::optional<imaging::Bildlesung::Ergebnis> gelesen = mVollbildlesung->Abholen();
-    if (!gelesen || !mAnsicht)
+    if (!mAnsicht)
         return;
-    platform::ZeigeLadehinweise(Leseumgebung(), gelesen->hinweise);
+    platform::ZeigeLadehinweise(Leseumgebung(), gelesen.hinweise);
     if (mAnsicht)  // a notice's window lets the view close meanwhile
-        mAnsicht->ZeigeGelesenes(std::move(gelesen->bild));
+        mAnsicht->ZeigeGelesenes(std::move(gelesen.bild));
 }
 
 bool FrmBildviewer::VollbildGelesen()
 {
-    // Idle first: then the read's result is there to hand over now.
-    const bool fertig = mVollbildlesung->Untaetig();
-    holeVollbild();
-    return fertig;
+    return mVollbildlesung->Untaetig();
 }
 
 void FrmBildviewer::drucken()
@@ -307,47 +303,70 @@ void FrmBildviewer::drehen(bool rechts)
     lblStatus->setText(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
     if (!FrageDrehen(rechts, album::FrageNachMeldungen))
         return;
-    const std::vector<std::string> namen = AusgewaehlteNamen();
-    // The files are read and written on a worker, one after the other; its questions and messages
-    // wait for their answer on this thread, and each picture turned shows at once (also one that a
-    // link names in another folder, which the folder's watch does not see).
-    const auto hier = [](auto tun) {
-        decltype(tun()) antwort{};
-        ui::AufDemFensterfaden([&] { antwort = tun(); });
-        return antwort;
-    };
-    Drehwege wege;
-    wege.fehler = [](const album::Nachricht& n) { ui::AufDemFensterfaden([&] { ZeigeFehlschlag(n); }); };
-    wege.frage = [hier](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-        return hier([&] { return album::FrageNachMeldungen(vorher, frage); });
-    };
-    wege.randbloecke = [hier](const std::string& pfad) { return hier([&] { return FrageRandbloecke(pfad); }); };
+    // While pictures are turned the window takes no other command; it goes on once they are.
+    mBeschaeftigt = true;
+    for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
+        w->setEnabled(false);
+    dreheTeil(std::make_shared<const Drehlauf>(Drehlauf{mPfad, AusgewaehlteNamen(), rechts}), 0, std::nullopt);
+}
+
+void FrmBildviewer::dreheTeil(const std::shared_ptr<const Drehlauf>& lauf, size_t ab,
+                              std::optional<imaging::Randbloecke> randwahl)
+{
+    // The files are read and written on a worker, one after the other, each picture turned shown
+    // at once (also one that a link names in another folder, which the folder's watch does not
+    // see), as the job's steps. What the window is to tell or ask ends the job: its continuation
+    // does, and the run goes on in a job of its own.
     const QPointer<FrmBildviewer> fenster(this);
-    wege.beginnt = [fenster, anzahl = namen.size()](const std::string& name, size_t nummer) {
-        QMetaObject::invokeMethod(fenster, [fenster, name, nummer, anzahl] {
+    Drehwege wege;
+    wege.beginnt = [fenster, anzahl = lauf->namen.size()](const std::string& name, size_t nummer) {
+        platform::PosteAnFenster([fenster, name, nummer, anzahl] {
             if (!fenster)
                 return;
             fenster->lblStatus->setText(QString::fromStdString(
                 album::Text("Drehen: ", "Turning: ") + name + " (" + std::to_string(nummer) + "/" + std::to_string(anzahl) + ")"));
             fenster->ProgressBar1->setValue(static_cast<int>((nummer - 1) * 100 / anzahl));
-        }, Qt::QueuedConnection);
+        });
     };
     wege.gedreht = [fenster](const std::string&) {
-        QMetaObject::invokeMethod(fenster, [fenster] {
+        platform::PosteAnFenster([fenster] {
             if (fenster)
                 fenster->SammleAenderung();
-        }, Qt::QueuedConnection);
+        });
     };
-    // While pictures are turned the window takes no other command; it goes on once they are.
-    mBeschaeftigt = true;
-    for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
-        w->setEnabled(false);
+    auto halt = std::make_shared<Drehhalt>();
     album::Nebenher(
         album::Text("Die Bilder werden gedreht ...", "Turning the pictures ..."),
-        [ordner = mPfad, namen, rechts, umgebung = Leseumgebung(), wege](album::Fortgang& fortgang) {
-            DreheDateien90(ordner, namen, rechts, umgebung, fortgang, wege);
+        [lauf, ab, randwahl, umgebung = Leseumgebung(), wege, halt](album::Fortgang& fortgang) {
+            *halt = DreheTeil90(lauf->ordner, lauf->namen, lauf->rechts, umgebung, fortgang, wege, ab, randwahl);
         },
-        [fenster](album::Ausgang) {
+        [fenster, lauf, halt](album::Ausgang ausgang) {
+            if (!fenster)
+                return;
+            // A window of its own waits for the answer: the explorer may be gone after it.
+            if (ausgang.vollendet) {
+                switch (halt->art) {
+                case Drehhalt::Art::Fertig:
+                    break;
+                case Drehhalt::Art::Fehler:
+                    ZeigeFehlschlag(halt->nachricht);
+                    if (fenster)
+                        fenster->dreheTeil(lauf, halt->weiterAb, std::nullopt);
+                    return;
+                case Drehhalt::Art::Abbruchfrage:
+                    if (album::FrageNachMeldungen({}, halt->nachricht) == album::Antwort::Ja)
+                        break;
+                    if (fenster)
+                        fenster->dreheTeil(lauf, halt->weiterAb, std::nullopt);
+                    return;
+                case Drehhalt::Art::Randbloecke: {
+                    const imaging::Randbloecke wahl = FrageRandbloecke(halt->pfad);
+                    if (fenster)
+                        fenster->dreheTeil(lauf, halt->weiterAb, wahl);
+                    return;
+                }
+                }
+            }
             if (fenster)
                 fenster->gedreht();
         });

@@ -1,7 +1,6 @@
 // The explorer window's file list: items and selection, column sort, file information, view
 // styles, the keyboard commands and the progress timer.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,21 +8,21 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QTreeView>
 
 #include <sys/stat.h>
 
 #include <cctype>
+#include <memory>
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Dateien.h"
+#include "platform/Fenstereigner.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Klanginfo.h"
 #include "tools/explorer/Medienvorschau.h"
@@ -153,19 +152,15 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
         const auto angaben = GemerkteKlangangaben(pfad);
         klang = Klangzeilen(angaben.value_or(std::nullopt));
         if (!angaben)
-            platform::StarteArbeit(nullptr, [pfad, ordner = mPfad, name, fenster = QPointer<FrmBildviewer>(this)](platform::Fortgang&) {
-                (void)LiesKlangangaben(pfad);
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [=] {
-                        // Shown again only once judged: a judgement not kept (its helper did not
-                        // start, or the file changed meanwhile) would start another one for good.
-                        if (fenster && fenster->mInfoOrdner == ordner && fenster->mInfoName == name
-                            && GemerkteKlangangaben(pfad))
-                            fenster->zeigeDateiinfo(name);
-                    },
-                    Qt::QueuedConnection);
-            });
+            platform::StarteArbeit(
+                nullptr, [pfad](platform::Fortgang&) { (void)LiesKlangangaben(pfad); },
+                [this, pfad, ordner = mPfad, name](const platform::Ausgang&) {
+                    // Shown again only once judged: a judgement not kept (its helper did not
+                    // start, or the file changed meanwhile) would start another one for good.
+                    if (mInfoOrdner == ordner && mInfoName == name && GemerkteKlangangaben(pfad))
+                        zeigeDateiinfo(name);
+                },
+                platform::Auftragsart().Fuer(platform::EignerVon(this)));
     }
     TxtFileinfo->setPlainText(QString::fromStdString(
         Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
@@ -173,21 +168,21 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
 
 void FrmBildviewer::liesJpegmass(const Jpegmass& stand, const std::string& name)
 {
-    platform::StarteArbeit(nullptr, [stand, name, fenster = QPointer<FrmBildviewer>(this)](platform::Fortgang&) {
-        Jpegmass gelesen = stand;
-        if (!imaging::LiesJpegGroesse(stand.pfad, gelesen.groesse.breite, gelesen.groesse.hoehe))
-            gelesen.groesse = {};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [fenster, gelesen, name] {
-                if (!fenster)
-                    return;
-                fenster->mJpegmass = gelesen;
-                if (fenster->vollerPfad(fenster->mInfoName) == gelesen.pfad)
-                    fenster->zeigeDateiinfo(name);
-            },
-            Qt::QueuedConnection);
-    }, {}, {});
+    auto gelesen = std::make_shared<Jpegmass>(stand);
+    platform::StarteArbeit(
+        nullptr,
+        [gelesen](platform::Fortgang&) {
+            if (!imaging::LiesJpegGroesse(gelesen->pfad, gelesen->groesse.breite, gelesen->groesse.hoehe))
+                gelesen->groesse = {};
+        },
+        [this, gelesen, name](const platform::Ausgang& ausgang) {
+            if (ausgang.fehler)
+                return;
+            mJpegmass = *gelesen;
+            if (vollerPfad(mInfoName) == gelesen->pfad)
+                zeigeDateiinfo(name);
+        },
+        platform::Auftragsart().Fuer(platform::EignerVon(this)));
 }
 
 std::optional<platform::Bildgroesse> FrmBildviewer::thumbMasse(const std::string& name) const

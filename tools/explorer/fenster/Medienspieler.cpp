@@ -18,6 +18,8 @@
 
 #include "album/Kern.h"
 #include "platform/Arbeitsauftrag.h"
+#include "platform/Fenstereigner.h"
+#include "platform/Fensterpost.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Klangpruefung.h"
@@ -275,43 +277,46 @@ private:
         auto auftrag = std::make_shared<Wavauftrag>();
         auftrag->schluessel = schluessel;
         mAuftrag = mWartetAuf = auftrag;
-        QPointer<QWidget> streifen = mStreifen;
         const std::string ordner = album::kern().Programmpfad + "Temp/";
         const bool englisch = album::Englisch();
         meldeStatus();
-        platform::StarteArbeit(nullptr, [=, this](platform::Fortgang&) {
-            const platform::Klangfortschritt fortschritt = [&](int prozent) {
-                if (!auftrag->gewollt)
-                    return false;
-                if (auftrag->anteil.exchange(prozent) != prozent)
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [=, this] {
-                            if (streifen && mWartetAuf == auftrag)
-                                meldeStatus();
-                        },
-                        Qt::QueuedConnection);
-                return true;
-            };
+        // How far it got comes as the job's steps, what it made as its continuation; neither once the
+        // strip is gone.
+        struct Gemacht {
             std::string wav, fehler, hinweis;
-            if (cd) {
-                const Spurwandlung w = SpurAlsWav(pfad, ordner, fortschritt);
-                wav = w.wav;
-                fehler = w.fehler.value_or("");
-            } else {
-                const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner, fortschritt);
-                wav = w.wav;
-                fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
-                hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
-            }
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=, this] {
-                    if (streifen)
-                        nachAuftrag(auftrag, wav, fehler, hinweis);
-                },
-                Qt::QueuedConnection);
-        });
+        };
+        auto gemacht = std::make_shared<Gemacht>();
+        platform::StarteArbeit(
+            nullptr,
+            [this, auftrag, gemacht, pfad, ordner, cd, englisch](platform::Fortgang&) {
+                const platform::Klangfortschritt fortschritt = [&](int prozent) {
+                    if (!auftrag->gewollt)
+                        return false;
+                    if (auftrag->anteil.exchange(prozent) != prozent)
+                        platform::PosteAnFenster([this, auftrag] {
+                            if (mWartetAuf == auftrag)
+                                meldeStatus();
+                        });
+                    return true;
+                };
+                if (cd) {
+                    const Spurwandlung w = SpurAlsWav(pfad, ordner, fortschritt);
+                    gemacht->wav = w.wav;
+                    gemacht->fehler = w.fehler.value_or("");
+                } else {
+                    const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner, fortschritt);
+                    gemacht->wav = w.wav;
+                    gemacht->fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
+                    gemacht->hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
+                }
+            },
+            [this, auftrag, gemacht, pfad](const platform::Ausgang& ausgang) {
+                if (ausgang.fehler && gemacht->fehler.empty())
+                    gemacht->fehler = album::Text("Die Mediendatei kann nicht gelesen werden: ", "The media file cannot be read: ") +
+                                      QFileInfo(QString::fromStdString(pfad)).fileName().toStdString();
+                nachAuftrag(auftrag, gemacht->wav, gemacht->fehler, gemacht->hinweis);
+            },
+            platform::Auftragsart().Fuer(platform::EignerVon(mStreifen)));
     }
 
     void nachAuftrag(const std::shared_ptr<Wavauftrag>& auftrag, const std::string& wav, const std::string& fehler,
@@ -346,18 +351,15 @@ private:
     void oeffne(const std::string& datei, Geoeffnet weiter)
     {
         const uint64_t auftrag = *mStand;
-        QPointer<QWidget> streifen = mStreifen;
-        platform::StarteArbeit(nullptr, [=, this](platform::Fortgang&) {
-            auto grund = std::make_shared<platform::Klangfehler>();
-            std::shared_ptr<platform::Klangwiedergabe> offen = platform::Klangwiedergabe::Oeffne(datei, *grund);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=, this] {
-                    if (streifen && mOffen && auftrag == *mStand)
-                        weiter(offen, *grund);
-                },
-                Qt::QueuedConnection);
-        });
+        auto grund = std::make_shared<platform::Klangfehler>();
+        auto offen = std::make_shared<std::shared_ptr<platform::Klangwiedergabe>>();
+        platform::StarteArbeit(
+            nullptr, [datei, grund, offen](platform::Fortgang&) { *offen = platform::Klangwiedergabe::Oeffne(datei, *grund); },
+            [this, auftrag, grund, offen, weiter = std::move(weiter)](const platform::Ausgang&) {
+                if (mOffen && auftrag == *mStand)
+                    weiter(std::move(*offen), *grund);
+            },
+            platform::Auftragsart().Fuer(platform::EignerVon(mStreifen)));
         meldeStatus();
     }
 
@@ -441,23 +443,13 @@ private:
         const uint64_t auftrag = *mStand;
         QPointer<QWidget> streifen = mStreifen;
         klang.Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
-            if (!QCoreApplication::instance())
+            if (!streifen || auftrag != *stand)
                 return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=, this] {
-                    if (!streifen)
-                        return;
-                    // Whether there is an output is the machine's, not the file's: it is told also
-                    // when another file was chosen before the answer came in.
-                    if (ereignis == platform::Klangereignis::Verbunden)
-                        mStumm.Verbunden();
-                    else if (ereignis == platform::Klangereignis::KeinAusgang && mStumm.Faellig())
-                        melde(ui::KeinAudioausgangText());
-                    if (auftrag == *stand)
-                        meldeStatus();
-                },
-                Qt::QueuedConnection);
+            if (ereignis == platform::Klangereignis::Verbunden)
+                mStumm.Verbunden();
+            else if (ereignis == platform::Klangereignis::KeinAusgang && mStumm.Faellig())
+                melde(ui::KeinAudioausgangText());
+            meldeStatus();
         });
         if (&klang == mKlang.get())
             mTakt->start();  // a video tells its position itself
