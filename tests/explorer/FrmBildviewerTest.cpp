@@ -401,8 +401,10 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
         if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
             scanner = static_cast<int>(i + 1);
     ASSERT_NE(scanner, 0);
-    const std::string sane = mOrdner + "sane";
-    fs::create_directories(sane);
+    // SANE looks up its configuration folder once per process: one folder for every run of this
+    // test in the process, made at the first.
+    static const std::string sane = testhilfe::NeuerOrdner("sane", testhilfe::Dauer::Programm);
+    ASSERT_FALSE(sane.empty());
     std::ofstream(sane + "/dll.conf") << "test\n";
     std::ofstream(sane + "/test.conf") << "resolution 50.0\ntest-picture \"Color pattern\"\n";
     const char* vorher = std::getenv("SANE_CONFIG_DIR");
