@@ -79,6 +79,7 @@
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 
 using album::kern;
 
@@ -1000,6 +1001,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         bool offen = false;
         EXPECT_TRUE(programmlauf::WarteBis([&] { return offen = offen || !mWaechter.Geoeffnet().empty(); }));
         Runde();
+        // What the window started as it opened (a dialog's preview read) ends before the next one.
+        EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     }
     mWaechter.VorDemSchliessen = {};
     for (const auto& [wo, texte] : gefunden)
