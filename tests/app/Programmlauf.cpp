@@ -216,7 +216,7 @@ bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>&
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, schritt);
     takt.start();
-    return WarteBis(fertig);
+    return testhilfe::WarteBisImFortgang<std::string>(fertig, Fensterlage);
 }
 
 options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue)

@@ -81,8 +81,9 @@ constexpr int kNotbremse = 99;
 // open album: what a test that stalled says.
 std::string Fensterlage();
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt);
-// Runs the event loop until `fertig` holds, at most `testhilfe::kWartefrist`; `schritt` runs every
-// 20 ms meanwhile, also while a modal window waits. Whether `fertig` came to hold.
+// Runs the event loop until `fertig` holds, as long as the program does not stand still for
+// `testhilfe::kWartefrist` (as `Laufe`); `schritt` runs every 20 ms meanwhile, also while a modal
+// window waits. Whether `fertig` came to hold.
 bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig);
 // The picture chooser as the windowed program has it (the picture explorer); every other dialog
 // scripted.
