@@ -4,9 +4,11 @@
 // leaves alone what the save of another running program has under way.
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
