@@ -1,13 +1,19 @@
 // Two running programs on one album: the second one learns that the album is open elsewhere, and a
 // save asks before it replaces an album or page file that the other one saved in between. The
-// other program is this process's state as it stood before, brought back after it saved.
+// other program is this process's state as it stood before, brought back after it saved. A start
+// leaves alone what the save of another running program has under way.
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +24,10 @@
 #include "album/Dateistand.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Speicherjournal.h"
+#include "platform/Anlagejournal.h"
 #include "platform/Dateisperre.h"
+#include "platform/Prozessdateien.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 #include "support/Seitenablage.h"
@@ -301,4 +310,72 @@ TEST_F(ZweiProgramme, NurDieFreiGewordeneSperreDerEigenenDateiWirdGenommen)
     EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Gehalten);
     album::NimmFreiGewordeneSperre(album());
     EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Anderswo);
+}
+
+// The start clears away what the saves of ended programs left, and nothing of a save under way in
+// a program that runs: that program's journal, and the file it made, stay. A program is its number
+// with its start time: the journal of an earlier program under a number another program has taken
+// since is cleared away, as is one of this program's own number (a start before) and one of a
+// program that has ended.
+TEST_F(ZweiProgramme, DerStartRaeumtNurAufWasBeendeteProgrammeLiessen)
+{
+    // A program that runs while the start clears away: a child that waits to be killed.
+    const pid_t anderes = ::fork();
+    ASSERT_GE(anderes, 0);
+    if (anderes == 0)
+        for (;;)
+            ::pause();
+    // Ended and taken note of: a child that is gone.
+    const pid_t beendet = ::fork();
+    ASSERT_GE(beendet, 0);
+    if (beendet == 0)
+        ::_exit(0);
+    const auto startBeendet = platform::Startzeit(beendet);
+    ASSERT_EQ(::waitpid(beendet, nullptr, 0), beendet);
+    struct Ende {
+        pid_t kind;
+        ~Ende()
+        {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, nullptr, 0);
+        }
+    } ende{anderes};
+    const auto startAnderes = platform::Startzeit(anderes);
+    ASSERT_TRUE(startAnderes);
+    const struct {
+        const char* name;
+        long prozess;
+        uint64_t startzeit;
+        bool bleibt;
+    } faelle[] = {
+        {"another program that runs", anderes, *startAnderes, true},
+        {"its number taken again", anderes, *startAnderes - 1, false},
+        {"a program that has ended", beendet, startBeendet.value_or(1), false},
+        {"this program's number", platform::EigenerProzess(), platform::Startzeit().value_or(1), false},
+    };
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const auto& f = faelle[i];
+        const std::string ordner = pfad("neu" + std::to_string(i));
+        fs::create_directories(ordner);
+        std::ofstream(ordner + "/foto.jpg") << "foto";
+        struct stat info {};
+        ASSERT_EQ(::stat((ordner + "/foto.jpg").c_str(), &info), 0);
+        platform::Anlage foto = platform::AnlageAus(ordner + "/foto.jpg", info);
+        foto.benannt = true;
+        platform::Anlagejournal j;
+        j.prozess = f.prozess;
+        j.startzeit = f.startzeit;
+        j.ordner = ordner;
+        j.abschluss = ordner + "/Reise.apr";
+        std::ofstream(kern().Programmpfad + "brisjournal-" + std::to_string(f.prozess) + "-" + std::to_string(i))
+            << platform::journaltext::Kopf(j) << platform::journaltext::NeueDatei(foto);
+    }
+    album::RaeumeSpeicherjournaleAuf(kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Nein; });
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const auto& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(fs::exists(pfad("neu" + std::to_string(i) + "/foto.jpg")), f.bleibt);
+        EXPECT_EQ(fs::exists(kern().Programmpfad + "brisjournal-" + std::to_string(f.prozess) + "-" + std::to_string(i)),
+                  f.bleibt);
+    }
 }

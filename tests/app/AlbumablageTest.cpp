@@ -1149,13 +1149,14 @@ TEST_P(AlbumablageTest, EinBeimSpeichernUmgeschriebenesFotoKommtNurGeurteiltMit)
             << mMeldungen->gezeigt[0].text;
 }
 
-// A received page naming hundreds of files that are no pictures: the save's notice names a few
-// lines of them and counts the rest, so it fits on the screen.
+// A received page naming more files that are no pictures than the save's notice may have lines
+// (its bound for any number of files and pages is the core's test): the notice names a few lines
+// of them and counts the rest, so it fits on the screen.
 TEST_P(AlbumablageTest, DieMeldungDerSicherungBleibtKurz)
 {
     std::vector<std::string> texte;
     fs::create_directories(pfad("karte"));
-    for (int i = 0; i < 300; ++i) {
+    for (size_t i = 0; i <= 2 * album::kDraussenZeilen; ++i) {
         texte.push_back(pfad("karte/notiz" + std::to_string(i) + ".jpg"));
         testhilfe::SchreibeBytes(texte.back(), {'P', 'I', 'N'});
     }

@@ -81,6 +81,7 @@
 #include "support/Klangtor.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
+#include "support/WarteBis.h"
 
 using album::kern;
 
@@ -1058,7 +1059,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         bool offen = false;
         EXPECT_TRUE(programmlauf::WarteBis([&] { return offen = offen || !mWaechter.Geoeffnet().empty(); }));
         Runde();
-        // What a window read beside it (the picture dialog's picture) has ended with it.
+        // What the window started as it opened (a dialog's preview read) ends before the next one.
         EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     }
     mWaechter.VorDemSchliessen = {};

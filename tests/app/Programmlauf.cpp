@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include "album/Albumdatei.h"
@@ -186,14 +188,26 @@ int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& sc
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, schritt);
     takt.start();
-    // Tied to this call: a stop left pending would end a later test's event loop.
+    // The stop comes once the program has stood still for the one deadline: no window came or
+    // went and no job or read began or ended. A run may read several large pictures one after the
+    // other, each its own wait. Tied to this call: a stop left pending would end a later test's
+    // event loop.
+    std::string lage = Fensterlage();
+    QDeadlineTimer frist(testhilfe::kWartefrist);
     QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the program did not end in time: " << Fensterlage();
+    QObject::connect(&notbremse, &QTimer::timeout, [&lage, &frist, &notbremse] {
+        if (std::string jetzt = Fensterlage(); jetzt != lage) {
+            lage = std::move(jetzt);
+            frist.setRemainingTime(testhilfe::kWartefrist);
+            return;
+        }
+        if (!frist.hasExpired())
+            return;
+        notbremse.stop();
+        ADD_FAILURE() << "the program stood still and did not end: " << lage;
         QCoreApplication::exit(kNotbremse);
     });
-    notbremse.start(testhilfe::kWartefrist);
+    notbremse.start(100);
     programm.Zeige();
     return QApplication::exec();
 }
@@ -204,7 +218,7 @@ bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>&
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, schritt);
     takt.start();
-    return WarteBis(fertig);
+    return testhilfe::WarteBisImFortgang<std::string>(fertig, Fensterlage);
 }
 
 options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue)

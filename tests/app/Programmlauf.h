@@ -74,14 +74,16 @@ std::string SchreibeUrlaubMit(const std::string& ordner, const std::string& spra
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album);
 // Starts `programm` and runs the application's event loop until the program ends; `schritt` runs
 // every 20 ms meanwhile, also while a modal window waits. Returns the loop's exit code,
-// `kNotbremse` when the program did not end in time.
+// `kNotbremse` when the program stood still for `testhilfe::kWartefrist` (no window came or went,
+// no job or read began or ended; `Fensterlage`) before it ended.
 constexpr int kNotbremse = 99;
 // The modal window and the windows shown, by class and name, the jobs and reads running and the
 // open album: what a test that stalled says.
 std::string Fensterlage();
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt);
-// Runs the event loop until `fertig` holds, at most `testhilfe::kWartefrist`; `schritt` runs every
-// 20 ms meanwhile, also while a modal window waits. Whether `fertig` came to hold.
+// Runs the event loop until `fertig` holds, as long as the program does not stand still for
+// `testhilfe::kWartefrist` (as `Laufe`); `schritt` runs every 20 ms meanwhile, also while a modal
+// window waits. Whether `fertig` came to hold.
 bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig);
 // The picture chooser as the windowed program has it (the picture explorer); every other dialog
 // scripted.

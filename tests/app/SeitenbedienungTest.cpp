@@ -186,8 +186,20 @@ std::string modalGeoeffnet(const std::function<void()>& tue)
     return mitDialog(tue, [](QDialog& d) { d.reject(); });
 }
 
+// A picture whose few bytes would cost a careless reader dearly, and the colour the page shows in
+// its box, or none where it shows nothing.
+struct TeuresBild {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    std::optional<QRgb> farbe;
+};
+
 class SeitenbedienungTest : public programmlauf::Sprachentest {
 protected:
+    // Puts each of `faelle` on an empty page through its Insert menu and looks at the middle of
+    // its box.
+    void zeigeTeureBilder(const std::vector<TeuresBild>& faelle);
+
     // An album of the one empty page "Eins", started; its window active at 700 × 500.
     seiten::frmNotePad* leereSeiteEins()
     {
@@ -2154,30 +2166,10 @@ TEST_P(SeitenbedienungTest, EinGifMitSpaeteremSchadenSpieltSeineGanzenFrames)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
-// Pictures whose few bytes would cost a careless reader dearly, put on a page through its Insert
-// menu: a TIFF of twelve 8192 × 8192 pages sharing one strip and a PNG of 8192 × 8192 of one colour
-// show their picture, read at the cost of one page; a JPEG whose 0xFF 0x00 leads a segment walk to
-// a decoy frame of 8 × 8, behind which libjpeg finds 9000 × 9000 in 399 bytes, shows nothing.
-TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
+void SeitenbedienungTest::zeigeTeureBilder(const std::vector<TeuresBild>& faelle)
 {
     seiten::frmNotePad* eins = leereSeiteEins();
     ASSERT_NE(eins, nullptr);
-    const struct {
-        const char* name;
-        std::vector<uint8_t> bytes;
-        std::optional<QRgb> farbe;
-    } faelle[] = {
-        {"zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}), qRgb(200, 40, 90)},
-        {"einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}), qRgb(30, 170, 60)},
-        {"koeder.jpg", fangdateien::JpegMitKoeder(9000, 9000), std::nullopt},
-        // A GIF of four full frames of 8191 × 8191 shows its first frame, decoded alone; an MNG and a
-        // JNG whose headers say 8 × 8 around a JPEG of 9000 × 9000 and an IFF whose second header
-        // says 9000 × 9000 show nothing.
-        {"vier.gif", fangdateien::GifVolleFrames(8191, 4), qRgb(200, 30, 30)},
-        {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
-        {"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
-        {"zwei.iff", fangdateien::IffMitZweiKoepfen(), std::nullopt},
-    };
     int32_t nummer = 0;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -2196,6 +2188,31 @@ TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeiteOderNichts)
             EXPECT_NE(mitte, qRgb(128, 128, 128));
         }
     }
+}
+
+// A TIFF of twelve 8192 × 8192 pages sharing one strip, a PNG of 8192 × 8192 of one colour and a
+// GIF of four full frames of 8191 × 8191 show their picture, read at the cost of one page (the
+// GIF's first frame, decoded alone).
+TEST_P(SeitenbedienungTest, TeureBilderZeigenIhreErsteSeite)
+{
+    zeigeTeureBilder({
+        {"zwoelf-seiten.tif", fangdateien::TiffMitGeteiltemStreifen(12, 8192, 8192, {200, 40, 90}), qRgb(200, 40, 90)},
+        {"einfarbig.png", fangdateien::EinfarbigesPng(8192, 8192, {30, 170, 60}), qRgb(30, 170, 60)},
+        {"vier.gif", fangdateien::GifVolleFrames(8191, 4), qRgb(200, 30, 30)},
+    });
+}
+
+// A JPEG whose 0xFF 0x00 leads a segment walk to a decoy frame of 8 × 8, behind which libjpeg finds
+// 9000 × 9000 in 399 bytes, an MNG and a JNG whose headers say 8 × 8 around such a JPEG, and an IFF
+// whose second header says 9000 × 9000 show nothing.
+TEST_P(SeitenbedienungTest, TeureBilderZeigenNichts)
+{
+    zeigeTeureBilder({
+        {"koeder.jpg", fangdateien::JpegMitKoeder(9000, 9000), std::nullopt},
+        {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
+        {"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), std::nullopt},
+        {"zwei.iff", fangdateien::IffMitZweiKoepfen(), std::nullopt},
+    });
 }
 
 // A new program's grid shown with the tool window's button: the options show the spacing the page

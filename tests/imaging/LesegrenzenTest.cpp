@@ -740,25 +740,66 @@ TEST_F(Lesehalt, WasDieArbeitDemPoolGibtSiehtIhrenHalt)
 }
 
 // A piece handed to the pool keeps the stops it was handed with after the scope that put them up
-// has ended (a run's step hands pictures ahead to the steps after it): stopped later, it stops.
+// has ended (a run's step hands pictures ahead to the steps after it): stopped later, it stops. It
+// holds them: a stop whose every other holder is gone, a scope's or that of a job which has ended,
+// is there for it still, and stops it.
 TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
 {
     const testhilfe::Fadenzahl zwei(2);
-    auto halt = std::make_shared<std::atomic<bool>>(false);
-    std::promise<void> los;
-    std::unique_ptr<platform::Nebenergebnis<bool>> voraus;
-    {
-        const platform::Lesehalt rahmen{std::shared_ptr<const std::atomic<bool>>(halt)};
-        voraus = std::make_unique<platform::Nebenergebnis<bool>>([this, weiter = los.get_future().share()] {
-            weiter.wait();
+    using Stueck = platform::Nebenergebnis<bool>;
+    // The piece reads once `los` is set.
+    const auto stueck = [this](const std::shared_future<void>& los) {
+        return std::make_unique<Stueck>([this, los] {
+            los.wait();
             return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
         });
+    };
+    enum class Halter { Rahmen, RahmenAllein, Auftrag };
+    for (const Halter halter : {Halter::Rahmen, Halter::RahmenAllein, Halter::Auftrag}) {
+        SCOPED_TRACE(halter == Halter::Rahmen         ? "a scope's stop, raised after it ended"
+                     : halter == Halter::RahmenAllein ? "a scope's stop, held by the piece alone"
+                                                      : "a job's stop, the job gone");
+        angehalten = false;
+        std::promise<void> los;
+        const std::shared_future<void> weiter = los.get_future().share();
+        std::unique_ptr<Stueck> voraus;
+        std::shared_ptr<std::atomic<bool>> halt;  // the test's own hold on a scope's stop
+        std::weak_ptr<const void> gehalten;
+        if (halter == Halter::Auftrag) {
+            auto fortgang = std::make_shared<platform::Fortgang>();
+            gehalten = fortgang;
+            auto gemacht = std::make_shared<std::unique_ptr<Stueck>>();
+            // A job leads its work from a thread beside the computing ones, where the piece goes.
+            platform::StarteArbeit(
+                std::move(fortgang),
+                [gemacht, &stueck, weiter](platform::Fortgang& f) {
+                    *gemacht = stueck(weiter);
+                    f.halt = true;
+                },
+                {}, platform::Auftragsart::Wartend());
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return *gemacht != nullptr && platform::OffeneAuftraege() == 0; }));
+            voraus = std::move(*gemacht);
+        } else {
+            halt = std::make_shared<std::atomic<bool>>(false);
+            gehalten = halt;
+            {
+                const platform::Lesehalt rahmen{std::shared_ptr<const std::atomic<bool>>(halt)};
+                voraus = stueck(weiter);
+            }
+            *halt = true;
+            if (halter == Halter::RahmenAllein)
+                halt.reset();
+        }
+        ASSERT_NE(voraus, nullptr);
+        // Once every other holder has let go (the job's thread, after its work), the piece holds it.
+        const long andere = halt ? 1 : 0;
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return gehalten.use_count() <= andere + 1; }));
+        EXPECT_EQ(gehalten.use_count(), andere + 1) << "the piece does not hold its stop";
+        los.set_value();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus->Fertig(); }));
+        EXPECT_TRUE(voraus->Hole());
+        EXPECT_TRUE(angehalten);
     }
-    *halt = true;
-    los.set_value();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus->Fertig(); }));
-    EXPECT_TRUE(voraus->Hole());
-    EXPECT_TRUE(angehalten);
 }
 
 // A read forgotten while under way stops inside its decoder.

@@ -89,16 +89,19 @@ protected:
 
 // New files of the atomic writers below the folder are named with what they hold, once they have
 // their name with their change time too, and the folders made there, and the folders temporary
-// files were made in; a file that was there before and is replaced, and a file elsewhere, are not.
-// A file the work made and writes again is named as it is now. The journal names its program.
+// files were made in; a file that was there before and is replaced, and a file elsewhere (also in a
+// folder beside whose name begins with the folder's), are not. A file the work made and writes
+// again is named as it is now. The journal names its program.
 TEST_F(AnlagebuchTest, DasBuchNenntWasDieArbeitNeuAnlegt)
 {
     schreibe("ziel/alt.txt", "alt");
     fs::create_directories(pfad("anderswo"));
+    fs::create_directories(pfad("ziel-alt"));
     const auto journal = arbeite([&] {
         schreibe("ziel/neu.txt", "eins");
         schreibe("ziel/alt.txt", "ersetzt");
         schreibe("anderswo/x.txt", "x");
+        schreibe("ziel-alt/x.txt", "x");
         EXPECT_FALSE(LegeOrdnerAn(pfad("ziel/unter")));
         Zwischendatei kopie(pfad("ziel/unter"));
         ASSERT_GE(kopie.Fd(), 0);
@@ -228,13 +231,16 @@ TEST_F(AnlagebuchTest, NurWasDieArbeitSoGemachtHatGeht)
 
 // A journal written by hand (any program of the user may write the program folder) that names a
 // file of the user's outside its folder, with its true device, inode, size and times, a folder
-// there as made and a temporary file there, or a way into it through a link in the folder, removes
-// nothing there and names those files apart; what it names in its folder as the work made it goes.
+// there as made and a temporary file there (also in a folder beside whose name begins with the
+// folder's), or a way into it through a link in the folder, removes nothing there and names those
+// files apart; what it names in its folder as the work made it goes.
 TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
 {
     fs::create_directories(pfad("Dokumente"));
     schreibe("Dokumente/wichtig.txt", "wichtig");
     schreibe("Dokumente/.brisora-Ab12Cd", "meins");
+    fs::create_directories(pfad("ziel-alt"));
+    schreibe("ziel-alt/.brisora-Ef34Gh", "meins");
     fs::create_directory_symlink(pfad("Dokumente"), pfad("ziel/weg"));
     schreibe("ziel/foto.jpg", "foto");
     Anlagejournal j;
@@ -247,7 +253,7 @@ TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
     foto.benannt = true;
     j.dateienNeu = {wichtig, durchDenWeg, foto};
     j.ordnerNeu = {AnlageAus(pfad("Dokumente"), status("Dokumente"))};
-    j.zwischen = {pfad("Dokumente"), pfad("ziel/weg")};
+    j.zwischen = {pfad("Dokumente"), pfad("ziel/weg"), pfad("ziel-alt")};
     // Through its text, as the start reads it.
     std::string text = journaltext::Kopf(j);
     for (const auto& d : j.dateienNeu)
@@ -263,6 +269,7 @@ TEST_F(AnlagebuchTest, EinJournalNimmtNichtsAusserhalbSeinesOrdners)
     EXPECT_EQ(raeumung.draussen, (std::vector<std::string>{pfad("Dokumente/wichtig.txt"), pfad("ziel/weg/wichtig.txt")}));
     EXPECT_TRUE(RaeumeAnlagenAuf(*gelesen, true).veraendert.empty());
     EXPECT_EQ(inhalt("Dokumente"), (std::set<std::string>{"wichtig.txt", ".brisora-Ab12Cd"}));
+    EXPECT_EQ(inhalt("ziel-alt"), std::set<std::string>{".brisora-Ef34Gh"});
     EXPECT_FALSE(fs::exists(pfad("ziel/foto.jpg")));
     // A path that leaves its folder by its letters is no journal's.
     j.dateienNeu = {foto};

@@ -1,6 +1,7 @@
 // The one job: its reads see the stop of its own progress and the stop its caller holds, each
 // alone; what it hands to the window's thread comes back its one way, counted with it and tied to
-// its owner; the threads of waiting work stay within their bound.
+// its owner; the threads of waiting work stay within their bound; computing jobs waiting for a
+// thread run by rank, the higher first, and of one rank in the order they came.
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Fensterpost.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Lesehalt.h"
 #include "support/Fadenzahl.h"
 #include "support/Wartefrist.h"
@@ -262,6 +264,53 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
         }));
         EXPECT_EQ(halt->hoechstens, platform::kWartefaeden);
         EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
+    }
+}
+
+TEST(Arbeitsauftrag, HoehereRaengeLaufenZuerst)
+{
+    const struct {
+        std::vector<int> raenge;   // in the order the jobs came
+        std::vector<size_t> folge;  // the order they ran in, by their place above
+    } faelle[] = {
+        {{0, 5, 1}, {1, 2, 0}},
+        {{2, 2, 2}, {0, 1, 2}},
+        {{0, platform::kVorrangSichtbar, -1}, {1, 0, 2}},
+        {{-3, -1, -2}, {1, 2, 0}},
+    };
+    // One computing thread, held until every job is in line.
+    const testhilfe::Fadenzahl eins(1);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.raenge));
+        auto los = std::make_shared<std::promise<void>>();
+        auto begonnen = std::make_shared<std::atomic<bool>>(false);
+        platform::StarteArbeit({}, [begonnen, warte = los->get_future().share()](platform::Fortgang&) {
+            *begonnen = true;
+            (void)warte.wait_for(testhilfe::kWartefrist);
+        });
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!*begonnen && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(*begonnen);
+        struct Folge {
+            std::mutex sperre;
+            std::vector<size_t> gelaufen;
+        };
+        auto folge = std::make_shared<Folge>();
+        for (size_t i = 0; i < f.raenge.size(); ++i)
+            platform::StarteArbeit(
+                {},
+                [folge, i](platform::Fortgang&) {
+                    const std::lock_guard halt(folge->sperre);
+                    folge->gelaufen.push_back(i);
+                },
+                {}, platform::Auftragsart(f.raenge[i]));
+        los->set_value();
+        while (!platform::PoolUntaetig() && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(platform::PoolUntaetig());
+        const std::lock_guard halt(folge->sperre);
+        EXPECT_EQ(folge->gelaufen, f.folge);
     }
 }
 

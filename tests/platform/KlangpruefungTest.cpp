@@ -187,6 +187,9 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
         {"200-spuren.mid", spuren(200), false},
         {"delta-4-bytes.mid", mit({0x80, 0x80, 0x80, 0x00, 0xC0, 0x00}), true},
         {"delta-5-bytes.mid", mit({0x80, 0x80, 0x80, 0x80, 0x00, 0xC0, 0x00}), false},
+        // The same after an instrument: a walk that took the fourth byte's continuation bit as the
+        // number's end would read the fifth as that instrument's once more, and the song on.
+        {"delta-5-bytes-nach-einem-status.mid", mit({0x00, 0xC0, 0x00, 0x80, 0x80, 0x80, 0x80, 0x00}), false},
         {"tempo-3.mid", meta(0x51, 3), true},
         {"tempo-2.mid", meta(0x51, 2), false},
         {"tempo-4.mid", meta(0x51, 4), false},

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "album/Nebenlauf.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
+#include "support/Qtnachlass.h"
 #include "support/Sobald.h"
 #include "support/WarteBis.h"
 
@@ -74,6 +76,11 @@ private:
     bool mFortsetzung;
 };
 
+// The calls of the program's post that have begun to run.
+std::atomic<long> gGelaufenePosten{0};
+
+long gelaufenePosten() { return gGelaufenePosten.load(); }
+
 // What is posted now, one line each.
 std::string offeneArten()
 {
@@ -99,7 +106,10 @@ void ZaehleFensterpost()
     if (post.poste)
         post.poste = [weiter = std::move(post.poste)](platform::Fensterauftrag auftrag) {
             auto marke = std::make_shared<Postmarke>(auftrag.target_type().name(), platform::IstFortsetzung(auftrag));
-            weiter([auftrag = std::move(auftrag), marke = std::move(marke)] { auftrag(); });
+            weiter([auftrag = std::move(auftrag), marke = std::move(marke)] {
+                ++gGelaufenePosten;
+                auftrag();
+            });
         };
     platform::SetzeFensterpost(std::move(post));
 }
@@ -117,12 +127,31 @@ void RaeumeNachlassAuf()
     // run here are counted whatever they are.
     const size_t inDerSchlange = platform::ArbeiteFensterpostAb();
     const int zurueck = posten + static_cast<int>(inDerSchlange);
+    const std::string arten = offeneArten();
+    // The toolkit's own queue, delivered once whatever is counted above: a call queued there would
+    // otherwise run in the next test's first event round, its fixture gone.
+    const Qtreste aufrufe = LiefereAufgeschobeneAufrufe(&gelaufenePosten);
     if (zurueck != 0 || arbeiten != 0)
         ADD_FAILURE() << "the test ended with " << zurueck << " calls posted to the window's thread not yet run and "
-                      << arbeiten << " jobs not yet ended: a test waits for what it started; they run now" << offeneArten();
+                      << arbeiten << " jobs not yet ended: a test waits for what it started; they run now" << arten;
+    if (aufrufe.anzahl != 0)
+        ADD_FAILURE() << "the test ended with " << aufrufe.anzahl
+                      << " calls queued to objects of the window's thread not yet run (invokeMethod, "
+                         "QTimer::singleShot(0, ...), a queued signal): a test waits for what it started; they ran now"
+                      << aufrufe.namen;
     if (!WarteBis(nichtsOffen))
         ADD_FAILURE() << offenePosten() << " calls posted, " << album::LaufendeArbeiten() << " jobs and "
                       << platform::OffeneAuftraege() << " reads were still there after the wait" << offeneArten();
+}
+
+void HalteZeitgeberAn()
+{
+    const Qtreste zeitgeber = HalteZeitgeberDesTestsAn();
+    if (zeitgeber.anzahl != 0)
+        ADD_FAILURE() << "the test left " << zeitgeber.anzahl
+                      << " timers running in objects that outlive it (a timer without a parent, a leaked object): "
+                         "they would fire in a later test; they are stopped"
+                      << zeitgeber.namen;
 }
 
 void NimmProgrammendeZurueck()

@@ -5,12 +5,14 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
 #include "album/Nebenlauf.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Fensterpost.h"
 #include "support/Wartefrist.h"
 
@@ -50,10 +52,33 @@ inline bool WarteBis(const std::function<bool()>& bedingung)
     }
 }
 
-// Waits as `WarteBis` until every job started has ended with its continuation; whether they have.
+// Lets the event loop run until `bedingung` holds, as long as `stand` keeps changing: each change
+// starts the deadline anew, so work of many steps waits for each step, not for all of them at once
+// (one that stands still fails after `kWartefrist`). Whether `bedingung` came to hold.
+template <class Stand>
+bool WarteBisImFortgang(const std::function<bool()>& bedingung, const std::function<Stand()>& stand)
+{
+    Stand zuletzt = stand();
+    QDeadlineTimer frist(kWartefrist);
+    for (;;) {
+        if (bedingung())
+            return true;
+        if (Stand jetzt = stand(); jetzt != zuletzt) {
+            zuletzt = std::move(jetzt);
+            frist.setRemainingTime(kWartefrist);
+        } else if (frist.hasExpired()) {
+            return false;
+        }
+        Ereignisrunde();
+    }
+}
+
+// Waits as `WarteBis` until every job started has ended with its continuation, the deadline
+// starting anew whenever a job or a read begins or ends; whether they have.
 inline bool WarteAufArbeiten()
 {
-    return WarteBis([] { return album::LaufendeArbeiten() == 0; });
+    return WarteBisImFortgang<std::pair<int, int>>([] { return album::LaufendeArbeiten() == 0; },
+                                                   [] { return std::pair(album::LaufendeArbeiten(), platform::OffeneAuftraege()); });
 }
 
 }  // namespace testhilfe
