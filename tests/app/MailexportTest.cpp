@@ -213,8 +213,9 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
         EXPECT_FALSE(fs::exists(ziel + "brUrlaub.zip"));
         // The mail run writes its pages before its archive: on a busy machine the close may come
         // after the page, once the archive has begun.
-        if (!mailexport)
+        if (!mailexport) {
             EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
+        }
         EXPECT_EQ(zwischendateien(ziel), 0u);
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
         EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);

@@ -172,7 +172,7 @@ bool Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
         const std::lock_guard sperre(stand->sperre);
         const auto laufend = stand->laufend.find(job.nummer);
         if (laufend == stand->laufend.end())
-            return;  // stopped: dropped already
+            return false;  // stopped: dropped already
         stand->laufend.erase(laufend);
         stand->vorzeitig.emplace(job.nummer, std::move(fertig));
         stand->liefere();
