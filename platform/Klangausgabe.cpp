@@ -243,12 +243,13 @@ void Klangwiedergabe::Spiele(int64_t abMs, Klangstromfabrik fabrik, std::functio
         return mZustand->position;
     }();
     // Paced by the server, which may keep it waiting for good: a thread of the pool's set for work
-    // paced from outside. The start is the job's owner while it is the latest command.
+    // paced from outside. How this start ended is told while it is the latest command; whether
+    // there is an output at all is the machine's, told also after a later command.
     auto ende = std::make_shared<Klangereignis>(Klangereignis::Gespielt);
     Danach danach;
     if (melde)
-        danach = [melde, ende](const Ausgang& ausgang) {
-            if (!ausgang.fehler)
+        danach = [melde, ende, z = mZustand, mein](const Ausgang& ausgang) {
+            if (!ausgang.fehler && (*ende == Klangereignis::KeinAusgang || z->lauf.load() == mein))
                 melde(*ende);
         };
     StarteArbeit(
@@ -256,7 +257,7 @@ void Klangwiedergabe::Spiele(int64_t abMs, Klangstromfabrik fabrik, std::functio
         [z = mZustand, mein, ab, fabrik = std::move(fabrik), melde, ende](Fortgang&) {
             *ende = spiele(z, mein, ab, fabrik, melde);
         },
-        std::move(danach), Auftragsart::Aussen().Fuer([z = mZustand, mein] { return z->lauf.load() == mein; }));
+        std::move(danach), Auftragsart::Aussen());
 }
 
 void Klangwiedergabe::Pause()

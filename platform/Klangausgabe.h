@@ -81,8 +81,10 @@ public:
 
     // Plays from `abMs` through a new connection of `fabrik`, on a thread of the pool's set for work
     // paced from outside (`Einsatz::Aussen`). `melde` hears what happens to this start on the
-    // window's thread, as the calls of its job: never once another command was given, nor once the
-    // sound is gone.
+    // window's thread, as the calls of its job, also once the sound is gone (the caller keeps
+    // what it needs alive or checks it): that the output took it or that there is none (the
+    // machine's, told also after another command), how it ended only while no other command was
+    // given.
     void Spiele(int64_t abMs, Klangstromfabrik fabrik, std::function<void(Klangereignis)> melde = {});
     // Stops where it is; `Spiele` goes on from there.
     void Pause();

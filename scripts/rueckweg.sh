@@ -19,6 +19,8 @@ eigene_runde=(
   "ui/Arbeitsfenster.cpp"                     # a job's window shows after half a second
   "ui/Fortschrittsfenster.cpp"                # the main window closes from the event loop, not within a close
   "app/fenster/Signalende.cpp"                # the same, at a signal's end
+  "app/fenster/Programmstart.cpp"             # the start-up window shows from the event loop
+  "app/fenster/frmMDI.cpp"                    # a close comes again once the modal window over it went
   "app/fenster/PfadSuchen.cpp"                # a minimised chooser comes back from the event loop
   "options/Optionsfenster.cpp"                # the window's first timer tick
   "export/fenster/FrmHTMLGenerator.cpp"       # the export window closes from the event loop

@@ -102,6 +102,8 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     seitenbau().StopAktiv = [] { return true; };
     mFlaeche->NeuZeichnen();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return mFlaeche->Controls().Count() == 6; }));
+    // Play mode waits for the rebuilt page's pictures, which its effects cover with copies.
+    ASSERT_TRUE(testhilfe::WarteBis([] { return !seitenbau().SpielmodusWartet; }));
 
     SetzePlaymode(album::kFalsch);
     EXPECT_EQ(mFlaeche->Controls().Count(), 0);

@@ -443,13 +443,16 @@ private:
         const uint64_t auftrag = *mStand;
         QPointer<QWidget> streifen = mStreifen;
         klang.Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
-            if (!streifen || auftrag != *stand)
-                return;
+            if (!streifen)
+                return;  // the player is gone
+            // Whether there is an output is the machine's, not the file's: it is told also when
+            // another file was chosen before the answer came in.
             if (ereignis == platform::Klangereignis::Verbunden)
                 mStumm.Verbunden();
             else if (ereignis == platform::Klangereignis::KeinAusgang && mStumm.Faellig())
                 melde(ui::KeinAudioausgangText());
-            meldeStatus();
+            if (auftrag == *stand)
+                meldeStatus();
         });
         if (&klang == mKlang.get())
             mTakt->start();  // a video tells its position itself
