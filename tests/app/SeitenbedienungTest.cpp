@@ -1896,8 +1896,8 @@ TEST_P(SeitenbedienungTest, EinSuchfeldImSpielmodusFindetSeitenWieDieWebseiteUnd
     mDialoge->auswahlen = {0};
     suche("binz");
     ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
-    // The page opened in play mode, which waits for its pictures.
-    ASSERT_TRUE(WarteBis([this] { return !seite("Zwei")->Flaeche().Lader().Laedt(); }));
+    // The page opened in play mode, which waits for its pictures before it plays.
+    ASSERT_TRUE(WarteBis([] { return !seiten::seitenbau().SpielmodusWartet; }));
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
