@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -760,25 +762,38 @@ TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
                      : halter == Halter::RahmenAllein ? "a scope's stop, held by the piece alone"
                                                       : "a job's stop, the job gone");
         angehalten = false;
-        std::promise<void> los;
-        const std::shared_future<void> weiter = los.get_future().share();
-        std::unique_ptr<Stueck> voraus;
+        std::unique_ptr<Stueck> voraus;  // goes after `los`: a test ended early does not wait for it
+        struct Los {
+            std::promise<void> versprechen;
+            bool gegeben = false;
+            void Gib()
+            {
+                if (!std::exchange(gegeben, true))
+                    versprechen.set_value();
+            }
+            ~Los() { Gib(); }
+        } los;
+        const std::shared_future<void> weiter = los.versprechen.get_future().share();
         std::shared_ptr<std::atomic<bool>> halt;  // the test's own hold on a scope's stop
         std::weak_ptr<const void> gehalten;
         if (halter == Halter::Auftrag) {
             auto fortgang = std::make_shared<platform::Fortgang>();
             gehalten = fortgang;
-            auto gemacht = std::make_shared<std::unique_ptr<Stueck>>();
+            auto gemacht = std::make_shared<std::promise<std::unique_ptr<Stueck>>>();
+            std::future<std::unique_ptr<Stueck>> stueckDa = gemacht->get_future();
             // A job leads its work from a thread beside the computing ones, where the piece goes.
+            // The job counts as open while the piece it handed on lives (it may post as the job).
             platform::StarteArbeit(
                 std::move(fortgang),
                 [gemacht, &stueck, weiter](platform::Fortgang& f) {
-                    *gemacht = stueck(weiter);
+                    auto gemachtesStueck = stueck(weiter);
                     f.halt = true;
+                    gemacht->set_value(std::move(gemachtesStueck));
                 },
                 {}, platform::Auftragsart::Wartend());
-            ASSERT_TRUE(testhilfe::WarteBis([&] { return *gemacht != nullptr && platform::OffeneAuftraege() == 0; }));
-            voraus = std::move(*gemacht);
+            ASSERT_TRUE(testhilfe::WarteBis(
+                [&] { return stueckDa.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+            voraus = stueckDa.get();
         } else {
             halt = std::make_shared<std::atomic<bool>>(false);
             gehalten = halt;
@@ -795,7 +810,7 @@ TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
         const long andere = halt ? 1 : 0;
         ASSERT_TRUE(testhilfe::WarteBis([&] { return gehalten.use_count() <= andere + 1; }));
         EXPECT_EQ(gehalten.use_count(), andere + 1) << "the piece does not hold its stop";
-        los.set_value();
+        los.Gib();
         ASSERT_TRUE(testhilfe::WarteBis([&] { return voraus->Fertig(); }));
         EXPECT_TRUE(voraus->Hole());
         EXPECT_TRUE(angehalten);

@@ -217,29 +217,41 @@ TEST_F(Klangausgabe, VieleHaengendeKlaengeBleibenInIhrerGrenze)
     EXPECT_LE(Wartefaeden(Einsatz::Aussen), kWartefaeden);
 }
 
-// What a start tells is heard on the window's thread only while it is the sound's latest command:
-// a pause given before its telling came there drops it, and a sound gone hears nothing more.
-TEST_F(Klangausgabe, EinNeuererBefehlHoertNichtsMehrVomStartDavor)
+// How a start ended is heard on the window's thread only while it is the sound's latest command:
+// a pause given before its telling came there drops it, and so does the sound's end. Whether the
+// machine has an output is the machine's: that the server took the sound, or that there is none,
+// is heard all the same.
+TEST_F(Klangausgabe, EinNeuererBefehlHoertNurNochVomAusgang)
 {
     testhilfe::SchreibeBytes(pfad("ton.wav"), testhilfe::WavBytes(8000, 1, 16, 800));
-    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
-    for (const bool weg : {false, true}) {
-        SCOPED_TRACE(weg ? "the sound is gone" : "paused");
-        Klangfehler fehler;
-        std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler);
-        ASSERT_NE(klang, nullptr);
-        const int vorher = OffeneAuftraege();
-        auto gehoert = std::make_shared<int>(0);
-        klang->Spiele(0, server.Fabrik(), [gehoert](Klangereignis) { ++*gehoert; });
-        ASSERT_TRUE(endet(*klang));
-        if (weg)
-            klang.reset();
-        else
-            klang->Pause();
-        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-        while (OffeneAuftraege() > vorher && std::chrono::steady_clock::now() < frist)
-            (void)ArbeiteFensterpostAb(std::chrono::milliseconds(10));
-        EXPECT_EQ(OffeneAuftraege(), vorher);
-        EXPECT_EQ(*gehoert, 0);
+    const struct {
+        const char* name;
+        testhilfe::Klangserver::Art art;
+        std::vector<Klangereignis> gehoert;
+    } faelle[] = {
+        {"no output", testhilfe::Klangserver::Art::Fehlt, {Klangereignis::KeinAusgang}},
+        {"played to its end", testhilfe::Klangserver::Art::Laeuft, {Klangereignis::Verbunden}},
+    };
+    for (const auto& f : faelle) {
+        testhilfe::Klangserver server(f.art);
+        for (const bool weg : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (weg ? ", the sound gone" : ", paused"));
+            Klangfehler fehler;
+            std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler);
+            ASSERT_NE(klang, nullptr);
+            const int vorher = OffeneAuftraege();
+            auto gehoert = std::make_shared<std::vector<Klangereignis>>();
+            klang->Spiele(0, server.Fabrik(), [gehoert](Klangereignis e) { gehoert->push_back(e); });
+            ASSERT_TRUE(endet(*klang));
+            if (weg)
+                klang.reset();
+            else
+                klang->Pause();
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (OffeneAuftraege() > vorher && std::chrono::steady_clock::now() < frist)
+                (void)ArbeiteFensterpostAb(std::chrono::milliseconds(10));
+            EXPECT_EQ(OffeneAuftraege(), vorher);
+            EXPECT_EQ(*gehoert, f.gehoert);
+        }
     }
 }
