@@ -17,6 +17,7 @@
 #include <set>
 
 #include "platform/Eigenzeit.h"
+#include "platform/Helferausgabe.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
 
@@ -33,8 +34,6 @@ constexpr std::chrono::milliseconds kBehalten = hilfsprozess::kDienstLeerlauf - 
 constexpr size_t kHoechstensWartend = 32;
 // The own time a helper may take to start and announce itself.
 constexpr std::chrono::milliseconds kStart{10000};
-// A helper of ours writes short lines; one that does not is not listened to.
-constexpr size_t kZeileHoechstens = 65536;
 
 struct Helfer {
     pid_t pid = -1;
@@ -327,46 +326,25 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     v.angenommen = sende(h.sockel, befehl, datei);
     bool toeten = !v.angenommen;
     Uhr::duration zuletzt{};  // the request's own time at the helper's last output
-    std::string rest;
-    std::span<uint8_t> offen;  // where the announced data still go
-    // Takes the bytes read: into the announced data, else lines (each of which may announce data).
-    const auto nimm = [&](const char* bytes, size_t n) {
-        while (n > 0 && !toeten && !v.schluss) {
-            if (!offen.empty()) {
-                const size_t teil = std::min(n, offen.size());
-                std::memcpy(offen.data(), bytes, teil);
-                offen = offen.subspan(teil);
-                bytes += teil;
-                n -= teil;
-                continue;
-            }
-            const char* ende = static_cast<const char*>(std::memchr(bytes, '\n', n));
-            const size_t bisEnde = ende ? static_cast<size_t>(ende - bytes) : n;
-            rest.append(bytes, bisEnde);
-            if (!ende)
-                break;
-            bytes += bisEnde + 1;
-            n -= bisEnde + 1;
-            v.gehoert = true;
-            if ((v.schluss = schlussIn(rest)))
-                break;
-            v.ergebnis.zeilen.push_back(std::move(rest));
-            rest.clear();
-            if (!zeile)
-                continue;
-            const auto vorher = Uhr::now();
-            Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
-            // The helper waited for the caller meanwhile: not its own time.
-            zeit.Aufgehalten(Uhr::now() - vorher);
-            if (!schritt.weiter || (!schritt.antwort.empty() && !sende(h.sockel, schritt.antwort))) {
-                toeten = true;
-                break;
-            }
-            offen = schritt.daten;
-            if (schritt.grenzen)
-                grenzen = *schritt.grenzen;
+    Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
+        v.gehoert = true;
+        if ((v.schluss = schlussIn(text)))
+            return std::nullopt;
+        v.ergebnis.zeilen.push_back(std::move(text));
+        if (!zeile)
+            return std::span<uint8_t>();
+        const auto vorher = Uhr::now();
+        Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
+        // The helper waited for the caller meanwhile: not its own time.
+        zeit.Aufgehalten(Uhr::now() - vorher);
+        if (!schritt.weiter || (!schritt.antwort.empty() && !sende(h.sockel, schritt.antwort))) {
+            toeten = true;
+            return std::nullopt;
         }
-    };
+        if (schritt.grenzen)
+            grenzen = *schritt.grenzen;
+        return schritt.daten;
+    });
     while (!toeten && !v.schluss) {
         const Uhr::duration jetzt = zeit.Jetzt();
         if (jetzt >= Uhr::duration(grenzen.gesamt) || jetzt - zuletzt >= Uhr::duration(grenzen.stille) ||
@@ -386,20 +364,15 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         }
         if (bereit <= 0)
             continue;
-        // Announced data are read straight to where they go.
-        char puffer[4096];
-        const bool direkt = !offen.empty();
-        const ssize_t n = direkt ? ::recv(h.sockel, offen.data(), offen.size(), 0) : ::recv(h.sockel, puffer, sizeof puffer, 0);
+        const std::span<uint8_t> ziel = ausgabe.Lesepuffer();
+        const ssize_t n = ::recv(h.sockel, ziel.data(), ziel.size(), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;  // the helper ended
-        if (direkt)
-            offen = offen.subspan(static_cast<size_t>(n));
-        else
-            nimm(puffer, static_cast<size_t>(n));
+        ausgabe.Gelesen(static_cast<size_t>(n));
         zuletzt = zeit.Jetzt();
-        if (rest.size() > kZeileHoechstens)
+        if (ausgabe.ZeileZuLang())
             toeten = true;
     }
     v.ergebnis.getoetet = toeten;
