@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -20,6 +19,7 @@
 #include "platform/Helferausgabe.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
+#include "platform/Sockelpost.h"
 
 namespace platform {
 
@@ -169,32 +169,6 @@ void nichtMehrDienend(const std::string& programm, pid_t pid)
         dienend.erase(it);
 }
 
-// Reads what the socket holds, with a descriptor sent along (into `prozess` where it still is -1).
-ssize_t empfange(int sockel, char* puffer, size_t n, int& prozess)
-{
-    iovec teil{puffer, n};
-    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))];
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    nachricht.msg_control = beilage;
-    nachricht.msg_controllen = sizeof beilage;
-    ssize_t gelesen = 0;
-    while ((gelesen = ::recvmsg(sockel, &nachricht, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
-    }
-    for (cmsghdr* c = gelesen >= 0 ? CMSG_FIRSTHDR(&nachricht) : nullptr; c; c = CMSG_NXTHDR(&nachricht, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-            continue;
-        int fd = -1;
-        std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-        if (prozess < 0)
-            prozess = fd;
-        else
-            ::close(fd);
-    }
-    return gelesen;
-}
-
 std::optional<long> zahl(std::string_view text)
 {
     long wert = 0;
@@ -238,7 +212,7 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
         if (bereit <= 0)
             continue;
         char zeichen[64];
-        const ssize_t n = empfange(h.sockel, zeichen, 1, prozess);
+        const ssize_t n = Empfange(h.sockel, zeichen, 1, &prozess);
         if (n <= 0)
             break;
         if (zeichen[0] == '\n')
@@ -266,29 +240,6 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
         h.prozess = static_cast<int>(::syscall(SYS_pidfd_open, h.pid, 0));
     }
     return h;
-}
-
-bool sende(int sockel, const std::string& zeile, int datei = -1)
-{
-    const std::string text = zeile + "\n";
-    iovec teil{const_cast<char*>(text.data()), text.size()};
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))] = {};
-    if (datei >= 0) {
-        nachricht.msg_control = beilage;
-        nachricht.msg_controllen = sizeof beilage;
-        cmsghdr* c = CMSG_FIRSTHDR(&nachricht);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &datei, sizeof datei);
-    }
-    ssize_t n = 0;
-    while ((n = ::sendmsg(sockel, &nachricht, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
-    }
-    return n == static_cast<ssize_t>(text.size());
 }
 
 // The end of an answer: "frei KB" or "aus KB".
@@ -323,7 +274,7 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     v.ergebnis.gestartet = true;
     Eigenzeit zeit(h.pid, Uhr::now());
     zeit.Neubeginn(Uhr::now());
-    v.angenommen = sende(h.sockel, befehl, datei);
+    v.angenommen = SendeZeile(h.sockel, befehl, datei);
     bool toeten = !v.angenommen;
     Uhr::duration zuletzt{};  // the request's own time at the helper's last output
     Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
@@ -337,7 +288,7 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
         // The helper waited for the caller meanwhile: not its own time.
         zeit.Aufgehalten(Uhr::now() - vorher);
-        if (!schritt.weiter || (!schritt.antwort.empty() && !sende(h.sockel, schritt.antwort))) {
+        if (!schritt.weiter || (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))) {
             toeten = true;
             return std::nullopt;
         }
