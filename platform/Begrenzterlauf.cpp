@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/Eigenzeit.h"
+#include "platform/Helferausgabe.h"
 #include "platform/Prozess.h"
 
 namespace platform {
@@ -69,35 +71,15 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     Eigenzeit zeit(pid, beginn);
     const Uhr::duration gesamt = grenzen.gesamt, stille = grenzen.stille;
     Uhr::duration zuletzt{};  // the helper's own time at its last output
-    std::string rest;
-    std::span<uint8_t> offen;  // where the announced data still go
     bool toeten = false;
-    // Takes the bytes read: into the announced data, else lines (each of which may announce data).
-    const auto nimm = [&](const char* bytes, size_t n) {
-        while (n > 0 && !toeten) {
-            if (!offen.empty()) {
-                const size_t teil = std::min(n, offen.size());
-                std::memcpy(offen.data(), bytes, teil);
-                offen = offen.subspan(teil);
-                bytes += teil;
-                n -= teil;
-                continue;
-            }
-            const char* ende = static_cast<const char*>(std::memchr(bytes, '\n', n));
-            const size_t bisEnde = ende ? static_cast<size_t>(ende - bytes) : n;
-            rest.append(bytes, bisEnde);
-            if (!ende)
-                break;
-            bytes += bisEnde + 1;
-            n -= bisEnde + 1;
-            ergebnis.zeilen.push_back(std::move(rest));
-            rest.clear();
-            if (zeile && !zeile(ergebnis.zeilen.back()))
-                toeten = true;
-            else if (daten)
-                offen = daten(ergebnis.zeilen.back());
+    Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
+        ergebnis.zeilen.push_back(std::move(text));
+        if (zeile && !zeile(ergebnis.zeilen.back())) {
+            toeten = true;
+            return std::nullopt;
         }
-    };
+        return daten ? daten(ergebnis.zeilen.back()) : std::span<uint8_t>();
+    });
     for (;;) {
         const Uhr::duration jetzt = zeit.Jetzt();
         if (jetzt >= gesamt || jetzt - zuletzt >= stille || (weiter && !weiter())) {
@@ -114,21 +96,15 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         }
         if (bereit <= 0)
             continue;
-        // Announced data are read straight to where they go.
-        char puffer[4096];
-        const bool direkt = !offen.empty();
-        const ssize_t n = direkt ? ::read(rohr[0], offen.data(), offen.size()) : ::read(rohr[0], puffer, sizeof puffer);
+        const std::span<uint8_t> ziel = ausgabe.Lesepuffer();
+        const ssize_t n = ::read(rohr[0], ziel.data(), ziel.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;  // the helper closed its output: it ends
         zuletzt = zeit.Jetzt();
-        if (direkt)
-            offen = offen.subspan(static_cast<size_t>(n));
-        else
-            nimm(puffer, static_cast<size_t>(n));
-        // A helper of ours writes short lines; one that does not is not listened to.
-        if (toeten || rest.size() > 65536) {
+        ausgabe.Gelesen(static_cast<size_t>(n));
+        if (toeten || ausgabe.ZeileZuLang()) {
             toeten = true;
             break;
         }

@@ -11,14 +11,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "platform/Eigenzeit.h"
+#include "platform/Helferausgabe.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
+#include "platform/Sockelpost.h"
 
 namespace platform {
 
@@ -33,8 +34,6 @@ constexpr std::chrono::milliseconds kBehalten = hilfsprozess::kDienstLeerlauf - 
 constexpr size_t kHoechstensWartend = 32;
 // The own time a helper may take to start and announce itself.
 constexpr std::chrono::milliseconds kStart{10000};
-// A helper of ours writes short lines; one that does not is not listened to.
-constexpr size_t kZeileHoechstens = 65536;
 
 struct Helfer {
     pid_t pid = -1;
@@ -170,32 +169,6 @@ void nichtMehrDienend(const std::string& programm, pid_t pid)
         dienend.erase(it);
 }
 
-// Reads what the socket holds, with a descriptor sent along (into `prozess` where it still is -1).
-ssize_t empfange(int sockel, char* puffer, size_t n, int& prozess)
-{
-    iovec teil{puffer, n};
-    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))];
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    nachricht.msg_control = beilage;
-    nachricht.msg_controllen = sizeof beilage;
-    ssize_t gelesen = 0;
-    while ((gelesen = ::recvmsg(sockel, &nachricht, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
-    }
-    for (cmsghdr* c = gelesen >= 0 ? CMSG_FIRSTHDR(&nachricht) : nullptr; c; c = CMSG_NXTHDR(&nachricht, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-            continue;
-        int fd = -1;
-        std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-        if (prozess < 0)
-            prozess = fd;
-        else
-            ::close(fd);
-    }
-    return gelesen;
-}
-
 std::optional<long> zahl(std::string_view text)
 {
     long wert = 0;
@@ -239,7 +212,7 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
         if (bereit <= 0)
             continue;
         char zeichen[64];
-        const ssize_t n = empfange(h.sockel, zeichen, 1, prozess);
+        const ssize_t n = Empfange(h.sockel, zeichen, 1, &prozess);
         if (n <= 0)
             break;
         if (zeichen[0] == '\n')
@@ -267,29 +240,6 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
         h.prozess = static_cast<int>(::syscall(SYS_pidfd_open, h.pid, 0));
     }
     return h;
-}
-
-bool sende(int sockel, const std::string& zeile, int datei = -1)
-{
-    const std::string text = zeile + "\n";
-    iovec teil{const_cast<char*>(text.data()), text.size()};
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))] = {};
-    if (datei >= 0) {
-        nachricht.msg_control = beilage;
-        nachricht.msg_controllen = sizeof beilage;
-        cmsghdr* c = CMSG_FIRSTHDR(&nachricht);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &datei, sizeof datei);
-    }
-    ssize_t n = 0;
-    while ((n = ::sendmsg(sockel, &nachricht, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
-    }
-    return n == static_cast<ssize_t>(text.size());
 }
 
 // The end of an answer: "frei KB" or "aus KB".
@@ -324,49 +274,28 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     v.ergebnis.gestartet = true;
     Eigenzeit zeit(h.pid, Uhr::now());
     zeit.Neubeginn(Uhr::now());
-    v.angenommen = sende(h.sockel, befehl, datei);
+    v.angenommen = SendeZeile(h.sockel, befehl, datei);
     bool toeten = !v.angenommen;
     Uhr::duration zuletzt{};  // the request's own time at the helper's last output
-    std::string rest;
-    std::span<uint8_t> offen;  // where the announced data still go
-    // Takes the bytes read: into the announced data, else lines (each of which may announce data).
-    const auto nimm = [&](const char* bytes, size_t n) {
-        while (n > 0 && !toeten && !v.schluss) {
-            if (!offen.empty()) {
-                const size_t teil = std::min(n, offen.size());
-                std::memcpy(offen.data(), bytes, teil);
-                offen = offen.subspan(teil);
-                bytes += teil;
-                n -= teil;
-                continue;
-            }
-            const char* ende = static_cast<const char*>(std::memchr(bytes, '\n', n));
-            const size_t bisEnde = ende ? static_cast<size_t>(ende - bytes) : n;
-            rest.append(bytes, bisEnde);
-            if (!ende)
-                break;
-            bytes += bisEnde + 1;
-            n -= bisEnde + 1;
-            v.gehoert = true;
-            if ((v.schluss = schlussIn(rest)))
-                break;
-            v.ergebnis.zeilen.push_back(std::move(rest));
-            rest.clear();
-            if (!zeile)
-                continue;
-            const auto vorher = Uhr::now();
-            Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
-            // The helper waited for the caller meanwhile: not its own time.
-            zeit.Aufgehalten(Uhr::now() - vorher);
-            if (!schritt.weiter || (!schritt.antwort.empty() && !sende(h.sockel, schritt.antwort))) {
-                toeten = true;
-                break;
-            }
-            offen = schritt.daten;
-            if (schritt.grenzen)
-                grenzen = *schritt.grenzen;
+    Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
+        v.gehoert = true;
+        if ((v.schluss = schlussIn(text)))
+            return std::nullopt;
+        v.ergebnis.zeilen.push_back(std::move(text));
+        if (!zeile)
+            return std::span<uint8_t>();
+        const auto vorher = Uhr::now();
+        Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
+        // The helper waited for the caller meanwhile: not its own time.
+        zeit.Aufgehalten(Uhr::now() - vorher);
+        if (!schritt.weiter || (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))) {
+            toeten = true;
+            return std::nullopt;
         }
-    };
+        if (schritt.grenzen)
+            grenzen = *schritt.grenzen;
+        return schritt.daten;
+    });
     while (!toeten && !v.schluss) {
         const Uhr::duration jetzt = zeit.Jetzt();
         if (jetzt >= Uhr::duration(grenzen.gesamt) || jetzt - zuletzt >= Uhr::duration(grenzen.stille) ||
@@ -386,20 +315,15 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         }
         if (bereit <= 0)
             continue;
-        // Announced data are read straight to where they go.
-        char puffer[4096];
-        const bool direkt = !offen.empty();
-        const ssize_t n = direkt ? ::recv(h.sockel, offen.data(), offen.size(), 0) : ::recv(h.sockel, puffer, sizeof puffer, 0);
+        const std::span<uint8_t> ziel = ausgabe.Lesepuffer();
+        const ssize_t n = ::recv(h.sockel, ziel.data(), ziel.size(), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;  // the helper ended
-        if (direkt)
-            offen = offen.subspan(static_cast<size_t>(n));
-        else
-            nimm(puffer, static_cast<size_t>(n));
+        ausgabe.Gelesen(static_cast<size_t>(n));
         zuletzt = zeit.Jetzt();
-        if (rest.size() > kZeileHoechstens)
+        if (ausgabe.ZeileZuLang())
             toeten = true;
     }
     v.ergebnis.getoetet = toeten;

@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -14,8 +13,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <thread>
+
+#include "platform/Sockelpost.h"
 
 namespace platform::hilfsprozess {
 
@@ -88,28 +88,8 @@ std::optional<std::string> liesZeile(int* datei)
     std::string zeile;
     while (zeile.size() < 256) {
         char zeichen = 0;
-        iovec teil{&zeichen, 1};
-        alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))];
-        msghdr nachricht{};
-        nachricht.msg_iov = &teil;
-        nachricht.msg_iovlen = 1;
-        nachricht.msg_control = beilage;
-        nachricht.msg_controllen = sizeof beilage;
-        const ssize_t n = ::recvmsg(STDIN_FILENO, &nachricht, MSG_CMSG_CLOEXEC);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        if (Empfange(STDIN_FILENO, &zeichen, 1, datei) <= 0)
             return std::nullopt;
-        for (cmsghdr* c = CMSG_FIRSTHDR(&nachricht); c; c = CMSG_NXTHDR(&nachricht, c)) {
-            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-                continue;
-            int fd = -1;
-            std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-            if (datei && *datei < 0)
-                *datei = fd;
-            else
-                ::close(fd);
-        }
         if (zeichen == '\n')
             return zeile;
         zeile += zeichen;
@@ -151,23 +131,8 @@ bool BeginneDienst(uint64_t speicherBytes)
         }
         ::_exit(0);
     }).detach();
-    const std::string zeile = "bereit " + std::to_string(::getpid()) + "\n";
-    iovec teil{const_cast<char*>(zeile.data()), zeile.size()};
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    alignas(cmsghdr) char beilage[CMSG_SPACE(sizeof(int))] = {};
     const int prozess = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
-    if (prozess >= 0) {
-        nachricht.msg_control = beilage;
-        nachricht.msg_controllen = sizeof beilage;
-        cmsghdr* c = CMSG_FIRSTHDR(&nachricht);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &prozess, sizeof prozess);
-    }
-    const bool gesendet = ::sendmsg(STDOUT_FILENO, &nachricht, MSG_NOSIGNAL) == static_cast<ssize_t>(zeile.size());
+    const bool gesendet = SendeZeile(STDOUT_FILENO, "bereit " + std::to_string(::getpid()), prozess);
     if (prozess >= 0)
         ::close(prozess);
     return gesendet;

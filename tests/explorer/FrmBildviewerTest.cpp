@@ -209,6 +209,13 @@ protected:
         fenster->showAuswahl();
     }
 
+    // What the preview's message line says; empty while it is hidden or not made yet.
+    [[nodiscard]] std::string hinweis() const
+    {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    }
+
     // A sound is judged on a worker: its answer is in once the workers are done and the window's
     // thread has taken what they sent.
     static void urteileAb()
@@ -1177,11 +1184,6 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         ASSERT_EQ(knoepfe.size(), 3);
         knoepfe[0]->click();
     };
-    // The message line is made with the first message.
-    const auto hinweis = [&]() -> std::string {
-        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
-        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
-    };
     struct Fall {
         const char* datei;
         int64_t laenge;
@@ -1253,10 +1255,6 @@ TEST_F(FrmBildviewerTest, DerFehlendeAusgangWirdAuchNachDerNaechstenWahlGesagt)
     tor.Oeffne();
     ASSERT_TRUE(tor.WarteAufLoslassen(ruhend));
     waehleNur("a.jpg");
-    const auto hinweis = [&]() -> std::string {
-        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
-        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
-    };
     EXPECT_TRUE(warteBis([&] { return !hinweis().empty(); }));
     EXPECT_EQ(hinweis(), ui::KeinAudioausgangText());
     EXPECT_EQ(server.Versuche(), 1);
@@ -1273,10 +1271,6 @@ TEST_F(FrmBildviewerTest, EinFilmSpieltBildUndTonZusammenAuchWennSeinTonNochEnts
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Fehlt);
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto hinweis = [&]() -> std::string {
-        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
-        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
-    };
     // The sound is decoded, but not written into its wave file while the workers are held.
     auto halt = std::make_unique<testhilfe::Arbeiterhalt>();
     waehleNur("film.avi");
@@ -1574,10 +1568,7 @@ TEST_F(FrmBildviewerTest, DieZeitanzeigeZeigtNieDieDesKlangsDavor)
     ogg.resize(ogg.size() * 2 / 3);
     testhilfe::SchreibeBytes(ordner + "/kurz.ogg", ogg);
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto meldung = [&] {
-        const QLabel* l = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
-        return l && !l->isHidden() && !l->text().isEmpty();
-    };
+    const auto meldung = [&] { return !hinweis().empty(); };
     struct Fall {
         std::string datei;
         const char* status;

@@ -13,9 +13,11 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -82,6 +84,39 @@ protected:
         fenster.Form_Load();
         testhilfe::TickeBisGeschlossen(fenster);
         EXPECT_FALSE(fenster.isVisible());
+    }
+
+    // The export window into `ziel`, with `wandler` for its pictures where given, shown and its run
+    // begun: its timer stopped and its first tick called, so that the test takes the next steps.
+    static std::unique_ptr<exportui::FrmHTMLGenerator> BeginneLauf(const std::string& ziel,
+                                                                   std::shared_ptr<webexport::IBildwandler> wandler = {})
+    {
+        webexport::Exportdienste d;
+        d.PfadSuchen = [ziel](const std::string&) { return ziel; };
+        if (wandler)
+            d.Bildwandler = std::move(wandler);
+        auto fenster = std::make_unique<exportui::FrmHTMLGenerator>(false, webexport::OffenesAlbum(), d);
+        fenster->show();
+        fenster->Form_Load();
+        fenster->Timer2()->stop();
+        fenster->Timer2_Timer();
+        return fenster;
+    }
+
+    // A picture of 40 × 30 that links nothing (three bytes: the test's converter reads none) on
+    // every page of the album; given back to go on more.
+    album::tBildElement BildAufJederSeite()
+    {
+        album::tBildElement bild;
+        bild.Bilddatei = mAlbumordner + "bild.jpg";
+        bild.Breite = 40;
+        bild.Hoehe = 30;
+        bild.LinkVerhalten() = -1;
+        testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
+        for (const auto& eintrag : kern().AlbumDaten.Seitenliste)
+            if (eintrag.Slot > 0)
+                kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
+        return bild;
     }
 };
 
@@ -885,36 +920,21 @@ TEST_F(FensterTest, CancellingWhileAPageIsWrittenLeavesNoPictureOfTheNextPages)
     const testhilfe::Fadenzahl drei(3);
     auto& a = kern().AlbumDaten;
     a.HTMLVerkleinern = album::kWahr;
-    album::tBildElement bild;
-    bild.Bilddatei = mAlbumordner + "bild.jpg";
-    bild.Breite = 40;
-    bild.Hoehe = 30;
-    bild.LinkVerhalten() = -1;
-    testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
-    for (const auto& eintrag : a.Seitenliste)
-        if (eintrag.Slot > 0)
-            kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
+    const album::tBildElement bild = BildAufJederSeite();
     album::tSeite dritte;
     dritte.Bilder.push_back(bild);
     dritte.Bilder.push_back(bild);
     Seite("Drei", dritte);
     const std::string ziel = pfad("web");
     auto wandler = std::make_shared<Sperrwandler>("Zwei");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    d.Bildwandler = wandler;
-    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-    fenster.show();
-    fenster.Form_Load();
-    fenster.Timer2()->stop();
-    fenster.Timer2_Timer();
+    const auto fenster = BeginneLauf(ziel, wandler);
     ASSERT_TRUE(testhilfe::WarteBis([&] {
-        return std::filesystem::exists(ziel + "/Eins.htm") && wandler->Wartend() > 0 && fenster.Lauf().Laeuft();
+        return std::filesystem::exists(ziel + "/Eins.htm") && wandler->Wartend() > 0 && fenster->Lauf().Laeuft();
     }));
-    fenster.Abbrechen_Click();
-    EXPECT_TRUE(fenster.isVisible());  // until the page under way has stopped
+    fenster->Abbrechen_Click();
+    EXPECT_TRUE(fenster->isVisible());  // until the page under way has stopped
     wandler->Oeffne();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet() && !fenster.isVisible(); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->Beendet() && !fenster->isVisible(); }));
     std::vector<std::string> dateien;
     for (const auto& e : std::filesystem::directory_iterator(ziel))
         dateien.push_back(e.path().filename().string());
@@ -930,25 +950,10 @@ TEST_F(FensterTest, AWindowGoneDuringAStepLeavesTheRunToEndByItself)
     const testhilfe::Fadenzahl drei(3);
     auto& a = kern().AlbumDaten;
     a.HTMLVerkleinern = album::kWahr;
-    album::tBildElement bild;
-    bild.Bilddatei = mAlbumordner + "bild.jpg";
-    bild.Breite = 40;
-    bild.Hoehe = 30;
-    bild.LinkVerhalten() = -1;
-    testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
-    for (const auto& eintrag : a.Seitenliste)
-        if (eintrag.Slot > 0)
-            kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
+    BildAufJederSeite();
     const std::string ziel = pfad("web");
     auto wandler = std::make_shared<Sperrwandler>("Eins");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    d.Bildwandler = wandler;
-    auto fenster = std::make_unique<exportui::FrmHTMLGenerator>(false, webexport::OffenesAlbum(), d);
-    fenster->show();
-    fenster->Form_Load();
-    fenster->Timer2()->stop();
-    fenster->Timer2_Timer();
+    auto fenster = BeginneLauf(ziel, wandler);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return wandler->Wartend() > 0 && fenster->Lauf().Laeuft(); }));
     // Lets the picture go once the deadline has passed, so that a going that waits for the step
     // comes back at all.
@@ -1034,23 +1039,16 @@ TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
         kern().ProgrammOptionen.Sprache = f.sprache;
         mMeldungen->gezeigt.clear();
         auto wandler = std::make_shared<Sperrwandler>("Zwei");
-        webexport::Exportdienste d;
         const std::string ziel = pfad(std::string("web-") + f.sprache);
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        d.Bildwandler = wandler;
-        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        fenster.Timer2()->stop();
-        fenster.Timer2_Timer();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return wandler->Wartend() > 0 && fenster.Lauf().Schrittzaehler() == 2; }));
+        const auto fenster = BeginneLauf(ziel, wandler);
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return wandler->Wartend() > 0 && fenster->Lauf().Schrittzaehler() == 2; }));
         if (f.escape) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&fenster, &escape);
+            QApplication::sendEvent(fenster.get(), &escape);
         } else
-            fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+            fenster->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
         wandler->Oeffne();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.Beendet() && !fenster.isVisible(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->Beendet() && !fenster->isVisible(); }));
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& m = mMeldungen->gezeigt.front();
         EXPECT_EQ(m.titel, f.titel);
@@ -1453,16 +1451,10 @@ TEST_F(FensterTest, TheWindowsTickDoesNotWaitForASoundToBeJudged)
     kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)].Seitenklang = mAlbumordner + "haengt.wav";
     kern().ProgrammOptionen.Sprache = "englisch";
     const std::string ziel = pfad("web");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-    fenster.show();
-    fenster.Form_Load();
-    fenster.Timer2()->stop();
-    fenster.Timer2_Timer();
-    EXPECT_TRUE(fenster.Lauf().Laeuft());  // handed out: the window goes on
+    const auto fenster = BeginneLauf(ziel);
+    EXPECT_TRUE(fenster->Lauf().Laeuft());  // handed out: the window goes on
     EXPECT_FALSE(std::filesystem::exists(ziel + "/Eins.htm"));
-    testhilfe::TickeBisGeschlossen(fenster);
+    testhilfe::TickeBisGeschlossen(*fenster);
     const auto bytes = testhilfe::LiesBytes(ziel + "/Eins.htm");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("<audio"), std::string::npos);
     std::string alles;

@@ -11,6 +11,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "Knopfsuche.h"
 #include "album/Kern.h"
 #include "support/WarteBis.h"
 #include "support/Textplatz.h"
@@ -24,14 +25,6 @@ protected:
     static void SetUpTestSuite() { drucktest::SichereAnwendung(); }
 };
 
-QPushButton* knopf(const QWidget& w, const QString& text)
-{
-    for (QPushButton* k : w.findChildren<QPushButton*>())
-        if (k->text() == text)
-            return k;
-    return nullptr;
-}
-
 TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";
@@ -39,9 +32,9 @@ TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
     bild("a.bmp", 16, 8, drucktest::kGruen);
     druck::frmAVImaker fenster(mOrdner, {{"b.bmp", true}, {"a.bmp", true}});
     EXPECT_EQ(fenster.windowTitle(), "Brisora Videomaker");
-    QPushButton* schreiben = knopf(fenster, "Write AVI ...");
+    QPushButton* schreiben = drucktest::Knopf(fenster, "Write AVI ...");
     ASSERT_NE(schreiben, nullptr);
-    ASSERT_NE(knopf(fenster, "Add BMP file to list..."), nullptr);
+    ASSERT_NE(drucktest::Knopf(fenster, "Add BMP file to list..."), nullptr);
     fenster.Zeige();
     EXPECT_FALSE(schreiben->isEnabled());
     fenster.Timer1_Timer();
@@ -57,7 +50,7 @@ TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
     ASSERT_NE(warten, nullptr);
     EXPECT_TRUE(warten->isHidden() || !warten->parentWidget()->isVisible());
 
-    knopf(fenster, "Clear file list")->click();
+    drucktest::Knopf(fenster, "Clear file list")->click();
     EXPECT_EQ(liste->count(), 0);
     EXPECT_FALSE(schreiben->isEnabled());
 }

@@ -21,6 +21,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "Knopfsuche.h"
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
@@ -115,19 +116,13 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
 // The buttons show what the sheet's print run, preview and template load report.
 TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
 {
-    const auto knopf = [](const QWidget& w, const QString& text) {
-        for (QPushButton* k : w.findChildren<QPushButton*>())
-            if (k->text() == text)
-                return k;
-        return static_cast<QPushButton*>(nullptr);
-    };
     album::kern().ProgrammOptionen.Sprache = "englisch";
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
     ASSERT_TRUE(drucktest::Lade(fenster, {pfad("a.bmp")}));
     testhilfe::SchreibeBytes(pfad("kaputt.brp"), {'x'});
     mDialoge->dateien = {pfad("kaputt.brp")};
-    knopf(fenster, "Load")->click();
+    drucktest::Knopf(fenster, "Load")->click();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "The print template cannot be read:\r\n" + pfad("kaputt.brp") +
                                                "\r\nIt is damaged or holds fewer pictures than this sheet.");
@@ -135,12 +130,12 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
 
     mDrucker.zeichneScheitertBei = 0;
     // Printing and its preview read their pictures beside the window, which never waits for them.
-    knopf(fenster, "Printing")->click();
+    drucktest::Knopf(fenster, "Printing")->click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "The printer reported an error; printing was cancelled.");
     mDrucker.zuege.clear();
-    knopf(fenster, "Print preview")->click();
+    drucktest::Knopf(fenster, "Print preview")->click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text, "The printer reported an error; printing was cancelled.");
@@ -183,23 +178,17 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     EXPECT_FALSE(fenster.Timer2().isActive());
     EXPECT_EQ(fenster.findChildren<QPushButton*>(QRegularExpression("^cmd.*(Minus|minus|Plus)")).size(), 24);
 
-    const auto knopf = [&](const char* text) {
-        for (QPushButton* k : fenster.findChildren<QPushButton*>())
-            if (k->text() == text)
-                return k;
-        return static_cast<QPushButton*>(nullptr);
-    };
-    ASSERT_NE(knopf("Drehen"), nullptr);
+    ASSERT_NE(drucktest::Knopf(fenster, "Drehen"), nullptr);
     {
         // The turn reads the picture beside the window, which goes on and greys the command.
-        QTest::mouseClick(knopf("Drehen"), Qt::LeftButton);
-        EXPECT_FALSE(knopf("Drehen")->isEnabled());
+        QTest::mouseClick(drucktest::Knopf(fenster, "Drehen"), Qt::LeftButton);
+        EXPECT_FALSE(drucktest::Knopf(fenster, "Drehen")->isEnabled());
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     }
     EXPECT_TRUE(blatt.BildGedreht[1]);
-    EXPECT_TRUE(knopf("Drehen")->isEnabled());
-    ASSERT_NE(knopf("Randlos"), nullptr);
-    QTest::mouseClick(knopf("Randlos"), Qt::LeftButton);
+    EXPECT_TRUE(drucktest::Knopf(fenster, "Drehen")->isEnabled());
+    ASSERT_NE(drucktest::Knopf(fenster, "Randlos"), nullptr);
+    QTest::mouseClick(drucktest::Knopf(fenster, "Randlos"), Qt::LeftButton);
     // Turned, the picture is 30 pixels wide: the frame's width is the printable width's share.
     EXPECT_NEAR(blatt.PosBreite[1], 19 * 30 / (30 + 19 / 2.0), 0.1);
     EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteAbs).text().toStdString(), blatt.txtBreiteAbs);
@@ -269,10 +258,7 @@ TEST_F(FensterTest, ATypedWidthStaysAsTypedAndIsPrintedSo)
     EXPECT_EQ(blatt.PosBreite[1], 12.5f);
     EXPECT_EQ(blatt.PosHoehe[1], 9.38f);
 
-    QPushButton* drucken = nullptr;
-    for (QPushButton* k : fenster.findChildren<QPushButton*>())
-        if (k->text() == "Drucken")
-            drucken = k;
+    QPushButton* drucken = drucktest::Knopf(fenster, "Drucken");
     ASSERT_NE(drucken, nullptr);
     drucken->click();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !blatt.DruckLaeuft; }));
@@ -386,10 +372,7 @@ TEST_F(FensterTest, APrintedPhotoReachesThePdfAtThePrintedResolution)
     blatt.BildGedreht[2] = true;
     // 2 × 1.5 inches, the turned one 1.5 × 2 inches.
     blatt.UebernimmVorlage({{1, 1, 5.08f, 3.81f}, {8, 1, 3.81f, 5.08f}});
-    QPushButton* drucken = nullptr;
-    for (QPushButton* k : fenster.findChildren<QPushButton*>())
-        if (k->text() == "Drucken")
-            drucken = k;
+    QPushButton* drucken = drucktest::Knopf(fenster, "Drucken");
     ASSERT_NE(drucken, nullptr);
     drucken->click();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !blatt.DruckLaeuft; }));

@@ -80,6 +80,28 @@ std::vector<uint8_t> gepackteZeilen(const std::vector<uint8_t>& zeile, uint32_t 
     return aus;
 }
 
+// The segments of a grey baseline JPEG of breite × hoehe up to its scan's data: quantisation
+// table 0 of all ones; the frame header (SOF0, 8 bits, one component); a DC and an AC table of one
+// code of 1 bit each (difference 0, end of block), so that every block of zero bits is grey in
+// two of them; and the scan header of the one component.
+void grauesJpegBisZumScan(std::vector<uint8_t>& j, uint16_t breite, uint16_t hoehe)
+{
+    haenge(j, {0xFF, 0xDB, 0x00, 0x43, 0x00});
+    j.insert(j.end(), 64, 1);
+    haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08});
+    gross16(j, hoehe);
+    gross16(j, breite);
+    haenge(j, {0x01, 0x01, 0x11, 0x00});
+    haenge(j, {0xFF, 0xC4, 0x00, 0x26});
+    for (const uint8_t klasse : {0x00, 0x10}) {
+        j.push_back(klasse);
+        j.push_back(1);
+        j.insert(j.end(), 15, 0);
+        j.push_back(0);
+    }
+    haenge(j, {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+}
+
 void pngChunk(std::vector<uint8_t>& png, const char* typ, const std::vector<uint8_t>& daten)
 {
     gross32(png, static_cast<uint32_t>(daten.size()));
@@ -100,24 +122,9 @@ std::vector<uint8_t> JpegMitKoeder(uint16_t breite, uint16_t hoehe)
     // APP1 holding the decoy frame header: SOF0, 8 bits, 8 × 8, one component.
     haenge(j, {0xFF, 0xE1, 0x00, 0x0F});
     haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00});
-    // DQT: table 0, all ones.
-    haenge(j, {0xFF, 0xDB, 0x00, 0x43, 0x00});
-    j.insert(j.end(), 64, 1);
-    // The real frame header: SOF0, 8 bits, hoehe × breite, one component.
-    haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08});
-    gross16(j, hoehe);
-    gross16(j, breite);
-    haenge(j, {0x01, 0x01, 0x11, 0x00});
-    // DHT: a DC and an AC table of one code of 1 bit each (difference 0, end of block).
-    haenge(j, {0xFF, 0xC4, 0x00, 0x26});
-    for (const uint8_t klasse : {0x00, 0x10}) {
-        j.push_back(klasse);
-        j.push_back(1);
-        j.insert(j.end(), 15, 0);
-        j.push_back(0);
-    }
-    // SOS of the one component, then a scan of zeros (every block grey) that ends far too soon.
-    haenge(j, {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+    // The real picture, breite × hoehe, up to its scan.
+    grauesJpegBisZumScan(j, breite, hoehe);
+    // A scan of zeros (every block grey) that ends far too soon.
     j.insert(j.end(), 399 - 2 - j.size(), 0);
     haenge(j, {0xFF, 0xD9});
     return j;
@@ -775,21 +782,7 @@ std::vector<uint8_t> TiffMitJpegStreifen(uint32_t breite, uint32_t streifenHoehe
 std::vector<uint8_t> JpegMitZweiBitJeBlock(uint16_t breite, uint16_t hoehe, uint64_t bloecke)
 {
     std::vector<uint8_t> j = {0xFF, 0xD8};
-    haenge(j, {0xFF, 0xDB, 0x00, 0x43, 0x00});
-    j.insert(j.end(), 64, 1);
-    haenge(j, {0xFF, 0xC0, 0x00, 0x0B, 0x08});
-    gross16(j, hoehe);
-    gross16(j, breite);
-    haenge(j, {0x01, 0x01, 0x11, 0x00});
-    // DHT: a DC and an AC table of one code of 1 bit each (difference 0, end of block).
-    haenge(j, {0xFF, 0xC4, 0x00, 0x26});
-    for (const uint8_t klasse : {0x00, 0x10}) {
-        j.push_back(klasse);
-        j.push_back(1);
-        j.insert(j.end(), 15, 0);
-        j.push_back(0);
-    }
-    haenge(j, {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+    grauesJpegBisZumScan(j, breite, hoehe);
     // Four blocks a byte of zero bits; the last byte filled up with ones.
     j.insert(j.end(), static_cast<size_t>(bloecke / 4), 0);
     if (const uint64_t rest = bloecke % 4; rest != 0)
