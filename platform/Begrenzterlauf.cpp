@@ -1,13 +1,11 @@
 #include "platform/Begrenzterlauf.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -16,6 +14,7 @@
 
 #include "platform/Eigenzeit.h"
 #include "platform/Helferausgabe.h"
+#include "platform/Helferhoeren.h"
 #include "platform/Prozess.h"
 
 namespace platform {
@@ -81,30 +80,10 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         return daten ? daten(ergebnis.zeilen.back()) : std::span<uint8_t>();
     });
     for (;;) {
-        const Uhr::duration jetzt = zeit.Jetzt();
-        if (jetzt >= gesamt || jetzt - zuletzt >= stille || (weiter && !weiter())) {
-            toeten = true;
-            break;
-        }
-        // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
-        const Uhr::duration bis = std::min({gesamt - jetzt, zuletzt + stille - jetzt, Uhr::duration(std::chrono::milliseconds(100))});
-        pollfd p{rohr[0], POLLIN, 0};
-        const int bereit = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(bis).count()));
-        if (bereit < 0 && errno != EINTR) {
-            toeten = true;
-            break;
-        }
-        if (bereit <= 0)
-            continue;
-        const std::span<uint8_t> ziel = ausgabe.Lesepuffer();
-        const ssize_t n = ::read(rohr[0], ziel.data(), ziel.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        const Hoerschritt schritt = HoereHelfer(rohr[0], ausgabe, zeit, gesamt, stille, zuletzt, weiter);
+        if (schritt == Hoerschritt::Geendet)
             break;  // the helper closed its output: it ends
-        zuletzt = zeit.Jetzt();
-        ausgabe.Gelesen(static_cast<size_t>(n));
-        if (toeten || ausgabe.ZeileZuLang()) {
+        if (schritt == Hoerschritt::Toeten || toeten) {
             toeten = true;
             break;
         }

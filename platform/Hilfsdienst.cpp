@@ -17,6 +17,7 @@
 
 #include "platform/Eigenzeit.h"
 #include "platform/Helferausgabe.h"
+#include "platform/Helferhoeren.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
 #include "platform/Sockelpost.h"
@@ -297,33 +298,11 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         return schritt.daten;
     });
     while (!toeten && !v.schluss) {
-        const Uhr::duration jetzt = zeit.Jetzt();
-        if (jetzt >= Uhr::duration(grenzen.gesamt) || jetzt - zuletzt >= Uhr::duration(grenzen.stille) ||
-            (weiter && !weiter())) {
-            toeten = true;
-            break;
-        }
-        // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
-        const Uhr::duration bis = std::min({Uhr::duration(grenzen.gesamt) - jetzt,
-                                            zuletzt + Uhr::duration(grenzen.stille) - jetzt,
-                                            Uhr::duration(std::chrono::milliseconds(100))});
-        pollfd p{h.sockel, POLLIN, 0};
-        const int bereit = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(bis).count()));
-        if (bereit < 0 && errno != EINTR) {
-            toeten = true;
-            break;
-        }
-        if (bereit <= 0)
-            continue;
-        const std::span<uint8_t> ziel = ausgabe.Lesepuffer();
-        const ssize_t n = ::recv(h.sockel, ziel.data(), ziel.size(), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        const Hoerschritt schritt = HoereHelfer(h.sockel, ausgabe, zeit, Uhr::duration(grenzen.gesamt),
+                                                Uhr::duration(grenzen.stille), zuletzt, weiter);
+        if (schritt == Hoerschritt::Geendet)
             break;  // the helper ended
-        ausgabe.Gelesen(static_cast<size_t>(n));
-        zuletzt = zeit.Jetzt();
-        if (ausgabe.ZeileZuLang())
+        if (schritt == Hoerschritt::Toeten)
             toeten = true;
     }
     v.ergebnis.getoetet = toeten;
