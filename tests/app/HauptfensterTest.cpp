@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -290,8 +291,32 @@ TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
     EXPECT_EQ(o.WerkzeugSchwebend, album::kWahr);
     EXPECT_EQ(tools->tbrToolBar()->parentWidget(), tools);
 
-    // A double click on the floating window's title docks it on the right again.
-    tools->lblDocked_DblClick();
+    // The floating window's title as the window system delivers the mouse: a drag hands the window
+    // to the window system once it went beyond a click's play; a double click, whose clicks move
+    // nothing, docks it on the right again.
+    int zuege = 0;
+    tools->Systemzug = [&] { ++zuege; };
+    QWidget* titel = tools->lblDocked();
+    const QPoint mitte = titel->rect().center();
+    const auto maus = [&](QEvent::Type art, QPoint wo, Qt::MouseButtons gedrueckt) {
+        QMouseEvent e(art, QPointF(wo), titel->mapToGlobal(QPointF(wo)), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      gedrueckt, Qt::NoModifier);
+        QApplication::sendEvent(titel, &e);
+    };
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseMove, mitte + QPoint(1, 0), Qt::LeftButton);
+    EXPECT_EQ(zuege, 0);
+    maus(QEvent::MouseMove, mitte + QPoint(QApplication::startDragDistance() + 1, 0), Qt::LeftButton);
+    maus(QEvent::MouseMove, mitte + QPoint(40, 0), Qt::LeftButton);
+    EXPECT_EQ(zuege, 1);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    EXPECT_TRUE(tools->isVisible());
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonDblClick, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    EXPECT_EQ(zuege, 1);
     EXPECT_EQ(o.WerkzeugSeite, 4);
     EXPECT_TRUE(f.picDocked()->isVisible());
     EXPECT_FALSE(tools->isVisible());
