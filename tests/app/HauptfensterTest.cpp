@@ -375,6 +375,44 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Ferien.apr"));
 }
 
+// The click that brings the keyboard to the album explorer only selects, also on the node already
+// selected: what is typed next renames no page. A click on the selected node of the tree that has
+// the keyboard starts editing its label, after the time a double click would take.
+TEST_F(HauptfensterTest, DerKlickDerDenBaumErreichtBenenntNichtsUm)
+{
+    hauptfenster::frmMDI& f = lade({speichereAlbum()});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTreeWidget* explorer = f.AlbumExplorer();
+    f.WaehleExplorerKnoten(3);
+    QLineEdit anderswo(&f);  // the keyboard is elsewhere in the window
+    anderswo.show();
+    anderswo.setFocus();
+    ASSERT_TRUE(anderswo.hasFocus());
+    const auto klick = [&] {
+        QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, explorer->visualItemRect(explorer->currentItem()).center());
+    };
+    // Whether the label's editor shows once a double click's time is past.
+    const auto bearbeitet = [&] {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const auto* zeile = explorer->findChild<QLineEdit*>();
+        return zeile && zeile->isVisible();
+    };
+    klick();
+    ASSERT_TRUE(explorer->hasFocus());
+    EXPECT_FALSE(bearbeitet());
+    QTest::keyClicks(explorer, QStringLiteral("WWW"));
+    QTest::keyClick(explorer, Qt::Key_Tab);
+    EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    // The tree that has the keyboard edits the label of its selected node at a click on it.
+    klick();
+    EXPECT_FALSE(bearbeitet());
+    klick();
+    EXPECT_TRUE(bearbeitet());
+}
+
 TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
 {
     const std::string album = speichereAlbum();
