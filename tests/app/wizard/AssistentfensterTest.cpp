@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 
 #include "AssistentFixture.h"
 #include "support/Arbeitshalt.h"
@@ -170,6 +172,41 @@ TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
     }
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     EXPECT_TRUE(rot());
+}
+
+// The frame's width, shadow and light each take a number typed into the box beside its slider as
+// a move of the slider does, and the box shows the slider's value; the finish hands them over.
+TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
+{
+    assistent::frmWizzard f({}, true);
+    f.Command1_Click();
+    for (int i = 0; i < 3; ++i)
+        f.cmdWeiter_Click();
+    ASSERT_EQ(f.Logik().Schritt(), 4);
+    f.show();
+    const auto boxen = f.findChildren<QSpinBox*>();
+    const auto regler = f.findChildren<QSlider*>();
+    ASSERT_EQ(boxen.size(), 3);
+    ASSERT_EQ(regler.size(), 3);
+    const struct {
+        const char* getippt;
+        int wert;
+    } faelle[] = {{"10", 10}, {"0", 0}, {"100", 100}, {"250", 25}};  // a box takes no more than 100
+    for (int i = 0; i < 3; ++i)
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::to_string(i) + " " + fall.getippt);
+            boxen[i]->setFocus();
+            boxen[i]->selectAll();
+            QTest::keyClicks(boxen[i], QString::fromUtf8(fall.getippt));
+            EXPECT_EQ(regler[i]->value(), fall.wert);
+        }
+    boxen[0]->selectAll();
+    QTest::keyClicks(boxen[0], QStringLiteral("8"));
+    regler[1]->setValue(40);
+    EXPECT_EQ(boxen[1]->value(), 40);
+    EXPECT_EQ(f.Logik().Rahmen().breite, 8);
+    EXPECT_EQ(f.Logik().Rahmen().schatten, 40);
+    EXPECT_EQ(f.Logik().Rahmen().licht, 25);
 }
 
 // "Bild hinzufügen" takes only what the pages read whole as a picture: a text behind a PNM header
