@@ -42,6 +42,14 @@ protected:
         }
         ADD_FAILURE() << "no label " << text.toStdString();
     }
+    // From the start panel to step 4, the frames.
+    static void zuDenRahmen(assistent::frmWizzard& f)
+    {
+        f.Command1_Click();
+        for (int i = 0; i < 3; ++i)
+            f.cmdWeiter_Click();
+        ASSERT_EQ(f.Logik().Schritt(), 4);
+    }
     [[nodiscard]] static QPushButton* knopf(QWidget& fenster, const QString& text)
     {
         for (auto* k : fenster.findChildren<QPushButton*>())
@@ -143,10 +151,7 @@ TEST_F(WizzardFenster, DieHilfeZitiertSeineBeschriftungen)
 TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
 {
     assistent::frmWizzard f({}, true);
-    f.Command1_Click();
-    for (int i = 0; i < 3; ++i)
-        f.cmdWeiter_Click();
-    ASSERT_EQ(f.Logik().Schritt(), 4);
+    ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
     f.Logik().optBilderRahmen_Click(true);
     f.Seiten();
     // The frame's middle row, 3 pixels in: red (lit) once the red texture is in.
@@ -175,14 +180,11 @@ TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
 }
 
 // The frame's width, shadow and light each take a number typed into the box beside its slider as
-// a move of the slider does, and the box shows the slider's value; the finish hands them over.
+// a move of the slider does, and the box shows the slider's value.
 TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
 {
     assistent::frmWizzard f({}, true);
-    f.Command1_Click();
-    for (int i = 0; i < 3; ++i)
-        f.cmdWeiter_Click();
-    ASSERT_EQ(f.Logik().Schritt(), 4);
+    ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
     f.show();
     const auto boxen = f.findChildren<QSpinBox*>();
     const auto regler = f.findChildren<QSlider*>();
