@@ -332,10 +332,13 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             h->Seitenweiterschaltung(an);
     };
     seiten::elementdialoge().Vollbild = vollbild::ZeigeVollbild;
-    // The explorer's viewer, shown for play mode: F1 in it opens play mode's page.
-    seiten::elementdialoge().Bildbetrachter = [](const std::string& datei) {
+    // The explorer's viewer, shown for play mode: it steps through the page's photos, and F1 in it
+    // opens play mode's page.
+    seiten::elementdialoge().Bildbetrachter = [](const std::vector<std::string>& fotos, size_t gezeigt) {
         panofenster::Vollbildauftrag auftrag;
-        auftrag.datei = datei;
+        auftrag.datei = fotos.at(gezeigt);
+        auftrag.fotos = fotos;
+        auftrag.fotoNr = gezeigt;
         auftrag.fenster = "frmPicViewImSpielmodus";
         panofenster::ZeigeImVollbild(auftrag);
     };

@@ -134,6 +134,18 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     EXPECT_EQ(inReihe, wizard);
     EXPECT_EQ(namen.size(), wizard.size() + 5);  // covers, contents, picture index, search page
     EXPECT_NE(namen.front().rfind("WSeite", 0), 0u);  // the front cover and the contents come first
+    // The contents list every page but the covers: the picture index and the search page too.
+    auto inhalt = album::LeseSeitenDatei(ordner + "Inhalt.apg");
+    ASSERT_TRUE(inhalt);
+    std::vector<std::string> zeilen;
+    for (size_t n = 1; n < inhalt.wert->Texte.size(); ++n)
+        if (inhalt.wert->Texte[n].Frei == 0 && !inhalt.wert->Texte[n].Hyperlink.empty())
+            zeilen.push_back(inhalt.wert->Texte[n].Hyperlink);
+    std::vector<std::string> gelistet;
+    for (const auto& n : namen)
+        if (n != "Umschlag Vorne" && n != "Umschlag Hinten" && n != "Inhalt")
+            gelistet.push_back(n);
+    EXPECT_EQ(zeilen, gelistet);
 
     // Each wizard page holds its pictures at their place, each with the frame setting.
     int bilder = 0;

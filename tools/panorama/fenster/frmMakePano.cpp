@@ -634,7 +634,7 @@ void frmMakePano::cmdSpeichern_Click()
                     melde(e->meldung, album::Stil::Stopp);
                     // Only a file that was written can be shown.
                     if (e->geschrieben && mChkErgebnisAnzeigen->isChecked())
-                        ZeigeVollbild({nullptr, e->pfad, mMacher->Opt360, 0, true, {}});
+                        ZeigeVollbild({nullptr, e->pfad, mMacher->Opt360, 0, true, {}, {}, 0});
                 });
         },
         "Das Panorama wird zusammengesetzt ...", "Joining the panorama ...");
@@ -644,7 +644,7 @@ void frmMakePano::cmdAnimate_Click()
 {
     if (mImJob)
         return;
-    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}});
+    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}, {}, 0});
 }
 
 void frmMakePano::chkZuschneiden_Click()
