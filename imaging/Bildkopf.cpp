@@ -133,14 +133,16 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
     return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
-// SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
-// packet of 2 bytes gives at most 127 samples.
+// SGI: magic 474, then storage (0 raw, 1 run-length coded), bytes a channel (1 or 2), dimension,
+// x, y and z size. A run-length packet is a count and a sample of that many bytes each, which
+// gives at most 127 samples: from 2 bytes at 1 byte a channel, from 4 at 2. Raw, each sample takes
+// its bytes: at least one a pixel.
 std::optional<Kopfmass> sgi(std::span<const uint8_t> d)
 {
-    if (d.size() < 12 || gross16(d.data()) != 474)
+    if (d.size() < 12 || gross16(d.data()) != 474 || d[2] > 1 || d[3] < 1 || d[3] > 2)
         return std::nullopt;
     // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
-    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64);
+    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64 / d[3]);
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
