@@ -103,7 +103,8 @@ TEST(Bildkopf, GroesseAusDemKopf)
 TEST(Bildkopf, SgiPacktNachSeinenBytesJeKanal)
 {
     const auto sgi = [](uint8_t speicherung, uint8_t bytes) {
-        return imaging::LiesKopfmass(Kopfformat::Sgi, {0x01, 0xDA, speicherung, bytes, 0, 3, 0, 9, 0, 9, 0, 3});
+        const std::vector<uint8_t> kopf = {0x01, 0xDA, speicherung, bytes, 0, 3, 0, 9, 0, 9, 0, 3};
+        return imaging::LiesKopfmass(Kopfformat::Sgi, kopf);
     };
     const struct {
         uint8_t speicherung, bytes;
@@ -112,8 +113,9 @@ TEST(Bildkopf, SgiPacktNachSeinenBytesJeKanal)
     for (const auto& f : faelle) {
         const auto mass = sgi(f.speicherung, f.bytes);
         ASSERT_EQ(mass.has_value(), f.pixelJeByte.has_value()) << int{f.speicherung} << " " << int{f.bytes};
-        if (mass)
+        if (mass) {
             EXPECT_EQ(mass->pixelJeByte, *f.pixelJeByte) << int{f.speicherung} << " " << int{f.bytes};
+        }
     }
 }
 

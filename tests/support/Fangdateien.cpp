@@ -310,7 +310,7 @@ namespace {
 // `pixel(x, y, rgb)`, written by libjpeg into memory.
 template <class Pixel>
 std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
-                                Pixel pixel, bool arithmetisch = false)
+                                Pixel pixel, bool arithmetisch = false, unsigned neustart = 0)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fehler{};
@@ -328,6 +328,7 @@ std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, con
     c.scan_info = skript.empty() ? nullptr : skript.data();
     c.num_scans = static_cast<int>(skript.size());
     c.arith_code = arithmetisch ? TRUE : FALSE;
+    c.restart_interval = neustart;
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
     JSAMPROW z = zeile.data();
@@ -386,6 +387,16 @@ std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans)
         p[1] = static_cast<uint8_t>((x ^ y) * 5);
         p[2] = static_cast<uint8_t>(x * y + (x >> 2));
     });
+}
+
+std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft)
+{
+    return progressiv(breite, hoehe, true, gestuft ? vieleScans(10) : std::vector<jpeg_scan_info>{},
+                      [](uint32_t x, uint32_t y, uint8_t* p) {
+        p[0] = static_cast<uint8_t>(x * 5 + y * 9);
+        p[1] = static_cast<uint8_t>((x ^ y) * 3);
+        p[2] = static_cast<uint8_t>(x * y);
+    }, false, mcus);
 }
 
 double DurchgaengeVon(int scans)

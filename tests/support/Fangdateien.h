@@ -55,6 +55,9 @@ namespace fangdateien {
 // scans go over the picture's blocks some `scans` / 3 times: 495 scans of 8192 × 8192 keep a
 // decoder busy for many seconds.
 [[nodiscard]] std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans);
+// An honest baseline (or, `gestuft`, progressive, of 10 scans) JPEG of breite × hoehe in colour (4:2:0, an MCU
+// of 16 × 16 pixels where it is interleaved) with a restart marker after every `mcus` MCUs.
+[[nodiscard]] std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft = false);
 // How many passes over all the picture's blocks the scans of `JpegMitScans(…, scans)` make,
 // counted as a decoder goes over them (a luminance scan over 2/3 of them, a colour one over 1/6).
 [[nodiscard]] double DurchgaengeVon(int scans);
