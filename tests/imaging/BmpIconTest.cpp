@@ -319,8 +319,8 @@ std::vector<uint8_t> iconbitmap(int seite, bool mitMaske, int bits = 8)
 }
 
 // An icon file of the pictures (bitmaps or PNGs), type 1, or 2 for a cursor; each directory entry
-// declares its picture's own size and bits (0 stands for 256) and its length (less `kuerzer`).
-std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, uint8_t typ = 1, uint32_t kuerzer = 0)
+// declares its picture's own size and bits (0 stands for 256) and its length (and `mehr`).
+std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, uint8_t typ = 1, int32_t mehr = 0)
 {
     std::vector<uint8_t> d = {0, 0, typ, 0};
     haenge16(d, static_cast<uint32_t>(bilder.size()));
@@ -330,7 +330,7 @@ std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, 
         const uint32_t seite = png ? uint32_t{b[18]} << 8 | b[19] : uint32_t{b[4]} | uint32_t{b[5]} << 8;
         const uint8_t bits = png ? 32 : b[14];
         d.insert(d.end(), {uint8_t(seite), uint8_t(seite), 0, 0, 1, 0, bits, 0});
-        haenge32(d, static_cast<uint32_t>(b.size()) - kuerzer);
+        haenge32(d, static_cast<uint32_t>(static_cast<int64_t>(b.size()) + mehr));
         haenge32(d, stelle);
         stelle += static_cast<uint32_t>(b.size());
     }
@@ -417,7 +417,10 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
         {"24-bit-ohne-maske.ico", iconDatei({iconbitmap(9, false, 24)}), false},
         {"32-bit-ohne-maske.ico", iconDatei({iconbitmap(9, false, 32)}), true},
         // A picture is read within the length its directory entry gives it, whatever follows.
-        {"laenge-ein-byte-kurz.ico", iconDatei({iconbitmap(9, true, 24), iconbitmap(4, true)}, 1, 1), false},
+        {"laenge-ein-byte-kurz.ico", iconDatei({iconbitmap(9, true, 24), iconbitmap(4, true)}, 1, -1), false},
+        // A picture whose length the file holds to its last byte, and one whose length runs past it.
+        {"laenge-bis-zum-dateiende.ico", iconDatei({iconbitmap(9, true, 24)}), true},
+        {"laenge-ein-byte-ueber-das-dateiende.ico", iconDatei({iconbitmap(9, true, 24)}, 1, 1), false},
         {"png.ico", fangdateien::IconMitPng(64), true},
         {"png-luege.ico", [] {
              auto d = fangdateien::IconMitPng(64);
@@ -429,6 +432,14 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(wege(f.name, f.bytes), (std::array<bool, 4>{f.bild, f.bild, f.bild, f.bild}));
     }
+    // A PNG inside is read within the length the directory gives it, whatever follows: one byte
+    // short, it is the PNG file cut by that byte, which no read takes (its header passes the
+    // check, as a PNG file's does).
+    auto png = fangdateien::IconMitPng(64);
+    --png[14];  // the directory's length of the PNG, which ends the file
+    const std::vector<uint8_t> kurzesPng(png.begin() + 22, png.end() - 1);
+    EXPECT_EQ(wege("png-kurz.ico", png), wege("kurz.png", kurzesPng));
+    EXPECT_EQ(wege("png-kurz.ico", png), (std::array<bool, 4>{true, false, false, false}));
 }
 
 // Of an icon of thousands of pictures only the directory and the picture it is shown by are read,
