@@ -855,6 +855,62 @@ std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnd
     return b;
 }
 
+std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes)
+{
+    const uint32_t farben = vier ? 16 : 256, daten = 14 + 40 + 4 * farben;
+    const size_t laeufe = bytes > daten + 8 ? (bytes - daten - 8) / 4 : 0;  // of each row
+    std::vector<uint8_t> b = {'B', 'M'};
+    klein32(b, static_cast<uint32_t>(daten + 8 + 4 * laeufe));
+    klein32(b, 0);
+    klein32(b, daten);
+    klein32(b, 40);
+    klein32(b, 1);
+    klein32(b, 2);
+    klein16(b, 1);
+    klein16(b, vier ? 4 : 8);
+    klein32(b, vier ? 2 : 1);  // RLE4, RLE8
+    for (int i = 0; i < 5; ++i)
+        klein32(b, 0);
+    for (uint32_t i = 0; i < farben; ++i)
+        haenge(b, {uint8_t(i * 16), uint8_t(i), uint8_t(255 - i), 0});
+    for (const uint8_t ende : {0, 1}) {
+        b.reserve(b.size() + 2 * laeufe + 2);
+        for (size_t i = 0; i < laeufe; ++i)
+            haenge(b, {255, 0x12});
+        haenge(b, {0, ende});
+    }
+    return b;
+}
+
+std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege)
+{
+    // One bitmap of 16 × 16 at 8 bits: its header (the height counting the mask), 256 colours,
+    // the rows, the mask.
+    std::vector<uint8_t> bild;
+    klein32(bild, 40);
+    klein32(bild, 16);
+    klein32(bild, 32);
+    klein16(bild, 1);
+    klein16(bild, 8);
+    for (int i = 0; i < 6; ++i)
+        klein32(bild, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        haenge(bild, {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0});
+    bild.resize(bild.size() + 16 * 16 + 16 * 4, 0x21);
+    std::vector<uint8_t> ico = {0, 0, 1, 0};
+    klein16(ico, eintraege);
+    const uint32_t stelle = 6 + 16 * uint32_t{eintraege};
+    for (uint32_t i = 0; i < eintraege; ++i) {
+        haenge(ico, {16, 16, 0, 0});
+        klein16(ico, 1);
+        klein16(ico, 8);
+        klein32(ico, static_cast<uint32_t>(bild.size()));
+        klein32(ico, stelle);
+    }
+    ico.insert(ico.end(), bild.begin(), bild.end());
+    return ico;
+}
+
 std::vector<uint8_t> IconMitPng(uint32_t seite)
 {
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -154,6 +154,13 @@ namespace fangdateien {
 // for the end of the picture right after the colour table (`mitEnde`), or no codes at all.
 [[nodiscard]] std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde);
 
+// A BMP of 1 × 2 pixels in RLE4 (`vier`) or RLE8 whose two rows are runs of 255 pixels each, about
+// `bytes` bytes of them, each row closed by its end: a file whose codes repeat far past its picture.
+[[nodiscard]] std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes);
+
+// An icon whose directory has `eintraege` entries, each a 16 × 16 bitmap of 8 bits (the same one).
+[[nodiscard]] std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege);
+
 // An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
 // 33 KB.
 [[nodiscard]] std::vector<uint8_t> IconMitPng(uint32_t seite);
