@@ -629,8 +629,9 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
                 ++stelle;
                 continue;
             }
-            if (m[1] >= 0xD0 && m[1] <= 0xD7 && m[1] != 0xD0 + (neustarts++ & 7))
-                return Jpegdaten::Fremd;  // libjpeg looks for the next number and warns of another
+            // Within restart intervals libjpeg looks for the next number and warns of another.
+            if (neustart != 0 && m[1] >= 0xD0 && m[1] <= 0xD7 && m[1] != 0xD0 + (neustarts++ & 7))
+                return Jpegdaten::Fremd;
             if (m[1] == 0x00 || (m[1] >= 0xD0 && m[1] <= 0xD7)) {
                 stelle += 2;
                 continue;
