@@ -26,7 +26,9 @@
 // blocks and its end marker, and a progressive one of 8192 × 8192 with another JPEG written into its
 // third scan; an honest JPEG of 64 × 64 behind 5,000 APP2 segments; a GIF screen of 8191 × 8191
 // followed by WebP bytes; RLE8 BMPs of 16384 × 16384 whose codes end at once or are not there; an
-// icon of a 1-bit PNG of 16384 × 16384, 33 KB) and honest photos (a JPEG of 4000 × 3000, a panorama
+// icon of a 1-bit PNG of 16384 × 16384, 33 KB; BMPs of 1 × 2 pixels whose rows are runs of 255
+// pixels, 42 MB in RLE4 and 8 MB in RLE8 under a TGA's name; an icon of 65,535 directory entries,
+// 1 MB) and honest photos (a JPEG of 4000 × 3000, a panorama
 // of 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz
 // targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
@@ -237,6 +239,9 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"rle8-ende.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, true); }},
     {"rle8-leer.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, false); }},
     {"png16384.ico", [] { return fangdateien::IconMitPng(16384); }},
+    {"laeufe-rle4.bmp", [] { return fangdateien::RleBmpMitLangenLaeufen(true, size_t{42} << 20); }},
+    {"laeufe-rle8.tga", [] { return fangdateien::RleBmpMitLangenLaeufen(false, size_t{8} << 20); }},
+    {"eintraege.ico", [] { return fangdateien::IconMitVielenEintraegen(65535); }},
 };
 
 // The files, made the first time.

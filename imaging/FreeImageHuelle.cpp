@@ -202,9 +202,10 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std
         const Kopfleser lies = platform::BytequelleAus(quelle.fd());
         const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
         const Iconbild* bild = GroesstesIconbild(bilder);
-        if (!bild || !IconbildLesbar(lies, *bild))
+        const auto groesse = bild ? IconbildGroesse(lies, *bild) : std::nullopt;
+        if (!groesse || !IconbildLesbar(lies, *bild))
             return std::nullopt;
-        return Kopfmass{bild->groesse, 0};
+        return Kopfmass{*groesse, 0};
     }
     case FIF_JPEG: {
         const auto groesse = PruefeJpegKopfAus(quelle.fd());
@@ -408,9 +409,10 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         if (const auto mass = LiesKopfmass(typ == FIF_BMP ? Kopfformat::Bmp : Kopfformat::Gif, anfang))
             groesse = mass->groesse;
     } else if (typ == FIF_ICO) {
-        const std::vector<Iconbild> bilder = IconBilder(platform::BytequelleAus(quelle.fd()), quelle.groesse());
+        const Kopfleser lies = platform::BytequelleAus(quelle.fd());
+        const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
         if (const Iconbild* bild = GroesstesIconbild(bilder))
-            groesse = bild->groesse;
+            groesse = IconbildGroesse(lies, *bild);
     } else if (typ) {
         if (const auto mass = gelesenesMass(*typ, quelle, anfang))
             groesse = mass->groesse;

@@ -50,12 +50,25 @@ namespace {
 
 std::string dateiname(const std::string& pfad) { return QFileInfo(QString::fromStdString(pfad)).fileName().toStdString(); }
 
-void meldeNichtEingefuegt(const std::string& namen)
+// What a run did not insert, in one message: the files that are no pictures, the pictures too large
+// and those the page could not take, each list under its head.
+void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuGross, const std::string& nichtPlatziert)
 {
-    album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
-                                    "These files are no pictures and were not inserted:")
-                            + namen,
-                        album::Stil::Information, album::Text("Hinweis", "Information"));
+    std::string text;
+    const auto teil = [&text](const std::string& kopf, const std::string& namen) {
+        if (!namen.empty())
+            text += (text.empty() ? "" : "\r\r") + kopf + namen;
+    };
+    teil(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
+                     "These files are no pictures and were not inserted:"),
+         keineBilder);
+    teil(album::ZuGrosseBilder(), zuGross);
+    teil(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
+                     "The page takes no more pictures. These pictures were not inserted:"),
+         nichtPlatziert);
+    if (!text.empty())
+        album::ZeigeMeldung(text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
+                            album::Text("Hinweis", "Information"));
 }
 
 // The height of a caption line in the album's caption font.
@@ -533,16 +546,7 @@ void frmNotePad::einfuegenEnde()
     bearbeiten::ToolUndoRedo(*mFlaeche);
     if (!seiteFort) {
         ButtonInDenVordergrund();
-        if (!namen.empty())
-            meldeNichtEingefuegt(namen);
-        if (!zuGross.empty())
-            album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
-                                album::Text("Hinweis", "Information"));
-        if (!nichtPlatziert.empty())
-            album::ZeigeMeldung(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
-                                            "The page takes no more pictures. These pictures were not inserted:")
-                                    + nichtPlatziert,
-                                album::Stil::Ausrufezeichen, album::Text("Hinweis", "Information"));
+        meldeNichtEingefuegt(namen, zuGross, nichtPlatziert);
     }
     if (fertig)
         fertig(platziert);

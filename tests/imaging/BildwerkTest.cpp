@@ -169,18 +169,53 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 // A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
 // HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 41 (held to deflate's bound)
 // declaring 16000 × 15000. Refused by every way before a decoder allocates: the header check, the
-// judgement, the read and the read for a box.
+// judgement, the read and the read for a box. Each bound holds to the byte: a header declaring
+// exactly what its bytes may give passes the header check (its data then fail the reads), one
+// byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
+// at deflate's 8,256.
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
 {
+    const auto aufBytes = [](std::vector<uint8_t> d, size_t n) {
+        d.resize(n, 0);
+        return d;
+    };
+    // An MNG whose frame and first picture are breite × hoehe.
+    const auto mng = [&aufBytes](uint32_t breite, uint32_t hoehe, size_t n) {
+        std::vector<uint8_t> d = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        const auto chunk = [&d](const char* typ, std::vector<uint8_t> daten) {
+            const auto l = static_cast<uint32_t>(daten.size());
+            d.insert(d.end(), {uint8_t(l >> 24), uint8_t(l >> 16), uint8_t(l >> 8), uint8_t(l)});
+            d.insert(d.end(), typ, typ + 4);
+            d.insert(d.end(), daten.begin(), daten.end());
+            d.insert(d.end(), 4, 0);
+        };
+        const std::vector<uint8_t> mass = {uint8_t(breite >> 24), uint8_t(breite >> 16), uint8_t(breite >> 8), uint8_t(breite),
+                                           uint8_t(hoehe >> 24),  uint8_t(hoehe >> 16),  uint8_t(hoehe >> 8),  uint8_t(hoehe)};
+        std::vector<uint8_t> mhdr = mass;
+        mhdr.resize(28, 0);
+        chunk("MHDR", mhdr);
+        std::vector<uint8_t> ihdr = mass;
+        ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
+        chunk("IHDR", ihdr);
+        return aufBytes(d, n);
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-    } faelle[] = {{"luege.hdr", fangdateien::HdrKopf(16000, 15000)}, {"luege.webp", fangdateien::WebpKopf(16000, 15000)}};
+        bool kopf;  // what the header check says
+    } faelle[] = {
+        {"luege.hdr", fangdateien::HdrKopf(16000, 15000), false},
+        {"luege.webp", fangdateien::WebpKopf(16000, 15000), false},
+        {"grenze.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16), true},
+        {"ein-byte-weniger.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16 - 1), false},
+        {"grenze.mng", mng(8256, 1024, 1024), true},
+        {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
+    };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        EXPECT_FALSE(imaging::HatLesbarenBildkopf(pfad(f.name)));
-        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
+        EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), f.kopf);
+        EXPECT_EQ(imaging::IstLesbaresBild(pfad(f.name)), f.kopf);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
         imaging::Verkleinerung fuer;

@@ -332,9 +332,10 @@ TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)
     f->BilderEinreihen({pfad("riesig.png"), pfad("luege.png")}, 0, 0);
     fuegeEin(f);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png");
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+    // One message for the one insertion.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png\r\r"
+                                           "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
                                            "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
 }
 

@@ -310,7 +310,7 @@ namespace {
 // `pixel(x, y, rgb)`, written by libjpeg into memory.
 template <class Pixel>
 std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
-                                Pixel pixel, bool arithmetisch = false)
+                                Pixel pixel, bool arithmetisch = false, unsigned neustart = 0)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fehler{};
@@ -328,6 +328,7 @@ std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, con
     c.scan_info = skript.empty() ? nullptr : skript.data();
     c.num_scans = static_cast<int>(skript.size());
     c.arith_code = arithmetisch ? TRUE : FALSE;
+    c.restart_interval = neustart;
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
     JSAMPROW z = zeile.data();
@@ -386,6 +387,16 @@ std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans)
         p[1] = static_cast<uint8_t>((x ^ y) * 5);
         p[2] = static_cast<uint8_t>(x * y + (x >> 2));
     });
+}
+
+std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft)
+{
+    return progressiv(breite, hoehe, true, gestuft ? vieleScans(10) : std::vector<jpeg_scan_info>{},
+                      [](uint32_t x, uint32_t y, uint8_t* p) {
+        p[0] = static_cast<uint8_t>(x * 5 + y * 9);
+        p[1] = static_cast<uint8_t>((x ^ y) * 3);
+        p[2] = static_cast<uint8_t>(x * y);
+    }, false, mcus);
 }
 
 double DurchgaengeVon(int scans)
@@ -842,6 +853,62 @@ std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnd
     if (mitEnde)
         haenge(b, {0, 1});
     return b;
+}
+
+std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes)
+{
+    const uint32_t farben = vier ? 16 : 256, daten = 14 + 40 + 4 * farben;
+    const size_t laeufe = bytes > daten + 8 ? (bytes - daten - 8) / 4 : 0;  // of each row
+    std::vector<uint8_t> b = {'B', 'M'};
+    klein32(b, static_cast<uint32_t>(daten + 8 + 4 * laeufe));
+    klein32(b, 0);
+    klein32(b, daten);
+    klein32(b, 40);
+    klein32(b, 1);
+    klein32(b, 2);
+    klein16(b, 1);
+    klein16(b, vier ? 4 : 8);
+    klein32(b, vier ? 2 : 1);  // RLE4, RLE8
+    for (int i = 0; i < 5; ++i)
+        klein32(b, 0);
+    for (uint32_t i = 0; i < farben; ++i)
+        haenge(b, {uint8_t(i * 16), uint8_t(i), uint8_t(255 - i), 0});
+    for (const uint8_t ende : {0, 1}) {
+        b.reserve(b.size() + 2 * laeufe + 2);
+        for (size_t i = 0; i < laeufe; ++i)
+            haenge(b, {255, 0x12});
+        haenge(b, {0, ende});
+    }
+    return b;
+}
+
+std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege)
+{
+    // One bitmap of 16 × 16 at 8 bits: its header (the height counting the mask), 256 colours,
+    // the rows, the mask.
+    std::vector<uint8_t> bild;
+    klein32(bild, 40);
+    klein32(bild, 16);
+    klein32(bild, 32);
+    klein16(bild, 1);
+    klein16(bild, 8);
+    for (int i = 0; i < 6; ++i)
+        klein32(bild, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        haenge(bild, {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0});
+    bild.resize(bild.size() + 16 * 16 + 16 * 4, 0x21);
+    std::vector<uint8_t> ico = {0, 0, 1, 0};
+    klein16(ico, eintraege);
+    const uint32_t stelle = 6 + 16 * uint32_t{eintraege};
+    for (uint32_t i = 0; i < eintraege; ++i) {
+        haenge(ico, {16, 16, 0, 0});
+        klein16(ico, 1);
+        klein16(ico, 8);
+        klein32(ico, static_cast<uint32_t>(bild.size()));
+        klein32(ico, stelle);
+    }
+    ico.insert(ico.end(), bild.begin(), bild.end());
+    return ico;
 }
 
 std::vector<uint8_t> IconMitPng(uint32_t seite)

@@ -55,6 +55,9 @@ namespace fangdateien {
 // scans go over the picture's blocks some `scans` / 3 times: 495 scans of 8192 × 8192 keep a
 // decoder busy for many seconds.
 [[nodiscard]] std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans);
+// An honest baseline (or, `gestuft`, progressive, of 10 scans) JPEG of breite × hoehe in colour (4:2:0, an MCU
+// of 16 × 16 pixels where it is interleaved) with a restart marker after every `mcus` MCUs.
+[[nodiscard]] std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft = false);
 // How many passes over all the picture's blocks the scans of `JpegMitScans(…, scans)` make,
 // counted as a decoder goes over them (a luminance scan over 2/3 of them, a colour one over 1/6).
 [[nodiscard]] double DurchgaengeVon(int scans);
@@ -150,6 +153,13 @@ namespace fangdateien {
 // A BMP of breite × hoehe in RLE8 (a colour table of 256 greys) whose codes end at once: the code
 // for the end of the picture right after the colour table (`mitEnde`), or no codes at all.
 [[nodiscard]] std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde);
+
+// A BMP of 1 × 2 pixels in RLE4 (`vier`) or RLE8 whose two rows are runs of 255 pixels each, about
+// `bytes` bytes of them, each row closed by its end: a file whose codes repeat far past its picture.
+[[nodiscard]] std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes);
+
+// An icon whose directory has `eintraege` entries, each a 16 × 16 bitmap of 8 bits (the same one).
+[[nodiscard]] std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege);
 
 // An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
 // 33 KB.
