@@ -194,6 +194,13 @@ void Seitenlogik::ZeigeEigenschaften()
         Check360 = wert.toBool();
 }
 
+// A number the user typed: the point or the page's language's decimal mark, never the system's
+// locale; nothing for a text that is no number.
+std::optional<double> Seitenlogik::getippt(const QString& text) const
+{
+    return platform::LiesZahl(text.toStdString(), Englisch() ? '.' : ',');
+}
+
 // ---- fields -------------------------------------------------------------------------------------
 
 void Seitenlogik::SetzeText1(const QString& text)
@@ -206,7 +213,7 @@ void Seitenlogik::SetzeText1(const QString& text)
 
 void Seitenlogik::Text1_Change()
 {
-    const double v = Val(Text1);
+    const double v = getippt(Text1).value_or(0);
     if (v == ZoomPercent)
         return;
     ZoomPercent = Naechste(v);
@@ -222,7 +229,7 @@ void Seitenlogik::Text1_Change()
 void Seitenlogik::SetzeTxt_Timebild(const QString& text)
 {
     Txt_Timebild = text;
-    if (const auto zeit = GanzeZahl(Val(text)))
+    if (const auto zeit = GanzeZahl(getippt(text).value_or(0)))
         (void)Setze(QStringLiteral("Next_Time"), *zeit);
 }
 

@@ -444,19 +444,25 @@ void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)>
 
 // ---- Size filter, save options --------------------------------------------------------------------
 
-void Bildbearbeitung::txtBreiteFilter_Change()
+album::Nachrichten Bildbearbeitung::txtBreiteFilter_Change()
 {
-    txtBreiteFilter = album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000).wert;
+    album::Nachrichten meldungen;
+    txtBreiteFilter = album::Sammle(album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000, false), meldungen);
+    return meldungen;
 }
 
-void Bildbearbeitung::txtHoeheFilter_Change()
+album::Nachrichten Bildbearbeitung::txtHoeheFilter_Change()
 {
-    txtHoeheFilter = album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000).wert;
+    album::Nachrichten meldungen;
+    txtHoeheFilter = album::Sammle(album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000, false), meldungen);
+    return meldungen;
 }
 
-void Bildbearbeitung::txtJPGKompression_Change()
+album::Nachrichten Bildbearbeitung::txtJPGKompression_Change()
 {
-    txtJPGKompression = album::PruefeZahlEingabe(txtJPGKompression, 1, 100).wert;
+    album::Nachrichten meldungen;
+    txtJPGKompression = album::Sammle(album::PruefeZahlEingabe(txtJPGKompression, 1, 100, false), meldungen);
+    return meldungen;
 }
 
 void Bildbearbeitung::CmdDatei_Click()

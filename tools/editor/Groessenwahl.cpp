@@ -27,17 +27,19 @@ bool Groessenwahl::cmdAusfuehren_Click(const album::Rueckfrage& frage)
 album::Nachrichten Groessenwahl::txtBreitePozent_Change()
 {
     album::Nachrichten meldungen;
-    txtBreitePozent = album::Sammle(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000), meldungen);
+    txtBreitePozent = album::Sammle(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000, true), meldungen);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
     return meldungen;
 }
 
-void Groessenwahl::txtHoeheProzent_Change()
+album::Nachrichten Groessenwahl::txtHoeheProzent_Change()
 {
-    txtHoeheProzent = album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000).wert;
+    album::Nachrichten meldungen;
+    txtHoeheProzent = album::Sammle(album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000, false), meldungen);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
+    return meldungen;
 }
 
 void Groessenwahl::chkProzgleich_Click()
@@ -46,14 +48,18 @@ void Groessenwahl::chkProzgleich_Click()
         txtHoeheProzent = txtBreitePozent;
 }
 
-void Groessenwahl::txtBreitePixel_Change()
+album::Nachrichten Groessenwahl::txtBreitePixel_Change()
 {
-    txtBreitePixel = album::PruefeZahlEingabe(txtBreitePixel, 1, 10000).wert;
+    album::Nachrichten meldungen;
+    txtBreitePixel = album::Sammle(album::PruefeZahlEingabe(txtBreitePixel, 1, 10000, false), meldungen);
+    return meldungen;
 }
 
-void Groessenwahl::txtHoehePixel_Change()
+album::Nachrichten Groessenwahl::txtHoehePixel_Change()
 {
-    txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000).wert;
+    album::Nachrichten meldungen;
+    txtHoehePixel = album::Sammle(album::PruefeZahlEingabe(txtHoehePixel, 1, 10000, false), meldungen);
+    return meldungen;
 }
 
 std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
