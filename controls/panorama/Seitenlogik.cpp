@@ -195,10 +195,11 @@ void Seitenlogik::ZeigeEigenschaften()
 }
 
 // A number the user typed: the point or the page's language's decimal mark, never the system's
-// locale; nothing for a text that is no number.
-std::optional<double> Seitenlogik::getippt(const QString& text) const
+// locale; a text that is no such number gives its leading number (`Val`).
+double Seitenlogik::getippt(const QString& text) const
 {
-    return platform::LiesZahl(text.toStdString(), Englisch() ? '.' : ',');
+    const std::string t = text.toStdString();
+    return platform::LiesZahl(t, Englisch() ? '.' : ',').value_or(platform::Val(t));
 }
 
 // ---- fields -------------------------------------------------------------------------------------
@@ -213,7 +214,7 @@ void Seitenlogik::SetzeText1(const QString& text)
 
 void Seitenlogik::Text1_Change()
 {
-    const double v = getippt(Text1).value_or(0);
+    const double v = getippt(Text1);
     if (v == ZoomPercent)
         return;
     ZoomPercent = Naechste(v);
@@ -229,7 +230,7 @@ void Seitenlogik::Text1_Change()
 void Seitenlogik::SetzeTxt_Timebild(const QString& text)
 {
     Txt_Timebild = text;
-    if (const auto zeit = GanzeZahl(getippt(text).value_or(0)))
+    if (const auto zeit = GanzeZahl(getippt(text)))
         (void)Setze(QStringLiteral("Next_Time"), *zeit);
 }
 
