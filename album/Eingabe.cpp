@@ -91,6 +91,13 @@ Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t m
     return ergebnis;
 }
 
+Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen)
+{
+    Nachrichten meldungen;
+    text = Sammle(PruefeZahlEingabe(std::move(text), min, max, meldeGrenzen), meldungen);
+    return meldungen;
+}
+
 Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)
 {
     if (pw == 0 || ph == 0)

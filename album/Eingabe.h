@@ -41,6 +41,8 @@ enum class Zahlart { Ganz, MitBruch };
 // when `meldeGrenzen`; an empty result becomes `min` ("0" when `min` is the smallest 4-byte
 // number). Never fails.
 [[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldeGrenzen);
+// The same for a box's text, cleaned in place; gives the messages for the window to show.
+[[nodiscard]] Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen);
 
 // A picture fitted into a box: its size there and the offset that centres it.
 struct Einpassung {

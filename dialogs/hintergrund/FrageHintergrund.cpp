@@ -70,8 +70,7 @@ void FrageHintergrund::Form_Load()
 
 album::Nachrichten FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    album::Nachrichten meldungen;
-    mZeit = album::Sammle(album::PruefeZahlEingabe(mZeit, 0, kLaengsteZeit, false), meldungen);
+    album::Nachrichten meldungen = album::PruefeZahlfeld(mZeit, 0, kLaengsteZeit, false);
     const int32_t wert = Zeit();
     if (wert != 0) {
         LetzteWeiterschaltung = wert;

@@ -446,23 +446,17 @@ void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)>
 
 album::Nachrichten Bildbearbeitung::txtBreiteFilter_Change()
 {
-    album::Nachrichten meldungen;
-    txtBreiteFilter = album::Sammle(album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000, false), meldungen);
-    return meldungen;
+    return album::PruefeZahlfeld(txtBreiteFilter, 1, 10000, false);
 }
 
 album::Nachrichten Bildbearbeitung::txtHoeheFilter_Change()
 {
-    album::Nachrichten meldungen;
-    txtHoeheFilter = album::Sammle(album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000, false), meldungen);
-    return meldungen;
+    return album::PruefeZahlfeld(txtHoeheFilter, 1, 10000, false);
 }
 
 album::Nachrichten Bildbearbeitung::txtJPGKompression_Change()
 {
-    album::Nachrichten meldungen;
-    txtJPGKompression = album::Sammle(album::PruefeZahlEingabe(txtJPGKompression, 1, 100, false), meldungen);
-    return meldungen;
+    return album::PruefeZahlfeld(txtJPGKompression, 1, 100, false);
 }
 
 void Bildbearbeitung::CmdDatei_Click()

@@ -26,8 +26,7 @@ bool Groessenwahl::cmdAusfuehren_Click(const album::Rueckfrage& frage)
 
 album::Nachrichten Groessenwahl::txtBreitePozent_Change()
 {
-    album::Nachrichten meldungen;
-    txtBreitePozent = album::Sammle(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000, true), meldungen);
+    album::Nachrichten meldungen = album::PruefeZahlfeld(txtBreitePozent, 0, 1000, true);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
     return meldungen;
@@ -35,8 +34,7 @@ album::Nachrichten Groessenwahl::txtBreitePozent_Change()
 
 album::Nachrichten Groessenwahl::txtHoeheProzent_Change()
 {
-    album::Nachrichten meldungen;
-    txtHoeheProzent = album::Sammle(album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000, false), meldungen);
+    album::Nachrichten meldungen = album::PruefeZahlfeld(txtHoeheProzent, 0, 1000, false);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
     return meldungen;
@@ -50,16 +48,12 @@ void Groessenwahl::chkProzgleich_Click()
 
 album::Nachrichten Groessenwahl::txtBreitePixel_Change()
 {
-    album::Nachrichten meldungen;
-    txtBreitePixel = album::Sammle(album::PruefeZahlEingabe(txtBreitePixel, 1, 10000, false), meldungen);
-    return meldungen;
+    return album::PruefeZahlfeld(txtBreitePixel, 1, 10000, false);
 }
 
 album::Nachrichten Groessenwahl::txtHoehePixel_Change()
 {
-    album::Nachrichten meldungen;
-    txtHoehePixel = album::Sammle(album::PruefeZahlEingabe(txtHoehePixel, 1, 10000, false), meldungen);
-    return meldungen;
+    return album::PruefeZahlfeld(txtHoehePixel, 1, 10000, false);
 }
 
 std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
