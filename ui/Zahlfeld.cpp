@@ -1,6 +1,7 @@
 #include "ui/Zahlfeld.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,7 +30,11 @@ protected:
         if (ereignis->type() == QEvent::FocusIn) {
             mAngenommen = mFeld.text();
         } else if (ereignis->type() == QEvent::FocusOut) {
-            pruefe();
+            // A pop-up menu or another program's window only borrows the focus: the user goes on
+            // typing afterwards.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+                pruefe();
         } else if (ereignis->type() == QEvent::KeyPress) {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
             if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !pruefe())

@@ -136,7 +136,7 @@ void entferneArbeitsdatei(const std::string& name)
 
 int32_t BilderJeSekunde(std::string_view text)
 {
-    const double wert = platform::RundeHalbGerade(album::GetippteZahl(text).value_or(0));
+    const double wert = platform::RundeHalbGerade(album::GetippteZahl(text).value_or(platform::Val(text)));
     return static_cast<int32_t>(std::clamp(wert, 1.0, 30.0));
 }
 

@@ -35,7 +35,8 @@ struct Explorereintrag {
 enum class Kompression { Keine, MotionJpeg };
 
 // The frame rate a typed text gives (`album::GetippteZahl`: the point or the language's decimal
-// mark; a text that is no number is 0), rounded half to even and held within 1..30.
+// mark; any other text its leading number, nothing being 0), rounded half to even and held within
+// 1..30.
 [[nodiscard]] int32_t BilderJeSekunde(std::string_view text);
 
 // The name of a converted file: the last three characters replaced by "bmp" (Urlaub.jpeg gives
