@@ -52,8 +52,8 @@ struct Parametereingabe {
 // Whether the angle box lets a typed key through (`taste` the key's character code; the selection
 // of `text` from `auswahlStart`, `auswahlLaenge` characters long, is the caret when empty):
 // digits, the decimal marks "." and ",", Backspace (8) and Enter (13), but nothing in front of a
-// leading "-"; "-" only at the start and only once. A key typed over a selection is judged by the text it leaves, so a "-"
-// replaces a selection that starts the text. Every other key is swallowed.
+// leading "-"; "-" only at the start and only once. A key typed over a selection is judged by the
+// text it leaves, so a "-" replaces a selection that starts the text. Every other key is swallowed.
 [[nodiscard]] bool WinkelTasteErlaubt(std::string_view text, int auswahlStart, int auswahlLaenge, int taste);
 
 }  // namespace bilddialog

@@ -292,7 +292,8 @@ void FrageBild::Uebernimm()
     b->Bilddatei = mBilddatei;
     // The angle as typed, in the program's language, rounded half to even; the window refuses a
     // text that is no number once the box is left, and one that escapes it gives its leading number.
-    b->Drehwinkel() = platform::Runde32(album::GetippteZahl(mWerte.txtWinkel).value_or(platform::Val(mWerte.txtWinkel)));
+    const std::string& winkel = mWerte.txtWinkel;
+    b->Drehwinkel() = platform::Runde32(album::GetippteZahl(winkel).value_or(platform::Val(winkel)));
     // The page takes what was read for the preview where it fits, rather than decoding the file again.
     mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty(), std::exchange(mBild.gelesen, nullptr));
     if (mWerte.chkFuerAlle)
