@@ -36,19 +36,11 @@ const Getippt kGetippt[] = {
 
 class EingabezahlTest : public testhilfe::AlbumTest {
 protected:
-    // Runs `pruefe` under each system locale in each language.
+    // Runs `pruefe(englisch)` under each system locale in each language.
     template <class F>
-    void ueberall(F pruefe)
+    static void ueberall(F pruefe)
     {
-        for (const char* name : testhilfe::kGebietsschemata) {
-            testhilfe::Gebietsschema schema(name);
-            ASSERT_TRUE(schema.Gesetzt()) << name << " is not installed (scripts/deps.sh --tests)";
-            for (const bool englisch : {false, true}) {
-                SCOPED_TRACE(std::string(name) + (englisch ? " englisch" : " deutsch"));
-                album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
-                pruefe(englisch);
-            }
-        }
+        testhilfe::InJedemGebietsschemaUndJederSprache([&](const char*, bool englisch) { pruefe(englisch); });
     }
 };
 

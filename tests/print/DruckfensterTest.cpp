@@ -284,46 +284,41 @@ TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
     QImage foto(4000, 3000, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.png")), "PNG"));
-    for (const char* name : testhilfe::kGebietsschemata) {
-        testhilfe::Gebietsschema schema(name);
-        ASSERT_TRUE(schema.Gesetzt()) << name << " is not installed (scripts/deps.sh --tests)";
+    testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        for (const bool englisch : {false, true}) {
-            album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
-            const QChar fremd = englisch ? ',' : '.';
-            for (const char* getippt : {"12,5", "12.5"}) {
-                SCOPED_TRACE(std::string(name) + (englisch ? " englisch " : " deutsch ") + getippt);
-                mMeldungen->gezeigt.clear();
-                druck::frmDruckenMulti fenster(mDrucker);
-                ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.png")}));
-                druck::Druckblatt& blatt = fenster.blatt();
-                fenster.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
-                for (size_t i = 0; i < druck::kFelder; ++i)
-                    EXPECT_FALSE(fenster.Feldbox(static_cast<druck::Feld>(i)).text().contains(fremd));
-                QLineEdit& breite = fenster.Feldbox(druck::Feld::BreiteAbs);
-                const QString vorher = breite.text();
-                const float breiteVorher = blatt.PosBreite[1];
-                breite.setFocus();
-                breite.selectAll();
-                QTest::keyClicks(&breite, getippt);
-                QTest::keyClick(&breite, Qt::Key_Tab);
-                if (englisch && getippt == std::string("12,5")) {
-                    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-                    EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl("12,5").text);
-                    EXPECT_EQ(breite.text(), vorher);
-                    EXPECT_EQ(blatt.PosBreite[1], breiteVorher);
-                    EXPECT_TRUE(testhilfe::WarteBis([&] { return breite.hasFocus(); }));
-                    continue;
-                }
-                EXPECT_EQ(breite.text(), englisch ? "12.5" : "12,5");
-                EXPECT_EQ(fenster.Feldbox(druck::Feld::HoeheAbs).text(), englisch ? "9.38" : "9,38");
-                EXPECT_EQ(blatt.PosBreite[1], 12.5f);
-                EXPECT_EQ(blatt.PosHoehe[1], 9.38f);
-                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        const QChar fremd = englisch ? ',' : '.';
+        for (const char* getippt : {"12,5", "12.5"}) {
+            SCOPED_TRACE(getippt);
+            mMeldungen->gezeigt.clear();
+            druck::frmDruckenMulti fenster(mDrucker);
+            ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.png")}));
+            druck::Druckblatt& blatt = fenster.blatt();
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+            for (size_t i = 0; i < druck::kFelder; ++i)
+                EXPECT_FALSE(fenster.Feldbox(static_cast<druck::Feld>(i)).text().contains(fremd));
+            QLineEdit& breite = fenster.Feldbox(druck::Feld::BreiteAbs);
+            const QString vorher = breite.text();
+            const float breiteVorher = blatt.PosBreite[1];
+            breite.setFocus();
+            breite.selectAll();
+            QTest::keyClicks(&breite, getippt);
+            QTest::keyClick(&breite, Qt::Key_Tab);
+            if (englisch && getippt == std::string("12,5")) {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl("12,5").text);
+                EXPECT_EQ(breite.text(), vorher);
+                EXPECT_EQ(blatt.PosBreite[1], breiteVorher);
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return breite.hasFocus(); }));
+                continue;
             }
+            EXPECT_EQ(breite.text(), englisch ? "12.5" : "12,5");
+            EXPECT_EQ(fenster.Feldbox(druck::Feld::HoeheAbs).text(), englisch ? "9.38" : "9,38");
+            EXPECT_EQ(blatt.PosBreite[1], 12.5f);
+            EXPECT_EQ(blatt.PosHoehe[1], 9.38f);
+            EXPECT_TRUE(mMeldungen->gezeigt.empty());
         }
-    }
+    });
 }
 
 // Top 2 and left 1 typed, then the right edge dragged wider: the typed values stay as typed in

@@ -6,6 +6,10 @@
 #include <clocale>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+
 namespace testhilfe {
 
 // The locales `scripts/deps.sh --tests` installs: Debian's default, a German and an English one.
@@ -28,5 +32,20 @@ private:
     std::string mVorher;
     bool mGesetzt = false;
 };
+
+// Runs `pruefe(name, englisch)` under each of the locales, in the German and in the English program.
+template <class F>
+void InJedemGebietsschemaUndJederSprache(F pruefe)
+{
+    for (const char* name : kGebietsschemata) {
+        Gebietsschema schema(name);
+        ASSERT_TRUE(schema.Gesetzt()) << name << " is not installed (scripts/deps.sh --tests)";
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (englisch ? " englisch" : " deutsch"));
+            album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+            pruefe(name, englisch);
+        }
+    }
+}
 
 }  // namespace testhilfe

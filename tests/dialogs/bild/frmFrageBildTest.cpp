@@ -117,40 +117,35 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
 // its angle before. (The comma key once vanished: "12,5" became 125 degrees.)
 TEST_F(FensterTest, EinGetippterWinkelIstWasGetipptWurdeUnterJedemGebietsschema)
 {
-    for (const char* name : testhilfe::kGebietsschemata) {
-        testhilfe::Gebietsschema schema(name);
-        ASSERT_TRUE(schema.Gesetzt()) << name << " is not installed (scripts/deps.sh --tests)";
+    testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        for (const bool englisch : {false, true}) {
-            album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
-            for (const std::string getippt : {"12,5", "12.5", "1,2,3"}) {
-                SCOPED_TRACE(std::string(name) + (englisch ? " englisch " : " deutsch ") + getippt);
-                seite().Bilder[1].Drehwinkel() = 90;
-                mMeldungen->gezeigt.clear();
-                frmFrageBild f(1, 1);
-                f.Form_Load();
-                ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
-                f.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
-                QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
-                winkel->setFocus();
-                winkel->selectAll();
-                QTest::keyClicks(winkel, QString::fromStdString(getippt));
-                EXPECT_EQ(winkel->text().toStdString(), getippt);
-                QTest::keyClick(winkel, Qt::Key_Tab);
-                if (getippt == "1,2,3" || (englisch && getippt == "12,5")) {
-                    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-                    EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl(getippt).text);
-                    EXPECT_EQ(winkel->text(), "90");
-                    EXPECT_TRUE(testhilfe::WarteBis([&] { return winkel->hasFocus(); }));
-                } else {
-                    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-                }
-                s<QPushButton>(f, "OK")->click();
-                EXPECT_EQ(seite().Bilder[1].Drehwinkel(), mMeldungen->gezeigt.empty() ? 12 : 90);
+        for (const std::string getippt : {"12,5", "12.5", "1,2,3"}) {
+            SCOPED_TRACE(getippt);
+            seite().Bilder[1].Drehwinkel() = 90;
+            mMeldungen->gezeigt.clear();
+            frmFrageBild f(1, 1);
+            f.Form_Load();
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+            QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
+            winkel->setFocus();
+            winkel->selectAll();
+            QTest::keyClicks(winkel, QString::fromStdString(getippt));
+            EXPECT_EQ(winkel->text().toStdString(), getippt);
+            QTest::keyClick(winkel, Qt::Key_Tab);
+            if (getippt == "1,2,3" || (englisch && getippt == "12,5")) {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl(getippt).text);
+                EXPECT_EQ(winkel->text(), "90");
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return winkel->hasFocus(); }));
+            } else {
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
             }
+            s<QPushButton>(f, "OK")->click();
+            EXPECT_EQ(seite().Bilder[1].Drehwinkel(), mMeldungen->gezeigt.empty() ? 12 : 90);
         }
-    }
+    });
     QLocale::setDefault(QLocale::c());
 }
 
