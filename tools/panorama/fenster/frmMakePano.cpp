@@ -34,6 +34,7 @@
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
 #include "ui/Qtrechteck.h"
+#include "ui/Zahlfeld.h"
 
 namespace panofenster {
 namespace {
@@ -209,6 +210,7 @@ void frmMakePano::baue()
     mTxtSmoth = new QLineEdit(QStringLiteral("20"), p1);
     mTxtSmoth->setObjectName(QStringLiteral("txtSmoth"));
     mTxtSmoth->setGeometry(12, 28, 51, 19);
+    ui::BewacheZahlfeld(*mTxtSmoth, album::Zahlart::Ganz);
     connect(mTxtSmoth, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher->txtSmoth = t.toStdString(); });
     mOpt360 = new QRadioButton(p1);
     mOpt360->setGeometry(80, 10, 17, 19);
