@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "imaging/Leserhilfen.h"
@@ -14,6 +16,7 @@
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -48,10 +51,43 @@ std::vector<std::string_view> woerter(std::string_view zeile)
 constexpr std::chrono::milliseconds kAntwortzeit{1000};
 constexpr platform::Laufgrenzen kGrenzen{kBildwerkGrundzeit + kAntwortzeit, kBildwerkGrundzeit + kAntwortzeit};
 
+// The helper program: the real one, unless a test stands in for it (`SetzeBildwerk`).
+std::mutex& bildwerkSperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+std::string& bildwerkProgramm()
+{
+    static std::string programm;
+    return programm;
+}
+
+std::string bildwerk()
+{
+    const std::lock_guard sperre(bildwerkSperre());
+    return bildwerkProgramm().empty() ? platform::Hilfsprogramm("brisora-bildwerk") : bildwerkProgramm();
+}
+
 // Asked while the helper runs: the stop put up for the caller's thread kills it.
 bool nichtAngehalten()
 {
     return !platform::LesenAngehalten();
+}
+
+// The helper's answer to `frage` (one request): asked once more of a new helper where the machine
+// kept the first from its end (`Laufergebnis::verloren`); lost again, the read is marked so
+// (`platform::Lesestoerung`), and its no says nothing of the file.
+template <class Frage>
+platform::Laufergebnis fragePruefend(const Frage& frage)
+{
+    platform::Laufergebnis lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        platform::MeldeLesestoerung();
+    return lauf;
 }
 
 // The size of a line "WORT BREITE HOEHE …"; nothing for another line.
@@ -100,8 +136,9 @@ std::chrono::milliseconds BildwerkZeit(int64_t pixel)
 
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
-    const platform::Laufergebnis lauf = platform::FrageDienst(platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd,
-                                                              kGrenzen, {}, nichtAngehalten);
+    const platform::Laufergebnis lauf = fragePruefend([fd] {
+        return platform::FrageDienst(bildwerk(), "kopf", fd, kGrenzen, {}, nichtAngehalten);
+    });
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
     if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
@@ -136,7 +173,13 @@ std::optional<Kopfformat> KopfformatVon(int format)
 
 FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
-    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen, eigenerTyp);
+    return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
+}
+
+void SetzeBildwerk(std::string programm)
+{
+    const std::lock_guard sperre(bildwerkSperre());
+    bildwerkProgramm() = std::move(programm);
 }
 
 FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
@@ -191,9 +234,17 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         pixel.daten = {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
         return pixel;
     };
-    const platform::Laufergebnis lauf = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
-    if (konto)
-        platform::lesespeicher::Entlaste(*konto, belastet);
+    const platform::Laufergebnis lauf = fragePruefend([&] {
+        // A request asked once more starts from its beginning.
+        bild = FiBitmap();
+        kopf.reset();
+        erste = true;
+        const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
+        if (konto)
+            platform::lesespeicher::Entlaste(*konto, std::exchange(belastet, 0));
+        konto.reset();
+        return einmal;
+    });
     if (eigenerTyp)
         *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.

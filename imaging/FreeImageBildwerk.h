@@ -58,7 +58,9 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // (`eigenerTyp`, a FREE_IMAGE_FORMAT), which the helper leaves alone; for a header that declares a
 // picture beyond the pixel limit that size, `zuGross`. Nothing when the helper finds no picture
 // header it reads (or one declaring more pixels than the file's bytes can give), or gives no
-// answer (it hung, or died on the file).
+// answer (it hung, or died on the file). A helper the machine took away (killed from outside,
+// stopped, held past its time) is asked once more; lost again, the header look is marked as kept
+// from its end (`platform/Lesestoerung.h`).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
@@ -70,14 +72,19 @@ struct Bildwerkkopf {
 // The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
 // pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
 // does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
-// the header it read declared, died, hung or was stopped, and for a file of a type the program
+// the header it read declared, crashed or reached its bounds on the file, and for a file of a type the program
 // reads itself, whose type then goes to `eigenerTyp` (when given). The helper's memory counts in the
 // reads' budget from its "kopf" answer to its end: where the calling job holds nothing yet, it
-// waits there for room.
+// waits there for room. A helper the machine took away (killed from outside, stopped, held past
+// its own time) is asked once more; lost again, the read gives nothing and is marked as kept from
+// its end (`platform/Lesestoerung.h`): a no that tells nothing of the file.
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
 [[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
                                       std::optional<int>* eigenerTyp = nullptr);
+// For tests: the program every read and header look of the helper's asks instead of
+// `brisora-bildwerk`; empty: that one again.
+void SetzeBildwerk(std::string programm);
 
 }  // namespace imaging

@@ -288,8 +288,8 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\naus 0\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\naus 0\\n'", true},
         {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
         {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
         {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
