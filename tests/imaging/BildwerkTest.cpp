@@ -9,11 +9,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <latch>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -26,6 +29,7 @@
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
 #include "support/Fangdateien.h"
@@ -317,6 +321,95 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
             EXPECT_EQ(FreeImage_GetWidth(bild.get()), 2u);
             EXPECT_EQ(fiPixel(bild, 1, 0), (RgbQuad{4, 5, 6, 255}));
         }
+    }
+    ::close(fd);
+}
+
+// Only the file's own verdict is kept. A stand-in for the helper that the machine takes away
+// (killed from outside, stopped, or held past its own time before it answers) is asked once more,
+// and read then; one lost twice gives no picture, marks the read as kept from its end, and leaves
+// no judgement, so a helper that serves later reads the file. A helper that ends its answer without
+// a picture (its decoder refused the file, or crashed on it) judged the file: that is kept.
+TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmalGefragt)
+{
+    const struct {
+        const char* name;
+        const char* vorher;  // the stand-in's lines before its answer
+        bool bild;
+        bool gestoert;
+        bool urteil;  // the judgement is looked at too
+    } faelle[] = {
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false, true},
+        {"haelt einmal an", "[ -e einmal ] || { : > einmal; kill -STOP $$; }", true, false, false},
+        {"schlaeft einmal", "[ -e einmal ] || { : > einmal; exec sleep 600; }", true, false, false},
+        {"stirbt immer", "kill -9 $$", false, true, true},
+        {"haelt immer an", "kill -STOP $$", false, true, false},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", false, false, true},
+    };
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const std::string gut = testhilfe::Bildwerkattrappe(pfad("gut"), "");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string helfer = testhilfe::Bildwerkattrappe(pfad("helfer-" + std::to_string(&f - faelle)), f.vorher);
+        std::filesystem::remove(pfad("einmal"));
+        imaging::SetzeBildwerk(helfer);
+        {
+            const platform::Lesestoerung stoerung;
+            bool ganz = false;
+            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung(), &ganz);
+            ASSERT_EQ(bild != nullptr, f.bild);
+            EXPECT_EQ(ganz, f.bild);
+            EXPECT_EQ(stoerung.Eingetreten(), f.gestoert);
+            if (bild) {
+                RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+                pixel.frei = 0;
+                EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
+            }
+        }
+        if (f.urteil) {
+            imaging::VergissBildurteile();
+            std::filesystem::remove(pfad("einmal"));
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
+            // A helper that serves now reads the file unless a judgement was kept.
+            imaging::SetzeBildwerk(gut);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild || f.gestoert);
+        }
+    }
+    imaging::SetzeBildwerk({});
+    imaging::VergissBildurteile();
+}
+
+// The real helper, held at its header's answer and then hit by a signal: a fault of its own work
+// (a crash, an abort, its limit of processor time) ends its answer with its word, as the file's
+// verdict; a kill from outside leaves it without, lost to the machine.
+TEST_F(BildwerkTest, EinFehlerSeinerArbeitEndetDenHelferMitSeinemWort)
+{
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // Its own name, so that no helper of another read is taken for it.
+    const std::string programm = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), programm);
+    const struct {
+        int signal;
+        bool verloren;
+    } faelle[] = {{SIGSEGV, false}, {SIGABRT, false}, {SIGPROF, false}, {SIGKILL, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.signal);
+        const platform::Laufergebnis lauf = platform::FrageDienst(
+            programm, "lies", fd, {std::chrono::seconds(30), std::chrono::seconds(30)},
+            [&](std::string_view zeile) {
+                platform::Dienstschritt schritt;
+                if (zeile.starts_with("kopf ")) {
+                    for (const long pid : platform::Dienstprozesse(programm))
+                        ::kill(static_cast<pid_t>(pid), f.signal);
+                    schritt.antwort = "los";
+                }
+                return schritt;
+            });
+        EXPECT_EQ(lauf.verloren, f.verloren);
+        EXPECT_EQ(lauf.fertig, !f.verloren);
+        EXPECT_EQ(lauf.zeilen, std::vector<std::string>({"kopf 1 1 0 1"}));
     }
     ::close(fd);
 }
