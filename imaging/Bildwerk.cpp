@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/SgiTiefe.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 
@@ -78,6 +80,10 @@ public:
         return bytes;
     }
     bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
+    [[nodiscard]] imaging::Kopfleser leser() const
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) { return lies(stelle, ziel, n); };
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -160,14 +166,24 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
                   imaging::FreeImageKopfDurchsichtig(kopf)};
 }
 
+// An SGI of 2 bytes a channel, which FreeImage's reader refuses, read by it at 1 byte a channel.
+FiBitmap sgiMit16Bit(const Eingabe& eingabe)
+{
+    std::optional<std::vector<uint8_t>> sgi = imaging::SgiMit8Bit(eingabe.leser(), eingabe.groesse());
+    if (!sgi)
+        return {};
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(
+        FreeImage_OpenMemory(sgi->data(), static_cast<DWORD>(sgi->size())), &FreeImage_CloseMemory);
+    return FiBitmap(speicher ? FreeImage_LoadFromMemory(FIF_SGI, speicher.get(), 0) : nullptr);
+}
+
 // Whether the file holds the data its header says follow it, where the walk knows its format (a
 // PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
 bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
 {
     if (typ != FIF_PSD)
         return true;
-    const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) { return eingabe.lies(stelle, ziel, n); };
-    return imaging::PsdDatenDa(lies, eingabe.groesse());
+    return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
 }
 
 // The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
@@ -237,9 +253,10 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
-    const fi_handle handle = eingabe.vonAnfang();
     gKurz = false;
-    FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));
+    FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+                                 ? sgiMit16Bit(eingabe)
+                                 : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     if (gKurz)
         geladenesBild = FiBitmap();
     const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));

@@ -26,9 +26,12 @@
 namespace imaging {
 
 // The helper's processor time: a moment for the header, then by the pixels it may make, at most
-// the longest. The program gives it that time too, by its own clock of the helper's time.
+// the longest. The program gives it that time too, by its own clock of the helper's time. A pixel's
+// time leaves room for the dearest honest picture on a busy machine, whose processors shared with
+// other work run it slower: a Radiance HDR takes FreeImage 175 ns a pixel to load and tone map on
+// a quiet machine, and 60 % more with every core busy.
 inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
-inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{250};
+inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{600};
 inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // The helper's memory beyond its libraries: a margin for the header's reading and a decoder's
 // buffers, and bytes a pixel the decoders and the conversions take at most (a float picture with

@@ -75,6 +75,65 @@ std::vector<uint8_t> psd(bool alpha)
     return d;
 }
 
+// The sample of channel `c` (red, green, blue) at (x, y) from the bottom of the SGI pictures of 2
+// bytes a channel below: red is the same along a row.
+uint16_t sgiWert(int x, int y, int c)
+{
+    return static_cast<uint16_t>((c == 0 ? y * 70 : x * 40 + y * 30 + c * 20) % 256 << 8 | 0x5A);
+}
+
+// An SGI of 5 × 3 pixels, RGB, 2 bytes a channel: verbatim, or run-length coded (red in one run a
+// row, green and blue as literal items). `kurz`: the last row's code ends before its width.
+std::vector<uint8_t> sgi16(bool rle, bool kurz = false)
+{
+    constexpr int kBreite = 5, kHoehe = 3;
+    std::vector<uint8_t> d(512);
+    const uint8_t kopf[] = {0x01, 0xDA, rle ? uint8_t{1} : uint8_t{0}, 2, 0, 3, 0, kBreite, 0, kHoehe, 0, 3};
+    std::copy(std::begin(kopf), std::end(kopf), d.begin());
+    d[18] = d[19] = 0xFF;  // the samples' most
+    const auto wort = [&d](uint32_t w, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            d.push_back(static_cast<uint8_t>(w >> (8 * i)));
+    };
+    if (!rle) {
+        for (int c = 0; c < 3; ++c)
+            for (int y = 0; y < kHoehe; ++y)
+                for (int x = 0; x < kBreite; ++x)
+                    wort(sgiWert(x, y, c), 2);
+        return d;
+    }
+    std::vector<std::vector<uint8_t>> zeilen;
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < kHoehe; ++y) {
+            std::vector<uint8_t> z;
+            const auto item = [&z](uint16_t w) {
+                z.push_back(static_cast<uint8_t>(w >> 8));
+                z.push_back(static_cast<uint8_t>(w));
+            };
+            const int breite = kurz && c == 2 && y == kHoehe - 1 ? kBreite - 1 : kBreite;
+            if (c == 0) {
+                item(static_cast<uint16_t>(breite));
+                item(sgiWert(0, y, c));
+            } else {
+                item(static_cast<uint16_t>(0x80 | breite));
+                for (int x = 0; x < breite; ++x)
+                    item(sgiWert(x, y, c));
+            }
+            item(0);
+            zeilen.push_back(z);
+        }
+    uint32_t stelle = static_cast<uint32_t>(512 + 8 * zeilen.size());
+    for (const auto& z : zeilen) {
+        wort(stelle, 4);
+        stelle += static_cast<uint32_t>(z.size());
+    }
+    for (const auto& z : zeilen)
+        wort(static_cast<uint32_t>(z.size()), 4);
+    for (const auto& z : zeilen)
+        d.insert(d.end(), z.begin(), z.end());
+    return d;
+}
+
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
 RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
 {
@@ -323,6 +382,35 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         }
     }
     ::close(fd);
+}
+
+// An SGI of 2 bytes a channel, which FreeImage's own reader refuses, is read in the helper by the
+// high byte of each sample, verbatim and run-length coded, and every way says yes to it; one whose
+// last row's code ends before its width gives no picture.
+TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
+{
+    for (const bool rle : {false, true}) {
+        SCOPED_TRACE(rle ? "run-length" : "verbatim");
+        const std::string datei = pfad(rle ? "rle.sgi" : "roh.sgi");
+        testhilfe::SchreibeBytes(datei, sgi16(rle));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        ASSERT_NE(bild, nullptr);
+        ASSERT_EQ(bild->Breite(), 5);
+        ASSERT_EQ(bild->Hoehe(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                RgbQuad pixel = gelesenesPixel(bild, x, 2 - y);
+                pixel.frei = 0;
+                const auto hoch = [&](int c) { return static_cast<uint8_t>(sgiWert(x, y, c) >> 8); };
+                EXPECT_EQ(pixel, (RgbQuad{hoch(2), hoch(1), hoch(0), 0})) << x << ", " << y;
+            }
+        EXPECT_TRUE(imaging::HatLesbarenBildkopf(datei));
+        EXPECT_TRUE(imaging::IstLesbaresBild(datei));
+        EXPECT_TRUE(imaging::IstGanzesBild(datei));
+    }
+    testhilfe::SchreibeBytes(pfad("kurz.sgi"), sgi16(true, true));
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kurz.sgi"), album::Ladeumgebung()), nullptr);
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("kurz.sgi")));
 }
 
 // Only the file's own verdict is kept. A stand-in for the helper that the machine takes away
