@@ -1,8 +1,9 @@
 // brisora-bildwerk: FreeImage's reading, bounded (FreeImageBildwerk.h), of the files the program
 // sends it one after another (platform/Hilfsdienst.h). A request "lies" is answered with what the
 // header declares as the "kopf" line below; the helper then waits for the program's "los" (once
-// the program has room for its memory) and answers "pixel BREITE HOEHE", the pixels (rows from
-// the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
+// the program has room for its memory) and answers "pixel BREITE HOEHE BITS", the pixels as the
+// program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
+// bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that met the file's end before its picture was whole gives none.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
@@ -186,21 +187,29 @@ bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
     return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
 }
 
-// The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
-FiBitmap als32Bits(const FiBitmap& dib)
+// The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
+// pixel is not opaque, else of 24 bits, each converted only where it is not so already.
+FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 {
+    durchsichtig = false;
     const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
-    const bool durchsichtig = alphakanal || FreeImage_IsTransparent(dib.get());
-    FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
-    if (!rgba || durchsichtig)
-        return rgba;
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    for (unsigned y = 0; y < hoehe; ++y) {
-        BYTE* z = FreeImage_GetScanLine(rgba.get(), static_cast<int>(y));
-        for (unsigned x = 0; x < breite; ++x)
-            z[4 * x + FI_RGBA_ALPHA] = 255;
+    if (alphakanal || FreeImage_IsTransparent(dib.get())) {
+        if (!alphakanal)
+            dib = FiBitmap(FreeImage_ConvertTo32Bits(dib.get()));
+        if (!dib)
+            return {};
+        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
+        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
+            const BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
+            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
+                durchsichtig = z[4 * x + FI_RGBA_ALPHA] != 255;
+        }
+        if (durchsichtig)
+            return dib;
     }
-    return rgba;
+    if (FreeImage_GetBPP(dib.get()) == 24 && FreeImage_GetImageType(dib.get()) == FIT_BITMAP)
+        return dib;
+    return FiBitmap(FreeImage_ConvertTo24Bits(dib.get()));
 }
 
 bool schreibe(const void* daten, size_t n)
@@ -259,17 +268,22 @@ bool bearbeite(bool nurKopf, int datei)
                                  : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     if (gKurz)
         geladenesBild = FiBitmap();
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
-    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
-    if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
+    FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
+    bool durchsichtig = false;
+    const FiBitmap bild = dib ? wieBehalten(std::move(dib), durchsichtig) : FiBitmap();
+    if (!bild || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(bild.get()), FreeImage_GetHeight(bild.get()))) {
         hilfsprozess::Antworte("nein");
         return false;
     }
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
+    // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
+    // at 32.
+    const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
+    const unsigned bits = durchsichtig ? 32 : 24;
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
     bool gut = schreibe(anfang.data(), anfang.size());
     for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
+        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
+                       FreeImage_GetPitch(bild.get()));
     if (gut)
         hilfsprozess::Antworte("ende");
     return gut;

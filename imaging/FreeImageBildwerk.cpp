@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "imaging/Leserhilfen.h"
+#include "imaging/ToPicture.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Bitmap.h"
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
@@ -171,7 +173,7 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
+platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
     return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
 }
@@ -182,10 +184,10 @@ void SetzeBildwerk(std::string programm)
     bildwerkProgramm() = std::move(programm);
 }
 
-FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                        std::optional<int>* eigenerTyp)
+platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                                    std::optional<int>* eigenerTyp)
 {
-    FiBitmap bild;
+    platform::HBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
     // The helper's memory, counted in the reads' budget while it may use it.
     std::shared_ptr<platform::Lesekonto::Stand> konto;
@@ -220,23 +222,25 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         if (!kopf)
             return aufgeben;
         // The size announced is checked against the header's and the pixel limit before anything
-        // is allocated for it.
-        const auto groesse = groesseIn(zeile, "pixel", 3);
+        // is allocated for it; the pixels go straight to the bitmap the picture keeps.
+        const auto groesse = groesseIn(zeile, "pixel", 4);
         if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
             return {};
         if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
             return {};
-        bild = FiBitmap(FreeImage_Allocate(groesse->breite, groesse->hoehe, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                           FI_RGBA_BLUE_MASK));
+        const auto bits = zahl(woerter(zeile)[3]);
+        if (bits != 24 && bits != 32)
+            return {};
+        bild = platform::Bitmap::ErzeugeZumUeberschreiben(groesse->breite, groesse->hoehe, static_cast<int>(*bits), *bits == 32);
         if (!bild)
             return {};
         platform::Dienstschritt pixel;
-        pixel.daten = {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
+        pixel.daten = {bild->Daten(), bild->Groesse()};
         return pixel;
     };
     const platform::Laufergebnis lauf = fragePruefend([&] {
         // A request asked once more starts from its beginning.
-        bild = FiBitmap();
+        bild.reset();
         kopf.reset();
         erste = true;
         const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
@@ -249,8 +253,10 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.
     if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
-        return {};
-    return bild;
+        return nullptr;
+    platform::PicturePtr picture = PictureFromBitmap(std::move(bild));
+    picture->alpha = picture->bitmap->Bits() == 32;
+    return picture;
 }
 
 }  // namespace imaging

@@ -22,6 +22,7 @@
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
+#include "platform/Picture.h"
 
 namespace imaging {
 
@@ -72,20 +73,21 @@ struct Bildwerkkopf {
 };
 [[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
 
-// The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
-// pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
-// does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
-// the header it read declared, crashed or reached its bounds on the file, and for a file of a type the program
-// reads itself, whose type then goes to `eigenerTyp` (when given). The helper's memory counts in the
-// reads' budget from its "kopf" answer to its end: where the calling job holds nothing yet, it
-// waits there for room. A helper the machine took away (killed from outside, stopped, held past
+// The picture of the open file `fd` decoded by the helper, converted as `FreeImageZeichenbar`
+// does, in the bitmap its pixels came to: of 32 bits with its opacity (`Picture::alpha`) where
+// some pixel is not opaque, else of 24 bits. nullptr when the helper gave none, gave one beyond
+// the pixel limit or of another size than the header it read declared, or crashed or reached its
+// bounds on the file, and for a file of a type the program reads itself, whose type then goes to
+// `eigenerTyp` (when given). The helper's memory counts in the reads' budget from its "kopf"
+// answer to its end: where the calling job holds nothing yet, it waits there for room. A helper the machine took away (killed from outside, stopped, held past
 // its own time) is asked once more; lost again, the read gives nothing and is marked as kept from
 // its end (`platform/Lesestoerung.h`): a no that tells nothing of the file.
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                                      std::optional<int>* eigenerTyp = nullptr);
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm,
+                                                  const platform::Laufgrenzen& grenzen,
+                                                  std::optional<int>* eigenerTyp = nullptr);
 // For tests: the program every read and header look of the helper's asks instead of
 // `brisora-bildwerk`; empty: that one again.
 void SetzeBildwerk(std::string programm);

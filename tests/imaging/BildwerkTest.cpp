@@ -346,25 +346,29 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
 {
 #define BEREIT "echo bereit $$; read befehl; "
 #define LOS "read los; "
+// Two pixels of 24 bits (blue, green, red 1 2 3 and 4 5 6) and the row's fill.
+#define PIXEL "\\001\\002\\003\\004\\005\\006\\000\\000"
     const struct {
         const char* name;
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\naus 0\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\naus 0\\n'", true},
-        {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
         {"haengt", BEREIT "exec sleep 600", false},
     };
 #undef BEREIT
 #undef LOS
+#undef PIXEL
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
@@ -374,11 +378,14 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const std::string skript = pfad(std::string("helfer-") + std::to_string(&f - faelle));
         std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
         ::chmod(skript.c_str(), 0755);
-        const imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, skript, kurz);
-        ASSERT_EQ(static_cast<bool>(bild), f.bild);
+        const platform::PicturePtr bild = imaging::LiesImBildwerk(fd, skript, kurz);
+        ASSERT_EQ(bild != nullptr, f.bild);
         if (bild) {
-            EXPECT_EQ(FreeImage_GetWidth(bild.get()), 2u);
-            EXPECT_EQ(fiPixel(bild, 1, 0), (RgbQuad{4, 5, 6, 255}));
+            EXPECT_EQ(bild->Breite(), 2);
+            EXPECT_FALSE(bild->alpha);
+            RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+            pixel.frei = 0;
+            EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
         }
     }
     ::close(fd);

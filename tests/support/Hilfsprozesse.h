@@ -106,7 +106,7 @@ inline std::string Bildwerkattrappe(const std::string& pfad, const std::string& 
                         << "echo bereit $$; read befehl\n"
                         << vorher << "\n"
                         << "printf 'kopf 2 1 0 2\\n'; read los\n"
-                        << "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\naus 0\\n'\n";
+                        << "printf 'pixel 2 1 24\\n\\001\\002\\003\\004\\005\\006\\000\\000ende\\naus 0\\n'\n";
     std::filesystem::permissions(pfad, std::filesystem::perms::owner_all);
     return pfad;
 }
