@@ -11,8 +11,6 @@
 #include <FreeImage.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "Kindlauf.h"
 #include "imaging/Bildladen.h"
-#include "imaging/FreeImageHuelle.h"
 #include "platform/Hilfsdienst.h"
 #include "platform/Ladeumgebung.h"
 
@@ -36,54 +34,28 @@ struct Kosten {
     bool ja = false;
 };
 
-double sekundenVon(const rusage& r)
-{
-    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-long residentKb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long seiten = 0, resident = 0;
-    statm >> seiten >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // The read (`boden` false) or FreeImage's own load and tone mapping of the file, in a child.
 Kosten miss(const std::string& datei, bool boden)
 {
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return {};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const long vorher = residentKb();
+    return bench::ImKind<Kosten>([&] {
+        const long vorher = bench::ResidentKb();
         Kosten k;
         if (boden) {
             FreeImage_Initialise(FALSE);
             FIBITMAP* hdr = FreeImage_Load(FIF_HDR, datei.c_str(), 0);
-            FIBITMAP* bild = hdr ? FreeImage_ToneMapping(hdr, FITMO_DRAGO03) : nullptr;
-            k.ja = bild != nullptr;
+            k.ja = hdr && FreeImage_ToneMapping(hdr, FITMO_DRAGO03);
         } else {
             k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}) != nullptr;
         }
         rusage r{};
         ::getrusage(RUSAGE_SELF, &r);
         const platform::Dienstverbrauch helfer = platform::HilfsdienstVerbrauch();
-        k.sekunden = sekundenVon(r) + std::chrono::duration<double>(helfer.rechenzeit).count();
+        k.sekunden = static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+                     static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6 +
+                     std::chrono::duration<double>(helfer.rechenzeit).count();
         k.mb = static_cast<double>(r.ru_maxrss - vorher + helfer.spitzeKb) / 1024.0;
-        (void)!::write(rohr[1], &k, sizeof k);
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    Kosten k;
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || ::read(rohr[0], &k, sizeof k) != static_cast<ssize_t>(sizeof k))
-        k = {};
-    ::close(rohr[0]);
-    return k;
+        return k;
+    });
 }
 
 // A flat HDR of `breite` × `hoehe`, each row's four channels in runs of 127.
@@ -106,12 +78,6 @@ void schreibeKlein(const std::string& pfad)
 {
     std::ofstream datei(pfad, std::ios::binary);
     datei << "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n" << '\x99' << '\x99' << '\x99' << '\x80';
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace
@@ -153,11 +119,11 @@ int main(int argc, char** argv)
             bodenMb[d].push_back(b.mb);
         }
     }
-    const double s = median(start);
+    const double s = bench::Median(start);
     std::printf("medians of %d rounds, each in a fresh process; the helper's start (a 1 x 1 HDR read): %.2f s\n", runden, s);
     std::printf("%-24s %-20s %-20s %s\n", "file", "read", "FreeImage's own", "goal: <= 1.5 x own + start, <= 1.2 x own + 64 MB");
     for (size_t d = 0; d < dateien.size(); ++d) {
-        const double ls = median(lesen[d]), lm = median(lesenMb[d]), bs = median(boden[d]), bm = median(bodenMb[d]);
+        const double ls = bench::Median(lesen[d]), lm = bench::Median(lesenMb[d]), bs = bench::Median(boden[d]), bm = bench::Median(bodenMb[d]);
         const bool innen = ls <= 1.5 * bs + s && lm <= 1.2 * bm + 64;
         gut = gut && innen;
         std::printf("%-24s %6.2f s %7.1f MB  %6.2f s %7.1f MB  %.2f x, %.2f x %s\n",
