@@ -356,7 +356,7 @@ void frmNotePad::liesVoraus()
                 if (v->bild) {
                     v->gelesen = LiesVoraus(pfad, wunsch);
                     v->bild = v->gelesen && v->gelesen->lesbar;
-                } else {
+                } else if (!stoerung.Eingetreten()) {
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 }
                 v->nichtJetzt = !v->bild && stoerung.Eingetreten();
