@@ -54,10 +54,10 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "Kindlauf.h"
 #include "Testbild.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildpruefung.h"
@@ -79,24 +79,11 @@ struct Kosten {
     bool ja = false;       // what the step said (a picture for Lesen)
 };
 
-long residentKb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long seiten = 0, resident = 0;
-    statm >> seiten >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Runs the step on the file in a child; its answer comes through a pipe.
+// Runs the step on the file in a child.
 Kosten miss(const std::string& datei, Schritt schritt)
 {
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return {};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const long vorher = residentKb();
+    return bench::ImKind<Kosten>([&] {
+        const long vorher = bench::ResidentKb();
         Kosten k;
         if (schritt == Schritt::Pruefung) {
             k.ja = imaging::IstLesbaresBild(datei);
@@ -123,25 +110,8 @@ Kosten miss(const std::string& datei, Schritt schritt)
         k.system = static_cast<double>(r.ru_stime.tv_sec + helfer.ru_stime.tv_sec) +
                    static_cast<double>(r.ru_stime.tv_usec + helfer.ru_stime.tv_usec) / 1e6;
         k.mb = static_cast<double>(std::max({r.ru_maxrss - vorher, helfer.ru_maxrss, dienst.spitzeKb})) / 1024.0;
-        (void)!::write(rohr[1], &k, sizeof k);
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    Kosten k;
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(600);
-    int status = 0;
-    while (::waitpid(kind, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > frist) {
-            ::kill(kind, SIGKILL);
-            ::waitpid(kind, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (::read(rohr[0], &k, sizeof k) != static_cast<ssize_t>(sizeof k))
-        k = {};
-    ::close(rohr[0]);
-    return k;
+        return k;
+    });
 }
 
 // The processor time of the file's library's own command-line decoder, its picture written to
@@ -171,12 +141,6 @@ double boden(const std::string& datei)
         return -1;
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 void schreibe(const std::string& pfad, const std::vector<uint8_t>& bytes)
@@ -332,17 +296,17 @@ int main(int argc, char** argv)
         std::string zeile;
         for (size_t s = 0; s < kSchritte; ++s) {
             char feld[64];
-            const double m = median(mb[d][s]), c = median(sek[d][s]);
+            const double m = bench::Median(mb[d][s]), c = bench::Median(sek[d][s]);
             std::snprintf(feld, sizeof feld, "%6.2f s %7.1f MB %-3s", c, m, ja[d][s] ? "yes" : "no");
             zeile += std::string(feld) + " ";
             gut = gut && m <= grenze && c <= (bild ? 5.0 : 1.0);
         }
         char feld[96] = "";
-        const double b = median(bodensek[d]);
+        const double b = bench::Median(bodensek[d]);
         if (bild && b > 0) {
-            const double lesen = median(sek[d][2]) / b, urteil = median(sek[d][1]) / b;
+            const double lesen = bench::Median(sek[d][2]) / b, urteil = bench::Median(sek[d][1]) / b;
             std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x %5.2f x (read: %.2f s system)", b, lesen, urteil,
-                          median(lesesystem[d]));
+                          bench::Median(lesesystem[d]));
             gut = gut && lesen <= 1.2 && urteil <= 1.2;
         }
         char ziel[80];

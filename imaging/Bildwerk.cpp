@@ -1,8 +1,9 @@
 // brisora-bildwerk: FreeImage's reading, bounded (FreeImageBildwerk.h), of the files the program
 // sends it one after another (platform/Hilfsdienst.h). A request "lies" is answered with what the
 // header declares as the "kopf" line below; the helper then waits for the program's "los" (once
-// the program has room for its memory) and answers "pixel BREITE HOEHE", the pixels (rows from
-// the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
+// the program has room for its memory) and answers "pixel BREITE HOEHE BITS", the pixels as the
+// program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
+// bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that met the file's end before its picture was whole gives none.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/SgiTiefe.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 
@@ -78,6 +81,10 @@ public:
         return bytes;
     }
     bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
+    [[nodiscard]] imaging::Kopfleser leser() const
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) { return lies(stelle, ziel, n); };
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -160,31 +167,49 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
                   imaging::FreeImageKopfDurchsichtig(kopf)};
 }
 
+// An SGI of 2 bytes a channel, which FreeImage's reader refuses, read by it at 1 byte a channel.
+FiBitmap sgiMit16Bit(const Eingabe& eingabe)
+{
+    std::optional<std::vector<uint8_t>> sgi = imaging::SgiMit8Bit(eingabe.leser(), eingabe.groesse());
+    if (!sgi)
+        return {};
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(
+        FreeImage_OpenMemory(sgi->data(), static_cast<DWORD>(sgi->size())), &FreeImage_CloseMemory);
+    return FiBitmap(speicher ? FreeImage_LoadFromMemory(FIF_SGI, speicher.get(), 0) : nullptr);
+}
+
 // Whether the file holds the data its header says follow it, where the walk knows its format (a
 // PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
 bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
 {
     if (typ != FIF_PSD)
         return true;
-    const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) { return eingabe.lies(stelle, ziel, n); };
-    return imaging::PsdDatenDa(lies, eingabe.groesse());
+    return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
 }
 
-// The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
-FiBitmap als32Bits(const FiBitmap& dib)
+// The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
+// pixel is not opaque, else of 24 bits, each converted only where it is not so already.
+FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 {
+    durchsichtig = false;
     const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
-    const bool durchsichtig = alphakanal || FreeImage_IsTransparent(dib.get());
-    FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
-    if (!rgba || durchsichtig)
-        return rgba;
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    for (unsigned y = 0; y < hoehe; ++y) {
-        BYTE* z = FreeImage_GetScanLine(rgba.get(), static_cast<int>(y));
-        for (unsigned x = 0; x < breite; ++x)
-            z[4 * x + FI_RGBA_ALPHA] = 255;
+    if (alphakanal || FreeImage_IsTransparent(dib.get())) {
+        if (!alphakanal)
+            dib = FiBitmap(FreeImage_ConvertTo32Bits(dib.get()));
+        if (!dib)
+            return {};
+        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
+        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
+            const BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
+            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
+                durchsichtig = z[4 * x + FI_RGBA_ALPHA] != 255;
+        }
+        if (durchsichtig)
+            return dib;
     }
-    return rgba;
+    if (FreeImage_GetBPP(dib.get()) == 24 && FreeImage_GetImageType(dib.get()) == FIT_BITMAP)
+        return dib;
+    return FiBitmap(FreeImage_ConvertTo24Bits(dib.get()));
 }
 
 bool schreibe(const void* daten, size_t n)
@@ -237,22 +262,28 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
-    const fi_handle handle = eingabe.vonAnfang();
     gKurz = false;
-    FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));
+    FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+                                 ? sgiMit16Bit(eingabe)
+                                 : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     if (gKurz)
         geladenesBild = FiBitmap();
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
-    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
-    if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
+    FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
+    bool durchsichtig = false;
+    const FiBitmap bild = dib ? wieBehalten(std::move(dib), durchsichtig) : FiBitmap();
+    if (!bild || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(bild.get()), FreeImage_GetHeight(bild.get()))) {
         hilfsprozess::Antworte("nein");
         return false;
     }
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
+    // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
+    // at 32.
+    const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
+    const unsigned bits = durchsichtig ? 32 : 24;
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
     bool gut = schreibe(anfang.data(), anfang.size());
     for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
+        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
+                       FreeImage_GetPitch(bild.get()));
     if (gut)
         hilfsprozess::Antworte("ende");
     return gut;

@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "imaging/Leserhilfen.h"
+#include "imaging/ToPicture.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Bitmap.h"
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -48,10 +53,43 @@ std::vector<std::string_view> woerter(std::string_view zeile)
 constexpr std::chrono::milliseconds kAntwortzeit{1000};
 constexpr platform::Laufgrenzen kGrenzen{kBildwerkGrundzeit + kAntwortzeit, kBildwerkGrundzeit + kAntwortzeit};
 
+// The helper program: the real one, unless a test stands in for it (`SetzeBildwerk`).
+std::mutex& bildwerkSperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+std::string& bildwerkProgramm()
+{
+    static std::string programm;
+    return programm;
+}
+
+std::string bildwerk()
+{
+    const std::lock_guard sperre(bildwerkSperre());
+    return bildwerkProgramm().empty() ? platform::Hilfsprogramm("brisora-bildwerk") : bildwerkProgramm();
+}
+
 // Asked while the helper runs: the stop put up for the caller's thread kills it.
 bool nichtAngehalten()
 {
     return !platform::LesenAngehalten();
+}
+
+// The helper's answer to `frage` (one request): asked once more of a new helper where the machine
+// kept the first from its end (`Laufergebnis::verloren`); lost again, the read is marked so
+// (`platform::Lesestoerung`), and its no says nothing of the file.
+template <class Frage>
+platform::Laufergebnis fragePruefend(const Frage& frage)
+{
+    platform::Laufergebnis lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        platform::MeldeLesestoerung();
+    return lauf;
 }
 
 // The size of a line "WORT BREITE HOEHE …"; nothing for another line.
@@ -100,8 +138,9 @@ std::chrono::milliseconds BildwerkZeit(int64_t pixel)
 
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
-    const platform::Laufergebnis lauf = platform::FrageDienst(platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd,
-                                                              kGrenzen, {}, nichtAngehalten);
+    const platform::Laufergebnis lauf = fragePruefend([fd] {
+        return platform::FrageDienst(bildwerk(), "kopf", fd, kGrenzen, {}, nichtAngehalten);
+    });
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
     if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
@@ -134,15 +173,21 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
+platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
-    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen, eigenerTyp);
+    return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
 }
 
-FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                        std::optional<int>* eigenerTyp)
+void SetzeBildwerk(std::string programm)
 {
-    FiBitmap bild;
+    const std::lock_guard sperre(bildwerkSperre());
+    bildwerkProgramm() = std::move(programm);
+}
+
+platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                                    std::optional<int>* eigenerTyp)
+{
+    platform::HBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
     // The helper's memory, counted in the reads' budget while it may use it.
     std::shared_ptr<platform::Lesekonto::Stand> konto;
@@ -177,29 +222,41 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         if (!kopf)
             return aufgeben;
         // The size announced is checked against the header's and the pixel limit before anything
-        // is allocated for it.
-        const auto groesse = groesseIn(zeile, "pixel", 3);
+        // is allocated for it; the pixels go straight to the bitmap the picture keeps.
+        const auto groesse = groesseIn(zeile, "pixel", 4);
         if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
             return {};
         if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
             return {};
-        bild = FiBitmap(FreeImage_Allocate(groesse->breite, groesse->hoehe, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                           FI_RGBA_BLUE_MASK));
+        const auto bits = zahl(woerter(zeile)[3]);
+        if (bits != 24 && bits != 32)
+            return {};
+        bild = platform::Bitmap::ErzeugeZumUeberschreiben(groesse->breite, groesse->hoehe, static_cast<int>(*bits), *bits == 32);
         if (!bild)
             return {};
         platform::Dienstschritt pixel;
-        pixel.daten = {FreeImage_GetBits(bild.get()), size_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get())};
+        pixel.daten = {bild->Daten(), bild->Groesse()};
         return pixel;
     };
-    const platform::Laufergebnis lauf = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
-    if (konto)
-        platform::lesespeicher::Entlaste(*konto, belastet);
+    const platform::Laufergebnis lauf = fragePruefend([&] {
+        // A request asked once more starts from its beginning.
+        bild.reset();
+        kopf.reset();
+        erste = true;
+        const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
+        if (konto)
+            platform::lesespeicher::Entlaste(*konto, std::exchange(belastet, 0));
+        konto.reset();
+        return einmal;
+    });
     if (eigenerTyp)
         *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.
     if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
-        return {};
-    return bild;
+        return nullptr;
+    platform::PicturePtr picture = PictureFromBitmap(std::move(bild));
+    picture->alpha = picture->bitmap->Bits() == 32;
+    return picture;
 }
 
 }  // namespace imaging

@@ -22,13 +22,17 @@
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
+#include "platform/Picture.h"
 
 namespace imaging {
 
 // The helper's processor time: a moment for the header, then by the pixels it may make, at most
-// the longest. The program gives it that time too, by its own clock of the helper's time.
+// the longest. The program gives it that time too, by its own clock of the helper's time. A pixel's
+// time leaves room for the dearest honest picture on a busy machine, whose processors shared with
+// other work run it slower: a Radiance HDR takes FreeImage 175 ns a pixel to load and tone map on
+// a quiet machine, and 60 % more with every core busy.
 inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
-inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{250};
+inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{600};
 inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // The helper's memory beyond its libraries: a margin for the header's reading and a decoder's
 // buffers, and bytes a pixel the decoders and the conversions take at most (a float picture with
@@ -58,7 +62,9 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // (`eigenerTyp`, a FREE_IMAGE_FORMAT), which the helper leaves alone; for a header that declares a
 // picture beyond the pixel limit that size, `zuGross`. Nothing when the helper finds no picture
 // header it reads (or one declaring more pixels than the file's bytes can give), or gives no
-// answer (it hung, or died on the file).
+// answer (it hung, or died on the file). A helper the machine took away (killed from outside,
+// stopped, held past its time) is asked once more; lost again, the header look is marked as kept
+// from its end (`platform/Lesestoerung.h`).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
@@ -67,17 +73,23 @@ struct Bildwerkkopf {
 };
 [[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
 
-// The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
-// pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
-// does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
-// the header it read declared, died, hung or was stopped, and for a file of a type the program
-// reads itself, whose type then goes to `eigenerTyp` (when given). The helper's memory counts in the
-// reads' budget from its "kopf" answer to its end: where the calling job holds nothing yet, it
-// waits there for room.
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
+// The picture of the open file `fd` decoded by the helper, converted as `FreeImageZeichenbar`
+// does, in the bitmap its pixels came to: of 32 bits with its opacity (`Picture::alpha`) where
+// some pixel is not opaque, else of 24 bits. nullptr when the helper gave none, gave one beyond
+// the pixel limit or of another size than the header it read declared, or crashed or reached its
+// bounds on the file, and for a file of a type the program reads itself, whose type then goes to
+// `eigenerTyp` (when given). The helper's memory counts in the reads' budget from its "kopf"
+// answer to its end: where the calling job holds nothing yet, it waits there for room. A helper the machine took away (killed from outside, stopped, held past
+// its own time) is asked once more; lost again, the read gives nothing and is marked as kept from
+// its end (`platform/Lesestoerung.h`): a no that tells nothing of the file.
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                                      std::optional<int>* eigenerTyp = nullptr);
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm,
+                                                  const platform::Laufgrenzen& grenzen,
+                                                  std::optional<int>* eigenerTyp = nullptr);
+// For tests: the program every read and header look of the helper's asks instead of
+// `brisora-bildwerk`; empty: that one again.
+void SetzeBildwerk(std::string programm);
 
 }  // namespace imaging

@@ -18,6 +18,7 @@
 #include "album/Bildgrenze.h"
 #include "album/Elementtags.h"
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"
@@ -42,6 +43,7 @@
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -185,6 +187,7 @@ struct frmNotePad::Einfuegelauf {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
         std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
+        bool nichtJetzt = false;  // no picture: the machine kept it from being read (`platform/Lesestoerung.h`)
         // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
         // the file was read whole or for the page's size).
         [[nodiscard]] uint64_t Bytes() const
@@ -361,13 +364,15 @@ void frmNotePad::liesVoraus()
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
                 // Only what reads as a picture is inserted; a folder, a text or a damaged file is
                 // named, also one whose header passed and whose read then said no: it gets no frame.
+                const platform::Lesestoerung stoerung;
                 v->bild = imaging::IstLesbaresBild(pfad);
                 if (v->bild) {
                     v->gelesen = LiesVoraus(pfad, wunsch);
                     v->bild = v->gelesen && v->gelesen->lesbar;
-                } else {
+                } else if (!stoerung.Eingetreten()) {
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 }
+                v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -430,6 +435,8 @@ void frmNotePad::einfuegenWeiter()
         if (!v->bild) {
             if (v->zuGross)
                 lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
+            else if (v->nichtJetzt)
+                lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]) + album::JetztNichtGelesen();
             else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
             continue;

@@ -277,6 +277,8 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     zeit.Neubeginn(Uhr::now());
     v.angenommen = SendeZeile(h.sockel, befehl, datei);
     bool toeten = !v.angenommen;
+    // The helper gone before it took the request.
+    bool verloren = toeten;
     Uhr::duration zuletzt{};  // the request's own time at the helper's last output
     Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
         v.gehoert = true;
@@ -289,10 +291,13 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
         // The helper waited for the caller meanwhile: not its own time.
         zeit.Aufgehalten(Uhr::now() - vorher);
-        if (!schritt.weiter || (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))) {
+        if (!schritt.weiter) {
             toeten = true;
             return std::nullopt;
         }
+        // A helper that can no longer be told is gone or going: how it ended is heard on.
+        if (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))
+            return std::span<uint8_t>();
         if (schritt.grenzen)
             grenzen = *schritt.grenzen;
         return schritt.daten;
@@ -300,13 +305,20 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     while (!toeten && !v.schluss) {
         const Hoerschritt schritt = HoereHelfer(h.sockel, ausgabe, zeit, Uhr::duration(grenzen.gesamt),
                                                 Uhr::duration(grenzen.stille), zuletzt, weiter);
-        if (schritt == Hoerschritt::Geendet)
-            break;  // the helper ended
-        if (schritt == Hoerschritt::Toeten)
+        if (schritt == Hoerschritt::Geendet) {
+            // It ended without the end of its answer: killed from outside (its own faults end it
+            // with that word, `Hilfsprozess.h`).
+            verloren = !v.schluss;
+            break;
+        }
+        if (schritt == Hoerschritt::Toeten || schritt == Hoerschritt::Grenze) {
             toeten = true;
+            verloren = verloren || schritt == Hoerschritt::Grenze;
+        }
     }
     v.ergebnis.getoetet = toeten;
-    v.ergebnis.fertig = !toeten;
+    v.ergebnis.fertig = v.schluss && !toeten;
+    v.ergebnis.verloren = verloren;
     v.ergebnis.spitzeKb = v.schluss ? v.schluss->spitzeKb : 0;
     zaehle(h, zeit, v.ergebnis.spitzeKb);
     return v;
@@ -323,8 +335,11 @@ Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl,
         const bool gewartet = h.has_value();
         if (!h) {
             h = starte(programm, weiter);
-            if (!h)
-                return {};
+            if (!h) {
+                Laufergebnis nichtGestartet;
+                nichtGestartet.verloren = true;
+                return nichtGestartet;
+            }
             const std::lock_guard sperre(dienste().sperre);
             dienste().dienend[programm].insert(h->pid);
         }

@@ -55,6 +55,7 @@
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Arbeitsauftrag.h"
@@ -615,6 +616,32 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
         EXPECT_TRUE(testhilfe::WarteBis([&] { return testhilfe::Prozesszustand(*gehalten) == '\0'; }))
             << "the held helper still lives";
     }
+}
+
+// A rare picture whose helper the machine takes away, also when asked once more (here a stand-in
+// killed at once), shows the error picture for now, but none is kept: looked at again, the folder
+// reads it.
+TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenBlickGelesen)
+{
+    const std::string selten = mOrdner + "selten";
+    fs::create_directories(selten);
+    testhilfe::SchreibeBytes(selten + "/a.psd", {'8', 'B', 'P', 'S'});
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "stirbt", "kill -9 $$"));
+    fenster->SetzeDir1Path(selten);
+    ASSERT_EQ(fenster->ItemAnzahl(), 1);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    const std::string thumb = fenster->ThumbOrdner() + "/a&psd.jpg";
+    const auto& z = fenster->Geometrie();
+    const QPoint mitte(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2);
+    EXPECT_NE(fenster->Flaeche().pixelColor(mitte), Thumbflaeche::Hintergrund()) << "no picture stands for it";
+    EXPECT_FALSE(fs::exists(thumb));
+
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "gut", ""));
+    fenster->SetzeDir1Path(ordner);
+    fenster->SetzeDir1Path(selten);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    EXPECT_TRUE(ThumbAktuell(thumb, selten + "/a.psd", kThumbKlein));
+    imaging::SetzeBildwerk({});
 }
 
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)

@@ -9,11 +9,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <latch>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -26,6 +29,7 @@
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
 #include "support/Fangdateien.h"
@@ -68,6 +72,65 @@ std::vector<uint8_t> psd(bool alpha)
                 const int werte[] = {120, 10 * y, 6 * x, x < 10 ? 0 : 255};
                 d.push_back(static_cast<uint8_t>(werte[kanal]));
             }
+    return d;
+}
+
+// The sample of channel `c` (red, green, blue) at (x, y) from the bottom of the SGI pictures of 2
+// bytes a channel below: red is the same along a row.
+uint16_t sgiWert(int x, int y, int c)
+{
+    return static_cast<uint16_t>((c == 0 ? y * 70 : x * 40 + y * 30 + c * 20) % 256 << 8 | 0x5A);
+}
+
+// An SGI of 5 × 3 pixels, RGB, 2 bytes a channel: verbatim, or run-length coded (red in one run a
+// row, green and blue as literal items). `kurz`: the last row's code ends before its width.
+std::vector<uint8_t> sgi16(bool rle, bool kurz = false)
+{
+    constexpr int kBreite = 5, kHoehe = 3;
+    std::vector<uint8_t> d(512);
+    const uint8_t kopf[] = {0x01, 0xDA, rle ? uint8_t{1} : uint8_t{0}, 2, 0, 3, 0, kBreite, 0, kHoehe, 0, 3};
+    std::copy(std::begin(kopf), std::end(kopf), d.begin());
+    d[18] = d[19] = 0xFF;  // the samples' most
+    const auto wort = [&d](uint32_t w, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            d.push_back(static_cast<uint8_t>(w >> (8 * i)));
+    };
+    if (!rle) {
+        for (int c = 0; c < 3; ++c)
+            for (int y = 0; y < kHoehe; ++y)
+                for (int x = 0; x < kBreite; ++x)
+                    wort(sgiWert(x, y, c), 2);
+        return d;
+    }
+    std::vector<std::vector<uint8_t>> zeilen;
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < kHoehe; ++y) {
+            std::vector<uint8_t> z;
+            const auto item = [&z](uint16_t w) {
+                z.push_back(static_cast<uint8_t>(w >> 8));
+                z.push_back(static_cast<uint8_t>(w));
+            };
+            const int breite = kurz && c == 2 && y == kHoehe - 1 ? kBreite - 1 : kBreite;
+            if (c == 0) {
+                item(static_cast<uint16_t>(breite));
+                item(sgiWert(0, y, c));
+            } else {
+                item(static_cast<uint16_t>(0x80 | breite));
+                for (int x = 0; x < breite; ++x)
+                    item(sgiWert(x, y, c));
+            }
+            item(0);
+            zeilen.push_back(z);
+        }
+    uint32_t stelle = static_cast<uint32_t>(512 + 8 * zeilen.size());
+    for (const auto& z : zeilen) {
+        wort(stelle, 4);
+        stelle += static_cast<uint32_t>(z.size());
+    }
+    for (const auto& z : zeilen)
+        wort(static_cast<uint32_t>(z.size()), 4);
+    for (const auto& z : zeilen)
+        d.insert(d.end(), z.begin(), z.end());
     return d;
 }
 
@@ -318,25 +381,29 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
 {
 #define BEREIT "echo bereit $$; read befehl; "
 #define LOS "read los; "
+// Two pixels of 24 bits (blue, green, red 1 2 3 and 4 5 6) and the row's fill.
+#define PIXEL "\\001\\002\\003\\004\\005\\006\\000\\000"
     const struct {
         const char* name;
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
         {"haengt", BEREIT "exec sleep 600", false},
     };
 #undef BEREIT
 #undef LOS
+#undef PIXEL
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
@@ -346,12 +413,133 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const std::string skript = pfad(std::string("helfer-") + std::to_string(&f - faelle));
         std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
         ::chmod(skript.c_str(), 0755);
-        const imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, skript, kurz);
-        ASSERT_EQ(static_cast<bool>(bild), f.bild);
+        const platform::PicturePtr bild = imaging::LiesImBildwerk(fd, skript, kurz);
+        ASSERT_EQ(bild != nullptr, f.bild);
         if (bild) {
-            EXPECT_EQ(FreeImage_GetWidth(bild.get()), 2u);
-            EXPECT_EQ(fiPixel(bild, 1, 0), (RgbQuad{4, 5, 6, 255}));
+            EXPECT_EQ(bild->Breite(), 2);
+            EXPECT_FALSE(bild->alpha);
+            RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+            pixel.frei = 0;
+            EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
         }
+    }
+    ::close(fd);
+}
+
+// An SGI of 2 bytes a channel, which FreeImage's own reader refuses, is read in the helper by the
+// high byte of each sample, verbatim and run-length coded, and every way says yes to it; one whose
+// last row's code ends before its width gives no picture.
+TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
+{
+    for (const bool rle : {false, true}) {
+        SCOPED_TRACE(rle ? "run-length" : "verbatim");
+        const std::string datei = pfad(rle ? "rle.sgi" : "roh.sgi");
+        testhilfe::SchreibeBytes(datei, sgi16(rle));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        ASSERT_NE(bild, nullptr);
+        ASSERT_EQ(bild->Breite(), 5);
+        ASSERT_EQ(bild->Hoehe(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                RgbQuad pixel = gelesenesPixel(bild, x, 2 - y);
+                pixel.frei = 0;
+                const auto hoch = [&](int c) { return static_cast<uint8_t>(sgiWert(x, y, c) >> 8); };
+                EXPECT_EQ(pixel, (RgbQuad{hoch(2), hoch(1), hoch(0), 0})) << x << ", " << y;
+            }
+        EXPECT_TRUE(imaging::HatLesbarenBildkopf(datei));
+        EXPECT_TRUE(imaging::IstLesbaresBild(datei));
+        EXPECT_TRUE(imaging::IstGanzesBild(datei));
+    }
+    testhilfe::SchreibeBytes(pfad("kurz.sgi"), sgi16(true, true));
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kurz.sgi"), album::Ladeumgebung()), nullptr);
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("kurz.sgi")));
+}
+
+// Only the file's own verdict is kept. A stand-in for the helper that the machine takes away
+// (killed from outside, stopped, or held past its own time before it answers) is asked once more,
+// and read then; one lost twice gives no picture, marks the read as kept from its end, and leaves
+// no judgement, so a helper that serves later reads the file. A helper that ends its answer without
+// a picture (its decoder refused the file, or crashed on it) judged the file: that is kept.
+TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmalGefragt)
+{
+    const struct {
+        const char* name;
+        const char* vorher;  // the stand-in's lines before its answer
+        bool bild;
+        bool gestoert;
+        bool urteil;  // the judgement is looked at too
+    } faelle[] = {
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false, true},
+        {"haelt einmal an", "[ -e einmal ] || { : > einmal; kill -STOP $$; }", true, false, false},
+        {"schlaeft einmal", "[ -e einmal ] || { : > einmal; exec sleep 600; }", true, false, false},
+        {"stirbt immer", "kill -9 $$", false, true, true},
+        {"haelt immer an", "kill -STOP $$", false, true, false},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", false, false, true},
+    };
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const std::string gut = testhilfe::Bildwerkattrappe(pfad("gut"), "");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string helfer = testhilfe::Bildwerkattrappe(pfad("helfer-" + std::to_string(&f - faelle)), f.vorher);
+        std::filesystem::remove(pfad("einmal"));
+        imaging::SetzeBildwerk(helfer);
+        {
+            const platform::Lesestoerung stoerung;
+            bool ganz = false;
+            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung(), &ganz);
+            ASSERT_EQ(bild != nullptr, f.bild);
+            EXPECT_EQ(ganz, f.bild);
+            EXPECT_EQ(stoerung.Eingetreten(), f.gestoert);
+            if (bild) {
+                RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+                pixel.frei = 0;
+                EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
+            }
+        }
+        if (f.urteil) {
+            imaging::VergissBildurteile();
+            std::filesystem::remove(pfad("einmal"));
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
+            // A helper that serves now reads the file unless a judgement was kept.
+            imaging::SetzeBildwerk(gut);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild || f.gestoert);
+        }
+    }
+    imaging::SetzeBildwerk({});
+    imaging::VergissBildurteile();
+}
+
+// The real helper, held at its header's answer and then hit by a signal: a fault of its own work
+// (a crash, an abort, its limit of processor time) ends its answer with its word, as the file's
+// verdict; a kill from outside leaves it without, lost to the machine.
+TEST_F(BildwerkTest, EinFehlerSeinerArbeitEndetDenHelferMitSeinemWort)
+{
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // Its own name, so that no helper of another read is taken for it.
+    const std::string programm = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), programm);
+    const struct {
+        int signal;
+        bool verloren;
+    } faelle[] = {{SIGSEGV, false}, {SIGABRT, false}, {SIGPROF, false}, {SIGKILL, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.signal);
+        const platform::Laufergebnis lauf = platform::FrageDienst(
+            programm, "lies", fd, {std::chrono::seconds(30), std::chrono::seconds(30)},
+            [&](std::string_view zeile) {
+                platform::Dienstschritt schritt;
+                if (zeile.starts_with("kopf ")) {
+                    for (const long pid : platform::Dienstprozesse(programm))
+                        ::kill(static_cast<pid_t>(pid), f.signal);
+                    schritt.antwort = "los";
+                }
+                return schritt;
+            });
+        EXPECT_EQ(lauf.verloren, f.verloren);
+        EXPECT_EQ(lauf.fertig, !f.verloren);
+        EXPECT_EQ(lauf.zeilen, std::vector<std::string>({"kopf 1 1 0 1"}));
     }
     ::close(fd);
 }

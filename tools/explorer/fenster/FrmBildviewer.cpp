@@ -794,6 +794,7 @@ void FrmBildviewer::setzeThumbOrdner()
     mThumbs = std::make_unique<Thumbordner>(kern().Programmpfad, mPfad, box, mZoomStufe);
     mThumbs->Einrichten();
     mZeitfehlerGemeldet = false;
+    mNichtJetzt.clear();
 }
 
 const std::string& FrmBildviewer::ThumbOrdner() const

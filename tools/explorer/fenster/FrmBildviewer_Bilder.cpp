@@ -207,6 +207,8 @@ void FrmBildviewer::holeFertige()
             continue;
         platform::ZeigeLadehinweise(Leseumgebung(), f.hinweise);
         meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
+        if (f.thumbnail.nichtJetzt)
+            mNichtJetzt.insert(f.name);
         if (f.thumbnail.bild)
             malThumbnail(f.name, *f.thumbnail.bild);
     }
@@ -252,6 +254,8 @@ void FrmBildviewer::Timer2_Timer()
             mThumbZaehler = 1;
         const std::string name = ItemText(mThumbZaehler);
         ++mThumbZaehler;
+        if (mNichtJetzt.count(name) > 0)
+            continue;
         if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box)) {
             notiereMasse(mThumbZaehler - 1, false);
             continue;
