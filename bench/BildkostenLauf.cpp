@@ -35,8 +35,9 @@
 // pngtopnm, tifftopnm), which runs beside it in the same round (the "floor" column). A read's time
 // includes the system's for the fresh pages of its bitmap, which the system clears before handing
 // them out: the decoder writing to nothing has none.
-// ROUNDS rounds, the files taken in turns; the medians are printed.
-//   brisora_bildkosten FOLDER [ROUNDS]
+// ROUNDS rounds, the files taken in turns; the medians are printed. Names after ROUNDS measure only
+// the files of those names.
+//   brisora_bildkosten FOLDER [ROUNDS [NAME...]]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -191,6 +192,20 @@ std::vector<uint8_t> halbiert(std::vector<uint8_t> bytes, std::initializer_list<
     return bytes;
 }
 
+// `n` bytes of noise, the same each time.
+std::vector<uint8_t> rauschen(size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    uint32_t zustand = 2463534242u;
+    for (uint8_t& b : bytes) {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 17;
+        zustand ^= zustand << 5;
+        b = static_cast<uint8_t>(zustand >> 24);
+    }
+    return bytes;
+}
+
 // The files that lie, each made the first time, in the order the run reports them.
 const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = {
     {"koeder9000.jpg", [] { return fangdateien::JpegMitKoeder(9000, 9000); }},
@@ -237,6 +252,12 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"rle8-ende.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, true); }},
     {"rle8-leer.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, false); }},
     {"png16384.ico", [] { return fangdateien::IconMitPng(16384); }},
+    {"vp8l-null.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, std::vector<uint8_t>(40000)); }},
+    {"vp8l-rauschen.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, rauschen(40000)); }},
+    {"vp8-null.webp", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, std::vector<uint8_t>(40000)); }},
+    {"vp8-rauschen.jpg", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, rauschen(40000)); }},
+    {"jdat2g.jng", [] { return fangdateien::JngMitLangemJdat(); }},
+    {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
 };
 
 // The files, made the first time.
@@ -280,12 +301,16 @@ std::vector<std::string> dateien(const std::string& ordner)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_bildkosten FOLDER [ROUNDS]\n");
+        std::fprintf(stderr, "brisora_bildkosten FOLDER [ROUNDS [NAME...]]\n");
         return 2;
     }
     const std::string ordner = std::string(argv[1]) + "/";
     const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const std::vector<std::string> liste = dateien(ordner);
+    std::vector<std::string> liste = dateien(ordner);
+    if (argc > 3)
+        std::erase_if(liste, [&](const std::string& datei) {
+            return std::find(argv + 3, argv + argc, std::filesystem::path(datei).filename().string()) == argv + argc;
+        });
     if (liste.empty()) {
         std::fprintf(stderr, "cannot write the files\n");
         return 1;

@@ -3,7 +3,8 @@
 // header declares as the "kopf" line below; the helper then waits for the program's "los" (once
 // the program has room for its memory) and answers "pixel BREITE HOEHE", the pixels (rows from
 // the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
-// A decoder that met the file's end before its picture was whole gives none.
+// A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
 // file's bytes can give). Either answers "gross BREITE HOEHE" for a header that declares a picture
@@ -21,16 +22,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Chunkdaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/WebpLeser.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 
@@ -40,10 +46,19 @@ using imaging::FiBitmap;
 using imaging::Kopfmass;
 namespace hilfsprozess = platform::hilfsprozess;
 
-// Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
-// what it read to make them, were not all there. FreeImage's decoders fill such rows with what
-// their buffers held and call the picture good.
-bool gKurz = false;
+// Set while the decoder runs. A read of its that meets the file's end short of what it asked for
+// refuses the file there: its rows, or what it read to make them, are not all there. FreeImage's
+// decoders would fill such rows with what their buffers held and call the picture good, or go on
+// reading nothing for as long as the picture they allocated is large.
+bool gDekodiert = false;
+
+// The file's verdict where its decoder read past its end: no picture, and the helper ends.
+[[noreturn]] void endeAmDateiende()
+{
+    hilfsprozess::Antworte("nein");
+    hilfsprozess::BeendeAnfrage(false);
+    std::_Exit(0);
+}
 
 // The file of a request, read through FreeImage's handle in blocks of its own: a decoder that asks
 // for a byte at a time costs a copy, not a call into the system.
@@ -77,7 +92,15 @@ public:
             bytes.clear();
         return bytes;
     }
-    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
+    // The file for our walks and libwebp, read through the same blocks: a walk over many small
+    // chunks costs a copy each.
+    [[nodiscard]] imaging::Kopfleser leser()
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) {
+            mStelle = stelle;
+            return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
+        };
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -110,7 +133,8 @@ private:
             gelesen += n;
             mStelle += n;
         }
-        gKurz = gKurz || gelesen < gewollt;
+        if (gelesen < gewollt && gDekodiert)
+            endeAmDateiende();
         return static_cast<unsigned>(gelesen / groesse);
     }
     int suche(long versatz, int ab)
@@ -137,17 +161,25 @@ private:
 struct Befund {
     std::optional<Kopfmass> mass;  // nothing: the header gives no size
     bool durchsichtig = false;
+    std::optional<imaging::Webpkopf> webp;  // a WebP's, which libwebp decodes
 };
 
-// The size the header declares, and its transparency: our walk for the types FreeImage cannot load
-// without pixels, else that load, with no more memory than a header takes. Nothing at all for a
-// header that cannot be read; `geladen` tells whether FreeImage's decoder read it.
+// The size the header declares, and its transparency: our walk for WebP and for the types
+// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
+// read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
 {
     geladen = false;
+    if (typ == FIF_WEBP) {
+        const auto webp = imaging::LiesWebpKopf(eingabe.leser(), eingabe.groesse());
+        if (!webp)
+            return std::nullopt;
+        return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
+    }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -157,17 +189,25 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         return std::nullopt;
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  imaging::FreeImageKopfDurchsichtig(kopf)};
+                  imaging::FreeImageKopfDurchsichtig(kopf), std::nullopt};
 }
 
-// Whether the file holds the data its header says follow it, where the walk knows its format (a
-// PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
-bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
+// Whether the file holds the data its header says follow it, where a walk knows its format (a
+// PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
+// its first picture): a file cut short is refused before its decoder allocates the picture.
+bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
-    if (typ != FIF_PSD)
+    switch (typ) {
+    case FIF_PSD:
+        return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
+    case FIF_IFF:
+        return imaging::IffDatenDa(eingabe.leser(), eingabe.groesse());
+    case FIF_JNG:
+    case FIF_MNG:
+        return imaging::MngDatenDa(eingabe.leser(), eingabe.groesse());
+    default:
         return true;
-    const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) { return eingabe.lies(stelle, ziel, n); };
-    return imaging::PsdDatenDa(lies, eingabe.groesse());
+    }
 }
 
 // The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
@@ -190,6 +230,41 @@ FiBitmap als32Bits(const FiBitmap& dib)
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// Sends a decoded picture of 32 bits a pixel, `zeile` giving its rows from the bottom: "pixel
+// BREITE HOEHE", the rows and "ende"; "nein" for none, or one beyond the pixel limit. Whether it
+// went out whole.
+bool sende(platform::Bildgroesse g, const std::function<const void*(int32_t vonUnten)>& zeile)
+{
+    if (g.breite < 1 || g.hoehe < 1 || !imaging::leser::GroesseErlaubt(g.breite, g.hoehe)) {
+        hilfsprozess::Antworte("nein");
+        return false;
+    }
+    const std::string anfang = "pixel " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + "\n";
+    bool gut = schreibe(anfang.data(), anfang.size());
+    for (int32_t y = 0; gut && y < g.hoehe; ++y)
+        gut = schreibe(zeile(y), size_t(g.breite) * 4);
+    if (gut)
+        hilfsprozess::Antworte("ende");
+    return gut;
+}
+
+// The picture decoded, by libwebp for a WebP, else by FreeImage's decoder of the type, and sent.
+bool dekodiereUndSende(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, const Befund& kopf)
+{
+    if (kopf.webp) {
+        const auto bild = imaging::DekodiereWebp(eingabe.leser(), *kopf.webp);
+        const platform::Bildgroesse g = bild ? bild->groesse() : platform::Bildgroesse{};
+        return sende(g, [&](int32_t y) { return bild->zeile(g.hoehe - 1 - y); });
+    }
+    FiBitmap geladen(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
+    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladen));
+    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
+    const platform::Bildgroesse g = rgba ? platform::Bildgroesse{static_cast<int32_t>(FreeImage_GetWidth(rgba.get())),
+                                                                 static_cast<int32_t>(FreeImage_GetHeight(rgba.get()))}
+                                         : platform::Bildgroesse{};
+    return sende(g, [&](int32_t y) { return FreeImage_GetScanLine(rgba.get(), y); });
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
@@ -237,24 +312,9 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
-    const fi_handle handle = eingabe.vonAnfang();
-    gKurz = false;
-    FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));
-    if (gKurz)
-        geladenesBild = FiBitmap();
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
-    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
-    if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
-        hilfsprozess::Antworte("nein");
-        return false;
-    }
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
-    bool gut = schreibe(anfang.data(), anfang.size());
-    for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
-    if (gut)
-        hilfsprozess::Antworte("ende");
+    gDekodiert = true;
+    const bool gut = dekodiereUndSende(typ, eingabe, *kopf);
+    gDekodiert = false;
     return gut;
 }
 

@@ -721,6 +721,48 @@ std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
     return d;
 }
 
+std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten)
+{
+    std::vector<uint8_t> bild;
+    if (verlustfrei) {
+        // Its signature, then width - 1 and height - 1 in 14 bits each, no alpha, version 0.
+        bild = {0x2F};
+        klein32(bild, ((breite - 1) & 0x3FFF) | (((hoehe - 1) & 0x3FFF) << 14));
+    } else {
+        // The frame tag: a key frame of version 0, shown, its first partition's length in 19 bits;
+        // the start code, then width and height in 14 bits each, unscaled.
+        const auto erste = static_cast<uint32_t>(daten.size() / 2);
+        const uint32_t marke = 0x10 | (erste << 5);
+        bild = {static_cast<uint8_t>(marke), static_cast<uint8_t>(marke >> 8), static_cast<uint8_t>(marke >> 16), 0x9D, 0x01, 0x2A};
+        klein16(bild, breite & 0x3FFF);
+        klein16(bild, hoehe & 0x3FFF);
+    }
+    bild.insert(bild.end(), daten.begin(), daten.end());
+    if (bild.size() % 2)
+        bild.push_back(0);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + 8 + bild.size()));
+    d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', static_cast<uint8_t>(verlustfrei ? 'L' : ' ')});
+    klein32(d, static_cast<uint32_t>(bild.size()));
+    d.insert(d.end(), bild.begin(), bild.end());
+    return d;
+}
+
+std::vector<uint8_t> JngMitLangemJdat()
+{
+    std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> jhdr;
+    gross32(jhdr, 8);
+    gross32(jhdr, 8);
+    haenge(jhdr, {10, 8, 8, 0, 0, 0, 0, 0});
+    pngChunk(d, "JHDR", jhdr);
+    gross32(d, 0x80000000u);
+    haenge(d, {'J', 'D', 'A', 'T'});
+    const std::vector<uint8_t> jpeg = JpegMitScans(8, 8, 10);
+    d.insert(d.end(), jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(std::min<size_t>(jpeg.size(), 115 - d.size())));
+    return d;
+}
+
 std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe)
 {
     return progressiv(breite, hoehe, true, {scan({0}, 0, 63, 0, 0), scan({1}, 0, 63, 0, 0), scan({2}, 0, 63, 0, 0)},

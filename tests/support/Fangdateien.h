@@ -122,6 +122,15 @@ namespace fangdateien {
 // of data.
 [[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
 
+// A WebP whose bitstream header declares breite × hoehe (at most 16384 each), lossless (VP8L) or
+// lossy (VP8, a key frame whose first partition takes half of `daten`), followed by `daten` as its
+// data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
+[[nodiscard]] std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten);
+
+// A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
+// JPEG of 8 × 8 follows, and the file ends.
+[[nodiscard]] std::vector<uint8_t> JngMitLangemJdat();
+
 // A sequential JPEG of breite × hoehe in colour whose three components each come in a scan of
 // their own, its tables between them.
 [[nodiscard]] std::vector<uint8_t> JpegJeKomponenteEinScan(uint32_t breite, uint32_t hoehe);
