@@ -192,20 +192,6 @@ std::vector<uint8_t> halbiert(std::vector<uint8_t> bytes, std::initializer_list<
     return bytes;
 }
 
-// `n` bytes of noise, the same each time.
-std::vector<uint8_t> rauschen(size_t n)
-{
-    std::vector<uint8_t> bytes(n);
-    uint32_t zustand = 2463534242u;
-    for (uint8_t& b : bytes) {
-        zustand ^= zustand << 13;
-        zustand ^= zustand >> 17;
-        zustand ^= zustand << 5;
-        b = static_cast<uint8_t>(zustand >> 24);
-    }
-    return bytes;
-}
-
 // The files that lie, each made the first time, in the order the run reports them.
 const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = {
     {"koeder9000.jpg", [] { return fangdateien::JpegMitKoeder(9000, 9000); }},
@@ -253,9 +239,9 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"rle8-leer.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, false); }},
     {"png16384.ico", [] { return fangdateien::IconMitPng(16384); }},
     {"vp8l-null.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, std::vector<uint8_t>(40000)); }},
-    {"vp8l-rauschen.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, rauschen(40000)); }},
+    {"vp8l-rauschen.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, fangdateien::Rauschen(40000)); }},
     {"vp8-null.webp", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, std::vector<uint8_t>(40000)); }},
-    {"vp8-rauschen.jpg", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, rauschen(40000)); }},
+    {"vp8-rauschen.jpg", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, fangdateien::Rauschen(40000)); }},
     {"jdat2g.jng", [] { return fangdateien::JngMitLangemJdat(); }},
     {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
 };

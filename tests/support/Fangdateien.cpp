@@ -721,6 +721,19 @@ std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
     return d;
 }
 
+std::vector<uint8_t> Rauschen(size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    uint32_t zustand = 2463534242u;
+    for (uint8_t& b : bytes) {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 17;
+        zustand ^= zustand << 5;
+        b = static_cast<uint8_t>(zustand >> 24);
+    }
+    return bytes;
+}
+
 std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten)
 {
     std::vector<uint8_t> bild;

@@ -122,6 +122,9 @@ namespace fangdateien {
 // of data.
 [[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
 
+// `n` bytes of noise, the same each time.
+[[nodiscard]] std::vector<uint8_t> Rauschen(size_t n);
+
 // A WebP whose bitstream header declares breite × hoehe (at most 16384 each), lossless (VP8L) or
 // lossy (VP8, a key frame whose first partition takes half of `daten`), followed by `daten` as its
 // data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
