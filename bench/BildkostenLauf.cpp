@@ -26,9 +26,13 @@
 // blocks and its end marker, and a progressive one of 8192 × 8192 with another JPEG written into its
 // third scan; an honest JPEG of 64 × 64 behind 5,000 APP2 segments; a GIF screen of 8191 × 8191
 // followed by WebP bytes; RLE8 BMPs of 16384 × 16384 whose codes end at once or are not there; an
-// icon of a 1-bit PNG of 16384 × 16384, 33 KB) and honest photos (a JPEG of 4000 × 3000, a panorama
-// of 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz
-// targets' seeds and corpora. Goals: a
+// icon of a 1-bit PNG of 16384 × 16384, 33 KB; lossless and lossy WebPs declaring 16383 × 16383
+// followed by 40,000 bytes of zeros or noise, one under a JPEG's name; a JNG of 115 bytes whose JDAT
+// says it holds 2 GB; an IFF whose chunk after its header runs far past the end, and one whose
+// picture data are two packets that do nothing, which its decoder takes again past the end) and
+// honest photos (a JPEG of 4000 × 3000, a panorama
+// of 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
+// 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
 // picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
 // judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
@@ -39,6 +43,7 @@
 // the files of those names.
 //   brisora_bildkosten FOLDER [ROUNDS [NAME...]]
 #include <fcntl.h>
+#include <webp/encode.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,7 +249,23 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"vp8-rauschen.jpg", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, fangdateien::Rauschen(40000)); }},
     {"jdat2g.jng", [] { return fangdateien::JngMitLangemJdat(); }},
     {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
+    {"leerlauf.iff", [] { return fangdateien::IffMitLeerlauf(); }},
 };
+
+// The section as a WebP, by libwebp's encoder: lossy at quality 90, or lossless.
+bool speichereWebp(const imaging::cDIBSection& dib, const std::string& pfad, bool verlustfrei)
+{
+    // Its rows from the top: the last in memory, then back.
+    const int32_t zeile = dib.BytesPerScanLine();
+    const uint8_t* oben = dib.DIBSectionBitsPtr() + static_cast<ptrdiff_t>(dib.Height() - 1) * zeile;
+    uint8_t* kodiert = nullptr;
+    const size_t n = verlustfrei ? WebPEncodeLosslessBGR(oben, dib.Width(), dib.Height(), -zeile, &kodiert)
+                                 : WebPEncodeBGR(oben, dib.Width(), dib.Height(), -zeile, 90, &kodiert);
+    if (n > 0)
+        schreibe(pfad, std::vector<uint8_t>(kodiert, kodiert + n));
+    WebPFree(kodiert);
+    return n > 0;
+}
 
 // The files, made the first time.
 std::vector<std::string> dateien(const std::string& ordner)
@@ -266,12 +287,19 @@ std::vector<std::string> dateien(const std::string& ordner)
         if (!bench::Testbild(dib, 20000, 5000) || !imaging::SpeichereDIB(dib, ordner + "panorama.jpg", 90))
             return {};
     }
+    if (!da("foto.webp") || !da("foto-verlustfrei.webp")) {
+        imaging::cDIBSection gross, klein;
+        if (!bench::Testbild(gross, 6000, 4000) || !speichereWebp(gross, ordner + "foto.webp", false) ||
+            !bench::Testbild(klein, 2000, 1500) || !speichereWebp(klein, ordner + "foto-verlustfrei.webp", true))
+            return {};
+    }
     if (fotos.empty())
         return {};
     std::vector<std::string> liste;
     for (const auto& fall : kFallen)
         liste.push_back(ordner + fall.first);
-    liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png"});
+    liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png",
+                               ordner + "foto.webp", ordner + "foto-verlustfrei.webp"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
         for (const char* wo : {"/fuzz/seeds/", "/fuzz/corpus-"}) {
             std::error_code f;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -131,6 +132,21 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
         EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), f.bild);
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
     }
+}
+
+// An IFF whose data hold as many bytes as its row takes, but in packets that do nothing: its
+// decoder reads on past the file's end, where it once took the last packet again until its time
+// ran out, the helper killed. It is refused at that first read, the helper's own answer.
+TEST_F(BildwerkDatenTest, EinDecoderDerUeberDasDateiendeLiestWirdDortVerweigert)
+{
+    testhilfe::SchreibeBytes(pfad("leerlauf.iff"), fangdateien::IffMitLeerlauf());
+    EXPECT_EQ(gelesen(pfad("leerlauf.iff")), std::vector<bool>(3, false));
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("leerlauf.iff"));
+    EXPECT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen, (std::vector<std::string>{"kopf 16 1 0 16", "nein"}));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
 }  // namespace

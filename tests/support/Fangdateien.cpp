@@ -694,6 +694,21 @@ std::vector<uint8_t> IffSchleife()
             0x00, 0x00, 0x00, 0x01, 0x01, 0x23, 0x28, 0x23, 0x28, 0x42, 0x4f, 0x44, 0x59, 0x00, 0x00, 0x00};
 }
 
+std::vector<uint8_t> IffMitLeerlauf()
+{
+    std::vector<uint8_t> inhalt = {'P', 'B', 'M', ' ', 'B', 'M', 'H', 'D', 0, 0, 0, 20};
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1});
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {'B', 'O', 'D', 'Y', 0, 0, 0, 2, 0x80, 0x80});
+    std::vector<uint8_t> d = {'F', 'O', 'R', 'M'};
+    gross32(d, static_cast<uint32_t>(inhalt.size()));
+    d.insert(d.end(), inhalt.begin(), inhalt.end());
+    return d;
+}
+
 std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe)
 {
     const std::string kopf = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(hoehe) + " +X " +

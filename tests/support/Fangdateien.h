@@ -115,6 +115,11 @@ namespace fangdateien {
 // FreeImage's reader loops (found by fuzzing).
 [[nodiscard]] std::vector<uint8_t> IffSchleife();
 
+// An IFF (PBM, 8 bits, 16 × 1, run-length coded) whose picture data are two packets that do
+// nothing: FreeImage's decoder, reading on past the file's end, takes the last packet again and
+// again.
+[[nodiscard]] std::vector<uint8_t> IffMitLeerlauf();
+
 // A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
 [[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
 
