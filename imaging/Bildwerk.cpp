@@ -194,7 +194,8 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
 
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
-// its first picture): a file cut short is refused before its decoder allocates the picture.
+// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
+// decoder allocates the picture.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -205,6 +206,8 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     case FIF_JNG:
     case FIF_MNG:
         return imaging::MngDatenDa(eingabe.leser(), eingabe.groesse());
+    case FIF_EXR:
+        return imaging::ExrDatenDa(eingabe.leser(), eingabe.groesse());
     default:
         return true;
     }
