@@ -2,13 +2,16 @@
 // process: the size the helper takes from a walk bounds its memory, so a picture FreeImage decodes
 // larger than the walk declared is a finding (a trap; a decoder that allocates far past it trips the
 // fuzzer's malloc limit first). Inputs whose walk declares more than a small picture are not
-// decoded, to keep each run fast.
+// decoded, to keep each run fast. The walks of what must follow a header (`Chunkdaten.h`) go over
+// every input of their type.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <FreeImage.h>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Chunkdaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 
@@ -17,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     static const imaging::FreeImageSitzung sitzung;
     FIMEMORY* speicher = FreeImage_OpenMemory(const_cast<BYTE*>(daten), static_cast<DWORD>(groesse));
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromMemory(speicher, 16);
+    const imaging::Kopfleser lies = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
+        if (stelle > groesse || n > groesse - stelle)
+            return false;
+        std::memcpy(ziel, daten + stelle, n);
+        return true;
+    };
+    if (typ == FIF_IFF)
+        (void)imaging::IffDatenDa(lies, groesse);
+    else if (typ == FIF_JNG || typ == FIF_MNG)
+        (void)imaging::MngDatenDa(lies, groesse);
+    else if (typ == FIF_EXR)
+        (void)imaging::ExrDatenDa(lies, groesse);
     std::optional<imaging::Kopfmass> mass;
     if (const auto format = imaging::KopfformatVon(typ))
         mass = imaging::LiesKopfmass(*format, {daten, groesse});
