@@ -6,18 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "fuzz/Speicherleser.h"
 #include "imaging/WebpLeser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    const imaging::Kopfleser lies = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
-        if (stelle > groesse || n > groesse - stelle)
-            return false;
-        std::memcpy(ziel, daten + stelle, n);
-        return true;
-    };
+    const imaging::Kopfleser lies = fuzzhilfe::Speicherleser(daten, groesse);
     const auto kopf = imaging::LiesWebpKopf(lies, groesse);
     if (!kopf)
         return 0;

@@ -81,7 +81,7 @@ std::optional<Exrkopf> exrKopf(const Kopfleser& lies, uint64_t groesse)
             return std::nullopt;
         if (name == "dataWindow" || name == "compression" || name == "tiles" || name == "channels") {
             std::vector<uint8_t> wert(laenge);
-            if (!lies(stelle, wert.data(), wert.size()))
+            if (!wert.empty() && !lies(stelle, wert.data(), wert.size()))
                 return std::nullopt;
             if (name == "dataWindow" && laenge == 16) {
                 k.minX = kleinInt32Bei(wert.data());
