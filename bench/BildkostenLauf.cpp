@@ -29,8 +29,8 @@
 // icon of a 1-bit PNG of 16384 × 16384, 33 KB; lossless and lossy WebPs declaring 16383 × 16383
 // followed by 40,000 bytes of zeros or noise, one under a JPEG's name; a JNG of 115 bytes whose JDAT
 // says it holds 2 GB; an IFF whose chunk after its header runs far past the end, and one whose
-// picture data are two packets that do nothing, which its decoder takes again past the end) and
-// honest photos (a JPEG of 4000 × 3000, a panorama
+// picture data are two packets that do nothing, which its decoder takes again past the end; an
+// OpenEXR of 45 KB declaring 10000 × 10000 whose chunks are not there) and honest photos (a JPEG of 4000 × 3000, a panorama
 // of 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
@@ -250,6 +250,7 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"jdat2g.jng", [] { return fangdateien::JngMitLangemJdat(); }},
     {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
     {"leerlauf.iff", [] { return fangdateien::IffMitLeerlauf(); }},
+    {"chunklos.exr", [] { return fangdateien::ExrOhneChunks(10000, 10000, 40000); }},
 };
 
 // The section as a WebP, by libwebp's encoder: lossy at quality 90, or lossless.

@@ -48,6 +48,8 @@ struct Exrkopf {
     uint64_t tabelle = 0;                        // where the table of its chunks' offsets begins
 };
 
+constexpr uint64_t kGroessteKanalliste = uint64_t{1} << 20;
+
 // Reads the header's attributes (each a name, a type, a length and a value; an empty name ends
 // them) after the magic number and version at 0.
 std::optional<Exrkopf> exrKopf(const Kopfleser& lies, uint64_t groesse)
@@ -80,6 +82,9 @@ std::optional<Exrkopf> exrKopf(const Kopfleser& lies, uint64_t groesse)
         if (laenge > groesse || stelle + laenge > groesse)
             return std::nullopt;
         if (name == "dataWindow" || name == "compression" || name == "tiles" || name == "channels") {
+            // A list of channels takes a few dozen bytes each.
+            if (laenge > kGroessteKanalliste)
+                return std::nullopt;
             std::vector<uint8_t> wert(laenge);
             if (!wert.empty() && !lies(stelle, wert.data(), wert.size()))
                 return std::nullopt;

@@ -3,7 +3,9 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace imaging {
 
@@ -196,9 +198,12 @@ std::optional<Webpbild> DekodiereWebp(const Kopfleser& lies, const Webpkopf& kop
     const std::unique_ptr<WebPIDecoder, void (*)(WebPIDecoder*)> dekoder(WebPIDecode(nullptr, 0, &einstellung), WebPIDelete);
     if (!dekoder)
         return std::nullopt;
-    // The bytes, read in pieces into one buffer the decoder reads from where it is.
+    // The bytes, read in pieces into one buffer the decoder reads from where it is (where the
+    // memory the helper may take has room for them: none is no picture, never an exception).
     constexpr uint64_t kStueck = uint64_t{1} << 20;
-    const auto daten = std::make_unique_for_overwrite<uint8_t[]>(kopf.laenge);
+    const std::unique_ptr<uint8_t[]> daten(kopf.laenge <= SIZE_MAX ? new (std::nothrow) uint8_t[kopf.laenge] : nullptr);
+    if (!daten)
+        return std::nullopt;
     VP8StatusCode stand = VP8_STATUS_SUSPENDED;
     for (uint64_t da = 0; da < kopf.laenge && stand == VP8_STATUS_SUSPENDED;) {
         const uint64_t n = std::min(kStueck, kopf.laenge - da);

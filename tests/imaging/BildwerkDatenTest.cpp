@@ -8,9 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,67 +136,6 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
     }
 }
 
-// A tiled OpenEXR by hand: 20 × 12 pixels of half floats (blue, green, red) in tiles of 16 × 8,
-// stored as they are.
-std::vector<uint8_t> gekacheltesExr()
-{
-    std::vector<uint8_t> d;
-    const auto zahl = [&d](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            d.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    const auto attribut = [&](const char* name, const char* typ, const std::vector<uint8_t>& wert) {
-        d.insert(d.end(), name, name + std::strlen(name) + 1);
-        d.insert(d.end(), typ, typ + std::strlen(typ) + 1);
-        zahl(static_cast<uint32_t>(wert.size()), 4);
-        d.insert(d.end(), wert.begin(), wert.end());
-    };
-    const auto werte = [](std::initializer_list<uint32_t> v, int bytes) {
-        std::vector<uint8_t> w;
-        for (uint32_t x : v)
-            for (int i = 0; i < bytes; ++i)
-                w.push_back(static_cast<uint8_t>(x >> (8 * i)));
-        return w;
-    };
-    zahl(20000630, 4);
-    zahl(2 | 0x200, 4);
-    std::vector<uint8_t> kanaele;
-    for (const char* k : {"B", "G", "R"}) {
-        kanaele.insert(kanaele.end(), {static_cast<uint8_t>(k[0]), 0});
-        const std::vector<uint8_t> art = werte({1, 0, 1, 1}, 4);
-        kanaele.insert(kanaele.end(), art.begin(), art.end());
-    }
-    kanaele.push_back(0);
-    attribut("channels", "chlist", kanaele);
-    attribut("compression", "compression", {0});
-    attribut("dataWindow", "box2i", werte({0, 0, 19, 11}, 4));
-    attribut("displayWindow", "box2i", werte({0, 0, 19, 11}, 4));
-    attribut("lineOrder", "lineOrder", {0});
-    attribut("pixelAspectRatio", "float", werte({0x3F800000}, 4));
-    attribut("screenWindowCenter", "v2f", werte({0, 0}, 4));
-    attribut("screenWindowWidth", "float", werte({0x3F800000}, 4));
-    std::vector<uint8_t> kacheln = werte({16, 8}, 4);
-    kacheln.push_back(0);
-    attribut("tiles", "tiledesc", kacheln);
-    d.push_back(0);
-    const size_t tabelle = d.size();
-    d.resize(tabelle + 4 * 8);
-    for (uint32_t ky = 0; ky < 2; ++ky)
-        for (uint32_t kx = 0; kx < 2; ++kx) {
-            const uint64_t stelle = d.size();
-            for (int i = 0; i < 8; ++i)
-                d[tabelle + (ky * 2 + kx) * 8 + i] = static_cast<uint8_t>(stelle >> (8 * i));
-            const uint32_t breite = kx == 0 ? 16 : 4, hoehe = ky == 0 ? 8 : 4;
-            for (uint32_t v : {kx, ky, 0u, 0u, breite * hoehe * 3 * 2})
-                zahl(v, 4);
-            for (uint32_t y = 0; y < hoehe; ++y)
-                for (int kanal = 0; kanal < 3; ++kanal)
-                    for (uint32_t x = 0; x < breite; ++x)
-                        zahl(0x3000 + 0x100 * kanal + 16 * (ky * 8 + y) + kx * 16 + x, 2);
-        }
-    return d;
-}
-
 // OpenEXR files of scan lines in each compression FreeImage writes, and a tiled one, are read
 // whole; short of a byte, each is refused at the header check: their decoder allocates and clears
 // the whole picture before it reads a chunk (a cut file of 100 KB declaring 10000 × 10000 cost
@@ -224,7 +161,7 @@ TEST_F(BildwerkDatenTest, EinOpenExrWirdNurMitAllenSeinenChunksGelesen)
         if (f.art >= 0)
             ASSERT_TRUE(FreeImage_Save(FIF_EXR, gleitend.get(), pfad(f.name).c_str(), f.art));
         else
-            testhilfe::SchreibeBytes(pfad(f.name), gekacheltesExr());
+            testhilfe::SchreibeBytes(pfad(f.name), fangdateien::GekacheltesExr());
         const std::vector<uint8_t> ganz = platform::LeseDatei(pfad(f.name)).value();
         ASSERT_TRUE(imaging::FiBitmap(FreeImage_Load(FIF_EXR, pfad(f.name).c_str(), 0)));
         EXPECT_TRUE(imaging::HatLesbarenBildkopf(pfad(f.name)));

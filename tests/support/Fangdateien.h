@@ -120,6 +120,14 @@ namespace fangdateien {
 // again.
 [[nodiscard]] std::vector<uint8_t> IffMitLeerlauf();
 
+// An OpenEXR (half RGB, ZIP in chunks of 16 lines) whose header declares breite × hoehe and whose
+// table of chunks points into `bytes` zero bytes that follow it: 10000 × 10000 with 40,000 take
+// 45 KB.
+[[nodiscard]] std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes);
+// An honest tiled OpenEXR: 20 × 12 pixels of half floats (blue, green, red) in tiles of 16 × 8 of
+// one level, stored as they are.
+[[nodiscard]] std::vector<uint8_t> GekacheltesExr();
+
 // A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
 [[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
 
