@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,9 +91,14 @@ public:
             bytes.clear();
         return bytes;
     }
-    // The file for our walks and libwebp, read through the same blocks: a walk over many small
-    // chunks costs a copy each.
-    [[nodiscard]] imaging::Kopfleser leser()
+    bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
+    [[nodiscard]] imaging::Kopfleser leser() const
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) { return lies(stelle, ziel, n); };
+    }
+    // The file read through the decoder's blocks: a walk over many small chunks costs a copy each,
+    // not a call into the system.
+    [[nodiscard]] imaging::Kopfleser gepufferterLeser()
     {
         return [this](uint64_t stelle, uint8_t* ziel, size_t n) {
             mStelle = stelle;
@@ -172,7 +176,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
 {
     geladen = false;
     if (typ == FIF_WEBP) {
-        const auto webp = imaging::LiesWebpKopf(eingabe.leser(), eingabe.groesse());
+        const auto webp = imaging::LiesWebpKopf(eingabe.gepufferterLeser(), eingabe.groesse());
         if (!webp)
             return std::nullopt;
         return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
@@ -202,12 +206,12 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     case FIF_PSD:
         return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
     case FIF_IFF:
-        return imaging::IffDatenDa(eingabe.leser(), eingabe.groesse());
+        return imaging::IffDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     case FIF_JNG:
     case FIF_MNG:
-        return imaging::MngDatenDa(eingabe.leser(), eingabe.groesse());
+        return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     case FIF_EXR:
-        return imaging::ExrDatenDa(eingabe.leser(), eingabe.groesse());
+        return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     default:
         return true;
     }
@@ -235,39 +239,25 @@ bool schreibe(const void* daten, size_t n)
     return std::fwrite(daten, 1, n, stdout) == n;
 }
 
-// Sends a decoded picture of 32 bits a pixel, `zeile` giving its rows from the bottom: "pixel
-// BREITE HOEHE", the rows and "ende"; "nein" for none, or one beyond the pixel limit. Whether it
-// went out whole.
-bool sende(platform::Bildgroesse g, const std::function<const void*(int32_t vonUnten)>& zeile)
+// A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
+// where it declares an alpha channel, else of 24, rows from the bottom; empty where libwebp gave
+// no picture. Its pixels are allocated only once the picture is whole.
+FiBitmap webpBitmap(Eingabe& eingabe, const imaging::Webpkopf& kopf)
 {
-    if (g.breite < 1 || g.hoehe < 1 || !imaging::leser::GroesseErlaubt(g.breite, g.hoehe)) {
-        hilfsprozess::Antworte("nein");
-        return false;
+    const auto bild = imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf);
+    if (!bild)
+        return {};
+    const platform::Bildgroesse g = bild->groesse();
+    const unsigned bytes = kopf.durchsichtig ? 4 : 3;
+    FiBitmap dib(FreeImage_Allocate(g.breite, g.hoehe, static_cast<int>(8 * bytes), FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                    FI_RGBA_BLUE_MASK));
+    for (int32_t y = 0; dib && y < g.hoehe; ++y) {
+        const uint8_t* q = bild->zeile(y);
+        BYTE* z = FreeImage_GetScanLine(dib.get(), g.hoehe - 1 - y);
+        for (int32_t x = 0; x < g.breite; ++x, q += 4, z += bytes)
+            std::memcpy(z, q, bytes);
     }
-    const std::string anfang = "pixel " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + "\n";
-    bool gut = schreibe(anfang.data(), anfang.size());
-    for (int32_t y = 0; gut && y < g.hoehe; ++y)
-        gut = schreibe(zeile(y), size_t(g.breite) * 4);
-    if (gut)
-        hilfsprozess::Antworte("ende");
-    return gut;
-}
-
-// The picture decoded, by libwebp for a WebP, else by FreeImage's decoder of the type, and sent.
-bool dekodiereUndSende(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, const Befund& kopf)
-{
-    if (kopf.webp) {
-        const auto bild = imaging::DekodiereWebp(eingabe.leser(), *kopf.webp);
-        const platform::Bildgroesse g = bild ? bild->groesse() : platform::Bildgroesse{};
-        return sende(g, [&](int32_t y) { return bild->zeile(g.hoehe - 1 - y); });
-    }
-    FiBitmap geladen(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladen));
-    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
-    const platform::Bildgroesse g = rgba ? platform::Bildgroesse{static_cast<int32_t>(FreeImage_GetWidth(rgba.get())),
-                                                                 static_cast<int32_t>(FreeImage_GetHeight(rgba.get()))}
-                                         : platform::Bildgroesse{};
-    return sende(g, [&](int32_t y) { return FreeImage_GetScanLine(rgba.get(), y); });
+    return dib;
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
@@ -316,8 +306,22 @@ bool bearbeite(bool nurKopf, int datei)
         return false;
     hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
     gDekodiert = true;
-    const bool gut = dekodiereUndSende(typ, eingabe, *kopf);
+    FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
+                                        : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     gDekodiert = false;
+    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
+    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
+    if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
+        hilfsprozess::Antworte("nein");
+        return false;
+    }
+    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
+    bool gut = schreibe(anfang.data(), anfang.size());
+    for (unsigned y = 0; gut && y < hoehe; ++y)
+        gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
+    if (gut)
+        hilfsprozess::Antworte("ende");
     return gut;
 }
 
