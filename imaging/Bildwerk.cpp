@@ -4,7 +4,8 @@
 // the program has room for its memory) and answers "pixel BREITE HOEHE BITS", the pixels as the
 // program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
 // bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
-// A decoder that met the file's end before its picture was whole gives none.
+// A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
 // file's bytes can give). Either answers "gross BREITE HOEHE" for a header that declares a picture
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -30,10 +33,12 @@
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Chunkdaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/SgiTiefe.h"
+#include "imaging/WebpLeser.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 
@@ -43,10 +48,19 @@ using imaging::FiBitmap;
 using imaging::Kopfmass;
 namespace hilfsprozess = platform::hilfsprozess;
 
-// Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
-// what it read to make them, were not all there. FreeImage's decoders fill such rows with what
-// their buffers held and call the picture good.
-bool gKurz = false;
+// Set while the decoder runs. A read of its that meets the file's end short of what it asked for
+// refuses the file there: its rows, or what it read to make them, are not all there. FreeImage's
+// decoders would fill such rows with what their buffers held and call the picture good, or go on
+// reading nothing for as long as the picture they allocated is large.
+bool gDekodiert = false;
+
+// The file's verdict where its decoder read past its end: no picture, and the helper ends.
+[[noreturn]] void endeAmDateiende()
+{
+    hilfsprozess::Antworte("nein");
+    hilfsprozess::BeendeAnfrage(false);
+    std::_Exit(0);
+}
 
 // The file of a request, read through FreeImage's handle in blocks of its own: a decoder that asks
 // for a byte at a time costs a copy, not a call into the system.
@@ -85,6 +99,15 @@ public:
     {
         return [this](uint64_t stelle, uint8_t* ziel, size_t n) { return lies(stelle, ziel, n); };
     }
+    // The file read through the decoder's blocks: a walk over many small chunks costs a copy each,
+    // not a call into the system.
+    [[nodiscard]] imaging::Kopfleser gepufferterLeser()
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) {
+            mStelle = stelle;
+            return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
+        };
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -117,7 +140,8 @@ private:
             gelesen += n;
             mStelle += n;
         }
-        gKurz = gKurz || gelesen < gewollt;
+        if (gelesen < gewollt && gDekodiert)
+            endeAmDateiende();
         return static_cast<unsigned>(gelesen / groesse);
     }
     int suche(long versatz, int ab)
@@ -144,17 +168,25 @@ private:
 struct Befund {
     std::optional<Kopfmass> mass;  // nothing: the header gives no size
     bool durchsichtig = false;
+    std::optional<imaging::Webpkopf> webp;  // a WebP's, which libwebp decodes
 };
 
-// The size the header declares, and its transparency: our walk for the types FreeImage cannot load
-// without pixels, else that load, with no more memory than a header takes. Nothing at all for a
-// header that cannot be read; `geladen` tells whether FreeImage's decoder read it.
+// The size the header declares, and its transparency: our walk for WebP and for the types
+// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
+// read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
 {
     geladen = false;
+    if (typ == FIF_WEBP) {
+        const auto webp = imaging::LiesWebpKopf(eingabe.gepufferterLeser(), eingabe.groesse());
+        if (!webp)
+            return std::nullopt;
+        return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
+    }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -164,7 +196,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         return std::nullopt;
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  imaging::FreeImageKopfDurchsichtig(kopf)};
+                  imaging::FreeImageKopfDurchsichtig(kopf), std::nullopt};
 }
 
 // An SGI of 2 bytes a channel, which FreeImage's reader refuses, read by it at 1 byte a channel.
@@ -178,13 +210,25 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
     return FiBitmap(speicher ? FreeImage_LoadFromMemory(FIF_SGI, speicher.get(), 0) : nullptr);
 }
 
-// Whether the file holds the data its header says follow it, where the walk knows its format (a
-// PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
-bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
+// Whether the file holds the data its header says follow it, where a walk knows its format (a
+// PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
+// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
+// decoder allocates the picture.
+bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
-    if (typ != FIF_PSD)
+    switch (typ) {
+    case FIF_PSD:
+        return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
+    case FIF_IFF:
+        return imaging::IffDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_JNG:
+    case FIF_MNG:
+        return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_EXR:
+        return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    default:
         return true;
-    return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
+    }
 }
 
 // The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
@@ -215,6 +259,27 @@ FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
+// where it declares an alpha channel, else of 24, rows from the bottom; empty where libwebp gave
+// no picture. Its pixels are allocated only once the picture is whole.
+FiBitmap webpBitmap(Eingabe& eingabe, const imaging::Webpkopf& kopf)
+{
+    const auto bild = imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf);
+    if (!bild)
+        return {};
+    const platform::Bildgroesse g = bild->groesse();
+    const unsigned bytes = kopf.durchsichtig ? 4 : 3;
+    FiBitmap dib(FreeImage_Allocate(g.breite, g.hoehe, static_cast<int>(8 * bytes), FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                    FI_RGBA_BLUE_MASK));
+    for (int32_t y = 0; dib && y < g.hoehe; ++y) {
+        const uint8_t* q = bild->zeile(y);
+        BYTE* z = FreeImage_GetScanLine(dib.get(), g.hoehe - 1 - y);
+        for (int32_t x = 0; x < g.breite; ++x, q += 4, z += bytes)
+            std::memcpy(z, q, bytes);
+    }
+    return dib;
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
@@ -262,12 +327,12 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
-    gKurz = false;
-    FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+    gDekodiert = true;
+    FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
+                             : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
                                  : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
-    if (gKurz)
-        geladenesBild = FiBitmap();
+    gDekodiert = false;
     FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
     bool durchsichtig = false;
     const FiBitmap bild = dib ? wieBehalten(std::move(dib), durchsichtig) : FiBitmap();

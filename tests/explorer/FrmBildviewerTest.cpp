@@ -573,7 +573,7 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
 {
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
-    testhilfe::SchreibeBytes(selten + "/schleife.iff", fangdateien::IffSchleife());
+    testhilfe::SchreibeBytes(selten + "/gross.psd", fangdateien::Psd(6000, 4000, true));
     fs::copy_file(ordner + "/a.jpg", ordner + "/Sub/e.jpg");
     // The helper that decodes the file: it runs, and has run a while.
     const auto rechnet = [](long pid) {

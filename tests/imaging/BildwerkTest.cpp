@@ -2,6 +2,8 @@
 // them in the program, files whose headers lie are refused, and a helper that hangs, dies or lies
 // about what it sends gives no picture.
 #include <FreeImage.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -134,6 +137,63 @@ std::vector<uint8_t> sgi16(bool rle, bool kurz = false)
     return d;
 }
 
+// The pattern as rows from the top of blue, green, red and alpha, opaque or with alpha falling
+// across it (nowhere 0, so that an animation's encoder keeps the whole frame); `anders` another
+// picture.
+std::vector<uint8_t> musterBgra(bool alpha, bool anders = false)
+{
+    std::vector<uint8_t> bgra;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            bgra.insert(bgra.end(), {static_cast<uint8_t>(anders ? 255 - 6 * x : 6 * x), static_cast<uint8_t>(10 * y), 120,
+                                     static_cast<uint8_t>(alpha ? 255 - 6 * x : 255)});
+    return bgra;
+}
+
+enum class Webpart { Verlustfrei, VerlustfreiMitAlpha, MitAlpha, Animiert };
+
+// The pattern as a WebP, by libwebp's encoder: lossless, lossless or lossy with alpha, or an
+// animation of lossy frames with alpha whose first frame it is, another picture after it.
+std::vector<uint8_t> webp(Webpart art)
+{
+    if (art == Webpart::Animiert) {
+        WebPAnimEncoderOptions optionen;
+        WebPConfig einstellung;
+        if (!WebPAnimEncoderOptionsInit(&optionen) || !WebPConfigInit(&einstellung))
+            return {};
+        const std::unique_ptr<WebPAnimEncoder, void (*)(WebPAnimEncoder*)> kodierer(WebPAnimEncoderNew(37, 23, &optionen),
+                                                                                  WebPAnimEncoderDelete);
+        for (int frame = 0; frame < 2; ++frame) {
+            WebPPicture bild;
+            const std::vector<uint8_t> bgra = musterBgra(true, frame == 1);
+            if (!WebPPictureInit(&bild))
+                return {};
+            bild.use_argb = 1;
+            bild.width = 37;
+            bild.height = 23;
+            const bool gut = WebPPictureImportBGRA(&bild, bgra.data(), 37 * 4) &&
+                             WebPAnimEncoderAdd(kodierer.get(), &bild, 100 * frame, &einstellung);
+            WebPPictureFree(&bild);
+            if (!gut)
+                return {};
+        }
+        WebPData daten;
+        WebPDataInit(&daten);
+        if (!WebPAnimEncoderAdd(kodierer.get(), nullptr, 200, nullptr) || !WebPAnimEncoderAssemble(kodierer.get(), &daten))
+            return {};
+        std::vector<uint8_t> datei(daten.bytes, daten.bytes + daten.size);
+        WebPDataClear(&daten);
+        return datei;
+    }
+    const std::vector<uint8_t> bgra = musterBgra(art != Webpart::Verlustfrei);
+    uint8_t* kodiert = nullptr;
+    const size_t n = art == Webpart::MitAlpha ? WebPEncodeBGRA(bgra.data(), 37, 23, 37 * 4, 90, &kodiert)
+                                              : WebPEncodeLosslessBGRA(bgra.data(), 37, 23, 37 * 4, &kodiert);
+    std::vector<uint8_t> datei(kodiert, kodiert + n);
+    WebPFree(kodiert);
+    return datei;
+}
+
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
 RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
 {
@@ -159,15 +219,26 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         FREE_IMAGE_FORMAT typ;
         const char* name;
         bool alpha = false;
-    } faelle[] = {{FIF_PPMRAW, "a.ppm"}, {FIF_PGMRAW, "a.pgm"}, {FIF_PSD, "a.psd"},   {FIF_PSD, "alpha.psd", true},
+        std::vector<uint8_t> bytes = {};  // made by hand or by the format's own library; else FreeImage writes it
+    } faelle[] = {{FIF_PPMRAW, "a.ppm"},
+                  {FIF_PGMRAW, "a.pgm"},
+                  {FIF_PSD, "a.psd", false, psd(false)},
+                  {FIF_PSD, "alpha.psd", true, psd(true)},
                   {FIF_XPM, "a.xpm"},
-                  {FIF_WEBP, "a.webp"},  {FIF_EXR, "a.exr"},    {FIF_HDR, "a.hdr"},   {FIF_PFM, "a.pfm"}};
+                  {FIF_WEBP, "a.webp"},
+                  {FIF_WEBP, "verlustfrei.webp", false, webp(Webpart::Verlustfrei)},
+                  {FIF_WEBP, "verlustfrei-alpha.webp", true, webp(Webpart::VerlustfreiMitAlpha)},
+                  {FIF_WEBP, "alpha.webp", true, webp(Webpart::MitAlpha)},
+                  {FIF_WEBP, "animiert.webp", true, webp(Webpart::Animiert)},
+                  {FIF_EXR, "a.exr"},
+                  {FIF_HDR, "a.hdr"},
+                  {FIF_PFM, "a.pfm"}};
     const imaging::FreeImageSitzung sitzung;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(imaging::ImBildwerk(f.typ));
-        if (f.typ == FIF_PSD) {
-            testhilfe::SchreibeBytes(pfad(f.name), psd(f.alpha));
+        if (!f.bytes.empty()) {
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         } else {
             const imaging::FiBitmap quelle = muster(f.typ);
             ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
@@ -243,7 +314,7 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         return d;
     };
     // An MNG whose frame and first picture are breite × hoehe.
-    const auto mng = [&aufBytes](uint32_t breite, uint32_t hoehe, size_t n) {
+    const auto mng = [](uint32_t breite, uint32_t hoehe, size_t n) {
         std::vector<uint8_t> d = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         const auto chunk = [&d](const char* typ, std::vector<uint8_t> daten) {
             const auto l = static_cast<uint32_t>(daten.size());
@@ -260,7 +331,10 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         std::vector<uint8_t> ihdr = mass;
         ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
         chunk("IHDR", ihdr);
-        return aufBytes(d, n);
+        // Up to n bytes: picture data that inflate to nothing, and the picture's end.
+        chunk("IDAT", std::vector<uint8_t>(n - d.size() - 24));
+        chunk("IEND", {});
+        return d;
     };
     const struct {
         const char* name;
@@ -362,17 +436,6 @@ TEST_F(BildwerkTest, EinHelferLiestVieleDateien)
         EXPECT_EQ(pixel, (RgbQuad{6, 5, static_cast<uint8_t>(i), 0}));
     }
     EXPECT_LE(platform::HilfsdienstVerbrauch().gestartet - vorher.gestartet, 1);
-}
-
-// Found by fuzzing: an IFF whose chunk after the first header has an implausible length, on which
-// FreeImage's reader loops. The helper's bound of processor time ends it: no picture, and the
-// program goes on.
-TEST_F(BildwerkTest, EinDecoderDerSchleiftWirdBeendet)
-{
-    testhilfe::SchreibeBytes(pfad("schleife.iff"), fangdateien::IffSchleife());
-    bool ganz = true;
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("schleife.iff"), album::Ladeumgebung(), &ganz), nullptr);
-    EXPECT_FALSE(ganz);
 }
 
 // Stand-ins for the helper, as shell scripts that serve one request: each must give no picture, and

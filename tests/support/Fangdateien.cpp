@@ -111,6 +111,49 @@ void pngChunk(std::vector<uint8_t>& png, const char* typ, const std::vector<uint
     gross32(png, static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
+// An OpenEXR's header: half blue, green and red at every pixel of breite × hoehe in the
+// compression (0 none, 3 ZIP), in tiles of kachelBreite × kachelHoehe of one level where they are
+// not 0; its table of chunks follows it.
+std::vector<uint8_t> exrKopf(uint32_t breite, uint32_t hoehe, uint8_t compression, uint32_t kachelBreite = 0,
+                             uint32_t kachelHoehe = 0)
+{
+    std::vector<uint8_t> d;
+    klein32(d, 20000630);
+    klein32(d, kachelBreite > 0 ? 2 | 0x200 : 2);
+    const auto attribut = [&d](const std::string& name, const std::string& typ, const std::vector<uint8_t>& wert) {
+        d.insert(d.end(), name.c_str(), name.c_str() + name.size() + 1);
+        d.insert(d.end(), typ.c_str(), typ.c_str() + typ.size() + 1);
+        klein32(d, static_cast<uint32_t>(wert.size()));
+        d.insert(d.end(), wert.begin(), wert.end());
+    };
+    std::vector<uint8_t> kanaele, fenster, eins, kacheln;
+    for (const char* k : {"B", "G", "R"}) {
+        haenge(kanaele, {static_cast<uint8_t>(k[0]), 0});
+        for (uint32_t v : {1u, 0u, 1u, 1u})  // half, not linear, sampled at every pixel
+            klein32(kanaele, v);
+    }
+    kanaele.push_back(0);
+    for (uint32_t v : {0u, 0u, breite - 1, hoehe - 1})
+        klein32(fenster, v);
+    klein32(eins, 0x3F800000);
+    attribut("channels", "chlist", kanaele);
+    attribut("compression", "compression", {compression});
+    attribut("dataWindow", "box2i", fenster);
+    attribut("displayWindow", "box2i", fenster);
+    attribut("lineOrder", "lineOrder", {0});
+    attribut("pixelAspectRatio", "float", eins);
+    attribut("screenWindowCenter", "v2f", std::vector<uint8_t>(8));
+    attribut("screenWindowWidth", "float", eins);
+    if (kachelBreite > 0) {
+        klein32(kacheln, kachelBreite);
+        klein32(kacheln, kachelHoehe);
+        kacheln.push_back(0);
+        attribut("tiles", "tiledesc", kacheln);
+    }
+    d.push_back(0);
+    return d;
+}
+
 }  // namespace
 
 std::vector<uint8_t> JpegMitKoeder(uint16_t breite, uint16_t hoehe)
@@ -705,6 +748,57 @@ std::vector<uint8_t> IffSchleife()
             0x00, 0x00, 0x00, 0x01, 0x01, 0x23, 0x28, 0x23, 0x28, 0x42, 0x4f, 0x44, 0x59, 0x00, 0x00, 0x00};
 }
 
+std::vector<uint8_t> IffMitLeerlauf()
+{
+    std::vector<uint8_t> inhalt = {'P', 'B', 'M', ' ', 'B', 'M', 'H', 'D', 0, 0, 0, 20};
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1});
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {'B', 'O', 'D', 'Y', 0, 0, 0, 2, 0x80, 0x80});
+    std::vector<uint8_t> d = {'F', 'O', 'R', 'M'};
+    gross32(d, static_cast<uint32_t>(inhalt.size()));
+    d.insert(d.end(), inhalt.begin(), inhalt.end());
+    return d;
+}
+
+std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes)
+{
+    std::vector<uint8_t> d = exrKopf(breite, hoehe, 3);
+    const uint32_t chunks = (hoehe + 15) / 16;
+    const uint64_t daten = d.size() + uint64_t{chunks} * 8;
+    for (uint32_t i = 0; i < chunks; ++i) {
+        const uint64_t stelle = daten + std::min<uint64_t>(uint64_t{i} * 8, bytes - 8);
+        klein32(d, static_cast<uint32_t>(stelle));
+        klein32(d, static_cast<uint32_t>(stelle >> 32));
+    }
+    d.resize(d.size() + bytes);
+    return d;
+}
+
+std::vector<uint8_t> GekacheltesExr()
+{
+    std::vector<uint8_t> d = exrKopf(20, 12, 0, 16, 8);
+    const size_t tabelle = d.size();
+    d.resize(tabelle + 4 * 8);
+    for (uint32_t ky = 0; ky < 2; ++ky)
+        for (uint32_t kx = 0; kx < 2; ++kx) {
+            const uint64_t stelle = d.size();
+            for (size_t i = 0; i < 8; ++i)
+                d[tabelle + (ky * 2 + kx) * 8 + i] = static_cast<uint8_t>(stelle >> (8 * i));
+            const uint32_t breite = kx == 0 ? 16 : 4, hoehe = ky == 0 ? 8 : 4;
+            for (uint32_t v : {kx, ky, 0u, 0u, breite * hoehe * 3 * 2})
+                klein32(d, v);
+            // Each row of the tile: its blues, greens and reds.
+            for (uint32_t y = 0; y < hoehe; ++y)
+                for (uint32_t kanal = 0; kanal < 3; ++kanal)
+                    for (uint32_t x = 0; x < breite; ++x)
+                        klein16(d, 0x3000 + 0x100 * kanal + 16 * (ky * 8 + y) + kx * 16 + x);
+        }
+    return d;
+}
+
 std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe)
 {
     const std::string kopf = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(hoehe) + " +X " +
@@ -729,6 +823,61 @@ std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
     d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
     klein32(d, static_cast<uint32_t>(vp8l.size()));
     d.insert(d.end(), vp8l.begin(), vp8l.end());
+    return d;
+}
+
+std::vector<uint8_t> Rauschen(size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    uint32_t zustand = 2463534242u;
+    for (uint8_t& b : bytes) {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 17;
+        zustand ^= zustand << 5;
+        b = static_cast<uint8_t>(zustand >> 24);
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten)
+{
+    std::vector<uint8_t> bild;
+    if (verlustfrei) {
+        // Its signature, then width - 1 and height - 1 in 14 bits each, no alpha, version 0.
+        bild = {0x2F};
+        klein32(bild, ((breite - 1) & 0x3FFF) | (((hoehe - 1) & 0x3FFF) << 14));
+    } else {
+        // The frame tag: a key frame of version 0, shown, its first partition's length in 19 bits;
+        // the start code, then width and height in 14 bits each, unscaled.
+        const auto erste = static_cast<uint32_t>(daten.size() / 2);
+        const uint32_t marke = 0x10 | (erste << 5);
+        bild = {static_cast<uint8_t>(marke), static_cast<uint8_t>(marke >> 8), static_cast<uint8_t>(marke >> 16), 0x9D, 0x01, 0x2A};
+        klein16(bild, breite & 0x3FFF);
+        klein16(bild, hoehe & 0x3FFF);
+    }
+    bild.insert(bild.end(), daten.begin(), daten.end());
+    if (bild.size() % 2)
+        bild.push_back(0);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + 8 + bild.size()));
+    d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', static_cast<uint8_t>(verlustfrei ? 'L' : ' ')});
+    klein32(d, static_cast<uint32_t>(bild.size()));
+    d.insert(d.end(), bild.begin(), bild.end());
+    return d;
+}
+
+std::vector<uint8_t> JngMitLangemJdat()
+{
+    std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> jhdr;
+    gross32(jhdr, 8);
+    gross32(jhdr, 8);
+    haenge(jhdr, {10, 8, 8, 0, 0, 0, 0, 0});
+    pngChunk(d, "JHDR", jhdr);
+    gross32(d, 0x80000000u);
+    haenge(d, {'J', 'D', 'A', 'T'});
+    const std::vector<uint8_t> jpeg = JpegMitScans(8, 8, 10);
+    d.insert(d.end(), jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(std::min<size_t>(jpeg.size(), 115 - d.size())));
     return d;
 }
 

@@ -118,12 +118,37 @@ namespace fangdateien {
 // FreeImage's reader loops (found by fuzzing).
 [[nodiscard]] std::vector<uint8_t> IffSchleife();
 
+// An IFF (PBM, 8 bits, 16 × 1, run-length coded) whose picture data are two packets that do
+// nothing: FreeImage's decoder, reading on past the file's end, takes the last packet again and
+// again.
+[[nodiscard]] std::vector<uint8_t> IffMitLeerlauf();
+
+// An OpenEXR (half RGB, ZIP in chunks of 16 lines) whose header declares breite × hoehe and whose
+// table of chunks points into `bytes` zero bytes that follow it: 10000 × 10000 with 40,000 take
+// 45 KB.
+[[nodiscard]] std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes);
+// An honest tiled OpenEXR: 20 × 12 pixels of half floats (blue, green, red) in tiles of 16 × 8 of
+// one level, stored as they are.
+[[nodiscard]] std::vector<uint8_t> GekacheltesExr();
+
 // A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
 [[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
 
 // A lossless WebP whose header declares breite × hoehe (at most 16384 each), followed by 16 bytes
 // of data.
 [[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
+
+// `n` bytes of noise, the same each time.
+[[nodiscard]] std::vector<uint8_t> Rauschen(size_t n);
+
+// A WebP whose bitstream header declares breite × hoehe (at most 16384 each), lossless (VP8L) or
+// lossy (VP8, a key frame whose first partition takes half of `daten`), followed by `daten` as its
+// data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
+[[nodiscard]] std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten);
+
+// A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
+// JPEG of 8 × 8 follows, and the file ends.
+[[nodiscard]] std::vector<uint8_t> JngMitLangemJdat();
 
 // A sequential JPEG of breite × hoehe in colour whose three components each come in a scan of
 // their own, its tables between them.
