@@ -75,7 +75,7 @@ Schliessnamen frageSchliessnamen()
 
 class Schliesswache::Filter : public QAbstractNativeEventFilter {
 public:
-    explicit Filter(QWidget& haupt) : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId()))
+    explicit Filter(frmMDI& haupt) : mHaupt(&haupt)
     {
         const Schliessnamen namen = frageSchliessnamen();
         mProtokolle = namen.protokolle;
@@ -87,14 +87,16 @@ public:
             return false;
         const auto* n = static_cast<const xcb_generic_event_t*>(nachricht);
         const uint8_t typ = n->response_type & 0x7F;
-        if (typ == kZerstoert && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == mFenster)
-            QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
+        // The window it has now: one made anew after the first was destroyed has another number.
+        const auto fenster = static_cast<uint32_t>(mHaupt->internalWinId());
+        if (typ == kZerstoert && fenster != 0 && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == fenster)
+            QTimer::singleShot(0, mHaupt.data(), &frmMDI::VonAussenZerstoert);
         // The toolkit drops a close box's request to a window a modal window keeps from input; the
         // program's own close takes it, and the windows over the main window with it.
         if (typ == XCB_CLIENT_MESSAGE && mSchliessen != XCB_ATOM_NONE) {
             const auto* bitte = static_cast<const xcb_client_message_event_t*>(nachricht);
             const QWidget* modal = QApplication::activeModalWidget();
-            if (bitte->window == mFenster && bitte->type == mProtokolle && bitte->format == 32
+            if (bitte->window == fenster && bitte->type == mProtokolle && bitte->format == 32
                 && bitte->data.data32[0] == mSchliessen && modal && modal->window() != mHaupt)
                 QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
         }
@@ -102,13 +104,12 @@ public:
     }
 
 private:
-    QPointer<QWidget> mHaupt;
-    uint32_t mFenster;
+    QPointer<frmMDI> mHaupt;
     xcb_atom_t mProtokolle = XCB_ATOM_NONE;
     xcb_atom_t mSchliessen = XCB_ATOM_NONE;
 };
 
-Schliesswache::Schliesswache(QWidget& haupt) : mFilter(std::make_unique<Filter>(haupt))
+Schliesswache::Schliesswache(frmMDI& haupt) : mFilter(std::make_unique<Filter>(haupt))
 {
     qApp->installNativeEventFilter(mFilter.get());
 }

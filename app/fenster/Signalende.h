@@ -5,14 +5,15 @@
 // next start finds and offers it (`album::SichereUngespeichertes`), the options are written, the
 // album's lock goes, and the program ends. The main window's close from outside is never lost: a
 // main window destroyed from outside (its window gone from the screen, the program left without
-// one) is closed as the user's close does, and so is its close box while a modal window is over it
-// (the toolkit drops such a close; the main window's close takes the windows over it first).
+// one) is closed as the user's close does (and comes back when that close does not go through), and
+// so is its close box while a modal window is over it (the toolkit drops such a close; the main
+// window's close takes the windows over it first).
 
 #include <memory>
 
-class QWidget;
-
 namespace hauptfenster {
+
+class frmMDI;
 
 // From now on TERM and HUP end the program (`EndeOhneNachfrage`), from the event loop of the
 // window's thread: the signal itself only writes a byte into a pipe that loop watches. Once.
@@ -22,11 +23,11 @@ void FangeBeendensignale();
 void EndeOhneNachfrage();
 
 // While it lives, the main window `haupt` closes as by its close box when its window is destroyed
-// from outside the program, and when its close box is clicked while a modal window keeps it from
-// the user's input (the X server and the window manager say so).
+// from outside the program (`frmMDI::VonAussenZerstoert`), and when its close box is clicked while a
+// modal window keeps it from the user's input (the X server and the window manager say so).
 class Schliesswache {
 public:
-    explicit Schliesswache(QWidget& haupt);
+    explicit Schliesswache(frmMDI& haupt);
     ~Schliesswache();
     Schliesswache(const Schliesswache&) = delete;
     Schliesswache& operator=(const Schliesswache&) = delete;
