@@ -413,7 +413,6 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
-        mWache = std::make_unique<Schliesswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
@@ -432,6 +431,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
+    mWache = std::make_unique<Schliesswache>();
 
     auto& haken = album::haken();
     haken.AktualisiereAlbumExplorer = [] {
