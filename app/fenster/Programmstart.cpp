@@ -418,14 +418,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
     dienste.spracheGelesen = SetzeQtSprache;
-    // Over the album of the command line once it is open, as over its questions. Restored kept
-    // work is the start's answer: the wizard's start panel would ask how to begin over it.
+    // The album or page of the command line, or restored kept work, is the start's answer: the
+    // wizard's start panel would ask how to begin over it.
     dienste.zeigeAssistent = [this] {
-        if (mHauptfenster && mHauptfenster->StartWiederhergestellt())
-            return;
-        if (mHauptfenster)
-            mHauptfenster->NachDemStartalbum([] { ZeigeAssistent(true); });
-        else
+        if (!mHauptfenster || !mHauptfenster->StartMitArbeit())
             ZeigeAssistent(true);
     };
     dienste.beenden = [] { QCoreApplication::exit(0); };

@@ -256,14 +256,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     case shell::Kommandofall::Album:
         mDienste.AlbumNeu([](bool) {});
         startfensterZu();
-        mStartalbumOeffnet = true;
-        mDienste.AlbumOeffnen(kommando.name, [selbst = QPointer<frmMDI>(this)](bool) {
-            if (!selbst)
-                return;
-            selbst->mStartalbumOeffnet = false;
-            for (auto& tun : std::exchange(selbst->mNachDemStartalbum, {}))
-                tun();
-        });
+        mStartMitArbeit = true;
+        mDienste.AlbumOeffnen(kommando.name, [](bool) {});
         break;
     case shell::Kommandofall::Seite:
         mDienste.AlbumNeu([](bool neu) {
@@ -281,7 +275,14 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
             }
         });
         startfensterZu();
-        mDienste.SeiteLaden(0, kommando.name, false);
+        mStartMitArbeit = true;
+        if (const int16_t slot = mDienste.SeiteLaden(0, kommando.name, false);
+            slot >= 1 && static_cast<size_t>(slot) < k.SeitenStatus.size()) {
+            // The new album holds the page as its file holds it: nothing of it is the user's change
+            // yet, and closing at once asks nothing.
+            k.AlbumDaten.Geaendert = album::kFalsch;
+            k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kFalsch;
+        }
         AktualisiereAlbumExplorer();
         break;
     default:
@@ -298,7 +299,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Aktivate Language ...");
     startfensterZu();
     // Work a program ended by a signal kept for this start.
-    mStartWiederhergestellt = shell::BieteSicherungenAn(k.Programmpfad);
+    if (shell::BieteSicherungenAn(k.Programmpfad))
+        mStartMitArbeit = true;
     AktualisiereAlbumExplorer();
 }
 
@@ -398,14 +400,6 @@ void frmMDI::setzeAlbumbefehle(bool frei)
     for (const int knopf : {shell::kKnopfAlbumOeffnen, shell::kKnopfAlbumSpeichern})
         if (QAction* befehl = Knopf(knopf))
             befehl->setEnabled(frei);
-}
-
-void frmMDI::NachDemStartalbum(std::function<void()> tun)
-{
-    if (mStartalbumOeffnet)
-        mNachDemStartalbum.push_back(std::move(tun));
-    else
-        tun();
 }
 
 void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)

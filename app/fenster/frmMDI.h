@@ -102,12 +102,10 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
-    // Runs `tun` once the album named on the command line has opened (its pages open from the
-    // event loop), at once when none is opening.
-    void NachDemStartalbum(std::function<void()> tun);
-    // Whether the load opened work a program ended by a signal had kept ("Ja" to "Ungespeicherte
-    // Änderungen"): that is the start's album, and the start asks no more how to begin.
-    [[nodiscard]] bool StartWiederhergestellt() const { return mStartWiederhergestellt; }
+    // Whether the start has the user's work already: the album or page named on the command line,
+    // or the work a program ended by a signal had kept ("Ja" to "Ungespeicherte Änderungen"). The
+    // start asks no more how to begin then.
+    [[nodiscard]] bool StartMitArbeit() const { return mStartMitArbeit; }
     // The album's and every page's question (the close box, "Beenden", the session's end);
     // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
     // its files (at once when nothing is saved).
@@ -303,10 +301,7 @@ private:
     bool mEntladen = false;
     // Reads the record of running work (`album::LaufendeArbeiten`) while the window lives.
     std::shared_ptr<void> mArbeitsbeobachter;
-    // The album of the command line opens, and what waits for it.
-    bool mStartalbumOeffnet = false;
-    std::vector<std::function<void()>> mNachDemStartalbum;
-    bool mStartWiederhergestellt = false;
+    bool mStartMitArbeit = false;
     // A close waits for the save its question asked for; once answered, the close goes through.
     ui::Schliessfrage mSchliessfrage;
     bool mSchliessenFrei = false;
