@@ -297,4 +297,38 @@ TEST_F(MailexportTest, EscapeRightAfterTheFolderChoiceStopsTheExport)
         EXPECT_NE(meldung.titel, "Export fertig") << meldung.text;
 }
 
+// The web export of a saved album into the folder the user chose: the album remembers the folder
+// for its next run, but it holds no change of the user's, so closing afterwards asks nothing.
+TEST_F(MailexportTest, TheWebExportMakesNoChangeToAskAbout)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    hauptfenster::frmMDI* gestartet = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
+    ASSERT_EQ(kern().AlbumDaten.Geaendert, 0);
+    const std::string ziel = pfad("web/");
+    fs::create_directories(ziel);
+    bool gewaehlt = false;
+    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::LaufeBis(
+        [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
+                gewaehlt = true;
+                wahl->SetzePfad(ziel);
+                QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
+            }
+        },
+        [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    EXPECT_TRUE(fs::exists(ziel + "Strand.htm"));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, ziel);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, 0);
+
+    haupt.close();
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+}
+
 }  // namespace
