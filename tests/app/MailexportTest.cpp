@@ -202,9 +202,9 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
 
         exportui::FrmHTMLGenerator* g = generator();
         ASSERT_NE(g, nullptr);
-        // The close asks about what is unsaved (the export folder the album remembers) once the run has ended.
+        // The close asks nothing once the run has ended: the export folder the album remembers is
+        // no change of the user's.
         mDialoge->ungespeichertListen.clear();
-        mDialoge->ungespeichert = {album::Antwort::Nein};
         haupt.close();
         EXPECT_TRUE(haupt.isVisible()) << "the main window went before the run had ended";
         EXPECT_TRUE(g->isVisible());
@@ -218,14 +218,14 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
         }
         EXPECT_EQ(zwischendateien(ziel), 0u);
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
-        EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+        EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     }
 }
 
 // The main window closed while the web export asks for its folder (as its close box or its window
 // destroyed from outside closes it): the folder choice is cancelled, nothing is written, the export
-// window goes without a notice, and the main window closes after its question about what is
-// unsaved.
+// window goes without a notice, and the main window closes without a question: the export made no
+// change of the user's.
 TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBoth)
 {
     const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
@@ -234,7 +234,6 @@ TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBot
     hauptfenster::frmMDI& haupt = *gestartet;
     const std::string ziel = pfad("web/");
     fs::create_directories(ziel);
-    mDialoge->ungespeichert = {album::Antwort::Nein};
     bool gefragt = false, blieb = false;
     QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
     ASSERT_TRUE(programmlauf::LaufeBis(
@@ -258,7 +257,7 @@ TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBot
     EXPECT_TRUE(programmlauf::WarteBis([] { return !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
     EXPECT_EQ(generator(), nullptr);
     EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
-    EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
 }
 

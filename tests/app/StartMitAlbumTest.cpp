@@ -17,7 +17,9 @@
 
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/Startablauf.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/frmSplash.h"
 #include "app/fenster/frmMDI.h"
 #include "app/wizard/frmWizzard.h"
 #include "support/Programmfixture.h"
