@@ -2,6 +2,7 @@
 // on an album whose archive takes a while to pack.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,27 @@ protected:
             return nullptr;
         kern().SeitenDaten[static_cast<size_t>(slot)].Seitenklang = mOrdner + "rauschen.wav";
         return mProgramm->Hauptfenster();
+    }
+
+    // "HTMLAlbum generieren" from the main window's menu: every page chosen, the folder `ziel` set in
+    // the folder chooser, which `waehle` then answers from the event loop. Whether the run ended.
+    static bool exportiere(hauptfenster::frmMDI& haupt, const std::string& ziel,
+                           const std::function<void(hauptfenster::PfadSuchen&)>& waehle)
+    {
+        bool gewaehlt = false;
+        QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+        return programmlauf::LaufeBis(
+            [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                    QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+                if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
+                    gewaehlt = true;
+                    wahl->SetzePfad(ziel);
+                    QTimer::singleShot(0, wahl, [wahl, waehle] { waehle(*wahl); });
+                }
+            },
+            [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; });
     }
 
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
@@ -273,24 +295,11 @@ TEST_F(MailexportTest, EscapeRightAfterTheFolderChoiceStopsTheExport)
     hauptfenster::frmMDI& haupt = *gestartet;
     const std::string ziel = pfad("web/");
     fs::create_directories(ziel);
-    bool gewaehlt = false;
-    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::LaufeBis(
-        [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
-                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
-            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
-                gewaehlt = true;
-                wahl->SetzePfad(ziel);
-                QTimer::singleShot(0, wahl, [wahl, &haupt] {
-                    wahl->OK_Click();
-                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(&haupt, &escape);
-                });
-            }
-        },
-        [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(exportiere(haupt, ziel, [&haupt](hauptfenster::PfadSuchen& wahl) {
+        wahl.OK_Click();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&haupt, &escape);
+    }));
     EXPECT_FALSE(fs::exists(ziel + "menu.html")) << "the export ran to its end";
     for (const auto& meldung : mMeldungen->gezeigt)
         EXPECT_NE(meldung.titel, "Export fertig") << meldung.text;
@@ -307,20 +316,7 @@ TEST_F(MailexportTest, TheWebExportMakesNoChangeToAskAbout)
     ASSERT_EQ(kern().AlbumDaten.Geaendert, 0);
     const std::string ziel = pfad("web/");
     fs::create_directories(ziel);
-    bool gewaehlt = false;
-    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::LaufeBis(
-        [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
-                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
-            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
-                gewaehlt = true;
-                wahl->SetzePfad(ziel);
-                QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
-            }
-        },
-        [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(exportiere(haupt, ziel, [](hauptfenster::PfadSuchen& wahl) { wahl.OK_Click(); }));
     EXPECT_TRUE(fs::exists(ziel + "Strand.htm"));
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, ziel);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, 0);
