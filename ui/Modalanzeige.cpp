@@ -80,8 +80,12 @@ bool SchliesseUeberModalen(QWidget& fenster)
     const QWidget* vorne = QApplication::activeModalWidget();
     if (!vorne || vorne == &fenster)
         return false;
+    // Its own: it is in the row of modal windows itself, or the one in front is its child or stands
+    // over it for the window manager (`GehoertZumVorderfenster`).
     const QWidget* eltern = vorne->parentWidget();
-    const bool eigenes = fenster.isModal() || (eltern && eltern->window() == &fenster);
+    const QWindow* ueber = vorne->windowHandle() ? vorne->windowHandle()->transientParent() : nullptr;
+    const bool eigenes = fenster.isModal() || (eltern && eltern->window() == &fenster)
+                         || (ueber && ueber == fenster.windowHandle());
     if (!eigenes)
         return false;
     const QPointer<QWidget> ziel(&fenster);

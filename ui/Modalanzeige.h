@@ -23,9 +23,9 @@ bool BrecheModaleFensterAb(const QWidget* bis = nullptr);
 // The close of the top-level `fenster` asked for while a modal window in front of it keeps it from
 // the user's input (the toolkit drops such a close: a tool's window under its question, a wizard
 // under its own). When what stands in front is its own (it is modal itself, or the window in front
-// belongs to it), that is cancelled as `BrecheModaleFensterAb` cancels it, as each question's
-// "Abbrechen" or closed box answers, and then `fenster` closes as by its close box. Whether the
-// close was taken so.
+// is its child or stands over it for the window manager), that is cancelled as
+// `BrecheModaleFensterAb` cancels it, as each question's "Abbrechen" or closed box answers, and
+// then `fenster` closes as by its close box. Whether the close was taken so.
 bool SchliesseUeberModalen(QWidget& fenster);
 
 // Makes the top-level `fenster` (a dialog about to be shown) belong, for the window manager, to the
