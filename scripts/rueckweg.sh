@@ -23,6 +23,7 @@ eigene_runde=(
   "app/fenster/Programmstart.cpp"             # the start-up window shows from the event loop
   "app/fenster/frmMDI.cpp"                    # a close comes again once the modal window over it went
   "app/fenster/PfadSuchen.cpp"                # a minimised chooser comes back from the event loop
+  "ui/Modalanzeige.cpp"                       # a window closes once the questions over it went
   "options/Optionsfenster.cpp"                # the window's first timer tick
   "export/fenster/FrmHTMLGenerator.cpp"       # the export window closes from the event loop
   "tools/editor/fenster/frmBildbearbeitung.cpp"  # the designer's first timer tick

@@ -48,6 +48,7 @@
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
+#include "app/fenster/PfadSuchen.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -1350,6 +1351,54 @@ TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersWaehrendEinerDrehungImExp
     for (const std::string& datei : fotos) {
         const QSize groesse = QImage(QString::fromStdString(datei)).size();
         EXPECT_TRUE(groesse == QSize(1200, 800) || groesse == QSize(800, 1200)) << datei;
+    }
+}
+
+// The main window's close box while modal windows stand over it: the explorer, and the explorer
+// with a folder chooser over it. Each of them is cancelled, the one in front first (the chooser
+// answers "cancel"), then the main window closes and the program ends.
+TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersBrichtJedesModaleFensterDarueberAb)
+{
+    for (const bool ordnerwahl : {false, true}) {
+        SCOPED_TRACE(ordnerwahl ? "der Explorer mit der Ordnerwahl darüber" : "der Explorer");
+        std::filesystem::create_directories(pfad("bilder"));
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        enum { Start, Explorer, Wahl, Zu } schritt = Start;
+        std::string antwort;
+        const int ergebnis = laufe(programm, [&] {
+            if (beantworteStartfragen())
+                return;
+            hauptfenster::frmMDI* haupt = programm.Hauptfenster();
+            if (!haupt || !haupt->isVisible())
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            switch (schritt) {
+            case Start:
+                kern().ProgrammOptionen.Startdatei = pfad("bilder");
+                schritt = Explorer;
+                QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::mnuBrisoraExplorer_Click);
+                break;
+            case Explorer:
+                if (!explorer::FrmBildviewer::Geladen() || modal != &explorer::FrmBildviewer::Instanz())
+                    return;
+                schritt = Wahl;
+                if (ordnerwahl)
+                    QTimer::singleShot(0, modal, [&antwort, modal] { antwort = hauptfenster::FrageOrdner("", modal); });
+                break;
+            case Wahl:
+                if (ordnerwahl && !dynamic_cast<hauptfenster::PfadSuchen*>(modal))
+                    return;
+                schritt = Zu;
+                haupt->close();
+                break;
+            default:
+                break;
+            }
+        });
+        EXPECT_EQ(ergebnis, 0) << programmlauf::Fensterlage();
+        EXPECT_EQ(schritt, Zu);
+        EXPECT_EQ(antwort, ordnerwahl ? "cancel" : "");
+        EXPECT_FALSE(explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible());
     }
 }
 

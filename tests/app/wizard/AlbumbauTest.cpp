@@ -14,6 +14,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "Albumbauwarten.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
@@ -255,10 +256,41 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_FALSE(fs::exists(pfad("Album/daten.js")));
-    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    // The picture's copy went with the half album; the folder the user had made stays as it was.
+    std::vector<std::string> im;
+    for (const auto& e : fs::directory_iterator(pfad("Album")))
+        im.push_back(e.path().filename().string());
+    EXPECT_EQ(im, std::vector<std::string>{"WSeite1.apg"});
+    // The half album went: a new one, with nothing to ask about.
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+}
+
+// Photos removed after they were chosen: the first page gets fewer pictures than chosen and the
+// building stops. What it made goes with the half album: the album's folder and the folder above
+// it that it made are gone, a folder that was there before stays.
+TEST_F(Albumbau, EinGescheiterterBauEntferntWasErAngelegtHat)
+{
+    mAssistent.Form_Load();
+    const std::string foto = bilddatei("foto.png", 30, 20);
+    mDialoge->bildauswahlen = {album::BildwahlAus(foto)};
+    mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
+    fs::create_directories(pfad("Bilder"));
+    mAssistent.SetzeVerzeichnis(pfad("Bilder/Brisora/MeinAlbum4"));
+    ASSERT_TRUE(fs::remove(foto));
+    ASSERT_TRUE(fertig());
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
+    EXPECT_FALSE(fs::exists(pfad("Bilder/Brisora")));
+    EXPECT_TRUE(fs::is_directory(pfad("Bilder")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+    EXPECT_TRUE(album::VerwaisteSpeicherjournale(kern().Programmpfad).empty());
 }
 
 // The building goes step by step from the event loop: the call returns after its first step, and
