@@ -30,6 +30,7 @@
 #include "album/Wiederherstellung.h"
 #include "app/fenster/frmMDI.h"
 #include "ui/Arbeitsfenster.h"
+#include "ui/Zerstoerwache.h"
 
 namespace hauptfenster {
 
@@ -44,9 +45,6 @@ extern "C" void signalErhalten(int)
     (void)!::write(gRohr[1], &zeichen, 1);
     errno = vorher;
 }
-
-// The X server's notice that a window was destroyed (DestroyNotify), as it comes to the program.
-constexpr uint8_t kZerstoert = 17;
 
 // The two names of the window manager's close request (a ClientMessage WM_PROTOCOLS whose first
 // datum is WM_DELETE_WINDOW), asked of the X server once; none off X.
@@ -75,7 +73,8 @@ Schliessnamen frageSchliessnamen()
 
 class Schliesswache::Filter : public QAbstractNativeEventFilter {
 public:
-    explicit Filter(QWidget& haupt) : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId()))
+    explicit Filter(QWidget& haupt)
+        : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId())), mZerstoert(haupt, [&haupt] { haupt.close(); })
     {
         const Schliessnamen namen = frageSchliessnamen();
         mProtokolle = namen.protokolle;
@@ -87,8 +86,6 @@ public:
             return false;
         const auto* n = static_cast<const xcb_generic_event_t*>(nachricht);
         const uint8_t typ = n->response_type & 0x7F;
-        if (typ == kZerstoert && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == mFenster)
-            QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
         // The toolkit drops a close box's request to a window a modal window keeps from input; the
         // program's own close takes it, and the windows over the main window with it.
         if (typ == XCB_CLIENT_MESSAGE && mSchliessen != XCB_ATOM_NONE) {
@@ -106,6 +103,7 @@ private:
     uint32_t mFenster;
     xcb_atom_t mProtokolle = XCB_ATOM_NONE;
     xcb_atom_t mSchliessen = XCB_ATOM_NONE;
+    const ui::Zerstoerwache mZerstoert;  // destroyed from outside: closed
 };
 
 Schliesswache::Schliesswache(QWidget& haupt) : mFilter(std::make_unique<Filter>(haupt))

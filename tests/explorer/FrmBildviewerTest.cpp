@@ -617,6 +617,74 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
     }
 }
 
+// The explorer (as the main window's menu shows it) and the picture chooser (as "Einfügen › Bild"
+// asks it) whose window a tool destroys from outside while rare thumbnails are made close as by
+// their close box: the program's input is free again, the thumbnails under way stop with their
+// helpers, and no helper starts and no thumbnail is written afterwards.
+TEST_F(FrmBildviewerTest, VonAussenZerstoertSchliesstWieDasSchliessfeld)
+{
+    const std::string selten = mOrdner + "selten";
+    fs::create_directories(selten);
+    const auto psd = fangdateien::Psd(6000, 4000, true);
+    for (const char* name : {"a.psd", "b.psd", "c.psd", "d.psd", "e.psd", "f.psd"})
+        testhilfe::SchreibeBytes(selten + "/" + name, psd);
+    const std::string cache = ThumbOrdnerFuer(album::kern().Programmpfad, selten);
+    const auto thumbnails = [&cache] {
+        std::set<std::string> namen;
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(cache, fehler))
+            namen.insert(e.path().filename().string());
+        return namen;
+    };
+    const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    struct Fall {
+        const char* name;
+        std::function<void()> zeige;
+    };
+    const Fall faelle[] = {
+        {"the explorer", [] { FrmBildviewer::Instanz().ZeigeModal(album::Explorermodus::Normal); }},
+        {"the chooser", [] { EXPECT_TRUE(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).Leer()); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        album::kern().ProgrammOptionen.Startdatei = selten;
+        const int vorher = platform::HilfsdienstVerbrauch().gestartet;
+        int gestartet = 0;
+        std::set<std::string> gemacht;
+        std::vector<long> helfende;
+        bool vonHand = false;  // closed by the test, as the destroy did not
+        testhilfe::Sobald(
+            [&] { return FrmBildviewer::Geladen() && platform::HilfsdienstVerbrauch().gestartet > vorher; },
+            [&] {
+                FrmBildviewer& w = FrmBildviewer::Instanz();
+                gestartet = platform::HilfsdienstVerbrauch().gestartet;
+                gemacht = thumbnails();
+                helfende = platform::Dienstprozesse(helfer);
+                testhilfe::ZerstoereVonAussen(w);
+                testhilfe::Sobald([&w] { return !w.isVisible(); }, [] {},
+                                  [&vonHand, &w] {
+                                      vonHand = true;
+                                      w.cmdAbbrechen_Click();
+                                  });
+            },
+            [] {
+                ADD_FAILURE() << "no thumbnail was under way";
+                FrmBildviewer::Instanz().cmdAbbrechen_Click();
+            });
+        fall.zeige();
+        EXPECT_FALSE(vonHand) << "the window destroyed from outside stayed open";
+        EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        for (const long pid : helfende)
+            EXPECT_TRUE(testhilfe::WarteBis([pid] { return testhilfe::Prozesszustand(pid) == '\0'; }))
+                << "helper " << pid << " still lives";
+        EXPECT_EQ(platform::HilfsdienstVerbrauch().gestartet, gestartet) << "a helper started after the close";
+        EXPECT_EQ(thumbnails(), gemacht) << "a thumbnail was written after the close";
+        FrmBildviewer::Entlade();
+    }
+}
+
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)
 {
     fenster->tbToolBar_ButtonClick(23);
