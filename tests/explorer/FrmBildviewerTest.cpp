@@ -617,17 +617,19 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
     }
 }
 
-// The explorer (as the main window's menu shows it) and the picture chooser (as "Einfügen › Bild"
-// asks it) whose window a tool destroys from outside while rare thumbnails are made close as by
-// their close box: the program's input is free again, the thumbnails under way stop with their
-// helpers, and no helper starts and no thumbnail is written afterwards.
-TEST_F(FrmBildviewerTest, VonAussenZerstoertSchliesstWieDasSchliessfeld)
+// Every way out of the explorer (as the main window's menu shows it) and of the picture chooser
+// (as "Einfügen › Bild" asks it) while rare thumbnails are made, their window destroyed by a tool
+// from outside too: the window closes and the program's input is free again, the thumbnails under
+// way stop with their helpers, no helper is left waiting, and no thumbnail job is handed out and
+// no thumbnail written afterwards.
+TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
 {
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
-    const auto psd = fangdateien::Psd(6000, 4000, true);
+    // Honest pictures whose reads take their helpers a while: none is near its end at the close.
+    const auto gross = fangdateien::Psd(6000, 4000, true);
     for (const char* name : {"a.psd", "b.psd", "c.psd", "d.psd", "e.psd", "f.psd"})
-        testhilfe::SchreibeBytes(selten + "/" + name, psd);
+        testhilfe::SchreibeBytes(selten + "/" + name, gross);
     const std::string cache = ThumbOrdnerFuer(album::kern().Programmpfad, selten);
     const auto thumbnails = [&cache] {
         std::set<std::string> namen;
@@ -637,30 +639,48 @@ TEST_F(FrmBildviewerTest, VonAussenZerstoertSchliesstWieDasSchliessfeld)
         return namen;
     };
     const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    const auto explorer = [] { FrmBildviewer::Instanz().ZeigeModal(album::Explorermodus::Normal); };
+    const auto auswahl = [] { (void)FrmBildviewer::Bildauswahl(album::Explorermodus::Normal); };
+    const auto escape = [](FrmBildviewer& w) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &taste);
+    };
+    const auto oeffnen = [](FrmBildviewer& w) {
+        for (int32_t n = 1; n <= w.ItemAnzahl(); ++n)
+            w.SetzeItemSelected(n, w.ItemText(n) == "a.psd");
+        w.showAuswahl();
+        w.cmdOeffnen->click();
+    };
     struct Fall {
         const char* name;
         std::function<void()> zeige;
+        std::function<void(FrmBildviewer&)> hinaus;
     };
     const Fall faelle[] = {
-        {"the explorer", [] { FrmBildviewer::Instanz().ZeigeModal(album::Explorermodus::Normal); }},
-        {"the chooser", [] { EXPECT_TRUE(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).Leer()); }},
+        {"the explorer's close box", explorer, [](FrmBildviewer& w) { w.close(); }},
+        {"Escape in the explorer", explorer, escape},
+        {"the explorer destroyed from outside", explorer, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
+        {"the chooser's Abbrechen", auswahl, [](FrmBildviewer& w) { w.cmdAbbrechen->click(); }},
+        {"the chooser's choice", auswahl, oeffnen},
+        {"the chooser destroyed from outside", auswahl, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         album::kern().ProgrammOptionen.Startdatei = selten;
+        int ausgegeben = 0;  // the thumbnail jobs the window handed out
+        FrmBildviewer::Instanz().Leseumgebung = [&ausgegeben] {
+            ++ausgegeben;
+            return album::Ladeumgebung();
+        };
         const int vorher = platform::HilfsdienstVerbrauch().gestartet;
-        int gestartet = 0;
-        std::set<std::string> gemacht;
         std::vector<long> helfende;
-        bool vonHand = false;  // closed by the test, as the destroy did not
+        bool vonHand = false;  // the test closed it: the way out did not
         testhilfe::Sobald(
-            [&] { return FrmBildviewer::Geladen() && platform::HilfsdienstVerbrauch().gestartet > vorher; },
+            [vorher] { return FrmBildviewer::Instanz().isVisible() && platform::HilfsdienstVerbrauch().gestartet > vorher; },
             [&] {
                 FrmBildviewer& w = FrmBildviewer::Instanz();
-                gestartet = platform::HilfsdienstVerbrauch().gestartet;
-                gemacht = thumbnails();
                 helfende = platform::Dienstprozesse(helfer);
-                testhilfe::ZerstoereVonAussen(w);
+                fall.hinaus(w);
                 testhilfe::Sobald([&w] { return !w.isVisible(); }, [] {},
                                   [&vonHand, &w] {
                                       vonHand = true;
@@ -672,14 +692,18 @@ TEST_F(FrmBildviewerTest, VonAussenZerstoertSchliesstWieDasSchliessfeld)
                 FrmBildviewer::Instanz().cmdAbbrechen_Click();
             });
         fall.zeige();
-        EXPECT_FALSE(vonHand) << "the window destroyed from outside stayed open";
+        testhilfe::BeendeWachen();  // the look for a window that stayed, not needed once it closed
+        EXPECT_FALSE(vonHand) << "the window stayed open";
         EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const int ausgegebenBeimSchliessen = ausgegeben;
+        const std::set<std::string> gemacht = thumbnails();
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         for (const long pid : helfende)
             EXPECT_TRUE(testhilfe::WarteBis([pid] { return testhilfe::Prozesszustand(pid) == '\0'; }))
                 << "helper " << pid << " still lives";
-        EXPECT_EQ(platform::HilfsdienstVerbrauch().gestartet, gestartet) << "a helper started after the close";
+        EXPECT_TRUE(platform::Dienstprozesse(helfer).empty()) << "a helper is kept for the closed window";
+        EXPECT_EQ(ausgegeben, ausgegebenBeimSchliessen) << "a thumbnail job was handed out after the close";
         EXPECT_EQ(thumbnails(), gemacht) << "a thumbnail was written after the close";
         FrmBildviewer::Entlade();
     }
