@@ -666,6 +666,7 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        fs::remove_all(cache);
         album::kern().ProgrammOptionen.Startdatei = selten;
         int ausgegeben = 0;  // the thumbnail jobs the window handed out
         FrmBildviewer::Instanz().Leseumgebung = [&ausgegeben] {
