@@ -1,6 +1,6 @@
 #pragma once
 // The tools the start modes hand their picture words to: the picture explorer (modeless, the
-// program's window); the red-eye window of "/r", shown once for every picture word (a picture that
+// program's window, whose window destroyed from outside closes as by its close box); the red-eye window of "/r", shown once for every picture word (a picture that
 // cannot be read is reported and passed over); the batch resize of "/g", which asks for its
 // settings once before the first picture and then writes every picture at its new size beside the
 // window (none after "Abbrechen" or the close box, none after a stop of the run); and the photo design assistant of "/b", which collects every
@@ -19,6 +19,10 @@ class QDialog;
 
 namespace editor {
 class frmRezise;
+}
+
+namespace ui {
+class Zerstoerwache;
 }
 
 namespace hauptfenster {
@@ -40,6 +44,7 @@ private:
     std::function<void(QDialog&)> mZeigeModal;
     std::vector<std::string> mBilder;  // the "/b" words so far
     std::unique_ptr<editor::frmRezise> mGroessenwahl;  // the "/g" settings, kept for the whole run
+    std::unique_ptr<ui::Zerstoerwache> mExplorerwache;  // the explorer of the explorer start mode
 };
 
 }  // namespace hauptfenster
