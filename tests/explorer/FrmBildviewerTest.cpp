@@ -101,6 +101,7 @@
 #include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/Audioausgang.h"
+#include "ui/Modalanzeige.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -618,8 +619,8 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
 }
 
 // Every way out of the explorer (as the main window's menu shows it) and of the picture chooser
-// (as "Einfügen › Bild" asks it) while rare thumbnails are made, their window destroyed by a tool
-// from outside too: the window closes and the program's input is free again, the thumbnails under
+// (as "Einfügen › Bild" asks it) while rare thumbnails are made, the program's close and their
+// window destroyed by a tool from outside too: the window closes and the program's input is free again, the thumbnails under
 // way stop with their helpers, no helper is left waiting, and no thumbnail job is handed out and
 // no thumbnail written afterwards.
 TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
@@ -660,6 +661,8 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
         {"the explorer's close box", explorer, [](FrmBildviewer& w) { w.close(); }},
         {"Escape in the explorer", explorer, escape},
         {"the explorer destroyed from outside", explorer, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
+        // The main window's close cancels the modal windows over it first.
+        {"the program's close", explorer, [](FrmBildviewer&) { EXPECT_TRUE(ui::BrecheModaleFensterAb()); }},
         {"the chooser's Abbrechen", auswahl, [](FrmBildviewer& w) { w.cmdAbbrechen->click(); }},
         {"the chooser's choice", auswahl, oeffnen},
         {"the chooser destroyed from outside", auswahl, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
@@ -673,6 +676,8 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
             ++ausgegeben;
             return album::Ladeumgebung();
         };
+        // A helper left waiting by the reads before would serve this window's first thumbnail.
+        platform::BeendeWartendeDienste();
         const int vorher = platform::HilfsdienstVerbrauch().gestartet;
         std::vector<long> helfende;
         bool vonHand = false;  // the test closed it: the way out did not

@@ -274,6 +274,7 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
     const int fd = ::open(pfad("a.psd").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    platform::BeendeWartendeDienste();  // none left by the tests before
     // An honest read leaves its helper waiting for the next.
     ASSERT_TRUE(imaging::LiesImBildwerk(fd));
     const std::vector<long> wartend = platform::Dienstprozesse(helfer);
