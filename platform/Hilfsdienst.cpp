@@ -144,8 +144,9 @@ std::optional<Helfer> nimmWartenden(const std::string& programm)
     return genommen;
 }
 
-// Puts the helper back among the waiting, or ends it where too many wait.
-void stelleZurueck(const std::string& programm, Helfer h)
+// Puts the helper back among the waiting, or ends it where too many wait or its caller has given
+// up meanwhile: asked under the lock, so that the waiting ended after a stop never miss it.
+void stelleZurueck(const std::string& programm, Helfer h, const std::function<bool()>& weiter)
 {
     h.wartetSeit = Uhr::now();
     {
@@ -154,7 +155,7 @@ void stelleZurueck(const std::string& programm, Helfer h)
         if (const auto it = dienend.find(h.pid); it != dienend.end())
             dienend.erase(it);
         std::vector<Helfer>& liste = dienste().wartend[programm];
-        if (liste.size() < kHoechstensWartend) {
+        if (liste.size() < kHoechstensWartend && (!weiter || weiter())) {
             liste.push_back(h);
             return;
         }
@@ -329,6 +330,9 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
 Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl, int datei, const Laufgrenzen& grenzen,
                          const Dienstzeile& zeile, const std::function<bool()>& weiter)
 {
+    // Given up already: no helper is taken or started for it.
+    if (weiter && !weiter())
+        return {};
     // A helper that waited may have ended just as it was asked: the request goes to a new one then.
     for (int versuch = 0; versuch < 2; ++versuch) {
         std::optional<Helfer> h = versuch == 0 ? nimmWartenden(programm) : std::nullopt;
@@ -345,7 +349,7 @@ Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl,
         }
         Verlauf v = bediene(*h, befehl, datei, grenzen, zeile, weiter);
         if (v.schluss && v.schluss->bleibt && !h->kind) {
-            stelleZurueck(programm, *h);
+            stelleZurueck(programm, *h, weiter);
             return v.ergebnis;
         }
         nichtMehrDienend(programm, h->pid);
@@ -361,6 +365,19 @@ Dienstverbrauch HilfsdienstVerbrauch()
 {
     const std::lock_guard sperre(dienste().sperre);
     return dienste().verbrauch;
+}
+
+void BeendeWartendeDienste()
+{
+    std::vector<Helfer> wartend;
+    {
+        const std::lock_guard sperre(dienste().sperre);
+        for (auto& [programm, liste] : dienste().wartend)
+            wartend.insert(wartend.end(), liste.begin(), liste.end());
+        dienste().wartend.clear();
+    }
+    for (Helfer& h : wartend)
+        beende(h);
 }
 
 std::vector<long> Dienstprozesse(const std::string& programm)

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/Zerstoerwache.h"
+
 namespace ui {
 
 namespace {
@@ -35,6 +37,18 @@ private:
     QEventLoop& mSchleife;
 };
 
+// The window was destroyed from outside: gone from the screen, it closes as by its close box, and
+// where it would stay it is hidden, as nobody can see it. Its next show makes it a new window.
+void schliesseVerlorenes(QWidget& fenster)
+{
+    const QPointer<QWidget> lebt(&fenster);
+    fenster.close();
+    if (lebt && lebt->isVisible())
+        lebt->hide();
+    if (lebt && lebt->windowHandle())
+        lebt->windowHandle()->destroy();
+}
+
 }  // namespace
 
 void ZeigeModalBisVerborgen(QWidget& fenster)
@@ -45,6 +59,7 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
     {
         QEventLoop schleife;
         const Verbergwache wache(fenster, schleife);
+        const Zerstoerwache zerstoert(fenster, [&fenster] { schliesseVerlorenes(fenster); });
         QObject::connect(&fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
         fenster.show();
         fenster.raise();

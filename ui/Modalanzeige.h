@@ -10,7 +10,9 @@ namespace ui {
 
 // Shows the top-level `fenster` modal for the whole program and runs the events until it is
 // really hidden (its close, its own hide, or its end); it is no longer modal afterwards.
-// Returns at once when it cannot be shown.
+// Returns at once when it cannot be shown. Its window destroyed from outside the program closes it
+// as its close box does (and hides it where that would keep it): the program never waits for a
+// window nobody sees, and its next show makes it a new one.
 void ZeigeModalBisVerborgen(QWidget& fenster);
 
 // Cancels the modal windows on the screen, the one in front first, each as Escape does in it (a

@@ -60,6 +60,7 @@
 #include "pages/Textmessen.h"
 #include "support/Albumschritte.h"
 #include "support/AufArbeiter.h"
+#include "support/Fensterverwalter.h"
 #include "support/SkriptDialoge.h"
 #include "support/Testordner.h"
 #include "support/Programmfixture.h"
@@ -356,9 +357,13 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
         const char* name;
         std::string wort;
         std::vector<std::string> ausgewaehlt;
+        std::function<void(QWidget&)> schliesse;
     };
-    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}},
-                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}}}) {
+    const auto schliessfeld = [](QWidget& w) { w.close(); };
+    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}, schliessfeld},
+                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}, schliessfeld},
+                          Fall{"its window destroyed from outside", pfad("bilder"), {},
+                               [](QWidget& w) { testhilfe::ZerstoereVonAussen(w); }}}) {
         SCOPED_TRACE(f.name);
         kern().Startmodus.clear();
         kern().ExplorerGestartet = false;
@@ -378,7 +383,7 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
             // Escape, "Abbrechen" in the chooser, would end the program here: the window stays.
             QTest::keyClick(&fenster, Qt::Key_Escape);
             gesehen = fenster.isVisible() && fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
-            fenster.close();
+            f.schliesse(fenster);
         });
         EXPECT_EQ(ergebnis, 0);
         EXPECT_TRUE(gesehen);

@@ -438,6 +438,33 @@ TEST_F(BildwerkTest, EinHelferLiestVieleDateien)
     EXPECT_LE(platform::HilfsdienstVerbrauch().gestartet - vorher.gestartet, 1);
 }
 
+// A read stopped before it asks its helper neither takes the helper waiting nor starts one; the
+// helpers left waiting end when asked (the window whose reads they served closed).
+TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
+{
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const int fd = ::open(pfad("a.psd").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    platform::BeendeWartendeDienste();  // none left by the tests before
+    // An honest read leaves its helper waiting for the next.
+    ASSERT_TRUE(imaging::LiesImBildwerk(fd));
+    const std::vector<long> wartend = platform::Dienstprozesse(helfer);
+    ASSERT_EQ(wartend.size(), 1u);
+    const int gestartet = platform::HilfsdienstVerbrauch().gestartet;
+    {
+        const std::atomic<bool> halt{true};
+        const platform::Lesehalt stopp(halt);
+        EXPECT_FALSE(imaging::LiesImBildwerk(fd));
+    }
+    EXPECT_EQ(platform::HilfsdienstVerbrauch().gestartet, gestartet);
+    EXPECT_EQ(platform::Dienstprozesse(helfer), wartend);
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(platform::Dienstprozesse(helfer).empty());
+    EXPECT_TRUE(testhilfe::WarteBis([&wartend] { return testhilfe::Prozesszustand(wartend.front()) == '\0'; }));
+    ::close(fd);
+}
+
 // Stand-ins for the helper, as shell scripts that serve one request: each must give no picture, and
 // no wait past its bound.
 TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)

@@ -310,6 +310,10 @@ private:
     void holeFertige();
     // Drops the waiting thumbnails and what comes in of those under way.
     void vergissThumbnails();
+    // The window closes: nobody waits for its thumbnails any more. What is under way stops with its
+    // helpers, the helpers its finished thumbnails left waiting end too, and the background filling
+    // rests until the window is activated again.
+    void beendeThumbnails();
     void meldeZeitstempel(bool ohneZeitstempel);
     [[nodiscard]] bool istJpeg(const std::string& name) const;
 

@@ -15,6 +15,7 @@
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
+#include "platform/Hilfsdienst.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Thumbcache.h"
@@ -179,6 +180,13 @@ void FrmBildviewer::vergissThumbnails()
     ++mGeneration;
     mThumblesung->Vergiss();
     mWerkstatt->Ersetze({});
+}
+
+void FrmBildviewer::beendeThumbnails()
+{
+    Timer2->stop();
+    vergissThumbnails();
+    platform::BeendeWartendeDienste();
 }
 
 void FrmBildviewer::verteileFehlende(const std::vector<Zelle>& zellen)
