@@ -1,10 +1,7 @@
 #include "imaging/Bildspeichern.h"
 
-#include <cerrno>
 #include <optional>
 #include <span>
-
-#include <unistd.h>
 
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -72,33 +69,6 @@ std::optional<platform::Bytes> jpegBytes(const cDIBSection& dib, int32_t qualita
     return platform::LesenAngehalten() ? std::nullopt : KodiereJPG(dib, qualitaet);
 }
 
-// Writes the pieces one after the other through the one atomic writer, in parts of a megabyte, and
-// gives up once a stop is put up for the thread: an old file stays as it was.
-constexpr size_t kTeil = size_t{1} << 20;
-
-bool schreibeStueckweise(const std::string& dateiname, std::initializer_list<std::span<const uint8_t>> stuecke)
-{
-    return !platform::SchreibeAtomarDurch(dateiname, [&stuecke](int fd) {
-        for (std::span<const uint8_t> stueck : stuecke)
-            for (size_t von = 0; von < stueck.size();) {
-                if (platform::LesenAngehalten()) {
-                    errno = ECANCELED;
-                    return false;
-                }
-                const ssize_t n = ::write(fd, stueck.data() + von, std::min(kTeil, stueck.size() - von));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    return false;
-                von += static_cast<size_t>(n);
-            }
-        if (!platform::LesenAngehalten())
-            return true;
-        errno = ECANCELED;
-        return false;
-    });
-}
-
 bool speichere(const platform::PicturePtr& picture, const cDIBSection* dib, const std::string& dateiname,
                int32_t qualitaet, Format format, const frmGDIPlusRotateJPGLoosless& ersterJpegSchreiber)
 {
@@ -153,8 +123,8 @@ bool SpeichereDIBMit(const cDIBSection& dib, const std::string& dateiname, int32
         return false;
     const auto kopf = metadaten.Leer() ? std::nullopt : metadaten.KopfFuer(*jpeg);
     if (!kopf)
-        return schreibeStueckweise(dateiname, {*jpeg});
-    return schreibeStueckweise(dateiname, {kopf->kopf, std::span<const uint8_t>(*jpeg).subspan(kopf->rest)});
+        return !platform::SchreibeAtomarBisZumHalt(dateiname, {*jpeg});
+    return !platform::SchreibeAtomarBisZumHalt(dateiname, {kopf->kopf, std::span<const uint8_t>(*jpeg).subspan(kopf->rest)});
 }
 
 bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,

@@ -1,6 +1,7 @@
 #include "platform/Dateien.h"
 
 #include "platform/Anlagebuch.h"
+#include "platform/Lesehalt.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Testhaken.h"
 
@@ -368,7 +369,7 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, 
 namespace {
 
 std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
-                                                  Sicherung sicherung);
+                                                  Sicherung sicherung, const std::function<bool()>& weiter = {});
 
 }  // namespace
 
@@ -436,6 +437,29 @@ std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
     });
 }
 
+std::optional<DateiFehler> SchreibeAtomarBisZumHalt(const std::string& pfad,
+                                                    std::initializer_list<std::span<const uint8_t>> stuecke)
+{
+    // Written in parts of a megabyte, so that a stop is seen within one.
+    constexpr size_t kTeil = size_t{1} << 20;
+    const auto weiter = [] { return !LesenAngehalten(); };
+    return schreibeAtomarGemeldet(
+        pfad,
+        [&](int fd) {
+            for (std::span<const uint8_t> stueck : stuecke)
+                for (size_t von = 0; von < stueck.size(); von += kTeil) {
+                    if (!weiter()) {
+                        errno = ECANCELED;
+                        return false;
+                    }
+                    if (!SchreibeAlles(fd, stueck.data() + von, std::min(kTeil, stueck.size() - von)))
+                        return false;
+                }
+            return true;
+        },
+        Sicherung::Platte, weiter);
+}
+
 namespace {
 
 thread_local Schreibfehlerfang* tFang = nullptr;
@@ -467,7 +491,7 @@ bool passtUnterGrenze(const std::string& ordner, uint64_t bytes)
 }
 
 std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
-                                               Sicherung sicherung);
+                                               Sicherung sicherung, const std::function<bool()>& weiter);
 
 }  // namespace
 
@@ -507,9 +531,9 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
 namespace {
 
 std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
-                                                  Sicherung sicherung)
+                                                  Sicherung sicherung, const std::function<bool()>& weiter)
 {
-    auto ergebnis = schreibeAtomarDurch(pfad, schreibe, sicherung);
+    auto ergebnis = schreibeAtomarDurch(pfad, schreibe, sicherung, weiter);
     if (ergebnis)
         Schreibfehlerfang::Melde(*ergebnis);
     return ergebnis;
@@ -535,7 +559,7 @@ mode_t dateimaske()
 }
 
 std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
-                                               Sicherung sicherung)
+                                               Sicherung sicherung, const std::function<bool()>& weiter)
 {
     Zielort ort;
     if (auto nein = findeZiel(pfad, ort))
@@ -595,6 +619,11 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         const int nummer = errno;
         anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
         return scheitern(nummer);
+    }
+    // Asked last, just before the name: a stop during the write or its flush still leaves nothing.
+    if (weiter && !weiter()) {
+        anlagebuch::NichtBenannt(ort.pfad(), halt.fd);
+        return scheitern(ECANCELED);
     }
     // The rename replaces whatever entry has the name, a link itself too, never what it leads to.
     if (::renameat(ort.ordner.fd, zwischen.c_str(), ort.ordner.fd, ort.name.c_str()) != 0) {

@@ -105,6 +105,13 @@ enum class Sicherung { Platte, Zwischenstand };
 // written one after the other without being joined in memory first.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
                                                                   std::initializer_list<std::span<const uint8_t>> stuecke);
+// The same, given up once a stop is put up for the work on this thread (`Lesehalt.h`): between
+// megabytes of the pieces, and once more when they are on the disk, just before the file gets its
+// name. A write so stopped leaves nothing (ECANCELED, the temporary file removed, an old file as it
+// was), so a work whose owner went (a closed window's thumbnail, a save given up) writes nothing
+// after its stop.
+[[nodiscard]] std::optional<DateiFehler> SchreibeAtomarBisZumHalt(const std::string& pfad,
+                                                                  std::initializer_list<std::span<const uint8_t>> stuecke);
 
 // Keeps, while it lives, why the atomic writes of this thread failed, for the callers of writers
 // that say only whether they succeeded (the picture encoders): after a failed write, `Fehler`

@@ -38,10 +38,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -62,6 +64,7 @@
 #include "platform/Arbeitspool.h"
 #include "platform/Baender.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Dateien.h"
 #include "platform/Hilfsdienst.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Oggklang.h"
@@ -740,6 +743,37 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
         EXPECT_EQ(thumbnails(), gemacht) << "a thumbnail was written after the close";
         FrmBildviewer::Entlade();
     }
+}
+
+// The explorer closed with its close box while a thumbnail is being written (held as its temporary
+// file is made): that thumbnail does not land after the close.
+TEST_F(FrmBildviewerTest, NachDemSchliessenLandetKeinThumbnail)
+{
+    const std::string neu = mOrdner + "neu";
+    fs::create_directories(neu);
+    fs::copy_file(ordner + "/a.jpg", neu + "/a.jpg");
+    const std::string cache = ThumbOrdnerFuer(album::kern().Programmpfad, neu);
+    std::atomic<bool> gehalten{false};
+    std::latch weiter(1);
+    platform::SetzeSchreibhaken([&, imCache = cache + "/"](const std::string& pfad, platform::Schreibschritt s) {
+        if (s != platform::Schreibschritt::Angelegt || !pfad.starts_with(imCache))
+            return;
+        gehalten = true;
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (!weiter.try_wait() && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    fenster->show();
+    fenster->SetzeDir1Path(neu);
+    const bool imSchreiben = testhilfe::WarteBis([&] { return gehalten.load(); });
+    fenster->close();
+    weiter.count_down();
+    // The dropped job ends on its worker, after the window has let it go.
+    EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
+    platform::SetzeSchreibhaken({});
+    ASSERT_TRUE(imSchreiben);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(fs::is_empty(cache)) << "a thumbnail was written after the close";
 }
 
 TEST_F(FrmBildviewerTest, ZoomMachtGrosseThumbnails)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <latch>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -213,6 +214,41 @@ TEST_F(ThumbwerkstattTest, ErsetzenHaeltDieLaeufeDavorAn)
             EXPECT_EQ(fertig[1].name, "a.jpg");
             EXPECT_FALSE(angehalten);
         }
+    }
+}
+
+// The workshop ends (its window closed) while a thumbnail read before is being written: held as
+// its temporary file is made, and held once it is on the disk just before it gets its name. No
+// thumbnail lands after the close, and nothing is left in the cache folder.
+TEST_F(ThumbwerkstattTest, EinThumbnailImSchreibenLandetNachDemEndeNicht)
+{
+    const struct {
+        const char* name;
+        platform::Schreibschritt schritt;
+    } faelle[] = {{"its temporary file made", platform::Schreibschritt::Angelegt},
+                  {"before its name", platform::Schreibschritt::VorDemNamen}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::atomic<bool> gehalten{false};
+        std::latch weiter(1);
+        platform::SetzeSchreibhaken([&, schritt = f.schritt, ordner = thumbs + "/"](const std::string& pfad,
+                                                                                    platform::Schreibschritt s) {
+            if (s != schritt || !pfad.starts_with(ordner))
+                return;
+            gehalten = true;
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!weiter.try_wait() && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        auto w = std::make_unique<Thumbwerkstatt>();
+        w->Ersetze({auftrag("b.png", 1)});
+        const bool imSchreiben = testhilfe::WarteBis([&] { return gehalten.load(); });
+        w.reset();
+        weiter.count_down();
+        EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
+        platform::SetzeSchreibhaken({});
+        ASSERT_TRUE(imSchreiben);
+        EXPECT_TRUE(fs::is_empty(thumbs)) << "a thumbnail was written after its window closed";
     }
 }
 

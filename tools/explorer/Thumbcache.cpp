@@ -338,18 +338,15 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     ergebnis.bild = std::move(bild);
 
     // The machine kept it from being read: the error picture stands for now, and is not kept.
-    if (ergebnis.nichtJetzt)
+    // Stopped meanwhile (its window closed): nothing more is written for it.
+    if (ergebnis.nichtJetzt || platform::LesenAngehalten())
         return ergebnis;
-    auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
+    const auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
     if (!jpeg)
         return ergebnis;
-    if (gestempelt) {
-        const platform::Bytes stempel = ThumbQuellstempel(vorher.st_size);
-        jpeg->insert(jpeg->end(), stempel.begin(), stempel.end());
-    }
+    const platform::Bytes stempel = gestempelt ? ThumbQuellstempel(vorher.st_size) : platform::Bytes{};
     const platform::Bytes trailer = ThumbTrailer(ergebnis.quelle.breite, ergebnis.quelle.hoehe);
-    jpeg->insert(jpeg->end(), trailer.begin(), trailer.end());
-    if (platform::SchreibeAtomar(thumb, *jpeg))
+    if (platform::SchreibeAtomarBisZumHalt(thumb, {*jpeg, stempel, trailer}))
         return ergebnis;
     ergebnis.ablage = Thumbnail::Ablage::Gespeichert;
     if (gestempelt) {

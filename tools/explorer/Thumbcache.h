@@ -97,9 +97,11 @@ struct Thumbnail {
 // video endings get the media picture, anything unreadable the error picture (named in the
 // environment's trace). The picture is composed by the nearest rule on black. The file is written
 // through a temporary file in the cache folder and renamed over an old one. A read stopped
-// (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing; one the
-// machine kept from its end (`Thumbnail::nichtJetzt`) makes the error picture and writes nothing. Runs on any
-// thread whose environment may run there (`platform::MitAbgelegtenHinweisen` on a worker).
+// (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing; a stop put up
+// after the read, while the thumbnail is made or written, writes nothing either (looked at last
+// just before the file gets its name). One the machine kept from its end (`Thumbnail::nichtJetzt`)
+// makes the error picture and writes nothing. Runs on any thread whose environment may run there
+// (`platform::MitAbgelegtenHinweisen` on a worker).
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
                                          const std::string& programmpfad, Thumbbox box,
                                          const platform::Ladeumgebung& umgebung);
