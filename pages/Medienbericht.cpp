@@ -13,6 +13,7 @@
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
 #include "platform/Klangpruefung.h"
+#include "platform/Lesestoerung.h"
 
 namespace seiten {
 
@@ -56,25 +57,28 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
     if (dateien.empty())
         return;
     liste.urteileOffen = true;
-    // Judged on a worker; what it found comes back in the job's continuation.
-    auto unlesbar = std::make_shared<std::vector<std::string>>();
+    // Judged on a worker; what it found comes back in the job's continuation, each file with
+    // whether the machine kept it from being read.
+    auto unlesbar = std::make_shared<std::vector<std::pair<std::string, bool>>>();
     platform::StarteArbeit(
         nullptr,
         [unlesbar, dateien = std::move(dateien)](platform::Fortgang&) {
-            for (const auto& [pfad, klang] : dateien)
+            for (const auto& [pfad, klang] : dateien) {
+                const platform::Lesestoerung stoerung;
                 if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))
-                    unlesbar->push_back(pfad);
+                    unlesbar->emplace_back(pfad, stoerung.Eingetreten());
+            }
         },
         [slot, nummer = liste.nummer, unlesbar](const platform::Ausgang&) { medienbericht().geurteilt(slot, nummer, *unlesbar); });
 }
 
-void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::string>& unlesbar)
+void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::pair<std::string, bool>>& unlesbar)
 {
     const auto it = mOffen.find(slot);
     if (it == mOffen.end() || it->second.nummer != nummer)
         return;
-    for (const auto& datei : unlesbar)
-        Unlesbar(slot, datei);
+    for (const auto& [datei, nichtJetzt] : unlesbar)
+        Unlesbar(slot, datei, nichtJetzt);
     it->second.urteileOffen = false;
     if (it->second.gebaut)
         Fertig(slot);

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Medienbefund.h"
@@ -50,8 +51,9 @@ private:
         bool urteileOffen = false;  // the judgements of `Beginne` are not back yet
         bool gebaut = false;        // `Fertig` came before they were
     };
-    // The judgements of `Beginne` for the list `nummer` of the page in `slot` are back.
-    void geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::string>& unlesbar);
+    // The judgements of `Beginne` for the list `nummer` of the page in `slot` are back: the files
+    // that gave no whole picture or sound, each with whether the machine kept it from being read.
+    void geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::pair<std::string, bool>>& unlesbar);
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
     // Tells the files of the lists not told yet for the open album.

@@ -4,6 +4,7 @@
 // in English.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +79,11 @@ protected:
 
     // The album "Reise" with one page per entry of `seiten`, written into `ordner`: the page's
     // pictures (a box each), background, buttons and sound as given. Its file's path.
+    // `dazu` sets more of each page (its number from 1) before the album is written.
     std::string schreibeAlbum(const std::string& ordner, const std::vector<std::vector<std::string>>& seiten,
                               const std::string& hintergrund = {}, const std::string& knopf = {},
-                              const std::string& klang = {})
+                              const std::string& klang = {},
+                              const std::function<void(int, album::tSeite&)>& dazu = {})
     {
         fs::create_directories(ordner);
         EXPECT_TRUE(testhilfe::NeuesAlbum());
@@ -106,6 +109,8 @@ protected:
             seite.Hintergrundbild = hintergrund;
             seite.Navigation.BildZurueck = seite.Navigation.BildInhalt = seite.Navigation.BildVor = knopf;
             seite.Seitenklang = klang;
+            if (dazu)
+                dazu(s, seite);
         }
         programmlauf::SpeichereSeiten(ordner);
         return programmlauf::SchreibeAlbumUndOptionen(ordner, "Reise.apr", GetParam());
@@ -403,23 +408,49 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
 }
 
-// A rare picture whose helper the machine takes away, also when asked once more (a stand-in killed
-// at once), is named by the page's open as not read now, not as a file that cannot be read.
+// Rare pictures whose helper the machine takes away, also when asked once more (a stand-in killed
+// at once), are named by the page's open as not read now, not as files that cannot be read: a
+// picture of the page, its background, a panorama's picture and its still picture, and a button.
 TEST_P(ReisealbumTest, EinBildDasDieMaschineNichtLesenLiessNenntDieSeiteJetztNichtGelesen)
 {
     const std::string ordner = pfad("Album/");
     fs::create_directories(ordner);
-    testhilfe::SchreibeBytes(ordner + "selten.psd", {'8', 'B', 'P', 'S'});
-    const std::string album = schreibeAlbum(ordner, {{ordner + "selten.psd"}});
+    for (const char* name : {"bild.psd", "hintergrund.psd", "panorama.psd", "standbild.psd", "knopf.psd"})
+        testhilfe::SchreibeBytes(ordner + name, {'8', 'B', 'P', 'S'});
+    const std::string albumdatei =
+        schreibeAlbum(ordner, {{ordner + "bild.psd"}, {}, {}, {}}, {}, {}, {}, [&](int nummer, album::tSeite& seite) {
+            if (nummer == 2)
+                seite.Hintergrundbild = ordner + "hintergrund.psd";
+            if (nummer == 3) {
+                album::tPanoramaElement& p = seite.Panoramen.emplace_back();
+                p.Links = p.Oben = 20;
+                p.Breite = 300;
+                p.Hoehe = 150;
+                p.Panoramabilder[0].BildURL = ordner + "panorama.psd";
+                p.Panoramabilder[0].AltBild = ordner + "standbild.psd";
+                p.Panoramabilder[0].ZoomStart = "full";
+                p.Panoramabilder[0].HotZiel.fill(-1);
+                seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+            }
+            if (nummer == 4)
+                seite.Navigation.BildVor = ordner + "knopf.psd";
+        });
     imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(pfad("stirbt"), "kill -9 $$"));
-    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, albumdatei), nullptr);
     const bool gemeldet = programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); });
+    const bool geladen = programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*mProgramm->Hauptfenster()); });
     imaging::SetzeBildwerk({});
     ASSERT_TRUE(gemeldet);
+    ASSERT_TRUE(geladen);
+    programmlauf::Runde();
     const bool en = englisch();
+    const std::string jetztNicht = en ? " (not read now)" : " (jetzt nicht gelesen)";
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& text = mMeldungen->gezeigt[0].text;
-    EXPECT_TRUE(text.ends_with("\r\r[Seite1]\r" + ordner + "selten.psd" + (en ? " (not read now)" : " (jetzt nicht gelesen)")))
+    EXPECT_TRUE(text.ends_with("\r\r" + ordner + "bild.psd" + jetztNicht + "\r[Seite1]\r" + ordner + "hintergrund.psd"
+                               + jetztNicht + "\r[Seite2]\r" + ordner + "panorama.psd" + jetztNicht + "\r[Seite3]\r" + ordner
+                               + "standbild.psd" + jetztNicht + "\r[Seite3]\r" + ordner + "knopf.psd" + jetztNicht
+                               + "\r[Seite4]"))
         << text;
 }
 
