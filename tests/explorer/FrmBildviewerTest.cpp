@@ -623,22 +623,36 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
 }
 
 // A rare picture whose helper the machine takes away, also when asked once more (here a stand-in
-// killed at once), shows the error picture for now, but none is kept: looked at again, the folder
-// reads it.
+// killed at once), shows the error picture for now, named in the status line as not read now (also
+// when it is clicked after another file), but none is kept: looked at again, the folder reads it.
 TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenBlickGelesen)
 {
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
     testhilfe::SchreibeBytes(selten + "/a.psd", {'8', 'B', 'P', 'S'});
+    fs::copy_file(ordner + "/b.jpg", selten + "/b.jpg");
     imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "stirbt", "kill -9 $$"));
-    fenster->SetzeDir1Path(selten);
-    ASSERT_EQ(fenster->ItemAnzahl(), 1);
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
-    const std::string thumb = fenster->ThumbOrdner() + "/a&psd.jpg";
-    const auto& z = fenster->Geometrie();
-    const QPoint mitte(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2);
-    EXPECT_NE(fenster->Flaeche().pixelColor(mitte), Thumbflaeche::Hintergrund()) << "no picture stands for it";
-    EXPECT_FALSE(fs::exists(thumb));
+    const std::string thumb = ThumbOrdnerFuer(album::kern().Programmpfad, selten) + "/a&psd.jpg";
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        fenster->SetzeDir1Path(ordner);
+        fenster->SetzeDir1Path(selten);
+        ASSERT_EQ(fenster->ItemAnzahl(), 2);
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+        const std::string nichtJetzt = sprache == std::string("englisch") ? "a.psd (not read now)"
+                                                                          : "a.psd (jetzt nicht gelesen)";
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), nichtJetzt);
+        const auto& z = fenster->Geometrie();
+        const QPoint mitte(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2);
+        EXPECT_NE(fenster->Flaeche().pixelColor(mitte), Thumbflaeche::Hintergrund()) << "no picture stands for it";
+        EXPECT_FALSE(fs::exists(thumb));
+        fenster->lblStatus->setText(QStringLiteral("OK"));
+        klickAuf(*fenster, "b.jpg", 0);
+        klickAuf(*fenster, "a.psd", 0);
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), nichtJetzt);
+    }
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
 
     imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "gut", ""));
     fenster->SetzeDir1Path(ordner);

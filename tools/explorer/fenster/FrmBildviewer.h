@@ -315,6 +315,9 @@ private:
     // rests until the window is activated again.
     void beendeThumbnails();
     void meldeZeitstempel(bool ohneZeitstempel);
+    // The status line names the file as not read now where the machine kept it from being read
+    // (its thumbnail is the error picture for now).
+    void nenneNichtJetzt(const std::string& name);
     [[nodiscard]] bool istJpeg(const std::string& name) const;
 
     // Window state.

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Meldung.h"
 #include "imaging/Nebenlesung.h"
 #include "imaging/DibQImage.h"
@@ -215,11 +216,22 @@ void FrmBildviewer::holeFertige()
             continue;
         platform::ZeigeLadehinweise(Leseumgebung(), f.hinweise);
         meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
+        // A file read at a later look is no longer named as not read now.
         if (f.thumbnail.nichtJetzt)
             mNichtJetzt.insert(f.name);
+        else
+            mNichtJetzt.erase(f.name);
         if (f.thumbnail.bild)
             malThumbnail(f.name, *f.thumbnail.bild);
+        if (f.thumbnail.nichtJetzt)
+            nenneNichtJetzt(f.name);
     }
+}
+
+void FrmBildviewer::nenneNichtJetzt(const std::string& name)
+{
+    if (mNichtJetzt.contains(name))
+        lblStatus->setText(QString::fromStdString(Anzeigename(name) + album::JetztNichtGelesen()));
 }
 
 bool FrmBildviewer::ThumbnailsGemalt()

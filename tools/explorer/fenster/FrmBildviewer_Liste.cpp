@@ -164,6 +164,7 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
     }
     TxtFileinfo->setPlainText(QString::fromStdString(
         Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
+    nenneNichtJetzt(name);
 }
 
 void FrmBildviewer::liesJpegmass(const Jpegmass& stand, const std::string& name)
