@@ -47,6 +47,7 @@
 #include <optional>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -598,11 +599,11 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
         SCOPED_TRACE(schliessen ? "the chooser closed" : "another folder");
         fenster->show();
         fenster->SetzeDir1Path(selten);
-        std::optional<long> gehalten;
+        std::optional<testhilfe::Prozessgriff> gehalten;
         ASSERT_TRUE(testhilfe::WarteBis([&] {
             for (const long pid : platform::Dienstprozesse(platform::Hilfsprogramm("brisora-bildwerk")))
                 if (rechnet(pid) && ::kill(static_cast<pid_t>(pid), SIGSTOP) == 0) {
-                    gehalten = pid;
+                    gehalten.emplace(pid);
                     return true;
                 }
             return false;
@@ -617,7 +618,7 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
             EXPECT_NE(fenster->Flaeche().pixelColor(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2),
                       Thumbflaeche::Hintergrund());
         }
-        EXPECT_TRUE(testhilfe::WarteBis([&] { return testhilfe::Prozesszustand(*gehalten) == '\0'; }))
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return gehalten->Geendet(); }))
             << "the held helper still lives";
     }
 }
@@ -723,13 +724,14 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
         // A helper left waiting by the reads before would serve this window's first thumbnail.
         platform::BeendeWartendeDienste();
         const int vorher = platform::HilfsdienstVerbrauch().gestartet;
-        std::vector<long> helfende;
+        std::vector<std::pair<long, testhilfe::Prozessgriff>> helfende;
         bool vonHand = false;  // the test closed it: the way out did not
         testhilfe::Sobald(
             [vorher] { return FrmBildviewer::Instanz().isVisible() && platform::HilfsdienstVerbrauch().gestartet > vorher; },
             [&] {
                 FrmBildviewer& w = FrmBildviewer::Instanz();
-                helfende = platform::Dienstprozesse(helfer);
+                for (const long pid : platform::Dienstprozesse(helfer))
+                    helfende.emplace_back(pid, testhilfe::Prozessgriff(pid));
                 fall.hinaus(w);
                 testhilfe::Sobald([&w] { return !w.isVisible(); }, [] {},
                                   [&vonHand, &w] {
@@ -749,9 +751,8 @@ TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
         const int ausgegebenBeimSchliessen = ausgegeben;
         const std::set<std::string> gemacht = thumbnails();
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
-        for (const long pid : helfende)
-            EXPECT_TRUE(testhilfe::WarteBis([pid] { return testhilfe::Prozesszustand(pid) == '\0'; }))
-                << "helper " << pid << " still lives";
+        for (const auto& [pid, griff] : helfende)
+            EXPECT_TRUE(testhilfe::WarteBis([&griff] { return griff.Geendet(); })) << "helper " << pid << " still lives";
         EXPECT_TRUE(platform::Dienstprozesse(helfer).empty()) << "a helper is kept for the closed window";
         EXPECT_EQ(ausgegeben, ausgegebenBeimSchliessen) << "a thumbnail job was handed out after the close";
         EXPECT_EQ(thumbnails(), gemacht) << "a thumbnail was written after the close";

@@ -451,6 +451,7 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
     ASSERT_TRUE(imaging::LiesImBildwerk(fd));
     const std::vector<long> wartend = platform::Dienstprozesse(helfer);
     ASSERT_EQ(wartend.size(), 1u);
+    const testhilfe::Prozessgriff wartender(wartend.front());
     const int gestartet = platform::HilfsdienstVerbrauch().gestartet;
     {
         const std::atomic<bool> halt{true};
@@ -461,7 +462,7 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
     EXPECT_EQ(platform::Dienstprozesse(helfer), wartend);
     platform::BeendeWartendeDienste();
     EXPECT_TRUE(platform::Dienstprozesse(helfer).empty());
-    EXPECT_TRUE(testhilfe::WarteBis([&wartend] { return testhilfe::Prozesszustand(wartend.front()) == '\0'; }));
+    EXPECT_TRUE(testhilfe::WarteBis([&wartender] { return wartender.Geendet(); }));
     ::close(fd);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The helper processes the program starts, seen from a test: one caught while it works and held
-// there (stopped, as a machine that gives it no time would hold it), and the limits it runs under.
+// there (stopped, as a machine that gives it no time would hold it), its end, and the limits it
+// runs under.
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/Wartefrist.h"
@@ -29,6 +35,45 @@ inline char Prozesszustand(long pid)
     const size_t klammer = zeile.rfind(')');
     return klammer == std::string::npos || klammer + 2 >= zeile.size() ? '\0' : zeile[klammer + 2];
 }
+
+// A process held by a descriptor of its own, taken while it lives: whether it has ended. A helper
+// that left the program's children is reaped by the system's first process (or a subreaper a
+// watcher set up), when that gets to it or never: its number stays in /proc meanwhile, and once
+// freed may name another process. Neither fools this.
+class Prozessgriff {
+public:
+    explicit Prozessgriff(long pid)
+        : mProzess(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0))),
+          mSchonWeg(mProzess < 0 && errno == ESRCH)
+    {
+    }
+    Prozessgriff(Prozessgriff&& anderer) noexcept
+        : mProzess(std::exchange(anderer.mProzess, -1)), mSchonWeg(anderer.mSchonWeg)
+    {
+    }
+    Prozessgriff(const Prozessgriff&) = delete;
+    Prozessgriff& operator=(const Prozessgriff&) = delete;
+    Prozessgriff& operator=(Prozessgriff&&) = delete;
+    ~Prozessgriff()
+    {
+        if (mProzess >= 0)
+            ::close(mProzess);
+    }
+
+    // Whether the process has ended, reaped or not (also where it was gone when held; never where
+    // it could not be held for another cause).
+    [[nodiscard]] bool Geendet() const
+    {
+        if (mProzess < 0)
+            return mSchonWeg;
+        pollfd p{mProzess, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+
+private:
+    int mProzess;
+    bool mSchonWeg;
+};
 
 // How many threads process `pid` has (a zombie's first thread counts); 0 when it is gone.
 inline long Prozessfaeden(long pid)
