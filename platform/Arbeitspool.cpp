@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/Begrenzterlauf.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
@@ -268,6 +269,7 @@ public:
         wartendeFallen.clear();
         aussenFallen.clear();
         HalteAlleLesungen();
+        BeendeBegrenzteLaeufe();
         lock.lock();
         // The event loop has ended: no window waits here. Every read looks at its stop.
         mBandFertig.wait(lock, [&] { return mRechnend == 0; });
