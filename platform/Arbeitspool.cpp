@@ -254,7 +254,7 @@ public:
         return mAufgaben.empty() && mBaender.empty() && mRechnend == 0;
     }
 
-    void Ende()
+    bool Ende(std::chrono::steady_clock::time_point frist)
     {
         std::map<std::pair<int64_t, uint64_t>, std::function<void()>> fallen;
         std::deque<std::function<void()>> wartendeFallen;
@@ -272,7 +272,7 @@ public:
         BeendeBegrenzteLaeufe();
         lock.lock();
         // The event loop has ended: no window waits here. Every read looks at its stop.
-        mBandFertig.wait(lock, [&] { return mRechnend == 0; });
+        return mBandFertig.wait_until(lock, frist, [&] { return mRechnend == 0; });
     }
 
 private:
@@ -437,9 +437,9 @@ bool ImPoolfaden()
     return tImPool;
 }
 
-void BeendePool()
+bool BeendePool(std::chrono::steady_clock::time_point frist)
 {
-    pool().Ende();
+    return pool().Ende(frist);
 }
 
 namespace bandpool {

@@ -147,7 +147,7 @@ void HalteArbeiten()
         fortgang->halt = true;
 }
 
-void BeendeArbeiten()
+bool BeendeArbeiten(std::chrono::steady_clock::time_point frist)
 {
     gEnde = true;
     Laufende& l = laufende();
@@ -157,10 +157,13 @@ void BeendeArbeiten()
     // The continuations of the works that ended take the works off the record: they run here, with
     // the calls the works handed over before them, and do not go on.
     while (!l.geendet.wait_for(sperre, std::chrono::milliseconds(10), [&] { return l.fortgaenge.empty(); })) {
+        if (std::chrono::steady_clock::now() >= frist)
+            return false;
         sperre.unlock();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sperre.lock();
     }
+    return true;
 }
 
 }  // namespace ui

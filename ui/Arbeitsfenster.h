@@ -9,6 +9,7 @@
 // back (`album::Fortgang::NimmtZurueck`), and goes once the work has ended. Then the caller's
 // continuation runs on the window's thread.
 
+#include <chrono>
 #include <string>
 
 #include "album/Nebenlauf.h"
@@ -28,7 +29,8 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& text, album::Arbeit arb
 void HalteArbeiten();
 
 // The end of the program, once its event loop has ended: every work still running is asked to stop
-// and is waited for, with what it takes back; their continuations do not run.
-void BeendeArbeiten();
+// and is waited for, with what it takes back, until `frist`; their continuations do not run.
+// Whether every work ended by then: one that did not is left to the end of the process.
+[[nodiscard]] bool BeendeArbeiten(std::chrono::steady_clock::time_point frist);
 
 }  // namespace ui
