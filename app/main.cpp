@@ -43,11 +43,10 @@ int main(int argc, char** argv)
         return 1;
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
-    // A file decoded on the window's thread is a fault of the program, but the user's work goes
-    // on: the trace log names the entry it went through.
+    // A file decoded or a worker waited for on the window's thread is a fault of the program, but
+    // the user's work goes on: the entry refuses, as a stopped one does, and the trace log names it.
     platform::SetzeFadenregel({platform::IstFensterfaden, [](std::string_view eingang) {
-                                   if (album::kern().Testmodus)
-                                       album::SchreibeLog(std::string(eingang) + " - Datei auf dem Fensterfaden gelesen");
+                                   album::SchreibeLog(std::string(eingang) + " - auf dem Fensterfaden abgelehnt");
                                }});
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Work that ran beside the window goes on from its event loop.

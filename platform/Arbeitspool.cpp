@@ -181,7 +181,7 @@ public:
 
     void Folge(bandpool::Auftrag& a, const std::function<void(const Band&)>& danach)
     {
-        NieImFensterfaden("platform::Verteile");
+        MeldeWartenImFensterfaden("platform::Verteile");
         const size_t anzahl = a.baender.size();
         size_t gemeldet = 0;
         try {
@@ -228,7 +228,7 @@ public:
 
     std::exception_ptr WarteAuf(bandpool::Auftrag& a)
     {
-        NieImFensterfaden("platform::Nebenarbeit::Warte");
+        MeldeWartenImFensterfaden("platform::Nebenarbeit::Warte");
         std::unique_lock lock(mLock);
         while (!a.AlleFertig()) {
             if (a.Bereit())
