@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stop_token>
+#include <string>
 
 #include <QImage>
 
@@ -17,6 +19,9 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Ladeumgebung.h"
+#include "platform/Lesespeicher.h"
+#include "support/AufArbeiter.h"
 #include "support/Hilfsprozesse.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -310,6 +315,35 @@ TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
         EXPECT_EQ(t.quelle == (platform::Bildgroesse{fb->Width(), fb->Height()}), f.fehlerbild);
     }
     imaging::SetzeBildwerk({});
+}
+
+// A thumbnail given up (its folder left, its window closed) while another read holds the reads'
+// memory, as a helper does that decodes a large picture: the memory its stand-in picture would
+// wait for is refused by its stop. It ends without a picture and writes none, instead of painting
+// the error or media picture into memory it never got.
+TEST_F(ThumbcacheTest, EinAufgegebenesThumbnailOhneSpeicherEndetOhneBild)
+{
+    std::ofstream(mBilder + "kaputt.png") << "\x89PNG\r\n\x1a\nno picture here";
+    std::ofstream(mBilder + "ton.wav") << "RIFF";
+    platform::SetzeLesespeicher(size_t{1} << 20);
+    const platform::Lesekonto anderer;
+    bool erlaubt = false;
+    const auto belegt = platform::lesespeicher::Belaste(size_t{2} << 20, erlaubt);
+    ASSERT_TRUE(belegt && erlaubt);
+    std::stop_source aufgegeben;
+    aufgegeben.request_stop();
+    for (const std::string name : {"kaputt.png", "ton.wav"}) {
+        const Thumbnail t = testhilfe::AufArbeiter([&] {
+            const platform::Lesekonto konto;
+            platform::Ladeumgebung umgebung;
+            umgebung.halt = aufgegeben.get_token();
+            return erzeugeThumbNail(mBilder + name, thumb(name), album::kern().Programmpfad, kThumbKlein, umgebung);
+        });
+        EXPECT_FALSE(t.bild) << name;
+        EXPECT_FALSE(std::filesystem::exists(thumb(name))) << name;
+    }
+    platform::lesespeicher::Entlaste(*belegt, size_t{2} << 20);
+    platform::SetzeLesespeicher(0);
 }
 
 // An icon file of several pictures, as Qt writes each alone: the directory of all, then their data.

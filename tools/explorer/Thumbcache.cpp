@@ -63,8 +63,10 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
                                              bool (*vordergrund)(int32_t x, int32_t y, int32_t n),
                                              uint8_t vb, uint8_t vg, uint8_t vr)
 {
+    // Its memory counts with the job's reads: a job given up while it waits for room gets none.
     auto dib = std::make_unique<imaging::cDIBSection>();
-    dib->Create(groesse, groesse);
+    if (!dib->Create(groesse, groesse))
+        return nullptr;
     const int32_t stride = dib->BytesPerScanLine();
     for (int32_t y = 0; y < groesse; ++y) {
         uint8_t* zeile = dib->DIBSectionBitsPtr() + static_cast<size_t>(groesse - 1 - y) * stride;
@@ -79,7 +81,8 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 }
 
 // The source picture: a JPEG decoded reduced by its codec, anything else (and a JPEG the codec
-// refuses) through the general loader, and where nothing reads it the media or the error picture.
+// refuses) through the general loader, and where nothing reads it the media or the error picture;
+// nullptr where that got no memory.
 std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
                                                  platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
 {
@@ -109,7 +112,8 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
                                                             : std::string(std::strerror(errno))));
     dib = IstMediendatei(quelle) ? Medienbild() : Fehlerbild();
-    groesse = {dib->Width(), dib->Height()};
+    if (dib)
+        groesse = {dib->Width(), dib->Height()};
     return dib;
 }
 
@@ -325,8 +329,9 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     const platform::Lesehalt halt(umgebung.halt);
     const platform::Lesestoerung stoerung;
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
-    // A read that was stopped tells nothing of the file: no error picture stands for it.
-    if (platform::LesenAngehalten())
+    // A read that was stopped tells nothing of the file: no error picture stands for it. Nor does
+    // one whose stand-in picture got no memory.
+    if (platform::LesenAngehalten() || !quellbild)
         return ergebnis;
     ergebnis.nichtJetzt = stoerung.Eingetreten();
     const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);

@@ -73,7 +73,8 @@ inline constexpr std::string_view kQuellstempel = "Q";
 [[nodiscard]] platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
 
 // The stand-in pictures for sound and video files and for files nothing can read, squares of this
-// side; their thumbnails note that size as the picture's.
+// side; their thumbnails note that size as the picture's. nullptr where their memory was not given
+// (a job's, refused by its stop while it waited for room: `platform/Lesespeicher.h`).
 inline constexpr int32_t kPlatzhalterSeite = 64;
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Fehlerbild();
