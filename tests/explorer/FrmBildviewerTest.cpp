@@ -741,6 +741,30 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     EXPECT_EQ(fs::file_size(ordner + "/kaputt.jpg"), 10u);
 }
 
+// "Nein" to the turn's question turns nothing, and the status line claims no turn: it says again
+// what it said before the question, in either language and direction.
+TEST_F(FrmBildviewerTest, EinAbgelehntesDrehenLaesstDieStatuszeileWieSieWar)
+{
+    const auto vorher = fs::file_size(ordner + "/a.jpg");
+    for (const char* sprache : {"deutsch", "englisch"})
+        for (const char* eintrag : {"mnuDrehen90links", "mnuDrehen90rechts"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + eintrag);
+            album::kern().ProgrammOptionen.Sprache = sprache;
+            klick(item("a.jpg"), kLinks, 0);
+            const std::string status = fenster->lblStatus->text().toStdString();
+            ASSERT_NE(status, "Start drehen");
+            ASSERT_NE(status, "Turning starts");
+            mMeldungen->gezeigt.clear();
+            mMeldungen->antworten = {"nein"};
+            fenster->Menue().Aktion(eintrag)->trigger();
+            ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
+            EXPECT_EQ(fenster->lblStatus->text().toStdString(), status);
+            EXPECT_EQ(fs::file_size(ordner + "/a.jpg"), vorher);
+        }
+}
+
 // The file information follows its file: a quarter turn, a rename and a folder change each leave
 // it describing what is there now.
 TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
