@@ -765,6 +765,28 @@ TEST_F(FrmBildviewerTest, EinAbgelehntesDrehenLaesstDieStatuszeileWieSieWar)
         }
 }
 
+// A file nothing reads has no picture size: its file information says 0 × 0 (as for a file without
+// a thumbnail yet), not the size of the error picture its thumbnail shows, a JPEG (whose header is
+// read beside the window first) as any other.
+TEST_F(FrmBildviewerTest, DieDateiinfoEinerUnlesbarenDateiNenntKeineBildgroesse)
+{
+    std::ofstream(ordner + "/kaputt.png") << "no picture either";
+    fenster->FuelleDateiliste(ordner, "*.*");
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    for (const char* sprache : {"deutsch", "englisch"})
+        for (const char* name : {"kaputt.jpg", "kaputt.png"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + name);
+            album::kern().ProgrammOptionen.Sprache = sprache;
+            klick(item(name), kLinks, 0);
+            urteileAb();
+            const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
+            const std::string groesse = sprache == std::string("englisch") ? "Picture size:  0  x  0 Pixel"
+                                                                            : "Bildgröße:  0  x  0 Pixel";
+            EXPECT_NE(info.find(groesse), std::string::npos) << info;
+            EXPECT_EQ(info.find(std::to_string(kPlatzhalterSeite)), std::string::npos) << info;
+        }
+}
+
 // The file information follows its file: a quarter turn, a rename and a folder change each leave
 // it describing what is there now.
 TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
