@@ -64,5 +64,6 @@ int main(int argc, char** argv)
     // made; pictures still being read must not outlive what they use.
     ui::BeendeArbeiten();
     platform::BeendePool();
+    platform::VerwerfeFensterpost();
     return ergebnis;
 }
