@@ -36,7 +36,6 @@
 #include "pages/frmNotePad.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
-#include "platform/Dateien.h"
 #include "platform/Fensterfaden.h"
 #include "support/Ordnerinhalt.h"
 #include "support/Programmfixture.h"
@@ -88,12 +87,6 @@ std::function<bool(QWidget&)> namens(const char* name)
     return [name](QWidget& w) { return w.objectName() == QLatin1String(name); };
 }
 
-template <class T>
-bool ist(QWidget& w)
-{
-    return qobject_cast<T*>(&w) != nullptr;
-}
-
 seiten::frmNotePad& strand(const Lage& l)
 {
     return *programmlauf::Seitenfenster(*l.haupt, "Strand");
@@ -129,7 +122,7 @@ const std::vector<Fall>& faelle()
          .fenster = namens("frmFrageJaNeinAlle")},
         {.name = "the file dialog of opening an album",
          .oeffne = [](const Lage& l) { l.haupt->Menue(QStringLiteral("mnuOeffneAlbum"))->trigger(); },
-         .fenster = ist<QFileDialog>},
+         .fenster = [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; }},
         {.name = "the web export's folder chooser",
          .oeffne =
              [](const Lage& l) {
