@@ -247,7 +247,7 @@ TEST_F(ThumbcacheTest, FrischBisAufDieNanosekundeUndDieGroesse)
     testhilfe::SchreibeBytes(datei, {ganz.begin(), ganz.begin() + static_cast<long>(ganz.size() / 2)});
     setzeZeit(300);
     const Thumbnail halb = mache("a.bmp");
-    EXPECT_EQ(halb.quelle, (platform::Bildgroesse{kPlatzhalterSeite, kPlatzhalterSeite}));
+    EXPECT_EQ(halb.quelle, platform::Bildgroesse{});
     EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
     testhilfe::SchreibeBytes(datei, ganz);
     setzeZeit(300);
@@ -272,10 +272,15 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
     std::ofstream(mBilder + "text.jpg") << "no picture here";
     const Thumbnail fehler = mache("text.jpg");
     const auto fb = Fehlerbild(), mb = Medienbild();
-    EXPECT_EQ(fehler.quelle, (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    // The error picture is no picture of the file: its trailer notes no size, and the picture
+    // stands where a square of its side stands.
+    EXPECT_EQ(fehler.quelle, platform::Bildgroesse{});
     EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
     const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
-    EXPECT_EQ(LeseThumbTrailer(bytes), (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(LeseThumbTrailer(bytes), platform::Bildgroesse{});
+    const platform::Pixelrechteck platz = BerechneThumbgeometrie(fb->Width(), fb->Height(), kThumbKlein);
+    EXPECT_EQ(Pixel(*fehler.bild, 0, 0), Pixel(*fehler.bild, platz.Left - 1, platz.Top)) << "black beside it";
+    EXPECT_NE(Pixel(*fehler.bild, 0, 0), Pixel(*fehler.bild, platz.Left + 1, platz.Top + 1)) << "grey inside it";
     // Every sound the program plays shows the media picture; the two stand-ins differ, so the user
     // can tell them apart.
     for (const char* name : {"ton.wav", "ton.ogg", "ton.flac", "ton.aiff", "lied.midi", "ton.wma"}) {
@@ -302,7 +307,6 @@ TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
         {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", true, true},
         {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false},
     };
-    const auto fb = Fehlerbild();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove(thumb("a.psd"));
@@ -312,7 +316,7 @@ TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
         EXPECT_EQ(t.nichtJetzt, !f.gespeichert);
         EXPECT_EQ(t.ablage == Thumbnail::Ablage::Gespeichert, f.gespeichert);
         EXPECT_EQ(std::filesystem::exists(thumb("a.psd")), f.gespeichert);
-        EXPECT_EQ(t.quelle == (platform::Bildgroesse{fb->Width(), fb->Height()}), f.fehlerbild);
+        EXPECT_EQ(t.quelle == platform::Bildgroesse{}, f.fehlerbild);
     }
     imaging::SetzeBildwerk({});
 }

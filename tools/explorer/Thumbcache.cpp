@@ -82,7 +82,8 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 
 // The source picture: a JPEG decoded reduced by its codec, anything else (and a JPEG the codec
 // refuses) through the general loader, and where nothing reads it the media or the error picture;
-// nullptr where that got no memory.
+// nullptr where that got no memory. `groesse` is the picture's size; a file nothing reads has none
+// (0 × 0): the error picture's size is no size of the file.
 std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
                                                  platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
 {
@@ -111,10 +112,14 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
                                                             : std::string(std::strerror(errno))));
-    dib = IstMediendatei(quelle) ? Medienbild() : Fehlerbild();
-    if (dib)
-        groesse = {dib->Width(), dib->Height()};
-    return dib;
+    if (IstMediendatei(quelle)) {
+        dib = Medienbild();
+        if (dib)
+            groesse = {dib->Width(), dib->Height()};
+        return dib;
+    }
+    groesse = {};
+    return Fehlerbild();
 }
 
 // The source's size stamped in the thumbnail file of `laenge` bytes; nothing when it has none.
@@ -334,7 +339,10 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     if (platform::LesenAngehalten() || !quellbild)
         return ergebnis;
     ergebnis.nichtJetzt = stoerung.Eingetreten();
-    const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    // The error picture, standing for no size, is placed at its own.
+    const platform::Bildgroesse platz =
+        ergebnis.quelle.breite > 0 ? ergebnis.quelle : platform::Bildgroesse{quellbild->Width(), quellbild->Height()};
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(platz.breite, platz.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
         return ergebnis;
