@@ -108,8 +108,7 @@ std::shared_ptr<Lesekonto::Stand> Belaste(size_t bytes, bool& erlaubt)
             const uint64_t belegt = gBelegt.load();
             if (belegt == 0 || belegt + n <= Lesespeicher())
                 break;
-            NieImFensterfaden("platform::Lesespeicher");
-            if (LesenAngehalten()) {
+            if (!NieImFensterfaden("platform::Lesespeicher") || LesenAngehalten()) {
                 erlaubt = false;
                 return nullptr;
             }
