@@ -117,6 +117,11 @@ struct Dekodierer {
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
     int fd = -1;  // the file's, where it is one: its end is looked at before a large picture is decoded
+    // Where the caller asks for the size to decode for once the header is read (`LoadJPGFuer`):
+    // its question, whether the header was read and whether it asked for a decode.
+    const Jpegmindest* mindest = nullptr;
+    volatile bool kopfGelesen = false;
+    volatile bool verlangt = true;
     ~Dekodierer()
     {
         if (da)
@@ -388,12 +393,23 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
     }
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     const bool quer = TauschtSeiten(ausrichtung);
+    dek.kopfGelesen = true;
+    // The size to decode for: the caller's, or what its question asks of the upright size.
+    const std::optional<platform::Bildgroesse> mindest =
+        dek.mindest ? (*dek.mindest)(static_cast<int32_t>(quer ? d.image_height : d.image_width),
+                                     static_cast<int32_t>(quer ? d.image_width : d.image_height))
+                    : platform::Bildgroesse{minBreite, minHoehe};
+    if (!mindest) {
+        dek.verlangt = false;
+        return false;
+    }
     // Blue, green, red; a grey picture comes out with three equal channels.
     waehleAusgabe(d);
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
-                                                     static_cast<int32_t>(d.image_height), quer ? minHoehe : minBreite,
-                                                     quer ? minBreite : minHoehe));
+                                                     static_cast<int32_t>(d.image_height),
+                                                     quer ? mindest->hoehe : mindest->breite,
+                                                     quer ? mindest->breite : mindest->hoehe));
     jpeg_calc_output_dimensions(&d);
     if (!dib.CreateForOverwrite(static_cast<int32_t>(d.output_width), static_cast<int32_t>(d.output_height)))
         return false;
@@ -829,6 +845,21 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     Dekodierer dek;
     dek.fd = datei.f ? ::fileno(datei.f) : -1;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+}
+
+Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest)
+{
+    if (!platform::NieImFensterfaden("imaging::LoadJPGFuer"))
+        return Jpegfund::Abgelehnt;
+    if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
+        return Jpegfund::KeinKopf;
+    const Strom datei = oeffne(dateiname);
+    Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
+    dek.mindest = &mindest;
+    if (datei.f && dekodiere(dek, datei.f, dib, 0, 0))
+        return Jpegfund::Gelesen;
+    return !dek.kopfGelesen ? Jpegfund::KeinKopf : dek.verlangt ? Jpegfund::Abgelehnt : Jpegfund::NichtVerlangt;
 }
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)

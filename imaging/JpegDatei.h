@@ -4,6 +4,7 @@
 // streams in or out: neither the file nor a second copy of the picture is held in memory.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,23 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
 // The same of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe);
+
+// The least upright size a picture of the upright size breite × hoehe is to be decoded for
+// (`LoadJPGVerkleinert`'s minBreite × minHoehe); nothing: it is not to be decoded.
+using Jpegmindest = std::function<std::optional<platform::Bildgroesse>(int32_t breite, int32_t hoehe)>;
+// What `LoadJPGFuer` found.
+enum class Jpegfund {
+    Gelesen,        // the picture, in the section
+    Abgelehnt,      // its header read, its data refused (or the section not made): no picture, for
+                    // no other reader decodes a JPEG
+    KeinKopf,       // no header the codec reads (a name that is no JPEG's, no JPEG, a header it refuses)
+    NichtVerlangt,  // its header read, no size asked: not decoded
+};
+// `LoadJPGVerkleinert` for the least size `mindest` asks of the picture's upright size (as
+// `LiesJpegGroesse` gives it, from the header the decoder reads): the file opened, its header read
+// and its data decoded once. The section is touched as `LoadJPGVerkleinert` touches it, and not
+// where nothing is decoded.
+[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest);
 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
