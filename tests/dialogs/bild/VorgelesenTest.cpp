@@ -247,15 +247,18 @@ TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
 }
 
 // A run reads each file once, and that read is its verdict: no check before it goes over the
-// file's data again. A photo comes through once, read reduced for the page or whole; one cut and
-// closed with an end marker once up to its cut, and its header once more, which tells no picture
-// too large.
+// file's data again. A photo comes through once, read reduced for the page or whole, and so does
+// one of more than 4 megapixels read reduced (its decoder allocates little, so nothing looks for
+// its end first); one cut and closed with an end marker once up to its cut, and its header once
+// more, which tells no picture too large.
 TEST_F(Vorgelesen, DerLaufLiestJedeDateiEinmal)
 {
     if (testhilfe::GeleseneBytes() < 0)
         GTEST_SKIP() << "the system counts no reads";
     // What a file's headers are looked at in besides its one read (pieces of 64 KiB) stays well
     // within a quarter of it.
+    const std::vector<uint8_t> gross = fangdateien::JpegAusRauschen(2400, 1800);
+    testhilfe::SchreibeBytes(pfad("gross.jpg"), gross);
     std::vector<uint8_t> foto = fangdateien::JpegAusRauschen(1600, 1200);
     const auto groesse = static_cast<long>(foto.size());
     testhilfe::SchreibeBytes(pfad("foto.jpg"), foto);
@@ -273,6 +276,7 @@ TEST_F(Vorgelesen, DerLaufLiestJedeDateiEinmal)
     } faelle[] = {
         {"reduced", "foto.jpg", albumStandard, 1, groesse * 5 / 4},
         {"whole", "foto.jpg", ganz, 1, groesse * 5 / 4},
+        {"reduced, 4.3 megapixels", "gross.jpg", albumStandard, 1, static_cast<long>(gross.size()) * 5 / 4},
         {"cut short", "kurz.jpg", albumStandard, 0, kurz * 5 / 4},
     };
     for (const auto& f : faelle) {
