@@ -74,5 +74,6 @@ int main(int argc, char** argv)
         std::fflush(nullptr);
         std::_Exit(ergebnis);
     }
+    platform::VerwerfeFensterpost();
     return ergebnis;
 }
