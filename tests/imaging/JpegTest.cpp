@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -22,6 +21,7 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Laufzeitfehler.h"
 #include "support/Fangdateien.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -118,13 +118,7 @@ TEST_F(JpegTest, SchreibtDieselbenBytesWieTurboJpeg)
 // The reads from the system the process has made so far; -1 where the system does not count them.
 long leseaufrufe()
 {
-    std::ifstream io("/proc/self/io");
-    std::string wort;
-    long wert = -1;
-    while (io >> wort)
-        if (wort == "syscr:" && io >> wert)
-            return wert;
-    return -1;
+    return testhilfe::ProzessIo("syscr:");
 }
 
 // A photo is read from the system in large pieces, not in the decoder's own 4 KiB ones (hundreds
