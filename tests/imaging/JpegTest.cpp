@@ -206,6 +206,9 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
 
 // A large picture whose data cannot be whole is refused before its section is made, the section
 // left as it was: its data cut and closed with an end marker, or holding another file's header.
+// Decoded reduced to an eighth, the answer is the same: a picture of several scans is still
+// refused before its section is made (its decoder would keep every block's coefficients), one of
+// one scan by its decoder, which allocates little and is not preceded by a walk over the file.
 TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
 {
     const uint16_t w = 2560, h = 2048;  // past the size from which the end is looked for first
@@ -216,11 +219,12 @@ TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
         const char* name;
         std::vector<uint8_t> bytes;
         bool ganz;
+        bool mehrereScans;
     } faelle[] = {
-        {"zwei Bit je Block, ganz", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke), true},
-        {"zwei Bit je Block, die Haelfte", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke / 2), false},
-        {"progressiv", progressiv, true},
-        {"progressiv mit einem fremden Kopf", fangdateien::JpegMitFremdemKopfImScan(progressiv, kopf), false},
+        {"zwei Bit je Block, ganz", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke), true, false},
+        {"zwei Bit je Block, die Haelfte", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke / 2), false, false},
+        {"progressiv", progressiv, true, true},
+        {"progressiv mit einem fremden Kopf", fangdateien::JpegMitFremdemKopfImScan(progressiv, kopf), false, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -229,6 +233,10 @@ TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
         ASSERT_TRUE(dib.Create(5, 5));
         EXPECT_EQ(LoadJPG(dib, pfad("g.jpg")), f.ganz);
         EXPECT_EQ(dib.Width(), f.ganz ? w : 5);
+        cDIBSection klein;
+        ASSERT_TRUE(klein.Create(5, 5));
+        EXPECT_EQ(imaging::LoadJPGVerkleinert(klein, pfad("g.jpg"), w / 8, h / 8), f.ganz);
+        EXPECT_EQ(klein.Width(), f.ganz || !f.mehrereScans ? w / 8 : 5);
     }
 }
 
