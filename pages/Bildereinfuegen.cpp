@@ -22,7 +22,6 @@
 #include "controls/host/Steuerelement.h"
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
@@ -323,16 +322,14 @@ void frmNotePad::liesVoraus()
         lesung->Lies(
             [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
-                // Only what reads as a picture is inserted; a folder, a text or a damaged file is
-                // named, also one whose header passed and whose read then said no: it gets no frame.
+                // Only what reads as a picture is inserted: the read, each file's one decode, is
+                // its verdict. A folder, a text or a damaged file is named and gets no frame; of a
+                // file the read refused for itself, its header alone tells a picture too large.
                 const platform::Lesestoerung stoerung;
-                v->bild = imaging::IstLesbaresBild(pfad);
-                if (v->bild) {
-                    v->gelesen = LiesVoraus(pfad, wunsch);
-                    v->bild = v->gelesen && v->gelesen->lesbar;
-                } else if (!stoerung.Eingetreten()) {
+                v->gelesen = LiesVoraus(pfad, wunsch);
+                v->bild = v->gelesen && v->gelesen->lesbar;
+                if (!v->bild && !stoerung.Eingetreten())
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
-                }
                 v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },
