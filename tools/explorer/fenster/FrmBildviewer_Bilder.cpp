@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
