@@ -5,8 +5,9 @@
 // the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
 // A decoder that met the file's end before its picture was whole gives none.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
-// PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
-// file's bytes can give). Either answers "gross BREITE HOEHE" for a header that declares a picture
+// PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
+// what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
+// held). Either answers "gross BREITE HOEHE" for a header that declares a picture
 // beyond the pixel limit, "nein" where it reads nothing, and "art TYP" (FreeImage's number of the
 // type) for a file of a type the program reads itself, which it leaves alone. The program asks it
 // the type of every file it does not know by a look of its own: FreeImage's probes of the types
@@ -137,9 +138,13 @@ private:
 struct Befund {
     std::optional<Kopfmass> mass;  // nothing: the header gives no size
     bool durchsichtig = false;
+    // The type and depth of the bitmap its decoder makes (a FREE_IMAGE_TYPE; -1 where the header
+    // tells none).
+    int art = -1;
+    unsigned bits = 0;
 };
 
-// The size the header declares, and its transparency: our walk for the types FreeImage cannot load
+// The size the header declares, its transparency and depth: our walk for the types FreeImage cannot load
 // without pixels, else that load, with no more memory than a header takes. Nothing at all for a
 // header that cannot be read; `geladen` tells whether FreeImage's decoder read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
@@ -147,7 +152,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
     geladen = false;
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -157,7 +162,8 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         return std::nullopt;
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  imaging::FreeImageKopfDurchsichtig(kopf)};
+                  imaging::FreeImageKopfDurchsichtig(kopf), static_cast<int>(FreeImage_GetImageType(kopf.get())),
+                  FreeImage_GetBPP(kopf.get())};
 }
 
 // Whether the file holds the data its header says follow it, where the walk knows its format (a
@@ -225,18 +231,21 @@ bool bearbeite(bool nurKopf, int datei)
     }
     const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
     // The decoder gets the memory and time of the size declared; without one, of the most pixels
-    // the bytes can give.
+    // the bytes can give. Its memory is what its picture needs at its depth, which the program
+    // counts in the reads' budget before it lets it go on.
     const int64_t pixel =
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
+    const uint64_t speicher = imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits));
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
-                           (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel));
+                           (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
+                           std::to_string(speicher));
     if (nurKopf)
         return true;
     if (!hilfsprozess::WarteAufLos())
         return false;
-    hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
+    hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
     const fi_handle handle = eingabe.vonAnfang();
     gKurz = false;
     FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));

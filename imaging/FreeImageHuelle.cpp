@@ -308,6 +308,7 @@ FiBitmap& FiBitmap::operator=(FiBitmap&& andere) noexcept
             FreeImage_Unload(mDib);
         mDib = andere.mDib;
         andere.mDib = nullptr;
+        mGezaehlt = std::move(andere.mGezaehlt);
     }
     return *this;
 }

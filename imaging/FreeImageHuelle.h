@@ -19,22 +19,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "imaging/Bildkopf.h"
 #include "platform/Geraetekontext.h"
+#include "platform/Lesespeicher.h"
 #include "platform/Picture.h"
 
 struct FIBITMAP;
 
 namespace imaging {
 
-// Owns one FreeImage bitmap.
+// Owns one FreeImage bitmap, and where a read made it, the count of its memory in the reads'
+// budget (`platform::Lesebelastung`), which goes with it.
 class FiBitmap {
 public:
     FiBitmap() = default;
     explicit FiBitmap(FIBITMAP* dib) : mDib(dib) {}
+    FiBitmap(FIBITMAP* dib, platform::Lesebelastung gezaehlt) : mDib(dib), mGezaehlt(std::move(gezaehlt)) {}
     ~FiBitmap();
-    FiBitmap(FiBitmap&& andere) noexcept : mDib(andere.mDib) { andere.mDib = nullptr; }
+    FiBitmap(FiBitmap&& andere) noexcept : mDib(andere.mDib), mGezaehlt(std::move(andere.mGezaehlt))
+    {
+        andere.mDib = nullptr;
+    }
     FiBitmap& operator=(FiBitmap&& andere) noexcept;
     FiBitmap(const FiBitmap&) = delete;
     FiBitmap& operator=(const FiBitmap&) = delete;
@@ -43,6 +50,7 @@ public:
 
 private:
     FIBITMAP* mDib = nullptr;
+    platform::Lesebelastung mGezaehlt;
 };
 
 // Makes sure FreeImage is initialised before a call into it. FreeImage counts its users without a

@@ -56,17 +56,20 @@ imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ)
     return rgb;
 }
 
-// The pattern as a PSD of raw planes, written by hand (FreeImage's PSD writer leaks).
-std::vector<uint8_t> psd(bool alpha)
+// The pattern as a PSD of raw planes of `bits` a channel, written by hand (FreeImage's PSD writer
+// leaks).
+std::vector<uint8_t> psd(bool alpha, uint8_t bits = 8)
 {
     std::vector<uint8_t> d = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(alpha ? 4 : 3),
-                              0, 0, 0, 23, 0, 0, 0, 37, 0, 8, 0, 3};
+                              0, 0, 0, 23, 0, 0, 0, 37, 0, bits, 0, 3};
     d.insert(d.end(), 14, 0);  // no colour mode data, resources, layers; raw picture data
     for (int kanal = 0; kanal < (alpha ? 4 : 3); ++kanal)
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 37; ++x) {
                 const int werte[] = {120, 10 * y, 6 * x, x < 10 ? 0 : 255};
                 d.push_back(static_cast<uint8_t>(werte[kanal]));
+                if (bits == 16)
+                    d.push_back(0);
             }
     return d;
 }
@@ -189,25 +192,37 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
     }
 }
 
-// The helper's memory counts in the reads' budget: a read that holds nothing lets its helper decode
-// only once the budget has room for what the helper may take (here a stand-in that says whether
-// the other read had ended when it was let go), that much counts while it decodes, and the read's
-// stop ends the helper's process and gives the memory back.
-TEST_F(BildwerkTest, DerHelferZaehltImSpeicherDerLesungenUndEndetMitIhr)
+// What a read holds counts in the reads' budget from the ask until its picture is handed on: the
+// helper's reading of the header from the ask; from its answer the memory it says its reading
+// takes and the pixels it hands back, counted together before it goes on (where the read holds
+// nothing it waits there for room: the stand-in tells whether the other read had ended when it was
+// let go); once the helper is done, the pixels alone, as long as their bitmap lives. A read's
+// stop ends the helper's process and gives everything back.
+TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
 {
-    constexpr int64_t kPixel = 10000;
-    const uint64_t speicher = imaging::BildwerkSpeicher(kPixel);
-    platform::SetzeLesespeicher(speicher);
-    const std::string skript = pfad("helfer");
-    std::ofstream(skript) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
-                          << "printf 'kopf 100 100 0 " << kPixel << "\\n'; : > kopf\n"
-                          << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
-                          << "exec sleep 600\n";
-    ::chmod(skript.c_str(), 0755);
+    static constexpr uint64_t kMiB = uint64_t{1} << 20;
+    static constexpr int64_t kPixel = 10000;
+    static constexpr uint64_t kSpeicher = 100 * kMiB;  // what the stand-in says its reading takes
+    static constexpr uint64_t kAnderer = kMiB;         // what another read holds
+    platform::SetzeLesespeicher(kSpeicher + 4 * kPixel);
+    // `haelt`: the stand-in decodes until it is stopped; else it hands back its pixels once told.
+    const auto helfer = [this](const std::string& name, bool haelt) {
+        const std::string skript = pfad(name);
+        std::ofstream(skript) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
+                              << ": > gefragt; while [ ! -e antworte ]; do sleep 0.01; done\n"
+                              << "printf 'kopf 100 100 0 " << kPixel << " " << kSpeicher << "\\n'\n"
+                              << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
+                              << (haelt ? "exec sleep 600\n" : "while [ ! -e pixel ]; do sleep 0.01; done\n"
+                                                               "printf 'pixel 100 100\\n'; head -c 40000 /dev/zero; printf 'ende\\n'\n");
+        ::chmod(skript.c_str(), 0755);
+        return skript;
+    };
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const auto gibt = [this](const char* name) { return std::filesystem::exists(pfad(name)); };
+    const auto losText = [this] { return platform::LeseDatei(pfad("los.txt")).value_or(platform::Bytes{}); };
+    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
 
     // Another read holds a block of the budget until it is let go.
     std::latch loslassen(1);
@@ -215,37 +230,106 @@ TEST_F(BildwerkTest, DerHelferZaehltImSpeicherDerLesungenUndEndetMitIhr)
     std::thread andere([&] {
         const platform::Lesekonto konto;
         const platform::Pixelspeicher block =
-            platform::Pixelspeicher::Anfordern(size_t{1} << 20, platform::Pixelspeicher::Anfang::Unbestimmt);
+            platform::Pixelspeicher::Anfordern(kAnderer, platform::Pixelspeicher::Anfang::Unbestimmt);
         haeltBlock = !block.empty();
         loslassen.wait();
         testhilfe::SchreibeBytes(pfad("frei"), {});
     });
     ASSERT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
 
-    std::atomic<bool> halt{false}, gelesen{false};
-    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
+    std::atomic<bool> gelesen{false};
+    std::atomic<uint64_t> mitBild{0}, bildBytes{0}, ohneBild{1};
     std::thread lesung([&] {
         const platform::Lesekonto konto;
-        const platform::Lesehalt stopp(halt);
-        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, skript, lang));
+        imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang);
+        gelesen = static_cast<bool>(bild);
+        if (bild)
+            bildBytes = uint64_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get());
+        mitBild = platform::LesespeicherBelegt();
+        bild = imaging::FiBitmap();
+        ohneBild = platform::LesespeicherBelegt();
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return gibt("kopf"); }));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gibt("gefragt"); }));
+    EXPECT_EQ(platform::LesespeicherBelegt(), kAnderer + imaging::kBildwerkSpielraum);
+    testhilfe::SchreibeBytes(pfad("antworte"), {});
+    // Answered: the read gives back the header's count and waits for room for the rest.
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kAnderer; }));
     loslassen.count_down();
     andere.join();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !platform::LeseDatei(pfad("los.txt")).value_or(platform::Bytes{}).empty(); }));
-    EXPECT_EQ(platform::LeseDatei(pfad("los.txt")), platform::Bytes({'o', 'k', '\n'}));
-    EXPECT_EQ(platform::LesespeicherBelegt(), speicher);
-    const std::vector<long> helfer = platform::Dienstprozesse(skript);
-    ASSERT_EQ(helfer.size(), 1u);
-
-    halt = true;
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !losText().empty(); }));
+    EXPECT_EQ(losText(), platform::Bytes({'o', 'k', '\n'}));
+    EXPECT_EQ(platform::LesespeicherBelegt(), kSpeicher + 4 * kPixel);
+    testhilfe::SchreibeBytes(pfad("pixel"), {});
     lesung.join();
+    ASSERT_TRUE(gelesen);
+    EXPECT_GE(bildBytes.load(), uint64_t{4 * kPixel});
+    EXPECT_EQ(mitBild.load(), bildBytes.load());
+    EXPECT_EQ(ohneBild.load(), 0u);
+
+    SCOPED_TRACE("stopped while its helper decodes");
+    std::atomic<bool> halt{false};
+    std::thread gestoppt([&] {
+        const platform::Lesekonto konto;
+        const platform::Lesehalt stopp(halt);
+        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, helfer("haelt", true), lang));
+    });
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kSpeicher + 4 * kPixel; }));
+    const std::vector<long> prozesse = platform::Dienstprozesse(pfad("haelt"));
+    ASSERT_EQ(prozesse.size(), 1u);
+    halt = true;
+    gestoppt.join();
     EXPECT_FALSE(gelesen);
     EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
-    EXPECT_EQ(testhilfe::Prozesszustand(helfer.front()), '\0');
-    EXPECT_TRUE(platform::Dienstprozesse(skript).empty());
+    EXPECT_EQ(testhilfe::Prozesszustand(prozesse.front()), '\0');
+    EXPECT_TRUE(platform::Dienstprozesse(pfad("haelt")).empty());
     ::close(fd);
     platform::SetzeLesespeicher(0);
+}
+
+// The helper is given, and the read counts, what its picture needs: its header's size at the depth
+// its decoder makes of it, with what the conversions for drawing add (a tone-mapped float picture
+// the most), beside a margin; not what the costliest picture of that size would take. A type whose
+// decoder keeps buffers of its own gets the costliest reading's.
+TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
+{
+    const imaging::FreeImageSitzung sitzung;
+    const auto ppm16 = [] {
+        const std::string kopf = "P6 37 23 65535\n";
+        std::vector<uint8_t> d(kopf.begin(), kopf.end());
+        d.resize(d.size() + 37 * 23 * 6, 0x40);
+        return d;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;   // empty: the pattern, saved by FreeImage as `typ`
+        FREE_IMAGE_FORMAT typ;
+        uint64_t bytesJePixel;
+        bool alpha = false;
+    } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3 + 4},
+                  {"rgba8.psd", psd(true), FIF_PSD, 4 + 4, true},
+                  {"rgb16.psd", psd(false, 16), FIF_PSD, 6 + 3},
+                  {"rgb16.ppm", ppm16(), FIF_PPMRAW, 6 + 3},
+                  {"float.hdr", {}, FIF_HDR, 12 + 12 + 3},
+                  {"a.webp", {}, FIF_WEBP, imaging::kBildwerkBytesJePixel}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.bytes.empty()) {
+            const imaging::FiBitmap quelle = muster(f.typ);
+            ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
+        } else {
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        }
+        const int fd = ::open(pfad(f.name).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const platform::Laufergebnis lauf = platform::FrageDienst(
+            platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd, {std::chrono::seconds(60), std::chrono::seconds(60)});
+        ::close(fd);
+        ASSERT_EQ(lauf.zeilen.size(), 1u);
+        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23);
+        EXPECT_EQ(lauf.zeilen.front(), std::string("kopf 37 23 ") + (f.alpha ? "1" : "0") + " 851 " + speicher);
+        const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()));
+        EXPECT_TRUE(gelesen);
+    }
 }
 
 // One helper serves the files one after another: a folder of small pictures read in the helper
@@ -288,15 +372,18 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
         {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
+        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"mehr Speicher als ein Helfer bekommt", BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
         {"haengt", BEREIT "exec sleep 600", false},
     };

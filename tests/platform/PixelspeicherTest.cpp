@@ -1,15 +1,21 @@
 #include "platform/Pixelspeicher.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "support/Wartefrist.h"
 
 using platform::kGrosserBlock;
 using platform::Pixelspeicher;
@@ -149,6 +155,78 @@ TEST(PixelspeicherTest, LeserTeilenEinenSpeicher)
     }
     bleibt = Pixelspeicher();
     EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
+}
+
+// Waits for `bedingung`, at most the tests' deadline.
+template <class Bedingung>
+bool warteBis(Bedingung bedingung)
+{
+    const auto ende = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Of the reads waiting for room, the smallest goes first once it fits, however many larger ones
+// waited before it: a small read waits for the memory held, never behind large ones that wait too.
+TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        // A read that holds its block until it is let go; `bekam` set once it got it.
+        struct Lesung {
+            std::atomic<bool> bekam{false};
+            std::latch loslassen{1};
+            std::thread faden;
+        };
+        const auto starte = [](Lesung& l, size_t groesse) {
+            l.faden = std::thread([&l, groesse] {
+                const platform::Lesekonto konto;
+                const Pixelspeicher block = Pixelspeicher::Anfordern(groesse, Pixelspeicher::Anfang::Unbestimmt);
+                l.bekam = !block.empty();
+                l.loslassen.wait();
+            });
+        };
+        Lesung haelt;
+        starte(haelt, 8 * kMiB);
+        ASSERT_TRUE(warteBis([&] { return haelt.bekam.load(); }));
+        std::vector<std::unique_ptr<Lesung>> grosse;
+        for (int i = 0; i < 3; ++i) {
+            grosse.push_back(std::make_unique<Lesung>());
+            starte(*grosse.back(), 9 * kMiB);
+        }
+        ASSERT_TRUE(warteBis([] { return platform::LesungenWartend() == 3; }));
+        Lesung klein;
+        starte(klein, 3 * kMiB);
+        ASSERT_TRUE(warteBis([] { return platform::LesungenWartend() == 4; }));
+
+        haelt.loslassen.count_down();
+        haelt.faden.join();
+        const auto eineGrosse = [&] {
+            for (const auto& g : grosse)
+                if (g->bekam)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(warteBis([&] { return klein.bekam || eineGrosse(); }));
+        EXPECT_TRUE(klein.bekam);
+        EXPECT_FALSE(eineGrosse());
+        klein.loslassen.count_down();
+        klein.faden.join();
+        // The large ones one after another.
+        for (auto& g : grosse)
+            g->loslassen.count_down();
+        for (auto& g : grosse)
+            g->faden.join();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+        EXPECT_EQ(platform::LesungenWartend(), 0u);
+    }
     platform::SetzeLesespeicher(0);
 }
 
