@@ -19,6 +19,8 @@ namespace platform {
 struct Lesekonto::Stand {
     static constexpr uint64_t kOffen = uint64_t{1} << 63;
     std::atomic<uint64_t> zustand{kOffen};
+    // The account of what is kept past its job's end (`Lesebelastung::Behalte`), which stays open.
+    bool behalten = false;
 };
 
 namespace {
@@ -29,6 +31,7 @@ constexpr std::chrono::milliseconds kSchau{10};
 
 std::atomic<uint64_t> gBudget{0};
 std::atomic<uint64_t> gBelegt{0};
+std::atomic<uint64_t> gBehalten{0};  // of that, what is kept past its job's end
 thread_local std::shared_ptr<Lesekonto::Stand> tKonto;
 
 struct Warten {
@@ -120,7 +123,7 @@ std::shared_ptr<Lesekonto::Stand> belaste(uint64_t n, bool& erlaubt)
         const auto platz = w.reihe.emplace(n, w.naechste++).first;
         for (;;) {
             const uint64_t belegt = gBelegt.load();
-            if (platz == w.reihe.begin() && (belegt == 0 || belegt + n <= Lesespeicher()))
+            if (platz == w.reihe.begin() && (belegt <= gBehalten.load() || belegt + n <= Lesespeicher()))
                 break;
             NieImFensterfaden("platform::Lesespeicher");
             if (LesenAngehalten()) {
@@ -151,6 +154,8 @@ void entlaste(Lesekonto::Stand& konto, uint64_t bytes)
         if (!(zustand & Lesekonto::Stand::kOffen))
             return;
     } while (!konto.zustand.compare_exchange_weak(zustand, zustand - bytes));
+    if (konto.behalten)
+        gBehalten -= bytes;
     gibFrei(bytes);
 }
 
@@ -159,6 +164,27 @@ void entlaste(Lesekonto::Stand& konto, uint64_t bytes)
 Lesebelastung::Lesebelastung(size_t bytes, bool& erlaubt) : mKonto(belaste(bytes, erlaubt))
 {
     mBytes = mKonto ? bytes : 0;
+}
+
+void Lesebelastung::Behalte()
+{
+    static const auto behalten = [] {
+        auto konto = std::make_shared<Lesekonto::Stand>();
+        konto->behalten = true;
+        return konto;
+    }();
+    if (mBytes == 0 || mKonto == behalten)
+        return;
+    const size_t bytes = mBytes;
+    // Counted anew first, then marked kept (a read that waits never sees more kept than counted),
+    // then taken off the job's account.
+    gBelegt += bytes;
+    gBehalten += bytes;
+    behalten->zustand += bytes;
+    Lesebelastung gehalten;
+    gehalten.mKonto = behalten;
+    gehalten.mBytes = bytes;
+    *this = std::move(gehalten);
 }
 
 Lesebelastung::~Lesebelastung()

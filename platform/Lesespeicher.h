@@ -9,7 +9,9 @@
 // that waits itself. Once a read holds memory it is never held up (what waits holds nothing, so no
 // two reads wait for each other): a read counts what it will hold first, at once, where it knows
 // it (a helper's reading, `imaging::LiesImBildwerk`). What a job still holds at its end (the picture
-// it hands on) no longer counts. A stop ends the wait, and the count is refused, as memory the
+// it hands on) no longer counts, unless it is kept counted (`Lesebelastung::Behalte`: a picture
+// read ahead that waits for its turn); a read waits for no more than that, so what is kept never
+// holds up the read it waits for. A stop ends the wait, and the count is refused, as memory the
 // system would not give.
 
 #include <cstddef>
@@ -57,6 +59,10 @@ public:
     // Counts `bytes` about to be held, first waiting for room when the job holds nothing; `erlaubt`
     // false when a stop ended the wait (nothing is counted then).
     Lesebelastung(size_t bytes, bool& erlaubt);
+    // Keeps this count past the end of its job, until the object goes (never waiting): what was
+    // read ahead and waits for its turn. A read that waits for room goes once nothing but such
+    // memory is counted.
+    void Behalte();
     ~Lesebelastung();
     Lesebelastung(Lesebelastung&& andere) noexcept;
     Lesebelastung& operator=(Lesebelastung&& andere) noexcept;

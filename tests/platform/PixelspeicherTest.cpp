@@ -158,6 +158,51 @@ TEST(PixelspeicherTest, LeserTeilenEinenSpeicher)
     platform::SetzeLesespeicher(0);
 }
 
+// Memory kept past its job's end (a picture read ahead that waits for its turn) counts until it
+// goes: a read that holds nothing waits for room beside it, but never for it alone, so what waits
+// for a read's turn never holds up that read.
+TEST(PixelspeicherTest, BehaltenesZaehltBisEsGeht)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    const std::atomic<bool> gehoben{true};
+    platform::Lesebelastung behalten;
+    {
+        const platform::Lesekonto konto;
+        bool erlaubt = false;
+        behalten = platform::Lesebelastung(6 * kMiB, erlaubt);
+        ASSERT_TRUE(erlaubt);
+        behalten.Behalte();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 6 * kMiB);
+    }
+    EXPECT_EQ(platform::LesespeicherBelegt(), 6 * kMiB);
+    {
+        SCOPED_TRACE("room beside it: not held");
+        const platform::Lesekonto konto;
+        const platform::Lesehalt halt(gehoben);
+        EXPECT_FALSE(Pixelspeicher::Anfordern(4 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+    }
+    {
+        SCOPED_TRACE("no room beside it, nothing else counted: not held");
+        const platform::Lesekonto konto;
+        const platform::Lesehalt halt(gehoben);
+        EXPECT_FALSE(Pixelspeicher::Anfordern(8 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+    }
+    {
+        SCOPED_TRACE("no room beside it and another read: waits, and its stop refuses the block");
+        const platform::Lesekonto andere;
+        const Pixelspeicher block = Pixelspeicher::Anfordern(kMiB, Pixelspeicher::Anfang::Unbestimmt);
+        std::thread([&] {
+            const platform::Lesekonto konto;
+            const platform::Lesehalt halt(gehoben);
+            EXPECT_TRUE(Pixelspeicher::Anfordern(8 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+        }).join();
+    }
+    behalten = platform::Lesebelastung();
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
+}
+
 // Waits for `bedingung`, at most the tests' deadline.
 template <class Bedingung>
 bool warteBis(Bedingung bedingung)
