@@ -1,7 +1,6 @@
 #include "platform/Pixelspeicher.h"
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <latch>
@@ -203,19 +202,6 @@ TEST(PixelspeicherTest, BehaltenesZaehltBisEsGeht)
     platform::SetzeLesespeicher(0);
 }
 
-// Waits for `bedingung`, at most the tests' deadline.
-template <class Bedingung>
-bool warteBis(Bedingung bedingung)
-{
-    const auto ende = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-    while (!bedingung()) {
-        if (std::chrono::steady_clock::now() > ende)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // Of the reads waiting for room, the smallest goes first once it fits, however many larger ones
 // waited before it: a small read waits for the memory held, never behind large ones that wait too.
 TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
@@ -240,16 +226,16 @@ TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
         };
         Lesung haelt;
         starte(haelt, 8 * kMiB);
-        ASSERT_TRUE(warteBis([&] { return haelt.bekam.load(); }));
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([&] { return haelt.bekam.load(); }));
         std::vector<std::unique_ptr<Lesung>> grosse;
         for (int i = 0; i < 3; ++i) {
             grosse.push_back(std::make_unique<Lesung>());
             starte(*grosse.back(), 9 * kMiB);
         }
-        ASSERT_TRUE(warteBis([] { return platform::LesungenWartend() == 3; }));
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 3; }));
         Lesung klein;
         starte(klein, 3 * kMiB);
-        ASSERT_TRUE(warteBis([] { return platform::LesungenWartend() == 4; }));
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 4; }));
 
         haelt.loslassen.count_down();
         haelt.faden.join();
@@ -259,7 +245,7 @@ TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
                     return true;
             return false;
         };
-        ASSERT_TRUE(warteBis([&] { return klein.bekam || eineGrosse(); }));
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([&] { return klein.bekam || eineGrosse(); }));
         EXPECT_TRUE(klein.bekam);
         EXPECT_FALSE(eineGrosse());
         klein.loslassen.count_down();
