@@ -248,11 +248,11 @@ TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
         ASSERT_TRUE(testhilfe::WartetOhneFensterBis([&] { return klein.bekam || eineGrosse(); }));
         EXPECT_TRUE(klein.bekam);
         EXPECT_FALSE(eineGrosse());
+        // All let go: they get their blocks one after another.
         klein.loslassen.count_down();
-        klein.faden.join();
-        // The large ones one after another.
         for (auto& g : grosse)
             g->loslassen.count_down();
+        klein.faden.join();
         for (auto& g : grosse)
             g->faden.join();
         EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
