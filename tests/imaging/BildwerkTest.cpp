@@ -235,7 +235,8 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
         loslassen.wait();
         testhilfe::SchreibeBytes(pfad("frei"), {});
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
+    // A wait that fails goes on: every thread started is let go and joined.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
 
     std::atomic<bool> gelesen{false};
     std::atomic<uint64_t> mitBild{0}, bildBytes{0}, ohneBild{1};
@@ -249,14 +250,14 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
         bild = imaging::FiBitmap();
         ohneBild = platform::LesespeicherBelegt();
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return gibt("gefragt"); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("gefragt"); }));
     EXPECT_EQ(platform::LesespeicherBelegt(), kAnderer + imaging::kBildwerkSpielraum);
     testhilfe::SchreibeBytes(pfad("antworte"), {});
     // Answered: the read gives back the header's count and waits for room for the rest.
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kAnderer; }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kAnderer; }));
     loslassen.count_down();
     andere.join();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !losText().empty(); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return !losText().empty(); }));
     EXPECT_EQ(losText(), platform::Bytes({'o', 'k', '\n'}));
     EXPECT_EQ(platform::LesespeicherBelegt(), kSpeicher + 4 * kPixel);
     testhilfe::SchreibeBytes(pfad("pixel"), {});
@@ -273,14 +274,15 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
         const platform::Lesehalt stopp(halt);
         gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, helfer("haelt", true), lang));
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kSpeicher + 4 * kPixel; }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kSpeicher + 4 * kPixel; }));
     const std::vector<long> prozesse = platform::Dienstprozesse(pfad("haelt"));
-    ASSERT_EQ(prozesse.size(), 1u);
+    EXPECT_EQ(prozesse.size(), 1u);
     halt = true;
     gestoppt.join();
     EXPECT_FALSE(gelesen);
     EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
-    EXPECT_EQ(testhilfe::Prozesszustand(prozesse.front()), '\0');
+    for (const long pid : prozesse)
+        EXPECT_EQ(testhilfe::Prozesszustand(pid), '\0');
     EXPECT_TRUE(platform::Dienstprozesse(pfad("haelt")).empty());
     ::close(fd);
     platform::SetzeLesespeicher(0);
