@@ -1,9 +1,9 @@
 // How long a small read waits beside large ones, in the reads' shared memory
 // (`platform/Lesespeicher.h`): N reads of LARGE start at once as jobs of the pool, as the explorer
 // starts its thumbnails' reads; once one of them holds memory (its helper decoding) and the others
-// wait, a read of SMALL starts. Prints the small read's time alone and beside them, and each large
-// read's own time (from the moment it held memory to its end) and time from its start. Goal: the
-// small read waits no longer than the first large one's own work.
+// wait, a read of SMALL starts. Prints the small read's time alone and beside them, and when each
+// large read ended with its own work (from the end of the one before it; the first's from when it
+// held its memory). Goal: the small read waits no longer than the first large one's own work.
 //   brisora_lesewarten LARGE N SMALL
 #include <algorithm>
 #include <atomic>
@@ -71,9 +71,10 @@ int main(int argc, char** argv)
         grosse.push_back(std::make_unique<Lesung>());
         lies(gross, *grosse.back());
     }
-    // One large read holds memory and the others wait (or all hold memory side by side).
+    // One large read holds its picture's memory (at least half the budget: its helper decodes) and
+    // the others wait.
     const auto haeltEine = [&] {
-        return platform::LesespeicherBelegt() > 0 &&
+        return platform::LesespeicherBelegt() >= platform::Lesespeicher() / 2 &&
                platform::LesungenWartend() + 1 >= static_cast<size_t>(n);
     };
     while (!haeltEine())

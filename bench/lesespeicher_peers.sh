@@ -7,8 +7,9 @@
 #           they leave their parent; the script is their subreaper). Goal: the program and its
 #           helpers together within the budget plus the program's own base.
 #   wait    brisora_lesewarten: three reads of one of them at once, then a read of a 64 × 64 PPM
-#           and of a JPEG of 4096 × 4096 beside them. Goal: the small read waits no longer than
-#           the large one's own work.
+#           and of a JPEG of 4096 × 4096 beside them; and two reads of a flat Radiance HDR of
+#           8192 × 8192, whose reading needs more than the budget, then the PPM. Goal: the small
+#           read waits no longer than the large one's own work.
 # Usage: bench/lesespeicher_peers.sh BUILD_DIR [WORK_DIR]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
@@ -31,6 +32,12 @@ w = h = 64
 open('klein.ppm', 'wb').write(b'P6 64 64 255\n' + bytes((x * 3 + y) % 256 for y in range(h) for x in range(w * 3)))
 w = h = 4096
 open('gross.ppm', 'wb').write(b'P6 4096 4096 255\n' + bytes(range(256)) * (w * h * 3 // 256))
+w = h = 8192
+with open('gross.hdr', 'wb') as f:
+    f.write(b'#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 8192 +X 8192\n')
+    zeile = bytes([128, 100, 60, 129]) * w
+    for _ in range(h):
+        f.write(zeile)
 PY
   cjpeg -quality 90 gross.ppm > foto.jpg
 fi
@@ -41,3 +48,5 @@ for klein in klein.ppm foto.jpg; do
   echo "== wait: $klein beside three reads of a PSD"
   "$build/bench/brisora_lesewarten" psd/bild0.psd 3 "$klein"
 done
+echo "== wait: klein.ppm beside two reads of an HDR larger than the budget"
+"$build/bench/brisora_lesewarten" gross.hdr 2 klein.ppm
