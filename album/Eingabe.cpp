@@ -1,6 +1,7 @@
 #include "album/Eingabe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "album/Kern.h"
@@ -11,10 +12,54 @@ namespace album {
 
 using platform::Runde32;
 
-Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max)
+char Dezimalzeichen()
+{
+    return Englisch() ? '.' : ',';
+}
+
+std::optional<double> GetippteZahl(std::string_view text)
+{
+    return platform::LiesZahl(text, Dezimalzeichen());
+}
+
+std::string Zahlanzeige(double wert, int stellen)
+{
+    return platform::ZahlText(wert, Dezimalzeichen(), stellen);
+}
+
+Nachricht KeineZahl(std::string_view text)
+{
+    const std::string getippt(platform::Trimme(text));
+    if (Englisch())
+        return {"\"" + getippt + "\" is not a number. Please enter a number such as 12.5.", Stil::Ausrufezeichen, "Input"};
+    return {"„" + getippt + "“ ist keine Zahl. Bitte eine Zahl wie 12,5 eingeben.", Stil::Ausrufezeichen, "Eingabe"};
+}
+
+Nachricht NurGanzeZahlen()
+{
+    return {Text("Hier sind nur ganze Zahlen möglich.", "Only whole numbers can be entered here."), Stil::Ausrufezeichen,
+            Text("Eingabe", "Input")};
+}
+
+std::optional<Nachricht> Ablehnung(std::string_view text, Zahlart art)
+{
+    const auto zahl = GetippteZahl(text);
+    if (!zahl)
+        return KeineZahl(text);
+    if (art == Zahlart::Ganz && *zahl != std::floor(*zahl))
+        return NurGanzeZahlen();
+    return std::nullopt;
+}
+
+Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldeGrenzen)
 {
     Ergebnis<std::string> ergebnis;
     text = std::string(platform::Trimme(text));
+    // A fraction would otherwise lose its mark and multiply the number ("12,5" to 125).
+    if (const size_t zeichen = text.find_first_of(".,"); zeichen != std::string::npos) {
+        text.erase(zeichen);
+        ergebnis.nachrichten.push_back(NurGanzeZahlen());
+    }
     const size_t ersteNichtNull = text.find_first_not_of('0');
     text.erase(0, ersteNichtNull == std::string::npos ? text.size() : ersteNichtNull);
 
@@ -28,20 +73,29 @@ Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t m
     const bool en = Englisch();
     if (platform::Val(text) > max) {
         text = std::to_string(max);
-        ergebnis.nachrichten.push_back({en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich",
-                                        Stil::Information, en ? "Input" : "Eingabe"});
+        if (meldeGrenzen)
+            ergebnis.nachrichten.push_back({en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich",
+                                            Stil::Information, en ? "Input" : "Eingabe"});
     }
     // A separate test on the text as it now stands: with bounds given the wrong way round the
     // minimum wins.
     if (platform::Val(text) < min) {
         text = std::to_string(min);
-        ergebnis.nachrichten.push_back({en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich",
-                                        Stil::Information, en ? "Input" : "Eingabe"});
+        if (meldeGrenzen)
+            ergebnis.nachrichten.push_back({en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich",
+                                            Stil::Information, en ? "Input" : "Eingabe"});
     }
     if (text.empty())
         text = min == std::numeric_limits<int32_t>::min() ? "0" : std::to_string(min);
     ergebnis.wert = std::move(text);
     return ergebnis;
+}
+
+Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen)
+{
+    Nachrichten meldungen;
+    text = Sammle(PruefeZahlEingabe(std::move(text), min, max, meldeGrenzen), meldungen);
+    return meldungen;
 }
 
 Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)

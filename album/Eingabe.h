@@ -1,19 +1,48 @@
 #pragma once
-// Checks of typed numbers and the fitting of pictures into boxes.
+// Typed numbers, read and shown in the program's language, their checks, and the fitting of
+// pictures into boxes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "album/Ergebnis.h"
 #include "platform/Bildgroesse.h"
 
 namespace album {
 
-// The cleaned text of a number box: trimmed, leading "0"s dropped, everything but digits and a
-// leading "-" removed; a value above `max` becomes `max`, one below `min` becomes `min` (each
-// with the message that says so, for a box that tells the user); an empty result becomes `min`
-// ("0" when `min` is the smallest 4-byte number). Never fails.
-[[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max);
+// The decimal mark of the program's language: ',' in German, '.' in English. The system's locale
+// has no say: a German program under an English system reads and shows the comma.
+[[nodiscard]] char Dezimalzeichen();
+
+// A number the user typed into a field (`platform::LiesZahl`): the point and the language's
+// decimal mark are both read as the decimal mark; nothing for a text that is no number.
+[[nodiscard]] std::optional<double> GetippteZahl(std::string_view text);
+
+// A number as a field shows it: the language's decimal mark, at most `stellen` significant digits.
+[[nodiscard]] std::string Zahlanzeige(double wert, int stellen = 15);
+
+// The message that refuses a typed text that is no number.
+[[nodiscard]] Nachricht KeineZahl(std::string_view text);
+// The message that refuses a fraction in a box that holds whole numbers.
+[[nodiscard]] Nachricht NurGanzeZahlen();
+
+// What a field of typed numbers holds.
+enum class Zahlart { Ganz, MitBruch };
+// The message that refuses a typed text in a field of the kind: no number (an empty text too),
+// or a fraction where whole numbers go; nothing when the field takes it.
+[[nodiscard]] std::optional<Nachricht> Ablehnung(std::string_view text, Zahlart art);
+
+// The cleaned text of a number box of whole numbers: trimmed; a decimal mark ("." or ",") and
+// all after it dropped, always with the message that only whole numbers go there (so "12,5" never
+// becomes 125); leading "0"s dropped, everything but digits and a leading "-" removed; a value
+// above `max` becomes `max`, one below `min` becomes `min`, each with the message that says so
+// when `meldeGrenzen`; an empty result becomes `min` ("0" when `min` is the smallest 4-byte
+// number). Never fails.
+[[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldeGrenzen);
+// The same for a box's text, cleaned in place; gives the messages for the window to show.
+[[nodiscard]] Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen);
 
 // A picture fitted into a box: its size there and the offset that centres it.
 struct Einpassung {

@@ -11,12 +11,19 @@ namespace album {
 namespace {
 
 // The file and why it is not shown.
-std::string zeile(const std::string& datei)
+std::string zeile(const std::string& datei, bool nichtJetzt)
 {
+    if (nichtJetzt)
+        return datei + JetztNichtGelesen();
     return datei + (Existiert(datei, true) ? Text(" (nicht lesbar)", " (cannot be read)") : Text(" (nicht gefunden)", " (not found)"));
 }
 
 }  // namespace
+
+std::string JetztNichtGelesen()
+{
+    return Text(" (jetzt nicht gelesen)", " (not read now)");
+}
 
 std::string Weitere(size_t anzahl)
 {
@@ -28,9 +35,11 @@ Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten)
     // Each file once, with the pages that miss it: a design picture missing on every page of a
     // large album takes two lines, not two for each page.
     std::vector<std::pair<std::string, std::vector<std::string>>> dateien;
+    std::set<std::string> nichtJetzt;
     size_t mitDateien = 0;
     for (const auto& seite : seiten) {
         mitDateien += seite.dateien.empty() ? 0 : 1;
+        nichtJetzt.insert(seite.nichtJetzt.begin(), seite.nichtJetzt.end());
         for (const auto& datei : seite.dateien) {
             auto it = std::find_if(dateien.begin(), dateien.end(), [&](const auto& d) { return d.first == datei; });
             if (it == dateien.end())
@@ -50,7 +59,7 @@ Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten)
     const size_t gezeigt = std::min(dateien.size(), kBefundZeilen);
     for (size_t i = 0; i < gezeigt; ++i) {
         const auto& [datei, namen] = dateien[i];
-        text += "\r" + zeile(datei);
+        text += "\r" + zeile(datei, nichtJetzt.contains(datei));
         if (eineSeite || namen.empty())
             continue;
         std::string liste;

@@ -3,6 +3,7 @@
 // by page, so that a page does not just show an empty box where its picture was.
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace album {
 struct Seitenbefund {
     std::string seite;
     std::vector<std::string> dateien;
+    // Those of `dateien` the machine kept from being read (their helper process taken away): not
+    // read now, which says nothing of the file.
+    std::set<std::string> nichtJetzt{};
     bool operator==(const Seitenbefund&) const = default;
 };
 
@@ -23,11 +27,16 @@ struct Seitenbefund {
 inline constexpr size_t kBefundZeilen = 20;
 inline constexpr size_t kBefundSeitennamen = 10;
 
+// " (jetzt nicht gelesen)" (" (not read now)"): what follows the name of a file the machine kept
+// from being read (its helper process taken away), which says nothing of the file.
+[[nodiscard]] std::string JetztNichtGelesen();
+
 // "… und 3 weitere" ("… and 3 more"): what a list of a message leaves out.
 [[nodiscard]] std::string Weitere(size_t anzahl);
 
 // The message in the user's language: each file once, with "(nicht gefunden)" when nothing is at
-// its path, else "(nicht lesbar)". The files of one page come under its name; those of several
+// its path, "(jetzt nicht gelesen)" for one the machine kept from being read, else "(nicht
+// lesbar)". The files of one page come under its name; those of several
 // pages each with the names of the pages that miss it. Past `kBefundZeilen` files, and past
 // `kBefundSeitennamen` pages of one file, the rest are counted ("… und 3 weitere").
 [[nodiscard]] Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten);

@@ -1,6 +1,8 @@
 #include "app/Befehlszeile.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,17 +85,25 @@ bool IstBildwort(std::string_view wort)
     const std::string klein = platform::KleinAscii(wort);
     if (klein.find(kExplorerSchalter) != std::string::npos)
         return true;
-    // Every kind the explorer lists as supported, its ending anywhere in the word.
+    // The classic endings count anywhere in the word.
+    static constexpr std::string_view kKlassisch[] = {
+        ".bmp", ".ico", ".gif", ".jpg", ".jpeg", ".png", ".pcx", ".tga", ".wmf", ".emf", ".mid", ".wav",
+        ".avi", ".wmv", ".mpeg", ".mp3", ".mpg", ".mp2", ".mp1", ".cda", ".wbmp", ".pbm", ".pgm", ".ppm",
+        ".pbmraw", ".pgmraw", ".ppmraw", ".psd", ".jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut", ".pcd", ".koala"};
+    for (const std::string_view endung : kKlassisch)
+        if (klein.find(endung) != std::string::npos)
+            return true;
+    // Every other kind the explorer lists as supported ends the word: a short ending ("*.ia", a
+    // camera's raw file) would be found inside many a folder's name.
     static const std::vector<std::string> endungen = [] {
         std::vector<std::string> liste;
         for (const std::string& muster : platform::TeileString(explorer::MusterAlle(), {";"}))
             liste.push_back(muster.substr(1));  // "*.tif" → ".tif"
         return liste;
     }();
-    for (const std::string& endung : endungen)
-        if (klein.find(endung) != std::string::npos)
-            return true;
-    return false;
+    return std::any_of(endungen.begin(), endungen.end(), [&](const std::string& endung) {
+        return klein.size() > endung.size() && klein.ends_with(endung);
+    });
 }
 
 std::string ModusAusWort(std::string_view wort)

@@ -40,8 +40,9 @@ struct Befehlszeile {
 // Writes the raw line and CR LF to "bef.txt" in the program folder; failures are silent.
 void SchreibeBefehlszeile(const std::string& programmpfad, const std::string& roh);
 
-// A word that contains "/brisoraexplorer" or, anywhere, the ending of a picture, sound or video
-// file the explorer lists as supported (`explorer::MusterAlle`), compared in lower case.
+// A word that contains "/brisoraexplorer" or, anywhere, one of the classic endings of a picture,
+// sound or video file, or that ends as any other file the explorer lists as supported
+// (`explorer::MusterAlle`: every picture the program reads), compared in lower case.
 [[nodiscard]] bool IstBildwort(std::string_view wort);
 
 // The start mode a word names: "RedEye", "Rezise", "Bildbearbeitung", "brisoraexplorer" or "".

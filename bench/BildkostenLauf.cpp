@@ -26,18 +26,26 @@
 // blocks and its end marker, and a progressive one of 8192 × 8192 with another JPEG written into its
 // third scan; an honest JPEG of 64 × 64 behind 5,000 APP2 segments; a GIF screen of 8191 × 8191
 // followed by WebP bytes; RLE8 BMPs of 16384 × 16384 whose codes end at once or are not there; an
-// icon of a 1-bit PNG of 16384 × 16384, 33 KB) and honest photos (a JPEG of 4000 × 3000, a panorama
-// of 20000 × 5000, PNG and TIFF of 2000 × 1500); then the files of the GIF and FreeImage fuzz
-// targets' seeds and corpora. Goals: a
+// icon of a 1-bit PNG of 16384 × 16384, 33 KB; BMPs of 1 × 2 pixels whose rows are runs of 255
+// pixels, 42 MB in RLE4 and 8 MB in RLE8 under a TGA's name; an icon of 65,535 directory entries,
+// 1 MB; lossless and lossy WebPs declaring 16383 × 16383 followed by 40,000 bytes of zeros or
+// noise, one under a JPEG's name; a JNG of 115 bytes whose JDAT says it holds 2 GB; an IFF whose
+// chunk after its header runs far past the end, and one whose picture data are two packets that do
+// nothing, which its decoder takes again past the end; an OpenEXR of 45 KB declaring 10000 × 10000
+// whose chunks are not there) and honest photos (a JPEG of 4000 × 3000, a panorama of
+// 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
+// 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
 // picture ≤ 5 s and ≤ 2 × its bitmap + 64 MB at the peak of each step, and its read and its
 // judgement each ≤ 1.2 × the processor time of its library's own command-line decoder (djpeg,
 // pngtopnm, tifftopnm), which runs beside it in the same round (the "floor" column). A read's time
 // includes the system's for the fresh pages of its bitmap, which the system clears before handing
 // them out: the decoder writing to nothing has none.
-// ROUNDS rounds, the files taken in turns; the medians are printed.
-//   brisora_bildkosten FOLDER [ROUNDS]
+// ROUNDS rounds, the files taken in turns; the medians are printed. Names after ROUNDS measure only
+// the files of those names.
+//   brisora_bildkosten FOLDER [ROUNDS [NAME...]]
 #include <fcntl.h>
+#include <webp/encode.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,10 +60,10 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "Kindlauf.h"
 #include "Testbild.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildpruefung.h"
@@ -77,24 +85,11 @@ struct Kosten {
     bool ja = false;       // what the step said (a picture for Lesen)
 };
 
-long residentKb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long seiten = 0, resident = 0;
-    statm >> seiten >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Runs the step on the file in a child; its answer comes through a pipe.
+// Runs the step on the file in a child.
 Kosten miss(const std::string& datei, Schritt schritt)
 {
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return {};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const long vorher = residentKb();
+    return bench::ImKind<Kosten>([&] {
+        const long vorher = bench::ResidentKb();
         Kosten k;
         if (schritt == Schritt::Pruefung) {
             k.ja = imaging::IstLesbaresBild(datei);
@@ -121,25 +116,8 @@ Kosten miss(const std::string& datei, Schritt schritt)
         k.system = static_cast<double>(r.ru_stime.tv_sec + helfer.ru_stime.tv_sec) +
                    static_cast<double>(r.ru_stime.tv_usec + helfer.ru_stime.tv_usec) / 1e6;
         k.mb = static_cast<double>(std::max({r.ru_maxrss - vorher, helfer.ru_maxrss, dienst.spitzeKb})) / 1024.0;
-        (void)!::write(rohr[1], &k, sizeof k);
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    Kosten k;
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(600);
-    int status = 0;
-    while (::waitpid(kind, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > frist) {
-            ::kill(kind, SIGKILL);
-            ::waitpid(kind, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (::read(rohr[0], &k, sizeof k) != static_cast<ssize_t>(sizeof k))
-        k = {};
-    ::close(rohr[0]);
-    return k;
+        return k;
+    });
 }
 
 // The processor time of the file's library's own command-line decoder, its picture written to
@@ -169,12 +147,6 @@ double boden(const std::string& datei)
         return -1;
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 void schreibe(const std::string& pfad, const std::vector<uint8_t>& bytes)
@@ -237,7 +209,33 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"rle8-ende.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, true); }},
     {"rle8-leer.bmp", [] { return fangdateien::Rle8BmpOhneDaten(16384, 16384, false); }},
     {"png16384.ico", [] { return fangdateien::IconMitPng(16384); }},
+    {"laeufe-rle4.bmp", [] { return fangdateien::RleBmpMitLangenLaeufen(true, size_t{42} << 20); }},
+    {"laeufe-rle8.tga", [] { return fangdateien::RleBmpMitLangenLaeufen(false, size_t{8} << 20); }},
+    {"eintraege.ico", [] { return fangdateien::IconMitVielenEintraegen(65535); }},
+    {"vp8l-null.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, std::vector<uint8_t>(40000)); }},
+    {"vp8l-rauschen.webp", [] { return fangdateien::WebpMitDaten(true, 16383, 16383, fangdateien::Rauschen(40000)); }},
+    {"vp8-null.webp", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, std::vector<uint8_t>(40000)); }},
+    {"vp8-rauschen.jpg", [] { return fangdateien::WebpMitDaten(false, 16383, 16383, fangdateien::Rauschen(40000)); }},
+    {"jdat2g.jng", [] { return fangdateien::JngMitLangemJdat(); }},
+    {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
+    {"leerlauf.iff", [] { return fangdateien::IffMitLeerlauf(); }},
+    {"chunklos.exr", [] { return fangdateien::ExrOhneChunks(10000, 10000, 40000); }},
 };
+
+// The section as a WebP, by libwebp's encoder: lossy at quality 90, or lossless.
+bool speichereWebp(const imaging::cDIBSection& dib, const std::string& pfad, bool verlustfrei)
+{
+    // Its rows from the top: the last in memory, then back.
+    const int32_t zeile = dib.BytesPerScanLine();
+    const uint8_t* oben = dib.DIBSectionBitsPtr() + static_cast<ptrdiff_t>(dib.Height() - 1) * zeile;
+    uint8_t* kodiert = nullptr;
+    const size_t n = verlustfrei ? WebPEncodeLosslessBGR(oben, dib.Width(), dib.Height(), -zeile, &kodiert)
+                                 : WebPEncodeBGR(oben, dib.Width(), dib.Height(), -zeile, 90, &kodiert);
+    if (n > 0)
+        schreibe(pfad, std::vector<uint8_t>(kodiert, kodiert + n));
+    WebPFree(kodiert);
+    return n > 0;
+}
 
 // The files, made the first time.
 std::vector<std::string> dateien(const std::string& ordner)
@@ -259,12 +257,19 @@ std::vector<std::string> dateien(const std::string& ordner)
         if (!bench::Testbild(dib, 20000, 5000) || !imaging::SpeichereDIB(dib, ordner + "panorama.jpg", 90))
             return {};
     }
+    if (!da("foto.webp") || !da("foto-verlustfrei.webp")) {
+        imaging::cDIBSection gross, klein;
+        if (!bench::Testbild(gross, 6000, 4000) || !speichereWebp(gross, ordner + "foto.webp", false) ||
+            !bench::Testbild(klein, 2000, 1500) || !speichereWebp(klein, ordner + "foto-verlustfrei.webp", true))
+            return {};
+    }
     if (fotos.empty())
         return {};
     std::vector<std::string> liste;
     for (const auto& fall : kFallen)
         liste.push_back(ordner + fall.first);
-    liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png"});
+    liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png",
+                               ordner + "foto.webp", ordner + "foto-verlustfrei.webp"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})
         for (const char* wo : {"/fuzz/seeds/", "/fuzz/corpus-"}) {
             std::error_code f;
@@ -280,12 +285,16 @@ std::vector<std::string> dateien(const std::string& ordner)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_bildkosten FOLDER [ROUNDS]\n");
+        std::fprintf(stderr, "brisora_bildkosten FOLDER [ROUNDS [NAME...]]\n");
         return 2;
     }
     const std::string ordner = std::string(argv[1]) + "/";
     const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const std::vector<std::string> liste = dateien(ordner);
+    std::vector<std::string> liste = dateien(ordner);
+    if (argc > 3)
+        std::erase_if(liste, [&](const std::string& datei) {
+            return std::find(argv + 3, argv + argc, std::filesystem::path(datei).filename().string()) == argv + argc;
+        });
     if (liste.empty()) {
         std::fprintf(stderr, "cannot write the files\n");
         return 1;
@@ -327,17 +336,17 @@ int main(int argc, char** argv)
         std::string zeile;
         for (size_t s = 0; s < kSchritte; ++s) {
             char feld[64];
-            const double m = median(mb[d][s]), c = median(sek[d][s]);
+            const double m = bench::Median(mb[d][s]), c = bench::Median(sek[d][s]);
             std::snprintf(feld, sizeof feld, "%6.2f s %7.1f MB %-3s", c, m, ja[d][s] ? "yes" : "no");
             zeile += std::string(feld) + " ";
             gut = gut && m <= grenze && c <= (bild ? 5.0 : 1.0);
         }
         char feld[96] = "";
-        const double b = median(bodensek[d]);
+        const double b = bench::Median(bodensek[d]);
         if (bild && b > 0) {
-            const double lesen = median(sek[d][2]) / b, urteil = median(sek[d][1]) / b;
+            const double lesen = bench::Median(sek[d][2]) / b, urteil = bench::Median(sek[d][1]) / b;
             std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x %5.2f x (read: %.2f s system)", b, lesen, urteil,
-                          median(lesesystem[d]));
+                          bench::Median(lesesystem[d]));
             gut = gut && lesen <= 1.2 && urteil <= 1.2;
         }
         char ziel[80];

@@ -249,9 +249,10 @@ int Exportlauf::Ablauf::Form_Load()
     if (letzterGilt) {
         ordner = letzter;
     } else if (!album.Albumpfad.empty()) {
+        // Remembered in the record, which the album's next save keeps; no change of the user's, so
+        // the album is not marked for a question at its close.
         ordner = album.Albumpfad;
         letzter = album.Albumpfad;
-        album.Geaendert = album::kWahr;
     } else {
         ordner = mQuelle.Programmpfad;
     }

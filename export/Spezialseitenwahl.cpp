@@ -44,12 +44,13 @@ void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& diens
                           std::function<void()> danach)
 {
     auto schritte = std::make_shared<Schritte>();
+    // The search page before the contents, which list it like the picture index.
+    if (wahl.suchseite)
+        schritte->push_back([&dienste, suchseite = aufrufe.Suchseite] { suchseite(dienste); });
     if (wahl.inhalt)
         schritte->push_back([&dienste, inhalt = aufrufe.Inhalt, amAnfang = wahl.amAnfang] { inhalt(amAnfang, dienste); });
     if (wahl.umschlagVorne)
         schritte->push_back([&dienste, vorne = aufrufe.UmschlagVorne] { vorne(dienste); });
-    if (wahl.suchseite)
-        schritte->push_back([&dienste, suchseite = aufrufe.Suchseite] { suchseite(dienste); });
     if (wahl.umschlagHinten)
         schritte->push_back([&dienste, hinten = aufrufe.UmschlagHinten] { hinten(dienste); });
     auto rest = [schritte = std::shared_ptr<const Schritte>(std::move(schritte)), danach = std::move(danach)]() mutable {

@@ -1,10 +1,11 @@
 #pragma once
 // What the special-pages dialog asks for and how its OK runs it: the chosen generators one after
-// the other in a fixed order (picture index, table of contents, front cover, search page, back
-// cover), each from the contents step on in a turn of the window's event loop of its own. The order
-// gives the album's page order: the front cover is made after the contents and moved to the first
-// place, the back cover last. Also the check before the dialog opens: special pages are made only
-// for an album that was saved once.
+// the other in a fixed order (picture index, search page, table of contents, front cover, back
+// cover), each after the picture index in a turn of the window's event loop of its own. The order
+// gives the album's page order and what the contents list: the picture index and the search page
+// are made before the contents, which list them; the front cover is made after the contents and
+// moved to the first place, the back cover last. Also the check before the dialog opens: special
+// pages are made only for an album that was saved once.
 
 #include <functional>
 

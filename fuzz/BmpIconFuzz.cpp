@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the program's BMP and icon readers, and holds what their checks say
 // against what their reads give: a BMP or an icon's bitmap the check takes must be read, and one
 // the read gives must pass the check (one answer, however the file is met); an icon's PNG read
-// whole must have passed its header's check. A disagreement aborts. Run it with a memory limit: a
+// whole must have passed its header's check, and every picture read is of the size its header
+// declares. A disagreement aborts. Run it with a memory limit: a
 // reader that allocates for a header's claim is a crash.
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "imaging/IcoDatei.h"
+#include "imaging/PngDatei.h"
 #include "platform/BmpDatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
@@ -27,9 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         __builtin_trap();
     for (const imaging::Iconbild& bild : imaging::IconBilder(lies, groesse)) {
         const bool geprueft = imaging::IconbildLesbar(lies, bild);
-        const bool gelesen = imaging::LadeIconbild(lies, bild) != nullptr;
+        const platform::PicturePtr gelesen = imaging::LadeIconbild(lies, bild);
+        uint8_t anfang[8] = {};
+        const bool png = bild.laenge >= sizeof anfang && lies(bild.stelle, anfang, sizeof anfang) && imaging::IstPng(anfang);
         // A PNG's data are read only by its decoder, which may find them damaged.
-        if (gelesen ? !geprueft : geprueft && !bild.png)
+        if (gelesen ? !geprueft : geprueft && !png)
+            __builtin_trap();
+        // The picture read is of the size its header declares.
+        const auto mass = imaging::IconbildGroesse(lies, bild);
+        if (gelesen && (!mass || *mass != platform::Bildgroesse{gelesen->Breite(), gelesen->Hoehe()}))
             __builtin_trap();
     }
     return 0;

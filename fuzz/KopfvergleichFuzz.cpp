@@ -27,6 +27,7 @@
 #include <jpeglib.h>
 
 #include "fuzz/Fuzzordner.h"
+#include "fuzz/Speicherleser.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/PngDatei.h"
@@ -81,12 +82,7 @@ struct Wegkopf {
 
 Wegkopf geheWeg(const uint8_t* daten, size_t groesse)
 {
-    const imaging::Kopfleser lies = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
-        if (stelle > groesse || n > groesse - stelle)
-            return false;
-        std::copy_n(daten + stelle, n, ziel);
-        return true;
-    };
+    const imaging::Kopfleser lies = fuzzhilfe::Speicherleser(daten, groesse);
     const auto istSof = [](uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; };
     Wegkopf weg;
     (void)imaging::GeheJpegSegmente(lies, groesse, [&](uint8_t marker, uint64_t stelle) {

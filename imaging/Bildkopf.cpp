@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "imaging/JpegDatei.h"
+#include "imaging/Jpegcodes.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -133,14 +136,16 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
     return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
-// SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
-// packet of 2 bytes gives at most 127 samples.
+// SGI: magic 474, then storage (0 raw, 1 run-length coded), bytes a channel (1 or 2), dimension,
+// x, y and z size. A run-length packet is a count and a sample of that many bytes each, which
+// gives at most 127 samples: from 2 bytes at 1 byte a channel, from 4 at 2. Raw, each sample takes
+// its bytes: at least one a pixel.
 std::optional<Kopfmass> sgi(std::span<const uint8_t> d)
 {
-    if (d.size() < 12 || gross16(d.data()) != 474)
+    if (d.size() < 12 || gross16(d.data()) != 474 || d[2] > 1 || d[3] < 1 || d[3] > 2)
         return std::nullopt;
     // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
-    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64);
+    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64 / d[3]);
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
@@ -374,6 +379,13 @@ bool unbekannt(uint8_t marker)
     return marker < 0xC0 || marker == 0xC8 || marker == 0xDE || marker == 0xDF || (marker >= 0xF0 && marker <= 0xFD);
 }
 
+// A scan's MCUs as libjpeg lays them out: how many, and the numbers of the DC and AC tables of each
+// block of one.
+struct Mcuplan {
+    uint64_t mcus = 0;
+    std::vector<std::pair<uint8_t, uint8_t>> bloecke;
+};
+
 // The frame as the walk needs it: its coding, its size and its components' sampling.
 struct Rahmen {
     uint8_t art = 0;  // the frame marker; 0 before one was read
@@ -393,6 +405,32 @@ struct Rahmen {
                 return ((b + 7) / 8) * ((h + 7) / 8);
             }
         return 0;
+    }
+
+    // The MCUs of a scan of the components `scan` names (an id and its tables' numbers each): one
+    // component's blocks one by one, several components' interleaved, each MCU of as many blocks of
+    // each as its sampling says. Nothing for a layout libjpeg refuses: a component the frame lacks,
+    // a sampling factor beyond 1 to 4, more than 10 blocks an MCU, a table number beyond 3.
+    [[nodiscard]] std::optional<Mcuplan> plan(std::span<const uint8_t> scan) const
+    {
+        const size_t n = scan.size() / 2;
+        const auto gueltig = [](const Komponente& k) { return k.h >= 1 && k.h <= 4 && k.v >= 1 && k.v <= 4; };
+        if (breite == 0 || hoehe == 0 || n == 0 || !std::all_of(komponenten.begin(), komponenten.end(), gueltig))
+            return std::nullopt;
+        Mcuplan p;
+        for (size_t i = 0; i < n; ++i) {
+            const auto k = std::find_if(komponenten.begin(), komponenten.end(),
+                                        [id = scan[2 * i]](const Komponente& c) { return c.id == id; });
+            const uint8_t dc = scan[2 * i + 1] >> 4, ac = scan[2 * i + 1] & 15;
+            if (k == komponenten.end() || dc > 3 || ac > 3)
+                return std::nullopt;
+            p.bloecke.insert(p.bloecke.end(), n == 1 ? 1 : size_t{k->h} * k->v, std::pair{dc, ac});
+        }
+        if (p.bloecke.size() > 10)
+            return std::nullopt;
+        p.mcus = n == 1 ? bloecke(scan[0])
+                        : ((uint64_t{breite} + 8 * hMax - 1) / (8 * hMax)) * ((uint64_t{hoehe} + 8 * vMax - 1) / (8 * vMax));
+        return p;
     }
 };
 
@@ -424,7 +462,7 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
 }
 
 Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan,
-                        const Datenstelle& daten)
+                        const Datenstelle& daten, Jpegblick blick)
 {
     Lesefenster fenster(lies, groesse);
     Markergang gang(fenster);
@@ -433,6 +471,9 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
     Rahmen rahmen;
     // The shortest code of each DC (0) and AC (1) table, by its number; one bit for a table not read.
     uint8_t kuerzester[2][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}};
+    // The tables as libjpeg takes them; none for one not read or one it refuses.
+    std::optional<Huffmantabelle> tabellen[2][4];
+    uint32_t neustart = 0;  // the restart interval, in MCUs
     bool gescannt = false;
     std::vector<uint8_t> segment;
     const auto liesSegment = [&]() {
@@ -445,6 +486,7 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         }
         return true;
     };
+    const Bytesab bytes = [&fenster](uint64_t stelle) { return fenster.ab(stelle); };
     for (;;) {
         const Fund fund = gang.weiter();
         // A byte passed over between segments is one libjpeg warns of, which no whole picture has.
@@ -465,7 +507,7 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         const uint8_t marker = gang.marker;
         if (unbekannt(marker) || (istRahmen(marker) && rahmen.art != 0))
             return Jpegdaten::Fremd;
-        if (istRahmen(marker) || marker == 0xC4 || marker == 0xDA) {
+        if (istRahmen(marker) || marker == 0xC4 || marker == 0xDA || marker == 0xDD) {
             if (!liesSegment())
                 return Jpegdaten::Abgeschnitten;
         }
@@ -486,6 +528,12 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
             }
             continue;
         }
+        if (marker == 0xDD) {
+            // The restart interval, for the scans from here on.
+            if (segment.size() == 2)
+                neustart = gross16(segment.data());
+            continue;
+        }
         if (marker == 0xC4) {
             // Tables, each its class and number, the count of its codes of each length and its symbols.
             for (size_t i = 0; i + 17 <= segment.size();) {
@@ -497,8 +545,13 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
                     if (laenge == 0 && segment[i + l] != 0)
                         laenge = l;
                 }
-                if (klasse < 2 && nummer < 4 && laenge != 0)
-                    kuerzester[klasse][nummer] = laenge;
+                if (klasse < 2 && nummer < 4) {
+                    if (laenge != 0)
+                        kuerzester[klasse][nummer] = laenge;
+                    const std::span<const uint8_t> rest = std::span<const uint8_t>(segment).subspan(i + 17);
+                    tabellen[klasse][nummer] = Huffmantabelle::Aus(std::span<const uint8_t, 16>(segment.data() + i + 1, 16),
+                                                                  rest.first(std::min(symbole, rest.size())), klasse == 0);
+                }
                 i += 17 + symbole;
             }
             continue;
@@ -525,9 +578,36 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         gescannt = true;
         if (scan && !scan(Scankomponenten(ids, n)))
             return Jpegdaten::Angehalten;
-        // The data, up to the marker that ends them; a hole of a sparse file holds none.
         const uint64_t anfang = gang.stelle + gang.laenge;
+        const std::optional<Mcuplan> plan = rahmen.plan(std::span<const uint8_t>(segment).subspan(1, 2 * n));
+        // A sequential frame's scan whose tables the stream holds, decoded.
+        std::vector<Scanblock> mcu;
+        for (size_t b = 0; plan && blick == Jpegblick::Codes && sequentiell && b < plan->bloecke.size(); ++b) {
+            const auto& [dc, ac] = plan->bloecke[b];
+            if (!tabellen[0][dc] || !tabellen[1][ac]) {
+                mcu.clear();
+                break;
+            }
+            mcu.push_back({&*tabellen[0][dc], &*tabellen[1][ac]});
+        }
+        if (!mcu.empty()) {
+            const Scanergebnis e = DekodiereScan(bytes, daten, anfang, mcu, plan->mcus, neustart);
+            switch (e.ende) {
+            case Scanende::Ganz:
+                gang.setze(e.stelle);
+                continue;
+            case Scanende::ZuKurz:
+                return Jpegdaten::ZuKurz;
+            case Scanende::Abgeschnitten:
+                return Jpegdaten::Abgeschnitten;
+            case Scanende::Fremd:
+                return Jpegdaten::Fremd;
+            }
+        }
+        // The data, up to the marker that ends them, their restart markers counted; a hole of a
+        // sparse file holds none.
         uint64_t stelle = anfang;
+        uint64_t neustarts = 0;
         bool neuesStueck = true;
         for (;;) {
             if (std::exchange(neuesStueck, false) && daten && stelle < groesse)
@@ -549,6 +629,9 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
                 ++stelle;
                 continue;
             }
+            // Within restart intervals libjpeg looks for the next number and warns of another.
+            if (neustart != 0 && m[1] >= 0xD0 && m[1] <= 0xD7 && m[1] != 0xD0 + (neustarts++ & 7))
+                return Jpegdaten::Fremd;
             if (m[1] == 0x00 || (m[1] >= 0xD0 && m[1] <= 0xD7)) {
                 stelle += 2;
                 continue;
@@ -556,6 +639,9 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
             break;
         }
         if ((stelle - anfang) * 8 < bits)
+            return Jpegdaten::ZuKurz;
+        // An interval whose restart marker is missing was cut and closed.
+        if (plan && neustart != 0 && neustarts < (plan->mcus - 1) / neustart)
             return Jpegdaten::ZuKurz;
         gang.setze(stelle);
     }

@@ -62,22 +62,11 @@ const char* const kNetscapeHinweis =
     "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
     "Bildern.";
 
-// FreeImage by contents, through a section (a picture with transparent pixels keeps its alpha
-// channel); nullptr when FreeImage cannot read the file. `art`, when given, receives what
-// FreeImage took the file for.
+// FreeImage by contents (a picture with transparent pixels keeps its alpha channel); nullptr when
+// FreeImage cannot read the file. `art`, when given, receives what FreeImage took the file for.
 platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
 {
-    const FreeImageSitzung sitzung;
-    const FiBitmap fi = FreeImageLade(pfad, art);
-    if (!fi)
-        return nullptr;
-    if (platform::PicturePtr durchsichtig = FreeImageDurchsichtig(fi))
-        return durchsichtig;
-    cDIBSection dib;
-    if (!dib.Create(FreeImage_DibWidth(fi), FreeImage_DibHeight(fi)))
-        return nullptr;
-    FreeImage_RenderDIB(fi, dib.hdc(), 0, 0, -1, -1);
-    return dib.GibAlsPicture();
+    return FreeImageLade(pfad, art);
 }
 
 // A picture from one of our own readers, and whether the reader took the file for its format:

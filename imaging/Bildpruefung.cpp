@@ -51,11 +51,11 @@ bool JpegEndetVorzeitig(const std::string& pfad)
 
 bool JpegEndetVorzeitig(int fd)
 {
-    const Jpegdaten befund = GeheJpegScansAus(fd);
+    const Jpegdaten befund = GeheJpegScansAus(fd, {}, Jpegblick::Codes);
     return befund != Jpegdaten::Ganz && befund != Jpegdaten::KeinBild;
 }
 
-Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan)
+Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan, Jpegblick blick)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
@@ -65,7 +65,7 @@ Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)
     const off_t hier = ::lseek(fd, 0, SEEK_CUR);
     const Kopfleser lies = platform::BytequelleAus(fd);
     const Jpegdaten befund =
-        GeheJpegScans(lies, groesse, scan, [fd, groesse](uint64_t stelle) { return datenAb(fd, stelle, groesse); });
+        GeheJpegScans(lies, groesse, scan, [fd, groesse](uint64_t stelle) { return datenAb(fd, stelle, groesse); }, blick);
     if (hier >= 0)
         (void)::lseek(fd, hier, SEEK_SET);
     return befund;

@@ -17,11 +17,12 @@ namespace imaging {
 // a picture's name and anything else.
 [[nodiscard]] bool IstLesbaresBild(const std::string& pfad);
 
-// True for a JPEG file (one that starts with its start marker) cut short (`GeheJpegScans`): it ends
-// within its header or a scan's data, before the end marker that follows its last scan's data; a
-// scan's data hold fewer bits than its blocks take (the rest cut away and the end marker put
-// after them); or the pieces of another file stand in its data (a second start or frame header
-// after its first scan). Decoders other than ours read such a file and fill its missing part with
+// True for a JPEG file (one that starts with its start marker) cut short (`GeheJpegScans`, a
+// sequential frame's codes decoded): it ends within its header or a scan's data, before the end
+// marker that follows its last scan's data; a scan's data hold fewer bits than its blocks take
+// (the rest cut away and the end marker put after them), or fewer restart markers than its
+// intervals take; its restart markers come out of their turn; or the pieces of another file stand
+// in its data (a second start or frame header after its first scan). Decoders other than ours read such a file and fill its missing part with
 // grey. Data a camera appends after the end marker are no fault. False for a whole JPEG, for any
 // other file and for one that cannot be read.
 [[nodiscard]] bool JpegEndetVorzeitig(const std::string& pfad);
@@ -30,6 +31,7 @@ namespace imaging {
 
 // The walk over the scans of the JPEG in the open file `fd` (`GeheJpegScans`; the caller's, its
 // offset untouched), the holes of a sparse file passed over unread.
-[[nodiscard]] Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan = {});
+[[nodiscard]] Jpegdaten GeheJpegScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan = {},
+                                         Jpegblick blick = Jpegblick::Marken);
 
 }  // namespace imaging

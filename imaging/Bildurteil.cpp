@@ -12,6 +12,7 @@
 #include "imaging/Bildladen.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Testhaken.h"
 
@@ -93,10 +94,12 @@ bool IstGanzesBild(int fd, const std::string& name)
     if (const auto bekannt = urteile().Hole(*stand, name))
         return *bekannt;
     lesehaken().Rufe(name, true);
+    const platform::Lesestoerung stoerung;
     const bool ganz = WirdGanzGelesenAus(fd, name);
     lesehaken().Rufe(name, false);
-    // What changed while it was read is judged anew next time, and a read stopped is no judgement.
-    if (StandVon(fd) == stand && !platform::LesenAngehalten())
+    // What changed while it was read is judged anew next time, and a read stopped, or kept from
+    // its end by the machine, is no judgement.
+    if (StandVon(fd) == stand && !platform::LesenAngehalten() && !stoerung.Eingetreten())
         urteile().Merke(*stand, name, ganz);
     return ganz;
 }
@@ -138,8 +141,8 @@ Leseurteil::~Leseurteil()
 
 void Leseurteil::Merke(bool ganz) const
 {
-    // A read stopped is no judgement.
-    if (mName.empty() || platform::LesenAngehalten())
+    // A read stopped, or kept from its end by the machine, is no judgement.
+    if (mName.empty() || platform::LesenAngehalten() || mStoerung.Eingetreten())
         return;
     lesehaken().Rufe(mName, false);
     if (mStand && StandVon(mFd) == mStand)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Lesestoerung.h"
+
 namespace imaging {
 
 // Which file, and in which state: its device and inode, its size, its modification time and the
@@ -33,7 +35,8 @@ struct Dateistand {
 // the page's reading, as the file `name` (its ending chooses the reader, as on a page): no text
 // behind a picture's header, no picture cut short or damaged, no file of a type the program does
 // not read. The file is read, unless its state was judged before. A read stopped (`platform::Lesehalt`)
-// gives false and is kept as no judgement.
+// or kept from its end by the machine (`platform::Lesestoerung`) gives false and is kept as no
+// judgement.
 [[nodiscard]] bool IstGanzesBild(int fd, const std::string& name);
 // The same for the file at `pfad`, opened once (links followed, a named pipe never waited on);
 // false for anything but a regular file there.
@@ -42,7 +45,7 @@ struct Dateistand {
 // A page's read of a file taken as its judgement. It opens the file once (links followed, a named
 // pipe never waited on) and looks at the open file; the page reads the picture through `Fd` and
 // tells the outcome (`Merke`), which is kept for that file only when a second look at the open
-// file finds it unchanged and the read was not stopped. A read by the path could open another file than the one looked at (a
+// file finds it unchanged and the read was neither stopped nor kept from its end by the machine. A read by the path could open another file than the one looked at (a
 // link switched meanwhile), so nothing read by a path is ever kept. `Fd` is -1 for a file that
 // cannot be opened (the page may then look for it by its path, and keeps nothing).
 class Leseurteil {
@@ -58,6 +61,7 @@ private:
     std::string mName;
     int mFd = -1;
     std::optional<Dateistand> mStand;
+    platform::Lesestoerung mStoerung;  // the page reads on the thread that made this
 };
 
 // For tests: `haken` is called by every judgement that reads (`IstGanzesBild`, `Leseurteil`) after

@@ -1,9 +1,11 @@
 // brisora-bildwerk: FreeImage's reading, bounded (FreeImageBildwerk.h), of the files the program
 // sends it one after another (platform/Hilfsdienst.h). A request "lies" is answered with what the
 // header declares as the "kopf" line below; the helper then waits for the program's "los" (once
-// the program has room for its memory) and answers "pixel BREITE HOEHE", the pixels (rows from
-// the bottom, blue, green, red, alpha; alpha 255 unless the picture has transparency) and "ende".
-// A decoder that met the file's end before its picture was whole gives none.
+// the program has room for its memory) and answers "pixel BREITE HOEHE BITS", the pixels as the
+// program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
+// bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
+// A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
 // what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
@@ -17,21 +19,28 @@
 
 #include <FreeImage.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Chunkdaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
+#include "imaging/SgiTiefe.h"
+#include "imaging/WebpLeser.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
 
@@ -41,10 +50,19 @@ using imaging::FiBitmap;
 using imaging::Kopfmass;
 namespace hilfsprozess = platform::hilfsprozess;
 
-// Set when a read of the decoder's met the file's end short of what it asked for: its rows, or
-// what it read to make them, were not all there. FreeImage's decoders fill such rows with what
-// their buffers held and call the picture good.
-bool gKurz = false;
+// Set while the decoder runs. A read of its that meets the file's end short of what it asked for
+// refuses the file there: its rows, or what it read to make them, are not all there. FreeImage's
+// decoders would fill such rows with what their buffers held and call the picture good, or go on
+// reading nothing for as long as the picture they allocated is large.
+bool gDekodiert = false;
+
+// The file's verdict where its decoder read past its end: no picture, and the helper ends.
+[[noreturn]] void endeAmDateiende()
+{
+    hilfsprozess::Antworte("nein");
+    hilfsprozess::BeendeAnfrage(false);
+    std::_Exit(0);
+}
 
 // The file of a request, read through FreeImage's handle in blocks of its own: a decoder that asks
 // for a byte at a time costs a copy, not a call into the system.
@@ -79,6 +97,19 @@ public:
         return bytes;
     }
     bool lies(uint64_t stelle, uint8_t* ziel, size_t n) const { return platform::LiesBei(mDatei, stelle, ziel, n); }
+    [[nodiscard]] imaging::Kopfleser leser() const
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) { return lies(stelle, ziel, n); };
+    }
+    // The file read through the decoder's blocks: a walk over many small chunks costs a copy each,
+    // not a call into the system.
+    [[nodiscard]] imaging::Kopfleser gepufferterLeser()
+    {
+        return [this](uint64_t stelle, uint8_t* ziel, size_t n) {
+            mStelle = stelle;
+            return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
+        };
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -111,7 +142,8 @@ private:
             gelesen += n;
             mStelle += n;
         }
-        gKurz = gKurz || gelesen < gewollt;
+        if (gelesen < gewollt && gDekodiert)
+            endeAmDateiende();
         return static_cast<unsigned>(gelesen / groesse);
     }
     int suche(long versatz, int ab)
@@ -138,21 +170,29 @@ private:
 struct Befund {
     std::optional<Kopfmass> mass;  // nothing: the header gives no size
     bool durchsichtig = false;
+    std::optional<imaging::Webpkopf> webp;  // a WebP's, which libwebp decodes
     // The type and depth of the bitmap its decoder makes (a FREE_IMAGE_TYPE; -1 where the header
     // tells none).
     int art = -1;
     unsigned bits = 0;
 };
 
-// The size the header declares, its transparency and depth: our walk for the types FreeImage cannot load
-// without pixels, else that load, with no more memory than a header takes. Nothing at all for a
-// header that cannot be read; `geladen` tells whether FreeImage's decoder read it.
+// The size the header declares, its transparency and depth: our walk for WebP and for the types
+// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
+// read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
 {
     geladen = false;
+    if (typ == FIF_WEBP) {
+        const auto webp = imaging::LiesWebpKopf(eingabe.gepufferterLeser(), eingabe.groesse());
+        if (!webp)
+            return std::nullopt;
+        return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
+    }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -162,40 +202,91 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         return std::nullopt;
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  imaging::FreeImageKopfDurchsichtig(kopf), static_cast<int>(FreeImage_GetImageType(kopf.get())),
+                  imaging::FreeImageKopfDurchsichtig(kopf), std::nullopt, static_cast<int>(FreeImage_GetImageType(kopf.get())),
                   FreeImage_GetBPP(kopf.get())};
 }
 
-// Whether the file holds the data its header says follow it, where the walk knows its format (a
-// PSD's sections and rows): a file cut short is refused before its decoder allocates the picture.
-bool datenDa(FREE_IMAGE_FORMAT typ, const Eingabe& eingabe)
+// An SGI of 2 bytes a channel, which FreeImage's reader refuses, read by it at 1 byte a channel.
+FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 {
-    if (typ != FIF_PSD)
-        return true;
-    const imaging::Kopfleser lies = [&eingabe](uint64_t stelle, uint8_t* ziel, size_t n) { return eingabe.lies(stelle, ziel, n); };
-    return imaging::PsdDatenDa(lies, eingabe.groesse());
+    std::optional<std::vector<uint8_t>> sgi = imaging::SgiMit8Bit(eingabe.leser(), eingabe.groesse());
+    if (!sgi)
+        return {};
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(
+        FreeImage_OpenMemory(sgi->data(), static_cast<DWORD>(sgi->size())), &FreeImage_CloseMemory);
+    return FiBitmap(speicher ? FreeImage_LoadFromMemory(FIF_SGI, speicher.get(), 0) : nullptr);
 }
 
-// The decoded picture as 32 bits a pixel: its alpha where it has transparency, else 255.
-FiBitmap als32Bits(const FiBitmap& dib)
+// Whether the file holds the data its header says follow it, where a walk knows its format (a
+// PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
+// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
+// decoder allocates the picture.
+bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
-    const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
-    const bool durchsichtig = alphakanal || FreeImage_IsTransparent(dib.get());
-    FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
-    if (!rgba || durchsichtig)
-        return rgba;
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    for (unsigned y = 0; y < hoehe; ++y) {
-        BYTE* z = FreeImage_GetScanLine(rgba.get(), static_cast<int>(y));
-        for (unsigned x = 0; x < breite; ++x)
-            z[4 * x + FI_RGBA_ALPHA] = 255;
+    switch (typ) {
+    case FIF_PSD:
+        return imaging::PsdDatenDa(eingabe.leser(), eingabe.groesse());
+    case FIF_IFF:
+        return imaging::IffDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_JNG:
+    case FIF_MNG:
+        return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_EXR:
+        return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    default:
+        return true;
     }
-    return rgba;
+}
+
+// The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
+// pixel is not opaque, else of 24 bits, each converted only where it is not so already.
+FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
+{
+    durchsichtig = false;
+    const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
+    if (alphakanal || FreeImage_IsTransparent(dib.get())) {
+        if (!alphakanal)
+            dib = FiBitmap(FreeImage_ConvertTo32Bits(dib.get()));
+        if (!dib)
+            return {};
+        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
+        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
+            const BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
+            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
+                durchsichtig = z[4 * x + FI_RGBA_ALPHA] != 255;
+        }
+        if (durchsichtig)
+            return dib;
+    }
+    if (FreeImage_GetBPP(dib.get()) == 24 && FreeImage_GetImageType(dib.get()) == FIT_BITMAP)
+        return dib;
+    return FiBitmap(FreeImage_ConvertTo24Bits(dib.get()));
 }
 
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
+// where it declares an alpha channel, else of 24, rows from the bottom; empty where libwebp gave
+// no picture. Its pixels are allocated only once the picture is whole.
+FiBitmap webpBitmap(Eingabe& eingabe, const imaging::Webpkopf& kopf)
+{
+    const auto bild = imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf);
+    if (!bild)
+        return {};
+    const platform::Bildgroesse g = bild->groesse();
+    const unsigned bytes = kopf.durchsichtig ? 4 : 3;
+    FiBitmap dib(FreeImage_Allocate(g.breite, g.hoehe, static_cast<int>(8 * bytes), FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                    FI_RGBA_BLUE_MASK));
+    for (int32_t y = 0; dib && y < g.hoehe; ++y) {
+        const uint8_t* q = bild->zeile(y);
+        BYTE* z = FreeImage_GetScanLine(dib.get(), g.hoehe - 1 - y);
+        for (int32_t x = 0; x < g.breite; ++x, q += 4, z += bytes)
+            std::memcpy(z, q, bytes);
+    }
+    return dib;
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
@@ -237,7 +328,8 @@ bool bearbeite(bool nurKopf, int datei)
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
-    const uint64_t speicher = imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits));
+    const uint64_t speicher = imaging::BildwerkSpeicher(
+        pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig), kopf->webp ? kopf->webp->laenge : 0);
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
                            (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
                            std::to_string(speicher));
@@ -246,22 +338,28 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
-    const fi_handle handle = eingabe.vonAnfang();
-    gKurz = false;
-    FiBitmap geladenesBild(FreeImage_LoadFromHandle(typ, eingabe.io(), handle, 0));
-    if (gKurz)
-        geladenesBild = FiBitmap();
-    const FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
-    const FiBitmap rgba = dib ? als32Bits(dib) : FiBitmap();
-    if (!rgba || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(rgba.get()), FreeImage_GetHeight(rgba.get()))) {
+    gDekodiert = true;
+    FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
+                             : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+                                 ? sgiMit16Bit(eingabe)
+                                 : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
+    gDekodiert = false;
+    FiBitmap dib = imaging::FreeImageZeichenbar(std::move(geladenesBild));
+    bool durchsichtig = false;
+    const FiBitmap bild = dib ? wieBehalten(std::move(dib), durchsichtig) : FiBitmap();
+    if (!bild || !imaging::leser::GroesseErlaubt(FreeImage_GetWidth(bild.get()), FreeImage_GetHeight(bild.get()))) {
         hilfsprozess::Antworte("nein");
         return false;
     }
-    const unsigned breite = FreeImage_GetWidth(rgba.get()), hoehe = FreeImage_GetHeight(rgba.get());
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + "\n";
+    // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
+    // at 32.
+    const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
+    const unsigned bits = durchsichtig ? 32 : 24;
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
     bool gut = schreibe(anfang.data(), anfang.size());
     for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), size_t{breite} * 4);
+        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
+                       FreeImage_GetPitch(bild.get()));
     if (gut)
         hilfsprozess::Antworte("ende");
     return gut;
@@ -275,6 +373,9 @@ int main(int argc, char** argv)
         return 2;
     if (!hilfsprozess::BeginneDienst(imaging::kBildwerkHoechstspeicher))
         return 1;
+    // A decoder's thread (libwebp's) allocates from the one heap: a heap of its own would take 64 MiB
+    // of address space first, beyond what a picture's memory (`BildwerkSpeicher`) holds room for.
+    ::mallopt(M_ARENA_MAX, 1);
     const imaging::FreeImageSitzung sitzung;
     while (const auto anfrage = hilfsprozess::NaechsteAnfrage()) {
         const bool lies = anfrage->befehl == "lies";

@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "imaging/Leserhilfen.h"
+#include "imaging/ToPicture.h"
 #include "platform/Begrenzterlauf.h"
+#include "platform/Bitmap.h"
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -48,10 +53,43 @@ std::vector<std::string_view> woerter(std::string_view zeile)
 constexpr std::chrono::milliseconds kAntwortzeit{1000};
 constexpr platform::Laufgrenzen kGrenzen{kBildwerkGrundzeit + kAntwortzeit, kBildwerkGrundzeit + kAntwortzeit};
 
+// The helper program: the real one, unless a test stands in for it (`SetzeBildwerk`).
+std::mutex& bildwerkSperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+std::string& bildwerkProgramm()
+{
+    static std::string programm;
+    return programm;
+}
+
+std::string bildwerk()
+{
+    const std::lock_guard sperre(bildwerkSperre());
+    return bildwerkProgramm().empty() ? platform::Hilfsprogramm("brisora-bildwerk") : bildwerkProgramm();
+}
+
 // Asked while the helper runs: the stop put up for the caller's thread kills it.
 bool nichtAngehalten()
 {
     return !platform::LesenAngehalten();
+}
+
+// The helper's answer to `frage` (one request): asked once more of a new helper where the machine
+// kept the first from its end (`Laufergebnis::verloren`); lost again, the read is marked so
+// (`platform::Lesestoerung`), and its no says nothing of the file.
+template <class Frage>
+platform::Laufergebnis fragePruefend(const Frage& frage)
+{
+    platform::Laufergebnis lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        lauf = frage();
+    if (lauf.verloren && nichtAngehalten())
+        platform::MeldeLesestoerung();
+    return lauf;
 }
 
 // The size of a line "WORT BREITE HOEHE …"; nothing for another line.
@@ -85,18 +123,22 @@ bool ImBildwerk(int format)
            typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF && typ != FIF_ICO;
 }
 
-uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits)
+uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig)
 {
-    // The decoders that read their rows straight into the bitmap their header declares.
     const auto typ = static_cast<FREE_IMAGE_FORMAT>(format);
+    // libwebp's picture of 32 bits beside the lossless decoder's own (or a lossy one's alpha
+    // plane), then that beside the bitmap made of it.
+    if (typ == FIF_WEBP)
+        return 4 + 4;
+    // The decoders that read their rows straight into the bitmap their header declares.
     const bool nurDasBild = typ == FIF_PSD || typ == FIF_HDR || typ == FIF_PFM || typ == FIF_PBM || typ == FIF_PBMRAW ||
                             typ == FIF_PGM || typ == FIF_PGMRAW || typ == FIF_PPM || typ == FIF_PPMRAW ||
                             typ == FIF_RAS || typ == FIF_CUT || typ == FIF_PCD;
     if (!nurDasBild || art < 0)
         return kBildwerkBytesJePixel;
     const uint64_t geladen = std::max<uint64_t>(1, (uint64_t{bits} + 7) / 8);
-    // What the conversion for drawing makes (0: none), and what it holds beside the bitmap.
-    uint64_t gewandelt = 0, dabei = 0;
+    // What the conversion for drawing makes of it, and what it holds beside the bitmap meanwhile.
+    uint64_t gewandelt = geladen, dabei = 0;
     switch (static_cast<FREE_IMAGE_TYPE>(art)) {
     case FIT_RGBF:
     case FIT_RGBAF:
@@ -118,15 +160,22 @@ uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits)
         gewandelt = dabei = 1;
         break;
     }
-    const uint64_t vor32 = gewandelt > 0 ? gewandelt : geladen;
-    return std::max(geladen + dabei, vor32 + 4);
+    // Then the picture as the program keeps it: one of 24 bits as it is; one of 32 made 24 beside
+    // it where every pixel is opaque; one of fewer bits made 24, or where it may be transparent
+    // first 32 and then maybe 24.
+    uint64_t behalten = gewandelt;
+    if (gewandelt == 4)
+        behalten = 4 + 3;
+    else if (gewandelt != 3)
+        behalten = durchsichtig ? std::max<uint64_t>(gewandelt + 4, 4 + 3) : gewandelt + 3;
+    return std::max(geladen + dabei, behalten);
 }
 
-uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel)
+uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben)
 {
     const auto anzahl = static_cast<uint64_t>(std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl));
     const uint64_t je = std::min(jePixel, kBildwerkBytesJePixel);
-    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + anzahl * je);
+    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + anzahl * je + std::min(daneben, kBildwerkHoechstspeicher));
 }
 
 std::chrono::milliseconds BildwerkZeit(int64_t pixel)
@@ -138,13 +187,14 @@ std::chrono::milliseconds BildwerkZeit(int64_t pixel)
 
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
-    // The helper's reading of the header counts in the reads' budget while it runs.
-    bool erlaubt = true;
-    const platform::Lesebelastung gezaehlt(kBildwerkSpielraum, erlaubt);
-    if (!erlaubt)
-        return std::nullopt;
-    const platform::Laufergebnis lauf = platform::FrageDienst(platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd,
-                                                              kGrenzen, {}, nichtAngehalten);
+    const platform::Laufergebnis lauf = fragePruefend([fd] {
+        // The helper's reading of the header counts in the reads' budget while it runs.
+        bool erlaubt = true;
+        const platform::Lesebelastung gezaehlt(kBildwerkSpielraum, erlaubt);
+        if (!erlaubt)
+            return platform::Laufergebnis{};
+        return platform::FrageDienst(bildwerk(), "kopf", fd, kGrenzen, {}, nichtAngehalten);
+    });
     if (!lauf.fertig || lauf.zeilen.size() != 1)
         return std::nullopt;
     if (const auto typ = eigenerTypIn(lauf.zeilen.front()))
@@ -177,23 +227,28 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
+platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
-    return LiesImBildwerk(fd, platform::Hilfsprogramm("brisora-bildwerk"), kGrenzen, eigenerTyp);
+    return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
 }
 
-FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                        std::optional<int>* eigenerTyp)
+void SetzeBildwerk(std::string programm)
+{
+    const std::lock_guard sperre(bildwerkSperre());
+    bildwerkProgramm() = std::move(programm);
+}
+
+platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                                    std::optional<int>* eigenerTyp)
 {
     // What the read holds, in the reads' budget from the ask on: the helper's reading of the header;
     // from its answer the memory its decoder gets and the pixels it hands back, counted together
     // before it goes on, so the read never waits for room again while its helper holds memory. The
-    // helper's part goes when it is done, the pixels' with the bitmap.
+    // bitmap the pixels come to counts itself once it is made; the helper's part goes when it is
+    // done.
+    platform::Lesebelastung gezaehlt;
     bool erlaubt = true;
-    platform::Lesebelastung gezaehlt(kBildwerkSpielraum, erlaubt);
-    if (!erlaubt)
-        return {};
-    FiBitmap bild;
+    platform::HBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
     int64_t hoechstens = 0;                     // the most pixels its decoder may make
     bool erste = true;
@@ -231,31 +286,46 @@ FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Lau
         if (!kopf)
             return aufgeben;
         // The size announced is checked against the header's, the most pixels the decoder may
-        // make and the pixel limit before anything is allocated for it.
-        const auto groesse = groesseIn(zeile, "pixel", 3);
+        // make and the pixel limit before anything is allocated for it; the pixels go straight to
+        // the bitmap the picture keeps.
+        const auto groesse = groesseIn(zeile, "pixel", 4);
         if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe) ||
             int64_t{groesse->breite} * groesse->hoehe > hoechstens)
             return {};
         if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
             return {};
-        FIBITMAP* neu = FreeImage_Allocate(groesse->breite, groesse->hoehe, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                           FI_RGBA_BLUE_MASK);
-        if (!neu)
+        const auto bits = zahl(woerter(zeile)[3]);
+        if (bits != 24 && bits != 32)
             return {};
-        const size_t bytes = size_t{FreeImage_GetPitch(neu)} * FreeImage_GetHeight(neu);
-        bild = FiBitmap(neu, gezaehlt.Teil(bytes));
+        bild = platform::Bitmap::ErzeugeZumUeberschreiben(groesse->breite, groesse->hoehe, static_cast<int>(*bits), *bits == 32);
+        if (!bild)
+            return {};
+        // The bitmap counts its own bytes, which were counted with the helper's.
+        gezaehlt.Verringere(bild->Groesse());
         platform::Dienstschritt pixel;
-        pixel.daten = {FreeImage_GetBits(neu), bytes};
+        pixel.daten = {bild->Daten(), bild->Groesse()};
         return pixel;
     };
-    const platform::Laufergebnis lauf = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
-    gezaehlt = platform::Lesebelastung();
+    const platform::Laufergebnis lauf = fragePruefend([&] {
+        // A request asked once more starts from its beginning, its count too.
+        bild.reset();
+        kopf.reset();
+        erste = true;
+        gezaehlt = platform::Lesebelastung(kBildwerkSpielraum, erlaubt);
+        if (!erlaubt)
+            return platform::Laufergebnis{};
+        const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
+        gezaehlt = platform::Lesebelastung();
+        return einmal;
+    });
     if (eigenerTyp)
         *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
     // The pixels came whole only when "ende" followed them.
     if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
-        return {};
-    return bild;
+        return nullptr;
+    platform::PicturePtr picture = PictureFromBitmap(std::move(bild));
+    picture->alpha = picture->bitmap->Bits() == 32;
+    return picture;
 }
 
 }  // namespace imaging

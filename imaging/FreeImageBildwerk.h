@@ -22,18 +22,21 @@
 #include "imaging/FreeImageHuelle.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
+#include "platform/Picture.h"
 
 namespace imaging {
 
 // The helper's processor time: a moment for the header, then by the pixels it may make, at most
-// the longest. The program gives it that time too, by its own clock of the helper's time.
+// the longest. The program gives it that time too, by its own clock of the helper's time. A pixel's
+// time leaves room for the dearest honest picture on a busy machine, whose processors shared with
+// other work run it slower: a Radiance HDR takes FreeImage 175 ns a pixel to load and tone map on
+// a quiet machine, and 60 % more with every core busy.
 inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
-inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{250};
+inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{600};
 inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // The helper's memory beyond its libraries: a margin for the header's reading and a decoder's
 // buffers, and the bytes a pixel its reading takes (`BildwerkBytesJePixel`); never more than the
-// most. The costliest reading takes 32 bytes a pixel: a float picture with alpha, tone mapped, and
-// the copy of 32 bits handed back.
+// most. The costliest reading takes 32 bytes a pixel: a float picture with alpha, tone mapped.
 inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
 inline constexpr uint64_t kBildwerkBytesJePixel = 32;
 inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
@@ -45,14 +48,17 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 
 // The bytes a pixel the helper's reading of a file of FreeImage's type `format` (a
 // FREE_IMAGE_FORMAT) takes at its peak, for a decoder that makes the bitmap its header declares
-// (`art`, a FREE_IMAGE_TYPE, of `bits` a pixel) and nothing of the picture's size beside it: that
-// bitmap beside what the conversion for drawing makes of it (`FreeImageZeichenbar`), then that
-// beside the copy of 32 bits handed back. The costliest reading's for a type whose decoder keeps
-// more (OpenEXR, camera raw, JPEG 2000, WebP, …), or whose header tells no depth (`art` -1).
-[[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits);
-// The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel,
-// and its processor time.
-[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel);
+// (`art`, a FREE_IMAGE_TYPE, of `bits` a pixel, `durchsichtig` where it declares transparency) and
+// nothing of the picture's size beside it: that bitmap beside what the conversion for drawing
+// makes of it (`FreeImageZeichenbar`), then that beside the picture as the program keeps it (of 24
+// bits, or 32 where some pixel is not opaque). A WebP's, decoded by libwebp (`WebpLeser.h`), whose
+// data the decoder holds beside (`BildwerkSpeicher`'s `daneben`). The costliest reading's for a
+// type whose decoder keeps more (OpenEXR, camera raw, JPEG 2000, …), or whose header tells no
+// depth (`art` -1).
+[[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig);
+// The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel
+// with `daneben` bytes its decoder holds beside them, and its processor time.
+[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben = 0);
 [[nodiscard]] std::chrono::milliseconds BildwerkZeit(int64_t pixel);
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
@@ -67,7 +73,9 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // (`eigenerTyp`, a FREE_IMAGE_FORMAT), which the helper leaves alone; for a header that declares a
 // picture beyond the pixel limit that size, `zuGross`. Nothing when the helper finds no picture
 // header it reads (or one declaring more pixels than the file's bytes can give), or gives no
-// answer (it hung, or died on the file).
+// answer (it hung, or died on the file). A helper the machine took away (killed from outside,
+// stopped, held past its time) is asked once more; lost again, the header look is marked as kept
+// from its end (`platform/Lesestoerung.h`).
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
@@ -76,17 +84,23 @@ struct Bildwerkkopf {
 };
 [[nodiscard]] std::optional<Bildwerkkopf> FrageBildwerk(int fd);
 
-// The picture of the open file `fd` decoded by the helper, as a FreeImage bitmap of 32 bits a
-// pixel (its alpha 255 unless the picture has transparency), converted as `FreeImageZeichenbar`
-// does; empty when the helper gave none, gave one beyond the pixel limit or of another size than
-// the header it read declared, died, hung or was stopped, and for a file of a type the program
-// reads itself, whose type then goes to `eigenerTyp` (when given). The helper's memory counts in the
-// reads' budget from its "kopf" answer to its end: where the calling job holds nothing yet, it
-// waits there for room.
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
+// The picture of the open file `fd` decoded by the helper, converted as `FreeImageZeichenbar`
+// does, in the bitmap its pixels came to: of 32 bits with its opacity (`Picture::alpha`) where
+// some pixel is not opaque, else of 24 bits. nullptr when the helper gave none, gave one beyond
+// the pixel limit or of another size than the header it read declared, or crashed or reached its
+// bounds on the file, and for a file of a type the program reads itself, whose type then goes to
+// `eigenerTyp` (when given). The helper's memory counts in the reads' budget from its "kopf"
+// answer to its end: where the calling job holds nothing yet, it waits there for room. A helper the machine took away (killed from outside, stopped, held past
+// its own time) is asked once more; lost again, the read gives nothing and is marked as kept from
+// its end (`platform/Lesestoerung.h`): a no that tells nothing of the file.
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
-[[nodiscard]] FiBitmap LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                                      std::optional<int>* eigenerTyp = nullptr);
+[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm,
+                                                  const platform::Laufgrenzen& grenzen,
+                                                  std::optional<int>* eigenerTyp = nullptr);
+// For tests: the program every read and header look of the helper's asks instead of
+// `brisora-bildwerk`; empty: that one again.
+void SetzeBildwerk(std::string programm);
 
 }  // namespace imaging

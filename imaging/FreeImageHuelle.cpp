@@ -202,9 +202,10 @@ std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std
         const Kopfleser lies = platform::BytequelleAus(quelle.fd());
         const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
         const Iconbild* bild = GroesstesIconbild(bilder);
-        if (!bild || !IconbildLesbar(lies, *bild))
+        const auto groesse = bild ? IconbildGroesse(lies, *bild) : std::nullopt;
+        if (!groesse || !IconbildLesbar(lies, *bild))
             return std::nullopt;
-        return Kopfmass{bild->groesse, 0};
+        return Kopfmass{*groesse, 0};
     }
     case FIF_JPEG: {
         const auto groesse = PruefeJpegKopfAus(quelle.fd());
@@ -308,7 +309,6 @@ FiBitmap& FiBitmap::operator=(FiBitmap&& andere) noexcept
             FreeImage_Unload(mDib);
         mDib = andere.mDib;
         andere.mDib = nullptr;
-        mGezaehlt = std::move(andere.mGezaehlt);
     }
     return *this;
 }
@@ -409,9 +409,10 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         if (const auto mass = LiesKopfmass(typ == FIF_BMP ? Kopfformat::Bmp : Kopfformat::Gif, anfang))
             groesse = mass->groesse;
     } else if (typ == FIF_ICO) {
-        const std::vector<Iconbild> bilder = IconBilder(platform::BytequelleAus(quelle.fd()), quelle.groesse());
+        const Kopfleser lies = platform::BytequelleAus(quelle.fd());
+        const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
         if (const Iconbild* bild = GroesstesIconbild(bilder))
-            groesse = bild->groesse;
+            groesse = IconbildGroesse(lies, *bild);
     } else if (typ) {
         if (const auto mass = gelesenesMass(*typ, quelle, anfang))
             groesse = mass->groesse;
@@ -421,7 +422,7 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
     return groesse;
 }
 
-FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
+platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
     const auto artVon = [](std::optional<int> typ) {
         return !typ               ? FreeImageArt::Unbekannt
@@ -443,62 +444,10 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
         return {};
     }
     std::optional<int> typ;
-    FiBitmap bild = LiesImBildwerk(quelle.fd(), &typ);
+    platform::PicturePtr bild = LiesImBildwerk(quelle.fd(), &typ);
     if (art)
         *art = bild ? FreeImageArt::Andere : artVon(typ);
     return bild;
-}
-
-platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
-{
-    if (!dib || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
-        return nullptr;
-    // A bitmap of 32 bits (the helper's), unless its fourth channel is CMYK's black, is looked at
-    // as it is: one pass over its alpha, the opaque ones left at once.
-    const bool vierKanaele =
-        FreeImage_GetBPP(dib.get()) == 32 && !(FreeImage_GetICCProfile(dib.get())->flags & FIICC_COLOR_IS_CMYK);
-    if (vierKanaele) {
-        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
-        bool durchsichtig = false;
-        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
-            const BYTE* q = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
-            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
-                durchsichtig = q[4 * x + FI_RGBA_ALPHA] != 255;
-        }
-        if (!durchsichtig)
-            return nullptr;
-    } else if (FreeImage_GetBPP(dib.get()) == 32 || !FreeImage_IsTransparent(dib.get())) {
-        return nullptr;
-    }
-    const FiBitmap umgewandelt(vierKanaele ? nullptr : FreeImage_ConvertTo32Bits(dib.get()));
-    const FiBitmap& rgba = vierKanaele ? dib : umgewandelt;
-    if (!rgba)
-        return nullptr;
-    const int32_t breite = static_cast<int32_t>(FreeImage_GetWidth(rgba.get()));
-    const int32_t hoehe = static_cast<int32_t>(FreeImage_GetHeight(rgba.get()));
-    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(breite, hoehe, 32, true);
-    if (!bitmap)
-        return nullptr;
-    bool durchsichtig = false;
-    for (int32_t y = 0; y < hoehe; ++y) {
-        // FreeImage keeps its rows bottom-up, blue, green, red, alpha.
-        const BYTE* q = FreeImage_GetScanLine(rgba.get(), hoehe - 1 - y);
-        uint8_t* z = bitmap->Daten() + static_cast<size_t>(y) * bitmap->Stride();
-        for (int32_t x = 0; x < breite; ++x, q += 4, z += 4) {
-            z[0] = q[FI_RGBA_BLUE];
-            z[1] = q[FI_RGBA_GREEN];
-            z[2] = q[FI_RGBA_RED];
-            z[3] = q[FI_RGBA_ALPHA];
-            durchsichtig = durchsichtig || z[3] != 255;
-        }
-    }
-    if (!durchsichtig)
-        return nullptr;
-    auto picture = std::make_shared<platform::Picture>();
-    picture->art = platform::Picture::Art::Bitmap;
-    picture->bitmap = std::move(bitmap);
-    picture->alpha = true;
-    return picture;
 }
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib)

@@ -19,29 +19,22 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "imaging/Bildkopf.h"
 #include "platform/Geraetekontext.h"
-#include "platform/Lesespeicher.h"
 #include "platform/Picture.h"
 
 struct FIBITMAP;
 
 namespace imaging {
 
-// Owns one FreeImage bitmap, and where a read made it, the count of its memory in the reads'
-// budget (`platform::Lesebelastung`), which goes with it.
+// Owns one FreeImage bitmap.
 class FiBitmap {
 public:
     FiBitmap() = default;
     explicit FiBitmap(FIBITMAP* dib) : mDib(dib) {}
-    FiBitmap(FIBITMAP* dib, platform::Lesebelastung gezaehlt) : mDib(dib), mGezaehlt(std::move(gezaehlt)) {}
     ~FiBitmap();
-    FiBitmap(FiBitmap&& andere) noexcept : mDib(andere.mDib), mGezaehlt(std::move(andere.mGezaehlt))
-    {
-        andere.mDib = nullptr;
-    }
+    FiBitmap(FiBitmap&& andere) noexcept : mDib(andere.mDib) { andere.mDib = nullptr; }
     FiBitmap& operator=(FiBitmap&& andere) noexcept;
     FiBitmap(const FiBitmap&) = delete;
     FiBitmap& operator=(const FiBitmap&) = delete;
@@ -50,7 +43,6 @@ public:
 
 private:
     FIBITMAP* mDib = nullptr;
-    platform::Lesebelastung mGezaehlt;
 };
 
 // Makes sure FreeImage is initialised before a call into it. FreeImage counts its users without a
@@ -97,13 +89,13 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 // (`FrageBildwerk`). Nothing for any other file.
 [[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
 
-// Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it: the rarer types, decoded in the helper (`FreeImageBildwerk.h`); empty when the
+// Loads the file as the type FreeImage recognises by its contents, as the picture the program
+// keeps (`LiesImBildwerk`): the rarer types, decoded in the helper (`FreeImageBildwerk.h`); nullptr when the
 // type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
 // GIF, ICO: a file of these that its reader refuses is never read by FreeImage), fails the size check
 // (see above) or the load fails. `art`, when given, receives the type recognised (by the program's
 // look or the helper's).
-[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
+[[nodiscard]] platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are
@@ -114,10 +106,6 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 // still have every pixel opaque.
 [[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
 
-// The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap
-// with an alpha channel or a transparent colour in which some pixel is not fully opaque; nullptr
-// for any other bitmap.
-[[nodiscard]] platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib);
 
 // The bitmap converted so the bitmap layer can draw it (see above); the same bitmap where it needs
 // no conversion.

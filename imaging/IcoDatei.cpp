@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -25,6 +26,13 @@ Kopfleser teil(const Kopfleser& lies, const Iconbild& bild)
     return [&lies, bild](uint64_t stelle, uint8_t* ziel, size_t n) {
         return stelle <= bild.laenge && n <= bild.laenge - stelle && lies(bild.stelle + stelle, ziel, n);
     };
+}
+
+// Whether the picture's bytes start as a PNG.
+bool istPng(const Kopfleser& bytes)
+{
+    uint8_t anfang[8];
+    return bytes(0, anfang, sizeof anfang) && IstPng(std::span<const uint8_t>(anfang, sizeof anfang));
 }
 
 // The largest picture of the icon file open as `fd`, and the reads of the file.
@@ -53,36 +61,27 @@ bool IstIcon(std::span<const uint8_t> anfang)
 
 std::vector<Iconbild> IconBilder(const Kopfleser& lies, uint64_t groesse)
 {
-    // The directory: its head, then 16 bytes a picture, whose last 8 give its length and place.
+    // The directory: its head, then 16 bytes a picture: width, height, colour count, a reserved
+    // byte, two words (planes and bits, a cursor's hot spot), then its length and place.
     uint8_t kopf[6];
     if (!lies(0, kopf, sizeof kopf) || !IstIcon(kopf))
         return {};
+    const bool cursor = kopf[2] == 2;
     const size_t anzahl = ico16(kopf + 4);
     std::vector<uint8_t> eintraege(16 * anzahl);
     if (!lies(sizeof kopf, eintraege.data(), eintraege.size()))
         return {};
     std::vector<Iconbild> bilder;
     for (size_t i = 0; i < anzahl; ++i) {
+        const uint8_t* e = eintraege.data() + 16 * i;
         Iconbild b;
-        b.laenge = ico32(eintraege.data() + 16 * i + 8);
-        b.stelle = ico32(eintraege.data() + 16 * i + 12);
-        if (b.stelle > groesse || b.laenge > groesse - b.stelle)
-            continue;
-        const Kopfleser bytes = teil(lies, b);
-        uint8_t ihdr[24];
-        if (bytes(0, ihdr, 8) && IstPng(std::span<const uint8_t>(ihdr, 8))) {
-            if (!bytes(0, ihdr, sizeof ihdr) || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
-                continue;
-            b.png = true;
-            b.bits = 32;
-            b.groesse = {platform::Saettige32(ihdr32(ihdr + 16)), platform::Saettige32(ihdr32(ihdr + 20))};
-        } else if (const auto mass = platform::IconbitmapMass(bytes, b.laenge)) {
-            b.groesse = mass->groesse;
-            b.bits = mass->bits;
-        } else {
-            continue;
-        }
-        bilder.push_back(b);
+        b.groesse = {e[0] == 0 ? 256 : e[0], e[1] == 0 ? 256 : e[1]};
+        const int farben = e[2] == 0 ? 256 : e[2];
+        b.bits = !cursor && ico16(e + 6) != 0 ? ico16(e + 6) : std::bit_width(static_cast<unsigned>(farben - 1));
+        b.laenge = ico32(e + 8);
+        b.stelle = ico32(e + 12);
+        if (b.stelle <= groesse && b.laenge <= groesse - b.stelle)
+            bilder.push_back(b);
     }
     return bilder;
 }
@@ -101,10 +100,24 @@ const Iconbild* GroesstesIconbild(const std::vector<Iconbild>& bilder)
     return bestes;
 }
 
+std::optional<platform::Bildgroesse> IconbildGroesse(const Kopfleser& lies, const Iconbild& bild)
+{
+    const Kopfleser bytes = teil(lies, bild);
+    if (istPng(bytes)) {
+        uint8_t ihdr[24];
+        if (!bytes(0, ihdr, sizeof ihdr) || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
+            return std::nullopt;
+        return platform::Bildgroesse{platform::Saettige32(ihdr32(ihdr + 16)), platform::Saettige32(ihdr32(ihdr + 20))};
+    }
+    if (const auto mass = platform::IconbitmapMass(bytes, bild.laenge))
+        return mass->groesse;
+    return std::nullopt;
+}
+
 bool IconbildLesbar(const Kopfleser& lies, const Iconbild& bild)
 {
     const Kopfleser bytes = teil(lies, bild);
-    if (bild.png)
+    if (istPng(bytes))
         return LiesPngKopfAus(bytes, bild.laenge).has_value();
     return platform::PruefeIconbitmap(bytes, bild.laenge) == platform::BmpFehler::Keiner;
 }
@@ -112,7 +125,7 @@ bool IconbildLesbar(const Kopfleser& lies, const Iconbild& bild)
 platform::PicturePtr LadeIconbild(const Kopfleser& lies, const Iconbild& bild)
 {
     const Kopfleser bytes = teil(lies, bild);
-    if (!bild.png) {
+    if (!istPng(bytes)) {
         platform::BmpFehler fehler = platform::BmpFehler::Keiner;
         return platform::LadeIconbitmap(bytes, bild.laenge, fehler);
     }

@@ -5,6 +5,7 @@
 // lie, never whole. Any thread.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,25 +19,32 @@ namespace imaging {
 // one picture in the directory.
 [[nodiscard]] bool IstIcon(std::span<const uint8_t> anfang);
 
-// One picture of an icon file, known by its own header: a bitmap's (its height halved for its mask)
-// or a PNG's; where it lies in the file.
+// One picture of an icon file as its directory entry declares it: its size (0 there stands for
+// 256), its bits a pixel (the entry's; of a cursor, whose entry holds its hot spot there, and of an
+// entry that names none, by its colour count: none there is 8 bits or more), where it lies in the
+// file. Its own header (a bitmap's or a PNG's) is read only for the picture chosen.
 struct Iconbild {
     platform::Bildgroesse groesse;
-    int bits = 0;  // a bitmap's bits a pixel; 32 for a PNG
-    bool png = false;
+    int bits = 0;
     uint64_t stelle = 0, laenge = 0;
 };
 
-// The pictures of the icon or cursor file of `groesse` bytes whose data lie within it and whose
-// header the readers read, in the directory's order; none for a file that is no icon.
+// The pictures of the icon or cursor file of `groesse` bytes whose data lie within it, in the
+// directory's order; none for a file that is no icon. Only the directory is read, so a file of
+// thousands of entries costs the bytes of its directory.
 [[nodiscard]] std::vector<Iconbild> IconBilder(const Kopfleser& lies, uint64_t groesse);
 
-// The picture an icon is shown by: the largest, of two as large the one of more bits a pixel, the
-// first of equals; null for none.
+// The picture an icon is shown by: the largest its directory declares, of two as large the one of
+// more bits a pixel, the first of equals; null for none.
 [[nodiscard]] const Iconbild* GroesstesIconbild(const std::vector<Iconbild>& bilder);
 
+// The size the picture's own header declares (a bitmap's height halved for its mask; a PNG's as
+// its header's words, however large); nothing for a header its readers do not read.
+[[nodiscard]] std::optional<platform::Bildgroesse> IconbildGroesse(const Kopfleser& lies, const Iconbild& bild);
+
 // Whether its reader reads the picture, told without decoding it: a bitmap's rows and mask there
-// (`platform::PruefeIconbitmap`), a PNG's header as libpng reads it (`LiesPngKopfAus`).
+// (`platform::PruefeIconbitmap`), a PNG's header as libpng reads it (`LiesPngKopfAus`); a picture
+// is a PNG by its signature.
 [[nodiscard]] bool IconbildLesbar(const Kopfleser& lies, const Iconbild& bild);
 
 // The picture as an icon picture (`platform::Picture::Art::Icon`) with its mask: a bitmap's as

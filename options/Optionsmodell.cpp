@@ -353,7 +353,7 @@ album::Nachrichten Optionsmodell::SetzeText(const std::string& name, const std::
     if (name == "txtRelPfad")
         return meldungen;
     if (const Zahlenfeld* feld = FindeZahlenfeld(name))
-        mTexte[name] = album::Sammle(album::PruefeZahlEingabe(text, feld->min, feld->max), meldungen);
+        meldungen = album::PruefeZahlfeld(mTexte[name], feld->min, feld->max, true);
     mOKAktiv = true;
     return meldungen;
 }

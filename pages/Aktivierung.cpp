@@ -327,7 +327,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool neu, Vorleseablage* eigenes)
                 flaeche->ZeigeBildFehlt(n, auftrag.datei);
             zeigeBild(*flaeche, *ziel, *bild, n);
             if (!ergebnis.ganz)
-                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei);
+                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei, ergebnis.nichtJetzt);
         });
     }
 

@@ -8,6 +8,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/DeckendesBild.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
@@ -146,7 +147,9 @@ Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
     // descriptor the judgement looks at.
     const bool ausDatei = !auftrag.geladen && !(auftrag.skaliert && auftrag.vorgelesen);
     const imaging::Leseurteil urteil(ausDatei ? auftrag.datei : std::string());
+    const platform::Lesestoerung stoerung;
     Bildergebnis ergebnis = zeichne(auftrag, urteil.Fd());
+    ergebnis.nichtJetzt = stoerung.Eingetreten();
     if (!ergebnis.ungueltigeGroesse)
         urteil.Merke(ergebnis.ganz);
     // A transparent picture goes to the box as it is, which keeps its transparency.

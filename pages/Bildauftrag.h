@@ -59,6 +59,8 @@ struct Bildergebnis {
     // Scaled way: the picture was transparent and went whole (`ganzWennDurchsichtig`); it was not
     // drawn at the order's size.
     bool durchsichtigGanz = false;
+    // The machine kept the file from being read (`platform/Lesestoerung.h`): not read now.
+    bool nichtJetzt = false;
 };
 
 // What the scaled way reads the order's file for, where it draws the picture whole at one size:

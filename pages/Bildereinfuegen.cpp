@@ -18,6 +18,7 @@
 #include "album/Bildgrenze.h"
 #include "album/Elementtags.h"
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"
@@ -42,6 +43,7 @@
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -50,12 +52,25 @@ namespace {
 
 std::string dateiname(const std::string& pfad) { return QFileInfo(QString::fromStdString(pfad)).fileName().toStdString(); }
 
-void meldeNichtEingefuegt(const std::string& namen)
+// What a run did not insert, in one message: the files that are no pictures, the pictures too large
+// and those the page could not take, each list under its head.
+void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuGross, const std::string& nichtPlatziert)
 {
-    album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
-                                    "These files are no pictures and were not inserted:")
-                            + namen,
-                        album::Stil::Information, album::Text("Hinweis", "Information"));
+    std::string text;
+    const auto teil = [&text](const std::string& kopf, const std::string& namen) {
+        if (!namen.empty())
+            text += (text.empty() ? "" : "\r\r") + kopf + namen;
+    };
+    teil(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
+                     "These files are no pictures and were not inserted:"),
+         keineBilder);
+    teil(album::ZuGrosseBilder(), zuGross);
+    teil(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
+                     "The page takes no more pictures. These pictures were not inserted:"),
+         nichtPlatziert);
+    if (!text.empty())
+        album::ZeigeMeldung(text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
+                            album::Text("Hinweis", "Information"));
 }
 
 // The height of a caption line in the album's caption font.
@@ -172,6 +187,7 @@ struct frmNotePad::Einfuegelauf {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
         std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
+        bool nichtJetzt = false;  // no picture: the machine kept it from being read (`platform/Lesestoerung.h`)
         // Its bytes, counted in the reads' memory until its turn is over.
         platform::Lesebelastung gezaehlt;
         // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
@@ -352,6 +368,7 @@ void frmNotePad::liesVoraus()
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
                 // Only what reads as a picture is inserted; a folder, a text or a damaged file is
                 // named, also one whose header passed and whose read then said no: it gets no frame.
+                const platform::Lesestoerung stoerung;
                 v->bild = imaging::IstLesbaresBild(pfad);
                 if (v->bild) {
                     v->gelesen = LiesVoraus(pfad, wunsch);
@@ -359,9 +376,10 @@ void frmNotePad::liesVoraus()
                     bool erlaubt = true;
                     v->gezaehlt = platform::Lesebelastung(v->Bytes(), erlaubt);
                     v->gezaehlt.Behalte();
-                } else {
+                } else if (!stoerung.Eingetreten()) {
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 }
+                v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -424,6 +442,8 @@ void frmNotePad::einfuegenWeiter()
         if (!v->bild) {
             if (v->zuGross)
                 lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
+            else if (v->nichtJetzt)
+                lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]) + album::JetztNichtGelesen();
             else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
             continue;
@@ -540,16 +560,7 @@ void frmNotePad::einfuegenEnde()
     bearbeiten::ToolUndoRedo(*mFlaeche);
     if (!seiteFort) {
         ButtonInDenVordergrund();
-        if (!namen.empty())
-            meldeNichtEingefuegt(namen);
-        if (!zuGross.empty())
-            album::ZeigeMeldung(album::ZuGrosseBilder() + zuGross, album::Stil::Information,
-                                album::Text("Hinweis", "Information"));
-        if (!nichtPlatziert.empty())
-            album::ZeigeMeldung(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
-                                            "The page takes no more pictures. These pictures were not inserted:")
-                                    + nichtPlatziert,
-                                album::Stil::Ausrufezeichen, album::Text("Hinweis", "Information"));
+        meldeNichtEingefuegt(namen, zuGross, nichtPlatziert);
     }
     if (fertig)
         fertig(platziert);

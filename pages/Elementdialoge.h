@@ -5,9 +5,11 @@
 // window happens to be active, so a dialog opened on one page can never edit another.
 // An entry that is not registered makes its command do nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace album {
 class ISeitenFenster;
@@ -34,10 +36,10 @@ struct Elementdialoge {
     // Makes the album's table of contents, asked for by a contents button that found none.
     std::function<void()> Inhaltsverzeichnis;
     // The views a link opens in play mode; each shows modally and returns when it was closed. The
-    // full-screen view stretches the picture file over its window; the picture viewer shows the
-    // picture whole.
+    // full-screen view stretches the picture file over its window; the picture viewer shows photo
+    // `gezeigt` of `fotos` whole and steps through them.
     std::function<void(const std::string& datei)> Vollbild;
-    std::function<void(const std::string& datei)> Bildbetrachter;
+    std::function<void(const std::vector<std::string>& fotos, size_t gezeigt)> Bildbetrachter;
 
     void Zuruecksetzen() { *this = Elementdialoge{}; }
 };

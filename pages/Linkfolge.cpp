@@ -47,6 +47,23 @@ void zeigeFoto(const std::string& datei, const std::function<void(const std::str
 
 }  // namespace
 
+Vollbildfotos VollbildfotosDerSeite(const album::tSeite& seite, int16_t nr)
+{
+    Vollbildfotos fotos;
+    for (size_t i = 1; i < seite.Bilder.size(); ++i) {
+        const album::tBildElement& bild = seite.Bilder[i];
+        const bool geklickt = static_cast<int16_t>(i) == nr;
+        if (!geklickt
+            && (bild.Frei != 0 || geometrie::Linkziel(bild.Link, album::Elementart::Bild) != geometrie::Linkart::Vollbild
+                || !album::Existiert(bild.Bilddatei)))
+            continue;
+        if (geklickt)
+            fotos.gezeigt = fotos.dateien.size();
+        fotos.dateien.push_back(bild.Bilddatei);
+    }
+    return fotos;
+}
+
 void GeheZuSeite(const std::string& name, int versatz)
 {
     oeffne(geometrie::ZielSeite(album::kern().AlbumDaten, name, versatz));
@@ -73,7 +90,12 @@ void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int
         const album::tSeite* seite = album::SeiteImSlot(slot);
         if (!seite || nr < 1 || static_cast<size_t>(nr) >= seite->Bilder.size() || seite->Bilder[static_cast<size_t>(nr)].Frei != 0)
             return;
-        zeigeFoto(seite->Bilder[static_cast<size_t>(nr)].Bilddatei, elementdialoge().Bildbetrachter);
+        const auto& zeige = elementdialoge().Bildbetrachter;
+        zeigeFoto(seite->Bilder[static_cast<size_t>(nr)].Bilddatei, [&](const std::string&) {
+            const Vollbildfotos fotos = VollbildfotosDerSeite(*seite, nr);
+            if (zeige)
+                zeige(fotos.dateien, fotos.gezeigt);
+        });
         return;
     }
     case geometrie::Linkart::Datei:

@@ -80,7 +80,7 @@ void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<s
         Fertig(slot);
 }
 
-void Medienbericht::Unlesbar(int16_t slot, const std::string& datei)
+void Medienbericht::Unlesbar(int16_t slot, const std::string& datei, bool nichtJetzt)
 {
     const auto it = mOffen.find(slot);
     if (it == mOffen.end())
@@ -88,6 +88,8 @@ void Medienbericht::Unlesbar(int16_t slot, const std::string& datei)
     auto& dateien = it->second.befund.dateien;
     if (std::find(dateien.begin(), dateien.end(), datei) == dateien.end())
         dateien.push_back(datei);
+    if (nichtJetzt)
+        it->second.befund.nichtJetzt.insert(datei);
 }
 
 void Medienbericht::Fertig(int16_t slot)

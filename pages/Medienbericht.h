@@ -27,8 +27,9 @@ public:
     // (`platform::IstSpielbarerKlang`; one judged before is told at once). The list is complete
     // once those judgements are back too.
     void Beginne(int16_t slot, const album::tSeite& record);
-    // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
-    void Unlesbar(int16_t slot, const std::string& datei);
+    // A file of the page in `slot` that gave no whole picture (`nichtJetzt`: the machine kept it
+    // from being read); nothing while no list is open.
+    void Unlesbar(int16_t slot, const std::string& datei, bool nichtJetzt = false);
     // The page in `slot` is built and nothing of it is still being read: its list is complete and
     // told, its files in the order of their paths (or it waits for its album's).
     void Fertig(int16_t slot);

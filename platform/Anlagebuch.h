@@ -39,6 +39,8 @@ public:
     Anlagebuch& operator=(const Anlagebuch&) = delete;
     // Whether the journal was begun.
     [[nodiscard]] bool Offen() const { return mOffen; }
+    // The journal's file: a work that failed reads it to take back what it made at once.
+    [[nodiscard]] const std::string& Journal() const { return mJournal; }
     // The work made its folder itself, just before the book began (a new album's folder): a start
     // after the work was killed removes it too, when it is the same folder and empty then.
     void OrdnerIstNeu();

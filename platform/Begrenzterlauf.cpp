@@ -83,7 +83,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         const Hoerschritt schritt = HoereHelfer(rohr[0], ausgabe, zeit, gesamt, stille, zuletzt, weiter);
         if (schritt == Hoerschritt::Geendet)
             break;  // the helper closed its output: it ends
-        if (schritt == Hoerschritt::Toeten || toeten) {
+        if (schritt == Hoerschritt::Toeten || schritt == Hoerschritt::Grenze || toeten) {
             toeten = true;
             break;
         }

@@ -27,6 +27,10 @@ struct Laufergebnis {
     bool gestartet = false;      // the helper ran (it may still have failed)
     bool fertig = false;         // it ended by itself with exit code 0
     bool getoetet = false;       // killed at a bound, or because the caller gave up
+    // A serving helper's request (`Hilfsdienst.h`) that the machine kept from its end: the helper
+    // vanished without ending its answer (killed from outside), or was ended at a bound of its own
+    // time or stopped. It says nothing of the file.
+    bool verloren = false;
     std::vector<std::string> zeilen;  // every line it wrote, without the line ends
     long spitzeKb = 0;           // its peak resident memory
 };

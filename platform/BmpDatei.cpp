@@ -199,11 +199,13 @@ BmpFehler geheRle(const Bytequelle& lies, uint64_t groesse, const Dib& d, Bitmap
         if (!strom.byte(n) || !strom.byte(c))
             return BmpFehler::Abgeschnitten;
         if (n > 0) {
-            // A run of n pixels: of the index c, at 4 bits of its two halves in turn.
-            if (!ziel)
-                x += n;
-            for (int i = 0; ziel && i < n; ++i)
+            // A run of n pixels: of the index c, at 4 bits of its two halves in turn. Encoders write
+            // runs past the row's end (a pair of 4-bit pixels at an odd width): what lies beyond it
+            // is passed over at once, so a run costs the pixels it paints, not those it declares.
+            const int64_t innen = ziel ? std::clamp<int64_t>(d.breite - x, 0, n) : 0;
+            for (int64_t i = 0; i < innen; ++i)
                 setze(vier ? static_cast<uint8_t>(i & 1 ? c & 15 : c >> 4) : c);
+            x += n - innen;
             continue;
         }
         if (c == 0) {  // the row's end

@@ -19,7 +19,7 @@ int64_t summe(const std::map<std::string, int64_t>& werte)
 }  // namespace
 
 Eigenzeit::Eigenzeit(pid_t pid, Uhr::time_point beginn)
-    : mFaeden("/proc/" + std::to_string(pid) + "/task"), mBeginn(beginn)
+    : mFaeden("/proc/" + std::to_string(pid) + "/task"), mZustand("/proc/" + std::to_string(pid) + "/stat"), mBeginn(beginn)
 {
 }
 
@@ -37,6 +37,21 @@ void Eigenzeit::Lies()
         }
     }
     mGelesen = Uhr::now();
+    // The state follows the last ')' of the line: the program's name may hold any.
+    std::ifstream stat(mZustand);
+    std::string zeile;
+    std::getline(stat, zeile);
+    const size_t klammer = zeile.rfind(')');
+    const char zustand = klammer != std::string::npos && klammer + 2 < zeile.size() ? zeile[klammer + 2] : '\0';
+    if (zustand != 'T' && zustand != 't')
+        mAngehaltenSeit.reset();
+    else if (!mAngehaltenSeit)
+        mAngehaltenSeit = mGelesen;
+}
+
+Eigenzeit::Uhr::duration Eigenzeit::Angehalten() const
+{
+    return mAngehaltenSeit ? mGelesen - *mAngehaltenSeit : Uhr::duration{};
 }
 
 Eigenzeit::Uhr::duration Eigenzeit::Jetzt()

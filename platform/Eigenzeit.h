@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -32,6 +33,9 @@ public:
     // Time the caller held the helper up (it waited for an answer the caller was slow to give):
     // not the helper's.
     void Aufgehalten(Uhr::duration dauer);
+    // How long the helper has stood stopped (a signal's stop, a debugger's) without a break, as
+    // read last; zero while it runs.
+    [[nodiscard]] Uhr::duration Angehalten() const;
     // The processor time the helper's threads ran, as read last (`Jetzt`, `Lies`).
     [[nodiscard]] std::chrono::nanoseconds Rechenzeit() const;
     // Reads the threads' counts now.
@@ -39,11 +43,13 @@ public:
 
 private:
     std::filesystem::path mFaeden;
+    std::filesystem::path mZustand;
     std::map<std::string, int64_t> mGewartet;  // per thread, in nanoseconds
     std::map<std::string, int64_t> mGelaufen;  // per thread, in nanoseconds
     int64_t mGewartetBeimBeginn = 0;
     Uhr::time_point mBeginn;
     Uhr::time_point mGelesen{};  // when the counts were read last
+    std::optional<Uhr::time_point> mAngehaltenSeit;
     Uhr::duration mAufgehalten{};
     Uhr::duration mZeit{};
 };

@@ -16,7 +16,9 @@ Hoerschritt HoereHelfer(int fd, Helferausgabe& ausgabe, Eigenzeit& zeit, Eigenze
 {
     using Uhr = Eigenzeit::Uhr;
     const Uhr::duration jetzt = zeit.Jetzt();
-    if (jetzt >= gesamt || jetzt - zuletzt >= stille || (weiter && !weiter()))
+    if (jetzt >= gesamt || jetzt - zuletzt >= stille || zeit.Angehalten() >= kHoechstensAngehalten)
+        return Hoerschritt::Grenze;
+    if (weiter && !weiter())
         return Hoerschritt::Toeten;
     // The helper's own time runs no faster than the clock: it cannot pass a bound meanwhile.
     const Uhr::duration bis = std::min({gesamt - jetzt, zuletzt + stille - jetzt, Uhr::duration(std::chrono::milliseconds(100))});

@@ -144,8 +144,9 @@ std::optional<Helfer> nimmWartenden(const std::string& programm)
     return genommen;
 }
 
-// Puts the helper back among the waiting, or ends it where too many wait.
-void stelleZurueck(const std::string& programm, Helfer h)
+// Puts the helper back among the waiting, or ends it where too many wait or its caller has given
+// up meanwhile: asked under the lock, so that the waiting ended after a stop never miss it.
+void stelleZurueck(const std::string& programm, Helfer h, const std::function<bool()>& weiter)
 {
     h.wartetSeit = Uhr::now();
     {
@@ -154,7 +155,7 @@ void stelleZurueck(const std::string& programm, Helfer h)
         if (const auto it = dienend.find(h.pid); it != dienend.end())
             dienend.erase(it);
         std::vector<Helfer>& liste = dienste().wartend[programm];
-        if (liste.size() < kHoechstensWartend) {
+        if (liste.size() < kHoechstensWartend && (!weiter || weiter())) {
             liste.push_back(h);
             return;
         }
@@ -277,6 +278,8 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     zeit.Neubeginn(Uhr::now());
     v.angenommen = SendeZeile(h.sockel, befehl, datei);
     bool toeten = !v.angenommen;
+    // The helper gone before it took the request.
+    bool verloren = toeten;
     Uhr::duration zuletzt{};  // the request's own time at the helper's last output
     Helferausgabe ausgabe([&](std::string text) -> std::optional<std::span<uint8_t>> {
         v.gehoert = true;
@@ -289,10 +292,13 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         Dienstschritt schritt = zeile(v.ergebnis.zeilen.back());
         // The helper waited for the caller meanwhile: not its own time.
         zeit.Aufgehalten(Uhr::now() - vorher);
-        if (!schritt.weiter || (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))) {
+        if (!schritt.weiter) {
             toeten = true;
             return std::nullopt;
         }
+        // A helper that can no longer be told is gone or going: how it ended is heard on.
+        if (!schritt.antwort.empty() && !SendeZeile(h.sockel, schritt.antwort))
+            return std::span<uint8_t>();
         if (schritt.grenzen)
             grenzen = *schritt.grenzen;
         return schritt.daten;
@@ -300,13 +306,20 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
     while (!toeten && !v.schluss) {
         const Hoerschritt schritt = HoereHelfer(h.sockel, ausgabe, zeit, Uhr::duration(grenzen.gesamt),
                                                 Uhr::duration(grenzen.stille), zuletzt, weiter);
-        if (schritt == Hoerschritt::Geendet)
-            break;  // the helper ended
-        if (schritt == Hoerschritt::Toeten)
+        if (schritt == Hoerschritt::Geendet) {
+            // It ended without the end of its answer: killed from outside (its own faults end it
+            // with that word, `Hilfsprozess.h`).
+            verloren = !v.schluss;
+            break;
+        }
+        if (schritt == Hoerschritt::Toeten || schritt == Hoerschritt::Grenze) {
             toeten = true;
+            verloren = verloren || schritt == Hoerschritt::Grenze;
+        }
     }
     v.ergebnis.getoetet = toeten;
-    v.ergebnis.fertig = !toeten;
+    v.ergebnis.fertig = v.schluss && !toeten;
+    v.ergebnis.verloren = verloren;
     v.ergebnis.spitzeKb = v.schluss ? v.schluss->spitzeKb : 0;
     zaehle(h, zeit, v.ergebnis.spitzeKb);
     return v;
@@ -317,20 +330,26 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
 Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl, int datei, const Laufgrenzen& grenzen,
                          const Dienstzeile& zeile, const std::function<bool()>& weiter)
 {
+    // Given up already: no helper is taken or started for it.
+    if (weiter && !weiter())
+        return {};
     // A helper that waited may have ended just as it was asked: the request goes to a new one then.
     for (int versuch = 0; versuch < 2; ++versuch) {
         std::optional<Helfer> h = versuch == 0 ? nimmWartenden(programm) : std::nullopt;
         const bool gewartet = h.has_value();
         if (!h) {
             h = starte(programm, weiter);
-            if (!h)
-                return {};
+            if (!h) {
+                Laufergebnis nichtGestartet;
+                nichtGestartet.verloren = true;
+                return nichtGestartet;
+            }
             const std::lock_guard sperre(dienste().sperre);
             dienste().dienend[programm].insert(h->pid);
         }
         Verlauf v = bediene(*h, befehl, datei, grenzen, zeile, weiter);
         if (v.schluss && v.schluss->bleibt && !h->kind) {
-            stelleZurueck(programm, *h);
+            stelleZurueck(programm, *h, weiter);
             return v.ergebnis;
         }
         nichtMehrDienend(programm, h->pid);
@@ -346,6 +365,19 @@ Dienstverbrauch HilfsdienstVerbrauch()
 {
     const std::lock_guard sperre(dienste().sperre);
     return dienste().verbrauch;
+}
+
+void BeendeWartendeDienste()
+{
+    std::vector<Helfer> wartend;
+    {
+        const std::lock_guard sperre(dienste().sperre);
+        for (auto& [programm, liste] : dienste().wartend)
+            wartend.insert(wartend.end(), liste.begin(), liste.end());
+        dienste().wartend.clear();
+    }
+    for (Helfer& h : wartend)
+        beende(h);
 }
 
 std::vector<long> Dienstprozesse(const std::string& programm)

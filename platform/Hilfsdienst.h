@@ -9,7 +9,8 @@
 //
 // A request is a line naming the work, sent with the open file. The helper answers in lines (a
 // line may announce data that follow it), and ends each answer with "frei KB" (it takes the next)
-// or "aus KB" (it ends), KB its peak resident memory; its first line when it starts is
+// or "aus KB" (it ends; also where its work crashed or reached its limits), KB its peak resident
+// memory; its first line when it starts is
 // "bereit PID". The caller hears the lines between, and may send a line back after any of them.
 
 #include <chrono>
@@ -37,9 +38,12 @@ using Dienstzeile = std::function<Dienstschritt(std::string_view zeile)>;
 // Asks a helper of `programm` (one that waits, else one started now) to do `befehl` on the open
 // file `datei` (the caller's; the helper gets its own descriptor of it). `zeile` hears each line
 // of the answer; `weiter` is asked at least every tenth of a second, and false gives the request
-// up. The result's `fertig`: the answer ended as the helper meant it to; `zeilen`: its lines
-// without the end; `spitzeKb`: the helper's peak as it told it. A helper waiting that turns out
-// to have ended is left for a new one.
+// up (asked first: a request given up already takes no helper and starts none). The result's
+// `fertig`: the answer ended as the helper meant it to (also where a fault of its work ended it);
+// `zeilen`: its lines without the end; `spitzeKb`: the helper's peak as it told it; `verloren`: the
+// helper could not start, vanished without ending its answer, or was held past a bound of its own
+// time (the machine's doing, not the file's: asked again, it may answer). A helper waiting that
+// turns out to have ended is left for a new one.
 [[nodiscard]] Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl, int datei,
                                        const Laufgrenzen& grenzen, const Dienstzeile& zeile = {},
                                        const std::function<bool()>& weiter = {});
@@ -52,6 +56,12 @@ struct Dienstverbrauch {
     int gestartet = 0;
 };
 [[nodiscard]] Dienstverbrauch HilfsdienstVerbrauch();
+
+// Ends the helpers of every program that wait for a request now (those serving go on): the
+// window whose reads they served closed, and none is kept for a read that may never come. A
+// helper whose request was given up is never kept waiting: after the stops of a window's reads
+// are raised, this ends every helper they leave.
+void BeendeWartendeDienste();
 
 // The processes of the helpers of `programm` alive now, serving or waiting (a look for tests and
 // benchmarks).

@@ -108,6 +108,52 @@ constexpr size_t kBehaltenerSpeicher = size_t{8} << 20;
 
 }  // namespace
 
+namespace {
+
+// The peak resident memory in kB, for the end of an answer.
+long spitzeKb()
+{
+    rusage verbrauch{};
+    ::getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+}
+
+// A fault of the work on a file (a decoder's crash, its limits of processor time or memory
+// reached, an abort) ends the helper with its answer ended as meant: what it said of the file is
+// the file's verdict. Only a helper that vanishes without that word was lost to the machine (killed
+// from outside, stopped): the program tries the file once more. In a signal's handler: no lock,
+// no allocation, one write.
+void endeMitFehler(int signal)
+{
+    char zeile[32] = "aus ";
+    size_t n = 4;
+    char ziffern[20];
+    size_t anzahl = 0;
+    for (long kb = std::max(spitzeKb(), 0L); anzahl == 0 || kb > 0; kb /= 10)
+        ziffern[anzahl++] = static_cast<char>('0' + kb % 10);
+    while (anzahl > 0)
+        zeile[n++] = ziffern[--anzahl];
+    zeile[n++] = '\n';
+    (void)!::write(STDOUT_FILENO, zeile, n);
+    ::_exit(128 + signal);
+}
+
+void fehlerEndenMitWort()
+{
+    // A stack overflown by a decoder's recursion still runs the handler.
+    static char stapel[64 << 10];
+    const stack_t eigener{stapel, 0, sizeof stapel};
+    ::sigaltstack(&eigener, nullptr);
+    struct sigaction fehler {};
+    fehler.sa_handler = endeMitFehler;
+    fehler.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    ::sigfillset(&fehler.sa_mask);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGPROF, SIGXCPU})
+        ::sigaction(signal, &fehler, nullptr);
+}
+
+}  // namespace
+
 bool BeginneDienst(uint64_t speicherBytes)
 {
     // The program reaps the process it started at once; the helper goes on in its child.
@@ -123,6 +169,7 @@ bool BeginneDienst(uint64_t speicherBytes)
     ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(kBehaltenerSpeicher));
     // A socket whose program is gone takes no more answers: writing to it ends the helper.
     std::signal(SIGPIPE, SIG_DFL);
+    fehlerEndenMitWort();
     // The program's end, or its giving up on a request, closes its end: the helper ends then,
     // whatever it is doing.
     std::thread([] {
@@ -175,9 +222,7 @@ void BeendeAnfrage(bool bleibt)
 #endif
     if (::mallinfo2().fordblks > kBehaltenerSpeicher)
         ::malloc_trim(0);
-    rusage verbrauch{};
-    ::getrusage(RUSAGE_SELF, &verbrauch);
-    Antworte(std::string(bleibt ? "frei " : "aus ") + std::to_string(verbrauch.ru_maxrss));
+    Antworte(std::string(bleibt ? "frei " : "aus ") + std::to_string(spitzeKb()));
 }
 
 }  // namespace platform::hilfsprozess

@@ -32,8 +32,9 @@ struct Anfrage {
 // Instead of `Beginne`: leaves the program's children (the system reaps it, so a helper that ends
 // while nobody asks leaves nothing behind), bounds its address space for good, announces itself
 // ("bereit PID", with a descriptor of its process that the program kills it by) and ends at once
-// when the program's end of the socket closes, also in the middle of a request. False when it
-// could not.
+// when the program's end of the socket closes, also in the middle of a request. A fault of its
+// work (a crash, an abort, its limit of processor time) ends it with "aus KB", its answer ended as
+// meant: only a helper killed or stopped from outside ends without it. False when it could not.
 [[nodiscard]] bool BeginneDienst(uint64_t speicherBytes);
 // How long a helper that serves waits for the next request before it ends.
 inline constexpr std::chrono::milliseconds kDienstLeerlauf{3000};

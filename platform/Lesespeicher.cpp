@@ -207,18 +207,6 @@ Lesebelastung& Lesebelastung::operator=(Lesebelastung&& andere) noexcept
     return *this;
 }
 
-Lesebelastung Lesebelastung::Teil(size_t bytes)
-{
-    Lesebelastung teil;
-    teil.mBytes = std::min(bytes, mBytes);
-    if (teil.mBytes > 0)
-        teil.mKonto = mKonto;
-    mBytes -= teil.mBytes;
-    if (mBytes == 0)
-        mKonto.reset();
-    return teil;
-}
-
 void Lesebelastung::Verringere(size_t bytes)
 {
     bytes = std::min(bytes, mBytes);

@@ -71,9 +71,6 @@ public:
 
     // Gives `bytes` of it back now (at most what it counts), never waiting; any thread.
     void Verringere(size_t bytes);
-    // `bytes` of it (at most what it counts) as a count of their own, for memory that goes
-    // another way.
-    [[nodiscard]] Lesebelastung Teil(size_t bytes);
     // What it counts.
     [[nodiscard]] size_t Bytes() const { return mBytes; }
 

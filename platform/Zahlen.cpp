@@ -1,11 +1,14 @@
 #include "platform/Zahlen.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <limits>
 #include <string>
+
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -148,6 +151,59 @@ double Val(std::string_view text)
     // at the point.
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
     return ::strtod_l(zahl.c_str(), nullptr, c);
+}
+
+std::optional<double> LiesZahl(std::string_view text, char dezimalzeichen)
+{
+    const std::string_view t = Trimme(text);
+    std::string normal;
+    normal.reserve(t.size());
+    bool ziffer = false;
+    bool zeichenGesehen = false;
+    bool exponent = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ziffer = true;
+        } else if ((c == '+' || c == '-') && (i == 0 || (exponent && (t[i - 1] == 'E' || t[i - 1] == 'e')))) {
+        } else if ((c == '.' || c == dezimalzeichen) && !zeichenGesehen && !exponent) {
+            zeichenGesehen = true;
+            normal += '.';
+            continue;
+        } else if ((c == 'E' || c == 'e') && ziffer && !exponent) {
+            exponent = true;
+            ziffer = false;
+        } else {
+            return std::nullopt;
+        }
+        normal += c;
+    }
+    if (!ziffer)
+        return std::nullopt;
+    // from_chars reads the same in every locale.
+    const char* anfang = normal.data() + (normal[0] == '+' ? 1 : 0);
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(anfang, normal.data() + normal.size(), wert);
+    if (fehler != std::errc() || ende != normal.data() + normal.size() || !std::isfinite(wert))
+        return std::nullopt;
+    return wert;
+}
+
+std::string ZahlText(double wert, char dezimalzeichen, int stellen)
+{
+    if (wert == 0 || !std::isfinite(wert))
+        return "0";
+    // std::to_chars writes the point in every locale, where printf would take the process's.
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
+    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    for (char& c : text) {
+        if (c == '.')
+            c = dezimalzeichen;
+        else if (c == 'e')
+            c = 'E';
+    }
+    return text;
 }
 
 }  // namespace platform

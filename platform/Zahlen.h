@@ -1,8 +1,12 @@
 #pragma once
 // Number rules shared by the whole program: reals become whole numbers by rounding half to even,
-// `Int` is the floor, and 2-byte fields saturate instead of wrapping.
+// `Int` is the floor, and 2-byte fields saturate instead of wrapping. Stored texts are read with
+// `Val`; a number the user types is read with `LiesZahl` and shown with `ZahlText`, whatever the
+// process's locale.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -28,5 +32,15 @@ namespace platform {
 // then 4-byte signed numbers where they fit: "&HFFFF" is -1). Reading stops
 // at the first character that does not fit; no number gives 0.
 [[nodiscard]] double Val(std::string_view text);
+
+// A number as the user types it, blanks around it ignored: an optional sign, digits with at most
+// one decimal mark, an optional exponent. The point is always a decimal mark, and so is
+// `dezimalzeichen` (the comma of a German program); there are no thousands. Anything else (empty
+// text, a lone sign or mark, letters, a second mark, infinities) gives nothing.
+[[nodiscard]] std::optional<double> LiesZahl(std::string_view text, char dezimalzeichen);
+
+// The form a field shows a number in: at most `stellen` significant digits, no trailing zeros,
+// `dezimalzeichen` as the decimal mark; "-0" is written "0".
+[[nodiscard]] std::string ZahlText(double wert, char dezimalzeichen, int stellen = 15);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need (./run.sh); with
-# --tests also the tools the tests need and the German locale the number tests run under
+# --tests also the tools the tests need and the German and English locales the number tests run under
 # (./test.sh). Idempotent: checks first and touches the system only when something is missing.
 #
 #   scripts/deps.sh [--tests]
@@ -23,6 +23,7 @@ packages=(
   libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis; the explorer's information on sound files
   libpulse-dev  # page sounds and sound previews go to the sound server (PulseAudio or PipeWire's) directly
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
+  libwebp-dev  # WebP pictures, decoded in the picture helper by libwebp's own decoder
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libexiv2-dev  # the photo tools carry a picture's EXIF, ICC, IPTC and XMP into what they write
@@ -34,7 +35,7 @@ packages=(
 )
 if [ "$tests" = 1 ]; then
   packages+=(
-    locales  # de_DE.UTF-8: numbers are read the same under a German locale
+    locales  # de_DE.UTF-8 and en_US.UTF-8: numbers are read the same under every system locale
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
     ffmpeg poppler-utils  # ffprobe, ffmpeg, pdfinfo, pdftoppm: written videos, sounds and printed sheets are checked with them
@@ -57,13 +58,21 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-german_locale_missing() { [ "$tests" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
-if [ ${#missing[@]} -eq 0 ] && ! german_locale_missing; then exit 0; fi
+# The locales the number tests run under: a German and an English system locale.
+test_locales=(de_DE en_US)
+missing_locales() {
+  [ "$tests" = 1 ] || return 0
+  local l
+  for l in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$l\.utf-\?8" || printf '%s.UTF-8 ' "$l"
+  done
+}
+if [ ${#missing[@]} -eq 0 ] && [ -z "$(missing_locales)" ]; then exit 0; fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   needed="${missing[*]}"
-  if german_locale_missing; then needed="${needed:+$needed, }the locale de_DE.UTF-8"; fi
+  if [ -n "$(missing_locales)" ]; then needed="${needed:+$needed, }the locales $(missing_locales)"; fi
   if ! command -v sudo >/dev/null; then
     echo "Installing needs root rights and sudo is not there: install as root: $needed" >&2
     exit 1
@@ -90,13 +99,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-if german_locale_missing; then
+for l in $(missing_locales); do
   # Listed in locale.gen, so that a later locale-gen (which rebuilds every locale) keeps it.
-  echo "Generating the locale de_DE.UTF-8"
-  if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  echo "Generating the locale $l"
+  if grep -q "^# *$l UTF-8" /etc/locale.gen 2>/dev/null; then
+    "${sudo_cmd[@]}" sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+  elif ! grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   fi
-  "${sudo_cmd[@]}" locale-gen >/dev/null
-fi
+  regenerate=1
+done
+if [ "${regenerate:-0}" = 1 ]; then "${sudo_cmd[@]}" locale-gen >/dev/null; fi

@@ -5,8 +5,11 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "ui/Zerstoerwache.h"
 
 namespace ui {
 
@@ -34,6 +37,18 @@ private:
     QEventLoop& mSchleife;
 };
 
+// The window was destroyed from outside: gone from the screen, it closes as by its close box, and
+// where it would stay it is hidden, as nobody can see it. Its next show makes it a new window.
+void schliesseVerlorenes(QWidget& fenster)
+{
+    const QPointer<QWidget> lebt(&fenster);
+    fenster.close();
+    if (lebt && lebt->isVisible())
+        lebt->hide();
+    if (lebt && lebt->windowHandle())
+        lebt->windowHandle()->destroy();
+}
+
 }  // namespace
 
 void ZeigeModalBisVerborgen(QWidget& fenster)
@@ -44,6 +59,7 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
     {
         QEventLoop schleife;
         const Verbergwache wache(fenster, schleife);
+        const Zerstoerwache zerstoert(fenster, [&fenster] { schliesseVerlorenes(fenster); });
         QObject::connect(&fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
         fenster.show();
         fenster.raise();
@@ -55,12 +71,12 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
         lebt->setWindowModality(Qt::NonModal);
 }
 
-bool BrecheModaleFensterAb()
+bool BrecheModaleFensterAb(const QWidget* bis)
 {
     // A window whose end opens another keeps the count from running on.
     for (int offen = 0; offen < 32; ++offen) {
         QWidget* vorne = QApplication::activeModalWidget();
-        if (!vorne)
+        if (!vorne || vorne == bis)
             return true;
         const QPointer<QWidget> fenster(vorne);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -70,7 +86,31 @@ bool BrecheModaleFensterAb()
         if (fenster && QApplication::activeModalWidget() == fenster)
             return false;
     }
-    return QApplication::activeModalWidget() == nullptr;
+    const QWidget* vorne = QApplication::activeModalWidget();
+    return !vorne || vorne == bis;
+}
+
+bool SchliesseUeberModalen(QWidget& fenster)
+{
+    const QWidget* vorne = QApplication::activeModalWidget();
+    if (!vorne || vorne == &fenster)
+        return false;
+    // Its own: it is in the row of modal windows itself, or the one in front is its child or stands
+    // over it for the window manager (`GehoertZumVorderfenster`).
+    const QWidget* eltern = vorne->parentWidget();
+    const QWindow* ueber = vorne->windowHandle() ? vorne->windowHandle()->transientParent() : nullptr;
+    const bool eigenes = fenster.isModal() || (eltern && eltern->window() == &fenster)
+                         || (ueber && ueber == fenster.windowHandle());
+    if (!eigenes)
+        return false;
+    const QPointer<QWidget> ziel(&fenster);
+    if (BrecheModaleFensterAb(fenster.isModal() ? &fenster : nullptr) && ziel)
+        // Once the questions' waits are over, as the close box's own close comes.
+        QTimer::singleShot(0, ziel, [ziel] {
+            if (ziel)
+                ziel->close();
+        });
+    return true;
 }
 
 void GehoertZumVorderfenster(QWidget& fenster)

@@ -10,15 +10,25 @@ namespace ui {
 
 // Shows the top-level `fenster` modal for the whole program and runs the events until it is
 // really hidden (its close, its own hide, or its end); it is no longer modal afterwards.
-// Returns at once when it cannot be shown.
+// Returns at once when it cannot be shown. Its window destroyed from outside the program closes it
+// as its close box does (and hides it where that would keep it): the program never waits for a
+// window nobody sees, and its next show makes it a new one.
 void ZeigeModalBisVerborgen(QWidget& fenster);
 
 // Cancels the modal windows on the screen, the one in front first, each as Escape does in it (a
 // dialog, the folder chooser, the explorer as picture chooser), so that what they asked for is not
 // done; one that takes no Escape is closed. The way to the window under them when it is to close.
-// Returns whether none stays (one that asks before it goes may keep itself). Their waits end once
-// the event loop is back in each.
-bool BrecheModaleFensterAb();
+// With `bis`, only those in front of that modal window go. Returns whether none stays (one that
+// asks before it goes may keep itself). Their waits end once the event loop is back in each.
+bool BrecheModaleFensterAb(const QWidget* bis = nullptr);
+
+// The close of the top-level `fenster` asked for while a modal window in front of it keeps it from
+// the user's input (the toolkit drops such a close: a tool's window under its question, a wizard
+// under its own). When what stands in front is its own (it is modal itself, or the window in front
+// is its child or stands over it for the window manager), that is cancelled as
+// `BrecheModaleFensterAb` cancels it, as each question's "Abbrechen" or closed box answers, and
+// then `fenster` closes as by its close box. Whether the close was taken so.
+bool SchliesseUeberModalen(QWidget& fenster);
 
 // Makes the top-level `fenster` (a dialog about to be shown) belong, for the window manager, to the
 // window in front: it stays over that window and is minimised and restored with it, so a minimised

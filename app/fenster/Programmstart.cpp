@@ -332,10 +332,13 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             h->Seitenweiterschaltung(an);
     };
     seiten::elementdialoge().Vollbild = vollbild::ZeigeVollbild;
-    // The explorer's viewer, shown for play mode: F1 in it opens play mode's page.
-    seiten::elementdialoge().Bildbetrachter = [](const std::string& datei) {
+    // The explorer's viewer, shown for play mode: it steps through the page's photos, and F1 in it
+    // opens play mode's page.
+    seiten::elementdialoge().Bildbetrachter = [](const std::vector<std::string>& fotos, size_t gezeigt) {
         panofenster::Vollbildauftrag auftrag;
-        auftrag.datei = datei;
+        auftrag.datei = fotos.at(gezeigt);
+        auftrag.fotos = fotos;
+        auftrag.fotoNr = gezeigt;
         auftrag.fenster = "frmPicViewImSpielmodus";
         panofenster::ZeigeImVollbild(auftrag);
     };
@@ -413,25 +416,21 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
-        mWache = std::make_unique<Schliesswache>(*mHauptfenster);
         ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
     dienste.spracheGelesen = SetzeQtSprache;
-    // Over the album of the command line once it is open, as over its questions. Restored kept
-    // work is the start's answer: the wizard's start panel would ask how to begin over it.
+    // The album or page of the command line, or restored kept work, is the start's answer: the
+    // wizard's start panel would ask how to begin over it.
     dienste.zeigeAssistent = [this] {
-        if (mHauptfenster && mHauptfenster->StartWiederhergestellt())
-            return;
-        if (mHauptfenster)
-            mHauptfenster->NachDemStartalbum([] { ZeigeAssistent(true); });
-        else
+        if (!mHauptfenster || !mHauptfenster->StartMitArbeit())
             ZeigeAssistent(true);
     };
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
+    mWache = std::make_unique<Schliesswache>();
 
     auto& haken = album::haken();
     haken.AktualisiereAlbumExplorer = [] {

@@ -51,7 +51,7 @@ private:
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
-    std::unique_ptr<Schliesswache> mWache;  // the main window closed from outside closes
+    std::unique_ptr<Schliesswache> mWache;  // closes from outside and over questions are heard
     std::unique_ptr<frmSplash> mSplash;
 };
 

@@ -30,6 +30,7 @@
 #include "album/Wiederherstellung.h"
 #include "app/fenster/frmMDI.h"
 #include "ui/Arbeitsfenster.h"
+#include "ui/Modalanzeige.h"
 
 namespace hauptfenster {
 
@@ -75,7 +76,7 @@ Schliessnamen frageSchliessnamen()
 
 class Schliesswache::Filter : public QAbstractNativeEventFilter {
 public:
-    explicit Filter(QWidget& haupt) : mHaupt(&haupt), mFenster(static_cast<uint32_t>(haupt.winId()))
+    Filter()
     {
         const Schliessnamen namen = frageSchliessnamen();
         mProtokolle = namen.protokolle;
@@ -83,32 +84,43 @@ public:
     }
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
     {
-        if (art != "xcb_generic_event_t" || !mHaupt)
+        if (art != "xcb_generic_event_t")
             return false;
         const auto* n = static_cast<const xcb_generic_event_t*>(nachricht);
         const uint8_t typ = n->response_type & 0x7F;
-        if (typ == kZerstoert && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == mFenster)
-            QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
-        // The toolkit drops a close box's request to a window a modal window keeps from input; the
-        // program's own close takes it, and the windows over the main window with it.
+        // The main window's window as it is now: one made anew after the first was destroyed has
+        // another number.
+        frmMDI* haupt = frmMDI::Instanz();
+        const auto fenster = haupt ? static_cast<uint32_t>(haupt->internalWinId()) : uint32_t{0};
+        if (typ == kZerstoert && fenster != 0 && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == fenster)
+            QTimer::singleShot(0, haupt, &frmMDI::VonAussenZerstoert);
+        // The toolkit drops a close box's request to a window a modal window keeps from input. The
+        // main window's own close takes the windows over it; another window's close takes the
+        // questions over it (`ui::SchliesseUeberModalen`).
         if (typ == XCB_CLIENT_MESSAGE && mSchliessen != XCB_ATOM_NONE) {
             const auto* bitte = static_cast<const xcb_client_message_event_t*>(nachricht);
             const QWidget* modal = QApplication::activeModalWidget();
-            if (bitte->window == mFenster && bitte->type == mProtokolle && bitte->format == 32
-                && bitte->data.data32[0] == mSchliessen && modal && modal->window() != mHaupt)
-                QTimer::singleShot(0, mHaupt.data(), &QWidget::close);
+            if (bitte->type != mProtokolle || bitte->format != 32 || bitte->data.data32[0] != mSchliessen || !modal)
+                return false;
+            if (fenster != 0 && bitte->window == fenster) {
+                if (modal->window() != haupt)
+                    QTimer::singleShot(0, haupt, &QWidget::close);
+            } else if (const QPointer<QWidget> ziel = QWidget::find(bitte->window); ziel && ziel->isWindow() && ziel != modal) {
+                QTimer::singleShot(0, ziel.data(), [ziel] {
+                    if (ziel)
+                        (void)ui::SchliesseUeberModalen(*ziel);
+                });
+            }
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> mHaupt;
-    uint32_t mFenster;
     xcb_atom_t mProtokolle = XCB_ATOM_NONE;
     xcb_atom_t mSchliessen = XCB_ATOM_NONE;
 };
 
-Schliesswache::Schliesswache(QWidget& haupt) : mFilter(std::make_unique<Filter>(haupt))
+Schliesswache::Schliesswache() : mFilter(std::make_unique<Filter>())
 {
     qApp->installNativeEventFilter(mFilter.get());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The tools the start modes hand their picture words to: the picture explorer (modeless, the
-// program's window); the red-eye window of "/r", shown once for every picture word (a picture that
-// cannot be read is reported and passed over); the batch resize of "/g", which asks for its
+// program's window; destroyed from outside, it closes as by its close box); the red-eye window of
+// "/r", shown once for every picture word (a picture that cannot be read is reported and passed
+// over); the batch resize of "/g", which asks for its
 // settings once before the first picture and then writes every picture at its new size beside the
 // window (none after "Abbrechen" or the close box, none after a stop of the run); and the photo design assistant of "/b", which collects every
 // picture word and, after the last one, shows the assistant once with all of them, its "..."
@@ -19,6 +20,10 @@ class QDialog;
 
 namespace editor {
 class frmRezise;
+}
+
+namespace ui {
+class Zerstoerwache;
 }
 
 namespace hauptfenster {
@@ -40,6 +45,7 @@ private:
     std::function<void(QDialog&)> mZeigeModal;
     std::vector<std::string> mBilder;  // the "/b" words so far
     std::unique_ptr<editor::frmRezise> mGroessenwahl;  // the "/g" settings, kept for the whole run
+    std::unique_ptr<ui::Zerstoerwache> mExplorerwache;  // the explorer of the explorer start mode
 };
 
 }  // namespace hauptfenster

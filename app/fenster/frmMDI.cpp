@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -36,6 +37,7 @@
 #include "app/fenster/Bilder.h"
 #include "app/shell/Hilfe.h"
 #include "app/fenster/Fensterlage.h"
+#include "app/fenster/Signalende.h"
 #include "app/fenster/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
@@ -254,14 +256,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     case shell::Kommandofall::Album:
         mDienste.AlbumNeu([](bool) {});
         startfensterZu();
-        mStartalbumOeffnet = true;
-        mDienste.AlbumOeffnen(kommando.name, [selbst = QPointer<frmMDI>(this)](bool) {
-            if (!selbst)
-                return;
-            selbst->mStartalbumOeffnet = false;
-            for (auto& tun : std::exchange(selbst->mNachDemStartalbum, {}))
-                tun();
-        });
+        mStartMitArbeit = true;
+        mDienste.AlbumOeffnen(kommando.name, [](bool) {});
         break;
     case shell::Kommandofall::Seite:
         mDienste.AlbumNeu([](bool neu) {
@@ -279,7 +275,14 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
             }
         });
         startfensterZu();
-        mDienste.SeiteLaden(0, kommando.name, false);
+        mStartMitArbeit = true;
+        if (const int16_t slot = mDienste.SeiteLaden(0, kommando.name, false);
+            slot >= 1 && static_cast<size_t>(slot) < k.SeitenStatus.size()) {
+            // The new album holds the page as its file holds it: nothing of it is the user's change
+            // yet, and closing at once asks nothing.
+            k.AlbumDaten.Geaendert = album::kFalsch;
+            k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kFalsch;
+        }
         AktualisiereAlbumExplorer();
         break;
     default:
@@ -296,7 +299,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Aktivate Language ...");
     startfensterZu();
     // Work a program ended by a signal kept for this start.
-    mStartWiederhergestellt = shell::BieteSicherungenAn(k.Programmpfad);
+    if (shell::BieteSicherungenAn(k.Programmpfad))
+        mStartMitArbeit = true;
     AktualisiereAlbumExplorer();
 }
 
@@ -330,11 +334,20 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         if (ui::BrecheModaleFensterAb())
             QTimer::singleShot(0, this, &QWidget::close);
+        else
+            QTimer::singleShot(0, this, &frmMDI::bleibtSichtbar);
         return;
     }
     // A close that came while that save runs waits for it too.
     const bool frei = mSchliessfrage.DarfSchliessen(
-        *this, [this](ui::Schliessfrage::Antwort antwort) { MDIForm_QueryUnload(std::move(antwort)); },
+        *this,
+        [this](ui::Schliessfrage::Antwort antwort) {
+            MDIForm_QueryUnload([this, antwort = std::move(antwort)](bool bleibt) {
+                antwort(bleibt);
+                if (bleibt)
+                    QTimer::singleShot(0, this, &frmMDI::bleibtSichtbar);
+            });
+        },
         [this] {
             mSchliessenFrei = true;
             close();
@@ -345,6 +358,35 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
     }
     MDIForm_Unload();
     ereignis->accept();
+}
+
+void frmMDI::VonAussenZerstoert()
+{
+    mVonAussenZerstoert = true;
+    close();
+}
+
+void frmMDI::bleibtSichtbar()
+{
+    if (!std::exchange(mVonAussenZerstoert, false))
+        return;
+    // The toolkit still holds the window the window system destroyed: it lets it go and makes a
+    // new one, where the old one stood.
+    const QRect lage = normalGeometry();
+    const bool gross = isMaximized();
+    hide();
+    destroy(true, true);
+    setGeometry(lage);
+    if (gross)
+        showMaximized();
+    else
+        show();
+    if (!windowHandle() || !windowHandle()->handle()) {
+        EndeOhneNachfrage();
+        return;
+    }
+    raise();
+    activateWindow();
 }
 
 void frmMDI::setzeAlbumbefehle(bool frei)
@@ -358,14 +400,6 @@ void frmMDI::setzeAlbumbefehle(bool frei)
     for (const int knopf : {shell::kKnopfAlbumOeffnen, shell::kKnopfAlbumSpeichern})
         if (QAction* befehl = Knopf(knopf))
             befehl->setEnabled(frei);
-}
-
-void frmMDI::NachDemStartalbum(std::function<void()> tun)
-{
-    if (mStartalbumOeffnet)
-        mNachDemStartalbum.push_back(std::move(tun));
-    else
-        tun();
 }
 
 void frmMDI::albumbefehl(const std::function<void(std::function<void()> fertig)>& befehl)

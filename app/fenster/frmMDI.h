@@ -102,17 +102,21 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
-    // Runs `tun` once the album named on the command line has opened (its pages open from the
-    // event loop), at once when none is opening.
-    void NachDemStartalbum(std::function<void()> tun);
-    // Whether the load opened work a program ended by a signal had kept ("Ja" to "Ungespeicherte
-    // Änderungen"): that is the start's album, and the start asks no more how to begin.
-    [[nodiscard]] bool StartWiederhergestellt() const { return mStartWiederhergestellt; }
+    // Whether the start has the user's work already: the album or page named on the command line,
+    // or the work a program ended by a signal had kept ("Ja" to "Ungespeicherte Änderungen"). The
+    // start asks no more how to begin then.
+    [[nodiscard]] bool StartMitArbeit() const { return mStartMitArbeit; }
     // The album's and every page's question (the close box, "Beenden", the session's end);
     // `danach(true)` keeps the program open. It runs once a save the answers asked for has copied
     // its files (at once when nothing is saved).
     void MDIForm_QueryUnload(std::function<void(bool bleibt)> danach);
     void MDIForm_Unload();
+    // Its window was destroyed from outside (the window system closed the client, as `xdotool
+    // windowclose` does): it closes as by its close box. A close that does not go through (its
+    // question cancelled, a window over it that keeps itself) makes the window anew, so that the
+    // program is never left without one; where no window can be made, the program ends as TERM
+    // ends it, its unsaved work kept for the next start.
+    void VonAussenZerstoert();
 
     // Menus.
     [[nodiscard]] QAction* Menue(const QString& steuerelement) const;
@@ -246,6 +250,8 @@ private:
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
     void richteDockAus(int seite, int dicke);
+    // After a close that did not go through: the window destroyed from outside comes back.
+    void bleibtSichtbar();
 
     HauptfensterDienste mDienste;
     std::map<QString, QAction*> mMenues;
@@ -295,13 +301,11 @@ private:
     bool mEntladen = false;
     // Reads the record of running work (`album::LaufendeArbeiten`) while the window lives.
     std::shared_ptr<void> mArbeitsbeobachter;
-    // The album of the command line opens, and what waits for it.
-    bool mStartalbumOeffnet = false;
-    std::vector<std::function<void()>> mNachDemStartalbum;
-    bool mStartWiederhergestellt = false;
+    bool mStartMitArbeit = false;
     // A close waits for the save its question asked for; once answered, the close goes through.
     ui::Schliessfrage mSchliessfrage;
     bool mSchliessenFrei = false;
+    bool mVonAussenZerstoert = false;  // until a close went through or the window came back
 };
 
 }  // namespace hauptfenster

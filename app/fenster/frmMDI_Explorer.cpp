@@ -1,6 +1,7 @@
 // The explorer panel of the main window: title, page up/down buttons, the album explorer tree
 // with its double click and label edit, the system panel and the sizer.
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -54,6 +55,37 @@ private:
     frmMDI* mFenster;
 };
 
+// The album explorer: a click on the selected node starts editing its label only when the tree
+// had the keyboard before; the click that brings the keyboard to the tree only selects, so that
+// what is typed next looks for a node and renames none.
+class Albumbaum : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        mFokusDurchKlick = e->reason() == Qt::MouseFocusReason;
+        QTreeWidget::focusInEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        mKlickBrachteFokus = mFokusDurchKlick;
+        mFokusDurchKlick = false;
+        QTreeWidget::mousePressEvent(e);
+    }
+    bool edit(const QModelIndex& index, EditTrigger ausloeser, QEvent* e) override
+    {
+        if (ausloeser == SelectedClicked && mKlickBrachteFokus)
+            return false;
+        return QTreeWidget::edit(index, ausloeser, e);
+    }
+
+private:
+    bool mFokusDurchKlick = false;
+    bool mKlickBrachteFokus = false;
+};
+
 // The sizer on the panel's right edge: a drag widens or narrows the panel.
 class Sizer : public QWidget {
 public:
@@ -105,7 +137,7 @@ void frmMDI::baueExplorer()
         connect(aktion, &QAction::triggered, this, [this, i] { TbarAlbumExpl_ButtonClick(i + 1); });
     }
 
-    mAlbumExplorer = new QTreeWidget(mPicture1);
+    mAlbumExplorer = new Albumbaum(mPicture1);
     mAlbumExplorer->setObjectName(QStringLiteral("AlbumExplorer"));
     mAlbumExplorer->setHeaderHidden(true);
     mAlbumExplorer->setItemDelegate(new Beschriftungsdelegat(this));

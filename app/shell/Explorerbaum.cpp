@@ -138,6 +138,9 @@ std::vector<Knoten> ExplorerKnoten(const album::tAlbum& album, const Knotentexte
 
 Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::string& neu)
 {
+    // A label left as it was renames nothing: there is nothing to refuse, to ask or to tell.
+    if (neu == alterText)
+        return {false, neu};
     if (webexport::IstSpezialseite(neu) || webexport::IstSpezialseite(alterText)) {
         album::ZeigeMeldung(Text("Der Name ist reserviert und darf nicht verändert werden!",
                                  "The name ist reserved und could not be changed!"),

@@ -14,6 +14,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Nebenlauf.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Speicherjournal.h"
@@ -22,6 +23,7 @@
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "platform/Anlagejournal.h"
 #include "platform/Dateien.h"
 #include "platform/Fensterpost.h"
 
@@ -31,15 +33,6 @@ using album::kern;
 using album::Text;
 
 namespace {
-
-bool abbruch()
-{
-    kern().AlbumDaten.Geaendert = album::kWahr;
-    album::ZeigeMeldung(Text("Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.",
-                             "The album could not be completed and has not been saved."),
-                        album::Stil::Stopp, Text("Fehler", "Error"));
-    return false;
-}
 
 void schliesse(int16_t slot)
 {
@@ -179,7 +172,7 @@ bool speichereAlbum(Bau& bau)
     const std::string pfad = album.Albumpfad + album.Albumdatei;
     bau.schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
     if (!album::Melde(album::SpeichereDatei(pfad, 0)))
-        return abbruch();
+        return false;
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
     // Saved, but not all it shows lies in its folder yet: closing asks, and saving tries again.
@@ -205,7 +198,7 @@ void speichereSeitenAb(const std::shared_ptr<Bau>& bau, size_t slot, std::functi
             fenster->Aktiviere();
             fenster->SpeicherDieseForm(false, true, [bau, slot, titel = fenster->Titel(), fertig](album::Seitensicherung gesichert) {
                 if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
-                    return fertig(abbruch());
+                    return fertig(false);
                 if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
                     bau->draussen.push_back({titel, std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
                 schliesse(static_cast<int16_t>(slot));
@@ -231,25 +224,55 @@ void vollende(const std::shared_ptr<Bau>& bau, std::function<void(bool)> fertig)
                                     });
 }
 
+// The building failed: the half album goes, as the start after a program killed on the way takes
+// it back. Nothing of it is the user's: a new album takes its place without a question, and what
+// the building made in the album's folder (copies, page files, the folders it made) is removed
+// beside the window, as its journal proves it made it. Then the user is told.
+void scheitere(const std::shared_ptr<Bau>& bau)
+{
+    auto& k = kern();
+    k.AlbumDaten.Geaendert = album::kFalsch;
+    for (auto& status : k.SeitenStatus)
+        status.Geaendert = album::kFalsch;
+    album::AlbumNeu([](std::function<void(album::Speicherergebnis)> danach) { danach(album::Speicherergebnis::Abgebrochen); },
+                    [](album::Ergebnis<bool> neu) { album::ZeigeMeldungen(neu.nachrichten); });
+    const std::string journal = bau->journal && bau->journal->Offen() ? bau->journal->Journal() : std::string();
+    album::Nebenher(
+        Text("Was für das Album angelegt wurde, wird entfernt ...", "Removing what was made for the album ..."),
+        [journal](album::Fortgang&) {
+            if (const auto gemacht = platform::LiesAnlagejournal(journal))
+                (void)platform::RaeumeAnlagenAuf(*gemacht, false);
+        },
+        [bau](album::Ausgang ausgang) {
+            // Stopped on the way (the program ends): the journal stays for the next start.
+            if (!ausgang.vollendet)
+                (void)bau->journal.release();
+            bau->journal.reset();
+            album::ZeigeMeldung(Text("Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, "
+                                     "wurde wieder entfernt.",
+                                     "The album could not be completed. What had been made for it was removed again."),
+                                album::Stil::Stopp, Text("Fehler", "Error"));
+            if (bau->fertig)
+                bau->fertig(false);
+        });
+}
+
 // Builds the wizard pages from `bau->seite` on, one after another, then the rest.
 void baueWeiter(const std::shared_ptr<Bau>& bau)
 {
     if (bau->seite >= bau->daten.WizzardSeiten.size()) {
         vollende(bau, [bau](bool gebaut) {
+            if (!gebaut)
+                return scheitere(bau);
             bau->journal.reset();
             if (bau->fertig)
-                bau->fertig(gebaut);
+                bau->fertig(true);
         });
         return;
     }
     baueSeite(bau, [bau](bool gemacht) {
-        if (!gemacht) {
-            const bool gebaut = abbruch();
-            bau->journal.reset();
-            if (bau->fertig)
-                bau->fertig(gebaut);
-            return;
-        }
+        if (!gemacht)
+            return scheitere(bau);
         ++bau->seite;
         baueWeiter(bau);
     });
@@ -319,11 +342,7 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     // was killed on the way removes the half album, and the folders it made for it.
     auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
     if (!legeOrdnerAn(*bau, album.Albumpfad, album.Albumpfad + album.Albumdatei)) {
-        bau->journal.reset();
-        platform::PosteAnFenster([bau] {
-            if (bau->fertig)
-                bau->fertig(abbruch());
-        });
+        platform::PosteAnFenster([bau] { scheitere(bau); });
         return;
     }
     // The pages follow from the event loop, which first shows the design's step.

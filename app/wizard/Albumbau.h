@@ -9,9 +9,10 @@
 // timer starts it after the wizard closed.
 //
 // The album file is written only when every page was: a page that cannot be made or written, or
-// that got fewer pictures than the wizard chose for it, stops the building with a message, and the
-// album stays open, marked modified and without an album file, so it never passes for complete. A
-// finished album shows its first page.
+// that got fewer pictures than the wizard chose for it, stops the building. The half album is then
+// taken back as a start after a killed building takes it back: a new album takes its place, what
+// the building made in the folder (copies, page files, the folders it made) goes as its journal
+// proves it, and a message says so. A finished album shows its first page.
 
 #include <functional>
 #include <string>

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 #include "album/Kern.h"
@@ -278,25 +279,29 @@ void frmWizzard::baueSchritte()
     });
     // The three panels are a little wider than designed, so their titles fit in the fonts here.
     mFrame4 = setze(new QGroupBox(q(Text("Rahmen Licht und Breite", "Frame: light and width")), s4), 60, 1920, 2400, 2415);
-    auto regler = [this](const char* titel, double oben, QSlider*& sld, QLabel*& wert, int start, void (Assistent::*aendern)(int32_t)) {
+    // Each value shows in a box beside its slider, which takes a number typed too.
+    auto regler = [this](const char* titel, double oben, QSlider*& sld, QSpinBox*& wert, int start, void (Assistent::*aendern)(int32_t)) {
         beschriftung(mFrame4, titel, 120, oben, 1000, 255);
         sld = setze(new QSlider(Qt::Horizontal, mFrame4), 120, oben + 270, 2160, 285);
         sld->setRange(0, 100);
         sld->setSingleStep(1);
         sld->setPageStep(5);
         sld->setValue(start);
-        wert = rahmenfeld(mFrame4, 1725, oben - 30, 555, 255);
+        wert = setze(new QSpinBox(mFrame4), 1725, oben - 30, 555, 255);
+        wert->setRange(0, 100);
+        wert->setValue(start);
+        wert->setButtonSymbols(QAbstractSpinBox::NoButtons);
         wert->setAlignment(Qt::AlignCenter);
-        wert->setText(QString::number(start));
+        connect(wert, &QSpinBox::valueChanged, sld, &QSlider::setValue);
         connect(sld, &QSlider::valueChanged, this, [this, wert, aendern](int v) {
-            wert->setText(QString::number(v));
+            wert->setValue(v);
             (mLogik.*aendern)(v);
             zeigeRahmenbild();
         });
     };
-    regler(Text("Breite", "Width"), 360, mSldDicke, mLblDicke, 15, &Assistent::sldRahmenDicke_Change);
-    regler(Text("Schatten", "Shadow"), 990, mSldSchatten, mLblSchatten, 50, &Assistent::sldRahmenSchatten_Change);
-    regler(Text("Licht", "Light"), 1620, mSldLicht, mLblLicht, 50, &Assistent::sldRahmenLicht_Change);
+    regler(Text("Breite", "Width"), 360, mSldDicke, mTxtDicke, 15, &Assistent::sldRahmenDicke_Change);
+    regler(Text("Schatten", "Shadow"), 990, mSldSchatten, mTxtSchatten, 50, &Assistent::sldRahmenSchatten_Change);
+    regler(Text("Licht", "Light"), 1620, mSldLicht, mTxtLicht, 50, &Assistent::sldRahmenLicht_Change);
     mFrame5 = setze(new QGroupBox(q(Text("Rahmentexture", "Texture for frame")), s4), 2475, 1920, 1800, 2415);
     mPicHintergrund = setze(new QLabel(mFrame5), 90, 270, 1620, 1245);
     mPicHintergrund->setAutoFillBackground(true);

@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 class QTreeWidget;
 class QWidget;
 
@@ -104,9 +105,9 @@ private:
     QSlider* mSldDicke = nullptr;
     QSlider* mSldSchatten = nullptr;
     QSlider* mSldLicht = nullptr;
-    QLabel* mLblDicke = nullptr;
-    QLabel* mLblSchatten = nullptr;
-    QLabel* mLblLicht = nullptr;
+    QSpinBox* mTxtDicke = nullptr;
+    QSpinBox* mTxtSchatten = nullptr;
+    QSpinBox* mTxtLicht = nullptr;
     QLabel* mPicHintergrund = nullptr;
     QLabel* mImgRahmen = nullptr;
     QLabel* mLblVerzeichnis = nullptr;

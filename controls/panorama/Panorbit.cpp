@@ -960,6 +960,8 @@ void Panorbit::Fullscreen_Click()
 void Panorbit::Text1_Change()
 {
     QString ziffern = Text1.text();
+    // The zoom is a whole per cent: a decimal mark ends it, never joins the fraction's digits to it.
+    ziffern.remove(QRegularExpression(QStringLiteral("[.,].*$")));
     ziffern.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (ziffern.isEmpty())
         ziffern = QString::number(mAnsicht.ZoomPercent);

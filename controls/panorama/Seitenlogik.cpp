@@ -194,6 +194,14 @@ void Seitenlogik::ZeigeEigenschaften()
         Check360 = wert.toBool();
 }
 
+// A number the user typed: the point or the page's language's decimal mark, never the system's
+// locale; a text that is no such number gives its leading number (`Val`).
+double Seitenlogik::getippt(const QString& text) const
+{
+    const std::string t = text.toStdString();
+    return platform::LiesZahl(t, Englisch() ? '.' : ',').value_or(platform::Val(t));
+}
+
 // ---- fields -------------------------------------------------------------------------------------
 
 void Seitenlogik::SetzeText1(const QString& text)
@@ -206,7 +214,7 @@ void Seitenlogik::SetzeText1(const QString& text)
 
 void Seitenlogik::Text1_Change()
 {
-    const double v = Val(Text1);
+    const double v = getippt(Text1);
     if (v == ZoomPercent)
         return;
     ZoomPercent = Naechste(v);
@@ -222,7 +230,7 @@ void Seitenlogik::Text1_Change()
 void Seitenlogik::SetzeTxt_Timebild(const QString& text)
 {
     Txt_Timebild = text;
-    if (const auto zeit = GanzeZahl(Val(text)))
+    if (const auto zeit = GanzeZahl(getippt(text)))
         (void)Setze(QStringLiteral("Next_Time"), *zeit);
 }
 

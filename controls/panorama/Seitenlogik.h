@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QLine>
@@ -177,6 +178,7 @@ protected:
     void SelectionChanged() override;
 
 private:
+    [[nodiscard]] double getippt(const QString& text) const;
     [[nodiscard]] int32_t Geste(int16_t button) const;
     [[nodiscard]] int32_t Zahl(const QString& name, int32_t sonst = 0);
     void ErsteFuellung();

@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "album/Eingabe.h"
+#include "album/Meldung.h"
 #include "controls/animgif/uscGifFx.h"
 #include "controls/effects/uscLakeFx.h"
 #include "controls/effects/uscPanoFx.h"
@@ -274,6 +275,7 @@ int Effektseite::pruefeText(QLineEdit& box, int maximum)
     const QString text = QString::fromStdString(e.text);
     if (box.text() != text)
         box.setText(text);  // runs this change once more, which finds the text valid
+    album::ZeigeMeldungen(e.meldungen);
     return e.wert;
 }
 

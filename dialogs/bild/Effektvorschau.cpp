@@ -67,7 +67,7 @@ bool PanoVorschau(const platform::PicturePtr& vorschau, int32_t hoehe, imaging::
 Parametereingabe PruefeParameter(const std::string& text, int maximum)
 {
     Parametereingabe e;
-    e.text = album::PruefeZahlEingabe(text, 1, maximum).wert;
+    e.text = album::Sammle(album::PruefeZahlEingabe(text, 1, maximum, false), e.meldungen);
     e.wert = std::clamp(platform::Runde32(platform::Val(e.text)), 1, maximum);
     return e;
 }
@@ -81,7 +81,9 @@ bool WinkelTasteErlaubt(std::string_view text, int auswahlStart, int auswahlLaen
     std::string rest(text.substr(0, start));
     rest += text.substr(start + laenge);
     const bool vorDemMinus = start == 0 && !rest.empty() && rest.front() == '-';
-    if ((taste >= '0' && taste <= '9') || taste == 8 || taste == 13)
+    // A decimal mark passes too: a key that vanished would join a fraction's digits to the whole
+    // ("12,5" to 125); the angle's reading refuses a text that is no number, with a message.
+    if ((taste >= '0' && taste <= '9') || taste == '.' || taste == ',' || taste == 8 || taste == 13)
         return !vorDemMinus;
     // A second minus in front of the first would make the angle unreadable.
     if (taste == '-')

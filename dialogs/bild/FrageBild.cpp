@@ -30,7 +30,7 @@ int32_t ganzzahl(const std::string& text) { return platform::Runde32(platform::V
 // A number the cleaning of `PruefeZahlEingabe` holds in the range, without a message.
 int32_t geprueft(const std::string& text, int32_t min, int32_t max)
 {
-    return ganzzahl(album::PruefeZahlEingabe(text, min, max).wert);
+    return ganzzahl(album::PruefeZahlEingabe(text, min, max, false).wert);
 }
 
 // A picture beyond the pixel limit is named too large, with its size, not one that failed to load.
@@ -290,7 +290,10 @@ void FrageBild::Uebernimm()
         b->SetzeZeichengroesse({mBild.breite + rand, mBild.hoehe + rand});
     }
     b->Bilddatei = mBilddatei;
-    b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
+    // The angle as typed, in the program's language, rounded half to even; the window refuses a
+    // text that is no number once the box is left, and one that escapes it gives its leading number.
+    const std::string& winkel = mWerte.txtWinkel;
+    b->Drehwinkel() = platform::Runde32(album::GetippteZahl(winkel).value_or(platform::Val(winkel)));
     // The page takes what was read for the preview where it fits, rather than decoding the file again.
     mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty(), std::exchange(mBild.gelesen, nullptr));
     if (mWerte.chkFuerAlle)

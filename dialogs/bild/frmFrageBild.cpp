@@ -27,6 +27,7 @@
 #include "platform/Textteile.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Zahlfeld.h"
 
 namespace bilddialog {
 
@@ -127,6 +128,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     mLblWinkel = new QLabel(bildSeite);
     mTxtWinkel = new QLineEdit(bildSeite);
     mTxtWinkel->installEventFilter(new BildWinkelfilter(mTxtWinkel));
+    ui::BewacheZahlfeld(*mTxtWinkel, album::Zahlart::MitBruch);
     mTxtWinkel->setMaximumWidth(80);
     bildRaster->addWidget(mCmdSuchen, 0, 1);
     bildRaster->addWidget(mChkProportional, 1, 1);

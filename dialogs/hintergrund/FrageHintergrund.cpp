@@ -27,12 +27,12 @@ int32_t FrageHintergrund::Zeit() const
     return static_cast<int32_t>(platform::Val(mZeit));
 }
 
-void FrageHintergrund::SetzeZeit(const std::string& text)
+album::Nachrichten FrageHintergrund::SetzeZeit(const std::string& text)
 {
     if (text == mZeit)
-        return;
+        return {};
     mZeit = text;
-    txtWeiterschaltungZeit_Change();
+    return txtWeiterschaltungZeit_Change();
 }
 
 void FrageHintergrund::SetzeAus(bool aus)
@@ -68,9 +68,9 @@ void FrageHintergrund::Form_Load()
     SetzeZeit(std::to_string(seite->Navigation.Weiterschaltzeit()));
 }
 
-void FrageHintergrund::txtWeiterschaltungZeit_Change()
+album::Nachrichten FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    mZeit = album::PruefeZahlEingabe(mZeit, 0, kLaengsteZeit).wert;
+    album::Nachrichten meldungen = album::PruefeZahlfeld(mZeit, 0, kLaengsteZeit, false);
     const int32_t wert = Zeit();
     if (wert != 0) {
         LetzteWeiterschaltung = wert;
@@ -78,6 +78,7 @@ void FrageHintergrund::txtWeiterschaltungZeit_Change()
     } else {
         SetzeAus(true);
     }
+    return meldungen;
 }
 
 void FrageHintergrund::chkAutotimeAus_Click()

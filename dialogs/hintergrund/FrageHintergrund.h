@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "dialogs/hintergrund/Hintergrundseite.h"
 
 namespace hintergrund {
@@ -41,13 +42,14 @@ public:
     // The time field's whole number: 0 for a field holding no number (a lone "-").
     [[nodiscard]] int32_t Zeit() const;
 
-    // Writing the time field or the Off box (by the user or by the dialog).
-    void SetzeZeit(const std::string& text);
+    // Writing the time field or the Off box (by the user or by the dialog). The time gives the
+    // messages of its check for the window to show (a typed fraction is refused).
+    album::Nachrichten SetzeZeit(const std::string& text);
     void SetzeAus(bool aus);
 
     // Ends play mode, then fills the controls from the page record and the options.
     void Form_Load();
-    void txtWeiterschaltungZeit_Change();
+    album::Nachrichten txtWeiterschaltungZeit_Change();
     void chkAutotimeAus_Click();
     void cmdObenminus_Click() { schritt(-5); }
     void cmdObenminusSmall_Click() { schritt(-1); }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "pages/Hintergrund.h"
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
@@ -167,8 +168,9 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     verbinde(plus1, &FrageHintergrund::cmdObenPlusSmall_Click);
     verbinde(plus5, &FrageHintergrund::cmdObenPlus_Click);
     connect(mZeit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        mModell.SetzeZeit(text.toStdString());
+        const album::Nachrichten meldungen = mModell.SetzeZeit(text.toStdString());
         Zeige();
+        album::ZeigeMeldungen(meldungen);
     });
     connect(mAus, &QCheckBox::toggled, this, [this](bool an) {
         if (mZeigt)

@@ -1,5 +1,6 @@
 #include "pages/werkzeuge/mdiTools.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -27,7 +28,7 @@ album::tOptionen& optionen()
     return album::kern().ProgrammOptionen;
 }
 
-// The title: a double click docks the tools, a press starts moving the window.
+// The title: a double click docks the tools, a drag moves the window.
 class Titel : public QLabel {
 public:
     Titel(mdiTools* fenster) : QLabel(QStringLiteral("Tools"), fenster), mFenster(fenster) {}
@@ -37,8 +38,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
-            mFenster->lblDocked_MouseDown();
+            mFenster->lblDocked_MouseDown(e->globalPosition().toPoint());
     }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            mFenster->lblDocked_MouseMove(e->globalPosition().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { mFenster->lblDocked_MouseUp(); }
 
 private:
     mdiTools* mFenster;
@@ -92,6 +99,10 @@ mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int
     mToolbar->ButtonClick = [this](int index) { tbrToolBar_ButtonClick(index); };
     SetzeAuswahlknoepfe(false);  // nothing is selected before a page is
     new Panelbeobachter(mPanel, mToolbar);
+    Systemzug = [this] {
+        if (QWindow* fenster = windowHandle())
+            fenster->startSystemMove();
+    };
     setFixedSize(fenstergroesse());
     hide();
 }
@@ -186,10 +197,25 @@ void mdiTools::lblDocked_DblClick()
     ToolbarInFenster(o.WerkzeugSeite);
 }
 
-void mdiTools::lblDocked_MouseDown()
+void mdiTools::lblDocked_MouseDown(const QPoint& bildschirm)
 {
-    if (QWindow* fenster = windowHandle())
-        fenster->startSystemMove();
+    mZugStart = bildschirm;
+}
+
+void mdiTools::lblDocked_MouseMove(const QPoint& bildschirm)
+{
+    // The window system takes the pointer once the window moves: it starts only when the pointer
+    // went beyond a click's play, so that the second click of a double click reaches the title.
+    if (!mZugStart || (bildschirm - *mZugStart).manhattanLength() < QApplication::startDragDistance())
+        return;
+    mZugStart.reset();
+    if (Systemzug)
+        Systemzug();
+}
+
+void mdiTools::lblDocked_MouseUp()
+{
+    mZugStart.reset();
 }
 
 void mdiTools::tbrToolBar_ButtonClick(int index)

@@ -7,7 +7,9 @@
 // are plain public methods that tests call without a screen.
 
 #include <functional>
+#include <optional>
 
+#include <QPoint>
 #include <QWidget>
 
 #include "pages/werkzeuge/Knopfleiste.h"
@@ -39,8 +41,12 @@ public:
     void Form_Resize();
     void imgDockedXButton_Click();
     void lblDocked_DblClick();
-    // Starts moving the window with the pointer; the place is stored as it moves.
-    void lblDocked_MouseDown();
+    // A press on the title, then the pointer moved with the button held (screen points): past the
+    // drag distance the window moves with the pointer (`Systemzug`); the place is stored as it
+    // moves. A click, and so a double click, moves nothing.
+    void lblDocked_MouseDown(const QPoint& bildschirm);
+    void lblDocked_MouseMove(const QPoint& bildschirm);
+    void lblDocked_MouseUp();
     void tbrToolBar_ButtonClick(int index);
 
     // Docks the toolbar on side 1 … 4 of the main window, or floats it in this window (any other
@@ -61,6 +67,9 @@ public:
 
     // The page that receives the order and alignment commands; by default the active page window.
     std::function<seiten::Werkzeugziel*()> Ziel = AktivesWerkzeugziel;
+    // Hands the window to the window system, which moves it with the pointer (set by the
+    // constructor).
+    std::function<void()> Systemzug;
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -72,6 +81,7 @@ private:
     void setzeToolbarInsFenster();
     [[nodiscard]] QSize fenstergroesse() const;
 
+    std::optional<QPoint> mZugStart;  // where the title was pressed, until it is let go or dragged
     QWidget* mPanel;
     std::function<void(int, int)> mRichtePanelAus;
     Knopfleiste* mToolbar = nullptr;

@@ -254,7 +254,7 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     EXPECT_EQ(ersteSeite().Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
 }
 
-// The message of files not found or read: one page's under its name; several pages' each file
+// The message of files not found or read (or not read now): one page's under its name; several pages' each file
 // once with the pages that miss it; past twenty files, and past ten pages of one file, the rest
 // counted. In German and English.
 TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
@@ -284,6 +284,10 @@ TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
         {{{"Eins", {weg}}, {"Zwei", {}}, {"Drei", {kaputt, weg}}},
          "\r\r" + weg + " (nicht gefunden)\r[Eins, Drei]\r" + kaputt + " (nicht lesbar)\r[Drei]",
          "\r\r" + weg + " (not found)\r[Eins, Drei]\r" + kaputt + " (cannot be read)\r[Drei]"},
+        // A file the machine kept from being read is named so: not read now.
+        {{{"Eins", {weg, kaputt}, {kaputt}}},
+         "\r\r[Eins]\r" + weg + " (nicht gefunden)\r" + kaputt + " (jetzt nicht gelesen)",
+         "\r\r[Eins]\r" + weg + " (not found)\r" + kaputt + " (not read now)"},
         {{{"", viele}}, "", ""},
         {tausende, "\r\r" + weg + " (nicht gefunden)\r[" + zehn + ", … und 4990 weitere]",
          "\r\r" + weg + " (not found)\r[" + zehn + ", … and 4990 more]"},

@@ -278,21 +278,21 @@ TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
                           Fall{"", 3, 10, "3", true}, Fall{"", kleinste, 10, "0", false}, Fall{"0", 1, 10, "1", true},
                           Fall{"500", 0, 255, "255", true}, Fall{"-5", 0, 255, "0", true},
                           Fall{"12x3", 0, 1000, "123", false}, Fall{"--4", -9, 9, "-4", false}}) {
-        const auto geprueft = PruefeZahlEingabe(f.text, f.min, f.max);
+        const auto geprueft = PruefeZahlEingabe(f.text, f.min, f.max, true);
         EXPECT_EQ(geprueft.wert, f.erwartet) << f.text;
         EXPECT_EQ(!geprueft.nachrichten.empty(), f.gemeldet) << f.text;
     }
 
-    const auto zuGross = PruefeZahlEingabe("500", 0, 255);
+    const auto zuGross = PruefeZahlEingabe("500", 0, 255, true);
     EXPECT_EQ(zuGross.wert, "255");
     EXPECT_EQ(zuGross.nachrichten, (Nachrichten{{"Maximale Eingabe bis 255 möglich", album::Stil::Information, "Eingabe"}}));
     kern().ProgrammOptionen.Sprache = "englisch";
-    const auto zuKlein = PruefeZahlEingabe("-5", 1, 255);
+    const auto zuKlein = PruefeZahlEingabe("-5", 1, 255, true);
     EXPECT_EQ(zuKlein.wert, "1");
     EXPECT_EQ(zuKlein.nachrichten, (Nachrichten{{"Min Input from 1 ", album::Stil::Information, "Input"}}));
 
     // The two bound tests run one after the other on the text as it stands.
-    const auto verkehrt = PruefeZahlEingabe("50", 20, 10);
+    const auto verkehrt = PruefeZahlEingabe("50", 20, 10, true);
     EXPECT_EQ(verkehrt.wert, "20");
     EXPECT_EQ(verkehrt.nachrichten, (Nachrichten{{"Max Input until 10 ", album::Stil::Information, "Input"}, {"Min Input from 20 ", album::Stil::Information, "Input"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows them

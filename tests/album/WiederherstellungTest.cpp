@@ -105,11 +105,12 @@ TEST_F(WiederherstellungTest, EinGespeichertesAlbumKommtMitSeinenAenderungenWied
 
 // What the files the kept work stood on hold when the next start restores it: as they were, or
 // another program (a second Brisora) saved over them meanwhile, or kept by an earlier version that
-// did not record them. The offer names the changed files; the restored album's save asks before it
-// writes over them, and "Abbrechen" leaves the other program's files as they are.
+// did not record them. The offer names the changed and the removed files; the restored album's save
+// asks before it writes over them or makes them anew, and "Abbrechen" leaves the other program's
+// files as they are. A stand not known matches no file, not even an empty one.
 TEST_F(WiederherstellungTest, EineSicherungUeberSeitherGeaendertenDateienFragtVorDemUeberschreiben)
 {
-    enum class Dazwischen { Nichts, AlbumGespeichert, SeiteGespeichert, FruehereVersion };
+    enum class Dazwischen { Nichts, AlbumGespeichert, SeiteGespeichert, SeiteEntfernt, FruehereVersion, FruehereVersionLeer };
     const struct {
         const char* name;
         Dazwischen dazwischen;
@@ -120,7 +121,9 @@ TEST_F(WiederherstellungTest, EineSicherungUeberSeitherGeaendertenDateienFragtVo
         {"nichts dazwischen", Dazwischen::Nichts, {}, false, false},
         {"das Album gespeichert", Dazwischen::AlbumGespeichert, {"Reise.apr"}, false, true},
         {"die bewahrte Seite gespeichert", Dazwischen::SeiteGespeichert, {"Zwei.apg"}, false, true},
+        {"die bewahrte Seite entfernt", Dazwischen::SeiteEntfernt, {"Zwei.apg"}, false, true},
         {"von einer früheren Version bewahrt", Dazwischen::FruehereVersion, {}, true, true},
+        {"von einer früheren Version bewahrt, das Album leer", Dazwischen::FruehereVersionLeer, {}, true, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -150,8 +153,15 @@ TEST_F(WiederherstellungTest, EineSicherungUeberSeitherGeaendertenDateienFragtVo
             seiteZwei.Texte[1].Eingabetext = "vom anderen";
             ASSERT_FALSE(platform::SchreibeAtomar(pfad("alben/Zwei.apg"), album::SeiteAlsBytes(seiteZwei, album::KopfFuer(album::Dateiart::Seite))));
             break;
+        case Dazwischen::SeiteEntfernt:
+            ASSERT_TRUE(fs::remove(pfad("alben/Zwei.apg")));
+            break;
         case Dazwischen::FruehereVersion:
             ASSERT_TRUE(fs::remove(liegend[0].ordner + "grundlage"));
+            break;
+        case Dazwischen::FruehereVersionLeer:
+            ASSERT_TRUE(fs::remove(liegend[0].ordner + "grundlage"));
+            ASSERT_FALSE(platform::SchreibeAtomar(albumdatei, platform::Bytes{}));
             break;
         }
         const auto albumVorher = testhilfe::LiesBytes(albumdatei);

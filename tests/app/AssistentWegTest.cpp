@@ -497,7 +497,7 @@ TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
 
 // From the second photo on the wizard's page cannot take a picture (no picture box can be made for
 // it): the insertion names the photos it left out, and the building ends as one whose copies were
-// stopped: no album file, the album open and unsaved, never a page of one photo passing for whole.
+// stopped: no album file, never a page of one photo passing for whole; the half album is taken back.
 TEST_F(AssistentWeg, EineSeiteMitWenigerBildernAlsGewaehltWirdNichtAlsGanzesAlbumGespeichert)
 {
     legeFotosAn(pfad("fotos/"), mDialoge);
@@ -552,8 +552,9 @@ TEST_F(AssistentWeg, EineSeiteMitWenigerBildernAlsGewaehltWirdNichtAlsGanzesAlbu
     EXPECT_EQ(genannt->find("foto1.jpg"), std::string::npos);
     // The insertion's message comes before the building's.
     EXPECT_TRUE(lauf.meldungen.back().starts_with("Das Album konnte nicht vollständig erstellt werden"));
-    EXPECT_EQ(bilderAmEnde, std::vector<std::string>{fotos + "foto1.jpg"});
-    EXPECT_FALSE(std::filesystem::exists(pfad("Brisora/MeinAlbum1/MeinAlbum1.apr")));
+    // The half album gave way to a new one, and what the building made for it went.
+    EXPECT_TRUE(bilderAmEnde.empty());
+    EXPECT_FALSE(std::filesystem::exists(pfad("Brisora/MeinAlbum1")));
 }
 
 }  // namespace

@@ -1236,7 +1236,8 @@ TEST_F(BedienungTest, DerSpielmodusBeginntWennDieBilderDaSind)
 }
 
 // Pictures inserted through the menu: one of 8 × 8192 comes as the others do, one beyond the pixel
-// limit is named too large with its size (not as no picture), and nothing else is said.
+// limit is named too large with its size (not as no picture), in the one message that names the
+// file that is no picture too.
 TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
 {
     starte(legeAlbumAn());
@@ -1249,7 +1250,9 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
     QImage foto(400, 300, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.jpg")), "JPG"));
-    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("duenn.png"), pfad("riesig.png"), pfad("foto.jpg")}}};
+    testhilfe::SchreibeBytes(pfad("notiz.png"), {'n', 'o', 't', 'i', 'z'});
+    mDialoge->bildauswahlen = {
+        album::Bildwahl{pfad(""), {pfad("duenn.png"), pfad("riesig.png"), pfad("notiz.png"), pfad("foto.jpg")}}};
     mMeldungen->gezeigt.clear();
 
     fuegeVieleBilderEin(*leer);
@@ -1261,7 +1264,8 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueNehmenDuenneUndNennenZuGrosse)
     ASSERT_NE(leer->Flaeche().Image1(1), nullptr);
     EXPECT_TRUE(leer->Flaeche().Image1(1)->isVisible());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rnotiz.png\r\r"
+                                           "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
                                            "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
 }
 

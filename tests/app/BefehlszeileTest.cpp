@@ -92,9 +92,9 @@ TEST_F(BefehlszeileTest, WorteUndRoheZeile)
 TEST_F(BefehlszeileTest, BildworteUndModusworte)
 {
     for (const char* wort : {"a.JPG", "/x/ordner.jpg/text.txt", "/brisoraexplorer", "lied.mid", "b.koala", "scan.TIF",
-                             "foto.tiff", "ton.ogg", "lied.flac"})
+                             "foto.tiff", "ton.ogg", "lied.flac", "bild.webp", "/a/licht.HDR", "kamera.nef"})
         EXPECT_TRUE(IstBildwort(wort)) << wort;
-    for (const char* wort : {"", "/r", "text.txt", "album.apr"})
+    for (const char* wort : {"", "/r", "text.txt", "album.apr", "/fotos.iaa/album.apr", "scan.tif.txt"})
         EXPECT_FALSE(IstBildwort(wort)) << wort;
     EXPECT_EQ(ModusAusWort("/R"), "RedEye");
     EXPECT_EQ(ModusAusWort("/g"), "Rezise");

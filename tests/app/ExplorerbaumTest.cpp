@@ -84,6 +84,27 @@ TEST_F(ExplorerbaumTest, AbgelehnteNamen)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A label edit that ends with the text it began with (Enter, Tab or a click elsewhere) is no
+// rename: a reserved page tells nothing, and an album whose name differs from its file's keeps
+// its file.
+TEST_F(ExplorerbaumTest, UnveraenderteBeschriftungBenenntNichtsUm)
+{
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Ferien";
+    const auto vorher = a;
+    for (const auto& [index, text] : {std::pair{4, "Inhalt"}, {2, "Meer"}, {1, "Ferien"}, {8, "Allgemein"}}) {
+        const Umbenennung u = BenenneKnotenUm(index, text, text);
+        EXPECT_FALSE(u.abbrechen) << text;
+        EXPECT_EQ(u.text, text);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(a.Seitenliste, vorher.Seitenliste);
+    EXPECT_EQ(a.Albumdatei, "Urlaub.apr");
+    EXPECT_EQ(a.Geaendert, 0);
+    EXPECT_EQ(inhalt("Urlaub.apr"), "album");
+    EXPECT_FALSE(fs::exists(pfad("Ferien.apr")));
+}
+
 TEST_F(ExplorerbaumTest, SeiteUmbenennen)
 {
     // Its own name: nothing changes.

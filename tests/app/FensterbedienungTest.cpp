@@ -359,6 +359,72 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
     }
 }
 
+// In play mode a picture that shows itself whole opens the viewer, whose "<" and ">" step through
+// the page's photos shown so, in a ring, and not through the explorer's list; with one photo alone
+// they are not there.
+TEST_P(FensterbedienungTest, ImSpielmodusSchaltetDasVollbildDurchDieFotosDerSeite)
+{
+    const std::string ordner = pfad("fotos/");
+    std::filesystem::create_directories(ordner);
+    const std::map<std::string, QSize> bilder{{"a.png", {120, 90}}, {"b.png", {90, 120}}, {"c.png", {60, 160}}};
+    for (const auto& [name, groesse] : bilder) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::darkCyan);
+        ASSERT_TRUE(bild.save(QString::fromStdString(ordner + name)));
+    }
+    hauptfenster::frmMDI& haupt = starte([&](album::tSeite& seite) {
+        for (const auto& [name, link] : {std::pair{"a.png", "<vollbild>"}, {"b.png", "Zwei"}, {"c.png", "<vollbild>"}}) {
+            album::tBildElement b;
+            b.Bilddatei = ordner + name;
+            b.Link = link;
+            b.Links = static_cast<int16_t>(20 + 110 * seite.Bilder.size());
+            b.Oben = 300;
+            b.Breite = 100;
+            b.Hoehe = 80;
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+    });
+    seiten::frmNotePad* eins = programmlauf::Seitenfenster(haupt, "Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    explorer::FrmBildviewer& explorer = explorer::FrmBildviewer::Instanz();
+    // The width of each picture the viewer showed, "-" where its buttons were hidden.
+    std::vector<std::string> gezeigt;
+    const auto klicke = [&](int nr, const std::vector<const char*>& knoepfe) {
+        QWidget* bild = eins->Flaeche().Image1(nr);
+        ASSERT_NE(bild, nullptr);
+        const auto gelaufen = SobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
+            const auto merke = [&] {
+                ASSERT_TRUE(warteBis([&] { return explorer.VollbildGelesen() && v.Image1->Picture() != nullptr; }));
+                const int breite = v.Image1->Sicht().PW();
+                for (const auto& [name, groesse] : bilder)
+                    if (groesse.width() == breite)
+                        gezeigt.push_back(name);
+            };
+            merke();
+            if (v.cmdNext->isHidden() && v.cmdBack->isHidden())
+                gezeigt.push_back("-");
+            for (const char* knopf : knoepfe) {
+                (std::string(knopf) == ">" ? v.cmdNext : v.cmdBack)->click();
+                merke();
+            }
+            v.reject();
+        });
+        ziehe(bild, bild->rect().center(), bild->rect().center());
+        EXPECT_TRUE(warteBis([&] { return *gelaufen; }));
+    };
+    klicke(3, {">", ">", "<", "<", "<"});
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"c.png", "a.png", "c.png", "a.png", "c.png", "a.png"}));
+    // The first picture leads elsewhere now: the third is the page's only photo shown whole.
+    kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1].Link = "Drei";
+    gezeigt.clear();
+    klicke(3, {});
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"c.png", "-"}));
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 // The explorer of the tool bar's "Expl" and the picture chooser, minimised and brought back as a
 // window manager does it, stay modal until answered; then the main window takes a click again, as
 // the window system delivers it (a window left modal would swallow it).

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "album/Albumdatei.h"
 #include "album/Dateistand.h"
@@ -23,6 +24,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "app/wizard/frmWizzard.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -209,6 +211,57 @@ TEST_F(GesicherteArbeit, NachDerWiederherstellungFragtDerStartNichtMehrWieErBegi
             status.Geaendert = album::kFalsch;
         kern().AlbumDaten.Geaendert = album::kFalsch;
         album::GibAlbumFrei();
+        mProgramm.reset();
+        testhilfe::BeendeWachen();
+    }
+}
+
+// The main window destroyed from outside (the window system's close of the client, as `xdotool
+// windowclose` does) with unsaved work, once with the explorer open over it: the close asks as its
+// close box does, and "Abbrechen" keeps the program with a main window made anew, the explorer
+// cancelled, the work unsaved as it was.
+TEST_F(GesicherteArbeit, EinVonAussenZerstoertesHauptfensterKommtNachAbbrechenWieder)
+{
+    for (const bool explorer : {false, true}) {
+        SCOPED_TRACE(explorer ? "mit dem Explorer" : "allein");
+        fs::create_directories(pfad("alben"));
+        ASSERT_EQ(programmlauf::SchreibeUrlaubMitBild(pfad("alben/"), "deutsch"), album());
+        hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album());
+        ASSERT_NE(haupt, nullptr);
+        ASSERT_GE(album::haken().NeueSeite("Seite1"), 1);
+        ASSERT_NE(kern().AlbumDaten.Geaendert, 0);
+        mDialoge->ungespeichertListen.clear();
+        mDialoge->ungespeichert = {album::Antwort::Abbrechen};
+        QPointer<QWindow> vorher = haupt->windowHandle();
+        bool zerstoert = false;
+        const auto zerstoere = [&] {
+            zerstoert = true;
+            vorher = haupt->windowHandle();
+            // As the program's watch on the window system hands it on.
+            QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::VonAussenZerstoert);
+        };
+        if (explorer)
+            QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::mnuBrisoraExplorer_Click);
+        else
+            zerstoere();
+        ASSERT_TRUE(programmlauf::LaufeBis(
+            [&] {
+                if (!zerstoert && explorer::FrmBildviewer::Geladen()
+                    && QApplication::activeModalWidget() == &explorer::FrmBildviewer::Instanz())
+                    zerstoere();
+            },
+            [&] {
+                return zerstoert && mDialoge->ungespeichertListen.size() == 1 && haupt->isVisible()
+                       && haupt->windowHandle() != vorher && !QApplication::activeModalWidget();
+            }))
+            << "the main window did not come back";
+        EXPECT_TRUE(haupt->windowHandle()->isVisible());
+        EXPECT_FALSE(explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible());
+        EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+        EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+        for (auto& status : kern().SeitenStatus)
+            status.Geaendert = album::kFalsch;
+        kern().AlbumDaten.Geaendert = album::kFalsch;
         mProgramm.reset();
         testhilfe::BeendeWachen();
     }

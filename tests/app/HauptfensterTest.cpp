@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -290,8 +291,32 @@ TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
     EXPECT_EQ(o.WerkzeugSchwebend, album::kWahr);
     EXPECT_EQ(tools->tbrToolBar()->parentWidget(), tools);
 
-    // A double click on the floating window's title docks it on the right again.
-    tools->lblDocked_DblClick();
+    // The floating window's title as the window system delivers the mouse: a drag hands the window
+    // to the window system once it went beyond a click's play; a double click, whose clicks move
+    // nothing, docks it on the right again.
+    int zuege = 0;
+    tools->Systemzug = [&] { ++zuege; };
+    QWidget* titel = tools->lblDocked();
+    const QPoint mitte = titel->rect().center();
+    const auto maus = [&](QEvent::Type art, QPoint wo, Qt::MouseButtons gedrueckt) {
+        QMouseEvent e(art, QPointF(wo), titel->mapToGlobal(QPointF(wo)), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      gedrueckt, Qt::NoModifier);
+        QApplication::sendEvent(titel, &e);
+    };
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseMove, mitte + QPoint(1, 0), Qt::LeftButton);
+    EXPECT_EQ(zuege, 0);
+    maus(QEvent::MouseMove, mitte + QPoint(QApplication::startDragDistance() + 1, 0), Qt::LeftButton);
+    maus(QEvent::MouseMove, mitte + QPoint(40, 0), Qt::LeftButton);
+    EXPECT_EQ(zuege, 1);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    EXPECT_TRUE(tools->isVisible());
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonDblClick, mitte, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte, Qt::NoButton);
+    EXPECT_EQ(zuege, 1);
     EXPECT_EQ(o.WerkzeugSeite, 4);
     EXPECT_TRUE(f.picDocked()->isVisible());
     EXPECT_FALSE(tools->isVisible());
@@ -348,6 +373,44 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_EQ(baum().front(), "Ferien");
     EXPECT_EQ(hauptfenster::LiesLetzteDateien()[1], pfad("Ferien.apr"));
     EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Ferien.apr"));
+}
+
+// The click that brings the keyboard to the album explorer only selects, also on the node already
+// selected: what is typed next renames no page. A click on the selected node of the tree that has
+// the keyboard starts editing its label, after the time a double click would take.
+TEST_F(HauptfensterTest, DerKlickDerDenBaumErreichtBenenntNichtsUm)
+{
+    hauptfenster::frmMDI& f = lade({speichereAlbum()});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTreeWidget* explorer = f.AlbumExplorer();
+    f.WaehleExplorerKnoten(3);
+    QLineEdit anderswo(&f);  // the keyboard is elsewhere in the window
+    anderswo.show();
+    anderswo.setFocus();
+    ASSERT_TRUE(anderswo.hasFocus());
+    const auto klick = [&] {
+        QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, explorer->visualItemRect(explorer->currentItem()).center());
+    };
+    // Whether the label's editor shows once a double click's time is past.
+    const auto bearbeitet = [&] {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const auto* zeile = explorer->findChild<QLineEdit*>();
+        return zeile && zeile->isVisible();
+    };
+    klick();
+    ASSERT_TRUE(explorer->hasFocus());
+    EXPECT_FALSE(bearbeitet());
+    QTest::keyClicks(explorer, QStringLiteral("WWW"));
+    QTest::keyClick(explorer, Qt::Key_Tab);
+    EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    // The tree that has the keyboard edits the label of its selected node at a click on it.
+    klick();
+    EXPECT_FALSE(bearbeitet());
+    klick();
+    EXPECT_TRUE(bearbeitet());
 }
 
 TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)

@@ -2,6 +2,7 @@
 // on an album whose archive takes a while to pack.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,27 @@ protected:
         return mProgramm->Hauptfenster();
     }
 
+    // "HTMLAlbum generieren" from the main window's menu: every page chosen, the folder `ziel` set in
+    // the folder chooser, which `waehle` then answers from the event loop. Whether the run ended.
+    static bool exportiere(hauptfenster::frmMDI& haupt, const std::string& ziel,
+                           const std::function<void(hauptfenster::PfadSuchen&)>& waehle)
+    {
+        bool gewaehlt = false;
+        QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+        return programmlauf::LaufeBis(
+            [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
+                    QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
+                if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
+                    gewaehlt = true;
+                    wahl->SetzePfad(ziel);
+                    QTimer::singleShot(0, wahl, [wahl, waehle] { waehle(*wahl); });
+                }
+            },
+            [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; });
+    }
+
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
@@ -202,9 +224,9 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
 
         exportui::FrmHTMLGenerator* g = generator();
         ASSERT_NE(g, nullptr);
-        // The close asks about what is unsaved (the export folder the album remembers) once the run has ended.
+        // The close asks nothing once the run has ended: the export folder the album remembers is
+        // no change of the user's.
         mDialoge->ungespeichertListen.clear();
-        mDialoge->ungespeichert = {album::Antwort::Nein};
         haupt.close();
         EXPECT_TRUE(haupt.isVisible()) << "the main window went before the run had ended";
         EXPECT_TRUE(g->isVisible());
@@ -218,14 +240,14 @@ TEST_F(MailexportTest, ClosingTheMainWindowStopsTheExportAndThenCloses)
         }
         EXPECT_EQ(zwischendateien(ziel), 0u);
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
-        EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+        EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     }
 }
 
 // The main window closed while the web export asks for its folder (as its close box or its window
 // destroyed from outside closes it): the folder choice is cancelled, nothing is written, the export
-// window goes without a notice, and the main window closes after its question about what is
-// unsaved.
+// window goes without a notice, and the main window closes without a question: the export made no
+// change of the user's.
 TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBoth)
 {
     const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
@@ -234,7 +256,6 @@ TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBot
     hauptfenster::frmMDI& haupt = *gestartet;
     const std::string ziel = pfad("web/");
     fs::create_directories(ziel);
-    mDialoge->ungespeichert = {album::Antwort::Nein};
     bool gefragt = false, blieb = false;
     QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
     ASSERT_TRUE(programmlauf::LaufeBis(
@@ -258,7 +279,7 @@ TEST_F(MailexportTest, ClosingTheMainWindowWhileTheExportAsksForItsFolderEndsBot
     EXPECT_TRUE(programmlauf::WarteBis([] { return !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
     EXPECT_EQ(generator(), nullptr);
     EXPECT_FALSE(fs::exists(ziel + "Strand.htm"));
-    EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
 }
 
@@ -274,27 +295,35 @@ TEST_F(MailexportTest, EscapeRightAfterTheFolderChoiceStopsTheExport)
     hauptfenster::frmMDI& haupt = *gestartet;
     const std::string ziel = pfad("web/");
     fs::create_directories(ziel);
-    bool gewaehlt = false;
-    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    ASSERT_TRUE(programmlauf::LaufeBis(
-        [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal))
-                QTimer::singleShot(0, auswahl, &exportui::frmAuswahl::cmsStarten_Click);
-            if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !gewaehlt) {
-                gewaehlt = true;
-                wahl->SetzePfad(ziel);
-                QTimer::singleShot(0, wahl, [wahl, &haupt] {
-                    wahl->OK_Click();
-                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(&haupt, &escape);
-                });
-            }
-        },
-        [&] { return gewaehlt && !programmlauf::ExportfensterOffen() && album::LaufendeArbeiten() == 0; }));
+    ASSERT_TRUE(exportiere(haupt, ziel, [&haupt](hauptfenster::PfadSuchen& wahl) {
+        wahl.OK_Click();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&haupt, &escape);
+    }));
     EXPECT_FALSE(fs::exists(ziel + "menu.html")) << "the export ran to its end";
     for (const auto& meldung : mMeldungen->gezeigt)
         EXPECT_NE(meldung.titel, "Export fertig") << meldung.text;
+}
+
+// The web export of a saved album into the folder the user chose: the album remembers the folder
+// for its next run, but it holds no change of the user's, so closing afterwards asks nothing.
+TEST_F(MailexportTest, TheWebExportMakesNoChangeToAskAbout)
+{
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
+    hauptfenster::frmMDI* gestartet = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(gestartet, nullptr);
+    hauptfenster::frmMDI& haupt = *gestartet;
+    ASSERT_EQ(kern().AlbumDaten.Geaendert, 0);
+    const std::string ziel = pfad("web/");
+    fs::create_directories(ziel);
+    ASSERT_TRUE(exportiere(haupt, ziel, [](hauptfenster::PfadSuchen& wahl) { wahl.OK_Click(); }));
+    EXPECT_TRUE(fs::exists(ziel + "Strand.htm"));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, ziel);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, 0);
+
+    haupt.close();
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
 }
 
 }  // namespace

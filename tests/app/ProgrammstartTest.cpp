@@ -48,6 +48,7 @@
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
+#include "app/fenster/PfadSuchen.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -59,6 +60,7 @@
 #include "pages/Textmessen.h"
 #include "support/Albumschritte.h"
 #include "support/AufArbeiter.h"
+#include "support/Fensterverwalter.h"
 #include "support/SkriptDialoge.h"
 #include "support/Testordner.h"
 #include "support/Programmfixture.h"
@@ -355,9 +357,13 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
         const char* name;
         std::string wort;
         std::vector<std::string> ausgewaehlt;
+        std::function<void(QWidget&)> schliesse;
     };
-    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}},
-                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}}}) {
+    const auto schliessfeld = [](QWidget& w) { w.close(); };
+    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}, schliessfeld},
+                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}, schliessfeld},
+                          Fall{"its window destroyed from outside", pfad("bilder"), {},
+                               [](QWidget& w) { testhilfe::ZerstoereVonAussen(w); }}}) {
         SCOPED_TRACE(f.name);
         kern().Startmodus.clear();
         kern().ExplorerGestartet = false;
@@ -377,7 +383,7 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
             // Escape, "Abbrechen" in the chooser, would end the program here: the window stays.
             QTest::keyClick(&fenster, Qt::Key_Escape);
             gesehen = fenster.isVisible() && fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
-            fenster.close();
+            f.schliesse(fenster);
         });
         EXPECT_EQ(ergebnis, 0);
         EXPECT_TRUE(gesehen);
@@ -1350,6 +1356,54 @@ TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersWaehrendEinerDrehungImExp
     for (const std::string& datei : fotos) {
         const QSize groesse = QImage(QString::fromStdString(datei)).size();
         EXPECT_TRUE(groesse == QSize(1200, 800) || groesse == QSize(800, 1200)) << datei;
+    }
+}
+
+// The main window's close box while modal windows stand over it: the explorer, and the explorer
+// with a folder chooser over it. Each of them is cancelled, the one in front first (the chooser
+// answers "cancel"), then the main window closes and the program ends.
+TEST_F(ProgrammstartTest, DasSchliessenDesHauptfenstersBrichtJedesModaleFensterDarueberAb)
+{
+    for (const bool ordnerwahl : {false, true}) {
+        SCOPED_TRACE(ordnerwahl ? "der Explorer mit der Ordnerwahl darüber" : "der Explorer");
+        std::filesystem::create_directories(pfad("bilder"));
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        enum { Start, Explorer, Wahl, Zu } schritt = Start;
+        std::string antwort;
+        const int ergebnis = laufe(programm, [&] {
+            if (beantworteStartfragen())
+                return;
+            hauptfenster::frmMDI* haupt = programm.Hauptfenster();
+            if (!haupt || !haupt->isVisible())
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            switch (schritt) {
+            case Start:
+                kern().ProgrammOptionen.Startdatei = pfad("bilder");
+                schritt = Explorer;
+                QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::mnuBrisoraExplorer_Click);
+                break;
+            case Explorer:
+                if (!explorer::FrmBildviewer::Geladen() || modal != &explorer::FrmBildviewer::Instanz())
+                    return;
+                schritt = Wahl;
+                if (ordnerwahl)
+                    QTimer::singleShot(0, modal, [&antwort, modal] { antwort = hauptfenster::FrageOrdner("", modal); });
+                break;
+            case Wahl:
+                if (ordnerwahl && !dynamic_cast<hauptfenster::PfadSuchen*>(modal))
+                    return;
+                schritt = Zu;
+                haupt->close();
+                break;
+            default:
+                break;
+            }
+        });
+        EXPECT_EQ(ergebnis, 0) << programmlauf::Fensterlage();
+        EXPECT_EQ(schritt, Zu);
+        EXPECT_EQ(antwort, ordnerwahl ? "cancel" : "");
+        EXPECT_FALSE(explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible());
     }
 }
 

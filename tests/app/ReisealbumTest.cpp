@@ -27,6 +27,7 @@
 #include "controls/host/Steuerelement.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/cDIBSection.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
@@ -36,6 +37,7 @@
 #include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Hilfsprozesse.h"
 #include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -399,6 +401,26 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     programmlauf::Runde();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
+}
+
+// A rare picture whose helper the machine takes away, also when asked once more (a stand-in killed
+// at once), is named by the page's open as not read now, not as a file that cannot be read.
+TEST_P(ReisealbumTest, EinBildDasDieMaschineNichtLesenLiessNenntDieSeiteJetztNichtGelesen)
+{
+    const std::string ordner = pfad("Album/");
+    fs::create_directories(ordner);
+    testhilfe::SchreibeBytes(ordner + "selten.psd", {'8', 'B', 'P', 'S'});
+    const std::string album = schreibeAlbum(ordner, {{ordner + "selten.psd"}});
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(pfad("stirbt"), "kill -9 $$"));
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    const bool gemeldet = programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); });
+    imaging::SetzeBildwerk({});
+    ASSERT_TRUE(gemeldet);
+    const bool en = englisch();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_TRUE(text.ends_with("\r\r[Seite1]\r" + ordner + "selten.psd" + (en ? " (not read now)" : " (jetzt nicht gelesen)")))
+        << text;
 }
 
 // A received album whose page names large pictures as its "Vor" button and its background: the

@@ -31,6 +31,7 @@
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "ui/FrageDialog.h"
+#include "ui/Modalanzeige.h"
 
 using album::kern;
 
@@ -215,6 +216,42 @@ TEST_P(WerkzeugmeldungenTest, GroessenmodusMeldetUndFragtVorDemUeberschreiben)
         EXPECT_TRUE(enthaelt(mTexte[i], T("Originale Dateien wirklich überschreiben?", "Really overwrite the original files?")))
             << mTexte[i];
     EXPECT_EQ(QImage(QString::fromStdString(datei)).size(), QSize(20, 15));
+}
+
+// "/g": the settings window's close box while its question before overwriting the originals shows
+// (the toolkit drops it; the program's watch on the window system hands it on): the question
+// answers as its closed box does, the window closes as its close box does, nothing is written, and
+// the start mode ends the program.
+TEST_P(WerkzeugmeldungenTest, GroessenmodusSchliesstUeberSeinerFrage)
+{
+    schreibeOptionen();
+    album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
+    const std::string datei = bild("a.jpg");
+    const auto vorher = testhilfe::LiesBytes(datei);
+    hauptfenster::Programmstart programm({"/g", datei}, "/usr/bin/brisora");
+    editor::frmRezise* wahl = nullptr;
+    bool ausgefuehrt = false;
+    const int ergebnis = programmlauf::Laufe(programm, [&] {
+        if (auto* dialog = box()) {
+            if (wahl && mTexte.empty()) {
+                mTexte.push_back(dialog->Label1->text().toStdString());
+                (void)ui::SchliesseUeberModalen(*wahl);
+            }
+            return;
+        }
+        wahl = dynamic_cast<editor::frmRezise*>(QApplication::activeModalWidget());
+        if (!wahl || ausgefuehrt)
+            return;
+        ausgefuehrt = true;
+        wahl->txtBreitePozent->setText(QStringLiteral("50"));
+        emit wahl->txtBreitePozent->textEdited(QStringLiteral("50"));
+        klickeSpaeter(wahl->findChild<QPushButton*>(QStringLiteral("cmdAusführen")));
+    });
+    EXPECT_EQ(ergebnis, 0) << programmlauf::Fensterlage();
+    ASSERT_EQ(mTexte.size(), 1u);
+    EXPECT_TRUE(enthaelt(mTexte[0], T("Originale Dateien wirklich überschreiben?", "Really overwrite the original files?")))
+        << mTexte[0];
+    EXPECT_EQ(testhilfe::LiesBytes(datei), vorher);
 }
 
 // "/b": the photo designer shows what its model hands back — a corrected size percentage, a frame

@@ -273,13 +273,13 @@ TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)
 TEST_F(BildbearbeitungTest, Speicheroptionen)
 {
     f.txtJPGKompression = "0";
-    f.txtJPGKompression_Change();
+    EXPECT_TRUE(f.txtJPGKompression_Change().empty());
     EXPECT_EQ(f.txtJPGKompression, "1");
     f.txtJPGKompression = "250";
-    f.txtJPGKompression_Change();
+    EXPECT_TRUE(f.txtJPGKompression_Change().empty());
     EXPECT_EQ(f.txtJPGKompression, "100");
     f.txtBreiteFilter = "12000";
-    f.txtBreiteFilter_Change();
+    EXPECT_TRUE(f.txtBreiteFilter_Change().empty());
     EXPECT_EQ(f.txtBreiteFilter, "10000");
 
     std::vector<std::string> antworten{"cancel", "/ziel", "FREI"};

@@ -50,17 +50,17 @@ TEST_F(GroessenwahlTest, HoeheFolgtDerBreiteOderWirdStillKorrigiert)
 
     // With the link on, an edit of the height is undone at once.
     g.txtHoeheProzent = "70";
-    g.txtHoeheProzent_Change();
+    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
     EXPECT_EQ(g.txtHoeheProzent, "1000");
 
     // Without it the height is corrected silently and kept.
     g.chkProzgleich = false;
     g.chkProzgleich_Click();
     g.txtHoeheProzent = "1500";
-    g.txtHoeheProzent_Change();
+    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
     EXPECT_EQ(g.txtHoeheProzent, "1000");
     g.txtHoeheProzent = "-5";
-    g.txtHoeheProzent_Change();
+    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
     EXPECT_EQ(g.txtHoeheProzent, "0");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
@@ -78,10 +78,10 @@ TEST_F(GroessenwahlTest, PixelfelderStillKorrigiert)
     const std::pair<const char*, const char*> faelle[] = {{"0", "1"}, {"20000", "10000"}, {"", "1"}, {"640", "640"}};
     for (const auto& [ein, aus] : faelle) {
         g.txtBreitePixel = ein;
-        g.txtBreitePixel_Change();
+        EXPECT_TRUE(g.txtBreitePixel_Change().empty());
         EXPECT_EQ(g.txtBreitePixel, aus) << ein;
         g.txtHoehePixel = ein;
-        g.txtHoehePixel_Change();
+        EXPECT_TRUE(g.txtHoehePixel_Change().empty());
         EXPECT_EQ(g.txtHoehePixel, aus) << ein;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

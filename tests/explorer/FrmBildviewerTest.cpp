@@ -55,6 +55,7 @@
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Arbeitsauftrag.h"
@@ -101,6 +102,7 @@
 #include "tools/explorer/fenster/frmPicView.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/Audioausgang.h"
+#include "ui/Modalanzeige.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -572,7 +574,7 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
 {
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
-    testhilfe::SchreibeBytes(selten + "/schleife.iff", fangdateien::IffSchleife());
+    testhilfe::SchreibeBytes(selten + "/gross.psd", fangdateien::Psd(6000, 4000, true));
     fs::copy_file(ordner + "/a.jpg", ordner + "/Sub/e.jpg");
     // The helper that decodes the file: it runs, and has run a while.
     const auto rechnet = [](long pid) {
@@ -614,6 +616,129 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
         }
         EXPECT_TRUE(testhilfe::WarteBis([&] { return testhilfe::Prozesszustand(*gehalten) == '\0'; }))
             << "the held helper still lives";
+    }
+}
+
+// A rare picture whose helper the machine takes away, also when asked once more (here a stand-in
+// killed at once), shows the error picture for now, but none is kept: looked at again, the folder
+// reads it.
+TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenBlickGelesen)
+{
+    const std::string selten = mOrdner + "selten";
+    fs::create_directories(selten);
+    testhilfe::SchreibeBytes(selten + "/a.psd", {'8', 'B', 'P', 'S'});
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "stirbt", "kill -9 $$"));
+    fenster->SetzeDir1Path(selten);
+    ASSERT_EQ(fenster->ItemAnzahl(), 1);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    const std::string thumb = fenster->ThumbOrdner() + "/a&psd.jpg";
+    const auto& z = fenster->Geometrie();
+    const QPoint mitte(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2);
+    EXPECT_NE(fenster->Flaeche().pixelColor(mitte), Thumbflaeche::Hintergrund()) << "no picture stands for it";
+    EXPECT_FALSE(fs::exists(thumb));
+
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "gut", ""));
+    fenster->SetzeDir1Path(ordner);
+    fenster->SetzeDir1Path(selten);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    EXPECT_TRUE(ThumbAktuell(thumb, selten + "/a.psd", kThumbKlein));
+    imaging::SetzeBildwerk({});
+}
+
+// Every way out of the explorer (as the main window's menu shows it) and of the picture chooser
+// (as "Einfügen › Bild" asks it) while rare thumbnails are made, the program's close and their
+// window destroyed by a tool from outside too: the window closes and the program's input is free again, the thumbnails under
+// way stop with their helpers, no helper is left waiting, and no thumbnail job is handed out and
+// no thumbnail written afterwards.
+TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
+{
+    const std::string selten = mOrdner + "selten";
+    fs::create_directories(selten);
+    // Honest pictures whose reads take their helpers a while: none is near its end at the close.
+    const auto gross = fangdateien::Psd(6000, 4000, true);
+    for (const char* name : {"a.psd", "b.psd", "c.psd", "d.psd", "e.psd", "f.psd"})
+        testhilfe::SchreibeBytes(selten + "/" + name, gross);
+    const std::string cache = ThumbOrdnerFuer(album::kern().Programmpfad, selten);
+    const auto thumbnails = [&cache] {
+        std::set<std::string> namen;
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(cache, fehler))
+            namen.insert(e.path().filename().string());
+        return namen;
+    };
+    const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    const auto explorer = [] { FrmBildviewer::Instanz().ZeigeModal(album::Explorermodus::Normal); };
+    const auto auswahl = [] { (void)FrmBildviewer::Bildauswahl(album::Explorermodus::Normal); };
+    const auto escape = [](FrmBildviewer& w) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &taste);
+    };
+    const auto oeffnen = [](FrmBildviewer& w) {
+        for (int32_t n = 1; n <= w.ItemAnzahl(); ++n)
+            w.SetzeItemSelected(n, w.ItemText(n) == "a.psd");
+        w.showAuswahl();
+        w.cmdOeffnen->click();
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> zeige;
+        std::function<void(FrmBildviewer&)> hinaus;
+    };
+    const Fall faelle[] = {
+        {"the explorer's close box", explorer, [](FrmBildviewer& w) { w.close(); }},
+        {"Escape in the explorer", explorer, escape},
+        {"the explorer destroyed from outside", explorer, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
+        // The main window's close cancels the modal windows over it first.
+        {"the program's close", explorer, [](FrmBildviewer&) { EXPECT_TRUE(ui::BrecheModaleFensterAb()); }},
+        {"the chooser's Abbrechen", auswahl, [](FrmBildviewer& w) { w.cmdAbbrechen->click(); }},
+        {"the chooser's choice", auswahl, oeffnen},
+        {"the chooser destroyed from outside", auswahl, [](FrmBildviewer& w) { testhilfe::ZerstoereVonAussen(w); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(cache);
+        album::kern().ProgrammOptionen.Startdatei = selten;
+        int ausgegeben = 0;  // the thumbnail jobs the window handed out
+        FrmBildviewer::Instanz().Leseumgebung = [&ausgegeben] {
+            ++ausgegeben;
+            return album::Ladeumgebung();
+        };
+        // A helper left waiting by the reads before would serve this window's first thumbnail.
+        platform::BeendeWartendeDienste();
+        const int vorher = platform::HilfsdienstVerbrauch().gestartet;
+        std::vector<long> helfende;
+        bool vonHand = false;  // the test closed it: the way out did not
+        testhilfe::Sobald(
+            [vorher] { return FrmBildviewer::Instanz().isVisible() && platform::HilfsdienstVerbrauch().gestartet > vorher; },
+            [&] {
+                FrmBildviewer& w = FrmBildviewer::Instanz();
+                helfende = platform::Dienstprozesse(helfer);
+                fall.hinaus(w);
+                testhilfe::Sobald([&w] { return !w.isVisible(); }, [] {},
+                                  [&vonHand, &w] {
+                                      vonHand = true;
+                                      w.cmdAbbrechen_Click();
+                                  });
+            },
+            [] {
+                ADD_FAILURE() << "no thumbnail was under way";
+                FrmBildviewer::Instanz().cmdAbbrechen_Click();
+            });
+        fall.zeige();
+        testhilfe::BeendeWachen();  // the look for a window that stayed, not needed once it closed
+        EXPECT_FALSE(vonHand) << "the window stayed open";
+        EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const int ausgegebenBeimSchliessen = ausgegeben;
+        const std::set<std::string> gemacht = thumbnails();
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        for (const long pid : helfende)
+            EXPECT_TRUE(testhilfe::WarteBis([pid] { return testhilfe::Prozesszustand(pid) == '\0'; }))
+                << "helper " << pid << " still lives";
+        EXPECT_TRUE(platform::Dienstprozesse(helfer).empty()) << "a helper is kept for the closed window";
+        EXPECT_EQ(ausgegeben, ausgegebenBeimSchliessen) << "a thumbnail job was handed out after the close";
+        EXPECT_EQ(thumbnails(), gemacht) << "a thumbnail was written after the close";
+        FrmBildviewer::Entlade();
     }
 }
 

@@ -15,7 +15,9 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/CImageInfo.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/JpegDatei.h"
+#include "support/Hilfsprozesse.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
@@ -277,6 +279,37 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
         EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()})) << name;
         EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5)) << name;
     }
+}
+
+// A rare picture whose helper the machine takes away twice (killed from outside) shows the error
+// picture for now, but none is stored: the next look reads it. One whose helper refused it keeps its
+// error picture; one whose helper was lost once is read by the next.
+TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
+{
+    std::ofstream(mBilder + "a.psd") << "8BPS";
+    const struct {
+        const char* name;
+        const char* vorher;  // the helper's lines before its answer
+        bool gespeichert;
+        bool fehlerbild;
+    } faelle[] = {
+        {"stirbt immer", "kill -9 $$", false, true},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", true, true},
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false},
+    };
+    const auto fb = Fehlerbild();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(thumb("a.psd"));
+        imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(pfad("helfer-" + std::to_string(&f - faelle)), f.vorher));
+        const Thumbnail t = mache("a.psd");
+        ASSERT_TRUE(t.bild);
+        EXPECT_EQ(t.nichtJetzt, !f.gespeichert);
+        EXPECT_EQ(t.ablage == Thumbnail::Ablage::Gespeichert, f.gespeichert);
+        EXPECT_EQ(std::filesystem::exists(thumb("a.psd")), f.gespeichert);
+        EXPECT_EQ(t.quelle == (platform::Bildgroesse{fb->Width(), fb->Height()}), f.fehlerbild);
+    }
+    imaging::SetzeBildwerk({});
 }
 
 // An icon file of several pictures, as Qt writes each alone: the directory of all, then their data.

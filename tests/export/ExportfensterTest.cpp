@@ -1153,13 +1153,14 @@ TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
     w.Form_Load();
     w.show();
     w.OK_Click();
-    // From the contents on, each generator runs in a turn of the event loop of its own: the window
-    // repaints and answers between them.
-    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang"}));
+    // After the picture index, each generator runs in a turn of the event loop of its own: the
+    // window repaints and answers between them. The search page comes before the contents, which
+    // list it.
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Suchseite"}));
     EXPECT_TRUE(w.isVisible());
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !w.isVisible(); }));
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "Vorne", "Suchseite",
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Suchseite", "Inhalt Anfang", "Vorne",
                                                   "Hinten"}));
     // What the generators had to tell is shown by the window, once.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);

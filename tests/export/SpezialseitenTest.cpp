@@ -1,8 +1,10 @@
 // The generated pages: where they go, what they hold, and that declining changes nothing.
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -414,16 +416,36 @@ TEST_F(SpezialseitenTest, ANoticeOfOneGeneratorIsShownBeforeTheNextOnesQuestion)
 
 namespace {
 
-// The dialog's OK with its design states, as the new-album wizard runs it: the album then begins
-// with the front cover, the contents and the picture index, and ends with the search page and
-// the back cover.
+// The dialog's OK, as the new-album wizard runs it with the design states: the covers frame the
+// album, the contents and the picture index go to its start (or its end, before the back cover),
+// and the contents list every page that is no cover, the picture index and the search page too.
 TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
 {
-    Seite("1Seite");
-    Seite("2Seite");
-    MacheSpezialseiten(webexport::Spezialseitenwahl{}, webexport::Generatoraufrufe());
-    EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
-                                                 "Umschlag Hinten"}));
+    const struct {
+        bool amAnfang;
+        std::vector<std::string> namen;
+    } faelle[] = {
+        {true, {"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen", "Umschlag Hinten"}},
+        {false, {"Umschlag Vorne", "1Seite", "2Seite", "BildIndex", "Suchen", "Inhalt", "Umschlag Hinten"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.amAnfang);
+        kern().AlbumDaten.Seitenliste.resize(1);
+        kern().AlbumDaten.Seitenanzahl = 0;
+        Seite("1Seite");
+        Seite("2Seite");
+        webexport::Spezialseitenwahl wahl;
+        wahl.amAnfang = fall.amAnfang;
+        MacheSpezialseiten(wahl, webexport::Generatoraufrufe());
+        ASSERT_EQ(Namen(), fall.namen);
+        const auto inhalt = std::find(fall.namen.begin(), fall.namen.end(), "Inhalt") - fall.namen.begin() + 1;
+        std::vector<std::string> zeilen;
+        for (const album::tTextElement* t : Texte(static_cast<int>(inhalt)))
+            zeilen.push_back(t->Hyperlink);
+        const std::vector<std::string> gelistet = {"", "1Seite", "2Seite", "BildIndex", "Suchen"};  // the heading first
+        EXPECT_EQ(std::set<std::string>(zeilen.begin(), zeilen.end()), std::set<std::string>(gelistet.begin(), gelistet.end()));
+        EXPECT_EQ(zeilen.size(), gelistet.size());
+    }
 }
 
 TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)

@@ -97,4 +97,26 @@ TEST(Bildkopf, GroesseAusDemKopf)
     }
 }
 
+// An SGI's packing bounds its pixels by its bytes a channel: a run-length packet of 1-byte samples
+// gives 127 of them from 2 bytes, of 2-byte samples from 4; a raw file a pixel a byte at most. A
+// header of another storage or sample size is none the decoder reads.
+TEST(Bildkopf, SgiPacktNachSeinenBytesJeKanal)
+{
+    const auto sgi = [](uint8_t speicherung, uint8_t bytes) {
+        const std::vector<uint8_t> kopf = {0x01, 0xDA, speicherung, bytes, 0, 3, 0, 9, 0, 9, 0, 3};
+        return imaging::LiesKopfmass(Kopfformat::Sgi, kopf);
+    };
+    const struct {
+        uint8_t speicherung, bytes;
+        std::optional<int64_t> pixelJeByte;
+    } faelle[] = {{0, 1, 1}, {0, 2, 1}, {1, 1, 64}, {1, 2, 32}, {1, 0, std::nullopt}, {1, 3, std::nullopt}, {2, 1, std::nullopt}};
+    for (const auto& f : faelle) {
+        const auto mass = sgi(f.speicherung, f.bytes);
+        ASSERT_EQ(mass.has_value(), f.pixelJeByte.has_value()) << int{f.speicherung} << " " << int{f.bytes};
+        if (mass) {
+            EXPECT_EQ(mass->pixelJeByte, *f.pixelJeByte) << int{f.speicherung} << " " << int{f.bytes};
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // them in the program, files whose headers lie are refused, and a helper that hangs, dies or lies
 // about what it sends gives no picture.
 #include <FreeImage.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +11,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -26,6 +32,7 @@
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
 #include "support/Fangdateien.h"
@@ -74,6 +81,122 @@ std::vector<uint8_t> psd(bool alpha, uint8_t bits = 8)
     return d;
 }
 
+// The sample of channel `c` (red, green, blue) at (x, y) from the bottom of the SGI pictures of 2
+// bytes a channel below: red is the same along a row.
+uint16_t sgiWert(int x, int y, int c)
+{
+    return static_cast<uint16_t>((c == 0 ? y * 70 : x * 40 + y * 30 + c * 20) % 256 << 8 | 0x5A);
+}
+
+// An SGI of 5 × 3 pixels, RGB, 2 bytes a channel: verbatim, or run-length coded (red in one run a
+// row, green and blue as literal items). `kurz`: the last row's code ends before its width.
+std::vector<uint8_t> sgi16(bool rle, bool kurz = false)
+{
+    constexpr int kBreite = 5, kHoehe = 3;
+    std::vector<uint8_t> d(512);
+    const uint8_t kopf[] = {0x01, 0xDA, rle ? uint8_t{1} : uint8_t{0}, 2, 0, 3, 0, kBreite, 0, kHoehe, 0, 3};
+    std::copy(std::begin(kopf), std::end(kopf), d.begin());
+    d[18] = d[19] = 0xFF;  // the samples' most
+    const auto wort = [&d](uint32_t w, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            d.push_back(static_cast<uint8_t>(w >> (8 * i)));
+    };
+    if (!rle) {
+        for (int c = 0; c < 3; ++c)
+            for (int y = 0; y < kHoehe; ++y)
+                for (int x = 0; x < kBreite; ++x)
+                    wort(sgiWert(x, y, c), 2);
+        return d;
+    }
+    std::vector<std::vector<uint8_t>> zeilen;
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < kHoehe; ++y) {
+            std::vector<uint8_t> z;
+            const auto item = [&z](uint16_t w) {
+                z.push_back(static_cast<uint8_t>(w >> 8));
+                z.push_back(static_cast<uint8_t>(w));
+            };
+            const int breite = kurz && c == 2 && y == kHoehe - 1 ? kBreite - 1 : kBreite;
+            if (c == 0) {
+                item(static_cast<uint16_t>(breite));
+                item(sgiWert(0, y, c));
+            } else {
+                item(static_cast<uint16_t>(0x80 | breite));
+                for (int x = 0; x < breite; ++x)
+                    item(sgiWert(x, y, c));
+            }
+            item(0);
+            zeilen.push_back(z);
+        }
+    uint32_t stelle = static_cast<uint32_t>(512 + 8 * zeilen.size());
+    for (const auto& z : zeilen) {
+        wort(stelle, 4);
+        stelle += static_cast<uint32_t>(z.size());
+    }
+    for (const auto& z : zeilen)
+        wort(static_cast<uint32_t>(z.size()), 4);
+    for (const auto& z : zeilen)
+        d.insert(d.end(), z.begin(), z.end());
+    return d;
+}
+
+// The pattern as rows from the top of blue, green, red and alpha, opaque or with alpha falling
+// across it (nowhere 0, so that an animation's encoder keeps the whole frame); `anders` another
+// picture.
+std::vector<uint8_t> musterBgra(bool alpha, bool anders = false)
+{
+    std::vector<uint8_t> bgra;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            bgra.insert(bgra.end(), {static_cast<uint8_t>(anders ? 255 - 6 * x : 6 * x), static_cast<uint8_t>(10 * y), 120,
+                                     static_cast<uint8_t>(alpha ? 255 - 6 * x : 255)});
+    return bgra;
+}
+
+enum class Webpart { Verlustfrei, VerlustfreiMitAlpha, MitAlpha, Animiert };
+
+// The pattern as a WebP, by libwebp's encoder: lossless, lossless or lossy with alpha, or an
+// animation of lossy frames with alpha whose first frame it is, another picture after it.
+std::vector<uint8_t> webp(Webpart art)
+{
+    if (art == Webpart::Animiert) {
+        WebPAnimEncoderOptions optionen;
+        WebPConfig einstellung;
+        if (!WebPAnimEncoderOptionsInit(&optionen) || !WebPConfigInit(&einstellung))
+            return {};
+        const std::unique_ptr<WebPAnimEncoder, void (*)(WebPAnimEncoder*)> kodierer(WebPAnimEncoderNew(37, 23, &optionen),
+                                                                                  WebPAnimEncoderDelete);
+        for (int frame = 0; frame < 2; ++frame) {
+            WebPPicture bild;
+            const std::vector<uint8_t> bgra = musterBgra(true, frame == 1);
+            if (!WebPPictureInit(&bild))
+                return {};
+            bild.use_argb = 1;
+            bild.width = 37;
+            bild.height = 23;
+            const bool gut = WebPPictureImportBGRA(&bild, bgra.data(), 37 * 4) &&
+                             WebPAnimEncoderAdd(kodierer.get(), &bild, 100 * frame, &einstellung);
+            WebPPictureFree(&bild);
+            if (!gut)
+                return {};
+        }
+        WebPData daten;
+        WebPDataInit(&daten);
+        if (!WebPAnimEncoderAdd(kodierer.get(), nullptr, 200, nullptr) || !WebPAnimEncoderAssemble(kodierer.get(), &daten))
+            return {};
+        std::vector<uint8_t> datei(daten.bytes, daten.bytes + daten.size);
+        WebPDataClear(&daten);
+        return datei;
+    }
+    const std::vector<uint8_t> bgra = musterBgra(art != Webpart::Verlustfrei);
+    uint8_t* kodiert = nullptr;
+    const size_t n = art == Webpart::MitAlpha ? WebPEncodeBGRA(bgra.data(), 37, 23, 37 * 4, 90, &kodiert)
+                                              : WebPEncodeLosslessBGRA(bgra.data(), 37, 23, 37 * 4, &kodiert);
+    std::vector<uint8_t> datei(kodiert, kodiert + n);
+    WebPFree(kodiert);
+    return datei;
+}
+
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
 RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
 {
@@ -99,15 +222,26 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         FREE_IMAGE_FORMAT typ;
         const char* name;
         bool alpha = false;
-    } faelle[] = {{FIF_PPMRAW, "a.ppm"}, {FIF_PGMRAW, "a.pgm"}, {FIF_PSD, "a.psd"},   {FIF_PSD, "alpha.psd", true},
+        std::vector<uint8_t> bytes = {};  // made by hand or by the format's own library; else FreeImage writes it
+    } faelle[] = {{FIF_PPMRAW, "a.ppm"},
+                  {FIF_PGMRAW, "a.pgm"},
+                  {FIF_PSD, "a.psd", false, psd(false)},
+                  {FIF_PSD, "alpha.psd", true, psd(true)},
                   {FIF_XPM, "a.xpm"},
-                  {FIF_WEBP, "a.webp"},  {FIF_EXR, "a.exr"},    {FIF_HDR, "a.hdr"},   {FIF_PFM, "a.pfm"}};
+                  {FIF_WEBP, "a.webp"},
+                  {FIF_WEBP, "verlustfrei.webp", false, webp(Webpart::Verlustfrei)},
+                  {FIF_WEBP, "verlustfrei-alpha.webp", true, webp(Webpart::VerlustfreiMitAlpha)},
+                  {FIF_WEBP, "alpha.webp", true, webp(Webpart::MitAlpha)},
+                  {FIF_WEBP, "animiert.webp", true, webp(Webpart::Animiert)},
+                  {FIF_EXR, "a.exr"},
+                  {FIF_HDR, "a.hdr"},
+                  {FIF_PFM, "a.pfm"}};
     const imaging::FreeImageSitzung sitzung;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(imaging::ImBildwerk(f.typ));
-        if (f.typ == FIF_PSD) {
-            testhilfe::SchreibeBytes(pfad(f.name), psd(f.alpha));
+        if (!f.bytes.empty()) {
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         } else {
             const imaging::FiBitmap quelle = muster(f.typ);
             ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
@@ -172,18 +306,56 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 // A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
 // HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 41 (held to deflate's bound)
 // declaring 16000 × 15000. Refused by every way before a decoder allocates: the header check, the
-// judgement, the read and the read for a box.
+// judgement, the read and the read for a box. Each bound holds to the byte: a header declaring
+// exactly what its bytes may give passes the header check (its data then fail the reads), one
+// byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
+// at deflate's 8,256.
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
 {
+    const auto aufBytes = [](std::vector<uint8_t> d, size_t n) {
+        d.resize(n, 0);
+        return d;
+    };
+    // An MNG whose frame and first picture are breite × hoehe.
+    const auto mng = [](uint32_t breite, uint32_t hoehe, size_t n) {
+        std::vector<uint8_t> d = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        const auto chunk = [&d](const char* typ, std::vector<uint8_t> daten) {
+            const auto l = static_cast<uint32_t>(daten.size());
+            d.insert(d.end(), {uint8_t(l >> 24), uint8_t(l >> 16), uint8_t(l >> 8), uint8_t(l)});
+            d.insert(d.end(), typ, typ + 4);
+            d.insert(d.end(), daten.begin(), daten.end());
+            d.insert(d.end(), 4, 0);
+        };
+        const std::vector<uint8_t> mass = {uint8_t(breite >> 24), uint8_t(breite >> 16), uint8_t(breite >> 8), uint8_t(breite),
+                                           uint8_t(hoehe >> 24),  uint8_t(hoehe >> 16),  uint8_t(hoehe >> 8),  uint8_t(hoehe)};
+        std::vector<uint8_t> mhdr = mass;
+        mhdr.resize(28, 0);
+        chunk("MHDR", mhdr);
+        std::vector<uint8_t> ihdr = mass;
+        ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
+        chunk("IHDR", ihdr);
+        // Up to n bytes: picture data that inflate to nothing, and the picture's end.
+        chunk("IDAT", std::vector<uint8_t>(n - d.size() - 24));
+        chunk("IEND", {});
+        return d;
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-    } faelle[] = {{"luege.hdr", fangdateien::HdrKopf(16000, 15000)}, {"luege.webp", fangdateien::WebpKopf(16000, 15000)}};
+        bool kopf;  // what the header check says
+    } faelle[] = {
+        {"luege.hdr", fangdateien::HdrKopf(16000, 15000), false},
+        {"luege.webp", fangdateien::WebpKopf(16000, 15000), false},
+        {"grenze.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16), true},
+        {"ein-byte-weniger.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16 - 1), false},
+        {"grenze.mng", mng(8256, 1024, 1024), true},
+        {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
+    };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        EXPECT_FALSE(imaging::HatLesbarenBildkopf(pfad(f.name)));
-        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
+        EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), f.kopf);
+        EXPECT_EQ(imaging::IstLesbaresBild(pfad(f.name)), f.kopf);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
         imaging::Verkleinerung fuer;
@@ -213,7 +385,7 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
                               << "printf 'kopf 100 100 0 " << kPixel << " " << kSpeicher << "\\n'\n"
                               << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
                               << (haelt ? "exec sleep 600\n" : "while [ ! -e pixel ]; do sleep 0.01; done\n"
-                                                               "printf 'pixel 100 100\\n'; head -c 40000 /dev/zero; printf 'ende\\n'\n");
+                                                               "printf 'pixel 100 100 24\\n'; head -c 30000 /dev/zero; printf 'ende\\naus 0\\n'\n");
         ::chmod(skript.c_str(), 0755);
         return skript;
     };
@@ -242,12 +414,12 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     std::atomic<uint64_t> mitBild{0}, bildBytes{0}, ohneBild{1};
     std::thread lesung([&] {
         const platform::Lesekonto konto;
-        imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang);
+        platform::PicturePtr bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang);
         gelesen = static_cast<bool>(bild);
         if (bild)
-            bildBytes = uint64_t{FreeImage_GetPitch(bild.get())} * FreeImage_GetHeight(bild.get());
+            bildBytes = bild->bitmap->Groesse();
         mitBild = platform::LesespeicherBelegt();
-        bild = imaging::FiBitmap();
+        bild.reset();
         ohneBild = platform::LesespeicherBelegt();
     });
     EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("gefragt"); }));
@@ -263,7 +435,7 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     testhilfe::SchreibeBytes(pfad("pixel"), {});
     lesung.join();
     ASSERT_TRUE(gelesen);
-    EXPECT_GE(bildBytes.load(), uint64_t{4 * kPixel});
+    EXPECT_EQ(bildBytes.load(), uint64_t{3 * kPixel});
     EXPECT_EQ(mitBild.load(), bildBytes.load());
     EXPECT_EQ(ohneBild.load(), 0u);
 
@@ -284,21 +456,42 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     for (const long pid : prozesse)
         EXPECT_EQ(testhilfe::Prozesszustand(pid), '\0');
     EXPECT_TRUE(platform::Dienstprozesse(pfad("haelt")).empty());
+
+    SCOPED_TRACE("asked once more after a helper lost to the machine");
+    const std::string nochmal = pfad("nochmal");
+    std::ofstream(nochmal) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
+                           << "if [ ! -e verloren ]; then : > verloren; printf 'kopf 100 100 0 " << kPixel << " "
+                           << kSpeicher << "\\n'; read los; kill -9 $$; fi\n"
+                           << ": > wieder; while [ ! -e weiter ]; do sleep 0.01; done\n"
+                           << "printf 'kopf 100 100 0 " << kPixel << " " << kSpeicher << "\\n'; read los\n"
+                           << "printf 'pixel 100 100 24\\n'; head -c 30000 /dev/zero; printf 'ende\\naus 0\\n'\n";
+    ::chmod(nochmal.c_str(), 0755);
+    std::thread wiederholt([&] {
+        const platform::Lesekonto konto;
+        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, nochmal, lang));
+    });
+    // The second ask counts the header's reading alone, nothing left of the first.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("wieder"); }));
+    EXPECT_EQ(platform::LesespeicherBelegt(), imaging::kBildwerkSpielraum);
+    testhilfe::SchreibeBytes(pfad("weiter"), {});
+    wiederholt.join();
+    EXPECT_TRUE(gelesen);
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
     ::close(fd);
     platform::SetzeLesespeicher(0);
 }
 
 // The helper is given, and the read counts, what its picture needs: its header's size at the depth
-// its decoder makes of it, with what the conversions for drawing add (a tone-mapped float picture
-// the most), beside a margin; not what the costliest picture of that size would take. A type whose
-// decoder keeps buffers of its own gets the costliest reading's.
+// its decoder makes of it, with what the conversions for drawing and to the picture the program
+// keeps add (a tone-mapped float picture the most), beside a margin; not what the costliest
+// picture of that size would take. A WebP's reading holds its data beside; a type whose decoder
+// keeps buffers of its own gets the costliest reading's.
 TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
 {
     const imaging::FreeImageSitzung sitzung;
-    const auto ppm16 = [] {
-        const std::string kopf = "P6 37 23 65535\n";
+    const auto pnm = [](const std::string& kopf, size_t bytes, uint8_t wert) {
         std::vector<uint8_t> d(kopf.begin(), kopf.end());
-        d.resize(d.size() + 37 * 23 * 6, 0x40);
+        d.resize(d.size() + bytes, wert);
         return d;
     };
     const struct {
@@ -307,12 +500,15 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
         FREE_IMAGE_FORMAT typ;
         uint64_t bytesJePixel;
         bool alpha = false;
-    } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3 + 4},
-                  {"rgba8.psd", psd(true), FIF_PSD, 4 + 4, true},
+        bool daten = false;  // its data beside
+    } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3},
+                  {"rgba8.psd", psd(true), FIF_PSD, 4 + 3, true},
                   {"rgb16.psd", psd(false, 16), FIF_PSD, 6 + 3},
-                  {"rgb16.ppm", ppm16(), FIF_PPMRAW, 6 + 3},
+                  {"rgb16.ppm", pnm("P6 37 23 65535\n", 37 * 23 * 6, 0x40), FIF_PPMRAW, 6 + 3},
+                  {"grau8.pgm", pnm("P5 37 23 255\n", 37 * 23, 0x40), FIF_PGMRAW, 1 + 3},
                   {"float.hdr", {}, FIF_HDR, 12 + 12 + 3},
-                  {"a.webp", {}, FIF_WEBP, imaging::kBildwerkBytesJePixel}};
+                  {"a.webp", {}, FIF_WEBP, 4 + 4, false, true},
+                  {"float.exr", {}, FIF_EXR, imaging::kBildwerkBytesJePixel}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.bytes.empty()) {
@@ -327,7 +523,8 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
             platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd, {std::chrono::seconds(60), std::chrono::seconds(60)});
         ::close(fd);
         ASSERT_EQ(lauf.zeilen.size(), 1u);
-        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23);
+        const uint64_t daten = f.daten ? std::filesystem::file_size(pfad(f.name)) : 0;
+        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23 + daten);
         EXPECT_EQ(lauf.zeilen.front(), std::string("kopf 37 23 ") + (f.alpha ? "1" : "0") + " 851 " + speicher);
         const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()));
         EXPECT_TRUE(gelesen);
@@ -352,15 +549,31 @@ TEST_F(BildwerkTest, EinHelferLiestVieleDateien)
     EXPECT_LE(platform::HilfsdienstVerbrauch().gestartet - vorher.gestartet, 1);
 }
 
-// Found by fuzzing: an IFF whose chunk after the first header has an implausible length, on which
-// FreeImage's reader loops. The helper's bound of processor time ends it: no picture, and the
-// program goes on.
-TEST_F(BildwerkTest, EinDecoderDerSchleiftWirdBeendet)
+// A read stopped before it asks its helper neither takes the helper waiting nor starts one; the
+// helpers left waiting end when asked (the window whose reads they served closed).
+TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
 {
-    testhilfe::SchreibeBytes(pfad("schleife.iff"), fangdateien::IffSchleife());
-    bool ganz = true;
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("schleife.iff"), album::Ladeumgebung(), &ganz), nullptr);
-    EXPECT_FALSE(ganz);
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const int fd = ::open(pfad("a.psd").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
+    platform::BeendeWartendeDienste();  // none left by the tests before
+    // An honest read leaves its helper waiting for the next.
+    ASSERT_TRUE(imaging::LiesImBildwerk(fd));
+    const std::vector<long> wartend = platform::Dienstprozesse(helfer);
+    ASSERT_EQ(wartend.size(), 1u);
+    const int gestartet = platform::HilfsdienstVerbrauch().gestartet;
+    {
+        const std::atomic<bool> halt{true};
+        const platform::Lesehalt stopp(halt);
+        EXPECT_FALSE(imaging::LiesImBildwerk(fd));
+    }
+    EXPECT_EQ(platform::HilfsdienstVerbrauch().gestartet, gestartet);
+    EXPECT_EQ(platform::Dienstprozesse(helfer), wartend);
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(platform::Dienstprozesse(helfer).empty());
+    EXPECT_TRUE(testhilfe::WarteBis([&wartend] { return testhilfe::Prozesszustand(wartend.front()) == '\0'; }));
+    ::close(fd);
 }
 
 // Stand-ins for the helper, as shell scripts that serve one request: each must give no picture, and
@@ -369,28 +582,32 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
 {
 #define BEREIT "echo bereit $$; read befehl; "
 #define LOS "read los; "
+// Two pixels of 24 bits (blue, green, red 1 2 3 and 4 5 6) and the row's fill.
+#define PIXEL "\\001\\002\\003\\004\\005\\006\\000\\000"
     const struct {
         const char* name;
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", true},
-        {"ohne Kopf", BEREIT "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377'", false},
-        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"mehr Speicher als ein Helfer bekommt", BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1\\n\\001\\002\\003\\377\\004\\005\\006\\377ende\\n'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS "printf 'pixel 70000 70000\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
+        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"mehr Speicher als ein Helfer bekommt", BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
         {"haengt", BEREIT "exec sleep 600", false},
     };
 #undef BEREIT
 #undef LOS
+#undef PIXEL
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
@@ -400,12 +617,134 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const std::string skript = pfad(std::string("helfer-") + std::to_string(&f - faelle));
         std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
         ::chmod(skript.c_str(), 0755);
-        const imaging::FiBitmap bild = imaging::LiesImBildwerk(fd, skript, kurz);
-        ASSERT_EQ(static_cast<bool>(bild), f.bild);
+        const platform::PicturePtr bild = imaging::LiesImBildwerk(fd, skript, kurz);
+        ASSERT_EQ(bild != nullptr, f.bild);
         if (bild) {
-            EXPECT_EQ(FreeImage_GetWidth(bild.get()), 2u);
-            EXPECT_EQ(fiPixel(bild, 1, 0), (RgbQuad{4, 5, 6, 255}));
+            EXPECT_EQ(bild->Breite(), 2);
+            EXPECT_FALSE(bild->alpha);
+            RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+            pixel.frei = 0;
+            EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
         }
+    }
+    ::close(fd);
+}
+
+// An SGI of 2 bytes a channel, which FreeImage's own reader refuses, is read in the helper by the
+// high byte of each sample, verbatim and run-length coded, and every way says yes to it; one whose
+// last row's code ends before its width gives no picture.
+TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
+{
+    for (const bool rle : {false, true}) {
+        SCOPED_TRACE(rle ? "run-length" : "verbatim");
+        const std::string datei = pfad(rle ? "rle.sgi" : "roh.sgi");
+        testhilfe::SchreibeBytes(datei, sgi16(rle));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        ASSERT_NE(bild, nullptr);
+        ASSERT_EQ(bild->Breite(), 5);
+        ASSERT_EQ(bild->Hoehe(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                RgbQuad pixel = gelesenesPixel(bild, x, 2 - y);
+                pixel.frei = 0;
+                const auto hoch = [&](int c) { return static_cast<uint8_t>(sgiWert(x, y, c) >> 8); };
+                EXPECT_EQ(pixel, (RgbQuad{hoch(2), hoch(1), hoch(0), 0})) << x << ", " << y;
+            }
+        EXPECT_TRUE(imaging::HatLesbarenBildkopf(datei));
+        EXPECT_TRUE(imaging::IstLesbaresBild(datei));
+        EXPECT_TRUE(imaging::IstGanzesBild(datei));
+    }
+    testhilfe::SchreibeBytes(pfad("kurz.sgi"), sgi16(true, true));
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kurz.sgi"), album::Ladeumgebung()), nullptr);
+    EXPECT_FALSE(imaging::IstGanzesBild(pfad("kurz.sgi")));
+}
+
+// Only the file's own verdict is kept. A stand-in for the helper that the machine takes away
+// (killed from outside, stopped, or held past its own time before it answers) is asked once more,
+// and read then; one lost twice gives no picture, marks the read as kept from its end, and leaves
+// no judgement, so a helper that serves later reads the file. A helper that ends its answer without
+// a picture (its decoder refused the file, or crashed on it) judged the file: that is kept.
+TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmalGefragt)
+{
+    const struct {
+        const char* name;
+        const char* vorher;  // the stand-in's lines before its answer
+        bool bild;
+        bool gestoert;
+        bool urteil;  // the judgement is looked at too
+    } faelle[] = {
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false, true},
+        {"haelt einmal an", "[ -e einmal ] || { : > einmal; kill -STOP $$; }", true, false, false},
+        {"schlaeft einmal", "[ -e einmal ] || { : > einmal; exec sleep 600; }", true, false, false},
+        {"stirbt immer", "kill -9 $$", false, true, true},
+        {"haelt immer an", "kill -STOP $$", false, true, false},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", false, false, true},
+    };
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const std::string gut = testhilfe::Bildwerkattrappe(pfad("gut"), "");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string helfer = testhilfe::Bildwerkattrappe(pfad("helfer-" + std::to_string(&f - faelle)), f.vorher);
+        std::filesystem::remove(pfad("einmal"));
+        imaging::SetzeBildwerk(helfer);
+        {
+            const platform::Lesestoerung stoerung;
+            bool ganz = false;
+            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung(), &ganz);
+            ASSERT_EQ(bild != nullptr, f.bild);
+            EXPECT_EQ(ganz, f.bild);
+            EXPECT_EQ(stoerung.Eingetreten(), f.gestoert);
+            if (bild) {
+                RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+                pixel.frei = 0;
+                EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
+            }
+        }
+        if (f.urteil) {
+            imaging::VergissBildurteile();
+            std::filesystem::remove(pfad("einmal"));
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
+            // A helper that serves now reads the file unless a judgement was kept.
+            imaging::SetzeBildwerk(gut);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild || f.gestoert);
+        }
+    }
+    imaging::SetzeBildwerk({});
+    imaging::VergissBildurteile();
+}
+
+// The real helper, held at its header's answer and then hit by a signal: a fault of its own work
+// (a crash, an abort, its limit of processor time) ends its answer with its word, as the file's
+// verdict; a kill from outside leaves it without, lost to the machine.
+TEST_F(BildwerkTest, EinFehlerSeinerArbeitEndetDenHelferMitSeinemWort)
+{
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // Its own name, so that no helper of another read is taken for it.
+    const std::string programm = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), programm);
+    const struct {
+        int signal;
+        bool verloren;
+    } faelle[] = {{SIGSEGV, false}, {SIGABRT, false}, {SIGPROF, false}, {SIGKILL, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.signal);
+        const platform::Laufergebnis lauf = platform::FrageDienst(
+            programm, "lies", fd, {std::chrono::seconds(30), std::chrono::seconds(30)},
+            [&](std::string_view zeile) {
+                platform::Dienstschritt schritt;
+                if (zeile.starts_with("kopf ")) {
+                    for (const long pid : platform::Dienstprozesse(programm))
+                        ::kill(static_cast<pid_t>(pid), f.signal);
+                    schritt.antwort = "los";
+                }
+                return schritt;
+            });
+        EXPECT_EQ(lauf.verloren, f.verloren);
+        EXPECT_EQ(lauf.fertig, !f.verloren);
+        // One pixel of 24 bits beside the margin.
+        EXPECT_EQ(lauf.zeilen, std::vector<std::string>({"kopf 1 1 0 1 " + std::to_string(imaging::kBildwerkSpielraum + 3)}));
     }
     ::close(fd);
 }

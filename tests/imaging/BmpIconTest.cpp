@@ -15,6 +15,7 @@
 #include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/IcoDatei.h"
 #include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
 #include "support/Fangdateien.h"
@@ -218,6 +219,14 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     auto langeTabelle = schreibeBmp({"", 8});
     langeTabelle[46] = 0x01, langeTabelle[47] = 0x01;  // 257 colours a depth of 8 bits cannot have
     const std::vector<uint8_t> zeile = {0, 3, 1, 2, 3, 0, 0, 0};  // three pixels as they stand, the row's end
+    // The file header's place of the pixels, from `weiter` bytes after where they start on.
+    const auto versetzt = [](uint32_t weiter) {
+        auto b = schreibeBmp({"", 24});
+        const uint32_t versatz = b[10] + weiter;
+        std::copy_n(std::array<uint8_t, 4>{uint8_t(versatz), uint8_t(versatz >> 8), 0, 0}.begin(), 4, b.begin() + 10);
+        return b;
+    };
+    const uint32_t bisEnde = static_cast<uint32_t>(schreibeBmp({"", 24}).size()) - 54;
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -227,11 +236,15 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
         {"ganz.bmp", schreibeBmp({"", 24}), true, platform::BmpFehler::Keiner},
         {"ein-byte-kurz.bmp", kurz, false, platform::BmpFehler::Abgeschnitten},
         {"tabelle.bmp", langeTabelle, false, platform::BmpFehler::Beschaedigt},
+        {"pixel-ein-byte-spaeter.bmp", versetzt(1), false, platform::BmpFehler::Abgeschnitten},
+        {"pixel-am-dateiende.bmp", versetzt(bisEnde), false, platform::BmpFehler::Abgeschnitten},
+        {"pixel-ein-byte-nach-dem-dateiende.bmp", versetzt(bisEnde + 1), false, platform::BmpFehler::Abgeschnitten},
         {"rle8.bmp", schreibeBmp({"", 8, 1}), true, platform::BmpFehler::Keiner},
         {"rle8-ohne-ende.bmp", rle8Bmp(3, 2, {zeile, zeile}), true, platform::BmpFehler::Keiner},
         {"rle8-ende-in-der-letzten-zeile.bmp", rle8Bmp(3, 2, {zeile, {1, 4, 0, 1}}), true, platform::BmpFehler::Keiner},
         {"rle8-ende-eine-zeile-zu-frueh.bmp", rle8Bmp(3, 3, {zeile, {1, 4, 0, 1}}), false, platform::BmpFehler::Abgeschnitten},
         {"rle8-sprung-ueber-die-letzte-zeile.bmp", rle8Bmp(3, 9, {zeile, {0, 2, 0, 9}}), true, platform::BmpFehler::Keiner},
+        {"rle8-lauf-ueber-das-zeilenende.bmp", rle8Bmp(3, 2, {{255, 7, 0, 0}, {5, 4, 0, 1}}), true, platform::BmpFehler::Keiner},
         {"rle8-mitten-im-lauf.bmp", rle8Bmp(3, 2, {zeile, {0, 3, 1, 2}}), false, platform::BmpFehler::Abgeschnitten},
         {"rle8-endet-sofort.bmp", fangdateien::Rle8BmpOhneDaten(64, 64, true), false, platform::BmpFehler::Abgeschnitten},
         {"rle8-ohne-daten.bmp", fangdateien::Rle8BmpOhneDaten(64, 64, false), false, platform::BmpFehler::Abgeschnitten},
@@ -259,30 +272,45 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     EXPECT_EQ(pixelVon(bild, 0, 1), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
     EXPECT_EQ(pixelVon(bild, 1, 0), (std::array<uint8_t, 4>{vier.blau, vier.gruen, vier.rot, 255}));
     EXPECT_EQ(pixelVon(bild, 0, 0), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
+    // A run past its row's end paints its row to the end and leaves the next one alone.
+    testhilfe::SchreibeBytes(pfad("lauf.bmp"), rle8Bmp(3, 2, {{255, 7, 0, 0}, {1, 4, 0, 1}}));
+    const platform::PicturePtr lauf = imaging::LadeBildDatei(pfad("lauf.bmp"), {});
+    ASSERT_NE(lauf, nullptr);
+    const platform::RgbQuad sieben = tabellenfarbe(7);
+    EXPECT_EQ(pixelVon(lauf, 2, 1), (std::array<uint8_t, 4>{sieben.blau, sieben.gruen, sieben.rot, 255}));
+    EXPECT_EQ(pixelVon(lauf, 0, 0), (std::array<uint8_t, 4>{vier.blau, vier.gruen, vier.rot, 255}));
+    EXPECT_EQ(pixelVon(lauf, 1, 0), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
 }
 
-// An icon's picture in its bitmap form: a header whose height counts the mask too, a colour table of
-// 256 entries, the rows of 8 bits, then (with `mitMaske`) the mask, which marks pixel (0, 0)
-// transparent.
-std::vector<uint8_t> iconbitmap8(int seite, bool mitMaske)
+// An icon's picture in its bitmap form: a header whose height counts the mask too, a colour table
+// of 2^bits entries up to 8 bits, the rows of `bits` a pixel, then (with `mitMaske`) the mask, which
+// marks pixel (0, 0) transparent.
+std::vector<uint8_t> iconbitmap(int seite, bool mitMaske, int bits = 8)
 {
     std::vector<uint8_t> d;
     haenge32(d, 40);
     haenge32(d, static_cast<uint32_t>(seite));
     haenge32(d, static_cast<uint32_t>(2 * seite));
     haenge16(d, 1);
-    haenge16(d, 8);
+    haenge16(d, static_cast<uint32_t>(bits));
     for (int i = 0; i < 6; ++i)
         haenge32(d, 0);
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; bits <= 8 && i < (1 << bits); ++i) {
         const platform::RgbQuad e = tabellenfarbe(i);
         d.insert(d.end(), {e.blau, e.gruen, e.rot, 0});
     }
-    const int zeile = (seite + 3) / 4 * 4, maskenzeile = (seite + 31) / 32 * 4;
+    const int zeile = (seite * bits + 31) / 32 * 4, maskenzeile = (seite + 31) / 32 * 4;
     for (int r = 0; r < seite; ++r) {
-        const int y = seite - 1 - r;
-        for (int x = 0; x < zeile; ++x)
-            d.push_back(x < seite ? farbindex(x, y, 8) : 0);
+        std::vector<uint8_t> z(static_cast<size_t>(zeile), 0);
+        for (int x = 0; x < seite; ++x) {
+            const int bit = x * bits;
+            if (bits <= 8)
+                z[static_cast<size_t>(bit / 8)] |= static_cast<uint8_t>(farbindex(x, seite - 1 - r, bits) << (8 - bits - bit % 8));
+            else
+                for (int b = 0; b < bits / 8; ++b)
+                    z[static_cast<size_t>(bit / 8 + b)] = musterfarbe(x, seite - 1 - r)[static_cast<size_t>(b)];
+        }
+        d.insert(d.end(), z.begin(), z.end());
     }
     for (int r = 0; mitMaske && r < seite; ++r)
         for (int i = 0; i < maskenzeile; ++i)
@@ -290,15 +318,19 @@ std::vector<uint8_t> iconbitmap8(int seite, bool mitMaske)
     return d;
 }
 
-// An icon file of the pictures (bitmaps or PNGs), type 1, or 2 for a cursor.
-std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, uint8_t typ = 1)
+// An icon file of the pictures (bitmaps or PNGs), type 1, or 2 for a cursor; each directory entry
+// declares its picture's own size and bits (0 stands for 256) and its length (and `mehr`).
+std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, uint8_t typ = 1, int32_t mehr = 0)
 {
     std::vector<uint8_t> d = {0, 0, typ, 0};
     haenge16(d, static_cast<uint32_t>(bilder.size()));
     uint32_t stelle = static_cast<uint32_t>(6 + 16 * bilder.size());
     for (const auto& b : bilder) {
-        d.insert(d.end(), {0, 0, 0, 0, 1, 0, 8, 0});
-        haenge32(d, static_cast<uint32_t>(b.size()));
+        const bool png = b.size() > 24 && b[0] == 0x89;
+        const uint32_t seite = png ? uint32_t{b[18]} << 8 | b[19] : uint32_t{b[4]} | uint32_t{b[5]} << 8;
+        const uint8_t bits = png ? 32 : b[14];
+        d.insert(d.end(), {uint8_t(seite), uint8_t(seite), 0, 0, 1, 0, bits, 0});
+        haenge32(d, static_cast<uint32_t>(static_cast<int64_t>(b.size()) + mehr));
         haenge32(d, stelle);
         stelle += static_cast<uint32_t>(b.size());
     }
@@ -311,7 +343,7 @@ std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, 
 // mask behind it, a picture of 32 bits by its opacity, a PNG as libpng reads it.
 TEST_F(BmpIconTest, EinIconZeigtSeinGroesstesBildMitMaske)
 {
-    testhilfe::SchreibeBytes(pfad("zwei.ico"), iconDatei({iconbitmap8(8, true), iconbitmap8(20, true)}));
+    testhilfe::SchreibeBytes(pfad("zwei.ico"), iconDatei({iconbitmap(8, true), iconbitmap(20, true)}));
     const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("zwei.ico"), {});
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->art, platform::Picture::Art::Icon);
@@ -355,7 +387,11 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
     klein.fill(qRgba(200, 30, 30, 255));
     ASSERT_TRUE(klein.save(QString::fromStdString(pfad("qt.ico")), "ico"));
     ASSERT_TRUE(klein.save(QString::fromStdString(pfad("qt.cur")), "cur"));
-    auto grossOhneMaske = iconbitmap8(20, false);
+    const auto ohneLetztesByte = [](std::vector<uint8_t> d) {
+        d.pop_back();
+        return d;
+    };
+    auto grossOhneMaske = iconbitmap(20, false);
     grossOhneMaske.resize(grossOhneMaske.size() - 40);
     const struct {
         const char* name;
@@ -364,9 +400,27 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
     } faelle[] = {
         {"icon.ico", testhilfe::LiesBytes(pfad("qt.ico")), true},
         {"cursor.ico", testhilfe::LiesBytes(pfad("qt.cur")), true},
-        {"acht-bit.ico", iconDatei({iconbitmap8(8, true), iconbitmap8(20, true)}), true},
-        {"groesstes-kurz.ico", iconDatei({iconbitmap8(8, true), grossOhneMaske}), false},
-        {"als-bmp.bmp", iconDatei({iconbitmap8(8, true)}), true},
+        {"acht-bit.ico", iconDatei({iconbitmap(8, true), iconbitmap(20, true)}), true},
+        {"groesstes-kurz.ico", iconDatei({iconbitmap(8, true), grossOhneMaske}), false},
+        {"als-bmp.bmp", iconDatei({iconbitmap(8, true)}), true},
+        // Below 32 bits a picture's mask is part of it: whole, or one byte short.
+        {"1-bit.ico", iconDatei({iconbitmap(33, true, 1)}), true},
+        {"1-bit-maske-kurz.ico", iconDatei({ohneLetztesByte(iconbitmap(33, true, 1))}), false},
+        {"4-bit.ico", iconDatei({iconbitmap(9, true, 4)}), true},
+        {"4-bit-maske-kurz.ico", iconDatei({ohneLetztesByte(iconbitmap(9, true, 4))}), false},
+        {"8-bit-maske-kurz.ico", iconDatei({ohneLetztesByte(iconbitmap(9, true, 8))}), false},
+        {"16-bit.ico", iconDatei({iconbitmap(9, true, 16)}), true},
+        {"16-bit-maske-kurz.ico", iconDatei({ohneLetztesByte(iconbitmap(9, true, 16))}), false},
+        {"16-bit-ohne-maske.ico", iconDatei({iconbitmap(9, false, 16)}), false},
+        {"24-bit.ico", iconDatei({iconbitmap(9, true, 24)}), true},
+        {"24-bit-maske-kurz.ico", iconDatei({ohneLetztesByte(iconbitmap(9, true, 24))}), false},
+        {"24-bit-ohne-maske.ico", iconDatei({iconbitmap(9, false, 24)}), false},
+        {"32-bit-ohne-maske.ico", iconDatei({iconbitmap(9, false, 32)}), true},
+        // A picture is read within the length its directory entry gives it, whatever follows.
+        {"laenge-ein-byte-kurz.ico", iconDatei({iconbitmap(9, true, 24), iconbitmap(4, true)}, 1, -1), false},
+        // A picture whose length the file holds to its last byte, and one whose length runs past it.
+        {"laenge-bis-zum-dateiende.ico", iconDatei({iconbitmap(9, true, 24)}), true},
+        {"laenge-ein-byte-ueber-das-dateiende.ico", iconDatei({iconbitmap(9, true, 24)}, 1, 1), false},
         {"png.ico", fangdateien::IconMitPng(64), true},
         {"png-luege.ico", [] {
              auto d = fangdateien::IconMitPng(64);
@@ -378,6 +432,53 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(wege(f.name, f.bytes), (std::array<bool, 4>{f.bild, f.bild, f.bild, f.bild}));
     }
+    // A PNG inside is read within the length the directory gives it, whatever follows: one byte
+    // short, it is the PNG file cut by that byte, which no read takes (its header passes the
+    // check, as a PNG file's does).
+    auto png = fangdateien::IconMitPng(64);
+    --png[14];  // the directory's length of the PNG, which ends the file
+    const std::vector<uint8_t> kurzesPng(png.begin() + 22, png.end() - 1);
+    EXPECT_EQ(wege("png-kurz.ico", png), wege("kurz.png", kurzesPng));
+    EXPECT_EQ(wege("png-kurz.ico", png), (std::array<bool, 4>{true, false, false, false}));
+}
+
+// Of an icon of thousands of pictures only the directory and the picture it is shown by are read,
+// whichever way: the others' headers and colour tables cost nothing.
+TEST_F(BmpIconTest, EinIconLiestNurDasBildDasEsZeigt)
+{
+    const std::vector<uint8_t> klein = iconbitmap(16, true), gross = iconbitmap(32, true);
+    constexpr size_t kEintraege = 4000;
+    std::vector<uint8_t> datei = {0, 0, 1, 0};
+    haenge16(datei, kEintraege);
+    const uint32_t daten = 6 + 16 * kEintraege;
+    for (size_t i = 0; i < kEintraege; ++i) {
+        const bool letztes = i + 1 == kEintraege;
+        datei.insert(datei.end(), {uint8_t(letztes ? 32 : 16), uint8_t(letztes ? 32 : 16), 0, 0, 1, 0, 8, 0});
+        haenge32(datei, static_cast<uint32_t>((letztes ? gross : klein).size()));
+        haenge32(datei, letztes ? daten + static_cast<uint32_t>(klein.size()) : daten);
+    }
+    datei.insert(datei.end(), klein.begin(), klein.end());
+    datei.insert(datei.end(), gross.begin(), gross.end());
+    EXPECT_EQ(wege("viele.ico", datei), (std::array<bool, 4>{true, true, true, true}));
+
+    uint64_t gelesen = 0;
+    const imaging::Kopfleser lies = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
+        gelesen += n;
+        if (stelle > datei.size() || n > datei.size() - stelle)
+            return false;
+        std::copy_n(datei.begin() + static_cast<std::ptrdiff_t>(stelle), n, ziel);
+        return true;
+    };
+    const std::vector<imaging::Iconbild> bilder = imaging::IconBilder(lies, datei.size());
+    const imaging::Iconbild* bild = imaging::GroesstesIconbild(bilder);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(imaging::IconbildGroesse(lies, *bild), (platform::Bildgroesse{32, 32}));
+    EXPECT_TRUE(imaging::IconbildLesbar(lies, *bild));
+    const platform::PicturePtr icon = imaging::LadeIconbild(lies, *bild);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Breite(), 32);
+    // The directory once, the picture's header and colour table a few times, its rows once.
+    EXPECT_LE(gelesen, daten + 4 * gross.size());
 }
 
 }  // namespace

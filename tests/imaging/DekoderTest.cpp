@@ -233,6 +233,61 @@ void schreibeTiff(const std::string& pfad, const TiffArt& art)
     TIFFClose(t);
 }
 
+// The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap
+// with an alpha channel or a transparent colour in which some pixel is not fully opaque; nullptr
+// for any other bitmap.
+platform::PicturePtr durchsichtig(const imaging::FiBitmap& dib)
+{
+    if (!dib || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
+        return nullptr;
+    // A bitmap of 32 bits (the helper's), unless its fourth channel is CMYK's black, is looked at
+    // as it is: one pass over its alpha, the opaque ones left at once.
+    const bool vierKanaele =
+        FreeImage_GetBPP(dib.get()) == 32 && !(FreeImage_GetICCProfile(dib.get())->flags & FIICC_COLOR_IS_CMYK);
+    if (vierKanaele) {
+        const unsigned breite = FreeImage_GetWidth(dib.get()), hoehe = FreeImage_GetHeight(dib.get());
+        bool durchsichtig = false;
+        for (unsigned y = 0; y < hoehe && !durchsichtig; ++y) {
+            const BYTE* q = FreeImage_GetScanLine(dib.get(), static_cast<int>(y));
+            for (unsigned x = 0; x < breite && !durchsichtig; ++x)
+                durchsichtig = q[4 * x + FI_RGBA_ALPHA] != 255;
+        }
+        if (!durchsichtig)
+            return nullptr;
+    } else if (FreeImage_GetBPP(dib.get()) == 32 || !FreeImage_IsTransparent(dib.get())) {
+        return nullptr;
+    }
+    const imaging::FiBitmap umgewandelt(vierKanaele ? nullptr : FreeImage_ConvertTo32Bits(dib.get()));
+    const imaging::FiBitmap& rgba = vierKanaele ? dib : umgewandelt;
+    if (!rgba)
+        return nullptr;
+    const int32_t breite = static_cast<int32_t>(FreeImage_GetWidth(rgba.get()));
+    const int32_t hoehe = static_cast<int32_t>(FreeImage_GetHeight(rgba.get()));
+    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(breite, hoehe, 32, true);
+    if (!bitmap)
+        return nullptr;
+    bool durchsichtig = false;
+    for (int32_t y = 0; y < hoehe; ++y) {
+        // FreeImage keeps its rows bottom-up, blue, green, red, alpha.
+        const BYTE* q = FreeImage_GetScanLine(rgba.get(), hoehe - 1 - y);
+        uint8_t* z = bitmap->Daten() + static_cast<size_t>(y) * bitmap->Stride();
+        for (int32_t x = 0; x < breite; ++x, q += 4, z += 4) {
+            z[0] = q[FI_RGBA_BLUE];
+            z[1] = q[FI_RGBA_GREEN];
+            z[2] = q[FI_RGBA_RED];
+            z[3] = q[FI_RGBA_ALPHA];
+            durchsichtig = durchsichtig || z[3] != 255;
+        }
+    }
+    if (!durchsichtig)
+        return nullptr;
+    auto picture = std::make_shared<platform::Picture>();
+    picture->art = platform::Picture::Art::Bitmap;
+    picture->bitmap = std::move(bitmap);
+    picture->alpha = true;
+    return picture;
+}
+
 // The picture as the loaders made it before: FreeImage's load, with the opacity kept only for a
 // picture some pixel of which is not opaque (`tiff`: never, as a TIFF's first page was drawn).
 platform::PicturePtr mitFreeImage(const std::string& pfad, bool tiff)
@@ -244,8 +299,8 @@ platform::PicturePtr mitFreeImage(const std::string& pfad, bool tiff)
     if (!fi)
         return nullptr;
     if (!tiff)
-        if (platform::PicturePtr durchsichtig = imaging::FreeImageDurchsichtig(fi))
-            return durchsichtig;
+        if (platform::PicturePtr mitAlpha = durchsichtig(fi))
+            return mitAlpha;
     imaging::cDIBSection dib;
     if (!dib.Create(imaging::FreeImage_DibWidth(fi), imaging::FreeImage_DibHeight(fi)))
         return nullptr;

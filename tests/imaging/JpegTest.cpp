@@ -164,12 +164,13 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
     EXPECT_EQ(dib.Width(), 5);
 }
 
-// A file cut short is told from a whole one without decoding it, also when the cut lies farther
-// back than the pieces it is read in, and when data follow the end marker: by its scans' markers,
-// whatever bytes its data hold. A scan's data hold at least the bits its blocks take at its tables'
-// shortest codes (two bits a block here, four blocks a byte): data cut and closed with an end
-// marker are found. So is a file holding another's header in its data, or bytes between its
-// segments after its first scan.
+// A file cut short is told from a whole one without decoding its pixels, also when the cut lies
+// farther back than the pieces it is read in, and when data follow the end marker: by its scans'
+// markers and its codes. A scan's data hold the bits its blocks' codes take (two bits a block here,
+// four blocks a byte): data cut anywhere and closed with an end marker are found. So is a file
+// holding another's header in its data, bytes between its segments after its first scan, restart
+// markers out of their turn or one interval fewer; eight and more intervals are whole, RST7 among
+// their markers.
 TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
 {
     const int w = 400, h = 300;
@@ -182,6 +183,23 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
     mitAnhang.resize(ganz.size() + 65535, 0);  // the end marker across two pieces
     // 256 × 256 grey: 1,024 blocks.
     const auto zweiBit = [](uint64_t bloecke) { return fangdateien::JpegMitZweiBitJeBlock(256, 256, bloecke); };
+    // Cut within the data of its only scan, at `anteil`, and closed with an end marker.
+    const auto geschlossen = [&teil](const std::vector<uint8_t>& b, double anteil) {
+        auto g = teil(b, static_cast<size_t>(static_cast<double>(b.size()) * anteil));
+        g.insert(g.end(), {0xFF, 0xD9});
+        return g;
+    };
+    // 160 × 48: 30 MCUs, a restart marker after each but the last, RST0 to RST7 over again.
+    const auto neustarts = fangdateien::JpegMitNeustarts(160, 48, 1);
+    std::vector<size_t> nummern;  // where the restart markers' numbers stand
+    for (size_t i = 0; i + 1 < neustarts.size(); ++i)
+        if (neustarts[i] == 0xFF && neustarts[i + 1] >= 0xD0 && neustarts[i + 1] <= 0xD7)
+            nummern.push_back(i + 1);
+    ASSERT_EQ(nummern.size(), 29u);
+    auto vertauscht = neustarts;
+    std::swap(vertauscht[nummern[2]], vertauscht[nummern[3]]);
+    auto ohneLetztesIntervall = teil(neustarts, nummern.back() - 1);
+    ohneLetztesIntervall.insert(ohneLetztesIntervall.end(), {0xFF, 0xD9});
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -203,6 +221,12 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
         {"je Komponente ein Scan", fangdateien::JpegJeKomponenteEinScan(64, 48), false},
         {"ein Byte vor dem zweiten Komponentenscan", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1), true},
         {"viele Segmente vor dem Bild", fangdateien::JpegMitVielenSegmenten(5000, ganz), false},
+        {"in den Daten geschlossen", geschlossen(ganz, 0.6), true},
+        {"kurz vor dem Ende geschlossen", geschlossen(ganz, 0.98), true},
+        {"dreissig Neustartintervalle", neustarts, false},
+        {"progressiv, dreissig Neustartintervalle", fangdateien::JpegMitNeustarts(160, 48, 1, true), false},
+        {"Neustartmarken vertauscht", vertauscht, true},
+        {"das letzte Neustartintervall fehlt", ohneLetztesIntervall, true},
         {"kein JPEG", {'h', 'a', 'l', 'l', 'o'}, false},
         {"leer", {}, false},
     };

@@ -20,6 +20,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
 #include "pages/Elementdialoge.h"
@@ -29,6 +30,7 @@
 #include "pages/frmNotePad.h"
 #include "support/Arbeiterhalt.h"
 #include "support/Fangdateien.h"
+#include "support/Hilfsprozesse.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
 #include "ui/Arbeitsfenster.h"
@@ -321,6 +323,24 @@ TEST_F(Bildereinfuegen, EineDateiDieSichNichtLesenLaesstWirdGenanntUndBekommtKei
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:" + namen);
 }
 
+// A rare picture whose helper the machine takes away, also when asked once more (a stand-in killed
+// at once), is named as not read now, and the run goes on.
+TEST_F(Bildereinfuegen, EinBildDasDieMaschineNichtLesenLiessWirdAlsJetztNichtGelesenGenannt)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    testhilfe::SchreibeBytes(pfad("selten.psd"), {'8', 'B', 'P', 'S'});
+    imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(pfad("stirbt"), "kill -9 $$"));
+    f->BilderEinreihen({pfad("selten.psd"), bilddatei("b.png", 64, 48)}, 0, 0);
+    fuegeEin(f);
+    imaging::SetzeBildwerk({});
+    ASSERT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder[1].Bilddatei, pfad("b.png"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rselten.psd (jetzt nicht gelesen)");
+}
+
 // A picture beyond the pixel limit is named too large with its size, not as no picture; one at the
 // limit whose data lie (a few bytes for all its pixels) is no picture.
 TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)
@@ -332,9 +352,10 @@ TEST_F(Bildereinfuegen, EinZuGrossesBildWirdMitSeinerGroesseGenannt)
     f->BilderEinreihen({pfad("riesig.png"), pfad("luege.png")}, 0, 0);
     fuegeEin(f);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png");
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
+    // One message for the one insertion.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rluege.png\r\r"
+                                           "Diese Bilder sind zu groß und wurden nicht eingefügt (höchstens 268.435.456 "
                                            "Bildpunkte, keine Seite über 65.535):\rriesig.png (16385 × 16384)");
 }
 

@@ -22,7 +22,10 @@ protected:
         seiten::seitenbau().OeffneSeite = [this](int position) { geoeffnet.push_back(position); };
         auto& dialoge = seiten::elementdialoge();
         dialoge.Vollbild = [this](const std::string& datei) { gezeigt.push_back("Vollbild " + datei); };
-        dialoge.Bildbetrachter = [this](const std::string& datei) { gezeigt.push_back("Betrachter " + datei); };
+        dialoge.Bildbetrachter = [this](const std::vector<std::string>& fotos, size_t nr) {
+            gezeigt.push_back("Betrachter " + fotos.at(nr));
+            schritte.push_back(fotos);
+        };
         seiten(std::vector<std::string>{"Start", "Reise", "AlbumDirectory", "Ende"});
     }
     void TearDown() override
@@ -44,6 +47,7 @@ protected:
 
     std::vector<int> geoeffnet;
     std::vector<std::string> gezeigt;
+    std::vector<std::vector<std::string>> schritte;  // what the picture viewer steps through
 };
 
 TEST_F(Linkfolge, Seiten)
@@ -102,6 +106,36 @@ TEST_F(Linkfolge, BilderUndDateien)
     seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 1);
     seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 7);
     EXPECT_EQ(gezeigt.size(), 3u);
+}
+
+// "<vollbild>" steps through the page's photos that show themselves whole and are there, in the
+// page's order, from the clicked one; pictures with another link, gone or removed are left out.
+TEST_F(Linkfolge, DerBildbetrachterSchaltetDurchDieFotosDerSeite)
+{
+    const auto bild = [&](const std::string& datei, const std::string& link) {
+        album::tBildElement b = testhilfe::BildElement(datei, 0, 0, 40, 10);
+        b.Link = link;
+        seite().Bilder.push_back(b);
+    };
+    const std::string a = bilddatei("a.png", 4, 3), b = bilddatei("b.png", 4, 3), c = bilddatei("c.png", 4, 3);
+    seite().Bilder.assign(1, {});
+    bild(a, "<vollbild>");
+    bild(b, "Start");         // leads to a page
+    bild(c, "<vollbild>");
+    bild(pfad("weg.png"), "<vollbild>");  // deleted since
+    bild(b, "<vollbild>");
+    bild(a, "<vollbild>");
+    seite().Bilder.back().Frei = -1;       // removed from the page
+    bild(c, "<Vollbild>");                // a page name, as written
+    seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 3);
+    seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 5);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Betrachter " + c, "Betrachter " + b}));
+    EXPECT_EQ(schritte, (std::vector<std::vector<std::string>>{{a, c, b}, {a, c, b}}));
+    EXPECT_EQ(seiten::VollbildfotosDerSeite(seite(), 5).gezeigt, 2u);
+    // One alone.
+    seite().Bilder.resize(2);
+    EXPECT_EQ(seiten::VollbildfotosDerSeite(seite(), 1).dateien, std::vector<std::string>{a});
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(Linkfolge, LoslassenImSpielmodus)

@@ -15,7 +15,9 @@ TEST(Bildnamen, EndungenInJederSchreibweise)
     };
     for (const Fall& f : {Fall{"/a/foto.tif", true}, Fall{"SCAN.TIFF", true}, Fall{"zug.mng", true},
                           Fall{"c64.koala", true}, Fall{"x.PBMRAW", true}, Fall{"foto.JPEG", true},
-                          Fall{"foto.jpg", true}, Fall{"ton.ogg", false}, Fall{"foto.tif.txt", false},
+                          Fall{"foto.jpg", true}, Fall{"licht.hdr", true}, Fall{"foto.WebP", true},
+                          Fall{"sgi.rgb", true}, Fall{"textur.dds", true}, Fall{"szene.exr", true},
+                          Fall{"kamera.CR2", true}, Fall{"ton.ogg", false}, Fall{"foto.tif.txt", false},
                           Fall{"cd.pcd", false}, Fall{"xjpeg", false}, Fall{".jpg", false}, Fall{"", false}}) {
         EXPECT_EQ(IstBildname(f.name), f.bild) << f.name;
         EXPECT_EQ(IstBilddateiname(f.name), f.bild) << f.name;

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -65,4 +66,22 @@ TEST(Zahlen, ValLiestDenPunktAuchUnterDeutschemGebietsschema)
     std::setlocale(LC_NUMERIC, vorher.c_str());
     EXPECT_DOUBLE_EQ(punkt, 1.5);
     EXPECT_DOUBLE_EQ(komma, 1);
+}
+
+TEST(Zahlen, GetippteZahlenUndIhreAnzeigeFolgenDemGegebenenZeichenNichtDemGebietsschema)
+{
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is not installed (scripts/deps.sh --tests)";
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LiesZahl("12,5", ','), 12.5);
+        EXPECT_EQ(LiesZahl("12.5", ','), 12.5);
+        EXPECT_EQ(LiesZahl("12,5", '.'), std::nullopt);
+        EXPECT_EQ(LiesZahl(" -1.5e2 ", '.'), -150);
+        EXPECT_EQ(ZahlText(12.5, ','), "12,5");
+        EXPECT_EQ(ZahlText(12.5, '.'), "12.5");
+        EXPECT_EQ(ZahlText(0.1f, '.', 7), "0.1");
+        EXPECT_EQ(ZahlText(2.5e-7, ','), "2,5E-07");
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
 }

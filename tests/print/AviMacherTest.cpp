@@ -240,8 +240,10 @@ TEST_F(AviMacherTest, MotionJpegFramesDecodeCloseToTheirBitmaps)
 
 TEST_F(AviMacherTest, FrameRateAndConvertedNames)
 {
+    // The German program reads the comma as the decimal mark ("13,5" is 14 frames, not 13).
     const std::pair<const char*, int32_t> raten[] = {{"12.5", 12}, {"13.5", 14}, {"0", 1},  {"abc", 1},
-                                                     {"45", 30},   {"12,5", 12}, {"", 1},   {"-3", 1}};
+                                                     {"45", 30},   {"12,5", 12}, {"", 1},   {"-3", 1},
+                                                     {"13,5", 14}, {"7 fps", 7}};
     for (const auto& [text, rate] : raten)
         EXPECT_EQ(druck::BilderJeSekunde(text), rate) << text;
     EXPECT_EQ(druck::UmgewandelterName("Urlaub.jpg"), "Urlaub.bmp");

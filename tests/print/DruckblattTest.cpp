@@ -4,14 +4,12 @@
 
 #include <cmath>
 
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 #include "Blatthilfe.h"
 #include "album/Kern.h"
 #include "tools/print/Druckblatt.h"
-#include "tools/print/Zahlform.h"
+#include "album/Eingabe.h"
 
 namespace {
 
@@ -281,8 +279,8 @@ TEST_F(DragTest, TypedValuesTheDragLeavesAloneStayAsTyped)
     mBlatt.Fokus_MouseUp(3);
     EXPECT_FLOAT_EQ(mBlatt.PosOben[1], 2.03f);
     EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], 1.07f);
-    EXPECT_EQ(mBlatt.txtOben, "2.03");
-    EXPECT_EQ(mBlatt.txtLinks, "1.07");
+    EXPECT_EQ(mBlatt.txtOben, "2,03");  // shown in the German program's form
+    EXPECT_EQ(mBlatt.txtLinks, "1,07");
     // The dragged width follows the mouse: 13 pixels wider.
     EXPECT_FLOAT_EQ(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2((breiteVorher + 13) / k())));
     // The centre handle moves the frame and keeps its size to the hundredth.
@@ -298,7 +296,7 @@ TEST_F(DragTest, ReleaseStoresToTwoDecimalsAndShowsTheHandles)
 {
     mBlatt.chkVerzerrungZulassen = 1;
     ziehe(3, 13, 0);
-    EXPECT_EQ(mBlatt.txtBreiteAbs, druck::ZahlText(druck::Runde2(93 / k()), '.'));
+    EXPECT_EQ(mBlatt.txtBreiteAbs, album::Zahlanzeige(druck::Runde2(93 / k())));
     mBlatt.Fokus_MouseUp(3);
     EXPECT_FLOAT_EQ(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2(93 / k())));
     EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], static_cast<float>(druck::Runde2(100 / k() - mBlatt.shpSeitenrahmen.Left)));
@@ -309,9 +307,8 @@ TEST_F(DragTest, ReleaseStoresToTwoDecimalsAndShowsTheHandles)
     EXPECT_EQ(pixel().Width, 93);
 }
 
-TEST_F(DruckblattTest, FieldsFollowTheStoredValuesInTheUsersNumberFormat)
+TEST_F(DruckblattTest, FieldsFollowTheStoredValuesInTheProgramsLanguage)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     bild("a.bmp", 3000, 2000, kRot);
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);

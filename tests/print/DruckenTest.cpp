@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -109,9 +108,9 @@ TEST_F(DruckenTest, ThePreviewShowsTheSameRun)
     EXPECT_EQ(mDrucker.beendet, 1);
 }
 
-TEST_F(DruckenTest, FieldsAreReadInTheUsersNumberFormat)
+TEST_F(DruckenTest, FieldsAreReadInTheProgramsLanguage)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
     mBlatt.PosBreite[1] = 12.5f;
     ASSERT_TRUE(drucktest::Drucke(mBlatt).wert);
     EXPECT_DOUBLE_EQ(mDrucker.zuege[0].breite, 12.5);
@@ -181,7 +180,7 @@ TEST_F(DruckenTest, PrinterDialogRebuildsThePreviewOrChangesNothingWhenCancelled
 
 TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
     mBlatt.PosBreite[1] = 7.5f;
     mDialoge->dateien = {pfad("vorlage")};
     ASSERT_TRUE(mBlatt.cmdSave_Click());
@@ -198,7 +197,6 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     const auto vorher = mBlatt.PosLinks;
     mBlatt.PosBreite[1] = 1;
     mBlatt.PosLinks[3] = 99;
-    QLocale::setDefault(QLocale::c());  // read back under the other decimal separator
     mDialoge->dateien = {pfad("vorlage.brp")};
     EXPECT_TRUE(mBlatt.cmdLoad_Click().empty());
     EXPECT_EQ(mDialoge->dateiAnfragen[1].titel, "Wähle Datei zum Öffnen der Druckvorlage");
@@ -207,7 +205,7 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     EXPECT_DOUBLE_EQ(mBlatt.Image1[3].Left, mBlatt.shpSeitenrahmen.Left + vorher[3]);
     // The handles and fields follow the loaded placement at once.
     EXPECT_EQ(mBlatt.AktBild, 1);
-    EXPECT_EQ(mBlatt.txtBreiteAbs, "7.5");
+    EXPECT_EQ(mBlatt.txtBreiteAbs, "7,5");
 }
 
 TEST_F(DruckenTest, ATemplateOfFewerPicturesPlacesThoseAndKeepsTheOthers)

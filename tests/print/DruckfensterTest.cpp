@@ -22,10 +22,12 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "Knopfsuche.h"
+#include "support/Gebietsschema.h"
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
 #include "support/WarteBis.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "tools/print/fenster/QtDrucker.h"
@@ -164,9 +166,14 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     fenster.Timer2_Timer();
     EXPECT_DOUBLE_EQ(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 2.5);
     EXPECT_FALSE(fenster.Timer2().isActive());
-    // A letter is refused at once.
+    // A letter shows as typed and is refused, with the message, once the field is left.
     QTest::keyClicks(&links, "x");
-    EXPECT_EQ(links.text(), "2.5");
+    EXPECT_EQ(links.text(), "2,5x");
+    emit links.editingFinished();
+    EXPECT_EQ(links.text(), "2,5");
+    EXPECT_EQ(blatt.PosLinks[1], 2.5f);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl("2,5x").text);
 
     // A step button applies at once.
     auto* plus = fenster.findChild<QPushButton*>("cmdLinksPlus");
@@ -236,7 +243,6 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
 // made again from the per cent rounded to two decimals, 12,4 cm, as only multiples of 0.4 cm were).
 TEST_F(FensterTest, ATypedWidthStaysAsTypedAndIsPrintedSo)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QImage foto(4000, 3000, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.png")), "PNG"));
@@ -266,6 +272,53 @@ TEST_F(FensterTest, ATypedWidthStaysAsTypedAndIsPrintedSo)
     ASSERT_EQ(mDrucker.zuege.size(), 1u);
     EXPECT_NEAR(mDrucker.zuege[0].breite, 12.5, 1e-6);
     EXPECT_NEAR(mDrucker.zuege[0].hoehe, 9.38, 1e-6);
+}
+
+// The width typed by the user's keys under every system locale, in both languages: "12.5" and, in
+// the German program, "12,5" give 12.5 cm and the height in proportion, shown with the language's
+// decimal mark; "12,5" in the English program is refused with a message, the width stays as it
+// was and the field gets the focus back. (Under C.UTF-8 the German program once showed "7.1" and
+// took "12,5" as 125 cm, without a word.)
+TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
+{
+    QImage foto(4000, 3000, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.png")), "PNG"));
+    testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const QChar fremd = englisch ? ',' : '.';
+        for (const char* getippt : {"12,5", "12.5"}) {
+            SCOPED_TRACE(getippt);
+            mMeldungen->gezeigt.clear();
+            druck::frmDruckenMulti fenster(mDrucker);
+            ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.png")}));
+            druck::Druckblatt& blatt = fenster.blatt();
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+            for (size_t i = 0; i < druck::kFelder; ++i)
+                EXPECT_FALSE(fenster.Feldbox(static_cast<druck::Feld>(i)).text().contains(fremd));
+            QLineEdit& breite = fenster.Feldbox(druck::Feld::BreiteAbs);
+            const QString vorher = breite.text();
+            const float breiteVorher = blatt.PosBreite[1];
+            breite.setFocus();
+            breite.selectAll();
+            QTest::keyClicks(&breite, getippt);
+            QTest::keyClick(&breite, Qt::Key_Tab);
+            if (englisch && getippt == std::string("12,5")) {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl("12,5").text);
+                EXPECT_EQ(breite.text(), vorher);
+                EXPECT_EQ(blatt.PosBreite[1], breiteVorher);
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return breite.hasFocus(); }));
+                continue;
+            }
+            EXPECT_EQ(breite.text(), englisch ? "12.5" : "12,5");
+            EXPECT_EQ(fenster.Feldbox(druck::Feld::HoeheAbs).text(), englisch ? "9.38" : "9,38");
+            EXPECT_EQ(blatt.PosBreite[1], 12.5f);
+            EXPECT_EQ(blatt.PosHoehe[1], 9.38f);
+            EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        }
+    });
 }
 
 // Top 2 and left 1 typed, then the right edge dragged wider: the typed values stay as typed in

@@ -1,15 +1,15 @@
-// Print templates: the written form under both number formats, reading with either decimal
+// Print templates: the written form in both languages, reading with either decimal
 // separator, templates of other lengths, and damaged or unwritable files.
 
 #include <filesystem>
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include "support/TestUmgebung.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/Zahlform.h"
+#include "album/Kern.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -17,13 +17,8 @@ using druck::Platzierung;
 
 class DruckvorlageTest : public testhilfe::AlbumTest {
 protected:
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        AlbumTest::TearDown();
-    }
-    static void deutsch() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    static void englisch() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    static void deutsch() { album::kern().ProgrammOptionen.Sprache = "deutsch"; }
+    static void englisch() { album::kern().ProgrammOptionen.Sprache = "englisch"; }
     std::string text(const std::string& p) const
     {
         const auto b = testhilfe::LiesBytes(p);
@@ -33,7 +28,7 @@ protected:
 
 const std::vector<Platzierung> kZweiBilder = {{1, 2, 10, 7.5f}, {12, 2, 8, 6}};
 
-TEST_F(DruckvorlageTest, WritesFourPrintFormLinesAPictureWithTheLocaleSeparator)
+TEST_F(DruckvorlageTest, WritesFourPrintFormLinesAPictureWithTheLanguagesDecimalMark)
 {
     deutsch();
     ASSERT_TRUE(druck::SpeichereDruckvorlage(pfad("v.brp"), kZweiBilder));
@@ -53,7 +48,7 @@ TEST_F(DruckvorlageTest, PrintFormOfSingles)
         EXPECT_EQ(druck::Druckform(wert, ','), erwartet) << wert;
 }
 
-TEST_F(DruckvorlageTest, ReadsEitherSeparatorWhateverTheLocale)
+TEST_F(DruckvorlageTest, ReadsEitherSeparatorInEitherLanguage)
 {
     for (bool schreibeDeutsch : {true, false})
         for (bool lieseDeutsch : {true, false}) {
@@ -154,8 +149,8 @@ TEST_F(DruckvorlageTest, NumbersFromText)
         {"nan", std::nullopt},   {"--1", std::nullopt},
     };
     for (const auto& [text, erwartet] : faelle)
-        EXPECT_EQ(druck::LiesZahl(text, ",."), erwartet) << text;
-    EXPECT_EQ(druck::LiesZahl("12.5", ","), std::nullopt);
+        EXPECT_EQ(platform::LiesZahl(text, ','), erwartet) << text;
+    EXPECT_EQ(platform::LiesZahl("12,5", '.'), std::nullopt);
 }
 
 }  // namespace

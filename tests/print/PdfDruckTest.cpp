@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include <QImage>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +13,7 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "support/Wartefrist.h"
+#include "album/Kern.h"
 #include "tools/print/Druckblatt.h"
 #include "tools/print/fenster/QtDrucker.h"
 
@@ -103,7 +103,7 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
 
 TEST_F(PdfDruckTest, AWidthOfTwelveCommaFiveIsPrintedTwelveAndAHalfCentimetresWide)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
     bild("a.bmp", 40, 30, kGruen);
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <tuple>
 
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +43,8 @@ protected:
     void SetUp() override
     {
         BlattTest::SetUp();
+        // The cases are written with the decimal point: the English program's form.
+        album::kern().ProgrammOptionen.Sprache = "englisch";
         neu();
     }
     void neu() { mZeiger = std::make_unique<druck::Druckblatt>(mDrucker); }
@@ -101,24 +102,27 @@ TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
 
 TEST_F(PlatzierungTest, TextThatIsNoNumberBringsBackTheLastAcceptedText)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
     lade(100, 100, 12.5f, 10);
     // Distortion allowed and 100 pixels each way: bringing back a text changes no other field.
     B().Label16_Click();
     B().Image1_Click(1);
     ASSERT_EQ(B().txtBreiteAbs, "12,5");
     for (const Feld feld : {Feld::Oben, Feld::Links, Feld::BreiteAbs, Feld::HoeheAbs, Feld::BreiteZoom, Feld::HoeheZoom})
-        for (const char* text : {"abc", "", "-", "12.5", "1,2,3"}) {
+        for (const char* text : {"abc", "", "-", "1.2,3", "1,2,3"}) {
             const std::string vorher = B().Text(feld);
             B().SetzeFeld(feld, text);
             EXPECT_EQ(B().Text(feld), vorher) << static_cast<int>(feld) << " '" << text << "'";
         }
     EXPECT_EQ(B().PosBreite[1], 12.5f);
     EXPECT_EQ(B().PosHoehe[1], 10.f);
-    // The user's separator is read and written back.
+    // The language's decimal mark is read and written back; a point is read as the mark too.
     B().SetzeFeld(Feld::Links, "1,50");
     EXPECT_EQ(B().txtLinks, "1,5");
     EXPECT_EQ(B().PosLinks[1], 1.5f);
+    B().SetzeFeld(Feld::Links, "2.25");
+    EXPECT_EQ(B().txtLinks, "2,25");
+    EXPECT_EQ(B().PosLinks[1], 2.25f);
 }
 
 TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)

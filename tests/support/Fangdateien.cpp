@@ -111,6 +111,49 @@ void pngChunk(std::vector<uint8_t>& png, const char* typ, const std::vector<uint
     gross32(png, static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
+// An OpenEXR's header: half blue, green and red at every pixel of breite × hoehe in the
+// compression (0 none, 3 ZIP), in tiles of kachelBreite × kachelHoehe of one level where they are
+// not 0; its table of chunks follows it.
+std::vector<uint8_t> exrKopf(uint32_t breite, uint32_t hoehe, uint8_t compression, uint32_t kachelBreite = 0,
+                             uint32_t kachelHoehe = 0)
+{
+    std::vector<uint8_t> d;
+    klein32(d, 20000630);
+    klein32(d, kachelBreite > 0 ? 2 | 0x200 : 2);
+    const auto attribut = [&d](const std::string& name, const std::string& typ, const std::vector<uint8_t>& wert) {
+        d.insert(d.end(), name.c_str(), name.c_str() + name.size() + 1);
+        d.insert(d.end(), typ.c_str(), typ.c_str() + typ.size() + 1);
+        klein32(d, static_cast<uint32_t>(wert.size()));
+        d.insert(d.end(), wert.begin(), wert.end());
+    };
+    std::vector<uint8_t> kanaele, fenster, eins, kacheln;
+    for (const char* k : {"B", "G", "R"}) {
+        haenge(kanaele, {static_cast<uint8_t>(k[0]), 0});
+        for (uint32_t v : {1u, 0u, 1u, 1u})  // half, not linear, sampled at every pixel
+            klein32(kanaele, v);
+    }
+    kanaele.push_back(0);
+    for (uint32_t v : {0u, 0u, breite - 1, hoehe - 1})
+        klein32(fenster, v);
+    klein32(eins, 0x3F800000);
+    attribut("channels", "chlist", kanaele);
+    attribut("compression", "compression", {compression});
+    attribut("dataWindow", "box2i", fenster);
+    attribut("displayWindow", "box2i", fenster);
+    attribut("lineOrder", "lineOrder", {0});
+    attribut("pixelAspectRatio", "float", eins);
+    attribut("screenWindowCenter", "v2f", std::vector<uint8_t>(8));
+    attribut("screenWindowWidth", "float", eins);
+    if (kachelBreite > 0) {
+        klein32(kacheln, kachelBreite);
+        klein32(kacheln, kachelHoehe);
+        kacheln.push_back(0);
+        attribut("tiles", "tiledesc", kacheln);
+    }
+    d.push_back(0);
+    return d;
+}
+
 }  // namespace
 
 std::vector<uint8_t> JpegMitKoeder(uint16_t breite, uint16_t hoehe)
@@ -310,7 +353,7 @@ namespace {
 // `pixel(x, y, rgb)`, written by libjpeg into memory.
 template <class Pixel>
 std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, const std::vector<jpeg_scan_info>& skript,
-                                Pixel pixel, bool arithmetisch = false)
+                                Pixel pixel, bool arithmetisch = false, unsigned neustart = 0)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fehler{};
@@ -328,6 +371,7 @@ std::vector<uint8_t> progressiv(uint32_t breite, uint32_t hoehe, bool farbe, con
     c.scan_info = skript.empty() ? nullptr : skript.data();
     c.num_scans = static_cast<int>(skript.size());
     c.arith_code = arithmetisch ? TRUE : FALSE;
+    c.restart_interval = neustart;
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> zeile(size_t{breite} * static_cast<size_t>(c.input_components));
     JSAMPROW z = zeile.data();
@@ -386,6 +430,16 @@ std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans)
         p[1] = static_cast<uint8_t>((x ^ y) * 5);
         p[2] = static_cast<uint8_t>(x * y + (x >> 2));
     });
+}
+
+std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft)
+{
+    return progressiv(breite, hoehe, true, gestuft ? vieleScans(10) : std::vector<jpeg_scan_info>{},
+                      [](uint32_t x, uint32_t y, uint8_t* p) {
+        p[0] = static_cast<uint8_t>(x * 5 + y * 9);
+        p[1] = static_cast<uint8_t>((x ^ y) * 3);
+        p[2] = static_cast<uint8_t>(x * y);
+    }, false, mcus);
 }
 
 double DurchgaengeVon(int scans)
@@ -694,6 +748,57 @@ std::vector<uint8_t> IffSchleife()
             0x00, 0x00, 0x00, 0x01, 0x01, 0x23, 0x28, 0x23, 0x28, 0x42, 0x4f, 0x44, 0x59, 0x00, 0x00, 0x00};
 }
 
+std::vector<uint8_t> IffMitLeerlauf()
+{
+    std::vector<uint8_t> inhalt = {'P', 'B', 'M', ' ', 'B', 'M', 'H', 'D', 0, 0, 0, 20};
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1});
+    gross16(inhalt, 16);
+    gross16(inhalt, 1);
+    haenge(inhalt, {'B', 'O', 'D', 'Y', 0, 0, 0, 2, 0x80, 0x80});
+    std::vector<uint8_t> d = {'F', 'O', 'R', 'M'};
+    gross32(d, static_cast<uint32_t>(inhalt.size()));
+    d.insert(d.end(), inhalt.begin(), inhalt.end());
+    return d;
+}
+
+std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes)
+{
+    std::vector<uint8_t> d = exrKopf(breite, hoehe, 3);
+    const uint32_t chunks = (hoehe + 15) / 16;
+    const uint64_t daten = d.size() + uint64_t{chunks} * 8;
+    for (uint32_t i = 0; i < chunks; ++i) {
+        const uint64_t stelle = daten + std::min<uint64_t>(uint64_t{i} * 8, bytes - 8);
+        klein32(d, static_cast<uint32_t>(stelle));
+        klein32(d, static_cast<uint32_t>(stelle >> 32));
+    }
+    d.resize(d.size() + bytes);
+    return d;
+}
+
+std::vector<uint8_t> GekacheltesExr()
+{
+    std::vector<uint8_t> d = exrKopf(20, 12, 0, 16, 8);
+    const size_t tabelle = d.size();
+    d.resize(tabelle + 4 * 8);
+    for (uint32_t ky = 0; ky < 2; ++ky)
+        for (uint32_t kx = 0; kx < 2; ++kx) {
+            const uint64_t stelle = d.size();
+            for (size_t i = 0; i < 8; ++i)
+                d[tabelle + (ky * 2 + kx) * 8 + i] = static_cast<uint8_t>(stelle >> (8 * i));
+            const uint32_t breite = kx == 0 ? 16 : 4, hoehe = ky == 0 ? 8 : 4;
+            for (uint32_t v : {kx, ky, 0u, 0u, breite * hoehe * 3 * 2})
+                klein32(d, v);
+            // Each row of the tile: its blues, greens and reds.
+            for (uint32_t y = 0; y < hoehe; ++y)
+                for (uint32_t kanal = 0; kanal < 3; ++kanal)
+                    for (uint32_t x = 0; x < breite; ++x)
+                        klein16(d, 0x3000 + 0x100 * kanal + 16 * (ky * 8 + y) + kx * 16 + x);
+        }
+    return d;
+}
+
 std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe)
 {
     const std::string kopf = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(hoehe) + " +X " +
@@ -718,6 +823,61 @@ std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe)
     d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
     klein32(d, static_cast<uint32_t>(vp8l.size()));
     d.insert(d.end(), vp8l.begin(), vp8l.end());
+    return d;
+}
+
+std::vector<uint8_t> Rauschen(size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    uint32_t zustand = 2463534242u;
+    for (uint8_t& b : bytes) {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 17;
+        zustand ^= zustand << 5;
+        b = static_cast<uint8_t>(zustand >> 24);
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten)
+{
+    std::vector<uint8_t> bild;
+    if (verlustfrei) {
+        // Its signature, then width - 1 and height - 1 in 14 bits each, no alpha, version 0.
+        bild = {0x2F};
+        klein32(bild, ((breite - 1) & 0x3FFF) | (((hoehe - 1) & 0x3FFF) << 14));
+    } else {
+        // The frame tag: a key frame of version 0, shown, its first partition's length in 19 bits;
+        // the start code, then width and height in 14 bits each, unscaled.
+        const auto erste = static_cast<uint32_t>(daten.size() / 2);
+        const uint32_t marke = 0x10 | (erste << 5);
+        bild = {static_cast<uint8_t>(marke), static_cast<uint8_t>(marke >> 8), static_cast<uint8_t>(marke >> 16), 0x9D, 0x01, 0x2A};
+        klein16(bild, breite & 0x3FFF);
+        klein16(bild, hoehe & 0x3FFF);
+    }
+    bild.insert(bild.end(), daten.begin(), daten.end());
+    if (bild.size() % 2)
+        bild.push_back(0);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + 8 + bild.size()));
+    d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', static_cast<uint8_t>(verlustfrei ? 'L' : ' ')});
+    klein32(d, static_cast<uint32_t>(bild.size()));
+    d.insert(d.end(), bild.begin(), bild.end());
+    return d;
+}
+
+std::vector<uint8_t> JngMitLangemJdat()
+{
+    std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> jhdr;
+    gross32(jhdr, 8);
+    gross32(jhdr, 8);
+    haenge(jhdr, {10, 8, 8, 0, 0, 0, 0, 0});
+    pngChunk(d, "JHDR", jhdr);
+    gross32(d, 0x80000000u);
+    haenge(d, {'J', 'D', 'A', 'T'});
+    const std::vector<uint8_t> jpeg = JpegMitScans(8, 8, 10);
+    d.insert(d.end(), jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(std::min<size_t>(jpeg.size(), 115 - d.size())));
     return d;
 }
 
@@ -842,6 +1002,62 @@ std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnd
     if (mitEnde)
         haenge(b, {0, 1});
     return b;
+}
+
+std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes)
+{
+    const uint32_t farben = vier ? 16 : 256, daten = 14 + 40 + 4 * farben;
+    const size_t laeufe = bytes > daten + 8 ? (bytes - daten - 8) / 4 : 0;  // of each row
+    std::vector<uint8_t> b = {'B', 'M'};
+    klein32(b, static_cast<uint32_t>(daten + 8 + 4 * laeufe));
+    klein32(b, 0);
+    klein32(b, daten);
+    klein32(b, 40);
+    klein32(b, 1);
+    klein32(b, 2);
+    klein16(b, 1);
+    klein16(b, vier ? 4 : 8);
+    klein32(b, vier ? 2 : 1);  // RLE4, RLE8
+    for (int i = 0; i < 5; ++i)
+        klein32(b, 0);
+    for (uint32_t i = 0; i < farben; ++i)
+        haenge(b, {uint8_t(i * 16), uint8_t(i), uint8_t(255 - i), 0});
+    for (const uint8_t ende : {0, 1}) {
+        b.reserve(b.size() + 2 * laeufe + 2);
+        for (size_t i = 0; i < laeufe; ++i)
+            haenge(b, {255, 0x12});
+        haenge(b, {0, ende});
+    }
+    return b;
+}
+
+std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege)
+{
+    // One bitmap of 16 × 16 at 8 bits: its header (the height counting the mask), 256 colours,
+    // the rows, the mask.
+    std::vector<uint8_t> bild;
+    klein32(bild, 40);
+    klein32(bild, 16);
+    klein32(bild, 32);
+    klein16(bild, 1);
+    klein16(bild, 8);
+    for (int i = 0; i < 6; ++i)
+        klein32(bild, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        haenge(bild, {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0});
+    bild.resize(bild.size() + 16 * 16 + 16 * 4, 0x21);
+    std::vector<uint8_t> ico = {0, 0, 1, 0};
+    klein16(ico, eintraege);
+    const uint32_t stelle = 6 + 16 * uint32_t{eintraege};
+    for (uint32_t i = 0; i < eintraege; ++i) {
+        haenge(ico, {16, 16, 0, 0});
+        klein16(ico, 1);
+        klein16(ico, 8);
+        klein32(ico, static_cast<uint32_t>(bild.size()));
+        klein32(ico, stelle);
+    }
+    ico.insert(ico.end(), bild.begin(), bild.end());
+    return ico;
 }
 
 std::vector<uint8_t> IconMitPng(uint32_t seite)

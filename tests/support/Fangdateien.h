@@ -55,6 +55,9 @@ namespace fangdateien {
 // scans go over the picture's blocks some `scans` / 3 times: 495 scans of 8192 × 8192 keep a
 // decoder busy for many seconds.
 [[nodiscard]] std::vector<uint8_t> JpegMitScans(uint32_t breite, uint32_t hoehe, int scans);
+// An honest baseline (or, `gestuft`, progressive, of 10 scans) JPEG of breite × hoehe in colour (4:2:0, an MCU
+// of 16 × 16 pixels where it is interleaved) with a restart marker after every `mcus` MCUs.
+[[nodiscard]] std::vector<uint8_t> JpegMitNeustarts(uint32_t breite, uint32_t hoehe, unsigned mcus, bool gestuft = false);
 // How many passes over all the picture's blocks the scans of `JpegMitScans(…, scans)` make,
 // counted as a decoder goes over them (a luminance scan over 2/3 of them, a colour one over 1/6).
 [[nodiscard]] double DurchgaengeVon(int scans);
@@ -115,12 +118,37 @@ namespace fangdateien {
 // FreeImage's reader loops (found by fuzzing).
 [[nodiscard]] std::vector<uint8_t> IffSchleife();
 
+// An IFF (PBM, 8 bits, 16 × 1, run-length coded) whose picture data are two packets that do
+// nothing: FreeImage's decoder, reading on past the file's end, takes the last packet again and
+// again.
+[[nodiscard]] std::vector<uint8_t> IffMitLeerlauf();
+
+// An OpenEXR (half RGB, ZIP in chunks of 16 lines) whose header declares breite × hoehe and whose
+// table of chunks points into `bytes` zero bytes that follow it: 10000 × 10000 with 40,000 take
+// 45 KB.
+[[nodiscard]] std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes);
+// An honest tiled OpenEXR: 20 × 12 pixels of half floats (blue, green, red) in tiles of 16 × 8 of
+// one level, stored as they are.
+[[nodiscard]] std::vector<uint8_t> GekacheltesExr();
+
 // A Radiance HDR of 69 bytes whose header declares breite × hoehe, followed by 16 bytes of data.
 [[nodiscard]] std::vector<uint8_t> HdrKopf(uint32_t breite, uint32_t hoehe);
 
 // A lossless WebP whose header declares breite × hoehe (at most 16384 each), followed by 16 bytes
 // of data.
 [[nodiscard]] std::vector<uint8_t> WebpKopf(uint32_t breite, uint32_t hoehe);
+
+// `n` bytes of noise, the same each time.
+[[nodiscard]] std::vector<uint8_t> Rauschen(size_t n);
+
+// A WebP whose bitstream header declares breite × hoehe (at most 16384 each), lossless (VP8L) or
+// lossy (VP8, a key frame whose first partition takes half of `daten`), followed by `daten` as its
+// data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
+[[nodiscard]] std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten);
+
+// A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
+// JPEG of 8 × 8 follows, and the file ends.
+[[nodiscard]] std::vector<uint8_t> JngMitLangemJdat();
 
 // A sequential JPEG of breite × hoehe in colour whose three components each come in a scan of
 // their own, its tables between them.
@@ -150,6 +178,13 @@ namespace fangdateien {
 // A BMP of breite × hoehe in RLE8 (a colour table of 256 greys) whose codes end at once: the code
 // for the end of the picture right after the colour table (`mitEnde`), or no codes at all.
 [[nodiscard]] std::vector<uint8_t> Rle8BmpOhneDaten(int32_t breite, int32_t hoehe, bool mitEnde);
+
+// A BMP of 1 × 2 pixels in RLE4 (`vier`) or RLE8 whose two rows are runs of 255 pixels each, about
+// `bytes` bytes of them, each row closed by its end: a file whose codes repeat far past its picture.
+[[nodiscard]] std::vector<uint8_t> RleBmpMitLangenLaeufen(bool vier, size_t bytes);
+
+// An icon whose directory has `eintraege` entries, each a 16 × 16 bitmap of 8 bits (the same one).
+[[nodiscard]] std::vector<uint8_t> IconMitVielenEintraegen(uint16_t eintraege);
 
 // An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
 // 33 KB.

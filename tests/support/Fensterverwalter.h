@@ -1,14 +1,19 @@
 #pragma once
 // What a window manager does to a top-level window, for tests that run without one: minimising
 // it and bringing it back. Qt then sends the window a state change and a spontaneous hide or
-// show, and the window stays visible to Qt, as on a desktop.
+// show, and the window stays visible to Qt, as on a desktop. And what a tool outside the program
+// may do: destroy its window on the X server.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xproto.h>
 
 namespace testhilfe {
 
@@ -49,6 +54,17 @@ inline std::shared_ptr<Minimierlauf> MinimiereUndAntworte(std::function<QWidget*
                      });
     lauf->takt.start();
     return lauf;
+}
+
+// The X server's notice that the window of `fenster` was destroyed, handed to the program's
+// native event filters as the server's own would come.
+inline void ZerstoereVonAussen(QWidget& fenster)
+{
+    xcb_destroy_notify_event_t notiz{};
+    notiz.response_type = XCB_DESTROY_NOTIFY;
+    notiz.event = notiz.window = static_cast<uint32_t>(fenster.winId());
+    qintptr ergebnis = 0;
+    (void)QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &notiz, &ergebnis);
 }
 
 }  // namespace testhilfe

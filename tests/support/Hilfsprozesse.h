@@ -97,6 +97,20 @@ inline std::optional<long> HalteHilfsprozessAn(const std::string& name, const st
     return std::nullopt;
 }
 
+// A stand-in for the picture helper (`imaging::SetzeBildwerk`), written to `pfad`: a shell script
+// that serves one request with a picture of 2 × 1 (blue, green, red 1 2 3, then 4 5 6), after the
+// shell lines `vorher` (`$$` its process, the folder of `pfad` its working folder). Returns `pfad`.
+inline std::string Bildwerkattrappe(const std::string& pfad, const std::string& vorher)
+{
+    std::ofstream(pfad) << "#!/bin/sh\ncd '" << std::filesystem::path(pfad).parent_path().string() << "'\n"
+                        << "echo bereit $$; read befehl\n"
+                        << vorher << "\n"
+                        << "printf 'kopf 2 1 0 2 4096\\n'; read los\n"
+                        << "printf 'pixel 2 1 24\\n\\001\\002\\003\\004\\005\\006\\000\\000ende\\naus 0\\n'\n";
+    std::filesystem::permissions(pfad, std::filesystem::perms::owner_all);
+    return pfad;
+}
+
 // The soft limit of the address space of process `pid` in bytes, as /proc tells it; none for
 // "unlimited" or a process gone.
 inline std::optional<uint64_t> Adressraumgrenze(long pid)

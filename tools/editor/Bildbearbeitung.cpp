@@ -444,19 +444,19 @@ void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)>
 
 // ---- Size filter, save options --------------------------------------------------------------------
 
-void Bildbearbeitung::txtBreiteFilter_Change()
+album::Nachrichten Bildbearbeitung::txtBreiteFilter_Change()
 {
-    txtBreiteFilter = album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000).wert;
+    return album::PruefeZahlfeld(txtBreiteFilter, 1, 10000, false);
 }
 
-void Bildbearbeitung::txtHoeheFilter_Change()
+album::Nachrichten Bildbearbeitung::txtHoeheFilter_Change()
 {
-    txtHoeheFilter = album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000).wert;
+    return album::PruefeZahlfeld(txtHoeheFilter, 1, 10000, false);
 }
 
-void Bildbearbeitung::txtJPGKompression_Change()
+album::Nachrichten Bildbearbeitung::txtJPGKompression_Change()
 {
-    txtJPGKompression = album::PruefeZahlEingabe(txtJPGKompression, 1, 100).wert;
+    return album::PruefeZahlfeld(txtJPGKompression, 1, 100, false);
 }
 
 void Bildbearbeitung::CmdDatei_Click()

@@ -102,8 +102,8 @@ public:
     // ---- Size filter and save options -------------------------------------------------------------
     bool chkPixelGroesse = false;
     std::string txtBreiteFilter = "100", txtHoeheFilter = "100";
-    void txtBreiteFilter_Change();
-    void txtHoeheFilter_Change();
+    [[nodiscard]] album::Nachrichten txtBreiteFilter_Change();
+    [[nodiscard]] album::Nachrichten txtHoeheFilter_Change();
     bool ueberschreiben = false;  // `OpSpeichern(0)`; otherwise a new file
     [[nodiscard]] bool NeueDateiFelderAn() const { return !ueberschreiben; }
     std::string txtSpeichernVerzeichnis;
@@ -112,7 +112,7 @@ public:
                                                    "*.png portable network grafix", "*.tif Tag Image File Format"};
     int32_t cmbDateityp = 1;
     std::string txtJPGKompression = "80";
-    void txtJPGKompression_Change();
+    [[nodiscard]] album::Nachrichten txtJPGKompression_Change();
     // The folder chooser: gets the start folder, answers with a folder, "cancel", or "FREI" ("kein
     // Pfad"), which empties the field so that the first picture's folder is used.
     std::function<std::string(const std::string& start)> ordnerWahl;

@@ -26,18 +26,18 @@ bool Groessenwahl::cmdAusfuehren_Click(const album::Rueckfrage& frage)
 
 album::Nachrichten Groessenwahl::txtBreitePozent_Change()
 {
-    album::Nachrichten meldungen;
-    txtBreitePozent = album::Sammle(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000), meldungen);
+    album::Nachrichten meldungen = album::PruefeZahlfeld(txtBreitePozent, 0, 1000, true);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
     return meldungen;
 }
 
-void Groessenwahl::txtHoeheProzent_Change()
+album::Nachrichten Groessenwahl::txtHoeheProzent_Change()
 {
-    txtHoeheProzent = album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000).wert;
+    album::Nachrichten meldungen = album::PruefeZahlfeld(txtHoeheProzent, 0, 1000, false);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
+    return meldungen;
 }
 
 void Groessenwahl::chkProzgleich_Click()
@@ -46,14 +46,14 @@ void Groessenwahl::chkProzgleich_Click()
         txtHoeheProzent = txtBreitePozent;
 }
 
-void Groessenwahl::txtBreitePixel_Change()
+album::Nachrichten Groessenwahl::txtBreitePixel_Change()
 {
-    txtBreitePixel = album::PruefeZahlEingabe(txtBreitePixel, 1, 10000).wert;
+    return album::PruefeZahlfeld(txtBreitePixel, 1, 10000, false);
 }
 
-void Groessenwahl::txtHoehePixel_Change()
+album::Nachrichten Groessenwahl::txtHoehePixel_Change()
 {
-    txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000).wert;
+    return album::PruefeZahlfeld(txtHoehePixel, 1, 10000, false);
 }
 
 std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const

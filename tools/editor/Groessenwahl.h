@@ -29,11 +29,11 @@ public:
     // Percentages 0 to 1000; only the width's corrections are reported: their message comes back
     // for the window to show.
     [[nodiscard]] album::Nachrichten txtBreitePozent_Change();
-    void txtHoeheProzent_Change();
+    [[nodiscard]] album::Nachrichten txtHoeheProzent_Change();
     void chkProzgleich_Click();
     // Pixel sizes 1 to 10000, corrected silently.
-    void txtBreitePixel_Change();
-    void txtHoehePixel_Change();
+    [[nodiscard]] album::Nachrichten txtBreitePixel_Change();
+    [[nodiscard]] album::Nachrichten txtHoehePixel_Change();
     // Which of the two groups of fields can be edited.
     [[nodiscard]] bool ProzentfelderAn() const { return prozentual; }
     [[nodiscard]] bool PixelfelderAn() const { return !prozentual; }

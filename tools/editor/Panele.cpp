@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
-
-#include <QLocale>
+#include <optional>
+#include <string>
 
 #include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Zahlen.h"
@@ -20,6 +22,16 @@ namespace {
 std::string zahl(int32_t wert)
 {
     return std::to_string(wert);
+}
+
+// A typed whole number, in the program's language (`album::GetippteZahl`), a fraction rounded
+// half to even; nothing for any other text.
+std::optional<int32_t> getippt(const std::string& text)
+{
+    const auto wert = album::GetippteZahl(text);
+    if (!wert || std::abs(*wert) > 1e9)
+        return std::nullopt;
+    return platform::Runde32(*wert);
 }
 
 // A frame picture path would be cut apart where the entry is split.
@@ -53,7 +65,7 @@ bool Panele::setze(Regler& regler, int32_t wert)
 
 int32_t Panele::wert(const std::string& text, const Regler& regler)
 {
-    return Ganz(text).value_or(regler.wert);
+    return getippt(text).value_or(regler.wert);
 }
 
 void Panele::autoTest(void (Panele::*test)())
@@ -75,7 +87,7 @@ void Panele::beginne(imaging::cDIBSection& arbeit)
 // the slider's change handler then runs once more in any case, writing the box back.
 #define BRISORA_TEXT_ZU_REGLER(txt, sld, setze, change)                       \
     do {                                                                        \
-        const std::optional<int32_t> v = Ganz(txt);                             \
+        const std::optional<int32_t> v = getippt(txt);                          \
         if (v && *v >= sld.min && *v <= sld.max)                                \
             setze(*v);                                                          \
         change();                                                               \
@@ -149,7 +161,7 @@ void Panele::sldKontrast_Change()
 
 void Panele::txtKontrast_Change()
 {
-    const std::optional<int32_t> v = Ganz(txtKontrast);
+    const std::optional<int32_t> v = getippt(txtKontrast);
     if (v && *v >= sldKontrast.min && *v <= sldKontrast.max)
         SetzeKontrast(*v);
 }
@@ -197,8 +209,8 @@ void Panele::cmdBrightTets_Click()
     const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     mAnsicht.LoescheErgebnis();
     mAnsicht.ZeigeUnskaliert(arbeit);
-    // Seven significant digits in the user's number format, directly after the caption.
-    frmHelligkeitCaption = mHelligkeitGemerkt + QLocale::system().toString(ms, 'g', 7).toStdString() + " ms";
+    // Seven significant digits in the program's language, directly after the caption.
+    frmHelligkeitCaption = mHelligkeitGemerkt + album::Zahlanzeige(ms, 7) + " ms";
 }
 
 // ---- Colour intensity, black-and-white photo, emboss, noise --------------------------------------
@@ -488,7 +500,7 @@ void Panele::sldRippleVert_Click()
 
 void Panele::txtRipple_Change()
 {
-    const std::optional<int32_t> v = Ganz(txtRipple);
+    const std::optional<int32_t> v = getippt(txtRipple);
     if (v && *v >= sldRipple.min && *v <= sldRipple.max)
         SetzeRipple(*v);
 }
@@ -496,7 +508,7 @@ void Panele::txtRipple_Change()
 void Panele::txtRippleVert_Change()
 {
     // This slider answers clicks only: moving it from code writes nothing back.
-    const std::optional<int32_t> v = Ganz(txtRippleVert);
+    const std::optional<int32_t> v = getippt(txtRippleVert);
     if (v && *v >= sldRippleVert.min && *v <= sldRippleVert.max)
         sldRippleVert.wert = *v;
 }

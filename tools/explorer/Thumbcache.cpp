@@ -16,6 +16,7 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Lesehalt.h"
+#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/JpegWerkzeug.h"
@@ -322,10 +323,12 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     struct stat vorher {};
     const bool gestempelt = ::stat(quelle.c_str(), &vorher) == 0;
     const platform::Lesehalt halt(umgebung.halt);
+    const platform::Lesestoerung stoerung;
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
     // A read that was stopped tells nothing of the file: no error picture stands for it.
     if (platform::LesenAngehalten())
         return ergebnis;
+    ergebnis.nichtJetzt = stoerung.Eingetreten();
     const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
@@ -334,6 +337,9 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
                               quellbild->Height());
     ergebnis.bild = std::move(bild);
 
+    // The machine kept it from being read: the error picture stands for now, and is not kept.
+    if (ergebnis.nichtJetzt)
+        return ergebnis;
     auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
     if (!jpeg)
         return ergebnis;

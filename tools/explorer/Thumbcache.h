@@ -86,6 +86,9 @@ struct Thumbnail {
         OhneZeitstempel,  // written, but its time could not be set: it counts as stale
         NichtGespeichert  // nothing was written (outside the cache, folder or disk failure)
     } ablage = Ablage::NichtGespeichert;
+    // The machine kept the picture from being read (`platform/Lesestoerung.h`): the error picture
+    // stands for it now, and nothing was written.
+    bool nichtJetzt = false;
 };
 
 // Makes the thumbnail of `quelle` and writes it to `thumb`, which must lie inside the cache of
@@ -94,7 +97,8 @@ struct Thumbnail {
 // video endings get the media picture, anything unreadable the error picture (named in the
 // environment's trace). The picture is composed by the nearest rule on black. The file is written
 // through a temporary file in the cache folder and renamed over an old one. A read stopped
-// (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing. Runs on any
+// (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing; one the
+// machine kept from its end (`Thumbnail::nichtJetzt`) makes the error picture and writes nothing. Runs on any
 // thread whose environment may run there (`platform::MitAbgelegtenHinweisen` on a worker).
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
                                          const std::string& programmpfad, Thumbbox box,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "album/Eingabe.h"
 #include "platform/Zahlen.h"
 
 namespace panowerk {
@@ -11,30 +12,14 @@ namespace {
 
 constexpr int32_t kRand = 20;
 
-// A whole number from a text: digits with an optional sign and an optional decimal part after
-// '.' or ',', rounded half to even; nothing for any other text.
+// A typed whole number (`album::GetippteZahl`), a fraction rounded half to even; nothing for any
+// other text.
 std::optional<int32_t> Ganzzahl(const std::string& text)
 {
-    std::string t;
-    for (const char c : text)
-        if (c != ' ')
-            t += c == ',' ? '.' : c;
-    if (t.empty() || t.size() > 12)
+    const auto wert = album::GetippteZahl(text);
+    if (!wert || std::abs(*wert) > 1e9)
         return std::nullopt;
-    size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    bool ziffer = false;
-    bool punkt = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            ziffer = true;
-        else if (t[i] == '.' && !punkt)
-            punkt = true;
-        else
-            return std::nullopt;
-    }
-    if (!ziffer)
-        return std::nullopt;
-    return platform::Runde32(std::stod(t));
+    return platform::Runde32(*wert);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <utility>
 
-#include <QLocale>
 #include <QString>
 
 #include "album/Dateischreiber.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
@@ -287,7 +287,7 @@ int32_t Panoramamacher::Ueberlappen(imaging::cDIBSection& A, const imaging::cDIB
         if (FensterSchliesst || (Fortgang && Fortgang->Angehalten()))
             return 0;
         const Nahtfund fund = SucheNaht(A, B);
-        lblStatus = album::Text("Zeit: ", "Time: ") + QLocale().toString(double(Sekunden() - t0), 'g', 7).toStdString();
+        lblStatus = album::Text("Zeit: ", "Time: ") + album::Zahlanzeige(double(Sekunden() - t0), 7);
         q.NahtX = fund.NahtX;
         q.VersatzY = fund.VersatzY;
         if (OhneUeberlappung(fund))

@@ -12,6 +12,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
@@ -135,7 +136,7 @@ void entferneArbeitsdatei(const std::string& name)
 
 int32_t BilderJeSekunde(std::string_view text)
 {
-    const double wert = platform::RundeHalbGerade(platform::Val(text));
+    const double wert = platform::RundeHalbGerade(album::GetippteZahl(text).value_or(platform::Val(text)));
     return static_cast<int32_t>(std::clamp(wert, 1.0, 30.0));
 }
 

@@ -34,8 +34,9 @@ struct Explorereintrag {
 
 enum class Kompression { Keine, MotionJpeg };
 
-// The frame rate a text gives: the number at its start ('.' as decimal point, nothing is 0),
-// rounded half to even and held within 1..30.
+// The frame rate a typed text gives (`album::GetippteZahl`: the point or the language's decimal
+// mark; any other text its leading number, nothing being 0), rounded half to even and held within
+// 1..30.
 [[nodiscard]] int32_t BilderJeSekunde(std::string_view text);
 
 // The name of a converted file: the last three characters replaced by "bmp" (Urlaub.jpeg gives

@@ -9,7 +9,6 @@
 #include "platform/Fensterpost.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Vollbildladen.h"
-#include "tools/print/Zahlform.h"
 
 namespace druck {
 
@@ -19,12 +18,12 @@ namespace {
 // with fifteen.
 std::string einzel(float wert)
 {
-    return ZahlText(wert, Dezimaltrenner(), 7);
+    return album::Zahlanzeige(wert, 7);
 }
 
 std::string doppelt(double wert)
 {
-    return ZahlText(wert, Dezimaltrenner(), 15);
+    return album::Zahlanzeige(wert, 15);
 }
 
 }  // namespace
@@ -272,9 +271,8 @@ void Druckblatt::UebernehmeFelder()
     Timer2Aktiv = false;
     if (AktBild < 1)
         return;
-    const std::string trenner(1, Dezimaltrenner());
-    const auto links = LiesZahl(txtLinks, trenner), oben = LiesZahl(txtOben, trenner);
-    const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
+    const auto links = album::GetippteZahl(txtLinks), oben = album::GetippteZahl(txtOben);
+    const auto breite = album::GetippteZahl(txtBreiteAbs), hoehe = album::GetippteZahl(txtHoeheAbs);
     // A frame cannot take a negative size; it shows as an empty one.
     Rahmen& r = Image1[AktBild];
     if (links)

@@ -89,10 +89,13 @@ public:
     // The field's text as the window shows it.
     [[nodiscard]] std::string& Text(Feld feld);
     // Writes a field as code writes a text box: a text that differs from the field's runs the
-    // field's change handling at once, nested inside the write; the same text does nothing. The
-    // window hands in what the user typed through this once the field is left or Return is
-    // pressed, never a half-typed number.
+    // field's change handling at once, nested inside the write; the same text does nothing.
     void SetzeFeld(Feld feld, const std::string& text);
+    // What the user typed into a field, handed in once the field is left or Return is pressed,
+    // never a half-typed number: a number (in the program's language, or with a point) is written
+    // as `SetzeFeld` does; any other text leaves the field as it was and gives the message that
+    // refuses it, for the window to show.
+    [[nodiscard]] std::optional<album::Nachricht> Tippe(Feld feld, const std::string& text);
     // A field's change handling: while the refresh procedures fill the fields it only takes the
     // text as the last accepted one; otherwise the text is normalised (text that is no number
     // brings back the last accepted text), stored in the current picture's placement and the

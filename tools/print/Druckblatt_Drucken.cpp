@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "platform/Bildgroesse.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/Vollbildladen.h"
-#include "tools/print/Zahlform.h"
 
 namespace druck {
 
@@ -80,7 +80,6 @@ album::Ergebnis<bool> Druckblatt::druckeAus(const std::vector<Druckbild>& bilder
 {
     if (!mDrucker.Beginne())
         return {};
-    const std::string trenner(1, Dezimaltrenner());
     for (int32_t i = 1; i <= Anzahl() && static_cast<size_t>(i) < bilder.size(); ++i) {
         const Druckbild& d = bilder[static_cast<size_t>(i)];
         if (!d.gelesen) {
@@ -92,8 +91,8 @@ album::Ergebnis<bool> Druckblatt::druckeAus(const std::vector<Druckbild>& bilder
         Image1_Click(i);
         if (Anzeigen)
             Anzeigen();
-        const auto links = LiesZahl(txtLinks, trenner), oben = LiesZahl(txtOben, trenner);
-        const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
+        const auto links = album::GetippteZahl(txtLinks), oben = album::GetippteZahl(txtOben);
+        const auto breite = album::GetippteZahl(txtBreiteAbs), hoehe = album::GetippteZahl(txtHoeheAbs);
         if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*d.bild, *links, *oben, *breite, *hoehe)) {
             mDrucker.Abbrechen();
             return druckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Druckblatt.h"
-#include "tools/print/Zahlform.h"
 
 namespace druck {
 
@@ -18,12 +18,12 @@ namespace {
 // The standard form a field shows a number in: fifteen significant digits, no trailing zeros.
 std::string standardform(double wert)
 {
-    return ZahlText(wert, Dezimaltrenner(), 15);
+    return album::Zahlanzeige(wert, 15);
 }
 
 std::optional<double> feldwert(const std::string& text)
 {
-    return LiesZahl(text, std::string(1, Dezimaltrenner()));
+    return album::GetippteZahl(text);
 }
 
 // A number converted to a 16-bit integer, halves to the even one; nothing outside that range.
@@ -83,6 +83,14 @@ void Druckblatt::SetzeFeld(Feld feld, const std::string& text)
         return;
     Text(feld) = text;
     Feld_Change(feld);
+}
+
+std::optional<album::Nachricht> Druckblatt::Tippe(Feld feld, const std::string& text)
+{
+    if (!feldwert(text))
+        return album::KeineZahl(text);
+    SetzeFeld(feld, text);
+    return std::nullopt;
 }
 
 void Druckblatt::Feld_Change(Feld feld)

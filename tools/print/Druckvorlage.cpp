@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "album/Dateischreiber.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "platform/Zahlen.h"
 #include "tools/print/Zahlform.h"
 
 namespace druck {
@@ -48,7 +50,7 @@ std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& 
         std::string_view zeile(text.data() + anfang, ende - anfang);
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.remove_suffix(1);
-        const auto wert = LiesZahl(zeile, ",.");
+        const auto wert = platform::LiesZahl(zeile, ',');
         if (!wert || *wert > 3.4e38 || *wert < -3.4e38)
             return std::nullopt;
         float* felder[] = {&bilder[i / 4].links, &bilder[i / 4].oben, &bilder[i / 4].breite, &bilder[i / 4].hoehe};
@@ -60,7 +62,7 @@ std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& 
 
 album::Erfolg SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder)
 {
-    const std::string text = DruckvorlageText(bilder, Dezimaltrenner());
+    const std::string text = DruckvorlageText(bilder, album::Dezimalzeichen());
     const auto fehler = platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
     if (!fehler)
         return {};

@@ -2,9 +2,9 @@
 // Print templates (".brp"): the layout of a print sheet, four text lines a picture in the order of
 // the print list (left edge, top edge, width, height, in centimetres from the top-left corner of
 // the printable area), lines ended by CR LF, nothing before the first picture and nothing after
-// the last. Numbers are written in the print form of single-precision numbers with the user's
-// decimal separator and read with either separator, so a template made under a German number
-// format loads under an English one and back.
+// the last. Numbers are written in the print form of single-precision numbers with the decimal
+// mark of the program's language and read with either mark, so a template made by the German
+// program loads in the English one and back.
 
 #include <cstddef>
 #include <optional>

@@ -119,10 +119,12 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
     // The standard page window without widgets takes no pictures.
     EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mDaten));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
-    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    // The half album went: a new one, with nothing to ask about.
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
 }
 
 TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
@@ -143,10 +145,11 @@ TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
     EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mDaten));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_FALSE(fs::exists(pfad("Album/WSeite1.apg")));
-    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
 }
 
 TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)

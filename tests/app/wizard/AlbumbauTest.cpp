@@ -14,6 +14,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Seitentabellen.h"
+#include "album/Speicherjournal.h"
 #include "Albumbauwarten.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
@@ -134,6 +135,18 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     EXPECT_EQ(inReihe, wizard);
     EXPECT_EQ(namen.size(), wizard.size() + 5);  // covers, contents, picture index, search page
     EXPECT_NE(namen.front().rfind("WSeite", 0), 0u);  // the front cover and the contents come first
+    // The contents list every page but the covers: the picture index and the search page too.
+    auto inhalt = album::LeseSeitenDatei(ordner + "Inhalt.apg");
+    ASSERT_TRUE(inhalt);
+    std::vector<std::string> zeilen;
+    for (size_t n = 1; n < inhalt.wert->Texte.size(); ++n)
+        if (inhalt.wert->Texte[n].Frei == 0 && !inhalt.wert->Texte[n].Hyperlink.empty())
+            zeilen.push_back(inhalt.wert->Texte[n].Hyperlink);
+    std::vector<std::string> gelistet;
+    for (const auto& n : namen)
+        if (n != "Umschlag Vorne" && n != "Umschlag Hinten" && n != "Inhalt")
+            gelistet.push_back(n);
+    EXPECT_EQ(zeilen, gelistet);
 
     // Each wizard page holds its pictures at their place, each with the frame setting.
     int bilder = 0;
@@ -243,10 +256,41 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_FALSE(fs::exists(pfad("Album/daten.js")));
-    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    // The picture's copy went with the half album; the folder the user had made stays as it was.
+    std::vector<std::string> im;
+    for (const auto& e : fs::directory_iterator(pfad("Album")))
+        im.push_back(e.path().filename().string());
+    EXPECT_EQ(im, std::vector<std::string>{"WSeite1.apg"});
+    // The half album went: a new one, with nothing to ask about.
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+}
+
+// Photos removed after they were chosen: the first page gets fewer pictures than chosen and the
+// building stops. What it made goes with the half album: the album's folder and the folder above
+// it that it made are gone, a folder that was there before stays.
+TEST_F(Albumbau, EinGescheiterterBauEntferntWasErAngelegtHat)
+{
+    mAssistent.Form_Load();
+    const std::string foto = bilddatei("foto.png", 30, 20);
+    mDialoge->bildauswahlen = {album::BildwahlAus(foto)};
+    mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
+    fs::create_directories(pfad("Bilder"));
+    mAssistent.SetzeVerzeichnis(pfad("Bilder/Brisora/MeinAlbum4"));
+    ASSERT_TRUE(fs::remove(foto));
+    ASSERT_TRUE(fertig());
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
+    EXPECT_FALSE(fs::exists(pfad("Bilder/Brisora")));
+    EXPECT_TRUE(fs::is_directory(pfad("Bilder")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+    EXPECT_TRUE(album::VerwaisteSpeicherjournale(kern().Programmpfad).empty());
 }
 
 // The building goes step by step from the event loop: the call returns after its first step, and

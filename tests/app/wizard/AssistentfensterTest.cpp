@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 
 #include "AssistentFixture.h"
 #include "support/Arbeitshalt.h"
@@ -39,6 +41,14 @@ protected:
             return;
         }
         ADD_FAILURE() << "no label " << text.toStdString();
+    }
+    // From the start panel to step 4, the frames.
+    static void zuDenRahmen(assistent::frmWizzard& f)
+    {
+        f.Command1_Click();
+        for (int i = 0; i < 3; ++i)
+            f.cmdWeiter_Click();
+        ASSERT_EQ(f.Logik().Schritt(), 4);
     }
     [[nodiscard]] static QPushButton* knopf(QWidget& fenster, const QString& text)
     {
@@ -141,10 +151,7 @@ TEST_F(WizzardFenster, DieHilfeZitiertSeineBeschriftungen)
 TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
 {
     assistent::frmWizzard f({}, true);
-    f.Command1_Click();
-    for (int i = 0; i < 3; ++i)
-        f.cmdWeiter_Click();
-    ASSERT_EQ(f.Logik().Schritt(), 4);
+    ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
     f.Logik().optBilderRahmen_Click(true);
     f.Seiten();
     // The frame's middle row, 3 pixels in: red (lit) once the red texture is in.
@@ -170,6 +177,38 @@ TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
     }
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
     EXPECT_TRUE(rot());
+}
+
+// The frame's width, shadow and light each take a number typed into the box beside its slider as
+// a move of the slider does, and the box shows the slider's value.
+TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
+{
+    assistent::frmWizzard f({}, true);
+    ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
+    f.show();
+    const auto boxen = f.findChildren<QSpinBox*>();
+    const auto regler = f.findChildren<QSlider*>();
+    ASSERT_EQ(boxen.size(), 3);
+    ASSERT_EQ(regler.size(), 3);
+    const struct {
+        const char* getippt;
+        int wert;
+    } faelle[] = {{"10", 10}, {"0", 0}, {"100", 100}, {"250", 25}};  // a box takes no more than 100
+    for (int i = 0; i < 3; ++i)
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::to_string(i) + " " + fall.getippt);
+            boxen[i]->setFocus();
+            boxen[i]->selectAll();
+            QTest::keyClicks(boxen[i], QString::fromUtf8(fall.getippt));
+            EXPECT_EQ(regler[i]->value(), fall.wert);
+        }
+    boxen[0]->selectAll();
+    QTest::keyClicks(boxen[0], QStringLiteral("8"));
+    regler[1]->setValue(40);
+    EXPECT_EQ(boxen[1]->value(), 40);
+    EXPECT_EQ(f.Logik().Rahmen().breite, 8);
+    EXPECT_EQ(f.Logik().Rahmen().schatten, 40);
+    EXPECT_EQ(f.Logik().Rahmen().licht, 25);
 }
 
 // "Bild hinzufügen" takes only what the pages read whole as a picture: a text behind a PNM header

@@ -180,7 +180,8 @@ TEST(Effektregeln, WinkeltasteWirdGefiltert)
         {"12", 2, 0, '-', false},   {"12", 1, 0, '-', false},                            // after a digit
         {"-12", 0, 0, '5', false},  {"-12", 1, 0, '5', true},  {"-12", 3, 0, 8, true},
         {"-12", 0, 0, '-', false},  // never a second minus
-        {"370", 3, 0, 13, true},    {"370", 3, 0, 'a', false}, {"370", 3, 0, '.', false}, {"370", 3, 0, ' ', false},
+        {"370", 3, 0, 13, true},    {"370", 3, 0, 'a', false}, {"370", 3, 0, ' ', false},
+        {"370", 3, 0, '.', true},   {"370", 3, 0, ',', true},  // a decimal mark: the box's reading judges it
         // Typed over a selection, the key replaces it.
         {"30", 0, 2, '-', true},    {"-30", 0, 3, '-', true},  {"-30", 0, 1, '-', true},   // all, or the minus
         {"-30", 0, 3, '5', true},   {"-30", 0, 1, '5', true},  {"-30", 0, 3, 8, true},

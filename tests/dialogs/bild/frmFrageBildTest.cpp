@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +15,14 @@
 
 #include "../../pages/Seitenfixture.h"
 #include "album/Dialoge.h"
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "controls/effects/uscLakeFx.h"
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/frmFrageBild.h"
+#include "support/Gebietsschema.h"
 #include "support/SkriptDialoge.h"
 #include "support/Hilfezitate.h"
 #include "support/WarteBis.h"
@@ -106,6 +109,44 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
     EXPECT_EQ(b.Drehwinkel(), -12);
     EXPECT_EQ(b.RahmenTag(), "12,100,1,255,None,0,");
     EXPECT_EQ(b.OriginalBreite, 64);
+}
+
+// The angle typed by the user's keys under every system locale, in both languages: "12.5", and
+// "12,5" in the German program, are 12.5 degrees (12, halves to even); "12,5" in the English
+// program and "1,2,3" in either are refused with a message once the box is left, and the box shows
+// its angle before. (The comma key once vanished: "12,5" became 125 degrees.)
+TEST_F(FensterTest, EinGetippterWinkelIstWasGetipptWurdeUnterJedemGebietsschema)
+{
+    testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        for (const std::string getippt : {"12,5", "12.5", "1,2,3"}) {
+            SCOPED_TRACE(getippt);
+            seite().Bilder[1].Drehwinkel() = 90;
+            mMeldungen->gezeigt.clear();
+            frmFrageBild f(1, 1);
+            f.Form_Load();
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+            QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
+            winkel->setFocus();
+            winkel->selectAll();
+            QTest::keyClicks(winkel, QString::fromStdString(getippt));
+            EXPECT_EQ(winkel->text().toStdString(), getippt);
+            QTest::keyClick(winkel, Qt::Key_Tab);
+            if (getippt == "1,2,3" || (englisch && getippt == "12,5")) {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl(getippt).text);
+                EXPECT_EQ(winkel->text(), "90");
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return winkel->hasFocus(); }));
+            } else {
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            }
+            s<QPushButton>(f, "OK")->click();
+            EXPECT_EQ(seite().Bilder[1].Drehwinkel(), mMeldungen->gezeigt.empty() ? 12 : 90);
+        }
+    });
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(FensterTest, AbbrechenAendertNichts)

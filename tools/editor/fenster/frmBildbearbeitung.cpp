@@ -359,10 +359,10 @@ void frmBildbearbeitung::baueSeiten()
     haken(frame4, QStringLiteral("chkPixelGröße"), T("Bild größer", "Picture bigger"), 12, 24, 200, m.chkPixelGroesse,
           [] {});
     auto* breite = beschriftung(frame4, T("Breite", "Width"), 12, 56, 60, 21);
-    feld(frame4, QStringLiteral("txtBreiteFilter"), 80, 56, 70, m.txtBreiteFilter, [&m] { m.txtBreiteFilter_Change(); });
+    feld(frame4, QStringLiteral("txtBreiteFilter"), 80, 56, 70, m.txtBreiteFilter, [&m] { album::ZeigeMeldungen(m.txtBreiteFilter_Change()); });
     beschriftung(frame4, T("Pixel", "Pixels"), 156, 56, 50, 21);
     auto* hoehe = beschriftung(frame4, T("Höhe", "Height"), 12, 86, 60, 21);
-    feld(frame4, QStringLiteral("txtHöheFilter"), 80, 86, 70, m.txtHoeheFilter, [&m] { m.txtHoeheFilter_Change(); });
+    feld(frame4, QStringLiteral("txtHöheFilter"), 80, 86, 70, m.txtHoeheFilter, [&m] { album::ZeigeMeldungen(m.txtHoeheFilter_Change()); });
     beschriftung(frame4, T("Pixel", "Pixels"), 156, 86, 50, 21);
     mAnzeigen.push_back([this, breite, hoehe] {
         const bool an = mModell.chkPixelGroesse;
@@ -413,7 +413,7 @@ void frmBildbearbeitung::baueSeiten()
     mEingaben.push_back(typ);
     beschriftung(frame5, T("jpg Kompressionsqualität", "Jpg compression quality"), 12, 150, 160, 21);
     feld(frame5, QStringLiteral("txtJPGKompression"), 180, 150, 50, m.txtJPGKompression,
-         [&m] { m.txtJPGKompression_Change(); });
+         [&m] { album::ZeigeMeldungen(m.txtJPGKompression_Change()); });
     beschriftung(frame5, QStringLiteral("%"), 236, 150, 20, 21);
 
     // 4 files

@@ -14,6 +14,7 @@
 #include "album/Meldung.h"
 #include "tools/editor/fenster/Texte.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "ui/Zahlfeld.h"
 
 namespace editor {
 
@@ -42,6 +43,12 @@ void frmBildbearbeitung::bauePanele()
     baueAllgemein();
     bauePaneleTon();
     bauePaneleGeometrie();
+    // The panels' boxes take each keystroke to their sliders; a text that is no whole number is
+    // refused once the box is left.
+    for (const char* name : {"txtParameter1", "txtParameter2", "txtWeichz", "txtSchärfen", "txtKontrast",
+                             "txtBrightness", "txtColor", "txtRedNoiseRadius", "txtRedNoiseSchwelle",
+                             "txtRedNoiseSchwelleOben", "txtRipple", "txtRippleVert"})
+        ui::BewacheZahlfeld(*qobject_cast<QLineEdit*>(Steuerelement(QString::fromUtf8(name))), album::Zahlart::Ganz);
 }
 
 void frmBildbearbeitung::baueAllgemein()
@@ -267,15 +274,15 @@ void frmBildbearbeitung::bauePaneleGeometrie()
     feld(frame7, QStringLiteral("txtBreitePozent"), 76, 42, 50, g.txtBreitePozent, [&g] { album::ZeigeMeldungen(g.txtBreitePozent_Change()); });
     beschriftung(frame7, QStringLiteral("%"), 128, 42, 14, 21);
     beschriftung(frame7, T("Höhe", "Height"), 146, 42, 45, 21);
-    feld(frame7, QStringLiteral("txtHöheProzent"), 192, 42, 50, g.txtHoeheProzent, [&g] { g.txtHoeheProzent_Change(); });
+    feld(frame7, QStringLiteral("txtHöheProzent"), 192, 42, 50, g.txtHoeheProzent, [&g] { album::ZeigeMeldungen(g.txtHoeheProzent_Change()); });
     beschriftung(frame7, QStringLiteral("%"), 244, 42, 14, 21);
     haken(frame7, QStringLiteral("chkProzgleich"), T("Gleich", "Equal"), 262, 42, 70, g.chkProzgleich,
           [&g] { g.chkProzgleich_Click(); });
     beschriftung(frame7, T("Breite", "Width"), 30, 96, 45, 21);
-    feld(frame7, QStringLiteral("txtBreitePixel"), 76, 96, 50, g.txtBreitePixel, [&g] { g.txtBreitePixel_Change(); });
+    feld(frame7, QStringLiteral("txtBreitePixel"), 76, 96, 50, g.txtBreitePixel, [&g] { album::ZeigeMeldungen(g.txtBreitePixel_Change()); });
     beschriftung(frame7, T("Pixel", "Pixels"), 128, 96, 30, 21);
     beschriftung(frame7, T("Höhe", "Height"), 160, 96, 40, 21);
-    feld(frame7, QStringLiteral("txtHöhePixel"), 202, 96, 50, g.txtHoehePixel, [&g] { g.txtHoehePixel_Change(); });
+    feld(frame7, QStringLiteral("txtHöhePixel"), 202, 96, 50, g.txtHoehePixel, [&g] { album::ZeigeMeldungen(g.txtHoehePixel_Change()); });
     beschriftung(frame7, T("Pixel", "Pixels"), 254, 96, 40, 21);
     mAnzeigen.push_back([this] {
         const Groessenwahl& w = mModell.panele.groesse;

@@ -38,7 +38,7 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 2, 0);
     txtHoeheProzent = feld(QStringLiteral("txtHöheProzent"), &Groessenwahl::txtHoeheProzent,
-                           [this] { mModell.txtHoeheProzent_Change(); });
+                           [this] { album::ZeigeMeldungen(mModell.txtHoeheProzent_Change()); });
     raster->addWidget(txtHoeheProzent, 2, 1);
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 2, 2);
     chkProzgleich = new QCheckBox(T("Gleich", "Equal"), this);
@@ -53,12 +53,12 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     raster->addWidget(optGroesse[1], 3, 0, 1, 3);
     raster->addWidget(new QLabel(T("Breite", "Width"), this), 4, 0);
     txtBreitePixel = feld(QStringLiteral("txtBreitePixel"), &Groessenwahl::txtBreitePixel,
-                          [this] { mModell.txtBreitePixel_Change(); });
+                          [this] { album::ZeigeMeldungen(mModell.txtBreitePixel_Change()); });
     raster->addWidget(txtBreitePixel, 4, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 4, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 5, 0);
     txtHoehePixel = feld(QStringLiteral("txtHöhePixel"), &Groessenwahl::txtHoehePixel,
-                         [this] { mModell.txtHoehePixel_Change(); });
+                         [this] { album::ZeigeMeldungen(mModell.txtHoehePixel_Change()); });
     raster->addWidget(txtHoehePixel, 5, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 5, 2);
 

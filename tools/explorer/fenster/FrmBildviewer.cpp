@@ -424,9 +424,9 @@ bool FrmBildviewer::Form_QueryUnload()
         return true;
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = mPfad;
-    hide();
     // A hidden window makes no thumbnails: its showing draws its folder anew.
-    vergissThumbnails();
+    beendeThumbnails();
+    hide();
     mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     optionen.Startdatei = mPfad;
@@ -435,9 +435,7 @@ bool FrmBildviewer::Form_QueryUnload()
 
 void FrmBildviewer::Form_Unload()
 {
-    Timer2->stop();
-    // Nobody waits for its thumbnails any more: what is under way stops, its helpers ended.
-    vergissThumbnails();
+    beendeThumbnails();
     mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     kern().ProgrammOptionen.Startdatei = mPfad;
@@ -794,6 +792,7 @@ void FrmBildviewer::setzeThumbOrdner()
     mThumbs = std::make_unique<Thumbordner>(kern().Programmpfad, mPfad, box, mZoomStufe);
     mThumbs->Einrichten();
     mZeitfehlerGemeldet = false;
+    mNichtJetzt.clear();
 }
 
 const std::string& FrmBildviewer::ThumbOrdner() const

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,10 @@ private:
     void holeFertige();
     // Drops the waiting thumbnails and what comes in of those under way.
     void vergissThumbnails();
+    // The window closes: nobody waits for its thumbnails any more. What is under way stops with its
+    // helpers, the helpers its finished thumbnails left waiting end too, and the background filling
+    // rests until the window is activated again.
+    void beendeThumbnails();
     void meldeZeitstempel(bool ohneZeitstempel);
     [[nodiscard]] bool istJpeg(const std::string& name) const;
 
@@ -372,6 +377,9 @@ private:
     imaging::Nebenlesung* mThumblesung = nullptr;  // the cached thumbnails of a drawing run
     uint64_t mGeneration = 0;
     int32_t mThumbZaehler = 0;  // the item the background filling checks next
+    // The files of this folder the machine kept from being read: shown as not read, not kept, and
+    // not asked again by the background filling until the folder is shown anew.
+    std::set<std::string> mNichtJetzt;
     bool mZeitfehlerGemeldet = false;
 
     // The full-window view's reads and the view they go to.

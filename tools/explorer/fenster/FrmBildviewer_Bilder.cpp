@@ -15,6 +15,7 @@
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
+#include "platform/Hilfsdienst.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Thumbcache.h"
@@ -181,6 +182,13 @@ void FrmBildviewer::vergissThumbnails()
     mWerkstatt->Ersetze({});
 }
 
+void FrmBildviewer::beendeThumbnails()
+{
+    Timer2->stop();
+    vergissThumbnails();
+    platform::BeendeWartendeDienste();
+}
+
 void FrmBildviewer::verteileFehlende(const std::vector<Zelle>& zellen)
 {
     std::vector<Thumbwerkstatt::Auftrag> auftraege;
@@ -207,6 +215,8 @@ void FrmBildviewer::holeFertige()
             continue;
         platform::ZeigeLadehinweise(Leseumgebung(), f.hinweise);
         meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
+        if (f.thumbnail.nichtJetzt)
+            mNichtJetzt.insert(f.name);
         if (f.thumbnail.bild)
             malThumbnail(f.name, *f.thumbnail.bild);
     }
@@ -252,6 +262,8 @@ void FrmBildviewer::Timer2_Timer()
             mThumbZaehler = 1;
         const std::string name = ItemText(mThumbZaehler);
         ++mThumbZaehler;
+        if (mNichtJetzt.count(name) > 0)
+            continue;
         if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box)) {
             notiereMasse(mThumbZaehler - 1, false);
             continue;

@@ -1,5 +1,7 @@
 #include "tools/explorer/fenster/frmPicView.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -100,8 +102,22 @@ void frmPicView::ZeigeModal(int32_t hoehe)
     exec();
 }
 
+void frmPicView::SetzeFotos(std::vector<std::string> fotos, size_t gezeigt)
+{
+    mFotos = std::move(fotos);
+    mFotoNr = gezeigt < mFotos.size() ? gezeigt : 0;
+    cmdBack->setVisible(mFotos.size() != 1);
+    cmdNext->setVisible(mFotos.size() != 1);
+}
+
 void frmPicView::schritt(int richtung)
 {
+    if (!mFotos.empty()) {
+        const size_t anzahl = mFotos.size();
+        mFotoNr = (mFotoNr + (richtung < 0 ? anzahl - 1 : 1)) % anzahl;
+        ZeigeDatei(mFotos[mFotoNr]);
+        return;
+    }
     const int32_t anzahl = mExplorer.ItemAnzahl();
     if (anzahl == 0)
         return;  // an empty list has nothing to step to

@@ -1,6 +1,8 @@
 #pragma once
 // `frmPicView`: one picture in a maximized window, drawn by the panorama control, with "<" and ">"
-// stepping through the explorer's file list from the explorer's `VollbildIndex`. Made for each
+// stepping through the explorer's file list from the explorer's `VollbildIndex`, or through the
+// photos it was given (a page's in play mode; with one alone there is nothing to step to and the
+// buttons are hidden). Made for each
 // showing and shown modally. Its picture files are read away from the window's thread (the
 // explorer's `LiesVollbild`): the window is black until the first picture is in, the picture shown
 // stays until the next is in, and a step taken meanwhile replaces the read under way. Escape closes
@@ -8,8 +10,10 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Picture.h"
 
@@ -34,6 +38,9 @@ public:
     void Form_Resize();
     void cmdBack_Click();
     void cmdNext_Click();
+    // "<" and ">" step through `fotos` in a ring, from photo `gezeigt`, in place of the explorer's
+    // list.
+    void SetzeFotos(std::vector<std::string> fotos, size_t gezeigt);
     // Asks for the picture of a file, shown once it is read.
     void ZeigeDatei(const std::string& pfad);
     // The picture read for the last file asked for (nullptr: nothing could read it).
@@ -57,6 +64,8 @@ private:
     // The control shows only while it holds a picture (one read or handed over).
     void zeigeSteuerung();
     FrmBildviewer& mExplorer;
+    std::vector<std::string> mFotos;
+    size_t mFotoNr = 0;
 };
 
 }  // namespace explorer

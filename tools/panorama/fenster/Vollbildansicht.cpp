@@ -14,6 +14,8 @@ void ZeigeImVollbild(const Vollbildauftrag& auftrag)
     explorer::frmPicView ansicht(explorer::FrmBildviewer::Instanz(), auftrag.bild ? std::string() : auftrag.datei);
     if (!auftrag.fenster.empty())
         ansicht.setObjectName(QString::fromStdString(auftrag.fenster));
+    if (!auftrag.fotos.empty())
+        ansicht.SetzeFotos(auftrag.fotos, auftrag.fotoNr);
     if (auftrag.bild)
         ansicht.Image1->PictureLet(auftrag.bild);
     ansicht.Image1->Sicht().GanzesBild = !auftrag.panorama;

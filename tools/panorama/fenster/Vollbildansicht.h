@@ -1,10 +1,12 @@
 #pragma once
 // What the panorama wizard shows in the explorer's full-screen view: the animation (the result
 // box's picture, wrapping around, in a view as high as the box) and the saved panorama; and the
-// photo a page's picture link shows.
+// photos a page's picture link shows.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Picture.h"
 
@@ -19,6 +21,8 @@ struct Vollbildauftrag {
                                 // does; a photo is shown whole
     std::string fenster;        // the view's window name, by which F1 finds its help page; empty
                                 // for the explorer's full view
+    std::vector<std::string> fotos;  // the photos "<" and ">" step through, from photo `fotoNr`
+    size_t fotoNr = 0;               // (`datei`); none: they step through the explorer's list
 };
 
 // Shows the full-screen view modally with the order's picture and returns when it is closed.

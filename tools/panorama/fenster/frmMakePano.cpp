@@ -34,6 +34,7 @@
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
 #include "ui/Qtrechteck.h"
+#include "ui/Zahlfeld.h"
 
 namespace panofenster {
 namespace {
@@ -209,6 +210,7 @@ void frmMakePano::baue()
     mTxtSmoth = new QLineEdit(QStringLiteral("20"), p1);
     mTxtSmoth->setObjectName(QStringLiteral("txtSmoth"));
     mTxtSmoth->setGeometry(12, 28, 51, 19);
+    ui::BewacheZahlfeld(*mTxtSmoth, album::Zahlart::Ganz);
     connect(mTxtSmoth, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher->txtSmoth = t.toStdString(); });
     mOpt360 = new QRadioButton(p1);
     mOpt360->setGeometry(80, 10, 17, 19);
@@ -634,7 +636,7 @@ void frmMakePano::cmdSpeichern_Click()
                     melde(e->meldung, album::Stil::Stopp);
                     // Only a file that was written can be shown.
                     if (e->geschrieben && mChkErgebnisAnzeigen->isChecked())
-                        ZeigeVollbild({nullptr, e->pfad, mMacher->Opt360, 0, true, {}});
+                        ZeigeVollbild({nullptr, e->pfad, mMacher->Opt360, 0, true, {}, {}, 0});
                 });
         },
         "Das Panorama wird zusammengesetzt ...", "Joining the panorama ...");
@@ -644,7 +646,7 @@ void frmMakePano::cmdAnimate_Click()
 {
     if (mImJob)
         return;
-    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}});
+    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height()), true, {}, {}, 0});
 }
 
 void frmMakePano::chkZuschneiden_Click()

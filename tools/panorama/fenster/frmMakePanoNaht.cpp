@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "platform/Signalton.h"
 #include "ui/Gestaltung.h"
+#include "ui/Zahlfeld.h"
 
 namespace panofenster {
 
@@ -125,6 +126,8 @@ frmMakePanoNaht::frmMakePanoNaht(std::unique_ptr<panowerk::Nahteditor> editor, Q
     connect(alt, &QPushButton::clicked, this, &frmMakePanoNaht::cmdUebernehmeAlt_Click);
     connect(mTxtX, &QLineEdit::textEdited, this, [this](const QString& t) { mEditor->txtX = t.toStdString(); });
     connect(mTxtY, &QLineEdit::textEdited, this, [this](const QString& t) { mEditor->txtY = t.toStdString(); });
+    for (QLineEdit* feld : {mTxtX, mTxtY})
+        ui::BewacheZahlfeld(*feld, album::Zahlart::MitBruch);
     mPicture1 = new Leinwandbox(this, this);
     ui::GestalteControls(*this);
     mTimer1.setSingleShot(true);

@@ -1,6 +1,7 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,16 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Fensterpost.h"
-#include "tools/print/Zahlform.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Zahlfeld.h"
 
 namespace druck {
 
@@ -60,16 +60,17 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     auto* box = new QLineEdit(panel);
     box->setGeometry(70, y, 60, 21);
     mFelder[static_cast<size_t>(feld)] = box;
-    // Keystrokes refuse what can never be a number; the typed value is applied as a whole when
-    // the field is left or Return is pressed, so a size and its per cent never recompute each
-    // other from a half-typed number. The window's own writes come from the sheet, which has
-    // handled them already.
-    const QString trenner = QRegularExpression::escape(QString(QChar::fromLatin1(Dezimaltrenner())));
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(trenner)), box));
+    // The typed value is applied as a whole when the field is left or Return is pressed, so a
+    // size and its per cent never recompute each other from a half-typed number; every key shows
+    // what it typed, and a text that is no number is refused then, with the message. The
+    // window's own writes come from the sheet, which has handled them already.
     connect(box, &QLineEdit::editingFinished, this, [this, feld, box] {
-        if (box->isModified())
-            fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
+        if (box->isModified()) {
+            std::optional<album::Nachricht> ablehnung;
+            fuehreAus([this, feld, box, &ablehnung] { ablehnung = mBlatt.Tippe(feld, box->text().toStdString()); });
+            if (ablehnung)
+                ui::LehneAb(*box, *ablehnung);
+        }
         box->setModified(false);
     });
     Feldzeile zeile{beschriftung, box, {}, nullptr};
