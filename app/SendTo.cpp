@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "platform/Arbeitsauftrag.h"
+#include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
-#include "platform/Prozess.h"
 #include "tools/explorer/Sendeziel.h"
 
 namespace fs = std::filesystem;
@@ -179,7 +182,7 @@ void LegeStartEintraegeAn(const std::string& programm, const std::function<void(
     RegistriereDateitypen(datenOrdner() + "/mime");
 }
 
-bool RegistriereDateitypen(const std::string& mime)
+bool RegistriereDateitypen(const std::string& mime, std::chrono::milliseconds frist)
 {
     // The desktop's database is rebuilt only when our definition is new or changed (a first start,
     // an update) or the database lacks our type: rebuilding it takes a noticeable part of a start.
@@ -195,8 +198,19 @@ bool RegistriereDateitypen(const std::string& mime)
         return false;
     // Let the desktop learn the album types; a missing tool is no error. The applications folder's
     // cache is left alone: built from our entries, it would make the tools the default for every
-    // picture type whose default the user never chose.
-    platform::FuehreAus("update-mime-database", {mime});
+    // picture type whose default the user never chose. The tool runs beside the window as a program
+    // of the desktop: ended at `frist` of its own time or with the program. A run that did not end
+    // by itself takes the definition along, so that the next start builds the database again.
+    platform::StarteArbeit(
+        nullptr,
+        [mime, paket, frist](platform::Fortgang&) {
+            const platform::Laufergebnis lauf = platform::LaufeBegrenzt(
+                "update-mime-database", {mime}, -1, {frist, frist}, {}, [] { return !platform::LesenAngehalten(); });
+            std::error_code entfernt;
+            if (lauf.gestartet && !lauf.fertig)
+                fs::remove(paket, entfernt);
+        },
+        {}, platform::Auftragsart::Aussen());
     return true;
 }
 

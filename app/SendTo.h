@@ -5,6 +5,7 @@
 // the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files. Offering is all:
 // no default application of any type is written or changed.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -31,11 +32,17 @@ bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, cons
 // (`RegistriereDateitypen` in the user's "mime" data folder). Every failure is silent.
 void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen = {});
 
+// How long the desktop's tool may take to rebuild its type database, in its own time: a second or
+// two on a full one; one that takes far longer hangs.
+inline constexpr std::chrono::milliseconds kTypdatenbankFrist{30000};
+
 // Puts the definition of the album and page types into `mime`/packages/brisora.xml and has the
 // desktop's type database in `mime` rebuilt (update-mime-database), but only when the file there
 // differs from the definition (a first start, an update that changed it) or the database lacks the
-// album type: a start with everything in place runs nothing. True when the database was rebuilt
-// (or its tool started and was missing).
-bool RegistriereDateitypen(const std::string& mime);
+// album type: a start with everything in place runs nothing. The tool runs as a job beside the
+// window and returns at once; one that runs past `frist` or the program is ended, and one that
+// failed or was ended leaves no definition behind, so the next start runs it again. True when the
+// rebuild was started (the tool may be missing).
+bool RegistriereDateitypen(const std::string& mime, std::chrono::milliseconds frist = kTypdatenbankFrist);
 
 }  // namespace start

@@ -1,7 +1,9 @@
 // The program's start: the program folder, the services behind the album core, and the start-up
 // window whose timer runs the start steps and opens the main window.
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,11 +43,10 @@ int main(int argc, char** argv)
         return 1;
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
-    // A file decoded on the window's thread is a fault of the program, but the user's work goes
-    // on: the trace log names the entry it went through.
+    // A file decoded or a worker waited for on the window's thread is a fault of the program, but
+    // the user's work goes on: the entry refuses, as a stopped one does, and the trace log names it.
     platform::SetzeFadenregel({platform::IstFensterfaden, [](std::string_view eingang) {
-                                   if (album::kern().Testmodus)
-                                       album::SchreibeLog(std::string(eingang) + " - Datei auf dem Fensterfaden gelesen");
+                                   album::SchreibeLog(std::string(eingang) + " - auf dem Fensterfaden abgelehnt");
                                }});
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Work that ran beside the window goes on from its event loop.
@@ -62,7 +63,17 @@ int main(int argc, char** argv)
     const int ergebnis = QApplication::exec();
     // Work still running (the program was told to end meanwhile) stops and takes back what it
     // made; pictures still being read must not outlive what they use.
-    ui::BeendeArbeiten();
-    platform::BeendePool();
+    const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
+    const bool arbeitenBeendet = ui::BeendeArbeiten(frist);
+    if (!platform::BeendePool(frist) || !arbeitenBeendet) {
+        // A work that does not stop keeps the program from ending: it is left as a killed program
+        // leaves it, its temporary files and journals to the next start, and the process ends
+        // without the destructors of what that work may still use.
+        album::SchreibeLog("Brisora endet ohne eine Arbeit, die nicht anhielt");
+        std::fprintf(stderr, "Brisora: a work did not stop in time; the program ends without it\n");
+        std::fflush(nullptr);
+        std::_Exit(ergebnis);
+    }
+    platform::VerwerfeFensterpost();
     return ergebnis;
 }

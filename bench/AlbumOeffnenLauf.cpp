@@ -208,7 +208,7 @@ int main(int argc, char** argv)
         bench::LaufeImProgramm(oeffne);
     else
         bench::LaufeOhneHauptfenster(oeffne);
-    platform::BeendePool();
+    (void)platform::BeendePool(std::chrono::steady_clock::now() + platform::kEndfrist);
     const double prozessEnde = bench::Prozesszeit();
     const Uhr::duration ende = Uhr::now() - gProzessstart;
 

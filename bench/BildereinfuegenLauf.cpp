@@ -159,8 +159,9 @@ int main(int argc, char** argv)
     if (verlassen) {
         // As the program's end does once its event loop has returned and its windows are gone.
         const auto fensterWeg = Uhr::now();
-        ui::BeendeArbeiten();
-        platform::BeendePool();
+        const auto frist = Uhr::now() + platform::kEndfrist;
+        (void)ui::BeendeArbeiten(frist);
+        (void)platform::BeendePool(frist);
         const auto beendet = Uhr::now();
         std::printf("exit after     %8.3f s with the reads under way: ended %.3f s later (goal: 0.5 s), %.3f s of it "
                     "waiting for the workers\n",

@@ -182,7 +182,7 @@ int main(int argc, char** argv)
                 programm ? "in the started program" : "without the main window");
     std::printf("page open %8.3f s\n", e.sekunden);
     std::printf("longest stretch %8.3f s without the event loop\n", e.laengste);
-    platform::BeendePool();
+    (void)platform::BeendePool(std::chrono::steady_clock::now() + platform::kEndfrist);
     std::error_code fehler;
     fs::remove_all(arbeit, fehler);
     return e.sekunden >= 0 && e.gezeigt == static_cast<size_t>(anzahl) ? 0 : 1;

@@ -47,7 +47,7 @@ void Medienvorlauf::Starte(const std::vector<Mediengesuch>& gesuche, int16_t sei
 
 void Medienvorlauf::Warte(int16_t seite)
 {
-    platform::NieImFensterfaden("webexport::Medienvorlauf::Warte");
+    platform::MeldeWartenImFensterfaden("webexport::Medienvorlauf::Warte");
     for (auto& [gesuch, lauf] : mLaeufe)
         if (lauf.erste <= seite) {
             try {
@@ -60,7 +60,7 @@ void Medienvorlauf::Warte(int16_t seite)
 
 void Medienvorlauf::Verwirf(int16_t bisSeite)
 {
-    platform::NieImFensterfaden("webexport::Medienvorlauf::Verwirf");
+    platform::MeldeWartenImFensterfaden("webexport::Medienvorlauf::Verwirf");
     std::erase_if(mLaeufe, [&](const auto& eintrag) { return eintrag.second.letzte <= bisSeite; });
 }
 

@@ -652,7 +652,8 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
                         const Exportquelle& quelle, webexport::Exportzustand& zustand)
 {
     // The page's pictures and sounds are files of the user's, read here whole.
-    platform::NieImFensterfaden("webexport::SchreibeSeitenHtml");
+    if (!platform::NieImFensterfaden("webexport::SchreibeSeitenHtml"))
+        return false;
     const std::string ordner = Seitenordner(ziel);
     zustand.UebersprungeneMedien.clear();
     zustand.BegrenzteWebbilder.clear();

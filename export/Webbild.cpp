@@ -147,8 +147,8 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     std::vector<size_t> gleich;
     std::vector<size_t> zuWandeln = richteEin(auftraege, rahmen, zustand, &gleich);
     // The pictures are files of the user's, read here whole.
-    if (!zuWandeln.empty())
-        platform::NieImFensterfaden("webexport::WandleWebBilder");
+    if (!zuWandeln.empty() && !platform::NieImFensterfaden("webexport::WandleWebBilder"))
+        return ergebnisse;
     for (const size_t i : gleich)
         ergebnisse[i] = IBildwandler::Ergebnis::Ok;
     if (zustand.Vorlauf) {

@@ -44,7 +44,7 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
 
 bool Webbildvorlauf::warte(Lauf& lauf)
 {
-    platform::NieImFensterfaden("webexport::Webbildvorlauf::warte");
+    platform::MeldeWartenImFensterfaden("webexport::Webbildvorlauf::warte");
     try {
         lauf.arbeit->Warte();
         return true;
@@ -85,7 +85,7 @@ void Webbildvorlauf::Verwirf(int16_t bisSeite)
             continue;
         }
         // One no thread has taken yet is dropped; one being made is waited for and removed.
-        platform::NieImFensterfaden("webexport::Webbildvorlauf::Verwirf");
+        platform::MeldeWartenImFensterfaden("webexport::Webbildvorlauf::Verwirf");
         if (lauf.arbeit->Lass() && lauf.gemacht.ergebnis == IBildwandler::Ergebnis::Ok && !lauf.warDa) {
             std::error_code fehler;
             std::filesystem::remove(lauf.auftrag.ziel, fehler);

@@ -319,8 +319,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
 platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz,
                                    const Verkleinerung* fuer)
 {
-    platform::NieImFensterfaden("imaging::LadeBildDatei");
-    if (!gefunden(pfad, umgebung)) {
+    if (!platform::NieImFensterfaden("imaging::LadeBildDatei") || !gefunden(pfad, umgebung)) {
         if (ganz)
             *ganz = false;
         return nullptr;
@@ -331,13 +330,18 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
 platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz,
                                  const Verkleinerung* fuer)
 {
-    platform::NieImFensterfaden("imaging::LadeBildAus");
+    if (!platform::NieImFensterfaden("imaging::LadeBildAus")) {
+        if (ganz)
+            *ganz = false;
+        return nullptr;
+    }
     return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz, fuer);
 }
 
 bool WirdGanzGelesenAus(int fd, const std::string& name)
 {
-    platform::NieImFensterfaden("imaging::WirdGanzGelesenAus");
+    if (!platform::NieImFensterfaden("imaging::WirdGanzGelesenAus"))
+        return false;
     if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf()))
         return IstJpegGanzAus(fd) && !platform::LesenAngehalten();
     bool ganz = false;
@@ -348,8 +352,7 @@ bool WirdGanzGelesenAus(int fd, const std::string& name)
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
                       int32_t, int32_t)
 {
-    platform::NieImFensterfaden("imaging::Loadpicture");
-    if (!gefunden(pfad, umgebung))
+    if (!platform::NieImFensterfaden("imaging::Loadpicture") || !gefunden(pfad, umgebung))
         return {};
     const platform::Lesehalt halt(umgebung.halt);
     const FreeImageSpur spur(umgebung.spur);

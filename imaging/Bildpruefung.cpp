@@ -18,7 +18,8 @@ namespace imaging {
 bool IstLesbaresBild(const std::string& pfad)
 {
     // A rare format's header is read by a helper process, a JPEG's scans walked to their end.
-    platform::NieImFensterfaden("imaging::IstLesbaresBild");
+    if (!platform::NieImFensterfaden("imaging::IstLesbaresBild"))
+        return false;
     std::error_code fehler;
     if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
         return false;

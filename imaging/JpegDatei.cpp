@@ -820,7 +820,8 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname)
 
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe)
 {
-    platform::NieImFensterfaden("imaging::LoadJPG");
+    if (!platform::NieImFensterfaden("imaging::LoadJPG"))
+        return false;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
@@ -832,7 +833,8 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)
 {
-    platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus");
+    if (!platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus"))
+        return false;
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     dek.fd = fd;
@@ -841,7 +843,8 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 
 bool LoadJPGAus(cDIBSection& dib, int fd)
 {
-    platform::NieImFensterfaden("imaging::LoadJPGAus");
+    if (!platform::NieImFensterfaden("imaging::LoadJPGAus"))
+        return false;
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     dek.fd = fd;
@@ -850,7 +853,8 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
 
 bool IstJpegGanzAus(int fd)
 {
-    platform::NieImFensterfaden("imaging::IstJpegGanzAus");
+    if (!platform::NieImFensterfaden("imaging::IstJpegGanzAus"))
+        return false;
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
     dek.fd = fd;
@@ -860,7 +864,8 @@ bool IstJpegGanzAus(int fd)
 
 bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
 {
-    platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher");
+    if (!platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher"))
+        return false;
     if (bytes.empty())
         return false;
     const Strom datei(::fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb"));
@@ -870,7 +875,8 @@ bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
 
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
 {
-    platform::NieImFensterfaden("imaging::LoadJPGGestreckt");
+    if (!platform::NieImFensterfaden("imaging::LoadJPGGestreckt"))
+        return false;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     const Strom datei = oeffne(dateiname);
@@ -883,7 +889,8 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
 
 bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht)
 {
-    platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus");
+    if (!platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus"))
+        return false;
     gedreht = false;
     const Strom datei(platform::StromAus(fd));
     Dekodierer dek;
@@ -932,7 +939,8 @@ bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t quali
 JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, int32_t breite, int32_t hoehe,
                                              int32_t qualitaet)
 {
-    platform::NieImFensterfaden("imaging::SpeichereJPGVerkleinertAus");
+    if (!platform::NieImFensterfaden("imaging::SpeichereJPGVerkleinertAus"))
+        return JpegVerkleinerung::AndererWeg;
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
     const Strom datei(platform::StromAus(fd));

@@ -1,11 +1,7 @@
 // The page window's insertion of many pictures in one run: the queue, the run and its layout.
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +41,7 @@
 #include "platform/Lesespeicher.h"
 #include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
+#include "ui/Arbeitsfenster.h"
 
 namespace seiten {
 
@@ -149,37 +146,6 @@ struct frmNotePad::Einfuegelauf {
         : pfade(std::move(dateien)), gelesen(pfade.size()), reihe(bilderreihe), schritt(*fenster.mFlaeche)
     {
     }
-    // What the job of a run shows and waits for: how many files the run took, and its end.
-    struct Stand {
-        std::atomic<uint64_t> genommen{0};
-        std::mutex sperre;
-        std::condition_variable geendet;
-        bool ende = false;
-
-        void Beende()
-        {
-            {
-                const std::lock_guard halt(sperre);
-                ende = true;
-            }
-            geendet.notify_all();
-        }
-        // The job's work: shows how far the run got until it ends or the user stops it. The files are
-        // read on the picture workers and placed on the window's thread; the job holds the program's
-        // input, says how far it got and takes the stop (its window's "Abbrechen" and Escape).
-        void Begleite(album::Fortgang& fortgang, uint64_t dateien)
-        {
-            fortgang.gesamt = std::max<uint64_t>(dateien, 1);
-            std::unique_lock warte(sperre);
-            while (!ende && !fortgang.Angehalten()) {
-                fortgang.getan = genommen.load();
-                // The stop is a flag: looked at often enough to end the run well within half a second.
-                geendet.wait_for(warte, std::chrono::milliseconds(20));
-            }
-        }
-    };
-    // However the run ends (also with its window), its job ends with it.
-    ~Einfuegelauf() { stand->Beende(); }
     Einfuegelauf(const Einfuegelauf&) = delete;
     Einfuegelauf& operator=(const Einfuegelauf&) = delete;
     // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
@@ -222,7 +188,8 @@ struct frmNotePad::Einfuegelauf {
     // The page left the album meanwhile; the user stopped the run.
     bool seiteFort = false;
     bool angehalten = false;
-    std::shared_ptr<Stand> stand = std::make_shared<Stand>();
+    // The run's window with its "Abbrechen", for a run the user started (it goes with the run).
+    std::unique_ptr<ui::Laufanzeige> anzeige;
     std::string keineBilder;
     std::string zuGross;
     std::string nichtGenommen;
@@ -261,7 +228,7 @@ bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32
 
 void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, true); }
 
-bool frmNotePad::FuegtEin() const { return mLauf != nullptr || mBegleitet; }
+bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
 
 void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
                                   std::function<void(size_t platziert)> fertig, bool alsArbeit)
@@ -303,30 +270,24 @@ void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProp
     album::haken().Toolbar1Knopf(11, false);
     album::haken().Toolbar1Knopf(12, false);
     if (alsArbeit)
-        begleiteEinfuegen();
+        zeigeEinfuegen();
     liesVoraus();
     planeEinfuegen();
 }
 
-void frmNotePad::begleiteEinfuegen()
+void frmNotePad::zeigeEinfuegen()
 {
-    const std::shared_ptr<Einfuegelauf::Stand> stand = mLauf->stand;
-    const uint64_t dateien = mLauf->pfade.size();
-    mBegleitet = true;
-    album::Nebenher(
-        album::Text("Die Bilder werden eingefügt ...", "Inserting the pictures ..."),
-        [stand, dateien](album::Fortgang& fortgang) { stand->Begleite(fortgang, dateien); },
-        [zeiger = QPointer<frmNotePad>(this), nummer = mLaufNummer](album::Ausgang ausgang) {
-            if (!zeiger)
-                return;
-            zeiger->mBegleitet = false;
-            if (Einfuegelauf* l = zeiger->laufVon(nummer); l && !ausgang.vollendet) {
+    // The run is driven from this window's event loop: its window shows how far it got and takes
+    // its stop, which reaches the run from the event loop; no worker waits for the run.
+    mLauf->anzeige = std::make_unique<ui::Laufanzeige>(
+        window(), album::Text("Die Bilder werden eingefügt ...", "Inserting the pictures ..."),
+        [this, nummer = mLaufNummer] {
+            if (Einfuegelauf* l = laufVon(nummer); l && !l->angehalten) {
                 l->angehalten = true;
-                zeiger->einfuegenAnhalten();
-            } else {
-                zeiger->naechsteSchlange();
+                einfuegenAnhalten();
             }
         });
+    mLauf->anzeige->Stand(0, mLauf->pfade.size());
 }
 
 void frmNotePad::naechsteSchlange()
@@ -437,7 +398,9 @@ void frmNotePad::einfuegenWeiter()
         std::shared_ptr<Einfuegelauf::Vorlesung> v = std::move(lauf.gelesen[i]);
         lauf.gehalten -= v->Bytes();
         lauf.lesungen[i].reset();
-        lauf.stand->genommen = ++lauf.naechster;
+        ++lauf.naechster;
+        if (lauf.anzeige)
+            lauf.anzeige->Stand(lauf.naechster, lauf.pfade.size());
         liesVoraus();
         if (!v->bild) {
             if (v->zuGross)

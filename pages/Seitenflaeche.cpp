@@ -250,9 +250,10 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     feld->hide();
     connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
     // Queued: the search may open another page, which closes this one; no handler of the field's
-    // button or entry may still be running then.
+    // button or entry may still be running then. The field is the call's context: a field unloaded
+    // before the call came takes it along.
     connect(
-        feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString()); },
+        feld, &Suchfeld::Suche, feld, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString()); },
         Qt::QueuedConnection);
     mSuchMaschine[n] = feld;
     return true;

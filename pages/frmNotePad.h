@@ -274,11 +274,11 @@ private:
     // driver and its next round, a picture's turn and its placing once its box took it, the end.
     struct Einfuegelauf;
     [[nodiscard]] Einfuegelauf* laufVon(uint64_t nummer) const;
-    // `alsArbeit`: the run is a job of the program (`begleiteEinfuegen`), with its progress window
-    // and stop; the wizard's runs go under its own window.
+    // `alsArbeit`: the run is work the user started, with its progress window and stop
+    // (`zeigeEinfuegen`); the wizard's runs go under its own window.
     void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
                           std::function<void(size_t platziert)> fertig, bool alsArbeit);
-    void begleiteEinfuegen();
+    void zeigeEinfuegen();
     // The user stopped the run: the reads end, the picture under way goes again.
     void einfuegenAnhalten();
     void liesVoraus();
@@ -287,7 +287,7 @@ private:
     void nimmBildAuf(size_t i, std::optional<VorgelesenesBild> gelesen);
     void platziereEingefuegtes();
     void einfuegenEnde();
-    // Starts the queue made during a run once the run and its job have ended.
+    // Starts the queue made during a run once the run has ended.
     void naechsteSchlange();
     void baueElementmenue();
     void ordne(const char* aktion);
@@ -328,8 +328,6 @@ private:
     };
     std::unique_ptr<Einfuegelauf, LaufEnde> mLauf;
     uint64_t mLaufNummer = 0;
-    // The job of the last run has not ended: its window is still there.
-    bool mBegleitet = false;
 };
 
 }  // namespace seiten

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/Begrenzterlauf.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
@@ -180,7 +181,7 @@ public:
 
     void Folge(bandpool::Auftrag& a, const std::function<void(const Band&)>& danach)
     {
-        NieImFensterfaden("platform::Verteile");
+        MeldeWartenImFensterfaden("platform::Verteile");
         const size_t anzahl = a.baender.size();
         size_t gemeldet = 0;
         try {
@@ -227,7 +228,7 @@ public:
 
     std::exception_ptr WarteAuf(bandpool::Auftrag& a)
     {
-        NieImFensterfaden("platform::Nebenarbeit::Warte");
+        MeldeWartenImFensterfaden("platform::Nebenarbeit::Warte");
         std::unique_lock lock(mLock);
         while (!a.AlleFertig()) {
             if (a.Bereit())
@@ -253,7 +254,7 @@ public:
         return mAufgaben.empty() && mBaender.empty() && mRechnend == 0;
     }
 
-    void Ende()
+    bool Ende(std::chrono::steady_clock::time_point frist)
     {
         std::map<std::pair<int64_t, uint64_t>, std::function<void()>> fallen;
         std::deque<std::function<void()>> wartendeFallen;
@@ -268,9 +269,10 @@ public:
         wartendeFallen.clear();
         aussenFallen.clear();
         HalteAlleLesungen();
+        BeendeBegrenzteLaeufe();
         lock.lock();
         // The event loop has ended: no window waits here. Every read looks at its stop.
-        mBandFertig.wait(lock, [&] { return mRechnend == 0; });
+        return mBandFertig.wait_until(lock, frist, [&] { return mRechnend == 0; });
     }
 
 private:
@@ -435,9 +437,9 @@ bool ImPoolfaden()
     return tImPool;
 }
 
-void BeendePool()
+bool BeendePool(std::chrono::steady_clock::time_point frist)
 {
-    pool().Ende();
+    return pool().Ende(frist);
 }
 
 namespace bandpool {

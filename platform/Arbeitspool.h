@@ -23,6 +23,7 @@
 // Work is handed in through the one job (`Arbeitsauftrag.h`); band work and pieces waited for
 // later (`Baender.h`) through their own calls. This header is what those two stand on.
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <cstddef>
@@ -65,10 +66,18 @@ void ImPool(std::function<void()> arbeit, int vorrang = 0, Einsatz einsatz = Ein
 // Whether the calling thread is one of the pool's.
 [[nodiscard]] bool ImPoolfaden();
 
+// How long the program's end waits for its work, once its windows are gone: every work stops
+// within half a second and takes back what it made within a few; what is not done by then is
+// left as a killed program leaves it (its temporary files and journals, which the next start
+// clears up).
+inline constexpr std::chrono::milliseconds kEndfrist{5000};
+
 // The end of the program: work that has not started is dropped, every read and write stops
-// (`Lesehalt.h`), and the computing work under way is waited for (its stops end it within half a
-// second). Waiting work is not waited for. Once called, work handed in later is dropped.
-void BeendePool();
+// (`Lesehalt.h`), every helper process is killed (`Begrenzterlauf.h`), and the computing work under
+// way is waited for until `frist` (its stops end it within half a second). Waiting work is not
+// waited for. Once called, work handed in later is dropped. Whether the computing work ended by
+// then: what did not is left to the end of the process.
+[[nodiscard]] bool BeendePool(std::chrono::steady_clock::time_point frist);
 
 // The units [von, bis) of one band of band work (`Baender.h`).
 struct Band {

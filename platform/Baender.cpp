@@ -57,7 +57,8 @@ struct Nebenarbeit::Daten {
 Nebenarbeit::Nebenarbeit(std::function<void()> arbeit) : mDaten(std::make_unique<Daten>())
 {
     Daten& d = *mDaten;
-    if (Faeden() < 2 || bandpool::ImRechenfaden()) {
+    // On the window's thread too, which never waits for a worker: it would wait for it at the end.
+    if (Faeden() < 2 || bandpool::ImRechenfaden() || ImFensterfaden()) {
         try {
             arbeit();
         } catch (...) {
@@ -79,7 +80,7 @@ bool Nebenarbeit::Lass()
     if (!d.auftrag)
         return true;
     if (!bandpool::Fertig(*d.auftrag))
-        NieImFensterfaden("platform::Nebenarbeit::Lass");
+        MeldeWartenImFensterfaden("platform::Nebenarbeit::Lass");
     return bandpool::Lass(*d.auftrag);
 }
 

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -22,6 +25,47 @@ namespace platform {
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+// The helpers running, each by a descriptor of its process (which names that process alone, also
+// once it has ended), for the program's end. Taken off under the lock before the descriptor closes.
+struct Laufende {
+    std::mutex sperre;
+    std::set<int> prozesse;
+};
+
+Laufende& laufende()
+{
+    // Lives as long as the process: a helper may end while the program ends.
+    static Laufende* l = new Laufende;
+    return *l;
+}
+
+// Holds a helper on the record from its start until it was reaped.
+class Eingetragen {
+public:
+    explicit Eingetragen(pid_t pid) : mProzess(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)))
+    {
+        if (mProzess < 0)
+            return;
+        Laufende& l = laufende();
+        const std::lock_guard sperre(l.sperre);
+        l.prozesse.insert(mProzess);
+    }
+    ~Eingetragen()
+    {
+        if (mProzess < 0)
+            return;
+        Laufende& l = laufende();
+        const std::lock_guard sperre(l.sperre);
+        l.prozesse.erase(mProzess);
+        ::close(mProzess);
+    }
+    Eingetragen(const Eingetragen&) = delete;
+    Eingetragen& operator=(const Eingetragen&) = delete;
+
+private:
+    const int mProzess;
+};
 
 // Reaps the child, killed first when `toeten` or when its own time reaches `grenze` after it
 // closed its output; its peak memory into the result.
@@ -66,6 +110,7 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
         return ergebnis;
     }
     const auto pid = static_cast<pid_t>(kind);
+    const Eingetragen eingetragen(pid);
     ergebnis.gestartet = true;
     Eigenzeit zeit(pid, beginn);
     const Uhr::duration gesamt = grenzen.gesamt, stille = grenzen.stille;
@@ -91,6 +136,14 @@ Laufergebnis LaufeBegrenzt(const std::string& programm, const std::vector<std::s
     ::close(rohr[0]);
     beende(pid, toeten, zeit, gesamt, ergebnis);
     return ergebnis;
+}
+
+void BeendeBegrenzteLaeufe()
+{
+    Laufende& l = laufende();
+    const std::lock_guard sperre(l.sperre);
+    for (const int prozess : l.prozesse)
+        (void)::syscall(SYS_pidfd_send_signal, prozess, SIGKILL, nullptr, 0);
 }
 
 std::string Hilfsprogramm(const std::string& name)

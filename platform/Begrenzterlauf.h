@@ -48,6 +48,12 @@ struct Laufergebnis {
                                          const std::function<bool()>& weiter = {},
                                          const std::function<std::span<uint8_t>(std::string_view)>& daten = {});
 
+// The end of the program: every helper still running under `LaufeBegrenzt` is killed at once, so
+// none outlives the program, also one whose caller does not wait for the program's end (a program
+// of the desktop's, run beside the window). Its caller's thread reaps it, or the system once the
+// program is gone.
+void BeendeBegrenzteLaeufe();
+
 // One of the program's helpers for such work (`brisora-pruefer`, `brisora-medienpruefer`,
 // `brisora-midiwerk`, `brisora-bildwerk`, each loading only the libraries of its own work, so that it starts at once):
 // beside the running program, else where the build made it.

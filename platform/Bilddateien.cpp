@@ -70,7 +70,8 @@ PicturePtr ersterGifFrame(const QByteArray& bytes)
 
 PicturePtr LadePlattformbild(const std::string& pfad)
 {
-    NieImFensterfaden("platform::LadePlattformbild");
+    if (!NieImFensterfaden("platform::LadePlattformbild"))
+        return nullptr;
     // Through the one opener: a named pipe or device under a picture's name is never waited on.
     const int fd = OeffneZumLesen(pfad);
     if (fd < 0)

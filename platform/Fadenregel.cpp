@@ -17,13 +17,18 @@ Fadenregel SetzeFadenregel(Fadenregel regel)
     return {gIstFensterfaden.exchange(regel.istFensterfaden), gVerstoss.exchange(regel.verstoss)};
 }
 
-void NieImFensterfaden(std::string_view eingang)
+bool NieImFensterfaden(std::string_view eingang)
 {
     bool (*const istFensterfaden)() = gIstFensterfaden.load(std::memory_order_relaxed);
     void (*const verstoss)(std::string_view) = gVerstoss.load(std::memory_order_relaxed);
-    if (istFensterfaden && verstoss && istFensterfaden())
+    if (!istFensterfaden || !istFensterfaden())
+        return true;
+    if (verstoss)
         verstoss(eingang);
+    return false;
 }
+
+void MeldeWartenImFensterfaden(std::string_view eingang) { (void)NieImFensterfaden(eingang); }
 
 bool ImFensterfaden()
 {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
@@ -45,6 +46,13 @@ void RichteFensterpostEin()
     };
     post.istFensterfaden = IstFensterfaden;
     (void)SetzeFensterpost(std::move(post));
+}
+
+void VerwerfeFensterpost()
+{
+    // Qt lets the removed events go once it has let go of its lock.
+    if (QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
 }
 
 }  // namespace platform

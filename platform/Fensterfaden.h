@@ -12,4 +12,11 @@ namespace platform {
 // object is made.
 void RichteFensterpostEin();
 
+// The end of the program, once its event loop and the pool have ended (`BeendePool`): the calls
+// posted to the window's thread that did not run are dropped, and what they hold (a window among
+// it) is let go here, before the application object goes. Left to that object's end, they would be
+// let go while it holds the lock of its posted events, and a window among them, taking its own
+// events off that list, would wait for the lock for good.
+void VerwerfeFensterpost();
+
 }  // namespace platform

@@ -108,7 +108,10 @@ bool IstGif(const QByteArray& bytes)
 GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
     : mBytes(std::move(bytes)), mGrenzen(grenzen), mIntern(std::make_unique<Zustaende>())
 {
-    NieImFensterfaden("platform::GifLeser");
+    if (!NieImFensterfaden("platform::GifLeser")) {
+        mZustand = GifFehler::Abgebrochen;
+        return;
+    }
     if (mBytes.size() < 6 || !IstGif(mBytes)) {
         mZustand = GifFehler::KeinGif;
         return;
@@ -121,7 +124,10 @@ GifLeser::GifLeser(QByteArray bytes, Grenzen grenzen)
 GifLeser::GifLeser(Bytequelle lies, uint64_t groesse, Grenzen grenzen)
     : mGrenzen(grenzen), mIntern(std::make_unique<Zustaende>())
 {
-    NieImFensterfaden("platform::GifLeser");
+    if (!NieImFensterfaden("platform::GifLeser")) {
+        mZustand = GifFehler::Abgebrochen;
+        return;
+    }
     char anfang[6] = {};
     if (groesse < sizeof anfang || !lies(0, reinterpret_cast<uint8_t*>(anfang), sizeof anfang) ||
         !IstGif(QByteArray::fromRawData(anfang, sizeof anfang))) {

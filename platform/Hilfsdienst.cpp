@@ -231,7 +231,9 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
         return std::nullopt;
     }
     if (*pid != h.pid) {
-        // It left the program's children: what the program started ends at once.
+        // It left the program's children: what the program started has nothing left to do, and
+        // is ended, not waited for (a stop from outside would hold it forever).
+        ::kill(h.pid, SIGKILL);
         (void)WarteAuf(h.pid);
         h.pid = static_cast<pid_t>(*pid);
         h.kind = false;

@@ -17,6 +17,11 @@
 
 #include "platform/Sockelpost.h"
 
+// The sanitizers' shadow memory reserves terabytes of address space, and their checks slow the work.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define BRISORA_SCHATTENSPEICHER 1
+#endif
+
 namespace platform::hilfsprozess {
 
 namespace {
@@ -24,7 +29,7 @@ namespace {
 // `hart`: for good; else only until the next call, never past the bound for good.
 void begrenzeSpeicher([[maybe_unused]] uint64_t bytes, [[maybe_unused]] bool hart)
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(BRISORA_SCHATTENSPEICHER)
     rlimit bisher{};
     ::getrlimit(RLIMIT_AS, &bisher);
     const rlim_t neu = std::min<rlim_t>(bytes, bisher.rlim_max);
@@ -36,7 +41,7 @@ void begrenzeSpeicher([[maybe_unused]] uint64_t bytes, [[maybe_unused]] bool har
 // SIGPROF, not caught, ends the process once it has used `rechenzeit` more of processor time.
 void begrenzeRechenzeit(std::chrono::milliseconds rechenzeit)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BRISORA_SCHATTENSPEICHER)
     rechenzeit *= 4;
 #endif
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(rechenzeit).count();
@@ -214,7 +219,7 @@ void BeendeAnfrage(bool bleibt)
 {
     const itimerval aus{};
     ::setitimer(ITIMER_PROF, &aus, nullptr);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(BRISORA_SCHATTENSPEICHER)
     rlimit speicher{};
     ::getrlimit(RLIMIT_AS, &speicher);
     speicher.rlim_cur = speicher.rlim_max;

@@ -48,7 +48,8 @@ constexpr size_t kGemerkteHoechstens = 4096;
 
 Klangbefund PruefeKlang(int fd)
 {
-    NieImFensterfaden("platform::PruefeKlang");
+    if (!NieImFensterfaden("platform::PruefeKlang"))
+        return {};
     const std::optional<Schluessel> s = schluessel(fd);
     if (!s)
         return {};

@@ -125,8 +125,7 @@ std::shared_ptr<Lesekonto::Stand> belaste(uint64_t n, bool& erlaubt)
             const uint64_t belegt = gBelegt.load();
             if (platz == w.reihe.begin() && (belegt <= gBehalten.load() || belegt + n <= Lesespeicher()))
                 break;
-            NieImFensterfaden("platform::Lesespeicher");
-            if (LesenAngehalten()) {
+            if (!NieImFensterfaden("platform::Lesespeicher") || LesenAngehalten()) {
                 w.reihe.erase(platz);
                 w.frei.notify_all();
                 erlaubt = false;

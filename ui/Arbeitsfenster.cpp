@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,18 +61,14 @@ bool nurDasStartfenster()
     return sichtbar;
 }
 
-}  // namespace
-
-void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbeit, album::Danach danach)
+// The window of a job or a run: it takes the program's input from now on, shown or not, and shows
+// after half a second how far `fortgang` says the work got; its stop raises `fortgang`'s.
+Fortschrittsfenster* oeffneFenster(QWidget* eigner, const std::string& was, const std::shared_ptr<album::Fortgang>& fortgang)
 {
-    auto fortgang = std::make_shared<album::Fortgang>();
-    auto* sanduhr = new Sanduhr;
     // Work started under a modal window (the wizard's build) belongs to that window, or its
     // "Abbrechen" could not be reached.
     if (QWidget* modal = QApplication::activeModalWidget())
         eigner = modal;
-    // Takes the program's input from now on, shown or not; stopped, the work ends and the window
-    // goes with it.
     auto* fenster = new Fortschrittsfenster(QStringLiteral("Brisora"), eigner);
     fenster->setObjectName(QStringLiteral("Arbeitsfenster"));
     const QString text = QString::fromStdString(was);
@@ -112,6 +109,24 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         schliesse(haupt);
         zeigeAb();
     };
+    return fenster;
+}
+
+void schliesse(Fortschrittsfenster* fenster)
+{
+    // Hidden first: a window deleted while shown counts as closed by the user.
+    fenster->hide();
+    delete fenster;
+}
+
+}  // namespace
+
+void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbeit, album::Danach danach)
+{
+    auto fortgang = std::make_shared<album::Fortgang>();
+    auto* sanduhr = new Sanduhr;
+    // Stopped, the work ends and the window goes with it.
+    Fortschrittsfenster* fenster = oeffneFenster(eigner, was, fortgang);
     {
         Laufende& l = laufende();
         const std::lock_guard sperre(l.sperre);
@@ -122,9 +137,7 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
     platform::StarteArbeit(
         fortgang, std::move(arbeit),
         [fortgang, fenster, sanduhr, danach = std::move(danach)](album::Ausgang ausgang) {
-            // Hidden first: a window deleted while shown counts as closed by the user.
-            fenster->hide();
-            delete fenster;
+            schliesse(fenster);
             delete sanduhr;
             {
                 // Ended once its continuation runs: the program's end waits for it there.
@@ -139,6 +152,25 @@ void ArbeiteNebenher(QWidget* eigner, const std::string& was, album::Arbeit arbe
         platform::Auftragsart::Wartend());
 }
 
+Laufanzeige::Laufanzeige(QWidget* eigner, const std::string& text, std::function<void()> halte)
+    : mFortgang(std::make_shared<album::Fortgang>()), mFenster(oeffneFenster(eigner, text, mFortgang)),
+      mArbeit(album::Arbeitsart::Sonstige, [fenster = QPointer<Fortschrittsfenster>(mFenster)] {
+          if (fenster)
+              fenster->reject();
+      })
+{
+    // From the event loop, never inside the key or click that stopped it; not once the run ended.
+    QObject::connect(mFenster, &QDialog::rejected, mFenster, std::move(halte), Qt::QueuedConnection);
+}
+
+Laufanzeige::~Laufanzeige() { schliesse(mFenster); }
+
+void Laufanzeige::Stand(uint64_t getan, uint64_t gesamt)
+{
+    mFortgang->gesamt = gesamt;
+    mFortgang->getan = getan;
+}
+
 void HalteArbeiten()
 {
     Laufende& l = laufende();
@@ -147,7 +179,7 @@ void HalteArbeiten()
         fortgang->halt = true;
 }
 
-void BeendeArbeiten()
+bool BeendeArbeiten(std::chrono::steady_clock::time_point frist)
 {
     gEnde = true;
     Laufende& l = laufende();
@@ -157,10 +189,13 @@ void BeendeArbeiten()
     // The continuations of the works that ended take the works off the record: they run here, with
     // the calls the works handed over before them, and do not go on.
     while (!l.geendet.wait_for(sperre, std::chrono::milliseconds(10), [&] { return l.fortgaenge.empty(); })) {
+        if (std::chrono::steady_clock::now() >= frist)
+            return false;
         sperre.unlock();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sperre.lock();
     }
+    return true;
 }
 
 }  // namespace ui

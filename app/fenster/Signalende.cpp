@@ -13,7 +13,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDialog>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -156,22 +155,28 @@ void EndeOhneNachfrage()
     if (std::exchange(endet, true))
         return;
     album::SchreibeLog("Brisora wird von außen beendet");
-    // Nobody answers: every question from now on answers as a closed box does, and those open now
-    // close so.
+    // Nobody answers: every question from now on answers as a closed box does.
     album::SetzeMeldungsdienst(nullptr);
     album::SetzeDialogdienst(nullptr);
-    for (int offen = 0; offen < 64; ++offen) {
-        auto* frage = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!frage)
-            break;
-        frage->reject();
-    }
-    // The work running stops and takes back what it made; the album is as before it, then.
-    album::HalteLaufendeArbeiten();
-    ui::HalteArbeiten();
+    // Nothing goes on and nothing begins: the modal windows are cancelled, the one in front first,
+    // each as Escape cancels it (so that what it asked for is not done: a folder chooser answers
+    // "cancel", not its start folder), and the work running stops and takes back what it made. So
+    // again at every tick while the end waits: a window or a work that a cancelled window's caller
+    // began meanwhile (a start mode's next picture) goes too. Whether a window went, whose caller
+    // goes on (and puts back what it showed) once the event loop is back in it.
+    const auto halte = [] {
+        const QWidget* vorne = QApplication::activeModalWidget();
+        (void)ui::BrecheModaleFensterAb();
+        album::HalteLaufendeArbeiten();
+        ui::HalteArbeiten();
+        return vorne && QApplication::activeModalWidget() != vorne;
+    };
+    (void)halte();
+    // The work ended, the album is as before it: what is unsaved is kept for the next start. A
+    // window that keeps itself (it asked, and nobody answers) ends with the event loop.
     auto* takt = new QTimer(qApp);
-    QObject::connect(takt, &QTimer::timeout, qApp, [takt] {
-        if (album::LaufendeArbeiten() > 0)
+    QObject::connect(takt, &QTimer::timeout, qApp, [takt, halte] {
+        if (halte() || album::LaufendeArbeiten() > 0)
             return;
         takt->stop();
         if (const auto gesichert = album::SichereUngespeichertes(album::kern().Programmpfad); !gesichert)

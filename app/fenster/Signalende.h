@@ -1,8 +1,10 @@
 #pragma once
 // The program told to end from outside: TERM (a logout, a shutdown, a `kill`) and HUP (its terminal
-// closed) end it as a close would, but with nobody to ask: every question answers as a closed box
-// does, the work running stops and takes back what it made, the unsaved album is kept where the
-// next start finds and offers it (`album::SichereUngespeichertes`), the options are written, the
+// closed) end it as a close would, but with nobody to ask: the modal windows open (a dialog, the
+// explorer, a tool's window, a folder chooser, a question) are cancelled as Escape cancels them,
+// every question answers as a closed box does, the work running stops and takes back what it made
+// (and so do windows and work that a cancelled window's caller goes on with), the unsaved album is
+// kept where the next start finds and offers it (`album::SichereUngespeichertes`), the options are written, the
 // album's lock goes, and the program ends. The main window's close from outside is never lost: a
 // main window destroyed from outside (its window gone from the screen, the program left without
 // one) is closed as the user's close does (and comes back when that close does not go through), and

@@ -70,9 +70,8 @@ platform::PicturePtr iconbild(const QByteArray& bytes, QSize wunsch)
 
 Dekodiert DekodiereBytes(const QByteArray& bytes, QSize wunsch)
 {
-    platform::NieImFensterfaden("bildbox::DekodiereBytes");
     Dekodiert d;
-    if (bytes.size() <= 56)
+    if (!platform::NieImFensterfaden("bildbox::DekodiereBytes") || bytes.size() <= 56)
         return d;
     const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {

@@ -69,7 +69,10 @@ std::string Zipgrund(zip_error_t* fehler)
 // The archive opened through the program's reader, which refuses what is not a regular file.
 ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
 {
-    platform::NieImFensterfaden("vorlagen::Oeffne");
+    if (!platform::NieImFensterfaden("vorlagen::Oeffne")) {
+        fehler = album::Text("Der Import wurde abgebrochen.", "The import was cancelled.");
+        return nullptr;
+    }
     platform::DateiFehler df;
     const int fd = platform::OeffneZumLesen(archiv, &df);
     if (fd < 0) {

@@ -9,8 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include "album/Kern.h"
+#include "platform/Arbeitsauftrag.h"
+#include "platform/Begrenzterlauf.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 
 using namespace start;
 using album::kern;
@@ -22,6 +28,19 @@ std::string lies(const std::string& pfad)
 {
     const auto b = testhilfe::LiesBytes(pfad);
     return {b.begin(), b.end()};
+}
+
+// Waits until the desktop's tool, run beside the window, has ended and was reaped.
+bool typdatenbankGebaut()
+{
+    return testhilfe::WarteBis([] { return platform::OffeneAuftraege() == 0; });
+}
+
+// Whether the test process has no child left, running or ended and not reaped.
+bool keinKind()
+{
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
 }
 
 }  // namespace
@@ -49,6 +68,7 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     const std::string programm = "/opt/Bris ora/brisora";
     LegeStartEintraegeAn(programm, [&] { ++angelegt; });
     EXPECT_EQ(angelegt, 1);
+    ASSERT_TRUE(typdatenbankGebaut());
 
     const std::string ordner = daten + "/applications/Brisora/";
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 3);
@@ -78,6 +98,7 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     EXPECT_FALSE(fs::exists(kern().Programmpfad + "SendTo/BRRezise.desktop"));
     EXPECT_FALSE(ErzeugeVerknuepfung(ordner + "x.desktop", "x", "", "", "", "", "", false));
     EXPECT_FALSE(fs::exists(ordner + "x.desktop"));
+    EXPECT_TRUE(typdatenbankGebaut());
     ::unsetenv("XDG_DATA_HOME");
 }
 
@@ -149,6 +170,7 @@ TEST_F(SendToTest, ErsterStartMachtSichNichtZumStandardFuerBilder)
         ASSERT_EQ(ausgabe(std::string("xdg-mime query default ") + typ), "betrachter.desktop") << typ;
 
     LegeStartEintraegeAn("/usr/bin/brisora");
+    ASSERT_TRUE(typdatenbankGebaut());
     ASSERT_TRUE(fs::exists(heim + "/.local/share/applications/Brisora/BRRedEye.desktop"));
     for (const char* typ : {"image/jpeg", "image/png"})
         EXPECT_EQ(ausgabe(std::string("xdg-mime query default ") + typ), "betrachter.desktop") << typ;
@@ -156,25 +178,42 @@ TEST_F(SendToTest, ErsterStartMachtSichNichtZumStandardFuerBilder)
     EXPECT_FALSE(fs::exists(heim + "/.local/share/applications/mimeapps.list"));
 }
 
+namespace {
+
+// A stand-in for the desktop's tool, first in the search path while it lives, with `skript` as its
+// body ($1: the database's folder). What it notes goes into the test's folder.
+class Typwerkzeug {
+public:
+    Typwerkzeug(const std::string& ordner, const std::string& skript)
+    {
+        fs::create_directories(ordner);
+        const std::string datei = ordner + "/update-mime-database";
+        std::ofstream(datei) << "#!/bin/sh\n" << skript;
+        fs::permissions(datei, fs::perms::owner_all);
+        mUmgebung.setze("PATH", ordner + ":" + std::getenv("PATH"));
+    }
+
+private:
+    Umgebung mUmgebung;
+};
+
+}  // namespace
+
 TEST_F(SendToTest, DateitypenNurBeiNeuerOderGeaenderterDefinitionRegistrieren)
 {
     // A stand-in for the desktop's tool, first in the search path: it notes each run and builds a
     // database of one type, as the real one does for our definition.
-    const std::string werkzeuge = pfad("werkzeuge");
-    fs::create_directories(werkzeuge);
     const std::string protokoll = pfad("laeufe.txt");
-    const std::string skript = werkzeuge + "/update-mime-database";
-    std::ofstream(skript) << "#!/bin/sh\necho \"$1\" >>'" << protokoll
-                          << "'\nmkdir -p \"$1/application\" && : >\"$1/application/x-brisora-album.xml\"\n";
-    fs::permissions(skript, fs::perms::owner_all);
+    const Typwerkzeug werkzeug(pfad("werkzeuge"), "echo \"$1\" >>'" + protokoll +
+                                                      "'\nmkdir -p \"$1/application\" && : >\"$1/application/x-brisora-album.xml\"\n");
     Umgebung umgebung;
-    umgebung.setze("PATH", werkzeuge + ":" + std::getenv("PATH"));
     const std::string daten = pfad("daten");
     umgebung.setze("XDG_DATA_HOME", daten);
     const std::string mime = daten + "/mime";
     const auto laeufe = [&] { return std::ranges::count(lies(protokoll), '\n'); };
 
     LegeStartEintraegeAn("/usr/bin/brisora");  // a first start
+    ASSERT_TRUE(typdatenbankGebaut());
     EXPECT_EQ(laeufe(), 1);
     EXPECT_EQ(lies(protokoll), mime + "\n");
     const std::string definition = lies(mime + "/packages/brisora.xml");
@@ -186,11 +225,65 @@ TEST_F(SendToTest, DateitypenNurBeiNeuerOderGeaenderterDefinitionRegistrieren)
     // An update brings another definition; a database that lost our type is built again too.
     testhilfe::SchreibeBytes(mime + "/packages/brisora.xml", {'<', '/', '>'});
     LegeStartEintraegeAn("/usr/bin/brisora");
+    ASSERT_TRUE(typdatenbankGebaut());
     EXPECT_EQ(laeufe(), 2);
     EXPECT_EQ(lies(mime + "/packages/brisora.xml"), definition);
     fs::remove(mime + "/application/x-brisora-album.xml");
     EXPECT_TRUE(RegistriereDateitypen(mime));
+    ASSERT_TRUE(typdatenbankGebaut());
     EXPECT_EQ(laeufe(), 3);
     EXPECT_FALSE(RegistriereDateitypen(mime));
     EXPECT_EQ(laeufe(), 3);
+}
+
+// The tool runs beside the window: the start goes on at once, while it still runs, and it is
+// reaped once it has ended.
+TEST_F(SendToTest, DieTypdatenbankWirdNebenDemFensterGebaut)
+{
+    const std::string begonnen = pfad("begonnen"), frei = pfad("frei"), ende = pfad("ende");
+    // It waits for the test's word, at most half a minute.
+    const Typwerkzeug werkzeug(pfad("werkzeuge"), ": >'" + begonnen + "'\ni=0\nwhile [ ! -e '" + frei +
+                                                      "' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\nmkdir -p "
+                                                      "\"$1/application\" && : >\"$1/application/x-brisora-album.xml\"\n: >'" +
+                                                      ende + "'\n");
+    const std::string mime = pfad("daten/mime");
+    EXPECT_TRUE(RegistriereDateitypen(mime));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fs::exists(begonnen); }));
+    EXPECT_FALSE(fs::exists(ende)) << "the start waited for the desktop's tool";
+    testhilfe::SchreibeBytes(frei, {});
+    ASSERT_TRUE(typdatenbankGebaut());
+    EXPECT_TRUE(fs::exists(ende));
+    EXPECT_TRUE(keinKind());
+    EXPECT_FALSE(RegistriereDateitypen(mime));
+}
+
+// A tool that hangs is ended at its bound, or at the program's end, whichever comes first, and
+// reaped; the definition goes with it, so the next start builds the database again.
+TEST_F(SendToTest, EineHaengendeTypdatenbankWirdBeendet)
+{
+    const std::string begonnen = pfad("begonnen");
+    const Typwerkzeug werkzeug(pfad("werkzeuge"), "echo $$ >'" + begonnen + "'\nexec sleep 20\n");
+    const std::string mime = pfad("daten/mime");
+    struct Fall {
+        const char* name;
+        std::chrono::milliseconds frist;
+        bool programmende;
+    };
+    for (const Fall& f : {Fall{"its bound", std::chrono::milliseconds(300), false},
+                          Fall{"the program's end", kTypdatenbankFrist, true}}) {
+        fs::remove(begonnen);
+        EXPECT_TRUE(RegistriereDateitypen(mime, f.frist)) << f.name;
+        if (f.programmende) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !lies(begonnen).empty(); })) << f.name;
+            platform::BeendeBegrenzteLaeufe();
+        }
+        const bool beendet = typdatenbankGebaut();
+        if (const std::string pid = lies(begonnen); !beendet && !pid.empty()) {
+            ::kill(std::stoi(pid), SIGKILL);
+            ::waitpid(std::stoi(pid), nullptr, 0);
+        }
+        ASSERT_TRUE(beendet) << f.name;
+        EXPECT_TRUE(keinKind()) << f.name;
+        EXPECT_FALSE(fs::exists(mime + "/packages/brisora.xml")) << f.name;
+    }
 }

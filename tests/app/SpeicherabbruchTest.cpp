@@ -41,6 +41,7 @@
 #include "platform/Anlagejournal.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/Ordnerinhalt.h"
 #include "support/Programmfixture.h"
 #include "support/Schreibhalt.h"
 #include "support/Testordner.h"
@@ -73,15 +74,6 @@ const Halt kHalte[] = {
     {"vor dem Namen der Albumdatei", Schreibschritt::VorDemNamen, ".apr", 1, false},
     {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
 };
-
-// Every name below `ordner`, hidden ones too.
-std::set<std::string> alles(const std::string& ordner)
-{
-    std::set<std::string> namen;
-    for (const auto& e : fs::recursive_directory_iterator(ordner))
-        namen.insert(fs::relative(e.path(), ordner).string());
-    return namen;
-}
 
 // The journals of saves in the program folder.
 std::set<std::string> journale()
@@ -205,7 +197,7 @@ TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
 TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
 {
     const std::string album = legeAlbumAn();
-    const auto alt = alles(pfad("alben"));
+    const auto alt = testhilfe::AllesUnter(pfad("alben"));
     bool leiche = false;
     for (const Halt& halt : kHalte) {
         SCOPED_TRACE(halt.name);
@@ -222,13 +214,13 @@ TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
             starte();
         EXPECT_TRUE(journal);
         if (halt.albumGeschrieben) {
-            const auto neu = alles(pfad("neu"));
+            const auto neu = testhilfe::AllesUnter(pfad("neu"));
             for (const char* name : {"Ferien.apr", "Strand.apg", "Berg.apg", "Strand.png", "Berg.png", "notizen.txt"})
                 EXPECT_TRUE(neu.contains(name)) << name;
         } else {
-            EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+            EXPECT_EQ(testhilfe::AllesUnter(pfad("neu")), std::set<std::string>{"notizen.txt"});
         }
-        auto alben = alles(pfad("alben"));
+        auto alben = testhilfe::AllesUnter(pfad("alben"));
         alben.erase(".Urlaub.apr.lock");  // a killed program leaves its lock file; the next takes it
         EXPECT_EQ(alben, alt);
         EXPECT_TRUE(journale().empty());
@@ -259,7 +251,7 @@ TEST_P(Speichernachfrage, EinSeitherGeaendertesFotoGehtNurAufNachfrage)
         std::set<std::string> bleibt{"notizen.txt"};
         if (std::string(antwort) == "nein")
             bleibt.insert("Strand.png");
-        EXPECT_EQ(alles(pfad("neu")), bleibt);
+        EXPECT_EQ(testhilfe::AllesUnter(pfad("neu")), bleibt);
         EXPECT_TRUE(journale().empty());
     }
 }
@@ -290,7 +282,7 @@ TEST_P(Speichernachfrage, EinFremdesJournalNenntWasEsAusserhalbLiegenLaesst)
     EXPECT_EQ(meldung.titel, englisch() ? "Interrupted save" : "Unterbrochenes Speichern");
     EXPECT_NE(meldung.text.find("\r" + pfad("Dokumente/wichtig.txt")), std::string::npos) << meldung.text;
     EXPECT_TRUE(fs::exists(pfad("Dokumente/wichtig.txt")));
-    EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
+    EXPECT_EQ(testhilfe::AllesUnter(pfad("neu")), std::set<std::string>{"notizen.txt"});
     EXPECT_TRUE(journale().empty());
 }
 
@@ -345,15 +337,15 @@ TEST_F(Speicherabbruch, DISABLED_EndetAufSignal)
 TEST_F(Speicherabbruch, EinBeendensignalBewahrtDieAenderungenUndNimmtDasSpeichernZurueck)
 {
     const std::string album = legeAlbumAn();
-    const auto alt = alles(pfad("alben"));
+    const auto alt = testhilfe::AllesUnter(pfad("alben"));
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         leereNeu();
         auto umgebung = testhilfe::HaltFuerKind(pfad("neu/"), {kHalte[1].name, kHalte[1].schritt, kHalte[1].endung, kHalte[1].mal});
         umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
         EXPECT_EQ(testhilfe::SignalImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_EndetAufSignal", umgebung), signal), 0);
-        EXPECT_EQ(alles(pfad("neu")), std::set<std::string>{"notizen.txt"});
-        EXPECT_EQ(alles(pfad("alben")), alt);
+        EXPECT_EQ(testhilfe::AllesUnter(pfad("neu")), std::set<std::string>{"notizen.txt"});
+        EXPECT_EQ(testhilfe::AllesUnter(pfad("alben")), alt);
         EXPECT_TRUE(journale().empty());
         ASSERT_EQ(album::LiegendeSicherungen(kern().Programmpfad).size(), 1u);
 
@@ -406,7 +398,7 @@ TEST_F(Speicherabbruch, EinGetoetetesSpeichernLaesstKeineKopieDieKeineSeiteNennt
         {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
     };
     const std::string album = legeAlbumAn();
-    const auto vorher = alles(pfad("alben"));
+    const auto vorher = testhilfe::AllesUnter(pfad("alben"));
     const auto benannteKopien = [&] {
         std::set<std::string> genannt;
         for (const char* seite : {"Strand.apg", "Berg.apg"})
@@ -422,7 +414,7 @@ TEST_F(Speicherabbruch, EinGetoetetesSpeichernLaesstKeineKopieDieKeineSeiteNennt
         (void)legeAlbumAn();
         ASSERT_TRUE(toeteBeim(halt, {}, false));
         starteNeu(album);
-        auto jetzt = alles(pfad("alben"));
+        auto jetzt = testhilfe::AllesUnter(pfad("alben"));
         jetzt.erase(".Urlaub.apr.lock");
         std::set<std::string> kopien;
         for (const auto& name : jetzt)

@@ -839,6 +839,52 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     EXPECT_EQ(fs::file_size(ordner + "/kaputt.jpg"), 10u);
 }
 
+// "Nein" to the turn's question turns nothing, and the status line claims no turn: it says again
+// what it said before the question, in either language and direction.
+TEST_F(FrmBildviewerTest, EinAbgelehntesDrehenLaesstDieStatuszeileWieSieWar)
+{
+    const auto vorher = fs::file_size(ordner + "/a.jpg");
+    for (const char* sprache : {"deutsch", "englisch"})
+        for (const char* eintrag : {"mnuDrehen90links", "mnuDrehen90rechts"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + eintrag);
+            album::kern().ProgrammOptionen.Sprache = sprache;
+            klick(item("a.jpg"), kLinks, 0);
+            const std::string status = fenster->lblStatus->text().toStdString();
+            ASSERT_NE(status, "Start drehen");
+            ASSERT_NE(status, "Turning starts");
+            mMeldungen->gezeigt.clear();
+            mMeldungen->antworten = {"nein"};
+            fenster->Menue().Aktion(eintrag)->trigger();
+            ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
+            EXPECT_EQ(fenster->lblStatus->text().toStdString(), status);
+            EXPECT_EQ(fs::file_size(ordner + "/a.jpg"), vorher);
+        }
+}
+
+// A file nothing reads has no picture size: its file information says 0 × 0 (as for a file without
+// a thumbnail yet), not the size of the error picture its thumbnail shows, a JPEG (whose header is
+// read beside the window first) as any other.
+TEST_F(FrmBildviewerTest, DieDateiinfoEinerUnlesbarenDateiNenntKeineBildgroesse)
+{
+    std::ofstream(ordner + "/kaputt.png") << "no picture either";
+    fenster->FuelleDateiliste(ordner, "*.*");
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+    for (const char* sprache : {"deutsch", "englisch"})
+        for (const char* name : {"kaputt.jpg", "kaputt.png"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + name);
+            album::kern().ProgrammOptionen.Sprache = sprache;
+            klick(item(name), kLinks, 0);
+            urteileAb();
+            const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
+            const std::string groesse = sprache == std::string("englisch") ? "Picture size:  0  x  0 Pixel"
+                                                                            : "Bildgröße:  0  x  0 Pixel";
+            EXPECT_NE(info.find(groesse), std::string::npos) << info;
+            EXPECT_EQ(info.find(std::to_string(kPlatzhalterSeite)), std::string::npos) << info;
+        }
+}
+
 // The file information follows its file: a quarter turn, a rename and a folder change each leave
 // it describing what is there now.
 TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)

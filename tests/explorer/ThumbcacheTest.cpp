@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stop_token>
+#include <string>
 
 #include <QImage>
 
@@ -17,6 +19,9 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Ladeumgebung.h"
+#include "platform/Lesespeicher.h"
+#include "support/AufArbeiter.h"
 #include "support/Hilfsprozesse.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -242,7 +247,7 @@ TEST_F(ThumbcacheTest, FrischBisAufDieNanosekundeUndDieGroesse)
     testhilfe::SchreibeBytes(datei, {ganz.begin(), ganz.begin() + static_cast<long>(ganz.size() / 2)});
     setzeZeit(300);
     const Thumbnail halb = mache("a.bmp");
-    EXPECT_EQ(halb.quelle, (platform::Bildgroesse{kPlatzhalterSeite, kPlatzhalterSeite}));
+    EXPECT_EQ(halb.quelle, platform::Bildgroesse{});
     EXPECT_TRUE(ThumbAktuell(thumb("a.bmp"), datei, kThumbKlein));
     testhilfe::SchreibeBytes(datei, ganz);
     setzeZeit(300);
@@ -267,10 +272,15 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
     std::ofstream(mBilder + "text.jpg") << "no picture here";
     const Thumbnail fehler = mache("text.jpg");
     const auto fb = Fehlerbild(), mb = Medienbild();
-    EXPECT_EQ(fehler.quelle, (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    // The error picture is no picture of the file: its trailer notes no size, and the picture
+    // stands where a square of its side stands.
+    EXPECT_EQ(fehler.quelle, platform::Bildgroesse{});
     EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
     const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
-    EXPECT_EQ(LeseThumbTrailer(bytes), (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(LeseThumbTrailer(bytes), platform::Bildgroesse{});
+    const platform::Pixelrechteck platz = BerechneThumbgeometrie(fb->Width(), fb->Height(), kThumbKlein);
+    EXPECT_EQ(Pixel(*fehler.bild, 0, 0), Pixel(*fehler.bild, platz.Left - 1, platz.Top)) << "black beside it";
+    EXPECT_NE(Pixel(*fehler.bild, 0, 0), Pixel(*fehler.bild, platz.Left + 1, platz.Top + 1)) << "grey inside it";
     // Every sound the program plays shows the media picture; the two stand-ins differ, so the user
     // can tell them apart.
     for (const char* name : {"ton.wav", "ton.ogg", "ton.flac", "ton.aiff", "lied.midi", "ton.wma"}) {
@@ -297,7 +307,6 @@ TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
         {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", true, true},
         {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false},
     };
-    const auto fb = Fehlerbild();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove(thumb("a.psd"));
@@ -307,9 +316,38 @@ TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
         EXPECT_EQ(t.nichtJetzt, !f.gespeichert);
         EXPECT_EQ(t.ablage == Thumbnail::Ablage::Gespeichert, f.gespeichert);
         EXPECT_EQ(std::filesystem::exists(thumb("a.psd")), f.gespeichert);
-        EXPECT_EQ(t.quelle == (platform::Bildgroesse{fb->Width(), fb->Height()}), f.fehlerbild);
+        EXPECT_EQ(t.quelle == platform::Bildgroesse{}, f.fehlerbild);
     }
     imaging::SetzeBildwerk({});
+}
+
+// A thumbnail given up (its folder left, its window closed) while another read holds the reads'
+// memory, as a helper does that decodes a large picture: the memory its stand-in picture would
+// wait for is refused by its stop. It ends without a picture and writes none, instead of painting
+// the error or media picture into memory it never got.
+TEST_F(ThumbcacheTest, EinAufgegebenesThumbnailOhneSpeicherEndetOhneBild)
+{
+    std::ofstream(mBilder + "kaputt.png") << "\x89PNG\r\n\x1a\nno picture here";
+    std::ofstream(mBilder + "ton.wav") << "RIFF";
+    platform::SetzeLesespeicher(size_t{1} << 20);
+    const platform::Lesekonto anderer;
+    bool erlaubt = false;
+    platform::Lesebelastung belegt(size_t{2} << 20, erlaubt);
+    ASSERT_TRUE(erlaubt && belegt.Bytes() == size_t{2} << 20);
+    std::stop_source aufgegeben;
+    aufgegeben.request_stop();
+    for (const std::string name : {"kaputt.png", "ton.wav"}) {
+        const Thumbnail t = testhilfe::AufArbeiter([&] {
+            const platform::Lesekonto konto;
+            platform::Ladeumgebung umgebung;
+            umgebung.halt = aufgegeben.get_token();
+            return erzeugeThumbNail(mBilder + name, thumb(name), album::kern().Programmpfad, kThumbKlein, umgebung);
+        });
+        EXPECT_FALSE(t.bild) << name;
+        EXPECT_FALSE(std::filesystem::exists(thumb(name))) << name;
+    }
+    belegt = platform::Lesebelastung();
+    platform::SetzeLesespeicher(0);
 }
 
 // An icon file of several pictures, as Qt writes each alone: the directory of all, then their data.

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@
 #include "support/Fangdateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/TestUmgebung.h"
+#include "support/Wartefrist.h"
 #include "support/WarteBis.h"
 
 namespace {
@@ -711,6 +713,35 @@ TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmal
     }
     imaging::SetzeBildwerk({});
     imaging::VergissBildurteile();
+}
+
+// A helper leaves the program's children at its start: its first process hands on to its child and
+// ends. One stopped from outside in between (a signal's stop) is not waited for: the program ends
+// it and is served by the child, also when the stop never lifts.
+TEST_F(BildwerkTest, EinAngehaltenerErsterProzessDesHelfersHaeltDieLesungNichtAuf)
+{
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const std::string kind = testhilfe::Bildwerkattrappe(pfad("kind"), "");
+    const std::string helfer = pfad("helfer");
+    std::ofstream(helfer) << "#!/bin/sh\ncd '" << mOrdner << "'\necho $$ > eltern\nexec 3<&0\n(exec '" << kind
+                          << "' <&3 3<&-) &\nkill -STOP $$\nexit 0\n";
+    std::filesystem::permissions(helfer, std::filesystem::perms::owner_all);
+    imaging::SetzeBildwerk(helfer);
+    auto lesung = std::async(std::launch::async, [this] { return imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung()); });
+    const bool gelesen = lesung.wait_for(testhilfe::kWartefrist) == std::future_status::ready;
+    long eltern = 0;
+    std::ifstream(pfad("eltern")) >> eltern;
+    if (!gelesen && eltern > 0)
+        ::kill(static_cast<pid_t>(eltern), SIGCONT);  // lets the read end, so that the test can
+    const platform::PicturePtr bild = lesung.get();
+    imaging::SetzeBildwerk({});
+    EXPECT_TRUE(gelesen) << "the read waited for the helper's stopped first process";
+    ASSERT_NE(bild, nullptr);
+    RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+    pixel.frei = 0;
+    EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
+    ASSERT_GT(eltern, 0);
+    EXPECT_EQ(testhilfe::Prozesszustand(eltern), '\0');
 }
 
 // The real helper, held at its header's answer and then hit by a signal: a fault of its own work

@@ -2,12 +2,16 @@
 // takes each picture's size as the real one does.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMdiArea>
@@ -28,12 +32,12 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
+#include "platform/Arbeitsauftrag.h"
 #include "support/Arbeiterhalt.h"
 #include "support/Fangdateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
-#include "ui/Arbeitsfenster.h"
 
 using album::Elementart;
 using album::kern;
@@ -385,39 +389,51 @@ TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAkti
     EXPECT_EQ(mUebernommen, (std::vector<album::ISeitenFenster*>{eins, eins}));
 }
 
-// A run goes on until its job's window has gone, which holds the program's input until then: a
-// queue made meanwhile waits for it, and is inserted once it has gone.
-TEST_F(Bildereinfuegen, DerLaufGehtBisSeinArbeitsfensterFortIst)
+// The run the user started is driven from the window's event loop, its window showing how far it
+// got: no worker waits for it, so it runs to its end and its window goes also while every thread
+// of the pool's set for waiting work is held. A queue made meanwhile waits for the run's end and is
+// inserted then.
+TEST_F(Bildereinfuegen, DerLaufHaeltKeinenArbeiterUndEineSchlangeWartetAufSeinEnde)
 {
     seiten::frmNotePad* f = fenster(1);
     fuenfJeReihe();
-    // The continuation of the first job is held, as its window is until the job has ended.
-    std::function<void()> gehalten;
-    album::haken().Nebenher = [vorher = album::haken().Nebenher, &gehalten](std::string text, album::Arbeit arbeit,
-                                                                           album::Danach danach) {
-        vorher(std::move(text), std::move(arbeit), [&gehalten, danach = std::move(danach)](album::Ausgang ausgang) {
-            if (gehalten)
-                danach(ausgang);
-            else
-                gehalten = [danach, ausgang] { danach(ausgang); };
-        });
-    };
+    std::atomic<bool> frei{false};
+    std::atomic<int> gehalten{0};
+    for (int i = 0; i < platform::kWartefaeden; ++i)
+        platform::StarteArbeit(
+            nullptr,
+            [&](platform::Fortgang&) {
+                ++gehalten;
+                while (!frei)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                --gehalten;
+            },
+            {}, platform::Auftragsart::Wartend());
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gehalten == platform::kWartefaeden; }));
     const std::string foto = bilddatei("foto.png", 64, 48);
+    const auto uebernehmen = seiten::elementdialoge().BildUebernehmen;
+    seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& fenster, int16_t nr, bool proportional,
+                                                   bool original) {
+        if (mUebernommen.empty()) {
+            const auto oben = QApplication::topLevelWidgets();
+            EXPECT_TRUE(std::ranges::any_of(oben, [](const QWidget* w) { return w->objectName() == "Arbeitsfenster"; }));
+            EXPECT_EQ(album::LaufendeArbeiten(), 1);
+            f->BilderEinreihen({foto}, 0, 200);
+            f->tmrBilderEinfuegen_Timer();
+            EXPECT_EQ(f->EinzufuegendeBilder().size(), 1u);
+        }
+        uebernehmen(fenster, nr, proportional, original);
+    };
     f->BilderEinreihen({foto, foto}, 0, 0);
     f->tmrBilderEinfuegen_Timer();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return static_cast<bool>(gehalten); }));
-    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
-    EXPECT_TRUE(f->FuegtEin());
-    f->BilderEinreihen({foto}, 0, 200);
-    f->tmrBilderEinfuegen_Timer();
-    EXPECT_EQ(f->EinzufuegendeBilder().size(), 1u);
-
-    gehalten();
-    EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
-    ASSERT_TRUE(testhilfe::WarteBis([f] {
+    const bool eingefuegt = testhilfe::WarteBis([f] {
         return f->EinzufuegendeBilder().empty() && !f->TmrBilderEinfuegen().isActive() && !f->FuegtEin();
-    }));
+    });
+    frei = true;
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return gehalten == 0 && platform::OffeneAuftraege() == 0; }));
+    ASSERT_TRUE(eingefuegt);
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 4u);
+    EXPECT_EQ(mUebernommen.size(), 3u);
 }
 
 TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
@@ -465,9 +481,6 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
 TEST_F(Bildereinfuegen, EscapeHaeltDenLaufAnUndDasEingefuegteBleibt)
 {
     seiten::frmNotePad* f = fenster(1);
-    album::haken().Nebenher = [f](std::string text, album::Arbeit arbeit, album::Danach danach) {
-        ui::ArbeiteNebenher(f->window(), text, std::move(arbeit), std::move(danach));
-    };
     fuenfJeReihe();
     std::vector<std::string> dateien;
     for (int i = 1; i <= 6; ++i)

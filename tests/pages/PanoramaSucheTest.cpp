@@ -189,6 +189,26 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     EXPECT_TRUE(feld->Playmode());
 }
 
+// A search asked for and the page's elements unloaded before the call came (the page built anew):
+// the call goes with its field and never reads a field that is gone.
+TEST_F(PanoramaSuche, EineSucheGehtMitIhremFeld)
+{
+    seite().Suchmaschinen.push_back({});
+    seite().Reihenfolge.push_back({1, "suchmaschine"});
+    mFlaeche->NeuZeichnen();
+    Suchfeld* feld = mFlaeche->SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    SetzePlaymode(album::kWahr);
+    std::vector<std::string> albumsuchen;
+    album::haken().SucheImAlbum = [&](const std::string& text) { albumsuchen.push_back(text); };
+    feld->SetSuchbegriff("Strand");
+    feld->cmdSuchen_Click();
+    mFlaeche->EntladeElemente();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(albumsuchen.empty());
+    album::haken().Zuruecksetzen();
+}
+
 TEST_F(PanoramaSuche, JedeElementartAufEinerSeite)
 {
     seite().Texte.push_back(testhilfe::TextElement("Text", 0, 0));

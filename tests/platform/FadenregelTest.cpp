@@ -15,10 +15,12 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include "imaging/Bildladen.h"
 #include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Baender.h"
 #include "platform/Bilddateien.h"
 #include "platform/Fadenregel.h"
 #include "platform/Fensterfaden.h"
@@ -26,6 +28,7 @@
 #include "platform/Klangpruefung.h"
 #include "platform/Laufzeitfehler.h"
 #include "support/Fadenwache.h"
+#include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -181,6 +184,53 @@ TEST_F(FadenregelTest, NurDerFadenDerAnwendungIstDerFensterfaden)
     bool arbeiter = true;
     std::thread([&] { arbeiter = platform::IstFensterfaden(); }).join();
     EXPECT_FALSE(arbeiter);
+}
+
+// Past the breach the entry refuses, in the program as in the tests: what a worker reads, the
+// window's thread gets as a stopped read gives it (no picture, no verdict), and the entry reports
+// itself alone, having called nothing further.
+TEST_F(FadenregelTest, DerEingangLehntAufDemFensterfadenAbWasEinArbeiterLiest)
+{
+    QImage bild(8, 6, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("echt.png"))));
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("echt.jpg"))));
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("echt.bmp"))));
+    const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> liest = {
+        {"imaging::LadeBildDatei", [](const std::string& o) { return imaging::LadeBildDatei(o + "echt.png", {}) != nullptr; }},
+        {"imaging::LoadJPG",
+         [](const std::string& o) {
+             imaging::cDIBSection dib;
+             return imaging::LoadJPG(dib, o + "echt.jpg");
+         }},
+        {"imaging::IstLesbaresBild", [](const std::string& o) { return imaging::IstLesbaresBild(o + "echt.jpg"); }},
+        {"platform::LadePlattformbild", [](const std::string& o) { return platform::LadePlattformbild(o + "echt.bmp") != nullptr; }},
+    };
+    for (const auto& [name, rufe] : liest) {
+        SCOPED_TRACE(name);
+        bool gelesen = false;
+        std::thread([&, &rufe = rufe] { gelesen = rufe(mOrdner); }).join();
+        EXPECT_TRUE(gelesen);
+        {
+            const std::lock_guard sperre(gSperre);
+            gVerstoesse.clear();
+        }
+        EXPECT_FALSE(rufe(mOrdner));
+        EXPECT_EQ(verstoesse(), std::vector<std::string>{name});
+    }
+}
+
+// Band work begun on the window's thread runs there at once: nothing is left for it to wait for.
+TEST_F(FadenregelTest, EineNebenarbeitDesFensterfadensLaeuftSofort)
+{
+    const testhilfe::Fadenzahl zwei(2);
+    std::thread::id lief;
+    {
+        platform::Nebenarbeit arbeit([&] { lief = std::this_thread::get_id(); });
+        EXPECT_TRUE(arbeit.Fertig());
+    }
+    EXPECT_EQ(lief, std::this_thread::get_id());
+    EXPECT_TRUE(verstoesse().empty());
 }
 
 using FadenregelTod = FadenregelTest;

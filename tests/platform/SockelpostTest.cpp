@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <utility>
 
@@ -126,6 +127,19 @@ TEST_F(Sockelpost, NachDemEndeDerAnderenSeiteKommtNichts)
     int empfangen = -1;
     EXPECT_EQ(platform::Empfange(mPaar[1], &zeichen, 1, &empfangen), 0);
     EXPECT_EQ(empfangen, -1);
+}
+
+// A helper killed while the program tells it something: the line does not go, and the program
+// is not ended by the signal a write to a socket whose other end is gone raises (the program does
+// not ignore it).
+TEST_F(Sockelpost, EineZeileAnEinenGegangenenHelferGehtNichtUndBeendetNichts)
+{
+    ::close(mPaar[1]);
+    mPaar[1] = -1;
+    const auto vorher = std::signal(SIGPIPE, SIG_DFL);
+    EXPECT_FALSE(platform::SendeZeile(mPaar[0], "los"));
+    EXPECT_FALSE(platform::SendeZeile(mPaar[0], "lies", mPaar[0]));
+    std::signal(SIGPIPE, vorher);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "platform/Dateien.h"
 #include "support/Hilfsprozesse.h"
+#include "support/Testkind.h"
 #include "support/Wartefrist.h"
 
 namespace testhilfe {
@@ -87,27 +88,17 @@ inline int SignalImHalt(pid_t kind, int signal)
         return -1;
     int status = 0;
     const auto frist = std::chrono::steady_clock::now() + kWartefrist;
-    const auto warte = [&](int art) {
-        for (;;) {
-            const pid_t fertig = ::waitpid(kind, &status, WNOHANG | art);
-            if (fertig == kind || std::chrono::steady_clock::now() > frist)
-                return fertig == kind;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
-    if (!warte(WUNTRACED) || !WIFSTOPPED(status)) {
+    pid_t gehalten = 0;
+    while ((gehalten = ::waitpid(kind, &status, WNOHANG | WUNTRACED)) != kind && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (gehalten != kind || !WIFSTOPPED(status)) {
         ::kill(kind, SIGKILL);
         ::waitpid(kind, nullptr, 0);
         return -1;
     }
     ::kill(kind, signal);
     ::kill(kind, SIGCONT);
-    if (!warte(0)) {
-        ::kill(kind, SIGKILL);
-        ::waitpid(kind, nullptr, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return EndeDesTestkinds(kind);
 }
 
 // In the parent: waits until the child stopped at its point, kills it and takes note of its end;

@@ -4,11 +4,17 @@
 // earlier test may have removed the working folder), its output dropped.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/Wartefrist.h"
 
 extern char** environ;
 
@@ -38,6 +44,25 @@ inline pid_t StarteTestkind(const std::string& test, const std::vector<std::stri
     const int gestartet = ::posix_spawn(&kind, argv[0], &dateien, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&dateien);
     return gestartet == 0 ? kind : 0;
+}
+
+// Waits until the child ends by itself: its exit status, or -1 when it was killed or did not end
+// within the tests' waiting time (it is killed then).
+inline int EndeDesTestkinds(pid_t kind)
+{
+    if (kind == 0)
+        return -1;
+    int status = 0;
+    const auto frist = std::chrono::steady_clock::now() + kWartefrist;
+    while (::waitpid(kind, &status, WNOHANG) != kind) {
+        if (std::chrono::steady_clock::now() > frist) {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, nullptr, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace testhilfe

@@ -318,8 +318,7 @@ TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
         [&](album::Ausgang) { ++fortsetzungen; });
     if (!WarteBis([&] { return begonnen.load(); }))
         std::_Exit(2);
-    ui::BeendeArbeiten();
-    if (!gesehen)
+    if (!ui::BeendeArbeiten(std::chrono::steady_clock::now() + testhilfe::kWartefrist) || !gesehen)
         std::_Exit(3);
     // What was posted meanwhile has its turn: no continuation comes.
     QCoreApplication::processEvents();
@@ -347,8 +346,7 @@ TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
     platform::StarteArbeit({}, nie());
     if (!WarteBis([&] { return rechnet.load(); }))
         std::_Exit(5);
-    platform::BeendePool();
-    if (!sahHalt)
+    if (!platform::BeendePool(std::chrono::steady_clock::now() + testhilfe::kWartefrist) || !sahHalt)
         std::_Exit(6);
     if (!endete)
         std::_Exit(7);
@@ -368,6 +366,51 @@ TEST_F(Arbeitsfenster, BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: it saw no stop, 4: its continuation ran, "
                                          "5: the pool's work never began, 6: it saw no stop, 7: it was not waited "
                                          "for, 8: work waiting or handed in later was not dropped";
+}
+
+// The program's end with work that does not stop (a write the system holds): it is told to stop,
+// waited for until the end's bound and then left, the work behind a window as the pool's computing
+// work, so the program still ends. In a child, as above; its exit code: 0 when both ends came back
+// while their works still ran, else the first thing missed.
+TEST_F(Arbeitsfenster, DISABLED_EineArbeitDieNichtAnhaeltHaeltDasEndeNichtAuf)
+{
+    // Each work ignores its stop and ends after the longest a test waits; the child ends before.
+    std::atomic<bool> begonnen{false}, gerechnet{false}, geendet{false};
+    const auto stur = [&](std::atomic<bool>& los) {
+        return [&](platform::Fortgang&) {
+            los = true;
+            std::this_thread::sleep_for(testhilfe::kWartefrist);
+            geendet = true;
+        };
+    };
+    album::Nebenher("Die Bilder werden gespeichert ...", stur(begonnen), [](album::Ausgang) {});
+    if (!WarteBis([&] { return begonnen.load(); }))
+        std::_Exit(2);
+    const auto kurz = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(200); };
+    if (ui::BeendeArbeiten(kurz()))
+        std::_Exit(3);
+    if (geendet)
+        std::_Exit(4);
+    platform::StarteArbeit({}, stur(gerechnet));
+    if (!WarteBis([&] { return gerechnet.load(); }))
+        std::_Exit(5);
+    if (platform::BeendePool(kurz()))
+        std::_Exit(6);
+    std::_Exit(geendet ? 7 : 0);
+}
+
+TEST_F(Arbeitsfenster, EineArbeitDieNichtAnhaeltHaeltDasEndeNichtAuf)
+{
+    const pid_t kind =
+        testhilfe::StarteTestkind("Arbeitsfenster.DISABLED_EineArbeitDieNichtAnhaeltHaeltDasEndeNichtAuf", {});
+    ASSERT_NE(kind, 0);
+    int status = -1;
+    bool geendet = false;
+    ASSERT_TRUE(WarteBis([&] { return geendet = geendet || ::waitpid(kind, &status, WNOHANG) == kind; }));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: the end said it ended, 4: the end waited for "
+                                         "it, 5: the computing work never began, 6: the pool said it ended, 7: the "
+                                         "pool's end waited for it";
 }
 
 }  // namespace

@@ -132,7 +132,12 @@ Groessenteil aendereTeil(const Groessenwahl& wahl, const std::vector<std::string
                          album::Ergebnis<std::vector<std::string>>& ergebnis)
 {
     // It waits for the pictures read and written on other threads: never on the window's thread.
-    platform::NieImFensterfaden("editor::AendereGroessen");
+    if (!platform::NieImFensterfaden("editor::AendereGroessen")) {
+        // Refused as if stopped: no file is taken.
+        if (fortgang)
+            fortgang->halt = true;
+        return {pfade.size(), {}, {}};
+    }
     if (fortgang)
         fortgang->gesamt = pfade.size();
     // Each picture is written beside its own: a run cut off by the program's end leaves temporary

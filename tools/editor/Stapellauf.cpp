@@ -115,8 +115,12 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                                   const Stapeloptionen& o, album::Fortgang* fortgang, size_t ab)
 {
     // It waits for the pictures read and written on other threads: never on the window's thread.
-    platform::NieImFensterfaden("editor::Stapellauf::Starte");
     Stapelergebnis ergebnis;
+    if (!platform::NieImFensterfaden("editor::Stapellauf::Starte")) {
+        ergebnis.abgebrochen = true;
+        ergebnis.weiterAb = ab;
+        return ergebnis;
+    }
     const auto gestoppt = [&] { return abbrechen || (fortgang && fortgang->Angehalten()); };
     if (fortgang)
         fortgang->gesamt = bilder.size();

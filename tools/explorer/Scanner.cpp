@@ -203,7 +203,8 @@ const std::string& GewaehlterScanner()
 Scanergebnis ScanneInDatei(const std::string& pfad, album::Fortgang* fortgang)
 {
     // A scanner takes seconds to minutes for one picture.
-    platform::NieImFensterfaden("explorer::ScanneInDatei");
+    if (!platform::NieImFensterfaden("explorer::ScanneInDatei"))
+        return Scanergebnis::Unvollstaendig;
     const SaneSitzung sitzung;
     if (!sitzung.ok)
         return Scanergebnis::KeinSane;

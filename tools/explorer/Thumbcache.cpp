@@ -63,8 +63,10 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
                                              bool (*vordergrund)(int32_t x, int32_t y, int32_t n),
                                              uint8_t vb, uint8_t vg, uint8_t vr)
 {
+    // Its memory counts with the job's reads: a job given up while it waits for room gets none.
     auto dib = std::make_unique<imaging::cDIBSection>();
-    dib->Create(groesse, groesse);
+    if (!dib->Create(groesse, groesse))
+        return nullptr;
     const int32_t stride = dib->BytesPerScanLine();
     for (int32_t y = 0; y < groesse; ++y) {
         uint8_t* zeile = dib->DIBSectionBitsPtr() + static_cast<size_t>(groesse - 1 - y) * stride;
@@ -79,7 +81,9 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 }
 
 // The source picture: a JPEG decoded reduced by its codec, anything else (and a JPEG the codec
-// refuses) through the general loader, and where nothing reads it the media or the error picture.
+// refuses) through the general loader, and where nothing reads it the media or the error picture;
+// nullptr where that got no memory. `groesse` is the picture's size; a file nothing reads has none
+// (0 × 0): the error picture's size is no size of the file.
 std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
                                                  platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
 {
@@ -108,9 +112,14 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
                                                             : std::string(std::strerror(errno))));
-    dib = IstMediendatei(quelle) ? Medienbild() : Fehlerbild();
-    groesse = {dib->Width(), dib->Height()};
-    return dib;
+    if (IstMediendatei(quelle)) {
+        dib = Medienbild();
+        if (dib)
+            groesse = {dib->Width(), dib->Height()};
+        return dib;
+    }
+    groesse = {};
+    return Fehlerbild();
 }
 
 // The source's size stamped in the thumbnail file of `laenge` bytes; nothing when it has none.
@@ -325,11 +334,15 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     const platform::Lesehalt halt(umgebung.halt);
     const platform::Lesestoerung stoerung;
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
-    // A read that was stopped tells nothing of the file: no error picture stands for it.
-    if (platform::LesenAngehalten())
+    // A read that was stopped tells nothing of the file: no error picture stands for it. Nor does
+    // one whose stand-in picture got no memory.
+    if (platform::LesenAngehalten() || !quellbild)
         return ergebnis;
     ergebnis.nichtJetzt = stoerung.Eingetreten();
-    const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    // The error picture, standing for no size, is placed at its own.
+    const platform::Bildgroesse platz =
+        ergebnis.quelle.breite > 0 ? ergebnis.quelle : platform::Bildgroesse{quellbild->Width(), quellbild->Height()};
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(platz.breite, platz.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
         return ergebnis;

@@ -73,14 +73,16 @@ inline constexpr std::string_view kQuellstempel = "Q";
 [[nodiscard]] platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
 
 // The stand-in pictures for sound and video files and for files nothing can read, squares of this
-// side; their thumbnails note that size as the picture's.
+// side. A sound's or video's thumbnail notes that size as the picture's; that of a file nothing
+// reads notes none (0 × 0), as the file has no picture. nullptr where their memory was not given
+// (a job's, refused by its stop while it waited for room: `platform/Lesespeicher.h`).
 inline constexpr int32_t kPlatzhalterSeite = 64;
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Fehlerbild();
 
 struct Thumbnail {
     std::unique_ptr<imaging::cDIBSection> bild;  // the box-sized picture; nullptr when none was made
-    platform::Bildgroesse quelle;                // the size written into the trailer
+    platform::Bildgroesse quelle;                // the size written into the trailer; 0 × 0 for the error picture
     enum class Ablage {
         Gespeichert,      // the cache file was written with its source's time
         OhneZeitstempel,  // written, but its time could not be set: it counts as stale

@@ -144,7 +144,8 @@ bool Thumbwerkstatt::Untaetig() const
 
 void Thumbwerkstatt::WarteBisUntaetig()
 {
-    platform::NieImFensterfaden("explorer::Thumbwerkstatt::WarteBisUntaetig");
+    if (!platform::NieImFensterfaden("explorer::Thumbwerkstatt::WarteBisUntaetig"))
+        return;
     std::unique_lock sperre(mStand->sperre);
     mStand->leer.wait(sperre, [this] { return mStand->untaetig(); });
 }

@@ -48,7 +48,7 @@ void Vorlader::starteBis(size_t ende)
 std::unique_ptr<imaging::cDIBSection> Vorlader::Hole(size_t i)
 {
     // It waits for the reads on other threads: never on the window's thread.
-    platform::NieImFensterfaden("panowerk::Vorlader::Hole");
+    platform::MeldeWartenImFensterfaden("panowerk::Vorlader::Hole");
     if (mTiefe <= 1)
         return lies(i);
     // Picture i is the oldest read under way; the reads after it keep every thread busy.

@@ -300,9 +300,13 @@ void FrmBildviewer::zeigePopup()
 
 void FrmBildviewer::drehen(bool rechts)
 {
+    // Said while the question stands; a turn declined leaves the line as it was, claiming none.
+    const QString vorher = lblStatus->text();
     lblStatus->setText(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
-    if (!FrageDrehen(rechts, album::FrageNachMeldungen))
+    if (!FrageDrehen(rechts, album::FrageNachMeldungen)) {
+        lblStatus->setText(vorher);
         return;
+    }
     // While pictures are turned the window takes no other command; it goes on once they are.
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})

@@ -1,0 +1,314 @@
+// TERM or HUP (a logout, a closed terminal, a `kill`) while a modal window of any kind is open: a
+// child process runs the real program, opens the window through the program's own menus, start
+// modes and jobs, and sends itself the signal once the window shows. The first signal ends it by
+// itself, through the end `main` goes, with the window cancelled (what it asked for is not done),
+// the unsaved album kept for the next start and its lock gone.
+
+#include <csignal>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+
+#include "album/Kern.h"
+#include "album/Nebenlauf.h"
+#include "album/Wiederherstellung.h"
+#include "app/Optionendatei.h"
+#include "app/Programmdialoge.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/Signalende.h"
+#include "app/fenster/frmMDI.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "platform/Arbeitsauftrag.h"
+#include "platform/Arbeitspool.h"
+#include "platform/Fensterfaden.h"
+#include "support/Ordnerinhalt.h"
+#include "support/Programmfixture.h"
+#include "support/Sobald.h"
+#include "support/Testkind.h"
+#include "support/Testordner.h"
+#include "support/Wartefrist.h"
+#include "tests/app/Programmlauf.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmMenue.h"
+#include "ui/Arbeitsfenster.h"
+#include "ui/QtAnwendung.h"
+
+namespace {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+// What the child exits with besides 0 (it ended by itself, as `main` ends).
+constexpr int kSchleifeNichtNull = 2;  // its event loop ended otherwise than by the signal's end
+constexpr int kArbeitLiefWeiter = 3;   // the work behind the progress window saw no stop
+
+// The work behind the progress window: it runs until it is stopped.
+std::atomic<bool> gArbeitBegonnen{false}, gArbeitAngehalten{false};
+
+// What a case does in the child: the folder of its parent, the main window (none in a start mode).
+struct Lage {
+    std::string ordner;
+    hauptfenster::frmMDI* haupt = nullptr;
+};
+
+struct Fall {
+    const char* name;
+    // A start mode's switch and the names in the parent's "karte/" after it ("" the folder itself);
+    // none: the program on the album "alben/Urlaub.apr", changed right before the signal.
+    const char* modus = "";
+    std::vector<const char*> bilder{};
+    // Opens the window from the event loop (a start mode opens its own).
+    std::function<void(const Lage&)> oeffne{};
+    // The window on whose showing the signal goes.
+    std::function<bool(QWidget&)> fenster{};
+    // In the parent, once the child has ended: what the window asked for was not done (beyond
+    // the folders "alben/" and "karte/" holding what they held).
+    std::function<void(const std::string& ordner)> pruefe{};
+};
+
+std::function<bool(QWidget&)> namens(const char* name)
+{
+    return [name](QWidget& w) { return w.objectName() == QLatin1String(name); };
+}
+
+seiten::frmNotePad& strand(const Lage& l)
+{
+    return *programmlauf::Seitenfenster(*l.haupt, "Strand");
+}
+
+const std::vector<Fall>& faelle()
+{
+    static const std::vector<Fall> f = {
+        {.name = "the picture's property dialog",
+         .oeffne =
+             [](const Lage& l) {
+                 strand(l).Flaeche().SetzAnker(album::Elementart::Bild, 1, 0);
+                 strand(l).Menue(QStringLiteral("MnuTextEigenschaften"))->trigger();
+             },
+         .fenster = namens("frmFrageBild")},
+        {.name = "the explorer's delete question over the explorer",
+         .oeffne =
+             [](const Lage& l) {
+                 const std::string karte = l.ordner + "karte";
+                 const auto explorer = [] { return explorer::FrmBildviewer::Geladen() ? &explorer::FrmBildviewer::Instanz() : nullptr; };
+                 (void)testhilfe::Sobald([explorer] { return explorer() && explorer()->isVisible(); },
+                                         [explorer, karte] { explorer()->SetzeDir1Path(karte); });
+                 // The file chosen as a click chooses it, and deleted from the pop-up menu.
+                 (void)testhilfe::Sobald([explorer] { return explorer() && explorer()->ItemText(1) == "a.png"; },
+                                         [explorer] {
+                                             explorer()->SetzeItemSelected(1, true);
+                                             explorer()->showAuswahl();
+                                             explorer()->checkPopup();
+                                             explorer()->Menue().Aktion("mnuLöschen")->trigger();
+                                         });
+                 l.haupt->Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
+             },
+         .fenster = namens("frmFrageJaNeinAlle")},
+        {.name = "the file dialog of opening an album",
+         .oeffne = [](const Lage& l) { l.haupt->Menue(QStringLiteral("mnuOeffneAlbum"))->trigger(); },
+         .fenster = [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; }},
+        {.name = "the web export's folder chooser",
+         .oeffne =
+             [](const Lage& l) {
+                 (void)programmlauf::SobaldOffen(namens("frmAuswahl"), [](QWidget& w) {
+                     w.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
+                 });
+                 l.haupt->Menue(QStringLiteral("mnuHTMLGenerieren"))->trigger();
+             },
+         .fenster = namens("PfadSuchen")},
+        {.name = "the wizard",
+         .oeffne = [](const Lage& l) { l.haupt->Menue(QStringLiteral("mnuWizzard"))->trigger(); },
+         .fenster = namens("frmWizzard")},
+        {.name = "a job's progress window",
+         .oeffne =
+             [](const Lage&) {
+                 album::Nebenher(
+                     "Die Bilder werden gelesen ...",
+                     [](album::Fortgang& fortgang) {
+                         gArbeitBegonnen = true;
+                         const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+                         while (!fortgang.Angehalten() && std::chrono::steady_clock::now() < frist)
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         gArbeitAngehalten = fortgang.Angehalten();
+                     },
+                     [](album::Ausgang) {});
+             },
+         .fenster = namens("Arbeitsfenster")},
+        {.name = "the explorer's start mode", .modus = "/brisoraexplorer", .bilder = {""}, .fenster = namens("FrmBildviewer")},
+        // The first window cancelled, the mode goes on to the next picture: its read is stopped.
+        {.name = "the red-eye start mode", .modus = "/r", .bilder = {"a.png", "b.png"}, .fenster = namens("frmRedEYe")},
+        {.name = "the resize start mode's settings",
+         .modus = "/g",
+         .bilder = {"a.png"},
+         .fenster = namens("frmRezise"),
+         .pruefe =
+             [](const std::string& ordner) { EXPECT_EQ(QImage(QString::fromStdString(ordner + "karte/a.png")).width(), 48); }},
+        {.name = "the photo design start mode", .modus = "/b", .bilder = {"a.png"}, .fenster = namens("frmBildbearbeitung")},
+    };
+    return f;
+}
+
+int signalFuer(size_t fall)
+{
+    return fall % 2 == 0 ? SIGTERM : SIGHUP;
+}
+
+class Signalende : public testhilfe::ProgrammTest {
+protected:
+    Signalende() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    // In a child, once its event loop has ended: the program's end as `main` goes it, to the
+    // application object's end.
+    void endeWieMain()
+    {
+        const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
+        EXPECT_TRUE(ui::BeendeArbeiten(frist));
+        EXPECT_TRUE(platform::BeendePool(frist));
+        platform::VerwerfeFensterpost();
+        mProgramm.reset();
+        delete &testhilfe::Anwendung();
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+// In the child: case BRISORA_SIGNALFALL, in the folder of its parent BRISORA_SIGNALORDNER.
+TEST_F(Signalende, DISABLED_EndetMitModalemFenster)
+{
+    const char* nummer = std::getenv("BRISORA_SIGNALFALL");
+    const char* ordnerWort = std::getenv("BRISORA_SIGNALORDNER");
+    if (!nummer || !ordnerWort)
+        GTEST_SKIP() << "run by Signalende.DerErsteBeendensignalEndetDasProgrammUeberJedemModalenFenster";
+    const size_t nr = std::stoul(nummer);
+    const Fall& fall = faelle().at(nr);
+    Lage lage{ordnerWort};
+    fs::remove_all(mOrdner);
+    kern().Programmpfad = lage.ordner + "programm/";
+    // The windowed program's dialogs: Qt's, and its own above them.
+    ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
+    hauptfenster::FangeBeendensignale();
+    (void)programmlauf::SobaldOffen(fall.fenster, [&lage, &fall, nr](QWidget&) {
+        if (lage.haupt) {
+            auto& k = kern();
+            const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+            k.SeitenDaten[slot].Bilder[0].Links = 77;
+            k.SeitenStatus[slot].Geaendert = album::kWahr;
+            k.AlbumDaten.Geaendert = album::kWahr;
+        }
+        ::raise(signalFuer(nr));
+    });
+    if (*fall.modus == '\0') {
+        lage.haupt = programmlauf::StarteProgramm(mProgramm, lage.ordner + "alben/Urlaub.apr");
+        ASSERT_NE(lage.haupt, nullptr);
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*lage.haupt); }));
+        QTimer::singleShot(0, [&lage, &fall] { fall.oeffne(lage); });
+    } else {
+        std::vector<std::string> worte{fall.modus};
+        for (const char* bild : fall.bilder)
+            worte.push_back(lage.ordner + "karte/" + bild);
+        mProgramm = std::make_unique<hauptfenster::Programmstart>(worte, "/usr/bin/brisora");
+        mProgramm->Zeige();
+    }
+    const int schleife = QApplication::exec();
+    endeWieMain();
+    if (schleife != 0)
+        std::_Exit(kSchleifeNichtNull);
+    if (gArbeitBegonnen && !gArbeitAngehalten)
+        std::_Exit(kArbeitLiefWeiter);
+    std::_Exit(0);
+}
+
+// In the child: a job whose continuation holds a window ends after the event loop did (a start
+// mode's next picture, read while the program was told to end); its continuation waits on the
+// window's thread, where nothing takes it any more.
+TEST_F(Signalende, DISABLED_EndetMitEinerFortsetzungNachDerSchleife)
+{
+    if (!std::getenv("BRISORA_SIGNALFORTSETZUNG"))
+        GTEST_SKIP() << "run by Signalende.EineFortsetzungNachDerSchleifeHaeltDasEndeNichtAuf";
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    (void)QApplication::exec();
+    auto fenster = std::make_shared<QWidget>();
+    platform::StarteArbeit({}, [](platform::Fortgang&) {}, [fenster](platform::Ausgang) { fenster->show(); });
+    fenster.reset();
+    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+    while (!platform::PoolUntaetig() && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    endeWieMain();
+    std::_Exit(0);
+}
+
+// The program ends also with a job's continuation left over that holds a window: what it holds is
+// let go before the application object goes, not while that object holds the lock of its posted
+// events (where the window, taking its own events off that list, would wait for the lock for good).
+TEST_F(Signalende, EineFortsetzungNachDerSchleifeHaeltDasEndeNichtAuf)
+{
+    EXPECT_EQ(testhilfe::EndeDesTestkinds(testhilfe::StarteTestkind("Signalende.DISABLED_EndetMitEinerFortsetzungNachDerSchleife",
+                                                                    {"BRISORA_SIGNALFORTSETZUNG=1"})),
+              0);
+}
+
+// The first TERM or HUP over each kind of modal window ends the program by itself: the album's
+// unsaved change is kept for the next start, its lock goes, and what the window asked for is not
+// done (no picture deleted, no web album exported into the album's folder, no picture resized).
+TEST_F(Signalende, DerErsteBeendensignalEndetDasProgrammUeberJedemModalenFenster)
+{
+    fs::create_directories(pfad("alben"));
+    fs::create_directories(pfad("karte"));
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(pfad("alben/"), "deutsch");
+    for (const char* name : {"a.png", "b.png"}) {
+        QImage b(48, 32, QImage::Format_RGB32);
+        b.fill(QColor(30, 90, 160));
+        ASSERT_TRUE(b.save(QString::fromStdString(pfad("karte/") + name)));
+    }
+    const auto alben = testhilfe::AllesUnter(pfad("alben"));
+    const auto karte = testhilfe::AllesUnter(pfad("karte"));
+    const std::string programm = kern().Programmpfad;
+    for (size_t nr = 0; nr < faelle().size(); ++nr) {
+        const Fall& fall = faelle()[nr];
+        SCOPED_TRACE(std::string(fall.name) + (signalFuer(nr) == SIGTERM ? ", TERM" : ", HUP"));
+        album::tOptionen optionen;
+        ASSERT_FALSE(start::LeseOptionen(programm, optionen));
+        optionen.Sprache = nr % 3 == 0 ? "englisch" : "deutsch";
+        ASSERT_TRUE(start::SchreibeOptionen(programm, optionen));
+        const pid_t kind = testhilfe::StarteTestkind(
+            "Signalende.DISABLED_EndetMitModalemFenster",
+            {"BRISORA_SIGNALFALL=" + std::to_string(nr), "BRISORA_SIGNALORDNER=" + mOrdner});
+        ASSERT_EQ(testhilfe::EndeDesTestkinds(kind), 0);
+        const auto gesichert = album::LiegendeSicherungen(programm);
+        if (*fall.modus == '\0') {
+            ASSERT_EQ(gesichert.size(), 1u);
+            EXPECT_EQ(gesichert[0].album, album);
+        } else {
+            EXPECT_TRUE(gesichert.empty());
+        }
+        for (const auto& s : gesichert)
+            album::VerwirfSicherung(s);
+        ASSERT_EQ(testhilfe::AllesUnter(pfad("alben")), alben) << "nothing written there, the lock gone";
+        ASSERT_EQ(testhilfe::AllesUnter(pfad("karte")), karte) << "nothing deleted or written there";
+        if (fall.pruefe)
+            fall.pruefe(mOrdner);
+    }
+}
+
+}  // namespace
