@@ -17,6 +17,7 @@
 
 #include "imaging/Bildladen.h"
 #include "platform/Arbeitsauftrag.h"
+#include "platform/Arbeitspool.h"
 #include "platform/Lesespeicher.h"
 
 using Uhr = std::chrono::steady_clock;
@@ -103,6 +104,6 @@ int main(int argc, char** argv)
     for (const auto& g : grosse)
         alle = alle && g->gelesen;
     std::printf("large reads %s\n", alle ? "all read" : "NOT ALL READ");
-    platform::BeendePool();
+    (void)platform::BeendePool(Uhr::now() + platform::kEndfrist);
     return 0;
 }
