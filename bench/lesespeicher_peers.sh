@@ -6,6 +6,8 @@
 #           bench/speicherspitze.py, which counts the helpers too (they run under PID 1 once
 #           they leave their parent; the script is their subreaper). Goal: the program and its
 #           helpers together within the budget plus the program's own base.
+#   insert  the same eight inserted by many pictures' insertion (brisora_bildereinfuegen, the
+#           album's defaults: each drawn reduced to its box) under the same script. Same goal.
 #   wait    brisora_lesewarten: three reads of one of them at once, then a read of a 64 × 64 PPM
 #           and of a JPEG of 4096 × 4096 beside them; and two reads of a flat Radiance HDR of
 #           8192 × 8192, whose reading needs more than the budget, then the PPM. Goal: the small
@@ -44,6 +46,9 @@ fi
 rm -rf programm && mkdir programm
 echo "== peak: the explorer's thumbnails of eight 8000 x 8000 16-bit PSDs"
 python3 "$hier/speicherspitze.py" -- "$build/bench/brisora_thumbnails" "$work/psd" "$work/programm" "*.psd"
+echo "== insert: the eight PSDs by many pictures' insertion"
+BRISORA_BENCH_ENDUNG=.psd QT_QPA_PLATFORM=offscreen \
+  python3 "$hier/speicherspitze.py" -- "$build/bench/brisora_bildereinfuegen" "$work/psd" 8 2>&1 | grep -v propagateSizeHints
 for klein in klein.ppm foto.jpg; do
   echo "== wait: $klein beside three reads of a PSD"
   "$build/bench/brisora_lesewarten" psd/bild0.psd 3 "$klein"
