@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "album/Protokoll.h"
 #include "album/Wiederherstellung.h"
 #include "app/fenster/frmMDI.h"
+#include "platform/Arbeitspool.h"
 #include "ui/Arbeitsfenster.h"
 #include "ui/Modalanzeige.h"
 
@@ -173,11 +175,17 @@ void EndeOhneNachfrage()
     };
     (void)halte();
     // The work ended, the album is as before it: what is unsaved is kept for the next start. A
-    // window that keeps itself (it asked, and nobody answers) ends with the event loop.
+    // window that keeps itself (it asked, and nobody answers) ends with the event loop. A work that
+    // does not stop in the program's end time does not keep it from ending: what is unsaved is
+    // kept as it stands, and the program's end leaves that work as a killed program leaves it.
     auto* takt = new QTimer(qApp);
-    QObject::connect(takt, &QTimer::timeout, qApp, [takt, halte] {
-        if (halte() || album::LaufendeArbeiten() > 0)
+    const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
+    QObject::connect(takt, &QTimer::timeout, qApp, [takt, halte, frist] {
+        const bool haltAus = std::chrono::steady_clock::now() >= frist;
+        if ((halte() || album::LaufendeArbeiten() > 0) && !haltAus)
             return;
+        if (haltAus)
+            album::SchreibeLog("Brisora endet von außen, ohne dass eine Arbeit anhielt");
         takt->stop();
         if (const auto gesichert = album::SichereUngespeichertes(album::kern().Programmpfad); !gesichert)
             std::fprintf(stderr, "Brisora: %s\n", gesichert.grund()->text.c_str());

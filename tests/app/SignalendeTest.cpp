@@ -268,6 +268,27 @@ TEST_F(Signalende, EineFortsetzungNachDerSchleifeHaeltDasEndeNichtAuf)
               0);
 }
 
+// In the child: TERM while a work is recorded as running that never ends.
+TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
+{
+    if (!std::getenv("BRISORA_SIGNALARBEIT"))
+        GTEST_SKIP() << "run by Signalende.EineArbeitOhneEndeHaeltDasEndeNurBisZurEndfrist";
+    kern().Programmpfad = mOrdner + "programm/";
+    hauptfenster::FangeBeendensignale();
+    const album::LaufendeArbeit ohneEnde;
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    const int schleife = QApplication::exec();
+    std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
+}
+
+// TERM ends the program also when a work it waits for never stops: after the program's end time.
+TEST_F(Signalende, EineArbeitOhneEndeHaeltDasEndeNurBisZurEndfrist)
+{
+    EXPECT_EQ(testhilfe::EndeDesTestkinds(
+                  testhilfe::StarteTestkind("Signalende.DISABLED_EndetTrotzEinerArbeitOhneEnde", {"BRISORA_SIGNALARBEIT=1"})),
+              0);
+}
+
 // The first TERM or HUP over each kind of modal window ends the program by itself: the album's
 // unsaved change is kept for the next start, its lock goes, and what the window asked for is not
 // done (no picture deleted, no web album exported into the album's folder, no picture resized).
