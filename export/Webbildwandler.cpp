@@ -9,7 +9,6 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/FreeImageHuelle.h"
@@ -118,9 +117,7 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
     if (!vorgegeben || !jpeg || !imaging::LoadJPGVerkleinertAus(bild, quelle.fd, breite - 2 * band, hoehe - 2 * band)) {
-        // The other loaders would fill the missing part of a JPEG cut short with grey.
-        if (imaging::JpegEndetVorzeitig(platform::DeskriptorPfad(quelle.fd)))
-            return Ergebnis::NichtLesbar;
+        // A JPEG by its contents is read by our codec alone, which refuses one cut short.
         const platform::PicturePtr geladen = imaging::LadeBildAus(quelle.fd, quelle.name, album::Ladeumgebung());
         // A PNG keeps a picture's transparency; a frame fills it with its ground below.
         if (geladen && geladen->alpha && geladen->bitmap && format == Bildformat::Png && !rahmen)

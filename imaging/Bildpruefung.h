@@ -1,7 +1,8 @@
 #pragma once
-// Whether a file is a picture the program reads, decided cheaply from its headers: what many
-// pictures inserted at once take before they are read. What a page open names as not readable and
-// what is copied or published is judged by reading the file whole (`Bildurteil.h`).
+// Whether a file is a picture the program reads, decided cheaply from its headers, as its readers
+// decide it. What a page open names as not readable and what is copied or published is judged by
+// reading the file whole (`Bildurteil.h`); many pictures inserted at once are judged by their one
+// read.
 
 #include <functional>
 #include <string>

@@ -117,6 +117,14 @@ struct Dekodierer {
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
     int fd = -1;  // the file's, where it is one: its end is looked at before a large picture is decoded
+    // Whether that look waits for the decoded size (`dekodiere`): the header alone does not tell
+    // what is allocated.
+    bool nachMassstab = false;
+    // Where the caller asks for the size to decode for once the header is read (`LoadJPGFuer`):
+    // its question, whether the header was read and whether it asked for a decode.
+    const Jpegmindest* mindest = nullptr;
+    volatile bool kopfGelesen = false;
+    volatile bool verlangt = true;
     ~Dekodierer()
     {
         if (da)
@@ -331,6 +339,20 @@ bool scansErlaubt(int fd, const jpeg_decompress_struct& d, int64_t erlaubt)
     return befund == Jpegdaten::Ganz;
 }
 
+// A large picture cut short is found by its scans' markers before anything is allocated for it
+// (the decoder would take hundreds of megabytes to find out), and so is a file of several scans whose
+// scans, counted from their markers, go over its blocks more often than its picture is worth: one
+// made to keep the decoder busy is refused before the decoder allocates its coefficients. Large:
+// of several scans (the decoder keeps every block's coefficients), or `pixel` to be decoded past
+// `kGrossesBild`. A picture of one scan decoded to a small size takes no look: what it allocates
+// is small, and the decoder finds the cut itself, so its file is read once.
+void schaueVorDerMenge(Dekodierer& dek, uint64_t pixel)
+{
+    if (dek.fd >= 0 && (jpeg_has_multiple_scans(&dek.info) || pixel > kGrossesBild) &&
+        !scansErlaubt(dek.fd, dek.info, dek.arbeit.erlaubt))
+        abbrechen(reinterpret_cast<j_common_ptr>(&dek.info));
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -363,13 +385,8 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     for (int i = 0; i < d.num_components; ++i)
         bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
     dek.arbeit.erlaubt = kDurchgaenge * bloecke;
-    // A large picture cut short is found by its scans' markers before anything is allocated for it
-    // (the decoder would take hundreds of megabytes to find out), and so is a progressive file whose
-    // scans, counted from their markers, go over its blocks more often than its picture is worth: one
-    // made to keep the decoder busy is refused before the decoder allocates its coefficients.
-    if (dek.fd >= 0 && (d.progressive_mode || uint64_t{d.image_width} * d.image_height > kGrossesBild) &&
-        !scansErlaubt(dek.fd, d, dek.arbeit.erlaubt))
-        abbrechen(reinterpret_cast<j_common_ptr>(&d));
+    if (!dek.nachMassstab)
+        schaueVorDerMenge(dek, uint64_t{d.image_width} * d.image_height);
     return dek.ausrichtung;
 }
 
@@ -386,15 +403,28 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
             dib.ClearUp();
         return false;
     }
+    dek.nachMassstab = true;
     const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     const bool quer = TauschtSeiten(ausrichtung);
+    dek.kopfGelesen = true;
+    // The size to decode for: the caller's, or what its question asks of the upright size.
+    const std::optional<platform::Bildgroesse> mindest =
+        dek.mindest ? (*dek.mindest)(static_cast<int32_t>(quer ? d.image_height : d.image_width),
+                                     static_cast<int32_t>(quer ? d.image_width : d.image_height))
+                    : platform::Bildgroesse{minBreite, minHoehe};
+    if (!mindest) {
+        dek.verlangt = false;
+        return false;
+    }
     // Blue, green, red; a grey picture comes out with three equal channels.
     waehleAusgabe(d);
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
-                                                     static_cast<int32_t>(d.image_height), quer ? minHoehe : minBreite,
-                                                     quer ? minBreite : minHoehe));
+                                                     static_cast<int32_t>(d.image_height),
+                                                     quer ? mindest->hoehe : mindest->breite,
+                                                     quer ? mindest->breite : mindest->hoehe));
     jpeg_calc_output_dimensions(&d);
+    schaueVorDerMenge(dek, uint64_t{d.output_width} * d.output_height);
     if (!dib.CreateForOverwrite(static_cast<int32_t>(d.output_width), static_cast<int32_t>(d.output_height)))
         return false;
     dek.angelegt = true;
@@ -829,6 +859,21 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     Dekodierer dek;
     dek.fd = datei.f ? ::fileno(datei.f) : -1;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+}
+
+Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest)
+{
+    if (!platform::NieImFensterfaden("imaging::LoadJPGFuer"))
+        return Jpegfund::Abgelehnt;
+    if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
+        return Jpegfund::KeinKopf;
+    const Strom datei = oeffne(dateiname);
+    Dekodierer dek;
+    dek.fd = datei.f ? ::fileno(datei.f) : -1;
+    dek.mindest = &mindest;
+    if (datei.f && dekodiere(dek, datei.f, dib, 0, 0))
+        return Jpegfund::Gelesen;
+    return !dek.kopfGelesen ? Jpegfund::KeinKopf : dek.verlangt ? Jpegfund::Abgelehnt : Jpegfund::NichtVerlangt;
 }
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)

@@ -4,6 +4,7 @@
 // streams in or out: neither the file nor a second copy of the picture is held in memory.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,24 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
 // whatever name it was opened by.
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe);
 
+// The least upright size a picture of the upright size breite × hoehe is to be decoded for
+// (`LoadJPGVerkleinert`'s minBreite × minHoehe); nothing: it is not to be decoded.
+using Jpegmindest = std::function<std::optional<platform::Bildgroesse>(int32_t breite, int32_t hoehe)>;
+// What `LoadJPGFuer` found.
+enum class Jpegfund {
+    Gelesen,        // the picture, in the section
+    Abgelehnt,      // its header read, its data refused (or the section not made): no picture, for
+                    // no other reader decodes a JPEG
+    KeinKopf,       // no header the codec reads (a name that is no JPEG's, no JPEG, a header it refuses)
+    NichtVerlangt,  // its header read, no size asked: not decoded
+};
+// `LoadJPGVerkleinert` for the least size `mindest` asks of the picture's upright size (as
+// `LiesJpegGroesse` gives it, from the header the decoder reads): the file opened, its header read
+// and its data decoded once; a picture of one scan decoded to at most 4 megapixels has its file
+// read once too (nothing looks for its end first). The section is touched as `LoadJPGVerkleinert`
+// touches it, and not where nothing is decoded.
+[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest);
+
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
@@ -57,8 +76,8 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
 // The upright size of the picture in the JPEG open as `fd` (the caller's; read from its start, its
 // offset untouched) as `LoadJPGAus` finds it before it decodes: nothing where it refuses the file
 // there, for its header, more pixels than its bytes can hold or arithmetic coding, and, told by its
-// scans' markers, for a large picture cut short (`JpegEndetVorzeitig`) or a progressive one whose
-// scans go over it more often than it is worth. No picture data are decoded.
+// scans' markers, for a large picture or one of several scans cut short (`JpegEndetVorzeitig`), or
+// one whose scans go over it more often than it is worth. No picture data are decoded.
 [[nodiscard]] std::optional<platform::Bildgroesse> PruefeJpegKopfAus(int fd);
 
 // The most pixels a byte of a JPEG can give: Huffman coding takes at least 1 bit for each block of

@@ -22,7 +22,6 @@
 #include "controls/host/Steuerelement.h"
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
@@ -327,13 +326,13 @@ void frmNotePad::liesVoraus()
         lesung->Lies(
             [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
-                // Only what reads as a picture is inserted; a folder, a text or a damaged file is
-                // named, also one whose header passed and whose read then said no: it gets no frame.
+                // Only what reads as a picture is inserted: the read, each file's one decode, is
+                // its verdict. A folder, a text or a damaged file is named and gets no frame; of a
+                // file the read refused for itself, its header alone tells a picture too large.
                 const platform::Lesestoerung stoerung;
-                v->bild = imaging::IstLesbaresBild(pfad);
+                v->gelesen = LiesVoraus(pfad, wunsch);
+                v->bild = v->gelesen && v->gelesen->lesbar;
                 if (v->bild) {
-                    v->gelesen = LiesVoraus(pfad, wunsch);
-                    v->bild = v->gelesen && v->gelesen->lesbar;
                     bool erlaubt = true;
                     v->gezaehlt = platform::Lesebelastung(v->Bytes(), erlaubt);
                     v->gezaehlt.Behalte();

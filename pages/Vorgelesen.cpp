@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
@@ -13,6 +15,7 @@
 #include "imaging/PngDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Ladeumgebung.h"
 #include "platform/Pfade.h"
 
 namespace seiten {
@@ -26,7 +29,8 @@ bool gleich(const imaging::Verkleinerung& a, const imaging::Verkleinerung& b)
 
 // A PNG read for the size the page draws it at, its own size from its header; nothing for a file
 // that is no PNG, or that the page reads whole.
-std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenwunsch& wunsch)
+std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenwunsch& wunsch,
+                                        const platform::Ladeumgebung& umgebung)
 {
     const int fd = platform::OeffneZumLesen(datei);
     if (fd < 0)
@@ -36,7 +40,7 @@ std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenw
         if (const auto fuer = wunsch(kopf->groesse.breite, kopf->groesse.hoehe)) {
             v.emplace();
             v->datei = datei;
-            v->bild = imaging::LadeBildAus(fd, datei, album::Ladeumgebung(), nullptr, &*fuer);
+            v->bild = imaging::LadeBildAus(fd, datei, umgebung, nullptr, &*fuer);
             v->lesbar = v->bild && v->bild->Breite() > 0 && v->bild->Hoehe() > 0;
             v->breite = kopf->groesse.breite;
             v->hoehe = kopf->groesse.hoehe;
@@ -70,9 +74,17 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     const std::string endung = platform::Endung(datei);
     VorgelesenesBild v;
     v.datei = datei;
+    // A missing file, a folder or a pipe is no picture: nothing is looked for elsewhere or waited on.
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler))
+        return v;
+    // A worker shows nothing: a metafile's notice is dropped (this system reads none, so it is
+    // named with the files that are no pictures).
+    platform::Ladeumgebung umgebung = album::Ladeumgebung();
+    umgebung.hinweis = {};
     if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf") {
         // Read as the picture dialog reads them, for its OK; the page loads their pixels itself.
-        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, umgebung);
         v.lesbar = bild && bild->Breite() > 0 && bild->Hoehe() > 0;
         if (!v.lesbar)
             return v;
@@ -87,28 +99,31 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
         return v;
     }
     if (endung == ".jpg" || endung == "jpeg") {
-        int32_t breite = 0, hoehe = 0;
-        if (imaging::LiesJpegGroesse(datei, breite, hoehe)) {
-            if (const auto mindest = wunsch(breite, hoehe)) {
-                const platform::Bildgroesse m = mindest->groesse;
-                auto jpeg = std::make_unique<imaging::cDIBSection>();
-                if (imaging::LoadJPGVerkleinert(*jpeg, datei, m.breite, m.hoehe) && jpeg->hdc()) {
-                    v.lesbar = true;
-                    v.breite = breite;
-                    v.hoehe = hoehe;
-                    v.jpeg = std::move(jpeg);
-                    v.minBreite = m.breite;
-                    v.minHoehe = m.hoehe;
-                    return v;
-                }
-            }
+        // Its header read once, for the size the page asks for it, and decoded there. A JPEG whose
+        // data its codec refuses is no picture: its one decoder said so (`imaging/Bildladen.h`).
+        std::optional<imaging::Verkleinerung> fuer;
+        auto jpeg = std::make_unique<imaging::cDIBSection>();
+        const imaging::Jpegfund fund = imaging::LoadJPGFuer(*jpeg, datei, [&](int32_t breite, int32_t hoehe) {
+            v.breite = breite;
+            v.hoehe = hoehe;
+            fuer = wunsch(breite, hoehe);
+            return fuer ? std::optional(fuer->groesse) : std::nullopt;
+        });
+        if (fund == imaging::Jpegfund::Abgelehnt)
+            return v;
+        if (fund == imaging::Jpegfund::Gelesen) {
+            v.lesbar = true;
+            v.jpeg = std::move(jpeg);
+            v.minBreite = fuer->groesse.breite;
+            v.minHoehe = fuer->groesse.hoehe;
+            return v;
         }
-    } else if (auto png = pngFuer(datei, wunsch)) {
+    } else if (auto png = pngFuer(datei, wunsch, umgebung)) {
         return png;
     }
     // Read whole, as the page and the dialog read it when the codec cannot; it waits for its turn
     // at the size the page draws it at, so a large picture holds no more memory than a PNG does.
-    v.bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+    v.bild = imaging::LadeBildDatei(datei, umgebung);
     v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
     if (v.lesbar) {
         v.breite = v.bild->Breite();

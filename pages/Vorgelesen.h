@@ -48,10 +48,12 @@ struct VorgelesenesBild {
 // a picture whole.
 using Zeichenwunsch = std::function<std::optional<imaging::Verkleinerung>(int32_t breite, int32_t hoehe)>;
 
-// Reads the file as the page will ask for it. Runs on any thread: it reads no album state but
-// the program folder and writes none. GIF, icon and metafile pictures, which the page loads by
+// Reads the file as the page will ask for it, once: what it finds not `lesbar` is no picture (the
+// read is the file's verdict). Runs on any thread: it reads no album state but the program folder
+// and writes none, and shows nothing. GIF, icon and metafile pictures, which the page loads by
 // their own ways, are read for whether they are pictures and their size alone (a GIF for its
-// animation area and whether it is animated), their pixels dropped.
+// animation area and whether it is animated), their pixels dropped. A missing file, a folder or a
+// pipe is no picture, not looked for elsewhere.
 [[nodiscard]] std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch);
 
 // The picture read ahead for the page's next load; each page surface holds one, the window's

@@ -22,7 +22,9 @@
 #include "platform/Ladeumgebung.h"
 #include "platform/Lesespeicher.h"
 #include "support/AufArbeiter.h"
+#include "support/Fangdateien.h"
 #include "support/Hilfsprozesse.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
@@ -289,6 +291,32 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
         EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()})) << name;
         EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5)) << name;
     }
+}
+
+// Every JPEG of the table of whole and cut ones gives the thumbnail the answer every other way
+// gives: its picture when it is whole, else the error picture, stored. A photo cut and closed with
+// an end marker is read once, up to its cut.
+TEST_F(ThumbcacheTest, EinJpegZeigtSichWennEsGanzGelesenWird)
+{
+    const platform::Bildgroesse keine{};  // a file nothing reads has no size
+    for (const fangdateien::Jpegfall& f : fangdateien::Jpegfaelle()) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(mBilder + "f.jpg", f.bytes);
+        std::filesystem::remove(thumb("f.jpg"));
+        const Thumbnail t = mache("f.jpg");
+        ASSERT_TRUE(t.bild);
+        EXPECT_EQ(t.quelle != keine, f.ganz);
+        EXPECT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
+    }
+    if (testhilfe::GeleseneBytes() < 0)
+        GTEST_SKIP() << "the system counts no reads";
+    std::vector<uint8_t> kurz = fangdateien::JpegAusRauschen(1600, 1200);
+    kurz.resize(kurz.size() * 6 / 10);
+    kurz.insert(kurz.end(), {0xFF, 0xD9});
+    testhilfe::SchreibeBytes(mBilder + "kurz.jpg", kurz);
+    const long vorher = testhilfe::GeleseneBytes();
+    EXPECT_EQ(mache("kurz.jpg").quelle, keine);
+    EXPECT_LT(testhilfe::GeleseneBytes() - vorher, static_cast<long>(kurz.size()) * 5 / 4);
 }
 
 // A rare picture whose helper the machine takes away twice (killed from outside) shows the error

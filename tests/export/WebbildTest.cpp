@@ -15,6 +15,8 @@
 #include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
+#include "support/Fangdateien.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -147,6 +149,44 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
             }
     }
     EXPECT_TRUE(mZustand.Nachrichten.empty());
+}
+
+// Every JPEG of the table of whole and cut ones gives the web picture the answer every other way
+// gives, whichever way it is made: smaller by the codec in one pass, at its own size, inside a
+// frame, and under another name. A photo is read once for it.
+TEST_F(Webbild, EinJpegWirdGemachtWennEsGanzGelesenWird)
+{
+    const struct {
+        const char* quelle;
+        const char* ziel;
+        int32_t breite, hoehe;
+        std::string rahmen;
+    } wege[] = {
+        {"q.jpg", "x.jpg", 30, 20, {}},
+        {"q.jpg", "x.jpg", 0, 0, {}},
+        {"q.jpg", "x.png", 30, 20, "3,70,30,255,None,1,"},
+        {"q.dat", "x.jpg", 30, 20, {}},
+    };
+    for (const fangdateien::Jpegfall& f : fangdateien::Jpegfaelle())
+        for (const auto& w : wege) {
+            SCOPED_TRACE(std::string(f.name) + ", " + w.quelle + " to " + w.ziel + " " + std::to_string(w.breite));
+            testhilfe::SchreibeBytes(pfad(w.quelle), f.bytes);
+            std::filesystem::remove(pfad(w.ziel));
+            int32_t qualitaet = 90;
+            EXPECT_EQ(erzeuge(pfad(w.quelle), pfad(w.ziel), w.breite, w.hoehe, qualitaet, w.rahmen), f.ganz);
+            EXPECT_EQ(std::filesystem::exists(pfad(w.ziel)), f.ganz);
+        }
+    if (testhilfe::GeleseneBytes() < 0)
+        GTEST_SKIP() << "the system counts no reads";
+    const std::vector<uint8_t> foto = fangdateien::JpegAusRauschen(1600, 1200);
+    for (const char* quelle : {"foto.jpg", "foto.dat"}) {
+        SCOPED_TRACE(quelle);
+        testhilfe::SchreibeBytes(pfad(quelle), foto);
+        int32_t qualitaet = 90;
+        const long vorher = testhilfe::GeleseneBytes();
+        EXPECT_TRUE(erzeuge(pfad(quelle), pfad("x.jpg"), 0, 0, qualitaet));
+        EXPECT_LT(testhilfe::GeleseneBytes() - vorher, static_cast<long>(foto.size()) * 5 / 4);
+    }
 }
 
 TEST_F(Webbild, FehlerWerdenGemeldet)

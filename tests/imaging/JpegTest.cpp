@@ -8,16 +8,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "imaging/Bildladen.h"
 #include "imaging/Bildpruefung.h"
+#include "imaging/Bildurteil.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Testbilder.h"
+#include "imaging/Verkleinerung.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Laufzeitfehler.h"
 #include "support/Fangdateien.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -114,13 +118,7 @@ TEST_F(JpegTest, SchreibtDieselbenBytesWieTurboJpeg)
 // The reads from the system the process has made so far; -1 where the system does not count them.
 long leseaufrufe()
 {
-    std::ifstream io("/proc/self/io");
-    std::string wort;
-    long wert = -1;
-    while (io >> wort)
-        if (wort == "syscr:" && io >> wert)
-            return wert;
-    return -1;
+    return testhilfe::ProzessIo("syscr:");
 }
 
 // A photo is read from the system in large pieces, not in the decoder's own 4 KiB ones (hundreds
@@ -170,79 +168,47 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
 // four blocks a byte): data cut anywhere and closed with an end marker are found. So is a file
 // holding another's header in its data, bytes between its segments after its first scan, restart
 // markers out of their turn or one interval fewer; eight and more intervals are whole, RST7 among
-// their markers.
+// their markers. Every way a JPEG is read gives that answer: the header check, the judgement, the
+// decoder whole and reduced for the size a page or a thumbnail draws it at (its header read once),
+// the read and the read for a box.
 TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
 {
-    const int w = 400, h = 300;
-    const auto bild = zufallsbild(w, h, 7);
-    const auto ganz = tjKodiert(bild.data(), w, h, TJSAMP_444, 95, 0);
-    const auto progressiv = tjKodiert(bild.data(), w, h, TJSAMP_420, 90, TJFLAG_PROGRESSIVE);
-    ASSERT_GT(ganz.size(), 3u << 16);
-    const auto teil = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
-    auto mitAnhang = ganz;
-    mitAnhang.resize(ganz.size() + 65535, 0);  // the end marker across two pieces
-    // 256 × 256 grey: 1,024 blocks.
-    const auto zweiBit = [](uint64_t bloecke) { return fangdateien::JpegMitZweiBitJeBlock(256, 256, bloecke); };
-    // Cut within the data of its only scan, at `anteil`, and closed with an end marker.
-    const auto geschlossen = [&teil](const std::vector<uint8_t>& b, double anteil) {
-        auto g = teil(b, static_cast<size_t>(static_cast<double>(b.size()) * anteil));
-        g.insert(g.end(), {0xFF, 0xD9});
-        return g;
-    };
-    // 160 × 48: 30 MCUs, a restart marker after each but the last, RST0 to RST7 over again.
-    const auto neustarts = fangdateien::JpegMitNeustarts(160, 48, 1);
-    std::vector<size_t> nummern;  // where the restart markers' numbers stand
-    for (size_t i = 0; i + 1 < neustarts.size(); ++i)
-        if (neustarts[i] == 0xFF && neustarts[i + 1] >= 0xD0 && neustarts[i + 1] <= 0xD7)
-            nummern.push_back(i + 1);
-    ASSERT_EQ(nummern.size(), 29u);
-    auto vertauscht = neustarts;
-    std::swap(vertauscht[nummern[2]], vertauscht[nummern[3]]);
-    auto ohneLetztesIntervall = teil(neustarts, nummern.back() - 1);
-    ohneLetztesIntervall.insert(ohneLetztesIntervall.end(), {0xFF, 0xD9});
-    const struct {
-        const char* name;
-        std::vector<uint8_t> bytes;
-        bool abgeschnitten;
-    } faelle[] = {
-        {"ganz", ganz, false},
-        {"progressiv", progressiv, false},
-        {"mit Anhang", mitAnhang, false},
-        {"ohne Endmarke", teil(ganz, ganz.size() - 2), true},
-        {"in den Daten", teil(ganz, ganz.size() * 3 / 5), true},
-        {"progressiv in den Daten", teil(progressiv, progressiv.size() / 2), true},
-        {"im Kopf", teil(ganz, 40), true},
-        {"zwei Bit je Block, ganz", zweiBit(1024), false},
-        {"zwei Bit je Block, vier Bloecke zu wenig", zweiBit(1020), true},
-        {"zwei Bit je Block, die Haelfte", zweiBit(512), true},
-        {"ein fremder Kopf in den Daten", fangdateien::JpegMitFremdemKopfImScan(progressiv, teil(ganz, 600)), true},
-        {"ein Byte vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 1), true},
-        {"5000 Bytes vor dem zweiten Scan", fangdateien::MitBytesVorScan(progressiv, 2, 5000), true},
-        {"je Komponente ein Scan", fangdateien::JpegJeKomponenteEinScan(64, 48), false},
-        {"ein Byte vor dem zweiten Komponentenscan", fangdateien::MitBytesVorScan(fangdateien::JpegJeKomponenteEinScan(64, 48), 2, 1), true},
-        {"viele Segmente vor dem Bild", fangdateien::JpegMitVielenSegmenten(5000, ganz), false},
-        {"in den Daten geschlossen", geschlossen(ganz, 0.6), true},
-        {"kurz vor dem Ende geschlossen", geschlossen(ganz, 0.98), true},
-        {"dreissig Neustartintervalle", neustarts, false},
-        {"progressiv, dreissig Neustartintervalle", fangdateien::JpegMitNeustarts(160, 48, 1, true), false},
-        {"Neustartmarken vertauscht", vertauscht, true},
-        {"das letzte Neustartintervall fehlt", ohneLetztesIntervall, true},
-        {"kein JPEG", {'h', 'a', 'l', 'l', 'o'}, false},
-        {"leer", {}, false},
-    };
-    for (const auto& f : faelle) {
+    const imaging::Verkleinerung fuer{{30, 20}, 0xFFFFFF, false};
+    const std::vector<fangdateien::Jpegfall> faelle = fangdateien::Jpegfaelle();
+    // The whole picture's end marker lies past three of the pieces the walk reads the file in.
+    ASSERT_GT(faelle.front().bytes.size(), 3u << 16);
+    for (const fangdateien::Jpegfall& f : faelle) {
         SCOPED_TRACE(f.name);
-        testhilfe::SchreibeBytes(pfad("f.jpg"), f.bytes);
-        EXPECT_EQ(imaging::JpegEndetVorzeitig(pfad("f.jpg")), f.abgeschnitten);
-        // Whatever the walk finds is what the decoder finds.
+        const std::string datei = pfad("f.jpg");
+        testhilfe::SchreibeBytes(datei, f.bytes);
+        EXPECT_EQ(imaging::JpegEndetVorzeitig(datei), !f.ganz);
+        EXPECT_EQ(imaging::IstLesbaresBild(datei), f.ganz);
+        EXPECT_EQ(imaging::IstGanzesBild(datei), f.ganz);
         cDIBSection dib;
-        EXPECT_EQ(LoadJPG(dib, pfad("f.jpg")), !f.abgeschnitten && f.bytes.size() > 5);
+        EXPECT_EQ(LoadJPG(dib, datei), f.ganz);
+        cDIBSection klein;
+        const imaging::Jpegfund fund = imaging::LoadJPGFuer(klein, datei, [](int32_t breite, int32_t hoehe) {
+            return std::optional(platform::Bildgroesse{breite / 8, hoehe / 8});
+        });
+        EXPECT_EQ(fund == imaging::Jpegfund::Gelesen, f.ganz);
+        EXPECT_EQ(imaging::LadeBildDatei(datei, {}) != nullptr, f.ganz);
+        EXPECT_EQ(imaging::LadeBildDatei(datei, {}, nullptr, &fuer) != nullptr, f.ganz);
+    }
+    // No JPEG is none cut short.
+    for (const std::vector<uint8_t>& fremd : {std::vector<uint8_t>{'h', 'a', 'l', 'l', 'o'}, std::vector<uint8_t>{}}) {
+        testhilfe::SchreibeBytes(pfad("f.jpg"), fremd);
+        EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("f.jpg")));
+        cDIBSection dib;
+        EXPECT_FALSE(LoadJPG(dib, pfad("f.jpg")));
     }
     EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("fehlt.jpg")));
 }
 
 // A large picture whose data cannot be whole is refused before its section is made, the section
 // left as it was: its data cut and closed with an end marker, or holding another file's header.
+// Decoded reduced to an eighth, the answer is the same: a picture of several scans is still
+// refused before its section is made (its decoder would keep every block's coefficients), one of
+// one scan by its decoder, which allocates little and is not preceded by a walk over the file.
 TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
 {
     const uint16_t w = 2560, h = 2048;  // past the size from which the end is looked for first
@@ -253,11 +219,12 @@ TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
         const char* name;
         std::vector<uint8_t> bytes;
         bool ganz;
+        bool mehrereScans;
     } faelle[] = {
-        {"zwei Bit je Block, ganz", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke), true},
-        {"zwei Bit je Block, die Haelfte", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke / 2), false},
-        {"progressiv", progressiv, true},
-        {"progressiv mit einem fremden Kopf", fangdateien::JpegMitFremdemKopfImScan(progressiv, kopf), false},
+        {"zwei Bit je Block, ganz", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke), true, false},
+        {"zwei Bit je Block, die Haelfte", fangdateien::JpegMitZweiBitJeBlock(w, h, bloecke / 2), false, false},
+        {"progressiv", progressiv, true, true},
+        {"progressiv mit einem fremden Kopf", fangdateien::JpegMitFremdemKopfImScan(progressiv, kopf), false, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -266,6 +233,10 @@ TEST_F(JpegTest, EinGrossesBildOhneSeineDatenWirdVorDemAnlegenAbgelehnt)
         ASSERT_TRUE(dib.Create(5, 5));
         EXPECT_EQ(LoadJPG(dib, pfad("g.jpg")), f.ganz);
         EXPECT_EQ(dib.Width(), f.ganz ? w : 5);
+        cDIBSection klein;
+        ASSERT_TRUE(klein.Create(5, 5));
+        EXPECT_EQ(imaging::LoadJPGVerkleinert(klein, pfad("g.jpg"), w / 8, h / 8), f.ganz);
+        EXPECT_EQ(klein.Width(), f.ganz || !f.mehrereScans ? w / 8 : 5);
     }
 }
 

@@ -327,6 +327,41 @@ TEST_F(Bildereinfuegen, EineDateiDieSichNichtLesenLaesstWirdGenanntUndBekommtKei
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:" + namen);
 }
 
+// Every JPEG of the table of whole and cut ones gives the run the answer every other way gives, read
+// reduced for the page or whole: a whole one is inserted, one cut short or lying is named with the
+// files that are no pictures, in the queue's order.
+TEST_F(Bildereinfuegen, EinJpegWirdEingefuegtWennEsGanzGelesenWird)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    std::vector<std::string> dateien, ganze;
+    std::string namen;
+    int i = 0;
+    for (const fangdateien::Jpegfall& fall : fangdateien::Jpegfaelle()) {
+        const std::string name = "jpeg" + std::to_string(++i) + ".jpg";
+        testhilfe::SchreibeBytes(pfad(name), fall.bytes);
+        dateien.push_back(pfad(name));
+        if (fall.ganz)
+            ganze.push_back(pfad(name));
+        else
+            namen += "\r" + name;
+    }
+    for (const album::Flag verkleinert : {album::kWahr, album::kFalsch}) {
+        SCOPED_TRACE(verkleinert ? "reduced" : "whole");
+        kern().AlbumDaten.LadenVerkleinert = verkleinert;
+        mMeldungen->gezeigt.clear();
+        const size_t vorher = kern().SeitenDaten[1].Bilder.size();
+        f->BilderEinreihen(dateien, 0, 0);
+        fuegeEin(f);
+        std::vector<std::string> eingefuegt;
+        for (size_t n = vorher; n < kern().SeitenDaten[1].Bilder.size(); ++n)
+            eingefuegt.push_back(kern().SeitenDaten[1].Bilder[n].Bilddatei);
+        EXPECT_EQ(eingefuegt, ganze);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:" + namen);
+    }
+}
+
 // A rare picture whose helper the machine takes away, also when asked once more (a stand-in killed
 // at once), is named as not read now, and the run goes on.
 TEST_F(Bildereinfuegen, EinBildDasDieMaschineNichtLesenLiessWirdAlsJetztNichtGelesenGenannt)

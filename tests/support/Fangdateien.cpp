@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fangdateien {
 
@@ -968,6 +969,80 @@ std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, 
     const size_t n = std::min(kopf.size(), aus.size() - mitte);
     std::copy_n(kopf.begin(), n, aus.begin() + static_cast<ptrdiff_t>(mitte));
     return aus;
+}
+
+namespace {
+
+// Noise in colour, so that every block's codes take bits.
+void rauschen(uint32_t x, uint32_t y, uint8_t* p)
+{
+    uint32_t z = x * 2654435761u ^ (y + 1) * 2246822519u;
+    for (int k = 0; k < 3; ++k) {
+        z ^= z << 13;
+        z ^= z >> 17;
+        z ^= z << 5;
+        p[k] = static_cast<uint8_t>(z >> 24);
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> JpegAusRauschen(uint32_t breite, uint32_t hoehe)
+{
+    return progressiv(breite, hoehe, true, {}, rauschen);
+}
+
+std::vector<Jpegfall> Jpegfaelle()
+{
+    const std::vector<uint8_t> ganz = JpegAusRauschen(640, 480);
+    const std::vector<uint8_t> gestuft = progressiv(640, 480, true, vieleScans(10), rauschen);
+    const auto teil = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + static_cast<ptrdiff_t>(n)); };
+    // Cut within the data of its only scan, at `anteil`, and closed with an end marker.
+    const auto geschlossen = [&teil](const std::vector<uint8_t>& b, double anteil) {
+        auto g = teil(b, static_cast<size_t>(static_cast<double>(b.size()) * anteil));
+        haenge(g, {0xFF, 0xD9});
+        return g;
+    };
+    auto mitAnhang = ganz;
+    mitAnhang.resize(ganz.size() + 65535, 0);
+    // 256 × 256 grey: 1,024 blocks.
+    const auto zweiBit = [](uint64_t bloecke) { return JpegMitZweiBitJeBlock(256, 256, bloecke); };
+    // 160 × 48: 30 MCUs, a restart marker after each but the last, RST0 to RST7 over again.
+    const std::vector<uint8_t> neustarts = JpegMitNeustarts(160, 48, 1);
+    std::vector<size_t> nummern;  // where the restart markers' numbers stand
+    for (size_t i = 0; i + 1 < neustarts.size(); ++i)
+        if (neustarts[i] == 0xFF && neustarts[i + 1] >= 0xD0 && neustarts[i + 1] <= 0xD7)
+            nummern.push_back(i + 1);
+    if (nummern.size() != 29)
+        throw std::logic_error("the restart markers of 30 intervals");
+    auto vertauscht = neustarts;
+    std::swap(vertauscht[nummern[2]], vertauscht[nummern[3]]);
+    auto ohneLetztesIntervall = teil(neustarts, nummern.back() - 1);
+    haenge(ohneLetztesIntervall, {0xFF, 0xD9});
+    return {
+        {"ganz", ganz, true},
+        {"progressiv", gestuft, true},
+        {"mit Anhang", mitAnhang, true},
+        {"ohne Endmarke", teil(ganz, ganz.size() - 2), false},
+        {"in den Daten", teil(ganz, ganz.size() * 3 / 5), false},
+        {"progressiv in den Daten", teil(gestuft, gestuft.size() / 2), false},
+        {"im Kopf", teil(ganz, 40), false},
+        {"zwei Bit je Block, ganz", zweiBit(1024), true},
+        {"zwei Bit je Block, vier Bloecke zu wenig", zweiBit(1020), false},
+        {"zwei Bit je Block, die Haelfte", zweiBit(512), false},
+        {"ein fremder Kopf in den Daten", JpegMitFremdemKopfImScan(gestuft, teil(ganz, 600)), false},
+        {"ein Byte vor dem zweiten Scan", MitBytesVorScan(gestuft, 2, 1), false},
+        {"5000 Bytes vor dem zweiten Scan", MitBytesVorScan(gestuft, 2, 5000), false},
+        {"je Komponente ein Scan", JpegJeKomponenteEinScan(64, 48), true},
+        {"ein Byte vor dem zweiten Komponentenscan", MitBytesVorScan(JpegJeKomponenteEinScan(64, 48), 2, 1), false},
+        {"viele Segmente vor dem Bild", JpegMitVielenSegmenten(5000, ganz), true},
+        {"in den Daten geschlossen", geschlossen(ganz, 0.6), false},
+        {"kurz vor dem Ende geschlossen", geschlossen(ganz, 0.98), false},
+        {"dreissig Neustartintervalle", neustarts, true},
+        {"progressiv, dreissig Neustartintervalle", JpegMitNeustarts(160, 48, 1, true), true},
+        {"Neustartmarken vertauscht", vertauscht, false},
+        {"das letzte Neustartintervall fehlt", ohneLetztesIntervall, false},
+    };
 }
 
 std::vector<uint8_t> GifMitWebp(uint16_t seite)

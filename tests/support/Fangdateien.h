@@ -171,6 +171,25 @@ namespace fangdateien {
 // data from the middle of its third scan on.
 [[nodiscard]] std::vector<uint8_t> JpegMitFremdemKopfImScan(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& kopf);
 
+// A baseline JPEG of breite × hoehe in colour (4:2:0) of noise, whose every block's codes take
+// bits, as a camera's do: 640 × 480 take some 270 KB, 1600 × 1200 some 1.6 MB.
+[[nodiscard]] std::vector<uint8_t> JpegAusRauschen(uint32_t breite, uint32_t hoehe);
+
+// JPEG files whole and not, each with whether the program reads it (`ganz`): every way a JPEG is
+// read gives that one answer. Whole: a baseline and a progressive picture of noise (640 × 480,
+// some 300 KB), one with 64 KB of zeros after its end marker, one behind 5,000 segments, one whose
+// components come in scans of their own, restart markers after each of 30 MCUs (baseline and
+// progressive). Not whole: cut without its end marker, within its data, within its header; cut
+// within its data and closed with an end marker; blocks of two bits four or half of them short;
+// another's header in its data; bytes before a scan; restart markers out of their turn, or the last
+// interval missing.
+struct Jpegfall {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool ganz;
+};
+[[nodiscard]] std::vector<Jpegfall> Jpegfaelle();
+
 // A GIF's header and logical screen of seite × seite with a global colour table of two colours,
 // followed by the start of a WebP file (its RIFF and VP8L headers) instead of a frame.
 [[nodiscard]] std::vector<uint8_t> GifMitWebp(uint16_t seite);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
@@ -80,34 +81,36 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
     return dib;
 }
 
-// The source picture: a JPEG decoded reduced by its codec, anything else (and a JPEG the codec
-// refuses) through the general loader, and where nothing reads it the media or the error picture;
-// nullptr where that got no memory. `groesse` is the picture's size; a file nothing reads has none
-// (0 × 0): the error picture's size is no size of the file.
+// The source picture: a JPEG by its name decoded reduced by its codec, anything else (and a file
+// under a JPEG's name the codec reads no header of) through the general loader, and where nothing
+// reads it the media or the error picture; nullptr where that got no memory. `groesse` is the
+// picture's size; a file nothing reads has none (0 × 0): the error picture's size is no size of
+// the file.
 std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
                                                  platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
-    const std::string e4 = platform::Endung(quelle, 4);
-    if (platform::Endung(quelle, 3) == "jpg" || e4 == "jpeg") {
-        // Streamed from the file, reduced by the codec as the pages read it: the file is never
-        // held in memory whole.
-        int32_t breite = 0, hoehe = 0;
-        if (imaging::LiesJpegGroesse(quelle, breite, hoehe)) {
+    imaging::Jpegfund fund = imaging::Jpegfund::KeinKopf;
+    if (platform::Endung(quelle, 3) == "jpg" || platform::Endung(quelle, 4) == "jpeg") {
+        // Streamed from the file, its header read once and its data decoded reduced by the codec as
+        // the pages read it: the file is never held in memory whole. A JPEG whose data the codec
+        // refuses is read no other way (`imaging/Bildladen.h`).
+        fund = imaging::LoadJPGFuer(*dib, quelle, [&](int32_t breite, int32_t hoehe) {
+            groesse = {breite, hoehe};
             const platform::Pixelrechteck g = BerechneThumbgeometrie(breite, hoehe, box);
-            if (imaging::LoadJPGVerkleinert(*dib, quelle, g.Width, g.Height) && dib->hdc()) {
-                groesse = {breite, hoehe};
+            return std::optional(platform::Bildgroesse{g.Width, g.Height});
+        });
+        if (fund == imaging::Jpegfund::Gelesen)
+            return dib;
+    }
+    if (fund != imaging::Jpegfund::Abgelehnt)
+        if (const auto bild = imaging::LadeBildDatei(quelle, umgebung)) {
+            dib->CreateFromPicture(bild, kThumbFlaeche);
+            if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
+                groesse = {dib->Width(), dib->Height()};
                 return dib;
             }
         }
-    }
-    if (const auto bild = imaging::LadeBildDatei(quelle, umgebung)) {
-        dib->CreateFromPicture(bild, kThumbFlaeche);
-        if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
-            groesse = {dib->Width(), dib->Height()};
-            return dib;
-        }
-    }
     if (umgebung.spur)
         umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")

@@ -94,8 +94,10 @@ struct Thumbnail {
 };
 
 // Makes the thumbnail of `quelle` and writes it to `thumb`, which must lie inside the cache of
-// `programmpfad` (anything else is never written). JPEG files are decoded shrunk on load; other
-// pictures, and a JPEG the codec refuses, through the general loader with `umgebung`; sound and
+// `programmpfad` (anything else is never written). JPEG files are decoded shrunk on load, their header
+// read once (one whose data the codec refuses is unreadable, read no other way); other pictures,
+// and a file under a JPEG's name that the codec reads no header of, through the general loader
+// with `umgebung`; sound and
 // video endings get the media picture, anything unreadable the error picture (named in the
 // environment's trace). The picture is composed by the nearest rule on black. The file is written
 // through a temporary file in the cache folder and renamed over an old one. A read stopped

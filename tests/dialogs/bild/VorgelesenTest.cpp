@@ -30,6 +30,8 @@
 #include "support/WarteBis.h"
 #include "support/Albumschritte.h"
 #include "support/AufArbeiter.h"
+#include "support/Lesebytes.h"
+#include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 
 using album::kern;
@@ -279,6 +281,48 @@ TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
     for (size_t i = 0; i < lauf.bilder.size(); ++i)
         EXPECT_TRUE(lauf.bilder[i] == bisher.bilder[i]) << lauf.bilder[i].Bilddatei;
     EXPECT_TRUE(lauf.seite == bisher.seite);
+}
+
+// A run reads each file once, and that read is its verdict: no check before it goes over the
+// file's data again. A photo comes through once, read reduced for the page or whole, and so does
+// one of more than 4 megapixels read reduced (its decoder allocates little, so nothing looks for
+// its end first); one cut and closed with an end marker once up to its cut, and its header once
+// more, which tells no picture too large.
+TEST_F(Vorgelesen, DerLaufLiestJedeDateiEinmal)
+{
+    if (testhilfe::GeleseneBytes() < 0)
+        GTEST_SKIP() << "the system counts no reads";
+    // What a file's headers are looked at in besides its one read (pieces of 64 KiB) stays well
+    // within a quarter of it.
+    const std::vector<uint8_t> gross = fangdateien::JpegAusRauschen(2400, 1800);
+    testhilfe::SchreibeBytes(pfad("gross.jpg"), gross);
+    std::vector<uint8_t> foto = fangdateien::JpegAusRauschen(1600, 1200);
+    const auto groesse = static_cast<long>(foto.size());
+    testhilfe::SchreibeBytes(pfad("foto.jpg"), foto);
+    foto.resize(foto.size() * 6 / 10);
+    foto.insert(foto.end(), {0xFF, 0xD9});
+    const auto kurz = static_cast<long>(foto.size());
+    testhilfe::SchreibeBytes(pfad("kurz.jpg"), foto);
+    const auto ganz = [](album::tAlbum& a, album::tSeite&) { a.LadenVerkleinert = album::kFalsch; };
+    const struct {
+        const char* name;
+        const char* datei;
+        std::function<void(album::tAlbum&, album::tSeite&)> optionen;
+        size_t bilder;
+        long hoechstens;
+    } faelle[] = {
+        {"reduced", "foto.jpg", albumStandard, 1, groesse * 5 / 4},
+        {"whole", "foto.jpg", ganz, 1, groesse * 5 / 4},
+        {"reduced, 4.3 megapixels", "gross.jpg", albumStandard, 1, static_cast<long>(gross.size()) * 5 / 4},
+        {"cut short", "kurz.jpg", albumStandard, 0, kurz * 5 / 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const long vorher = testhilfe::GeleseneBytes();
+        const Lauf lauf = einfuegen({pfad(f.datei)}, true, f.optionen);
+        EXPECT_EQ(lauf.bilder.size(), f.bilder);
+        EXPECT_LT(testhilfe::GeleseneBytes() - vorher, f.hoechstens);
+    }
 }
 
 // A PNG is read ahead for the one size the page draws it at, as a JPEG is decoded reduced: never
