@@ -9,9 +9,12 @@
 // With BRISORA_BENCH_ESCAPE_MS=T the user presses Escape T ms after the run began (in the page
 // window, which has the keyboard): prints how long the run took after it to end and the process to
 // fall idle (its workers' decoders stopped), and how many pictures stayed. With
+// BRISORA_BENCH_ENDUNG=.psd (any ending) the files of FOLDER with that ending are inserted instead,
+// as they are (N is then ignored). With
 // BRISORA_BENCH_BEENDEN_MS=T the program ends T ms after the run began, the reads under way, as
 // the user quits it: prints how long its end (`ui::BeendeArbeiten`, `platform::BeendePool`) took.
 //   brisora_bildereinfuegen FOLDER [N] [ohne]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +83,15 @@ int main(int argc, char** argv)
     }
     const int n = argc > 2 ? std::stoi(argv[2]) : 100;
     const bool ohne = argc > 3 && std::string(argv[3]) == "ohne";
-    const std::vector<std::string> pfade = bench::Kamerafotos(argv[1], n);
+    std::vector<std::string> pfade;
+    if (const char* endung = std::getenv("BRISORA_BENCH_ENDUNG")) {
+        for (const auto& eintrag : fs::directory_iterator(argv[1]))
+            if (eintrag.path().extension() == endung)
+                pfade.push_back(eintrag.path().string());
+        std::sort(pfade.begin(), pfade.end());
+    } else {
+        pfade = bench::Kamerafotos(argv[1], n);
+    }
     if (pfade.empty()) {
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
@@ -159,13 +170,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::printf("%zu of %d pictures 4000x3000 inserted, %d threads, %s\n", eingefuegt, n, platform::Faeden(),
+    std::printf("%zu of %zu pictures inserted, %d threads, %s\n", eingefuegt, pfade.size(), platform::Faeden(),
                 ohne ? "without the main window" : "in the started program");
-    std::printf("run            %8.3f s  (%.1f ms a picture)\n", sekunden(lauf), 1000.0 * sekunden(lauf) / n);
+    std::printf("run            %8.3f s  (%.1f ms a picture)\n", sekunden(lauf), 1000.0 * sekunden(lauf) / static_cast<double>(pfade.size()));
     std::printf("OKs            %8.3f s  (%.0f %% of the run: size, record, the picture drawn from what was read ahead)\n",
                 sekunden(ok), 100.0 * sekunden(ok) / sekunden(lauf));
     std::printf("window thread  %8.3f s  processor time in the run (%.1f ms a picture)\n", hauptfaden,
-                1000.0 * hauptfaden / n);
+                1000.0 * hauptfaden / static_cast<double>(pfade.size()));
     if (escape && ende && still) {
         std::printf("Escape after   %8.3f s: the run ended %.3f s later, the process idle %.3f s later; %zu pictures stayed\n",
                     sekunden(*escape - (*ende - lauf)), sekunden(*ende - *escape), sekunden(std::max(*still, *escape) - *escape),

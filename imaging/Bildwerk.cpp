@@ -7,8 +7,9 @@
 // A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
 // ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
-// PIXEL" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by what the
-// file's bytes can give). Either answers "gross BREITE HOEHE" for a header that declares a picture
+// PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
+// what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
+// held). Either answers "gross BREITE HOEHE" for a header that declares a picture
 // beyond the pixel limit, "nein" where it reads nothing, and "art TYP" (FreeImage's number of the
 // type) for a file of a type the program reads itself, which it leaves alone. The program asks it
 // the type of every file it does not know by a look of its own: FreeImage's probes of the types
@@ -18,6 +19,7 @@
 
 #include <FreeImage.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,9 +171,13 @@ struct Befund {
     std::optional<Kopfmass> mass;  // nothing: the header gives no size
     bool durchsichtig = false;
     std::optional<imaging::Webpkopf> webp;  // a WebP's, which libwebp decodes
+    // The type and depth of the bitmap its decoder makes (a FREE_IMAGE_TYPE; -1 where the header
+    // tells none).
+    int art = -1;
+    unsigned bits = 0;
 };
 
-// The size the header declares, and its transparency: our walk for WebP and for the types
+// The size the header declares, its transparency and depth: our walk for WebP and for the types
 // FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
 // Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
 // read it.
@@ -196,7 +202,8 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         return std::nullopt;
     return Befund{imaging::FreeImageKopfmass(typ, static_cast<int64_t>(FreeImage_GetWidth(kopf.get())),
                                     static_cast<int64_t>(FreeImage_GetHeight(kopf.get()))),
-                  imaging::FreeImageKopfDurchsichtig(kopf), std::nullopt};
+                  imaging::FreeImageKopfDurchsichtig(kopf), std::nullopt, static_cast<int>(FreeImage_GetImageType(kopf.get())),
+                  FreeImage_GetBPP(kopf.get())};
 }
 
 // An SGI of 2 bytes a channel, which FreeImage's reader refuses, read by it at 1 byte a channel.
@@ -315,18 +322,22 @@ bool bearbeite(bool nurKopf, int datei)
     }
     const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
     // The decoder gets the memory and time of the size declared; without one, of the most pixels
-    // the bytes can give.
+    // the bytes can give. Its memory is what its picture needs at its depth, which the program
+    // counts in the reads' budget before it lets it go on.
     const int64_t pixel =
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
+    const uint64_t speicher = imaging::BildwerkSpeicher(
+        pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig), kopf->webp ? kopf->webp->laenge : 0);
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
-                           (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel));
+                           (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
+                           std::to_string(speicher));
     if (nurKopf)
         return true;
     if (!hilfsprozess::WarteAufLos())
         return false;
-    hilfsprozess::Begrenze(imaging::BildwerkSpeicher(pixel), imaging::BildwerkZeit(pixel));
+    hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
     gDekodiert = true;
     FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
                              : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
@@ -362,6 +373,9 @@ int main(int argc, char** argv)
         return 2;
     if (!hilfsprozess::BeginneDienst(imaging::kBildwerkHoechstspeicher))
         return 1;
+    // A decoder's thread (libwebp's) allocates from the one heap: a heap of its own would take 64 MiB
+    // of address space first, beyond what a picture's memory (`BildwerkSpeicher`) holds room for.
+    ::mallopt(M_ARENA_MAX, 1);
     const imaging::FreeImageSitzung sitzung;
     while (const auto anfrage = hilfsprozess::NaechsteAnfrage()) {
         const bool lies = anfrage->befehl == "lies";

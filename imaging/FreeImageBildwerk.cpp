@@ -123,10 +123,59 @@ bool ImBildwerk(int format)
            typ != FIF_PCX && typ != FIF_BMP && typ != FIF_GIF && typ != FIF_ICO;
 }
 
-uint64_t BildwerkSpeicher(int64_t pixel)
+uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig)
 {
-    const auto bytes = static_cast<uint64_t>(std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl)) * kBildwerkBytesJePixel;
-    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + bytes);
+    const auto typ = static_cast<FREE_IMAGE_FORMAT>(format);
+    // libwebp's picture of 32 bits beside the lossless decoder's own (or a lossy one's alpha
+    // plane), then that beside the bitmap made of it.
+    if (typ == FIF_WEBP)
+        return 4 + 4;
+    // The decoders that read their rows straight into the bitmap their header declares.
+    const bool nurDasBild = typ == FIF_PSD || typ == FIF_HDR || typ == FIF_PFM || typ == FIF_PBM || typ == FIF_PBMRAW ||
+                            typ == FIF_PGM || typ == FIF_PGMRAW || typ == FIF_PPM || typ == FIF_PPMRAW ||
+                            typ == FIF_RAS || typ == FIF_CUT || typ == FIF_PCD;
+    if (!nurDasBild || art < 0)
+        return kBildwerkBytesJePixel;
+    const uint64_t geladen = std::max<uint64_t>(1, (uint64_t{bits} + 7) / 8);
+    // What the conversion for drawing makes of it, and what it holds beside the bitmap meanwhile.
+    uint64_t gewandelt = geladen, dabei = 0;
+    switch (static_cast<FREE_IMAGE_TYPE>(art)) {
+    case FIT_RGBF:
+    case FIT_RGBAF:
+        // Tone mapping works on a float copy, then makes 24 bits.
+        gewandelt = 3;
+        dabei = 12 + 3;
+        break;
+    case FIT_RGBA16:
+        gewandelt = dabei = 4;
+        break;
+    case FIT_RGB16:
+        gewandelt = dabei = 3;
+        break;
+    case FIT_BITMAP:
+        if (bits == 16 || bits == 2)
+            gewandelt = dabei = 3;
+        break;
+    default:
+        gewandelt = dabei = 1;
+        break;
+    }
+    // Then the picture as the program keeps it: one of 24 bits as it is; one of 32 made 24 beside
+    // it where every pixel is opaque; one of fewer bits made 24, or where it may be transparent
+    // first 32 and then maybe 24.
+    uint64_t behalten = gewandelt;
+    if (gewandelt == 4)
+        behalten = 4 + 3;
+    else if (gewandelt != 3)
+        behalten = durchsichtig ? std::max<uint64_t>(gewandelt + 4, 4 + 3) : gewandelt + 3;
+    return std::max(geladen + dabei, behalten);
+}
+
+uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben)
+{
+    const auto anzahl = static_cast<uint64_t>(std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl));
+    const uint64_t je = std::min(jePixel, kBildwerkBytesJePixel);
+    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + anzahl * je + std::min(daneben, kBildwerkHoechstspeicher));
 }
 
 std::chrono::milliseconds BildwerkZeit(int64_t pixel)
@@ -139,6 +188,11 @@ std::chrono::milliseconds BildwerkZeit(int64_t pixel)
 std::optional<Bildwerkkopf> FrageBildwerk(int fd)
 {
     const platform::Laufergebnis lauf = fragePruefend([fd] {
+        // The helper's reading of the header counts in the reads' budget while it runs.
+        bool erlaubt = true;
+        const platform::Lesebelastung gezaehlt(kBildwerkSpielraum, erlaubt);
+        if (!erlaubt)
+            return platform::Laufergebnis{};
         return platform::FrageDienst(bildwerk(), "kopf", fd, kGrenzen, {}, nichtAngehalten);
     });
     if (!lauf.fertig || lauf.zeilen.size() != 1)
@@ -147,7 +201,7 @@ std::optional<Bildwerkkopf> FrageBildwerk(int fd)
         return Bildwerkkopf{{}, false, typ};
     if (const auto gross = groesseIn(lauf.zeilen.front(), "gross", 3))
         return Bildwerkkopf{*gross, false, std::nullopt, true};
-    const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 5);
+    const auto groesse = groesseIn(lauf.zeilen.front(), "kopf", 6);
     if (!groesse)
         return std::nullopt;
     return Bildwerkkopf{*groesse, woerter(lauf.zeilen.front())[3] == "1", std::nullopt};
@@ -187,30 +241,40 @@ void SetzeBildwerk(std::string programm)
 platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
                                     std::optional<int>* eigenerTyp)
 {
+    // What the read holds, in the reads' budget from the ask on: the helper's reading of the header;
+    // from its answer the memory its decoder gets and the pixels it hands back, counted together
+    // before it goes on, so the read never waits for room again while its helper holds memory. The
+    // bitmap the pixels come to counts itself once it is made; the helper's part goes when it is
+    // done.
+    platform::Lesebelastung gezaehlt;
+    bool erlaubt = true;
     platform::HBitmap bild;
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
-    // The helper's memory, counted in the reads' budget while it may use it.
-    std::shared_ptr<platform::Lesekonto::Stand> konto;
-    uint64_t belastet = 0;
+    int64_t hoechstens = 0;                     // the most pixels its decoder may make
     bool erste = true;
     platform::Dienstschritt aufgeben;
     aufgeben.weiter = false;
     const auto schritt = [&](std::string_view zeile) -> platform::Dienstschritt {
         if (erste) {
             erste = false;
-            kopf = groesseIn(zeile, "kopf", 5);
+            kopf = groesseIn(zeile, "kopf", 6);
             // Any other answer ("art", "gross", "nein") is the whole of it.
             if (!kopf)
                 return {};
-            // The header answered, with the most pixels its decoder may make; it starts once their
-            // memory has room.
-            const auto pixel = zahl(woerter(zeile)[4]);
+            // The header answered, with the most pixels its decoder may make and the memory its
+            // reading of them takes; it starts once that and the pixels have room.
+            const auto w = woerter(zeile);
+            const auto pixel = zahl(w[4]);
+            const auto speicher = zahl(w[5]);
             if (!pixel || *pixel < 0 || *pixel > leser::kGroesstePixelzahl ||
-                int64_t{kopf->breite} * kopf->hoehe > *pixel)
+                int64_t{kopf->breite} * kopf->hoehe > *pixel || !speicher || *speicher < 0 ||
+                static_cast<uint64_t>(*speicher) > kBildwerkHoechstspeicher)
                 return aufgeben;
-            bool erlaubt = true;
-            belastet = BildwerkSpeicher(*pixel);
-            konto = platform::lesespeicher::Belaste(belastet, erlaubt);
+            hoechstens = *pixel;
+            // The header's reading is over: a read that holds nothing else waits for room as one
+            // that holds nothing.
+            gezaehlt = platform::Lesebelastung();
+            gezaehlt = platform::Lesebelastung(static_cast<uint64_t>(*speicher) + 4 * static_cast<uint64_t>(*pixel), erlaubt);
             if (!erlaubt)
                 return aufgeben;
             const auto zeit = grenzen.gesamt + BildwerkZeit(*pixel) + kAntwortzeit;
@@ -221,10 +285,12 @@ platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const p
         }
         if (!kopf)
             return aufgeben;
-        // The size announced is checked against the header's and the pixel limit before anything
-        // is allocated for it; the pixels go straight to the bitmap the picture keeps.
+        // The size announced is checked against the header's, the most pixels the decoder may
+        // make and the pixel limit before anything is allocated for it; the pixels go straight to
+        // the bitmap the picture keeps.
         const auto groesse = groesseIn(zeile, "pixel", 4);
-        if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe))
+        if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe) ||
+            int64_t{groesse->breite} * groesse->hoehe > hoechstens)
             return {};
         if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
             return {};
@@ -234,19 +300,22 @@ platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const p
         bild = platform::Bitmap::ErzeugeZumUeberschreiben(groesse->breite, groesse->hoehe, static_cast<int>(*bits), *bits == 32);
         if (!bild)
             return {};
+        // The bitmap counts its own bytes, which were counted with the helper's.
+        gezaehlt.Verringere(bild->Groesse());
         platform::Dienstschritt pixel;
         pixel.daten = {bild->Daten(), bild->Groesse()};
         return pixel;
     };
     const platform::Laufergebnis lauf = fragePruefend([&] {
-        // A request asked once more starts from its beginning.
+        // A request asked once more starts from its beginning, its count too.
         bild.reset();
         kopf.reset();
         erste = true;
+        gezaehlt = platform::Lesebelastung(kBildwerkSpielraum, erlaubt);
+        if (!erlaubt)
+            return platform::Laufergebnis{};
         const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
-        if (konto)
-            platform::lesespeicher::Entlaste(*konto, std::exchange(belastet, 0));
-        konto.reset();
+        gezaehlt = platform::Lesebelastung();
         return einmal;
     });
     if (eigenerTyp)

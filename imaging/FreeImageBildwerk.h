@@ -35,8 +35,8 @@ inline constexpr std::chrono::milliseconds kBildwerkGrundzeit{1000};
 inline constexpr std::chrono::nanoseconds kBildwerkZeitJePixel{600};
 inline constexpr std::chrono::milliseconds kBildwerkHoechstzeit{60000};
 // The helper's memory beyond its libraries: a margin for the header's reading and a decoder's
-// buffers, and bytes a pixel the decoders and the conversions take at most (a float picture with
-// alpha, tone mapped, and the copy of 32 bits handed back); never more than the most.
+// buffers, and the bytes a pixel its reading takes (`BildwerkBytesJePixel`); never more than the
+// most. The costliest reading takes 32 bytes a pixel: a float picture with alpha, tone mapped.
 inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
 inline constexpr uint64_t kBildwerkBytesJePixel = 32;
 inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
@@ -46,8 +46,19 @@ inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
 // as a PNG is.
 inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 
-// The memory and the processor time the helper's decoder gets for a picture of `pixel` pixels.
-[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel);
+// The bytes a pixel the helper's reading of a file of FreeImage's type `format` (a
+// FREE_IMAGE_FORMAT) takes at its peak, for a decoder that makes the bitmap its header declares
+// (`art`, a FREE_IMAGE_TYPE, of `bits` a pixel, `durchsichtig` where it declares transparency) and
+// nothing of the picture's size beside it: that bitmap beside what the conversion for drawing
+// makes of it (`FreeImageZeichenbar`), then that beside the picture as the program keeps it (of 24
+// bits, or 32 where some pixel is not opaque). A WebP's, decoded by libwebp (`WebpLeser.h`), whose
+// data the decoder holds beside (`BildwerkSpeicher`'s `daneben`). The costliest reading's for a
+// type whose decoder keeps more (OpenEXR, camera raw, JPEG 2000, …), or whose header tells no
+// depth (`art` -1).
+[[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig);
+// The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel
+// with `daneben` bytes its decoder holds beside them, and its processor time.
+[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben = 0);
 [[nodiscard]] std::chrono::milliseconds BildwerkZeit(int64_t pixel);
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.

@@ -153,6 +153,8 @@ struct frmNotePad::Einfuegelauf {
         std::optional<VorgelesenesBild> gelesen;
         std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
         bool nichtJetzt = false;  // no picture: the machine kept it from being read (`platform/Lesestoerung.h`)
+        // Its bytes, counted in the reads' memory until its turn is over.
+        platform::Lesebelastung gezaehlt;
         // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
         // the file was read whole or for the page's size).
         [[nodiscard]] uint64_t Bytes() const
@@ -312,7 +314,9 @@ void frmNotePad::liesVoraus()
     Einfuegelauf& lauf = *mLauf;
     // The reading stays a few pictures a thread ahead of the insertion, and no more than half the
     // reads' shared memory (`platform::Lesespeicher`) waits read ahead, which bounds what waits in
-    // memory whatever the files hold; it goes on while this thread inserts. It ranks below the
+    // memory whatever the files hold; it goes on while this thread inserts. What waits counts in
+    // that memory until its turn, so the reads after it wait for room beside it (never the read of
+    // the picture whose turn it is, which waits for no more than what is kept). It ranks below the
     // page's own pictures, so the picture whose turn it is is drawn before the files after it are read.
     const size_t vorlauf = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
     while (lauf.ausgegeben < lauf.pfade.size() && lauf.ausgegeben < lauf.naechster + vorlauf
@@ -328,8 +332,13 @@ void frmNotePad::liesVoraus()
                 const platform::Lesestoerung stoerung;
                 v->gelesen = LiesVoraus(pfad, wunsch);
                 v->bild = v->gelesen && v->gelesen->lesbar;
-                if (!v->bild && !stoerung.Eingetreten())
+                if (v->bild) {
+                    bool erlaubt = true;
+                    v->gezaehlt = platform::Lesebelastung(v->Bytes(), erlaubt);
+                    v->gezaehlt.Behalte();
+                } else if (!stoerung.Eingetreten()) {
                     v->zuGross = imaging::UebergrosserBildkopf(pfad);
+                }
                 v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },

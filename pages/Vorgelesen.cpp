@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -11,6 +13,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/PngDatei.h"
+#include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Pfade.h"
@@ -45,6 +48,23 @@ std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenw
         }
     ::close(fd);
     return v;
+}
+
+// A picture read whole, kept for the one size the page draws it at as a reader that reduces while
+// it decodes keeps it (`imaging::Verkleinerung`): the pixels the page's stretch takes, over the
+// underlay. Nothing where that is no smaller, or where a transparent picture goes whole.
+platform::PicturePtr fuerDieGroesse(const platform::PicturePtr& bild, const imaging::Verkleinerung& fuer)
+{
+    const platform::Bildgroesse g = fuer.groesse;
+    if (bild->art != platform::Picture::Art::Bitmap || (bild->alpha && fuer.durchsichtigGanz) ||
+        int64_t{g.breite} * g.hoehe >= int64_t{bild->Breite()} * bild->Hoehe())
+        return nullptr;
+    imaging::cDIBSection ganz, klein;
+    ganz.TeileMitPicture(bild, fuer.unterlage);
+    if (!ganz.hdc() || !klein.CreateForOverwrite(g.breite, g.hoehe))
+        return nullptr;
+    ganz.StretchPicture(klein.hdc(), 0, 0, g.breite, g.hoehe, 0, 0, ganz.Width(), ganz.Height());
+    return klein.GibAlsPicture();
 }
 
 }  // namespace
@@ -101,12 +121,18 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     } else if (auto png = pngFuer(datei, wunsch, umgebung)) {
         return png;
     }
-    // Read whole, as the page and the dialog read it when the codec cannot.
+    // Read whole, as the page and the dialog read it when the codec cannot; it waits for its turn
+    // at the size the page draws it at, so a large picture holds no more memory than a PNG does.
     v.bild = imaging::LadeBildDatei(datei, umgebung);
     v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
     if (v.lesbar) {
         v.breite = v.bild->Breite();
         v.hoehe = v.bild->Hoehe();
+        if (const auto fuer = wunsch(v.breite, v.hoehe))
+            if (platform::PicturePtr klein = fuerDieGroesse(v.bild, *fuer)) {
+                v.bild = std::move(klein);
+                v.fuer = fuer;
+            }
     }
     return v;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Picture files read ahead for the page. The insertion of many pictures reads the coming files on
 // worker threads (a JPEG decoded once, reduced to the size the page draws it at; a PNG read for the
-// one size the page draws it at; any other picture whole) and hands each to the page right before
-// that picture's turn. Whoever loads the picture
+// one size the page draws it at; any other picture read whole, then kept at that size) and hands
+// each to the page right before that picture's turn. Whoever loads the picture
 // then takes it from here instead of reading the file: the picture dialog's OK its size, the
 // page's activation its pixels. What is taken is exactly what reading the file would have given;
 // a request the read-ahead did not foresee (another reduction, another file) reads the file.
@@ -34,8 +34,9 @@ struct VorgelesenesBild {
     std::unique_ptr<imaging::cDIBSection> jpeg;
     int32_t minBreite = 0;
     int32_t minHoehe = 0;
-    // The file read (`imaging::LadeBildDatei`), whole or for `fuer`; null for a JPEG decoded
-    // reduced, and for the pictures the page loads by their own ways.
+    // The file read (`imaging::LadeBildDatei`), whole or for `fuer` (a picture read whole kept as
+    // a PNG read for `fuer` comes); null for a JPEG decoded reduced, and for the pictures the page
+    // loads by their own ways.
     platform::PicturePtr bild;
     std::optional<imaging::Verkleinerung> fuer;
     bool animiert = false;  // a GIF with more than one frame

@@ -42,7 +42,7 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
     if (groesse == 0)
         return s;
     bool erlaubt = true;
-    s.mKonto = lesespeicher::Belaste(groesse, erlaubt);
+    s.mZaehlung = Lesebelastung(groesse, erlaubt);
     if (!erlaubt)
         return s;
     if (groesse >= kGrosserBlock) {
@@ -55,8 +55,8 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
         s.mDaten = static_cast<uint8_t*>(anfang == Anfang::Null ? std::calloc(groesse, 1) : std::malloc(groesse));
     }
     s.mGroesse = s.mDaten ? groesse : 0;
-    if (!s.mDaten && s.mKonto)
-        lesespeicher::Entlaste(*std::exchange(s.mKonto, nullptr), groesse);
+    if (!s.mDaten)
+        s.mZaehlung = Lesebelastung();
     return s;
 }
 
@@ -66,15 +66,14 @@ Pixelspeicher Pixelspeicher::Bleibend(size_t groesse)
         return Anfordern(groesse, Anfang::Null);
     Pixelspeicher s;
     bool erlaubt = true;
-    s.mKonto = lesespeicher::Belaste(groesse, erlaubt);
+    s.mZaehlung = Lesebelastung(groesse, erlaubt);
     if (!erlaubt)
         return s;
     const long seite = ::sysconf(_SC_PAGESIZE);
     const size_t laenge = aufgerundet(groesse, seite > 0 ? static_cast<size_t>(seite) : size_t{4096});
     void* block = ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (block == MAP_FAILED) {
-        if (s.mKonto)
-            lesespeicher::Entlaste(*std::exchange(s.mKonto, nullptr), groesse);
+        s.mZaehlung = Lesebelastung();
         return s;
     }
     s.mDaten = static_cast<uint8_t*>(block);
@@ -92,7 +91,7 @@ Pixelspeicher::Pixelspeicher(Pixelspeicher&& anderer) noexcept
     : mDaten(std::exchange(anderer.mDaten, nullptr)),
       mGroesse(std::exchange(anderer.mGroesse, 0)),
       mAbgebildet(std::exchange(anderer.mAbgebildet, 0)),
-      mKonto(std::move(anderer.mKonto))
+      mZaehlung(std::move(anderer.mZaehlung))
 {
 }
 
@@ -103,15 +102,14 @@ Pixelspeicher& Pixelspeicher::operator=(Pixelspeicher&& anderer) noexcept
         mDaten = std::exchange(anderer.mDaten, nullptr);
         mGroesse = std::exchange(anderer.mGroesse, 0);
         mAbgebildet = std::exchange(anderer.mAbgebildet, 0);
-        mKonto = std::move(anderer.mKonto);
+        mZaehlung = std::move(anderer.mZaehlung);
     }
     return *this;
 }
 
 void Pixelspeicher::freigeben() noexcept
 {
-    if (mKonto)
-        lesespeicher::Entlaste(*std::exchange(mKonto, nullptr), mGroesse);
+    mZaehlung = Lesebelastung();
     if (mAbgebildet > 0)
         ::munmap(mDaten, mAbgebildet);
     else

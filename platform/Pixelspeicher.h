@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "platform/Lesespeicher.h"
 
@@ -50,7 +49,7 @@ private:
     uint8_t* mDaten = nullptr;
     size_t mGroesse = 0;
     size_t mAbgebildet = 0;  // bytes mapped from the system; 0 for a heap block
-    std::shared_ptr<Lesekonto::Stand> mKonto;  // the job's account the block counts to
+    Lesebelastung mZaehlung;  // the block in the job's count
 };
 
 }  // namespace platform

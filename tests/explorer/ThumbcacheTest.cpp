@@ -360,8 +360,8 @@ TEST_F(ThumbcacheTest, EinAufgegebenesThumbnailOhneSpeicherEndetOhneBild)
     platform::SetzeLesespeicher(size_t{1} << 20);
     const platform::Lesekonto anderer;
     bool erlaubt = false;
-    const auto belegt = platform::lesespeicher::Belaste(size_t{2} << 20, erlaubt);
-    ASSERT_TRUE(belegt && erlaubt);
+    platform::Lesebelastung belegt(size_t{2} << 20, erlaubt);
+    ASSERT_TRUE(erlaubt && belegt.Bytes() == size_t{2} << 20);
     std::stop_source aufgegeben;
     aufgegeben.request_stop();
     for (const std::string name : {"kaputt.png", "ton.wav"}) {
@@ -374,7 +374,7 @@ TEST_F(ThumbcacheTest, EinAufgegebenesThumbnailOhneSpeicherEndetOhneBild)
         EXPECT_FALSE(t.bild) << name;
         EXPECT_FALSE(std::filesystem::exists(thumb(name))) << name;
     }
-    platform::lesespeicher::Entlaste(*belegt, size_t{2} << 20);
+    belegt = platform::Lesebelastung();
     platform::SetzeLesespeicher(0);
 }
 

@@ -17,6 +17,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Begrenzterlauf.h"
@@ -183,7 +184,9 @@ TEST_F(BildwerkDatenTest, EinDecoderDerUeberDasDateiendeLiestWirdDortVerweigert)
     std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
     const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("leerlauf.iff"));
     EXPECT_TRUE(lauf.fertig);
-    EXPECT_EQ(lauf.zeilen, (std::vector<std::string>{"kopf 16 1 0 16", "nein"}));
+    // Its decoder gets the costliest reading's memory: its header tells no depth.
+    const std::string kopf = "kopf 16 1 0 16 " + std::to_string(imaging::BildwerkSpeicher(16, imaging::kBildwerkBytesJePixel));
+    EXPECT_EQ(lauf.zeilen, (std::vector<std::string>{kopf, "nein"}));
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 

@@ -65,17 +65,20 @@ imaging::FiBitmap muster(FREE_IMAGE_FORMAT typ)
     return rgb;
 }
 
-// The pattern as a PSD of raw planes, written by hand (FreeImage's PSD writer leaks).
-std::vector<uint8_t> psd(bool alpha)
+// The pattern as a PSD of raw planes of `bits` a channel, written by hand (FreeImage's PSD writer
+// leaks).
+std::vector<uint8_t> psd(bool alpha, uint8_t bits = 8)
 {
     std::vector<uint8_t> d = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(alpha ? 4 : 3),
-                              0, 0, 0, 23, 0, 0, 0, 37, 0, 8, 0, 3};
+                              0, 0, 0, 23, 0, 0, 0, 37, 0, bits, 0, 3};
     d.insert(d.end(), 14, 0);  // no colour mode data, resources, layers; raw picture data
     for (int kanal = 0; kanal < (alpha ? 4 : 3); ++kanal)
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 37; ++x) {
                 const int werte[] = {120, 10 * y, 6 * x, x < 10 ? 0 : 255};
                 d.push_back(static_cast<uint8_t>(werte[kanal]));
+                if (bits == 16)
+                    d.push_back(0);
             }
     return d;
 }
@@ -363,25 +366,37 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
     }
 }
 
-// The helper's memory counts in the reads' budget: a read that holds nothing lets its helper decode
-// only once the budget has room for what the helper may take (here a stand-in that says whether
-// the other read had ended when it was let go), that much counts while it decodes, and the read's
-// stop ends the helper's process and gives the memory back.
-TEST_F(BildwerkTest, DerHelferZaehltImSpeicherDerLesungenUndEndetMitIhr)
+// What a read holds counts in the reads' budget from the ask until its picture is handed on: the
+// helper's reading of the header from the ask; from its answer the memory it says its reading
+// takes and the pixels it hands back, counted together before it goes on (where the read holds
+// nothing it waits there for room: the stand-in tells whether the other read had ended when it was
+// let go); once the helper is done, the pixels alone, as long as their bitmap lives. A read's
+// stop ends the helper's process and gives everything back.
+TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
 {
-    constexpr int64_t kPixel = 10000;
-    const uint64_t speicher = imaging::BildwerkSpeicher(kPixel);
-    platform::SetzeLesespeicher(speicher);
-    const std::string skript = pfad("helfer");
-    std::ofstream(skript) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
-                          << "printf 'kopf 100 100 0 " << kPixel << "\\n'; : > kopf\n"
-                          << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
-                          << "exec sleep 600\n";
-    ::chmod(skript.c_str(), 0755);
+    static constexpr uint64_t kMiB = uint64_t{1} << 20;
+    static constexpr int64_t kPixel = 10000;
+    static constexpr uint64_t kSpeicher = 100 * kMiB;  // what the stand-in says its reading takes
+    static constexpr uint64_t kAnderer = kMiB;         // what another read holds
+    platform::SetzeLesespeicher(kSpeicher + 4 * kPixel);
+    // `haelt`: the stand-in decodes until it is stopped; else it hands back its pixels once told.
+    const auto helfer = [this](const std::string& name, bool haelt) {
+        const std::string skript = pfad(name);
+        std::ofstream(skript) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
+                              << ": > gefragt; while [ ! -e antworte ]; do sleep 0.01; done\n"
+                              << "printf 'kopf 100 100 0 " << kPixel << " " << kSpeicher << "\\n'\n"
+                              << "read los; if [ -e frei ]; then echo ok > los.txt; else echo zu-frueh > los.txt; fi\n"
+                              << (haelt ? "exec sleep 600\n" : "while [ ! -e pixel ]; do sleep 0.01; done\n"
+                                                               "printf 'pixel 100 100 24\\n'; head -c 30000 /dev/zero; printf 'ende\\naus 0\\n'\n");
+        ::chmod(skript.c_str(), 0755);
+        return skript;
+    };
     testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
     const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const auto gibt = [this](const char* name) { return std::filesystem::exists(pfad(name)); };
+    const auto losText = [this] { return platform::LeseDatei(pfad("los.txt")).value_or(platform::Bytes{}); };
+    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
 
     // Another read holds a block of the budget until it is let go.
     std::latch loslassen(1);
@@ -389,37 +404,133 @@ TEST_F(BildwerkTest, DerHelferZaehltImSpeicherDerLesungenUndEndetMitIhr)
     std::thread andere([&] {
         const platform::Lesekonto konto;
         const platform::Pixelspeicher block =
-            platform::Pixelspeicher::Anfordern(size_t{1} << 20, platform::Pixelspeicher::Anfang::Unbestimmt);
+            platform::Pixelspeicher::Anfordern(kAnderer, platform::Pixelspeicher::Anfang::Unbestimmt);
         haeltBlock = !block.empty();
         loslassen.wait();
         testhilfe::SchreibeBytes(pfad("frei"), {});
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
+    // A wait that fails goes on: every thread started is let go and joined.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return haeltBlock.load(); }));
 
-    std::atomic<bool> halt{false}, gelesen{false};
-    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
+    std::atomic<bool> gelesen{false};
+    std::atomic<uint64_t> mitBild{0}, bildBytes{0}, ohneBild{1};
     std::thread lesung([&] {
         const platform::Lesekonto konto;
-        const platform::Lesehalt stopp(halt);
-        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, skript, lang));
+        platform::PicturePtr bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang);
+        gelesen = static_cast<bool>(bild);
+        if (bild)
+            bildBytes = bild->bitmap->Groesse();
+        mitBild = platform::LesespeicherBelegt();
+        bild.reset();
+        ohneBild = platform::LesespeicherBelegt();
     });
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return gibt("kopf"); }));
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("gefragt"); }));
+    EXPECT_EQ(platform::LesespeicherBelegt(), kAnderer + imaging::kBildwerkSpielraum);
+    testhilfe::SchreibeBytes(pfad("antworte"), {});
+    // Answered: the read gives back the header's count and waits for room for the rest.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kAnderer; }));
     loslassen.count_down();
     andere.join();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return !platform::LeseDatei(pfad("los.txt")).value_or(platform::Bytes{}).empty(); }));
-    EXPECT_EQ(platform::LeseDatei(pfad("los.txt")), platform::Bytes({'o', 'k', '\n'}));
-    EXPECT_EQ(platform::LesespeicherBelegt(), speicher);
-    const std::vector<long> helfer = platform::Dienstprozesse(skript);
-    ASSERT_EQ(helfer.size(), 1u);
-
-    halt = true;
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return !losText().empty(); }));
+    EXPECT_EQ(losText(), platform::Bytes({'o', 'k', '\n'}));
+    EXPECT_EQ(platform::LesespeicherBelegt(), kSpeicher + 4 * kPixel);
+    testhilfe::SchreibeBytes(pfad("pixel"), {});
     lesung.join();
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(bildBytes.load(), uint64_t{3 * kPixel});
+    EXPECT_EQ(mitBild.load(), bildBytes.load());
+    EXPECT_EQ(ohneBild.load(), 0u);
+
+    SCOPED_TRACE("stopped while its helper decodes");
+    std::atomic<bool> halt{false};
+    std::thread gestoppt([&] {
+        const platform::Lesekonto konto;
+        const platform::Lesehalt stopp(halt);
+        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, helfer("haelt", true), lang));
+    });
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kSpeicher + 4 * kPixel; }));
+    const std::vector<long> prozesse = platform::Dienstprozesse(pfad("haelt"));
+    EXPECT_EQ(prozesse.size(), 1u);
+    halt = true;
+    gestoppt.join();
     EXPECT_FALSE(gelesen);
     EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
-    EXPECT_EQ(testhilfe::Prozesszustand(helfer.front()), '\0');
-    EXPECT_TRUE(platform::Dienstprozesse(skript).empty());
+    for (const long pid : prozesse)
+        EXPECT_EQ(testhilfe::Prozesszustand(pid), '\0');
+    EXPECT_TRUE(platform::Dienstprozesse(pfad("haelt")).empty());
+
+    SCOPED_TRACE("asked once more after a helper lost to the machine");
+    const std::string nochmal = pfad("nochmal");
+    std::ofstream(nochmal) << "#!/bin/sh\ncd '" << pfad("") << "'\necho bereit $$; read befehl\n"
+                           << "if [ ! -e verloren ]; then : > verloren; printf 'kopf 100 100 0 " << kPixel << " "
+                           << kSpeicher << "\\n'; read los; kill -9 $$; fi\n"
+                           << ": > wieder; while [ ! -e weiter ]; do sleep 0.01; done\n"
+                           << "printf 'kopf 100 100 0 " << kPixel << " " << kSpeicher << "\\n'; read los\n"
+                           << "printf 'pixel 100 100 24\\n'; head -c 30000 /dev/zero; printf 'ende\\naus 0\\n'\n";
+    ::chmod(nochmal.c_str(), 0755);
+    std::thread wiederholt([&] {
+        const platform::Lesekonto konto;
+        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, nochmal, lang));
+    });
+    // The second ask counts the header's reading alone, nothing left of the first.
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("wieder"); }));
+    EXPECT_EQ(platform::LesespeicherBelegt(), imaging::kBildwerkSpielraum);
+    testhilfe::SchreibeBytes(pfad("weiter"), {});
+    wiederholt.join();
+    EXPECT_TRUE(gelesen);
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
     ::close(fd);
     platform::SetzeLesespeicher(0);
+}
+
+// The helper is given, and the read counts, what its picture needs: its header's size at the depth
+// its decoder makes of it, with what the conversions for drawing and to the picture the program
+// keeps add (a tone-mapped float picture the most), beside a margin; not what the costliest
+// picture of that size would take. A WebP's reading holds its data beside; a type whose decoder
+// keeps buffers of its own gets the costliest reading's.
+TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
+{
+    const imaging::FreeImageSitzung sitzung;
+    const auto pnm = [](const std::string& kopf, size_t bytes, uint8_t wert) {
+        std::vector<uint8_t> d(kopf.begin(), kopf.end());
+        d.resize(d.size() + bytes, wert);
+        return d;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;   // empty: the pattern, saved by FreeImage as `typ`
+        FREE_IMAGE_FORMAT typ;
+        uint64_t bytesJePixel;
+        bool alpha = false;
+        bool daten = false;  // its data beside
+    } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3},
+                  {"rgba8.psd", psd(true), FIF_PSD, 4 + 3, true},
+                  {"rgb16.psd", psd(false, 16), FIF_PSD, 6 + 3},
+                  {"rgb16.ppm", pnm("P6 37 23 65535\n", 37 * 23 * 6, 0x40), FIF_PPMRAW, 6 + 3},
+                  {"grau8.pgm", pnm("P5 37 23 255\n", 37 * 23, 0x40), FIF_PGMRAW, 1 + 3},
+                  {"float.hdr", {}, FIF_HDR, 12 + 12 + 3},
+                  {"a.webp", {}, FIF_WEBP, 4 + 4, false, true},
+                  {"float.exr", {}, FIF_EXR, imaging::kBildwerkBytesJePixel}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.bytes.empty()) {
+            const imaging::FiBitmap quelle = muster(f.typ);
+            ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
+        } else {
+            testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        }
+        const int fd = ::open(pfad(f.name).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const platform::Laufergebnis lauf = platform::FrageDienst(
+            platform::Hilfsprogramm("brisora-bildwerk"), "kopf", fd, {std::chrono::seconds(60), std::chrono::seconds(60)});
+        ::close(fd);
+        ASSERT_EQ(lauf.zeilen.size(), 1u);
+        const uint64_t daten = f.daten ? std::filesystem::file_size(pfad(f.name)) : 0;
+        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23 + daten);
+        EXPECT_EQ(lauf.zeilen.front(), std::string("kopf 37 23 ") + (f.alpha ? "1" : "0") + " 851 " + speicher);
+        const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()));
+        EXPECT_TRUE(gelesen);
+    }
 }
 
 // One helper serves the files one after another: a folder of small pictures read in the helper
@@ -481,16 +592,19 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const char* skript;
         bool bild;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
         {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
+        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"mehr Speicher als ein Helfer bekommt", BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
+        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
         {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
         {"haengt", BEREIT "exec sleep 600", false},
     };
@@ -661,7 +775,8 @@ TEST_F(BildwerkTest, EinFehlerSeinerArbeitEndetDenHelferMitSeinemWort)
             });
         EXPECT_EQ(lauf.verloren, f.verloren);
         EXPECT_EQ(lauf.fertig, !f.verloren);
-        EXPECT_EQ(lauf.zeilen, std::vector<std::string>({"kopf 1 1 0 1"}));
+        // One pixel of 24 bits beside the margin.
+        EXPECT_EQ(lauf.zeilen, std::vector<std::string>({"kopf 1 1 0 1 " + std::to_string(imaging::kBildwerkSpielraum + 3)}));
     }
     ::close(fd);
 }

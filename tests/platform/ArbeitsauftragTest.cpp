@@ -29,17 +29,7 @@
 
 namespace {
 
-// Waits, without a window's thread, until `bedingung` holds; whether it does.
-bool wartetBis(const std::function<bool()>& bedingung)
-{
-    const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-    while (!bedingung()) {
-        if (std::chrono::steady_clock::now() > frist)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testhilfe::WartetOhneFensterBis;
 
 // The window's thread of the test: what is handed to it waits here, noted, until the test runs it.
 class Fensterattrappe {
@@ -170,7 +160,7 @@ TEST(Arbeitsauftrag, WasDieArbeitPostetIstIhrSchrittUndZaehltBisErLief)
             },
             std::move(danach), f.baender ? platform::Auftragsart::Wartend() : platform::Auftragsart());
         const size_t erwartet = schritte + (f.fortsetzung ? 1 : 0);
-        ASSERT_TRUE(wartetBis([&] { return fenster.Anzahl() == erwartet && platform::PoolUntaetig(); }));
+        ASSERT_TRUE(WartetOhneFensterBis([&] { return fenster.Anzahl() == erwartet && platform::PoolUntaetig(); }));
         // The work has ended; what it handed over has not run yet.
         EXPECT_GT(platform::OffeneAuftraege(), vorher);
         EXPECT_EQ(fenster.VomAuftrag(), std::vector<bool>(erwartet, true));
@@ -205,7 +195,7 @@ TEST(Arbeitsauftrag, EinGegangenerEignerBekommtNichtsMehr)
             },
             [gehalten, gelaufen](platform::Ausgang) { ++*gelaufen; },
             platform::Auftragsart().Fuer(platform::Solange(eigner)));
-        ASSERT_TRUE(wartetBis([&] { return fenster.Anzahl() == 2 && platform::PoolUntaetig(); }));
+        ASSERT_TRUE(WartetOhneFensterBis([&] { return fenster.Anzahl() == 2 && platform::PoolUntaetig(); }));
         if (!bleibt)
             eigner.reset();
         fenster.ArbeiteAb();
@@ -247,7 +237,7 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
             const std::lock_guard sperre(halt->sperre);
             return halt->laufend;
         };
-        ASSERT_TRUE(wartetBis([&] { return laufend() == platform::kWartefaeden; }));
+        ASSERT_TRUE(WartetOhneFensterBis([&] { return laufend() == platform::kWartefaeden; }));
         EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
         // The other set still takes its work at once.
         auto andere = std::make_shared<std::promise<void>>();
@@ -258,7 +248,7 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
             halt->frei = true;
         }
         halt->los.notify_all();
-        ASSERT_TRUE(wartetBis([&] {
+        ASSERT_TRUE(WartetOhneFensterBis([&] {
             const std::lock_guard sperre(halt->sperre);
             return halt->gelaufen == static_cast<size_t>(anzahl) && halt->laufend == 0;
         }));

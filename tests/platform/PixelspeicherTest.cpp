@@ -3,13 +3,18 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
+#include "support/Wartefrist.h"
 
 using platform::kGrosserBlock;
 using platform::Pixelspeicher;
@@ -149,6 +154,110 @@ TEST(PixelspeicherTest, LeserTeilenEinenSpeicher)
     }
     bleibt = Pixelspeicher();
     EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
+}
+
+// Memory kept past its job's end (a picture read ahead that waits for its turn) counts until it
+// goes: a read that holds nothing waits for room beside it, but never for it alone, so what waits
+// for a read's turn never holds up that read.
+TEST(PixelspeicherTest, BehaltenesZaehltBisEsGeht)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    const std::atomic<bool> gehoben{true};
+    platform::Lesebelastung behalten;
+    {
+        const platform::Lesekonto konto;
+        bool erlaubt = false;
+        behalten = platform::Lesebelastung(6 * kMiB, erlaubt);
+        ASSERT_TRUE(erlaubt);
+        behalten.Behalte();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 6 * kMiB);
+    }
+    EXPECT_EQ(platform::LesespeicherBelegt(), 6 * kMiB);
+    {
+        SCOPED_TRACE("room beside it: not held");
+        const platform::Lesekonto konto;
+        const platform::Lesehalt halt(gehoben);
+        EXPECT_FALSE(Pixelspeicher::Anfordern(4 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+    }
+    {
+        SCOPED_TRACE("no room beside it, nothing else counted: not held");
+        const platform::Lesekonto konto;
+        const platform::Lesehalt halt(gehoben);
+        EXPECT_FALSE(Pixelspeicher::Anfordern(8 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+    }
+    {
+        SCOPED_TRACE("no room beside it and another read: waits, and its stop refuses the block");
+        const platform::Lesekonto andere;
+        const Pixelspeicher block = Pixelspeicher::Anfordern(kMiB, Pixelspeicher::Anfang::Unbestimmt);
+        std::thread([&] {
+            const platform::Lesekonto konto;
+            const platform::Lesehalt halt(gehoben);
+            EXPECT_TRUE(Pixelspeicher::Anfordern(8 * kMiB, Pixelspeicher::Anfang::Unbestimmt).empty());
+        }).join();
+    }
+    behalten = platform::Lesebelastung();
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
+}
+
+// Of the reads waiting for room, the smallest goes first once it fits, however many larger ones
+// waited before it: a small read waits for the memory held, never behind large ones that wait too.
+TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        // A read that holds its block until it is let go; `bekam` set once it got it.
+        struct Lesung {
+            std::atomic<bool> bekam{false};
+            std::latch loslassen{1};
+            std::thread faden;
+        };
+        const auto starte = [](Lesung& l, size_t groesse) {
+            l.faden = std::thread([&l, groesse] {
+                const platform::Lesekonto konto;
+                const Pixelspeicher block = Pixelspeicher::Anfordern(groesse, Pixelspeicher::Anfang::Unbestimmt);
+                l.bekam = !block.empty();
+                l.loslassen.wait();
+            });
+        };
+        Lesung haelt;
+        starte(haelt, 8 * kMiB);
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([&] { return haelt.bekam.load(); }));
+        std::vector<std::unique_ptr<Lesung>> grosse;
+        for (int i = 0; i < 3; ++i) {
+            grosse.push_back(std::make_unique<Lesung>());
+            starte(*grosse.back(), 9 * kMiB);
+        }
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 3; }));
+        Lesung klein;
+        starte(klein, 3 * kMiB);
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 4; }));
+
+        haelt.loslassen.count_down();
+        haelt.faden.join();
+        const auto eineGrosse = [&] {
+            for (const auto& g : grosse)
+                if (g->bekam)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(testhilfe::WartetOhneFensterBis([&] { return klein.bekam || eineGrosse(); }));
+        EXPECT_TRUE(klein.bekam);
+        EXPECT_FALSE(eineGrosse());
+        // All let go: they get their blocks one after another.
+        klein.loslassen.count_down();
+        for (auto& g : grosse)
+            g->loslassen.count_down();
+        klein.faden.join();
+        for (auto& g : grosse)
+            g->faden.join();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+        EXPECT_EQ(platform::LesungenWartend(), 0u);
+    }
     platform::SetzeLesespeicher(0);
 }
 

@@ -150,7 +150,7 @@ inline std::string Bildwerkattrappe(const std::string& pfad, const std::string& 
     std::ofstream(pfad) << "#!/bin/sh\ncd '" << std::filesystem::path(pfad).parent_path().string() << "'\n"
                         << "echo bereit $$; read befehl\n"
                         << vorher << "\n"
-                        << "printf 'kopf 2 1 0 2\\n'; read los\n"
+                        << "printf 'kopf 2 1 0 2 4096\\n'; read los\n"
                         << "printf 'pixel 2 1 24\\n\\001\\002\\003\\004\\005\\006\\000\\000ende\\naus 0\\n'\n";
     std::filesystem::permissions(pfad, std::filesystem::perms::owner_all);
     return pfad;

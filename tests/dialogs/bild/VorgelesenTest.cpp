@@ -38,6 +38,29 @@ using album::kern;
 
 namespace {
 
+// `bild` (ARGB32) as a Photoshop file of raw planes with its alpha channel: a transparent picture
+// the page reads whole.
+void speicherePsd(const QImage& bild, const std::string& pfad)
+{
+    const auto gross = [](uint32_t n) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
+                                    static_cast<uint8_t>(n)};
+    };
+    std::vector<uint8_t> d = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 4};
+    for (const int n : {bild.height(), bild.width()}) {
+        const std::vector<uint8_t> b = gross(static_cast<uint32_t>(n));
+        d.insert(d.end(), b.begin(), b.end());
+    }
+    d.insert(d.end(), {0, 8, 0, 3});
+    d.insert(d.end(), 14, 0);  // no colour mode data, resources, layers; raw picture data
+    // Red, green, blue, alpha of a QRgb.
+    for (const int bit : {16, 8, 0, 24})
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                d.push_back(static_cast<uint8_t>(bild.pixel(x, y) >> bit));
+    testhilfe::SchreibeBytes(pfad, d);
+}
+
 struct Lauf {
     std::vector<album::tBildElement> bilder;
     QImage seite;
@@ -101,7 +124,7 @@ protected:
     }
 
     // Camera pictures (one turned by its EXIF tag), a PNG, a half transparent PNG, a bottom-up and
-    // a top-down BMP, a GIF, and a JPEG and a PNG cut short.
+    // a top-down BMP, a larger BMP and Photoshop file, a GIF, and a JPEG and a PNG cut short.
     std::vector<std::string> gemischt()
     {
         std::vector<std::string> d;
@@ -124,6 +147,20 @@ protected:
         std::memcpy(bmp.data() + 22, &hoehe, 4);
         testhilfe::SchreibeBytes(pfad("oben.bmp"), bmp);
         d.push_back(pfad("oben.bmp"));
+        // Pictures read whole that the page draws smaller: a pattern, as an opaque BMP and a half
+        // transparent Photoshop file, where every pixel the page's stretch takes shows.
+        for (const bool durchsichtig : {false, true}) {
+            QImage muster(900, 600, durchsichtig ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            for (int y = 0; y < muster.height(); ++y)
+                for (int x = 0; x < muster.width(); ++x)
+                    muster.setPixel(x, y, qRgba((x * 7) % 256, (y * 5) % 256, (x ^ y) % 256, durchsichtig ? (x + y) % 256 : 255));
+            const std::string name = pfad(durchsichtig ? "muster-glas.psd" : "muster.bmp");
+            if (durchsichtig)
+                speicherePsd(muster, name);
+            else
+                EXPECT_TRUE(muster.save(QString::fromStdString(name)));
+            d.push_back(name);
+        }
         // A GIF whose one frame covers a pixel of its 40 × 30 animation area.
         testhilfe::SchreibeBytes(pfad("bild.gif"), {'G', 'I', 'F', '8', '9', 'a', 40, 0, 30, 0, 0x00, 0, 0, 0x2C, 3, 0, 2, 0,
                                                     1, 0, 1, 0, 0x80, 0xFF, 0, 0, 0, 0, 0xFF, 0x02, 0x02, 0x44, 0x01, 0x00,
@@ -290,21 +327,36 @@ TEST_F(Vorgelesen, DerLaufLiestJedeDateiEinmal)
 
 // A PNG is read ahead for the one size the page draws it at, as a JPEG is decoded reduced: never
 // its whole bitmap; the dialog gets the file's own size. A transparent one the page shows whole
-// comes whole; read for a frame, it lies over the frame's colour at the size inside.
-TEST_F(Vorgelesen, EinPngWirdFuerSeineGroesseGelesen)
+// comes whole; read for a frame, it lies over the frame's colour at the size inside. A picture
+// read whole (a BMP, a Photoshop file) waits for its turn at that size too, its whole bitmap gone; one smaller than
+// that size stays as it is.
+TEST_F(Vorgelesen, EinBildWartetInDerGroesseDerSeite)
 {
     const std::string flach = bilddatei("gross.png", 1600, 1200, Qt::darkGreen);
     QImage glas(800, 600, QImage::Format_ARGB32);
     glas.fill(QColor(30, 90, 200, 128));
-    glas.save(QString::fromStdString(pfad("glas.png")));
+    ASSERT_TRUE(glas.save(QString::fromStdString(pfad("glas.png"))));
+    speicherePsd(glas, pfad("glas.psd"));
+    const std::string bmp = bilddatei("gross.bmp", 1600, 1200, Qt::darkGreen);
+    const std::string kleinBmp = bilddatei("klein.bmp", 100, 80, Qt::darkGreen);
     struct Fall {
         const char* name;
         std::string datei;
         bool durchsichtigGanz;
-        int32_t breite, hoehe;  // of the picture read
+        int32_t breite, hoehe;  // of the file
+        int32_t gelesenBreite, gelesenHoehe;
+        bool alpha;
     };
-    for (const Fall& f : {Fall{"opaque", flach, true, 160, 120}, Fall{"transparent, whole", pfad("glas.png"), true, 800, 600},
-                          Fall{"transparent, framed", pfad("glas.png"), false, 160, 120}}) {
+    const Fall faelle[] = {
+        {"opaque", flach, true, 1600, 1200, 160, 120, false},
+        {"transparent, whole", pfad("glas.png"), true, 800, 600, 800, 600, true},
+        {"transparent, framed", pfad("glas.png"), false, 800, 600, 160, 120, false},
+        {"opaque, read whole", bmp, true, 1600, 1200, 160, 120, false},
+        {"transparent, read whole, shown whole", pfad("glas.psd"), true, 800, 600, 800, 600, true},
+        {"transparent, read whole, framed", pfad("glas.psd"), false, 800, 600, 160, 120, false},
+        {"read whole, smaller than drawn", kleinBmp, true, 100, 80, 100, 80, false},
+    };
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         int32_t gefragt = 0;
         const seiten::Zeichenwunsch wunsch = [&](int32_t breite, int32_t hoehe) -> std::optional<imaging::Verkleinerung> {
@@ -313,14 +365,12 @@ TEST_F(Vorgelesen, EinPngWirdFuerSeineGroesseGelesen)
         };
         const auto v = testhilfe::AufArbeiter([&] { return seiten::LiesVoraus(f.datei, wunsch); });
         ASSERT_TRUE(v && v->lesbar && v->bild);
-        const int32_t breite = f.datei == flach ? 1600 : 800;
-        const int32_t hoehe = f.datei == flach ? 1200 : 600;
-        EXPECT_EQ(gefragt, breite * 10000 + hoehe);
-        EXPECT_EQ(v->breite, breite);
-        EXPECT_EQ(v->hoehe, hoehe);
-        EXPECT_EQ(v->bild->Breite(), f.breite);
-        EXPECT_EQ(v->bild->Hoehe(), f.hoehe);
-        EXPECT_EQ(v->bild->alpha, f.breite == 800);
+        EXPECT_EQ(gefragt, f.breite * 10000 + f.hoehe);
+        EXPECT_EQ(v->breite, f.breite);
+        EXPECT_EQ(v->hoehe, f.hoehe);
+        EXPECT_EQ(v->bild->Breite(), f.gelesenBreite);
+        EXPECT_EQ(v->bild->Hoehe(), f.gelesenHoehe);
+        EXPECT_EQ(v->bild->alpha, f.alpha);
     }
 }
 
