@@ -261,7 +261,9 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
             std::copy_n(f.bytes.begin() + static_cast<std::ptrdiff_t>(stelle), n, ziel);
             return true;
         };
-        EXPECT_EQ(platform::PruefeBmp(lies, f.bytes.size()), f.fehler);
+        platform::BmpFehler fehler = platform::BmpFehler::Keiner;
+        (void)platform::LadeBmp(lies, f.bytes.size(), fehler);
+        EXPECT_EQ(fehler, f.fehler);
     }
     // What the codes pass over shows the table's first colour.
     testhilfe::SchreibeBytes(pfad("sprung.bmp"), rle8Bmp(3, 2, {{0, 2, 1, 1}, {1, 4, 0, 1}}));
@@ -471,7 +473,6 @@ TEST_F(BmpIconTest, EinIconLiestNurDasBildDasEsZeigt)
     const imaging::Iconbild* bild = imaging::GroesstesIconbild(bilder);
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(imaging::IconbildGroesse(lies, *bild), (platform::Bildgroesse{32, 32}));
-    EXPECT_TRUE(imaging::IconbildLesbar(lies, *bild));
     const platform::PicturePtr icon = imaging::LadeIconbild(lies, *bild);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Breite(), 32);
