@@ -1,7 +1,6 @@
-// What one picture file costs the program at its peak, in the four places it meets a file: the
-// check before many pictures are inserted (`imaging::IstLesbaresBild`), the judgement of a page
-// open or a save (`imaging::IstGanzesBild`), the read (`imaging::LadeBildDatei`) and the read for a
-// box of 300 × 200 as a page makes it (the same with `Verkleinerung`). Each step
+// What one picture file costs the program at its peak, in the three places it meets a file: the
+// judgement of a page open or a save (`imaging::IstGanzesBild`), the read (`imaging::LadeBildDatei`)
+// and the read for a box of 300 × 200 as a page makes it (the same with `Verkleinerung`). Each step
 // runs alone in a fresh child process, which tells its processor time and its resident memory
 // above what it held before the step, its helper processes' counted with it (the picture helpers,
 // `brisora-bildwerk`, which are not its children, by the processor time the system counted of
@@ -66,7 +65,6 @@
 #include "Kindlauf.h"
 #include "Testbild.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/Verkleinerung.h"
@@ -75,7 +73,7 @@
 
 namespace {
 
-enum class Schritt { Pruefung, Urteil, Lesen, Kasten };
+enum class Schritt { Urteil, Lesen, Kasten };
 
 struct Kosten {
     double sekunden = -1;  // processor time; below 0: the child did not end by itself
@@ -91,9 +89,7 @@ Kosten miss(const std::string& datei, Schritt schritt)
     return bench::ImKind<Kosten>([&] {
         const long vorher = bench::ResidentKb();
         Kosten k;
-        if (schritt == Schritt::Pruefung) {
-            k.ja = imaging::IstLesbaresBild(datei);
-        } else if (schritt == Schritt::Urteil) {
+        if (schritt == Schritt::Urteil) {
             k.ja = imaging::IstGanzesBild(datei);
         } else if (schritt == Schritt::Lesen) {
             const platform::PicturePtr bild = imaging::LadeBildDatei(datei, platform::Ladeumgebung{});
@@ -299,7 +295,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the files\n");
         return 1;
     }
-    const Schritt schritte[] = {Schritt::Pruefung, Schritt::Urteil, Schritt::Lesen, Schritt::Kasten};
+    const Schritt schritte[] = {Schritt::Urteil, Schritt::Lesen, Schritt::Kasten};
     constexpr size_t kSchritte = std::size(schritte);
     // [file][step] → seconds and MB of each round.
     std::vector<std::vector<std::vector<double>>> sek(liste.size(), std::vector<std::vector<double>>(kSchritte));
@@ -327,7 +323,7 @@ int main(int argc, char** argv)
                 bodensek[d].push_back(boden(liste[d]));
         }
     std::printf("medians of %d rounds, each step in a fresh process: processor s / MB above its start\n", runden);
-    std::printf("%-22s %-22s %-22s %-22s %-22s %-44s %s\n", "file", "check", "judgement", "read", "box 300x200",
+    std::printf("%-22s %-22s %-22s %-22s %-44s %s\n", "file", "judgement", "read", "box 300x200",
                 "floor, read/ judgement/", "goal");
     bool gut = !abgebrochen;
     for (size_t d = 0; d < liste.size(); ++d) {
@@ -344,7 +340,7 @@ int main(int argc, char** argv)
         char feld[96] = "";
         const double b = bench::Median(bodensek[d]);
         if (bild && b > 0) {
-            const double lesen = bench::Median(sek[d][2]) / b, urteil = bench::Median(sek[d][1]) / b;
+            const double lesen = bench::Median(sek[d][1]) / b, urteil = bench::Median(sek[d][0]) / b;
             std::snprintf(feld, sizeof feld, "%5.2f s %5.2f x %5.2f x (read: %.2f s system)", b, lesen, urteil,
                           bench::Median(lesesystem[d]));
             gut = gut && lesen <= 1.2 && urteil <= 1.2;

@@ -1,17 +1,13 @@
-// The content checks over files someone else made: the picture check (`imaging::IstLesbaresBild`,
-// in the program's process) and the sound judgement (its helper process, as `PruefeKlang` starts
-// it, without the memory of files judged before), over the files of the fuzz corpora and seeds
-// and the crafted ones that once held the program: a WAV of 61 bytes, a progressive JPEG that
-// declares 64808 × 45656 pixels, an icon that declares 8192 × 8192, a JPEG header with 1 GB of
-// dense bytes behind it. The goal: every check within 100 ms and 64 MB at its peak; the counters
-// give the slowest and the largest of all files, and how many missed either bound. A file crafted
-// to hang its decoder for good (named "haengt…", as the seed the fuzzer found) is meant to be
-// ended by its helper's own limit of processor time: such an end is counted apart
-// ("beendete_haenger"), and only a hang ended otherwise (or answered) counts as a miss.
+// The content check over files someone else made: the sound judgement (its helper process, as
+// `PruefeKlang` starts it, without the memory of files judged before), over the files of the fuzz
+// corpora and seeds and the crafted one that once held the program: a WAV of 61 bytes. The goal:
+// every check within 100 ms and 64 MB at its peak; the counters give the slowest and the largest of
+// all files, and how many missed either bound. A file crafted to hang its decoder for good (named
+// "haengt…", as the seed the fuzzer found) is meant to be ended by its helper's own limit of
+// processor time: such an end is counted apart ("beendete_haenger"), and only a hang ended
+// otherwise (or answered) counts as a miss.
 //   build/bench/inhaltspruefung_bench [--benchmark_min_time=1x]
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "imaging/Bildpruefung.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
 
@@ -62,33 +57,13 @@ struct Datei {
     bool haengt = false;  // crafted to keep its decoder busy for good
 };
 
-// The crafted files, then every file of the fuzz corpora and seeds named.
-std::vector<Datei> dateien(const std::vector<std::string>& ziele, bool bild)
+// The crafted file, then every file of the fuzz corpora and seeds named.
+std::vector<Datei> dateien(const std::vector<std::string>& ziele)
 {
     std::vector<Datei> liste;
-    if (bild) {
-        // A progressive 8 × 8 photo by libjpeg, its frame header set to 64808 × 45656.
-        std::string jpeg = "\xFF\xD8\xFF\xC2" + std::string("\x00\x11\x08\xB2\x58\xFD\x28\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
-        jpeg += "\xFF\xC4" + std::string("\x00\x14\x00\x01", 4) + std::string(16, '\0') + "\xFF\xDA" +
-                std::string("\x00\x08\x01\x01\x00\x00\x00\x00", 8) + std::string(180, '\x55') + "\xFF\xD9";
-        liste.push_back({schreibe("riesig-progressiv.jpg", jpeg)});
-        liste.push_back({schreibe("gross.ico", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0\x28\0\0\0\x16\0\0\0", 22) +
-                                                  le32(40) + le32(8192) + le32(16384) + le16(1) + le16(32))});
-        // A JPEG's header and 1 GB of bytes, written (no hole), with no end marker.
-        const std::string dicht = ordner() + "dicht.jpg";
-        {
-            std::ofstream aus(dicht, std::ios::binary);
-            aus << jpeg.substr(0, jpeg.size() - 2);
-            const std::string stueck(1 << 20, '\x55');
-            for (int i = 0; i < 1024; ++i)
-                aus << stueck;
-        }
-        liste.push_back({dicht});
-    } else {
-        const std::string fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16);
-        const std::string body = "WAVE" + fmt + "LIST" + le32(0x1d) + "INFO" + "ISFT" + le32(0xFFFFF8FF) + std::string("Lavf\0", 5);
-        liste.push_back({schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body)});
-    }
+    const std::string fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16);
+    const std::string body = "WAVE" + fmt + "LIST" + le32(0x1d) + "INFO" + "ISFT" + le32(0xFFFFF8FF) + std::string("Lavf\0", 5);
+    liste.push_back({schreibe("info-isft.wav", "RIFF" + le32(static_cast<uint32_t>(body.size())) + body)});
     for (const std::string& ziel : ziele)
         for (const std::string wo : {"fuzz/corpus-", "fuzz/seeds/"}) {
             std::error_code f;
@@ -104,24 +79,6 @@ struct Messung {
     double mb;
     bool beendeterHaenger = false;  // a crafted hang its helper ended at its own limit, as meant
 };
-
-// One check in a process of its own, so that its peak is its own: the peak of a process that
-// checks nothing is taken off.
-Messung imKindprozess(const std::string& datei, bool pruefen)
-{
-    const auto beginn = std::chrono::steady_clock::now();
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        if (pruefen)
-            (void)imaging::IstLesbaresBild(datei);
-        ::_exit(0);
-    }
-    int status = 0;
-    rusage verbrauch{};
-    ::wait4(kind, &status, 0, &verbrauch);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
-    return {ms, static_cast<double>(verbrauch.ru_maxrss) / 1024.0};
-}
 
 void melde(benchmark::State& state, const std::vector<Messung>& messungen)
 {
@@ -142,28 +99,9 @@ void melde(benchmark::State& state, const std::vector<Messung>& messungen)
     state.counters["beendete_haenger"] = haenger;
 }
 
-void BM_Bildpruefung(benchmark::State& state)
-{
-    const auto liste = dateien({"fuzz_bildpruefung", "fuzz_ladebild", "fuzz_imageinfo", "fuzz_jpeg", "fuzz_tga",
-                                "fuzz_pcx", "fuzz_gif"},
-                               true);
-    std::vector<Messung> messungen;
-    for (auto _ : state) {
-        messungen.clear();
-        const Messung leer = imKindprozess("", false);
-        for (const Datei& d : liste) {
-            Messung m = imKindprozess(d.pfad, true);
-            m.mb = std::max(0.0, m.mb - leer.mb);
-            m.ms = std::max(0.0, m.ms - leer.ms);
-            messungen.push_back(m);
-        }
-    }
-    melde(state, messungen);
-}
-
 void BM_Klangpruefung(benchmark::State& state)
 {
-    const auto liste = dateien({"fuzz_klangpruefung", "fuzz_klang", "fuzz_midi"}, false);
+    const auto liste = dateien({"fuzz_klangpruefung", "fuzz_klang", "fuzz_midi"});
     std::vector<Messung> messungen;
     for (auto _ : state) {
         messungen.clear();
@@ -185,7 +123,6 @@ void BM_Klangpruefung(benchmark::State& state)
     melde(state, messungen);
 }
 
-BENCHMARK(BM_Bildpruefung)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Klangpruefung)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -4,14 +4,12 @@
 #   ours    brisora_vorlesen: each file read as the insertion reads it ahead (its header read and
 #           its data decoded in one pass, reduced by the codec to 1/8 for the album's default box),
 #           one after the other on one thread.
-#   vorher  the same after the header check of each file (its scans' codes walked), as the
-#           insertion read before: what the one pass saves.
 #   djpeg   libjpeg-turbo's djpeg -scale 1/8 on each file in turn, its output to nowhere, looped
 #           by one shell (one process start a file, some 1 ms).
 #   floor   brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
 #           reduction, on one thread of one process, each file read into memory first.
 # Same core (BRISORA_BENCH_CPUS, default 5: one thread each), same clock (the whole process); a
-# first table sets ours beside before and the floor by their own clocks (the reads alone).
+# first table sets ours beside the floor by their own clocks (the reads alone).
 # What still differs: ours starts its process once and loads the program's picture libraries, and
 # gives every picture a section of its own (blue, green, red rows); djpeg writes each to nowhere.
 # BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
@@ -38,14 +36,11 @@ for n in "${anzahlen[@]}"; do
   row "$n photos 4000x3000 read for insertion"
   inner='/^run / { print $2 }'
   measure ours "$build/bench/brisora_vorlesen" "$fotos" "$n"
-  inner='/^run / { print $2 }'
-  measure vorher "$build/bench/brisora_vorlesen" "$fotos" "$n" vorher
   measure djpeg bash -c "$djpeg_alle" djpeg "${dateien[@]}"
   inner=$boden_uhr
   measure boden "$build/bench/brisora_jpegboden" 1 400x300 "${dateien[@]}"
 done
-echo "Goal: ours <= 1.2 x djpeg (whole processes). before: the header check before each read, as the"
-echo "insertion read until now; the floor: the decoder alone in one process. By the own clocks the"
-echo "reads alone, without the process start."
-table_inner vorher:"before" boden:"floor"
-table vorher:"before" djpeg:"djpeg" boden:"floor"
+echo "Goal: ours <= 1.2 x djpeg (whole processes). The floor: the decoder alone in one process. By"
+echo "the own clocks the reads alone, without the process start."
+table_inner boden:"floor"
+table djpeg:"djpeg" boden:"floor"

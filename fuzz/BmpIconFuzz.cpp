@@ -1,9 +1,6 @@
-// Feeds arbitrary bytes to the program's BMP and icon readers, and holds what their checks say
-// against what their reads give: a BMP or an icon's bitmap the check takes must be read, and one
-// the read gives must pass the check (one answer, however the file is met); an icon's PNG read
-// whole must have passed its header's check, and every picture read is of the size its header
-// declares. A disagreement aborts. Run it with a memory limit: a
-// reader that allocates for a header's claim is a crash.
+// Feeds arbitrary bytes to the program's BMP and icon readers: every icon picture read is of the
+// size its header declares, or the run aborts. Run it with a memory limit: a reader that allocates
+// for a header's claim is a crash.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +8,6 @@
 #include <vector>
 
 #include "imaging/IcoDatei.h"
-#include "imaging/PngDatei.h"
 #include "platform/BmpDatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
@@ -23,18 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return true;
     };
     platform::BmpFehler fehler = platform::BmpFehler::Keiner;
-    const bool bmpGeprueft = platform::PruefeBmp(lies, groesse) == platform::BmpFehler::Keiner;
-    const bool bmpGelesen = platform::LadeBmp(lies, groesse, fehler) != nullptr;
-    if (bmpGeprueft != bmpGelesen && fehler != platform::BmpFehler::ZuGross)
-        __builtin_trap();
+    (void)platform::LadeBmp(lies, groesse, fehler);
     for (const imaging::Iconbild& bild : imaging::IconBilder(lies, groesse)) {
-        const bool geprueft = imaging::IconbildLesbar(lies, bild);
         const platform::PicturePtr gelesen = imaging::LadeIconbild(lies, bild);
-        uint8_t anfang[8] = {};
-        const bool png = bild.laenge >= sizeof anfang && lies(bild.stelle, anfang, sizeof anfang) && imaging::IstPng(anfang);
-        // A PNG's data are read only by its decoder, which may find them damaged.
-        if (gelesen ? !geprueft : geprueft && !png)
-            __builtin_trap();
         // The picture read is of the size its header declares.
         const auto mass = imaging::IconbildGroesse(lies, bild);
         if (gelesen && (!mass || *mass != platform::Bildgroesse{gelesen->Breite(), gelesen->Hoehe()}))

@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the JPEG reader through a file, as the program reads one: in full (put
-// upright by an EXIF orientation the bytes may carry), reduced, its header alone, and the test
-// whether it was cut short, which may not find one the full read takes cut short.
+// upright by an EXIF orientation the bytes may carry), reduced and its header alone.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
 
 namespace {
@@ -28,13 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     std::ofstream(pfad, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
     imaging::cDIBSection dib;
-    const bool gelesen = imaging::LoadJPG(dib, pfad);
+    (void)imaging::LoadJPG(dib, pfad);
     imaging::cDIBSection klein;
     (void)imaging::LoadJPGVerkleinert(klein, pfad, 16, 16);
     int32_t breite = 0, hoehe = 0;
     (void)imaging::LiesJpegGroesse(pfad, breite, hoehe);
-    // A JPEG its decoder reads whole, without a warning, is no JPEG cut short.
-    if (imaging::JpegEndetVorzeitig(pfad) && gelesen)
-        __builtin_trap();
     return 0;
 }

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "imaging/JpegDatei.h"
-#include "imaging/Jpegcodes.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -379,13 +378,6 @@ bool unbekannt(uint8_t marker)
     return marker < 0xC0 || marker == 0xC8 || marker == 0xDE || marker == 0xDF || (marker >= 0xF0 && marker <= 0xFD);
 }
 
-// A scan's MCUs as libjpeg lays them out: how many, and the numbers of the DC and AC tables of each
-// block of one.
-struct Mcuplan {
-    uint64_t mcus = 0;
-    std::vector<std::pair<uint8_t, uint8_t>> bloecke;
-};
-
 // The frame as the walk needs it: its coding, its size and its components' sampling.
 struct Rahmen {
     uint8_t art = 0;  // the frame marker; 0 before one was read
@@ -407,30 +399,30 @@ struct Rahmen {
         return 0;
     }
 
-    // The MCUs of a scan of the components `scan` names (an id and its tables' numbers each): one
-    // component's blocks one by one, several components' interleaved, each MCU of as many blocks of
-    // each as its sampling says. Nothing for a layout libjpeg refuses: a component the frame lacks,
-    // a sampling factor beyond 1 to 4, more than 10 blocks an MCU, a table number beyond 3.
-    [[nodiscard]] std::optional<Mcuplan> plan(std::span<const uint8_t> scan) const
+    // How many MCUs a scan of the components `scan` names (an id and its tables' numbers each) has,
+    // as libjpeg lays them out: one component's blocks one by one, several components' interleaved,
+    // each MCU of as many blocks of each as its sampling says. Nothing for a layout libjpeg refuses:
+    // a component the frame lacks, a sampling factor beyond 1 to 4, more than 10 blocks an MCU, a
+    // table number beyond 3.
+    [[nodiscard]] std::optional<uint64_t> mcus(std::span<const uint8_t> scan) const
     {
         const size_t n = scan.size() / 2;
         const auto gueltig = [](const Komponente& k) { return k.h >= 1 && k.h <= 4 && k.v >= 1 && k.v <= 4; };
         if (breite == 0 || hoehe == 0 || n == 0 || !std::all_of(komponenten.begin(), komponenten.end(), gueltig))
             return std::nullopt;
-        Mcuplan p;
+        size_t bloeckeJeMcu = 0;
         for (size_t i = 0; i < n; ++i) {
             const auto k = std::find_if(komponenten.begin(), komponenten.end(),
                                         [id = scan[2 * i]](const Komponente& c) { return c.id == id; });
             const uint8_t dc = scan[2 * i + 1] >> 4, ac = scan[2 * i + 1] & 15;
             if (k == komponenten.end() || dc > 3 || ac > 3)
                 return std::nullopt;
-            p.bloecke.insert(p.bloecke.end(), n == 1 ? 1 : size_t{k->h} * k->v, std::pair{dc, ac});
+            bloeckeJeMcu += n == 1 ? 1 : size_t{k->h} * k->v;
         }
-        if (p.bloecke.size() > 10)
+        if (bloeckeJeMcu > 10)
             return std::nullopt;
-        p.mcus = n == 1 ? bloecke(scan[0])
-                        : ((uint64_t{breite} + 8 * hMax - 1) / (8 * hMax)) * ((uint64_t{hoehe} + 8 * vMax - 1) / (8 * vMax));
-        return p;
+        return n == 1 ? bloecke(scan[0])
+                      : ((uint64_t{breite} + 8 * hMax - 1) / (8 * hMax)) * ((uint64_t{hoehe} + 8 * vMax - 1) / (8 * vMax));
     }
 };
 
@@ -462,7 +454,7 @@ Jpegweg GeheJpegSegmente(const Kopfleser& lies, uint64_t groesse,
 }
 
 Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::function<bool(Scankomponenten ids)>& scan,
-                        const Datenstelle& daten, Jpegblick blick)
+                        const Datenstelle& daten)
 {
     Lesefenster fenster(lies, groesse);
     Markergang gang(fenster);
@@ -471,8 +463,6 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
     Rahmen rahmen;
     // The shortest code of each DC (0) and AC (1) table, by its number; one bit for a table not read.
     uint8_t kuerzester[2][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}};
-    // The tables as libjpeg takes them; none for one not read or one it refuses.
-    std::optional<Huffmantabelle> tabellen[2][4];
     uint32_t neustart = 0;  // the restart interval, in MCUs
     bool gescannt = false;
     std::vector<uint8_t> segment;
@@ -486,7 +476,6 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         }
         return true;
     };
-    const Bytesab bytes = [&fenster](uint64_t stelle) { return fenster.ab(stelle); };
     for (;;) {
         const Fund fund = gang.weiter();
         // A byte passed over between segments is one libjpeg warns of, which no whole picture has.
@@ -545,13 +534,8 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
                     if (laenge == 0 && segment[i + l] != 0)
                         laenge = l;
                 }
-                if (klasse < 2 && nummer < 4) {
-                    if (laenge != 0)
-                        kuerzester[klasse][nummer] = laenge;
-                    const std::span<const uint8_t> rest = std::span<const uint8_t>(segment).subspan(i + 17);
-                    tabellen[klasse][nummer] = Huffmantabelle::Aus(std::span<const uint8_t, 16>(segment.data() + i + 1, 16),
-                                                                  rest.first(std::min(symbole, rest.size())), klasse == 0);
-                }
+                if (klasse < 2 && nummer < 4 && laenge != 0)
+                    kuerzester[klasse][nummer] = laenge;
                 i += 17 + symbole;
             }
             continue;
@@ -579,31 +563,7 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         if (scan && !scan(Scankomponenten(ids, n)))
             return Jpegdaten::Angehalten;
         const uint64_t anfang = gang.stelle + gang.laenge;
-        const std::optional<Mcuplan> plan = rahmen.plan(std::span<const uint8_t>(segment).subspan(1, 2 * n));
-        // A sequential frame's scan whose tables the stream holds, decoded.
-        std::vector<Scanblock> mcu;
-        for (size_t b = 0; plan && blick == Jpegblick::Codes && sequentiell && b < plan->bloecke.size(); ++b) {
-            const auto& [dc, ac] = plan->bloecke[b];
-            if (!tabellen[0][dc] || !tabellen[1][ac]) {
-                mcu.clear();
-                break;
-            }
-            mcu.push_back({&*tabellen[0][dc], &*tabellen[1][ac]});
-        }
-        if (!mcu.empty()) {
-            const Scanergebnis e = DekodiereScan(bytes, daten, anfang, mcu, plan->mcus, neustart);
-            switch (e.ende) {
-            case Scanende::Ganz:
-                gang.setze(e.stelle);
-                continue;
-            case Scanende::ZuKurz:
-                return Jpegdaten::ZuKurz;
-            case Scanende::Abgeschnitten:
-                return Jpegdaten::Abgeschnitten;
-            case Scanende::Fremd:
-                return Jpegdaten::Fremd;
-            }
-        }
+        const std::optional<uint64_t> mcus = rahmen.mcus(std::span<const uint8_t>(segment).subspan(1, 2 * n));
         // The data, up to the marker that ends them, their restart markers counted; a hole of a
         // sparse file holds none.
         uint64_t stelle = anfang;
@@ -641,7 +601,7 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         if ((stelle - anfang) * 8 < bits)
             return Jpegdaten::ZuKurz;
         // An interval whose restart marker is missing was cut and closed.
-        if (plan && neustart != 0 && neustarts < (plan->mcus - 1) / neustart)
+        if (mcus && neustart != 0 && neustarts < (*mcus - 1) / neustart)
             return Jpegdaten::ZuKurz;
         gang.setze(stelle);
     }

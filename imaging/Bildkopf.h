@@ -66,22 +66,14 @@ using Datenstelle = std::function<uint64_t(uint64_t stelle)>;
 enum class Jpegdaten {
     Ganz,           // its scans, each with at least the data its blocks take, then its end marker
     Abgeschnitten,  // the file ends before the end marker: within the segments or a scan's data
-    ZuKurz,         // a scan's data hold fewer bits than its blocks take (at the shortest codes of its
-                    // tables, or at their codes), or fewer restart markers than its intervals take
+    ZuKurz,         // a scan's data hold fewer bits than its blocks take at the shortest codes of its
+                    // tables, or fewer restart markers than its intervals take
     Fremd,          // what libjpeg gives up on or warns of: a second start or frame header, a marker it
                     // does not know, a segment's length below 2, bytes between segments, a restart
-                    // marker out of its turn, a code its table does not hold
+                    // marker out of its turn
     KeinBild,       // no JPEG, or its end marker before any scan
     Angehalten,     // the caller stopped at a scan
 };
-
-// How closely a walk over a JPEG's scans looks at their data: by their markers (their restart
-// markers numbered in turn, as many as the scan's restart intervals take at least) and the bits
-// their blocks take at the shortest codes of their tables, which a decoder reading them next makes
-// up for itself; or also by their codes, decoded block by block as libjpeg decodes a sequential
-// Huffman-coded frame's scans (where the stream holds the tables they use), so that data cut and
-// closed with an end marker are found whatever codes they hold.
-enum class Jpegblick { Marken, Codes };
 
 // The components each scan of a JPEG stream of `groesse` bytes names, by their ids, as its
 // start-of-scan markers declare them, in the order libjpeg reads them: the segments walked as
@@ -92,8 +84,8 @@ enum class Jpegblick { Marken, Codes };
 // were cut and closed with an end marker takes more than its bytes hold): a block of a sequential
 // Huffman-coded frame takes a code of its DC table and one of its AC table at least, a block of a
 // progressive frame's first DC scan a code of its DC table and of a DC refinement one bit, the
-// shortest codes the tables read so far hold (one bit for a table not read); with `Codes` a
-// sequential frame's blocks take what their codes take. Its restart markers come numbered 0 to 7
+// shortest codes the tables read so far hold (one bit for a table not read): what a decoder reading
+// the data next finds short of that, it finds itself. Its restart markers come numbered 0 to 7
 // in turn, each interval but the last followed by one. So what the markers and lengths tell is
 // known before a decoder allocates the picture: a file cut short, one whose data cannot hold its
 // blocks, and one holding the pieces of another after its first scan. Read in pieces; `daten`
@@ -102,7 +94,7 @@ enum class Jpegblick { Marken, Codes };
 using Scankomponenten = std::span<const uint8_t>;
 [[nodiscard]] Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse,
                                       const std::function<bool(Scankomponenten ids)>& scan,
-                                      const Datenstelle& daten = {}, Jpegblick blick = Jpegblick::Marken);
+                                      const Datenstelle& daten = {});
 
 // Whether a PSD (or PSB) of `groesse` bytes holds what its header and its sections' lengths say
 // must follow them for the merged picture at its end, the one FreeImage decodes: the colour mode

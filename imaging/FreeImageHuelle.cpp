@@ -23,9 +23,7 @@
 #include "imaging/Leserhilfen.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
-#include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
-#include "platform/GifDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -181,63 +179,6 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
     }
 }
 
-bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
-{
-    return leser::MassErlaubt(mass.groesse.breite, mass.groesse.hoehe, quelle.groesse(), mass.pixelJeByte);
-}
-
-// The size the file of one of the program's own types declares, as its reader reads it: our JPEG
-// reader's header read (with its checks before it decodes), libpng's and libtiff's own reading of
-// the header for PNG and TIFF, our look at the headers of PCX and TGA, and our GIF, BMP and icon
-// readers' checks (a GIF's first frame up to its pixels, a BMP's pixels all there, an icon's
-// largest picture read by its reader). Nothing where the reader refuses the file.
-std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle, std::span<const uint8_t> anfang)
-{
-    switch (typ) {
-    case FIF_BMP:
-        if (platform::PruefeBmp(platform::BytequelleAus(quelle.fd()), quelle.groesse()) != platform::BmpFehler::Keiner)
-            return std::nullopt;
-        return LiesKopfmass(Kopfformat::Bmp, anfang);
-    case FIF_ICO: {
-        const Kopfleser lies = platform::BytequelleAus(quelle.fd());
-        const std::vector<Iconbild> bilder = IconBilder(lies, quelle.groesse());
-        const Iconbild* bild = GroesstesIconbild(bilder);
-        const auto groesse = bild ? IconbildGroesse(lies, *bild) : std::nullopt;
-        if (!groesse || !IconbildLesbar(lies, *bild))
-            return std::nullopt;
-        return Kopfmass{*groesse, 0};
-    }
-    case FIF_JPEG: {
-        const auto groesse = PruefeJpegKopfAus(quelle.fd());
-        return groesse ? std::optional(Kopfmass{*groesse, kJpegPixelJeByte}) : std::nullopt;
-    }
-    case FIF_PNG: {
-        const auto kopf = LiesPngKopf(quelle.fd());
-        return kopf ? std::optional(Kopfmass{kopf->groesse, pixelJeByte(typ)}) : std::nullopt;
-    }
-    case FIF_TIFF: {
-        const auto kopf = LiesTiffKopf(quelle.fd());
-        return kopf ? std::optional(Kopfmass{kopf->groesse, 0}) : std::nullopt;
-    }
-    case FIF_GIF: {
-        // Its first frame as the reader takes it up to its pixels: checked against the bounds, its
-        // data's blocks there, and on the screen.
-        platform::GifLeser leser(platform::BytequelleAus(quelle.fd()), quelle.groesse());
-        bool sichtbar = false;
-        if (leser.Zustand() != platform::GifFehler::Keiner || leser.UeberspringeFrame(&sichtbar) != platform::GifFehler::Keiner ||
-            !sichtbar)
-            return std::nullopt;
-        return LiesKopfmass(Kopfformat::Gif, anfang);
-    }
-    case FIF_PCX:
-        return LiesKopfmass(Kopfformat::Pcx, anfang);
-    case FIF_TARGA:
-        return LiesKopfmass(Kopfformat::Tga, anfang);
-    default:
-        return std::nullopt;
-    }
-}
-
 platform::BitmapInfo infoVon(FIBITMAP* dib)
 {
     platform::BitmapInfo info;
@@ -353,27 +294,6 @@ FiBitmap FreeImageZeichenbar(FiBitmap dib)
     return zeichenbar(std::move(dib));
 }
 
-bool HatLesbarenBildkopf(const std::string& pfad)
-{
-    Quelle quelle(pfad);
-    if (!quelle)
-        return false;
-    const auto anfang = quelle.anfang(kAnfang);
-    auto typ = eigenerTyp(anfang);
-    if (!typ) {
-        // The helper reads the header of a type it decodes, and checks its size itself.
-        const auto kopf = FrageBildwerk(quelle.fd());
-        if (!kopf || !kopf->eigenerTyp)
-            return kopf && !kopf->zuGross;
-        // A TGA has no mark of its own; of the program's types only it is known by the helper.
-        if (*kopf->eigenerTyp != FIF_TARGA)
-            return false;
-        typ = FIF_TARGA;
-    }
-    const auto mass = gelesenesMass(*typ, quelle, anfang);
-    return mass && massErlaubt(*mass, quelle);
-}
-
 std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad)
 {
     Quelle quelle(pfad);
@@ -414,7 +334,8 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
         if (const Iconbild* bild = GroesstesIconbild(bilder))
             groesse = IconbildGroesse(lies, *bild);
     } else if (typ) {
-        if (const auto mass = gelesenesMass(*typ, quelle, anfang))
+        // A PCX or TGA, by our look at its header.
+        if (const auto mass = LiesKopfmass(typ == FIF_PCX ? Kopfformat::Pcx : Kopfformat::Tga, anfang))
             groesse = mass->groesse;
     }
     if (!groesse || groesse->breite < 1 || groesse->hoehe < 1 || leser::GroesseErlaubt(groesse->breite, groesse->hoehe))

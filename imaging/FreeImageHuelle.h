@@ -76,13 +76,6 @@ private:
 // platform loader's way reads.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 
-// Whether the file's contents are of a picture type the program reads (our own readers' TGA, PCX,
-// BMP, GIF and icons among them) and its header declares a size the readers take, within the pixel limit
-// and, where the packing has a bound, the bytes of the file (a type read only in the helper,
-// `FreeImageBildwerk.h`, whose header declares none, passes). Only the header is read: no pixels
-// are decoded, however large the file.
-[[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
-
 // The size the header of a picture file declares where it is beyond the pixel limit
 // (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the program, not one
 // that is no picture. The header of a type read only in the helper is read there

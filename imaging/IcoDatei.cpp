@@ -114,14 +114,6 @@ std::optional<platform::Bildgroesse> IconbildGroesse(const Kopfleser& lies, cons
     return std::nullopt;
 }
 
-bool IconbildLesbar(const Kopfleser& lies, const Iconbild& bild)
-{
-    const Kopfleser bytes = teil(lies, bild);
-    if (istPng(bytes))
-        return LiesPngKopfAus(bytes, bild.laenge).has_value();
-    return platform::PruefeIconbitmap(bytes, bild.laenge) == platform::BmpFehler::Keiner;
-}
-
 platform::PicturePtr LadeIconbild(const Kopfleser& lies, const Iconbild& bild)
 {
     const Kopfleser bytes = teil(lies, bild);
@@ -154,12 +146,6 @@ platform::PicturePtr LadeIconbild(const Kopfleser& lies, const Iconbild& bild)
     icon->bitmap = std::move(png->bitmap);
     icon->maske = std::move(maske);
     return icon;
-}
-
-bool IstLesbaresIcon(int fd)
-{
-    const Icondatei datei(fd);
-    return datei.bild && IconbildLesbar(datei.lies, *datei.bild);
 }
 
 platform::PicturePtr LadeIcon(int fd)

@@ -42,19 +42,13 @@ struct Iconbild {
 // its header's words, however large); nothing for a header its readers do not read.
 [[nodiscard]] std::optional<platform::Bildgroesse> IconbildGroesse(const Kopfleser& lies, const Iconbild& bild);
 
-// Whether its reader reads the picture, told without decoding it: a bitmap's rows and mask there
-// (`platform::PruefeIconbitmap`), a PNG's header as libpng reads it (`LiesPngKopfAus`); a picture
-// is a PNG by its signature.
-[[nodiscard]] bool IconbildLesbar(const Kopfleser& lies, const Iconbild& bild);
-
 // The picture as an icon picture (`platform::Picture::Art::Icon`) with its mask: a bitmap's as
 // `platform::LadeIconbitmap` gives it, a PNG's as libpng reads it (24 or 32 bits a pixel) with its
 // mask set where its opacity is below half. nullptr where its reader refuses it or stops.
 [[nodiscard]] platform::PicturePtr LadeIconbild(const Kopfleser& lies, const Iconbild& bild);
 
 // Of the icon or cursor file open as `fd` (the caller's; its offset untouched), its largest
-// picture (`GroesstesIconbild`), told whether its reader reads it, and read.
-[[nodiscard]] bool IstLesbaresIcon(int fd);
+// picture (`GroesstesIconbild`), read.
 [[nodiscard]] platform::PicturePtr LadeIcon(int fd);
 
 }  // namespace imaging

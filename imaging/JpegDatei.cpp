@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -21,7 +22,6 @@
 
 #include "imaging/Ausrichtung.h"
 #include "imaging/Bildkopf.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/Leserhilfen.h"
@@ -323,13 +323,41 @@ uint64_t dateigroesse(std::FILE* datei)
     return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
 }
 
-// Whether the JPEG in the file `fd` is whole as its scans' markers tell
-// (`JpegEndetVorzeitig`), and its scans go over no more blocks than `erlaubt`, by the components each
-// start-of-scan marker names (a component the frame does not have counts as none).
+// Where the open file `fd` of `groesse` bytes holds bytes from `stelle` on: a sparse file's holes
+// are passed over. Where the file system does not tell, at `stelle` itself.
+uint64_t datenAb(int fd, uint64_t stelle, uint64_t groesse)
+{
+    const off_t daten = ::lseek(fd, static_cast<off_t>(stelle), SEEK_DATA);
+    if (daten >= 0)
+        return static_cast<uint64_t>(daten);
+    return errno == ENXIO ? groesse : stelle;  // ENXIO: nothing but a hole up to the end
+}
+
+// The walk over the scans of the JPEG in the open file `fd` (`GeheJpegScans`; the caller's, its
+// offset untouched), the holes of a sparse file passed over unread.
+Jpegdaten geheScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return Jpegdaten::KeinBild;
+    const auto groesse = static_cast<uint64_t>(info.st_size);
+    // The holes are asked for by moving the descriptor's offset, which is put back.
+    const off_t hier = ::lseek(fd, 0, SEEK_CUR);
+    const Kopfleser lies = platform::BytequelleAus(fd);
+    const Jpegdaten befund =
+        GeheJpegScans(lies, groesse, scan, [fd, groesse](uint64_t stelle) { return datenAb(fd, stelle, groesse); });
+    if (hier >= 0)
+        (void)::lseek(fd, hier, SEEK_SET);
+    return befund;
+}
+
+// Whether the JPEG in the file `fd` is whole as its scans' markers tell (`GeheJpegScans`: not cut
+// short, no other file's pieces in it), and its scans go over no more blocks than `erlaubt`, by the
+// components each start-of-scan marker names (a component the frame does not have counts as none).
 bool scansErlaubt(int fd, const jpeg_decompress_struct& d, int64_t erlaubt)
 {
     int64_t getan = 0;
-    const Jpegdaten befund = GeheJpegScansAus(fd, [&](Scankomponenten ids) {
+    const Jpegdaten befund = geheScansAus(fd, [&](Scankomponenten ids) {
         for (const uint8_t id : ids)
             for (int i = 0; i < d.num_components; ++i)
                 if (d.comp_info[i].component_id == id)
@@ -949,17 +977,6 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
     return datei.f && liesKopf(dek, datei.f, breite, hoehe);
-}
-
-std::optional<platform::Bildgroesse> PruefeJpegKopfAus(int fd)
-{
-    const Strom datei(platform::StromAus(fd));
-    Dekodierer dek;
-    dek.fd = fd;
-    platform::Bildgroesse groesse;
-    if (!datei.f || !liesKopf(dek, datei.f, groesse.breite, groesse.hoehe))
-        return std::nullopt;
-    return groesse;
 }
 
 std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd)

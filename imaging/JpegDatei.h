@@ -73,12 +73,6 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
 // The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
 // a file that is no readable JPEG. Any name is accepted.
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe);
-// The upright size of the picture in the JPEG open as `fd` (the caller's; read from its start, its
-// offset untouched) as `LoadJPGAus` finds it before it decodes: nothing where it refuses the file
-// there, for its header, more pixels than its bytes can hold or arithmetic coding, and, told by its
-// scans' markers, for a large picture or one of several scans cut short (`JpegEndetVorzeitig`), or
-// one whose scans go over it more often than it is worth. No picture data are decoded.
-[[nodiscard]] std::optional<platform::Bildgroesse> PruefeJpegKopfAus(int fd);
 
 // The most pixels a byte of a JPEG can give: Huffman coding takes at least 1 bit for each block of
 // 8 × 8 pixels.

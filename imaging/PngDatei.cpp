@@ -442,11 +442,6 @@ std::optional<Pngkopf> LiesPngKopf(int fd, leser::Bildlesefehler* fehler)
     return kopf(Pngquelle::datei(fd), fehler);
 }
 
-std::optional<Pngkopf> LiesPngKopfAus(const Kopfleser& lies, uint64_t groesse, leser::Bildlesefehler* fehler)
-{
-    return kopf(Pngquelle::teil(lies, groesse), fehler);
-}
-
 platform::PicturePtr LadePng(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
     return lade(Pngquelle::datei(fd), nullptr, fehler, spur);

@@ -43,10 +43,8 @@ struct Pngkopf {
 
 // `LadePng` of PNG bytes in memory (an image box's), with the same bounds.
 [[nodiscard]] platform::PicturePtr LadePngAus(std::span<const uint8_t> bytes, leser::Bildlesefehler& fehler);
-// `LiesPngKopf` and `LadePng` of a PNG of `groesse` bytes inside another file, read by `lies` from
-// the PNG's start: its bytes bound its picture.
-[[nodiscard]] std::optional<Pngkopf> LiesPngKopfAus(const Kopfleser& lies, uint64_t groesse,
-                                                   leser::Bildlesefehler* fehler = nullptr);
+// `LadePng` of a PNG of `groesse` bytes inside another file, read by `lies` from the PNG's start:
+// its bytes bound its picture.
 [[nodiscard]] platform::PicturePtr LadePngAus(const Kopfleser& lies, uint64_t groesse, leser::Bildlesefehler& fehler);
 
 // `LadePng` for a picture drawn at `fuer.groesse` (`Verkleinerung`): a 24-bit section of that size

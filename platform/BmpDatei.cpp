@@ -312,13 +312,6 @@ BmpFehler liesDateikopf(const Bytequelle& lies, uint64_t groesse, Dib& d)
 
 }  // namespace
 
-BmpFehler PruefeBmp(const Bytequelle& lies, uint64_t groesse)
-{
-    Dib d;
-    const BmpFehler fehler = liesDateikopf(lies, groesse, d);
-    return fehler != BmpFehler::Keiner ? fehler : pruefeDaten(lies, groesse, d, false);
-}
-
 PicturePtr LadeBmp(const Bytequelle& lies, uint64_t groesse, BmpFehler& fehler)
 {
     Dib d;
@@ -358,13 +351,6 @@ std::optional<Iconbitmapmass> IconbitmapMass(const Bytequelle& lies, uint64_t gr
     if (liesKopf(lies, groesse, 0, 0, true, d) != BmpFehler::Keiner)
         return std::nullopt;
     return Iconbitmapmass{{d.breite, d.hoehe}, d.bits};
-}
-
-BmpFehler PruefeIconbitmap(const Bytequelle& lies, uint64_t groesse)
-{
-    Dib d;
-    const BmpFehler fehler = liesKopf(lies, groesse, 0, 0, true, d);
-    return fehler != BmpFehler::Keiner ? fehler : pruefeDaten(lies, groesse, d, true);
 }
 
 PicturePtr LadeIconbitmap(const Bytequelle& lies, uint64_t groesse, BmpFehler& fehler)

@@ -30,13 +30,11 @@ enum class BmpFehler {
     Angehalten,     // the stop put up for the thread, or memory a stop refused
 };
 
-// Whether the BMP file of `groesse` bytes is one the reader reads, told without decoding it: its
-// headers are read, and of a run-length coded picture its codes. Keiner, else why not.
-[[nodiscard]] BmpFehler PruefeBmp(const Bytequelle& lies, uint64_t groesse);
-// The picture of the BMP file: 32 bits a pixel, top-down; with its opacity in the fourth byte
-// (`Picture::alpha`) where a colour mask declares one and some pixel is not fully opaque, else 255
-// there. nullptr, the reason in `fehler`, wherever `PruefeBmp` says no, for a stop, and for memory
-// the system would not give (`ZuGross`).
+// The picture of the BMP file of `groesse` bytes: 32 bits a pixel, top-down; with its opacity in
+// the fourth byte (`Picture::alpha`) where a colour mask declares one and some pixel is not fully
+// opaque, else 255 there. Its headers, and of a run-length coded picture its codes, are read before
+// anything is allocated. nullptr, the reason in `fehler`, where they say no, for a stop, and for
+// memory the system would not give (`ZuGross`).
 [[nodiscard]] PicturePtr LadeBmp(const Bytequelle& lies, uint64_t groesse, BmpFehler& fehler);
 
 // The size and bits a pixel of an icon's or cursor's bitmap of `groesse` bytes (no file header;
@@ -47,13 +45,11 @@ struct Iconbitmapmass {
     int bits = 0;
 };
 [[nodiscard]] std::optional<Iconbitmapmass> IconbitmapMass(const Bytequelle& lies, uint64_t groesse);
-// Whether the reader reads the icon's bitmap, as `PruefeBmp`: uncompressed, or with colour masks,
-// and its mask (a row of 1 bit a pixel for each of the picture's, set where the icon is
-// transparent) there too, but behind a 32-bit picture, whose opacity may stand for it.
-[[nodiscard]] BmpFehler PruefeIconbitmap(const Bytequelle& lies, uint64_t groesse);
 // The icon picture (`Picture::Art::Icon`): its colours in 32 bits a pixel (the fourth byte 255),
 // top-down, and its mask: of a 32-bit picture whose opacity is not 0 everywhere, where it is below
-// half, else the mask behind the picture (none there: opaque).
+// half, else the mask behind the picture (none there: opaque). Read as `LadeBmp` reads: uncompressed,
+// or with colour masks, and its mask (a row of 1 bit a pixel for each of the picture's, set where
+// the icon is transparent) there too, but behind a 32-bit picture, whose opacity may stand for it.
 [[nodiscard]] PicturePtr LadeIconbitmap(const Bytequelle& lies, uint64_t groesse, BmpFehler& fehler);
 
 }  // namespace platform

@@ -15,7 +15,6 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
@@ -23,6 +22,7 @@
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsdienst.h"
+#include "support/Bildwerkkopf.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -84,7 +84,7 @@ TEST_F(BildwerkDatenTest, EinWebpDessenDatenSeinBildNichtHaltenWirdNichtGelesenU
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, false));
         if (f.kopfVerweigert) {
-            EXPECT_FALSE(imaging::HatLesbarenBildkopf(pfad(f.name)));
+            EXPECT_FALSE(testhilfe::BildwerkNimmtKopf(pfad(f.name)));
             continue;
         }
         // Refused after decoding what is there: the helper says so and ends.
@@ -132,13 +132,13 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), f.bild);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.bild);
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
     }
 }
 
 // OpenEXR files of scan lines in each compression FreeImage writes, and a tiled one, are read
-// whole; short of a byte, each is refused at the header check: their decoder allocates and clears
+// whole; short of a byte, each is refused at the helper's look at its header: their decoder allocates and clears
 // the whole picture before it reads a chunk (a cut file of 100 KB declaring 10000 × 10000 cost
 // 1.1 GB).
 TEST_F(BildwerkDatenTest, EinOpenExrWirdNurMitAllenSeinenChunksGelesen)
@@ -165,10 +165,10 @@ TEST_F(BildwerkDatenTest, EinOpenExrWirdNurMitAllenSeinenChunksGelesen)
             testhilfe::SchreibeBytes(pfad(f.name), fangdateien::GekacheltesExr());
         const std::vector<uint8_t> ganz = platform::LeseDatei(pfad(f.name)).value();
         ASSERT_TRUE(imaging::FiBitmap(FreeImage_Load(FIF_EXR, pfad(f.name).c_str(), 0)));
-        EXPECT_TRUE(imaging::HatLesbarenBildkopf(pfad(f.name)));
+        EXPECT_TRUE(testhilfe::BildwerkNimmtKopf(pfad(f.name)));
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, true));
         testhilfe::SchreibeBytes(pfad(f.name), std::vector<uint8_t>(ganz.begin(), ganz.end() - 1));
-        EXPECT_FALSE(imaging::HatLesbarenBildkopf(pfad(f.name)));
+        EXPECT_FALSE(testhilfe::BildwerkNimmtKopf(pfad(f.name)));
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, false));
     }
 }

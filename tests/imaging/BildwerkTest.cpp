@@ -24,7 +24,6 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
@@ -36,6 +35,7 @@
 #include "platform/Lesestoerung.h"
 #include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
+#include "support/Bildwerkkopf.h"
 #include "support/Fangdateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/TestUmgebung.h"
@@ -267,7 +267,6 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
                     soll.frei = ist.frei = 0;
                 ASSERT_EQ(ist, soll) << x << ", " << y;
             }
-        EXPECT_TRUE(imaging::IstLesbaresBild(pfad(f.name)));
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha);
     }
@@ -275,16 +274,16 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
 
 // Files a few hundred bytes long whose decoders once allocated hundreds of megabytes: the JPEG a
 // JNG or MNG wraps is larger than their headers say, the last of two IFF headers larger than the
-// first. The header check sees the size the decoder reads; where a walk is fooled still (a JNG
-// whose JPEG's frame header lies in a second JDAT chunk), the helper's bound refuses the decoder's
-// larger picture. A WebP of nested chunks on whose type FreeImage's probes run out of stack ends
+// first. The helper's look at the header sees the size the decoder reads; where a walk is fooled
+// still (a JNG whose JPEG's frame header lies in a second JDAT chunk), the helper's bound refuses
+// the decoder's larger picture. A WebP of nested chunks on whose type FreeImage's probes run out of stack ends
 // the helper, not the program, under any name.
 TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 {
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-        std::optional<bool> kopfLesbar;  // what the header check says, where it is sure
+        std::optional<bool> kopfLesbar;  // what the helper's header look says, where it is sure
     } faelle[] = {{"gross.jng", fangdateien::JngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
                   {"gross.mng", fangdateien::MngUm(fangdateien::JpegMitKoeder(9000, 9000)), false},
                   {"zwei.iff", fangdateien::IffMitZweiKoepfen(), false},
@@ -299,7 +298,7 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
         EXPECT_FALSE(ganz);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
         if (f.kopfLesbar) {
-            EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), *f.kopfLesbar);
+            EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), *f.kopfLesbar);
         }
         EXPECT_FALSE(imaging::FreeImageKopfDurchsichtig(pfad(f.name)));
     }
@@ -307,10 +306,10 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 
 // A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
 // HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 41 (held to deflate's bound)
-// declaring 16000 × 15000. Refused by every way before a decoder allocates: the header check, the
-// judgement, the read and the read for a box. Each bound holds to the byte: a header declaring
-// exactly what its bytes may give passes the header check (its data then fail the reads), one
-// byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
+// declaring 16000 × 15000. Refused by every way before a decoder allocates: the helper's look at
+// the header, the judgement, the read and the read for a box. Each bound holds to the byte: a
+// header declaring exactly what its bytes may give passes the helper's look (its data then fail
+// the reads), one byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
 // at deflate's 8,256.
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
 {
@@ -344,7 +343,7 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-        bool kopf;  // what the header check says
+        bool kopf;  // what the helper's look at the header says
     } faelle[] = {
         {"luege.hdr", fangdateien::HdrKopf(16000, 15000), false},
         {"luege.webp", fangdateien::WebpKopf(16000, 15000), false},
@@ -356,8 +355,7 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        EXPECT_EQ(imaging::HatLesbarenBildkopf(pfad(f.name)), f.kopf);
-        EXPECT_EQ(imaging::IstLesbaresBild(pfad(f.name)), f.kopf);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.kopf);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
         imaging::Verkleinerung fuer;
@@ -653,8 +651,6 @@ TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
                 const auto hoch = [&](int c) { return static_cast<uint8_t>(sgiWert(x, y, c) >> 8); };
                 EXPECT_EQ(pixel, (RgbQuad{hoch(2), hoch(1), hoch(0), 0})) << x << ", " << y;
             }
-        EXPECT_TRUE(imaging::HatLesbarenBildkopf(datei));
-        EXPECT_TRUE(imaging::IstLesbaresBild(datei));
         EXPECT_TRUE(imaging::IstGanzesBild(datei));
     }
     testhilfe::SchreibeBytes(pfad("kurz.sgi"), sgi16(true, true));

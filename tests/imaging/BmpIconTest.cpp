@@ -1,7 +1,7 @@
 // BMP files and icons read by the program's own readers: every kind of BMP as it was written, an
 // icon's largest picture with its mask, and one answer from every way the program meets such a file
-// (the header check, the judgement, the read and the read for a box), also for files whose data are
-// not what their headers say.
+// (the judgement, the read and the read for a box), also for files whose data are not what their
+// headers say.
 
 #include <QImage>
 
@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/IcoDatei.h"
@@ -25,14 +24,14 @@ namespace {
 
 class BmpIconTest : public testhilfe::AlbumTest {
 protected:
-    // What each way says of the file written under `name`: the header check, the judgement, the
-    // read and the read for a box.
-    std::array<bool, 4> wege(const std::string& name, const std::vector<uint8_t>& bytes)
+    // What each way says of the file written under `name`: the judgement, the read and the read for
+    // a box.
+    std::array<bool, 3> wege(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         testhilfe::SchreibeBytes(pfad(name), bytes);
         const imaging::Verkleinerung fuer{{30, 20}, 0xFFFFFF, false};
-        return {imaging::IstLesbaresBild(pfad(name)), imaging::IstGanzesBild(pfad(name)),
-                imaging::LadeBildDatei(pfad(name), {}) != nullptr, imaging::LadeBildDatei(pfad(name), {}, nullptr, &fuer) != nullptr};
+        return {imaging::IstGanzesBild(pfad(name)), imaging::LadeBildDatei(pfad(name), {}) != nullptr,
+                imaging::LadeBildDatei(pfad(name), {}, nullptr, &fuer) != nullptr};
     }
 };
 
@@ -255,14 +254,16 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const auto antworten = wege(f.name, f.bytes);
-        EXPECT_EQ(antworten, (std::array<bool, 4>{f.bild, f.bild, f.bild, f.bild}));
+        EXPECT_EQ(antworten, (std::array<bool, 3>{f.bild, f.bild, f.bild}));
         const platform::Bytequelle lies = [&f](uint64_t stelle, uint8_t* ziel, size_t n) {
             if (stelle > f.bytes.size() || n > f.bytes.size() - stelle)
                 return false;
             std::copy_n(f.bytes.begin() + static_cast<std::ptrdiff_t>(stelle), n, ziel);
             return true;
         };
-        EXPECT_EQ(platform::PruefeBmp(lies, f.bytes.size()), f.fehler);
+        platform::BmpFehler fehler = platform::BmpFehler::Keiner;
+        (void)platform::LadeBmp(lies, f.bytes.size(), fehler);
+        EXPECT_EQ(fehler, f.fehler);
     }
     // What the codes pass over shows the table's first colour.
     testhilfe::SchreibeBytes(pfad("sprung.bmp"), rle8Bmp(3, 2, {{0, 2, 1, 1}, {1, 4, 0, 1}}));
@@ -430,16 +431,15 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(wege(f.name, f.bytes), (std::array<bool, 4>{f.bild, f.bild, f.bild, f.bild}));
+        EXPECT_EQ(wege(f.name, f.bytes), (std::array<bool, 3>{f.bild, f.bild, f.bild}));
     }
     // A PNG inside is read within the length the directory gives it, whatever follows: one byte
-    // short, it is the PNG file cut by that byte, which no read takes (its header passes the
-    // check, as a PNG file's does).
+    // short, it is the PNG file cut by that byte, which no way takes.
     auto png = fangdateien::IconMitPng(64);
     --png[14];  // the directory's length of the PNG, which ends the file
     const std::vector<uint8_t> kurzesPng(png.begin() + 22, png.end() - 1);
     EXPECT_EQ(wege("png-kurz.ico", png), wege("kurz.png", kurzesPng));
-    EXPECT_EQ(wege("png-kurz.ico", png), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(wege("png-kurz.ico", png), (std::array<bool, 3>{false, false, false}));
 }
 
 // Of an icon of thousands of pictures only the directory and the picture it is shown by are read,
@@ -459,7 +459,7 @@ TEST_F(BmpIconTest, EinIconLiestNurDasBildDasEsZeigt)
     }
     datei.insert(datei.end(), klein.begin(), klein.end());
     datei.insert(datei.end(), gross.begin(), gross.end());
-    EXPECT_EQ(wege("viele.ico", datei), (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(wege("viele.ico", datei), (std::array<bool, 3>{true, true, true}));
 
     uint64_t gelesen = 0;
     const imaging::Kopfleser lies = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
@@ -473,7 +473,6 @@ TEST_F(BmpIconTest, EinIconLiestNurDasBildDasEsZeigt)
     const imaging::Iconbild* bild = imaging::GroesstesIconbild(bilder);
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(imaging::IconbildGroesse(lies, *bild), (platform::Bildgroesse{32, 32}));
-    EXPECT_TRUE(imaging::IconbildLesbar(lies, *bild));
     const platform::PicturePtr icon = imaging::LadeIconbild(lies, *bild);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Breite(), 32);

@@ -16,7 +16,6 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -571,7 +570,6 @@ TEST_F(DekoderTest, EinJpegMitKoederrahmenWirdNachLibjpegsGroesseAbgelehnt)
             bool ganz = true;
             EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz), nullptr);
             EXPECT_FALSE(ganz);
-            EXPECT_FALSE(imaging::IstLesbaresBild(pfad(name)));
             EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
         }
     }

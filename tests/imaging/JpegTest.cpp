@@ -13,7 +13,6 @@
 #include <string>
 
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Testbilder.h"
@@ -162,27 +161,24 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
     EXPECT_EQ(dib.Width(), 5);
 }
 
-// A file cut short is told from a whole one without decoding its pixels, also when the cut lies
-// farther back than the pieces it is read in, and when data follow the end marker: by its scans'
-// markers and its codes. A scan's data hold the bits its blocks' codes take (two bits a block here,
-// four blocks a byte): data cut anywhere and closed with an end marker are found. So is a file
-// holding another's header in its data, bytes between its segments after its first scan, restart
-// markers out of their turn or one interval fewer; eight and more intervals are whole, RST7 among
-// their markers. Every way a JPEG is read gives that answer: the header check, the judgement, the
-// decoder whole and reduced for the size a page or a thumbnail draws it at (its header read once),
-// the read and the read for a box.
+// A file cut short is told from a whole one, also when the cut lies farther back than the pieces
+// it is read in, and when data follow the end marker. A scan's data hold the bits its blocks' codes
+// take (two bits a block here, four blocks a byte): data cut anywhere and closed with an end marker
+// are found. So is a file holding another's header in its data, bytes between its segments after
+// its first scan, restart markers out of their turn or one interval fewer; eight and more intervals
+// are whole, RST7 among their markers. Every way a JPEG is read gives that answer: the judgement,
+// the decoder whole and reduced for the size a page or a thumbnail draws it at (its header read
+// once), the read and the read for a box.
 TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
 {
     const imaging::Verkleinerung fuer{{30, 20}, 0xFFFFFF, false};
     const std::vector<fangdateien::Jpegfall> faelle = fangdateien::Jpegfaelle();
-    // The whole picture's end marker lies past three of the pieces the walk reads the file in.
+    // The whole picture's end marker lies past three of the pieces the file is read in.
     ASSERT_GT(faelle.front().bytes.size(), 3u << 16);
     for (const fangdateien::Jpegfall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::string datei = pfad("f.jpg");
         testhilfe::SchreibeBytes(datei, f.bytes);
-        EXPECT_EQ(imaging::JpegEndetVorzeitig(datei), !f.ganz);
-        EXPECT_EQ(imaging::IstLesbaresBild(datei), f.ganz);
         EXPECT_EQ(imaging::IstGanzesBild(datei), f.ganz);
         cDIBSection dib;
         EXPECT_EQ(LoadJPG(dib, datei), f.ganz);
@@ -194,14 +190,12 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
         EXPECT_EQ(imaging::LadeBildDatei(datei, {}) != nullptr, f.ganz);
         EXPECT_EQ(imaging::LadeBildDatei(datei, {}, nullptr, &fuer) != nullptr, f.ganz);
     }
-    // No JPEG is none cut short.
+    // No JPEG is no picture.
     for (const std::vector<uint8_t>& fremd : {std::vector<uint8_t>{'h', 'a', 'l', 'l', 'o'}, std::vector<uint8_t>{}}) {
         testhilfe::SchreibeBytes(pfad("f.jpg"), fremd);
-        EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("f.jpg")));
         cDIBSection dib;
         EXPECT_FALSE(LoadJPG(dib, pfad("f.jpg")));
     }
-    EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("fehlt.jpg")));
 }
 
 // A large picture whose data cannot be whole is refused before its section is made, the section

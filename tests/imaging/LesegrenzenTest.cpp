@@ -26,7 +26,6 @@
 #include "album/Nebenlauf.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
@@ -37,6 +36,7 @@
 #include "platform/Baender.h"
 #include "platform/Lesehalt.h"
 #include "platform/GifDatei.h"
+#include "support/Bildwerkkopf.h"
 #include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
@@ -78,9 +78,6 @@ TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
             EXPECT_EQ(bild != nullptr, f.gelesen);
             EXPECT_EQ(ganz, f.gelesen);
             EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.gelesen);
-            // Its scans are counted from their markers before the decoder starts: the header check
-            // knows it too.
-            EXPECT_EQ(imaging::IstLesbaresBild(pfad(name)), f.gelesen);
         }
     }
     // An honest progression of many scans, within the bound, comes whole.
@@ -173,7 +170,7 @@ void klein(std::vector<uint8_t>& d, uint32_t wert, int bytes)
 
 // A little-endian TIFF of breite × hoehe (8-bit RGB) in one strip, or one tile of 16 × 16, its
 // directory first and its data last, so that the file ends with them: uncompressed, or with another
-// compression and `daten` bytes of data (whose contents only the header check passes over).
+// compression and `daten` bytes of data (whose contents a look at the header passes over).
 struct Tiffart {
     uint32_t breite = 12, hoehe = 10;
     bool kachel = false;
@@ -342,7 +339,7 @@ TEST_F(Lesegrenzen, EinJpegHoechstensSovielePixelWieSeineBytesHalten)
     } faelle[] = {{1024, true}, {1023, false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.bytes);
-        // The header up to the first scan's, then zeros: what the header check reads.
+        // The header up to the first scan's, then zeros: what the header read takes.
         auto jpeg = fangdateien::JpegMitWiederholtemScan(1024, 512, 0);
         size_t sos = 2;
         while (sos + 3 < jpeg.size() && !(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA))
@@ -409,10 +406,6 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
             EXPECT_EQ(gross.has_value(), zuGross);
             if (gross) {
                 EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
-            }
-            // Too large is no picture the header check takes, whoever read the header.
-            if (zuGross) {
-                EXPECT_FALSE(imaging::IstLesbaresBild(pfad(f.name)));
             }
         }
         int32_t breite = 0, h = 0;
@@ -498,10 +491,8 @@ TEST_F(Lesegrenzen, EinArithmetischKodiertesJpegWirdNichtGelesen)
         SCOPED_TRACE(name);
         EXPECT_EQ(lies(name, bytes).first, nullptr);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
-        EXPECT_FALSE(imaging::IstLesbaresBild(pfad(name)));
     }
     EXPECT_NE(lies("huffman.jpg", fangdateien::JpegMitScans(64, 48, 10)).first, nullptr);
-    EXPECT_TRUE(imaging::IstLesbaresBild(pfad("huffman.jpg")));
 }
 
 // A picture the helper decodes whose data end before its rows is not whole: one byte short, or cut
@@ -555,7 +546,9 @@ TEST_F(Lesegrenzen, EinKurzesPsdWirdAmKopfAbgelehnt)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad("a.psd"), f.bytes);
-        EXPECT_EQ(imaging::IstLesbaresBild(pfad("a.psd")), f.bild);
+        imaging::VergissBildurteile();  // rows of one size may share the file's times
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad("a.psd")), f.bild);
+        EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
         EXPECT_EQ(imaging::LadeBildDatei(pfad("a.psd"), {}) != nullptr, f.bild);
     }
 }

@@ -18,7 +18,6 @@
 #include <QImage>
 
 #include "imaging/Bildladen.h"
-#include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
 #include "platform/Bilddateien.h"
@@ -128,7 +127,6 @@ const std::vector<Eingang>& eingaenge()
              (void)imaging::SpeichereJPGVerkleinertAus(fd, o + "klein.jpg", 10, 10, 80);
              ::close(fd);
          }},
-        {"imaging::IstLesbaresBild", [](const std::string& o) { (void)imaging::IstLesbaresBild(o + "foto.jpg"); }},
         {"platform::GifLeser", [](const std::string&) { const platform::GifLeser leser(QByteArray("GIF89a")); }},
         {"platform::PruefeKlang", [](const std::string&) { (void)platform::PruefeKlang(-1); }},
     };
@@ -203,7 +201,6 @@ TEST_F(FadenregelTest, DerEingangLehntAufDemFensterfadenAbWasEinArbeiterLiest)
              imaging::cDIBSection dib;
              return imaging::LoadJPG(dib, o + "echt.jpg");
          }},
-        {"imaging::IstLesbaresBild", [](const std::string& o) { return imaging::IstLesbaresBild(o + "echt.jpg"); }},
         {"platform::LadePlattformbild", [](const std::string& o) { return platform::LadePlattformbild(o + "echt.bmp") != nullptr; }},
     };
     for (const auto& [name, rufe] : liest) {
