@@ -223,6 +223,7 @@ JDIMENSION liesZeilen(Dekodierer& dek, JSAMPROW* zeilen, JDIMENSION anzahl)
 struct Lesequelle {
     jpeg_source_mgr mgr{};
     std::FILE* datei = nullptr;
+    int fd = -1;  // the stream's file, where it has one: a hole up to its end is its end
     JOCTET* puffer = nullptr;
     bool amAnfang = true;
 };
@@ -231,10 +232,25 @@ constexpr size_t kLesestueck = size_t{64} << 10;
 
 void quelleBeginnt(j_decompress_ptr d) { reinterpret_cast<Lesequelle*>(d->src)->amAnfang = true; }
 
+// Whether the stream holds nothing but a sparse file's hole from where it stands to its end: no
+// picture data, only zeros the decoder would look through for gigabytes in search of a marker.
+bool nurLochBisZumEnde(const Lesequelle& q)
+{
+    if (q.fd < 0)
+        return false;
+    const off_t stelle = ::ftello(q.datei);
+    const off_t vorher = ::lseek(q.fd, 0, SEEK_CUR);
+    if (stelle < 0 || vorher < 0)
+        return false;
+    const bool loch = ::lseek(q.fd, stelle, SEEK_DATA) < 0 && errno == ENXIO;
+    (void)::lseek(q.fd, vorher, SEEK_SET);  // the stream reads on from the descriptor's offset
+    return loch;
+}
+
 boolean quelleFuellt(j_decompress_ptr d)
 {
     auto* q = reinterpret_cast<Lesequelle*>(d->src);
-    size_t gelesen = std::fread(q->puffer, 1, kLesestueck, q->datei);
+    size_t gelesen = nurLochBisZumEnde(*q) ? 0 : std::fread(q->puffer, 1, kLesestueck, q->datei);
     if (gelesen == 0) {
         if (q->amAnfang)
             ERREXIT(d, JERR_INPUT_EMPTY);
@@ -264,13 +280,15 @@ void quelleUeberspringt(j_decompress_ptr d, long anzahl)
 
 void quelleEndet(j_decompress_ptr) {}
 
-// Sets the stream as the decoder's source; its memory belongs to the decoder and goes with it.
-void setzeQuelle(jpeg_decompress_struct& d, std::FILE* datei)
+// Sets the stream, over the file `fd` where it is one, as the decoder's source; its memory
+// belongs to the decoder and goes with it.
+void setzeQuelle(jpeg_decompress_struct& d, std::FILE* datei, int fd)
 {
     auto* q = new ((*d.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, sizeof(Lesequelle)))
         Lesequelle{};
     q->puffer = static_cast<JOCTET*>((*d.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, kLesestueck));
     q->datei = datei;
+    q->fd = fd;
     q->mgr.init_source = quelleBeginnt;
     q->mgr.fill_input_buffer = quelleFuellt;
     q->mgr.skip_input_data = quelleUeberspringt;
@@ -391,7 +409,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     jpeg_create_decompress(&d);
     dek.da = true;
     d.client_data = &dek;
-    setzeQuelle(d, datei);
+    setzeQuelle(d, datei, dek.fd);
     jpeg_set_marker_processor(&d, JPEG_APP0 + 1, liesApp1);
     d.progress = &dek.fortschritt;
     // Memory beyond a picture of the largest size the readers take (a progressive one keeps all
@@ -575,7 +593,7 @@ bool liesKopfWieAndere(Dekodierer& dek, std::FILE* datei, platform::Bildgroesse&
     d.err = &dek.fehler.mgr;
     jpeg_create_decompress(&d);
     dek.da = true;
-    setzeQuelle(d, datei);
+    setzeQuelle(d, datei, dek.fd);
     jpeg_read_header(&d, TRUE);
     groesse = {static_cast<int32_t>(std::min<JDIMENSION>(d.image_width, INT32_MAX)),
                static_cast<int32_t>(std::min<JDIMENSION>(d.image_height, INT32_MAX))};

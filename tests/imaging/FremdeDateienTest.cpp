@@ -28,6 +28,7 @@
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "support/Fangdateien.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 #include "support/Wartefrist.h"
 
@@ -89,8 +90,8 @@ std::vector<uint8_t> gif(uint8_t codegroesse = 2, uint16_t links = 0, uint16_t o
 
 // The judgement goes by the contents: every kind the readers read counts under any name; a text, a
 // file that holds a photo further in, a JPEG cut short, a folder and a huge file without a picture
-// do not, whatever their names. A file of gigabytes that holds next to nothing (a sparse file) and
-// no picture's header is judged at once.
+// do not, whatever their names. A file of gigabytes that holds next to nothing (a sparse file) is
+// judged at once.
 TEST_F(FremdeDateienTest, DasUrteilNimmtNurWasDieLeserLesen)
 {
     const auto speichere = [&](FREE_IMAGE_FORMAT art, const std::string& name) {
@@ -201,6 +202,11 @@ TEST_F(FremdeDateienTest, DasUrteilNimmtNurWasDieLeserLesen)
         EXPECT_EQ(imaging::IstGanzesBild(f.datei), f.bild) << f.datei;
     // A photo followed by gigabytes of nothing is whole: its end marker lies in its last bytes held.
     EXPECT_TRUE(imaging::IstGanzesBild(riesig("mit-anhang.jpg", jpeg)));
+    // A photo's start followed by gigabytes of nothing is cut where its bytes end: its decoder is
+    // not left to look through the zeros of the hole for a marker.
+    const long vorher = testhilfe::GeleseneBytes();
+    EXPECT_FALSE(imaging::IstGanzesBild(riesig("loch-nach-dem-kopf.jpg", {jpeg.begin(), jpeg.begin() + 700})));
+    EXPECT_LT(testhilfe::GeleseneBytes() - vorher, long{1} << 20);
     EXPECT_FALSE(imaging::IstGanzesBild(""));
 }
 
