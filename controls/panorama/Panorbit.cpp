@@ -116,7 +116,7 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(
     Knopf(Cmd_All, this, 79, "□", {}, false);
     Knopf(Cmd_r, this, 100, "↶", {}, false);
     Knopf(Cmd_V, this, 120, "↷", {}, false);
-    Knopf(Cmd_VollBild, this, 140, "⛶", {}, false);
+    Knopf(Cmd_VollBild, this, 140, "⤢", {}, false);
     Cmd_r.setEnabled(false);
     Cmd_V.setEnabled(false);
     QFont klein(QStringLiteral("Arial"));
