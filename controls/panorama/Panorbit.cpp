@@ -948,13 +948,16 @@ void Panorbit::Check1_Click()
     setFocus();
 }
 
+// A zoom typed after either button goes to the zoom box.
 void Panorbit::Cmd_All_Click()
 {
+    Text1.setFocus();
     Zoome(1, "Min");
 }
 
 void Panorbit::Fullscreen_Click()
 {
+    Text1.setFocus();
     Zoome(1, "Full");
 }
 

@@ -432,18 +432,22 @@ TEST_F(PanorbitTest, ZoomBoxTakesDigitsOnly)
 TEST_F(PanorbitTest, ZoomButtonsShowTheWholePictureFromTheTopLeft)
 {
     p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 900))));
+    p.show();
+    p.Check1.click();  // the tool bar shows
     const struct {
-        void (Panorbit::*klick)();
+        QToolButton Panorbit::*knopf;
         int32_t panorama::Ansicht::*grenze;
     } faelle[] = {
-        {&Panorbit::Cmd_All_Click, &panorama::Ansicht::ZoomMin},
-        {&Panorbit::Fullscreen_Click, &panorama::Ansicht::ZoomFull},
+        {&Panorbit::Cmd_All, &panorama::Ansicht::ZoomMin},
+        {&Panorbit::Fullscreen, &panorama::Ansicht::ZoomFull},
     };
     for (const auto& f : faelle) {
         p.Sicht().ZoomPercent = 300;
         p.Sicht().ViewX = 40;
         p.Sicht().ViewY = 30;
-        (p.*f.klick)();
+        p.setFocus();
+        (p.*f.knopf).click();
+        EXPECT_EQ(p.focusWidget(), &p.Text1) << "a zoom typed next goes to the zoom box";
         EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().*f.grenze);
         EXPECT_NE(p.Sicht().ZoomMin, p.Sicht().ZoomFull) << "the picture tells the two apart";
         EXPECT_EQ(p.Sicht().ViewX, 0);
