@@ -70,6 +70,8 @@ thread_local bool tRechnend = false;
 constexpr int kNiceAbstand = 1;
 // How long a waiting thread stays for the next waiting work before it ends.
 constexpr std::chrono::seconds kWarterBleibt{30};
+// How many threads may stand in for computing threads that lend their place, for each of these.
+constexpr int kAushilfenJeFaden = 2;
 
 int Prozessoren()
 {
@@ -254,6 +256,38 @@ public:
         return mAufgaben.empty() && mBaender.empty() && mRechnend == 0;
     }
 
+    // The calling computing thread lends its place (`Rechenpause`): a thread stands in, unless
+    // `kAushilfenJeFaden` times the pool's number stand in already (a read waiting for room may
+    // keep a helper process waiting with it).
+    void Pausiere()
+    {
+        bool neu = false;
+        uint64_t generation = 0;
+        {
+            const std::lock_guard lock(mLock);
+            ++mPausiert;
+            --mArbeitend;
+            if (!mEnde && mFaeden < mAnzahl + mPausiert && mAushilfen < kAushilfenJeFaden * mAnzahl) {
+                ++mFaeden;
+                ++mAushilfen;
+                neu = true;
+                generation = mGeneration;
+            }
+        }
+        if (neu)
+            std::thread([this, generation] { schleife(generation, true); }).detach();
+        mArbeitDa.notify_all();
+    }
+
+    // It takes its place back; where that makes one too many at work, the next thread to look
+    // for work waits until one is done.
+    void Weiter()
+    {
+        const std::lock_guard lock(mLock);
+        --mPausiert;
+        ++mArbeitend;
+    }
+
     bool Ende(std::chrono::steady_clock::time_point frist)
     {
         std::map<std::pair<int64_t, uint64_t>, std::function<void()>> fallen;
@@ -284,8 +318,10 @@ private:
         mGestartet = true;
         if (mAnzahl < 1)
             mAnzahl = Prozessoren();
+        mFaeden = mAnzahl;
+        mAushilfen = 0;
         for (int i = 0; i < mAnzahl; ++i)
-            std::thread([this, generation = mGeneration] { schleife(generation); }).detach();
+            std::thread([this, generation = mGeneration] { schleife(generation, false); }).detach();
     }
 
     // Runs the next band of `a` on the calling thread; with the lock, which it lets go meanwhile.
@@ -316,7 +352,10 @@ private:
         mBandFertig.notify_all();
     }
 
-    void schleife(uint64_t generation)
+    // A computing thread: takes work while fewer than the pool's number are at it (those that
+    // lend their place do not count). One standing in (`aushilfe`) ends where more threads live
+    // than the number and the places lent.
+    void schleife(uint64_t generation, bool aushilfe)
     {
         tImPool = true;
         tRechnend = true;
@@ -326,16 +365,32 @@ private:
             // The oldest band call with a band that may start goes first; a call held back by its
             // lead lets later ones (band work its follow-up started) go first.
             bandpool::Auftrag* band = nullptr;
+            bool ueberzaehlig = false;
             mArbeitDa.wait(lock, [&] {
+                if (mGeneration != generation)
+                    return true;
+                ueberzaehlig = aushilfe && mFaeden > mAnzahl + mPausiert;
+                if (ueberzaehlig)
+                    return true;
+                if (mArbeitend >= mAnzahl)
+                    return false;
                 const auto it = std::find_if(mBaender.begin(), mBaender.end(),
                                              [](const bandpool::Auftrag* x) { return x->Bereit(); });
                 band = it != mBaender.end() ? *it : nullptr;
-                return mGeneration != generation || band || !mAufgaben.empty();
+                return band || !mAufgaben.empty();
             });
             if (mGeneration != generation)
                 return;
+            if (ueberzaehlig) {
+                --mFaeden;
+                --mAushilfen;
+                return;
+            }
+            ++mArbeitend;
             if (band) {
                 fuehreBand(*band, lock);
+                --mArbeitend;
+                mArbeitDa.notify_one();
                 continue;
             }
             auto knoten = mAufgaben.extract(mAufgaben.begin());
@@ -348,7 +403,9 @@ private:
             knoten = {};  // what the work holds goes before the next
             lock.lock();
             --mRechnend;
+            --mArbeitend;
             mBandFertig.notify_all();
+            mArbeitDa.notify_one();
         }
     }
 
@@ -392,6 +449,10 @@ private:
     uint64_t mGeneration = 0;  // the threads of an earlier one end
     bool mGestartet = false;   // whether the threads of this generation run
     int mRechnend = 0;
+    int mArbeitend = 0;  // computing threads at work or a band, less those that lend their place
+    int mPausiert = 0;   // computing threads that lend their place (`Rechenpause`)
+    int mFaeden = 0;     // computing threads of this generation alive
+    int mAushilfen = 0;  // of them, those standing in
     bool mEnde = false;
 };
 
@@ -435,6 +496,18 @@ bool PoolUntaetig()
 bool ImPoolfaden()
 {
     return tImPool;
+}
+
+Rechenpause::Rechenpause() : mPausiert(tRechnend)
+{
+    if (mPausiert)
+        pool().Pausiere();
+}
+
+Rechenpause::~Rechenpause()
+{
+    if (mPausiert)
+        pool().Weiter();
 }
 
 bool BeendePool(std::chrono::steady_clock::time_point frist)

@@ -66,6 +66,22 @@ void ImPool(std::function<void()> arbeit, int vorrang = 0, Einsatz einsatz = Ein
 // Whether the calling thread is one of the pool's.
 [[nodiscard]] bool ImPoolfaden();
 
+// While it lives, the computing work on the calling thread waits for what other work has to free
+// (room in the reads' memory, `Lesespeicher.h`) and lends its place: another computing thread takes
+// the next work meanwhile, so that work which needs little never waits behind work that waits
+// itself. At most twice as many threads stand in as the pool has computing ones. Nothing on any
+// other thread.
+class Rechenpause {
+public:
+    Rechenpause();
+    ~Rechenpause();
+    Rechenpause(const Rechenpause&) = delete;
+    Rechenpause& operator=(const Rechenpause&) = delete;
+
+private:
+    bool mPausiert;
+};
+
 // How long the program's end waits for its work, once its windows are gone: every work stops
 // within half a second and takes back what it made within a few; what is not done by then is
 // left as a killed program leaves it (its temporary files and journals, which the next start

@@ -626,14 +626,20 @@ TEST_F(FrmBildviewerTest, WerDenOrdnerVerlaesstBeendetSeinenHelfer)
 // A rare picture whose helper the machine takes away, also when asked once more (here a stand-in
 // killed at once), shows the error picture for now, named in the status line as not read now (also
 // when it is clicked after another file), but none is kept: looked at again, the folder reads it.
+// The status line shows those words whole, the name too where the window is wide enough, else the
+// name shortened in its middle.
 TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenBlickGelesen)
 {
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
-    testhilfe::SchreibeBytes(selten + "/a.psd", {'8', 'B', 'P', 'S'});
+    const std::string name = "psd16_8000_5_vom_urlaub_am_meer_im_sommer_zweitausendvierundzwanzig.psd";
+    testhilfe::SchreibeBytes(selten + "/" + name, {'8', 'B', 'P', 'S'});
     fs::copy_file(ordner + "/b.jpg", selten + "/b.jpg");
     imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(mOrdner + "stirbt", "kill -9 $$"));
-    const std::string thumb = ThumbOrdnerFuer(album::kern().Programmpfad, selten) + "/a&psd.jpg";
+    const std::string thumb =
+        ThumbOrdnerFuer(album::kern().Programmpfad, selten) + "/psd16_8000_5_vom_urlaub_am_meer_im_sommer_zweitausendvierundzwanzig&psd.jpg";
+    // The label holds its whole text.
+    const auto ganzLesbar = [&] { return fenster->lblStatus->width() >= fenster->lblStatus->sizeHint().width(); };
     for (const char* sprache : {"deutsch", "englisch"}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
@@ -641,17 +647,28 @@ TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenB
         fenster->SetzeDir1Path(selten);
         ASSERT_EQ(fenster->ItemAnzahl(), 2);
         ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
-        const std::string nichtJetzt = sprache == std::string("englisch") ? "a.psd (not read now)"
-                                                                          : "a.psd (jetzt nicht gelesen)";
-        EXPECT_EQ(fenster->lblStatus->text().toStdString(), nichtJetzt);
+        const std::string worte = sprache == std::string("englisch") ? " (not read now)" : " (jetzt nicht gelesen)";
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), name + worte);
+        EXPECT_TRUE(ganzLesbar());
         const auto& z = fenster->Geometrie();
         const QPoint mitte(z.randLinks + z.thumbBreite / 2, z.randOben + z.thumbHoehe / 2);
         EXPECT_NE(fenster->Flaeche().pixelColor(mitte), Thumbflaeche::Hintergrund()) << "no picture stands for it";
         EXPECT_FALSE(fs::exists(thumb));
         fenster->lblStatus->setText(QStringLiteral("OK"));
         klickAuf(*fenster, "b.jpg", 0);
-        klickAuf(*fenster, "a.psd", 0);
-        EXPECT_EQ(fenster->lblStatus->text().toStdString(), nichtJetzt);
+        klickAuf(*fenster, name, 0);
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), name + worte);
+        // A narrow window (as narrow as it goes): the name gives way, the words stand whole.
+        fenster->resize(100, 600);
+        fenster->Form_Resize();
+        klickAuf(*fenster, "b.jpg", 0);
+        klickAuf(*fenster, name, 0);
+        const std::string schmal = fenster->lblStatus->text().toStdString();
+        EXPECT_TRUE(schmal.ends_with(worte)) << schmal;
+        EXPECT_NE(schmal, name + worte);
+        EXPECT_TRUE(ganzLesbar()) << schmal;
+        fenster->resize(820, 600);
+        fenster->Form_Resize();
     }
     album::kern().ProgrammOptionen.Sprache = "deutsch";
 
@@ -659,7 +676,7 @@ TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenB
     fenster->SetzeDir1Path(ordner);
     fenster->SetzeDir1Path(selten);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
-    EXPECT_TRUE(ThumbAktuell(thumb, selten + "/a.psd", kThumbKlein));
+    EXPECT_TRUE(ThumbAktuell(thumb, selten + "/" + name, kThumbKlein));
     imaging::SetzeBildwerk({});
 }
 

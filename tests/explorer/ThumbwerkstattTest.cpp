@@ -1,6 +1,6 @@
 // Thumbnails made on the worker threads: written like the window's own, whatever the format,
-// results kept apart by drawing run and delivered in the order of the jobs whatever the number of
-// threads, with the notices their loads asked for.
+// results kept apart by drawing run and each delivered as soon as it is made, collected in the
+// order of the jobs whatever the number of threads, with the notices their loads asked for.
 
 #include <atomic>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
 #include "support/Fadenzahl.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -125,7 +126,7 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
 }
 
 // A read that takes long holds only its own worker: a JPEG handed in after two held PNGs is made
-// beside them, and still delivered after them, in the order the jobs were handed in.
+// beside them and delivered at once; collected together, they come in the order of their jobs.
 TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
 {
     fs::copy_file(pfad("bilder/b.png"), pfad("bilder/c.png"));
@@ -144,14 +145,63 @@ TEST_F(ThumbwerkstattTest, EinLangesLesenHaeltNurSeinenFaden)
     };
     w.Ersetze({gehalten("b.png"), gehalten("c.png"), auftrag("a.jpg", 1)});
     EXPECT_TRUE(testhilfe::WarteBis([&] { return gemeldet; })) << "the JPEG waited behind the held PNGs";
-    EXPECT_TRUE(w.Abholen().empty());  // the PNGs before it are not in yet
+    const auto vorher = w.Abholen();  // the PNGs before it are not in yet
+    ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_EQ(vorher[0].name, "a.jpg");
     los.count_down();
     ASSERT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
-    const auto fertig = w.Abholen();
-    ASSERT_EQ(fertig.size(), 3u);
+    auto fertig = w.Abholen();
+    ASSERT_EQ(fertig.size(), 2u);
     EXPECT_EQ(fertig[0].name, "b.png");
     EXPECT_EQ(fertig[1].name, "c.png");
-    EXPECT_EQ(fertig[2].name, "a.jpg");
+}
+
+// A read that has to wait for room in the reads' memory holds no worker: with one worker, and the
+// memory held elsewhere so that two large pictures first in the folder wait for it, a small
+// picture after them is made and delivered at once; the large ones come once the room is there.
+TEST_F(ThumbwerkstattTest, EinKleinesBildWartetNichtHinterGrossenDieAufPlatzWarten)
+{
+    const auto gross = Bild(2000, 1500, [](int32_t x, int32_t y) {
+        return Farbe{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90};
+    });
+    ASSERT_TRUE(imaging::SpeichereDIB(*gross, pfad("bilder/g1.png"), 0));
+    ASSERT_TRUE(imaging::SpeichereDIB(*gross, pfad("bilder/g2.png"), 0));
+    const auto klein = Bild(64, 64, [](int32_t, int32_t) { return Farbe{10, 200, 30}; });
+    ASSERT_TRUE(imaging::SaveJPG(*klein, pfad("bilder/k.jpg"), 90));
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(20 * kMiB);
+    // Another read holds most of the memory until it is let go.
+    std::latch gehalten(1), loslassen(1);
+    std::thread halter([&] {
+        const platform::Lesekonto konto;
+        bool erlaubt = false;
+        const platform::Lesebelastung last(16 * kMiB, erlaubt);
+        gehalten.count_down();
+        loslassen.wait();
+    });
+    gehalten.wait();
+    {
+        const testhilfe::Fadenzahl eins(1);
+        Thumbwerkstatt w;
+        w.Ersetze({auftrag("g1.png", 1), auftrag("g2.png", 1), auftrag("k.jpg", 1)});
+        std::vector<Thumbwerkstatt::Fertig> gekommen;
+        EXPECT_TRUE(testhilfe::WarteBis([&] {
+            for (auto& f : w.Abholen())
+                gekommen.push_back(std::move(f));
+            return !gekommen.empty();
+        })) << "the small picture waited behind the large ones";
+        EXPECT_EQ(gekommen.size(), 1u);
+        if (!gekommen.empty()) {
+            EXPECT_EQ(gekommen[0].name, "k.jpg");
+            EXPECT_TRUE(gekommen[0].thumbnail.bild);
+        }
+        loslassen.count_down();
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return fertig(w); }));
+        for (const auto& f : w.Abholen())
+            EXPECT_TRUE(f.thumbnail.bild) << f.name;
+    }
+    halter.join();
+    platform::SetzeLesespeicher(0);
 }
 
 // A job under way of an earlier drawing run (another folder) is stopped inside its read and

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -259,6 +260,142 @@ TEST(PixelspeicherTest, DieKleinsteWartendeLesungGehtZuerst)
         EXPECT_EQ(platform::LesungenWartend(), 0u);
     }
     platform::SetzeLesespeicher(0);
+}
+
+// A read that has waited while later reads got room before it goes first once they passed it
+// `kHoechstensUebergangen` (16) times: the reads after it then wait until it fits, so a stream of
+// small reads never starves a large one. Passed 15 times it still lets the next small one go.
+TEST(PixelspeicherTest, EineLangeWartendeLesungGehtNachSechzehnUeberholernZuerst)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    for (const auto& [vorbei, naechsterGeht] : {std::pair{15, true}, std::pair{16, false}}) {
+        SCOPED_TRACE(vorbei);
+        std::atomic<bool> grosseBekam{false};
+        std::latch haeltLos(1), grosseLos(1);
+        std::thread halter([&] {
+            const platform::Lesekonto konto;
+            bool erlaubt = false;
+            const platform::Lesebelastung last(4 * kMiB, erlaubt);
+            haeltLos.wait();
+        });
+        EXPECT_TRUE(testhilfe::WartetOhneFensterBis([&] { return platform::LesespeicherBelegt() == 4 * kMiB; }));
+        std::thread grosse([&] {
+            const platform::Lesekonto konto;
+            bool erlaubt = false;
+            const platform::Lesebelastung last(8 * kMiB, erlaubt);
+            grosseBekam = erlaubt;
+            grosseLos.wait();
+        });
+        EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 1; }));
+        // Small reads one after another, each getting room beside the one held.
+        const auto kleine = [&] {
+            std::thread([&] {
+                const platform::Lesekonto konto;
+                bool erlaubt = false;
+                const platform::Lesebelastung last(kMiB, erlaubt);
+            }).join();
+        };
+        for (int i = 0; i < vorbei; ++i)
+            kleine();
+        std::atomic<bool> naechsterBekam{false};
+        std::thread naechster([&] {
+            const platform::Lesekonto konto;
+            bool erlaubt = false;
+            const platform::Lesebelastung last(kMiB, erlaubt);
+            naechsterBekam = erlaubt;
+        });
+        if (naechsterGeht) {
+            EXPECT_TRUE(testhilfe::WartetOhneFensterBis([&] { return naechsterBekam.load(); }));
+        } else {
+            EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 2; }));
+            EXPECT_FALSE(naechsterBekam);
+        }
+        haeltLos.count_down();
+        halter.join();
+        EXPECT_TRUE(testhilfe::WartetOhneFensterBis([&] { return grosseBekam.load(); }));
+        naechster.join();
+        EXPECT_TRUE(naechsterBekam);
+        grosseLos.count_down();
+        grosse.join();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    }
+    platform::SetzeLesespeicher(0);
+}
+
+// A read keeps its place in the line for every count it makes: asked once more after its helper
+// was lost (a new count of the same job's account), it goes before a read that came after its
+// first count and waits for as much.
+TEST(PixelspeicherTest, EinNeuerVersuchBehaeltSeinenPlatz)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    platform::SetzeLesespeicher(10 * kMiB);
+    std::latch haeltLos(1), ersterVersuch(1), spaeteWartet(1), beideLos(1);
+    std::atomic<bool> wiederholtBekam{false}, spaeteBekam{false};
+    std::thread halter([&] {
+        const platform::Lesekonto konto;
+        bool erlaubt = false;
+        const platform::Lesebelastung last(5 * kMiB, erlaubt);
+        haeltLos.wait();
+    });
+    EXPECT_TRUE(testhilfe::WartetOhneFensterBis([&] { return platform::LesespeicherBelegt() == 5 * kMiB; }));
+    std::thread wiederholt([&] {
+        const platform::Lesekonto konto;
+        {
+            bool erlaubt = false;
+            const platform::Lesebelastung erste(kMiB, erlaubt);  // room at once: its helper asked, then lost
+        }
+        ersterVersuch.count_down();
+        spaeteWartet.wait();
+        bool erlaubt = false;
+        const platform::Lesebelastung zweite(6 * kMiB, erlaubt);
+        wiederholtBekam = erlaubt;
+        beideLos.wait();
+    });
+    ersterVersuch.wait();
+    std::thread spaete([&] {
+        const platform::Lesekonto konto;
+        bool erlaubt = false;
+        const platform::Lesebelastung last(6 * kMiB, erlaubt);
+        spaeteBekam = erlaubt;
+        beideLos.wait();
+    });
+    EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 1; }));
+    spaeteWartet.count_down();
+    EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::LesungenWartend() == 2; }));
+    haeltLos.count_down();
+    halter.join();
+    EXPECT_TRUE(testhilfe::WartetOhneFensterBis([&] { return wiederholtBekam || spaeteBekam; }));
+    EXPECT_TRUE(wiederholtBekam);
+    EXPECT_FALSE(spaeteBekam);
+    beideLos.count_down();
+    wiederholt.join();
+    spaete.join();
+    EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    platform::SetzeLesespeicher(0);
+}
+
+// What a job's band counts after the job ended (and gave back what it held) counts nothing: it is
+// never left in the budget. While the job runs, the band's count is the job's.
+TEST(PixelspeicherTest, EineZaehlungNachDemEndeIhresKontosBleibtNicht)
+{
+    constexpr size_t kMiB = size_t{1} << 20;
+    for (const bool offen : {true, false}) {
+        SCOPED_TRACE(offen ? "its job runs" : "its job ended");
+        std::optional<platform::Lesekonto> job;
+        job.emplace();
+        const std::shared_ptr<platform::Lesekonto::Stand> stand = platform::Lesekonto::Aktuell();
+        if (!offen)
+            job.reset();
+        std::thread([&] {
+            const platform::Lesekonto band(stand);
+            bool erlaubt = false;
+            const platform::Lesebelastung last(kMiB, erlaubt);
+            EXPECT_EQ(platform::LesespeicherBelegt(), offen ? kMiB : 0u);
+        }).join();
+        job.reset();
+        EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+    }
 }
 
 }  // namespace

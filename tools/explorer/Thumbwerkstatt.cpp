@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include "platform/Arbeitsauftrag.h"
@@ -32,29 +31,20 @@ struct Thumbwerkstatt::Stand {
     std::function<void()> fertigMeldung;  // on the window's thread only
     std::deque<Wartend> warten;
     std::map<uint64_t, Laufend> laufend;
-    std::vector<Fertig> fertig;
-    // A finished job waits here until those handed in before it are finished or dropped (nullopt).
-    std::map<uint64_t, std::optional<Fertig>> vorzeitig;
-    uint64_t naechste = 0;     // the number the next job handed in gets
-    uint64_t abgeliefert = 0;  // the number of the next job to go to `fertig`
+    // The finished thumbnails not yet collected, by their jobs' numbers: each is there as soon as
+    // it is made, whatever the jobs before it still do.
+    std::map<uint64_t, Fertig> fertig;
+    uint64_t naechste = 0;  // the number the next job handed in gets
     bool ende = false;
 
     void stelleAn(Auftrag auftrag) { warten.push_back({naechste++, std::move(auftrag)}); }
-    // Stops the job under way and drops its thumbnail: the jobs after it no longer wait for it.
+    // Stops the job under way and drops its thumbnail.
     void halteAn(std::map<uint64_t, Laufend>::iterator job)
     {
         *job->second.halt = true;
-        vorzeitig.emplace(job->first, std::nullopt);
         laufend.erase(job);
     }
-    // Hands the finished jobs on to `fertig` up to the first one not finished yet.
-    void liefere()
-    {
-        for (auto n = vorzeitig.begin(); n != vorzeitig.end() && n->first == abgeliefert; n = vorzeitig.erase(n), ++abgeliefert)
-            if (n->second)
-                fertig.push_back(std::move(*n->second));
-    }
-    [[nodiscard]] bool untaetig() const { return warten.empty() && abgeliefert == naechste; }
+    [[nodiscard]] bool untaetig() const { return warten.empty() && laufend.empty(); }
 };
 
 Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mStand(std::make_shared<Stand>())
@@ -95,8 +85,6 @@ void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
 {
     {
         const std::lock_guard sperre(mStand->sperre);
-        for (const Stand::Wartend& w : mStand->warten)
-            mStand->vorzeitig.emplace(w.nummer, std::nullopt);
         mStand->warten.clear();
         for (auto job = mStand->laufend.begin(); job != mStand->laufend.end();) {
             const uint64_t lauf = job->second.generation;
@@ -114,7 +102,6 @@ void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
         }
         for (Auftrag& a : auftraege)
             mStand->stelleAn(std::move(a));
-        mStand->liefere();
     }
     const size_t anzahl = auftraege.size();
     mStand->leer.notify_all();
@@ -133,7 +120,11 @@ void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
 {
     const std::lock_guard sperre(mStand->sperre);
-    return std::exchange(mStand->fertig, {});
+    std::vector<Fertig> abgeholt;
+    for (auto& [nummer, f] : mStand->fertig)
+        abgeholt.push_back(std::move(f));
+    mStand->fertig.clear();
+    return abgeholt;
 }
 
 bool Thumbwerkstatt::Untaetig() const
@@ -175,8 +166,7 @@ bool Thumbwerkstatt::arbeite(const std::shared_ptr<Stand>& stand)
         if (laufend == stand->laufend.end())
             return false;  // stopped: dropped already
         stand->laufend.erase(laufend);
-        stand->vorzeitig.emplace(job.nummer, std::move(fertig));
-        stand->liefere();
+        stand->fertig.emplace(job.nummer, std::move(fertig));
     }
     stand->leer.notify_all();
     return true;

@@ -4,10 +4,12 @@
 // thumbnails in the order they are wanted (the visible cells first) and replaces that order
 // whenever the view scrolls or the folder changes: a thumbnail under way for an earlier drawing
 // run (another folder, a closed window) is stopped inside its read (a helper process serving it
-// killed) and dropped, so the thumbnails of a new folder never wait behind an old one's. Finished thumbnails wait, in the
-// order their jobs were handed in, until the window collects them with the notices their loads
-// asked for, which it shows itself. Its end waits for nothing: what is under way is stopped and
-// dropped.
+// killed) and dropped, so the thumbnails of a new folder never wait behind an old one's. A
+// thumbnail is there as soon as it is made, also while those handed in before it are still made
+// (a small picture never waits behind large ones, whose reads wait for room without holding a
+// worker, `platform::Rechenpause`); the window collects them, in the order their jobs were handed
+// in, with the notices their loads asked for, which it shows itself. Its end waits for nothing:
+// what is under way is stopped and dropped.
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +52,7 @@ public:
     void Ersetze(std::vector<Auftrag> auftraege);
     // Adds a job behind the waiting ones.
     void HaengeAn(Auftrag auftrag);
-    // The finished thumbnails not yet collected, in the order their jobs were taken.
+    // The finished thumbnails not yet collected, in the order their jobs were handed in.
     [[nodiscard]] std::vector<Fertig> Abholen();
     // Nothing waits and nothing wanted is being made.
     [[nodiscard]] bool Untaetig() const;

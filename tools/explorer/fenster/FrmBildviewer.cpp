@@ -300,7 +300,7 @@ void FrmBildviewer::setzeTexte()
         const Werkzeugknopf& k = Werkzeugknoepfe()[i];
         mKnoepfe[i]->setToolTip(QString::fromUtf8(en ? k.tippEnglisch : k.tippDeutsch));
     }
-    lblStatus->setText(en ? QStringLiteral("Lines:") : QStringLiteral("OK"));
+    setzeStatus(en ? QStringLiteral("Lines:") : QStringLiteral("OK"));
     cmdOeffnen->setText(en ? QStringLiteral("Open") : QStringLiteral("Öffnen"));
     cmdAbbrechen->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
     Label1->setText(en ? QStringLiteral("Filename(s):") : QStringLiteral("Dateiname(n):"));
@@ -503,6 +503,29 @@ void FrmBildviewer::setzeZellen(bool gross)
 
 // ---- layout ----
 
+void FrmBildviewer::setzeStatus(const QString& text)
+{
+    lblStatus->setText(text);
+    platziereStatus();
+}
+
+void FrmBildviewer::platziereStatus()
+{
+    // 160 pixels where the box is wider than 170, else 20 less than the box; a longer text widens
+    // the label up to a bar a few characters wide, so that what it says is read whole.
+    const int sw = picStatus->width();
+    const int grund = std::max(0, sw > 170 ? 160 : sw - 20);
+    const int hoechstens = std::max(grund, sw - StatusbalkenMindestbreite());
+    const int lbl = std::clamp(lblStatus->sizeHint().width(), grund, hoechstens);
+    lblStatus->setGeometry(0, 0, lbl, kStatusHoehe);
+    ProgressBar1->setGeometry(lbl, 2, std::max(0, sw - lbl), kStatusHoehe - 4);
+}
+
+int FrmBildviewer::StatusbalkenMindestbreite() const
+{
+    return 8 * ProgressBar1->fontMetrics().averageCharWidth();
+}
+
 void FrmBildviewer::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -582,9 +605,7 @@ void FrmBildviewer::Form_Resize()
     cmdOeffnen->setGeometry(knopfLinks, 13, 99, 22);
     cmdAbbrechen->setGeometry(knopfLinks, 39, 99, 22);
     picStatus->setGeometry(0, sh - kStatusHoehe, sw, kStatusHoehe);
-    const int lbl = sw > 170 ? 160 : sw - 20;
-    lblStatus->setGeometry(0, 0, std::max(0, lbl), kStatusHoehe);
-    ProgressBar1->setGeometry(std::max(0, lbl), 2, std::max(0, sw - lbl), kStatusHoehe - 4);
+    platziereStatus();
     platziereMedienstreifen();
     mImLayout = false;
 
@@ -689,7 +710,7 @@ void FrmBildviewer::Dir1_Change()
     stoppeVorschau();
     txtDateiname->clear();
     mNameGetippt = false;
-    lblStatus->setText(fehler.empty() ? QStringLiteral("OK") : q(fehler));
+    setzeStatus(fehler.empty() ? QStringLiteral("OK") : q(fehler));
     ProgressBar1->setValue(0);
     mPfadTrenner = PfadTrenner(mPfad);
     mVerlauf.Aufnehmen(mPfad, mVerlaufSchritt);
@@ -745,7 +766,7 @@ void FrmBildviewer::FuelleDateiliste(const std::string& ordner, const std::strin
 {
     const std::string fehler = listeOrdner(ordner, muster);
     if (!fehler.empty())
-        lblStatus->setText(q(fehler));
+        setzeStatus(q(fehler));
 }
 
 void FrmBildviewer::cmbPattern_Click()

@@ -266,6 +266,11 @@ private:
     void zeigeMedienstatus(const Medienstatus& status);
     std::unique_ptr<IMedienspieler> macheMedienspieler();
     void platziereMedienstreifen();
+    // The status box's label shows `text`, as wide as it needs (never below its standard width,
+    // the progress bar at least `StatusbalkenMindestbreite` beside it).
+    void setzeStatus(const QString& text);
+    void platziereStatus();
+    [[nodiscard]] int StatusbalkenMindestbreite() const;
     // A preview message joins those since the last choice; the next choice clears them.
     void zeigeMeldung(const std::string& meldung);
     void loescheMeldung();

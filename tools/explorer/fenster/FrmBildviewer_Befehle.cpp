@@ -302,9 +302,9 @@ void FrmBildviewer::drehen(bool rechts)
 {
     // Said while the question stands; a turn declined leaves the line as it was, claiming none.
     const QString vorher = lblStatus->text();
-    lblStatus->setText(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
+    setzeStatus(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
     if (!FrageDrehen(rechts, album::FrageNachMeldungen)) {
-        lblStatus->setText(vorher);
+        setzeStatus(vorher);
         return;
     }
     // While pictures are turned the window takes no other command; it goes on once they are.
@@ -327,7 +327,7 @@ void FrmBildviewer::dreheTeil(const std::shared_ptr<const Drehlauf>& lauf, size_
         platform::PosteAnFenster([fenster, name, nummer, anzahl] {
             if (!fenster)
                 return;
-            fenster->lblStatus->setText(QString::fromStdString(
+            fenster->setzeStatus(QString::fromStdString(
                 album::Text("Drehen: ", "Turning: ") + name + " (" + std::to_string(nummer) + "/" + std::to_string(anzahl) + ")"));
             fenster->ProgressBar1->setValue(static_cast<int>((nummer - 1) * 100 / anzahl));
         });
@@ -383,7 +383,7 @@ void FrmBildviewer::gedreht()
     mBeschaeftigt = false;
     // What the worker sent last came in before this continuation: the folder is listed once more.
     Dir1_Change();
-    lblStatus->setText(QString::fromUtf8(album::Text("Fertig drehen", "Turning finished")));
+    setzeStatus(QString::fromUtf8(album::Text("Fertig drehen", "Turning finished")));
 }
 
 void FrmBildviewer::MenueGeklickt(const std::string& wort)
@@ -393,7 +393,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     kern().ProgrammOptionen.Startdatei = mPfad;
     const std::shared_ptr<IExplorerWerkzeuge> w = mWerkzeuge;
     const auto status = [this](const std::string& text) {
-        lblStatus->setText(QString::fromStdString(text));
+        setzeStatus(QString::fromStdString(text));
         lblStatus->repaint();
     };
     const bool vorlagen = vorlagenmodus();
@@ -425,7 +425,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         mAblage.Einfuegen(mPfad, ZeigeFehlschlag, album::FrageNachMeldungen, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
-        lblStatus->setText(QString::fromUtf8(album::Text("Fertig Kopieren", "Copying finished")));
+        setzeStatus(QString::fromUtf8(album::Text("Fertig Kopieren", "Copying finished")));
     } else if (wort == "Kopieren") {
         mAblage.Kopieren(mPfad, AusgewaehlteNamen());
     } else if (wort == "Ausschneiden") {

@@ -232,8 +232,13 @@ void FrmBildviewer::holeFertige()
 
 void FrmBildviewer::nenneNichtJetzt(const std::string& name)
 {
-    if (mNichtJetzt.contains(name))
-        lblStatus->setText(QString::fromStdString(Anzeigename(name) + album::JetztNichtGelesen()));
+    if (!mNichtJetzt.contains(name))
+        return;
+    // The file's name gives way, in its middle, where the box cannot hold it beside the words.
+    const QString worte = QString::fromStdString(album::JetztNichtGelesen());
+    const QFontMetrics mass = lblStatus->fontMetrics();
+    const int platz = picStatus->width() - StatusbalkenMindestbreite() - mass.horizontalAdvance(worte) - 2 * lblStatus->margin() - 4;
+    setzeStatus(mass.elidedText(QString::fromStdString(Anzeigename(name)), Qt::ElideMiddle, std::max(0, platz)) + worte);
 }
 
 bool FrmBildviewer::ThumbnailsGemalt()

@@ -98,7 +98,7 @@ void FrmBildviewer::MMControl1_StatusUpdate()
 void FrmBildviewer::zeigeMedienstatus(const Medienstatus& status)
 {
     if (status.text)
-        lblStatus->setText(QString::fromStdString(*status.text));
+        setzeStatus(QString::fromStdString(*status.text));
     if (status.prozent)
         ProgressBar1->setValue(*status.prozent);
 }
