@@ -11,6 +11,10 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <unistd.h>
+
+#include "imaging/Metadatenquelle.h"
+
 namespace imaging {
 
 struct Bildmetadaten::Daten {
@@ -142,18 +146,29 @@ size_t bildanfang(std::span<const uint8_t> jpeg)
 
 Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
 {
-    const auto bytes = platform::LeseDatei(pfad);
-    return bytes ? AusBytes(*bytes) : Bildmetadaten();
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return {};
+    // exiv2 reads the parts of the file it needs, never the file whole.
+    Bildmetadaten m = aus([&] { return Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Metadatenquelle(fd, pfad))); });
+    ::close(fd);
+    return m;
 }
 
 Bildmetadaten Bildmetadaten::AusBytes(std::span<const uint8_t> bild)
 {
-    Bildmetadaten m;
     if (bild.empty())
-        return m;
+        return {};
+    return aus([&] { return Exiv2::ImageFactory::open(bild.data(), long(bild.size())); });
+}
+
+template <class Oeffne>
+Bildmetadaten Bildmetadaten::aus(const Oeffne& oeffne)
+{
+    Bildmetadaten m;
     richteEin();
     try {
-        auto quelle = Exiv2::ImageFactory::open(bild.data(), long(bild.size()));
+        auto quelle = oeffne();
         quelle->readMetadata();
         auto d = std::make_shared<Daten>();
         d->exif = quelle->exifData();

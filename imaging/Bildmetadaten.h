@@ -44,6 +44,9 @@ public:
 
 private:
     struct Daten;
+    // What exiv2 reads of the picture `oeffne` opens (an `Exiv2::Image::AutoPtr`).
+    template <class Oeffne>
+    static Bildmetadaten aus(const Oeffne& oeffne);
     std::shared_ptr<const Daten> mDaten;
 };
 

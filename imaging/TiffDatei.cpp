@@ -456,14 +456,20 @@ platform::PicturePtr alsRgba(TIFF* t, Tiffquelle& q, const Seite& s, leser::Bild
     return PictureFromBitmap(std::move(bitmap));
 }
 
-// Opens the file and describes its first page; nullptr (and the reason) for none to decode.
-Tiff oeffneSeite(int fd, Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
+// The open file as libtiff's source; false where it does not start as a TIFF does.
+bool alsQuelle(int fd, Tiffquelle& q)
 {
     q.fd = fd;
     struct stat info {};
     q.laenge = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
     uint8_t anfang[4];
-    if (!platform::LiesBei(fd, 0, anfang, sizeof anfang) || !IstTiff(anfang)) {
+    return platform::LiesBei(fd, 0, anfang, sizeof anfang) && IstTiff(anfang);
+}
+
+// Opens the file and describes its first page; nullptr (and the reason) for none to decode.
+Tiff oeffneSeite(int fd, Tiffquelle& q, Seite& s, leser::Bildlesefehler& fehler)
+{
+    if (!alsQuelle(fd, q)) {
         fehler = leser::Bildlesefehler::Fremd;
         return nullptr;
     }
@@ -501,6 +507,24 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler, plat
     if (!t)
         return std::nullopt;
     return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}, s.alpha};
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> TiffBilddaten(int fd)
+{
+    Tiffquelle q;
+    std::vector<std::pair<uint64_t, uint64_t>> bereiche;
+    if (!alsQuelle(fd, q))
+        return bereiche;
+    const Tiff t = oeffne(q, kKopfgrenze);
+    if (!t)
+        return bereiche;
+    const uint32_t stuecke = TIFFNumberOfStrips(t.get());
+    for (uint32_t i = 0; i < stuecke; ++i) {
+        const uint64_t stelle = TIFFGetStrileOffset(t.get(), i);
+        if (stelle < q.laenge)
+            bereiche.emplace_back(stelle, std::min<uint64_t>(TIFFGetStrileByteCount(t.get(), i), q.laenge - stelle));
+    }
+    return bereiche;
 }
 
 platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include "imaging/Bildmetadaten.h"
@@ -16,6 +17,7 @@
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
 #include "support/Fotometadaten.h"
+#include "support/Lesebytes.h"
 #include "support/TestUmgebung.h"
 #include "tests/imaging/Testbilder.h"
 
@@ -75,6 +77,57 @@ TEST_F(JpegMetadatenTest, NurJpegUndNurWoEtwasZuUebernehmenIst)
     EXPECT_EQ(platform::LeseDatei(pfad("ziel.jpg")), vorher);
     // Damaged data is no JPEG to write into.
     EXPECT_FALSE(metadaten.In(platform::Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 2}));
+}
+
+// A photo's metadata are read from the parts of its file that hold them, its pixels never read:
+// a 16-bit TIFF of several megabytes, a PNG and a JPEG give their camera data, profile, IPTC and
+// XMP for a fraction of their bytes.
+TEST_F(JpegMetadatenTest, MetadatenKommenOhneDieBildpunkteIhrerDatei)
+{
+    constexpr int breite = 1500, hoehe = 1000;
+    // Noise, so that no packing makes the pixels small.
+    uint32_t zufall = 7;
+    const auto naechstes = [&zufall] { return zufall = zufall * 1664525u + 1013904223u; };
+    const auto schreibe = [&](const std::string& datei, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE art, int flags) {
+        FIBITMAP* dib = art == FIT_RGB16 ? FreeImage_AllocateT(FIT_RGB16, breite, hoehe) : FreeImage_Allocate(breite, hoehe, 24);
+        for (int y = 0; y < hoehe; ++y) {
+            BYTE* zeile = FreeImage_GetScanLine(dib, y);
+            for (unsigned i = 0; i < FreeImage_GetLine(dib); ++i)
+                zeile[i] = static_cast<BYTE>(naechstes() >> 24);
+        }
+        ASSERT_TRUE(FreeImage_Save(format, dib, datei.c_str(), flags));
+        FreeImage_Unload(dib);
+    };
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE art;
+        int flags;
+    } faelle[] = {{"foto.tif", FIF_TIFF, FIT_RGB16, TIFF_NONE},
+                  {"foto.png", FIF_PNG, FIT_BITMAP, PNG_Z_NO_COMPRESSION},
+                  {"foto.jpg", FIF_JPEG, FIT_BITMAP, JPEG_QUALITYSUPERB}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = pfad(f.name);
+        schreibe(datei, f.format, f.art, f.flags);
+        testhilfe::SchreibeKamerametadaten(datei, 1);
+        const auto groesse = static_cast<long>(std::filesystem::file_size(datei));
+        const long vorher = testhilfe::GeleseneBytes();
+        const auto metadaten = imaging::Bildmetadaten::AusDatei(datei);
+        const long gelesen = testhilfe::GeleseneBytes() - vorher;
+        ASSERT_FALSE(metadaten.Leer());
+        if (vorher >= 0) {
+            EXPECT_LT(gelesen, groesse / 20) << "of " << groesse;
+        }
+        testbilder::SchreibeJpeg(pfad("ziel.jpg"), 48, 32);
+        ASSERT_TRUE(metadaten.SchreibeIn(pfad("ziel.jpg")));
+        const auto a = testhilfe::LiesFotoangaben(pfad("ziel.jpg"));
+        EXPECT_EQ(a.marke, "Brennweite Optik");
+        EXPECT_EQ(a.aufnahme, "2019:07:14 18:03:22");
+        EXPECT_TRUE(a.icc);
+        EXPECT_EQ(a.iptcTitel, "Abendlicht am See");
+        EXPECT_EQ(a.xmpUrheber, "Ida Sommer");
+    }
 }
 
 // A section saved with a photo's metadata has them from its one write on, its orientation

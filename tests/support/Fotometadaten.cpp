@@ -34,7 +34,13 @@ void SchreibeKamerametadaten(const std::string& jpegPfad, int ausrichtung)
 {
     auto bild = Exiv2::ImageFactory::open(jpegPfad);
     bild->readMetadata();
-    const QImage pixel(QString::fromStdString(jpegPfad));
+    // A picture the toolkit reads gives the thumbnail its pixels; any other (a TIFF of 16 bits a
+    // channel) a grey one of its size.
+    QImage pixel(QString::fromStdString(jpegPfad));
+    if (pixel.isNull()) {
+        pixel = QImage(bild->pixelWidth(), bild->pixelHeight(), QImage::Format_RGB32);
+        pixel.fill(Qt::gray);
+    }
     ASSERT_FALSE(pixel.isNull());
     Exiv2::ExifData exif;
     exif["Exif.Image.Make"] = "Brennweite Optik";

@@ -6,7 +6,7 @@
 
 namespace testhilfe {
 
-// Puts into the JPEG file: EXIF with camera make, date taken, exposure time, GPS latitude, the
+// Puts into the picture file (a JPEG, or any other exiv2 writes): EXIF with camera make, date taken, exposure time, GPS latitude, the
 // orientation and the pixel sizes of the file, and a thumbnail; an ICC profile; an IPTC caption; an
 // XMP creator and the XMP orientation.
 void SchreibeKamerametadaten(const std::string& jpegPfad, int ausrichtung);
