@@ -5,8 +5,12 @@
 //   seite FILE W H    the insertion of many pictures for a box of W × H (its pictures at the album's
 //                     standards, no frame): the read ahead on a worker (`seiten::LiesVoraus`), then
 //                     the page's draw of what was read (`seiten::ZeichneBild`).
+//   freeimage FILE    FreeImage's own load of the file, nothing more (the floor of a TIFF's or a
+//                     Photoshop file's open).
 // Prints "read in S s" and the picture's size; fails when nothing was read.
-//   brisora_bildlesen rotaugen FILE | seite FILE W H
+//   brisora_bildlesen rotaugen FILE | seite FILE W H | freeimage FILE
+#include <FreeImage.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -23,14 +27,22 @@ using Uhr = std::chrono::steady_clock;
 int main(int argc, char** argv)
 {
     const std::string modus = argc > 2 ? argv[1] : "";
-    if ((modus != "rotaugen" || argc != 3) && (modus != "seite" || argc != 5)) {
-        std::fprintf(stderr, "brisora_bildlesen rotaugen FILE | seite FILE W H\n");
+    if (((modus != "rotaugen" && modus != "freeimage") || argc != 3) && (modus != "seite" || argc != 5)) {
+        std::fprintf(stderr, "brisora_bildlesen rotaugen FILE | seite FILE W H | freeimage FILE\n");
         return 2;
     }
     const std::string datei = argv[2];
     int32_t breite = 0, hoehe = 0;
     const auto start = Uhr::now();
-    if (modus == "rotaugen") {
+    if (modus == "freeimage") {
+        FreeImage_Initialise(FALSE);
+        FIBITMAP* dib = FreeImage_Load(FreeImage_GetFileType(datei.c_str(), 0), datei.c_str(), 0);
+        if (!dib)
+            return 1;
+        breite = static_cast<int32_t>(FreeImage_GetWidth(dib));
+        hoehe = static_cast<int32_t>(FreeImage_GetHeight(dib));
+        FreeImage_Unload(dib);
+    } else if (modus == "rotaugen") {
         editor::RedEYe rotaugen;
         bool fertig = false, gelesen = false;
         rotaugen.Lade(datei, [&](album::Ergebnis<bool> e) {
