@@ -10,8 +10,10 @@
 #           album's defaults: each drawn reduced to its box) under the same script. Same goal.
 #   wait    brisora_lesewarten: three reads of one of them at once, then a read of a 64 × 64 PPM
 #           and of a JPEG of 4096 × 4096 beside them; and two reads of a flat Radiance HDR of
-#           8192 × 8192, whose reading needs more than the budget, then the PPM. Goal: the small
-#           read waits no longer than the large one's own work.
+#           8192 × 8192, whose reading needs more than the budget, then the PPM; and as many reads
+#           of a PSD as there are workers, then the PPM (a read waiting for room lends its worker).
+#           Goal: the small read waits no longer than the large one's own work; beside as many
+#           large reads as workers, no longer than alone and a helper's start.
 # Usage: bench/lesespeicher_peers.sh BUILD_DIR [WORK_DIR]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
@@ -53,5 +55,7 @@ for klein in klein.ppm foto.jpg; do
   echo "== wait: $klein beside three reads of a PSD"
   "$build/bench/brisora_lesewarten" psd/bild0.psd 3 "$klein"
 done
+echo "== wait: klein.ppm beside as many reads of a PSD as there are workers"
+"$build/bench/brisora_lesewarten" psd/bild0.psd "$(nproc)" klein.ppm
 echo "== wait: klein.ppm beside two reads of an HDR larger than the budget"
 "$build/bench/brisora_lesewarten" gross.hdr 2 klein.ppm
