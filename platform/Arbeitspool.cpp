@@ -279,6 +279,12 @@ public:
         mArbeitDa.notify_all();
     }
 
+    int Aushilfen()
+    {
+        const std::lock_guard lock(mLock);
+        return mAushilfen;
+    }
+
     // It takes its place back; where that makes one too many at work, the next thread to look
     // for work waits until one is done.
     void Weiter()
@@ -508,6 +514,11 @@ Rechenpause::~Rechenpause()
 {
     if (mPausiert)
         pool().Weiter();
+}
+
+int Rechenpause::Aushilfen()
+{
+    return pool().Aushilfen();
 }
 
 bool BeendePool(std::chrono::steady_clock::time_point frist)

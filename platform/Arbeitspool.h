@@ -73,6 +73,9 @@ void ImPool(std::function<void()> arbeit, int vorrang = 0, Einsatz einsatz = Ein
 // other thread.
 class Rechenpause {
 public:
+    // The threads standing in alive now (for tests).
+    [[nodiscard]] static int Aushilfen();
+
     Rechenpause();
     ~Rechenpause();
     Rechenpause(const Rechenpause&) = delete;

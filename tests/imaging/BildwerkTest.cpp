@@ -605,6 +605,8 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
          Leseausgang::KeinBild},
         {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'",
          Leseausgang::KeinBild},
+        {"anders geformt als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 1 2 24\\n" PIXEL "ende\\naus 0\\n'",
+         Leseausgang::KeinBild},
         {"in einer anderen Tiefe",
          BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", Leseausgang::KeinBild},
         // Pixels refused, and then what a whole answer ends with: no picture comes of them.

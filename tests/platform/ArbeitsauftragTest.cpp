@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <stop_token>
@@ -88,24 +89,34 @@ private:
 TEST(Arbeitsauftrag, DieLesungenEinesAuftragsSehenJedenSeinerHalte)
 {
     enum class Halt { Fortgang, Auftraggeber };
-    for (const Halt halt : {Halt::Fortgang, Halt::Auftraggeber}) {
+    for (const Halt halt : {Halt::Fortgang, Halt::Auftraggeber})
+    for (const bool imBand : {false, true}) {
         SCOPED_TRACE(halt == Halt::Fortgang ? "its progress's stop" : "its caller's stop");
+        SCOPED_TRACE(imBand ? "in the band work it leads, on another thread" : "in its work");
         auto fortgang = std::make_shared<platform::Fortgang>();
         std::stop_source auftraggeber;
         // Shared with the work, which may still hold them once the test has its answer.
         auto begonnen = std::make_shared<std::atomic<bool>>(false);
         auto sahHalt = std::make_shared<std::promise<bool>>();
         auto gesehen = sahHalt->get_future();
+        // Told by the work, or the first of two bands, each of which waits for the stop.
+        const auto lies = [begonnen, sahHalt](bool sagt) {
+            *begonnen = true;
+            const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+            while (!platform::LesenAngehalten() && std::chrono::steady_clock::now() < frist)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (sagt)
+                sahHalt->set_value(platform::LesenAngehalten());
+        };
         platform::StarteArbeit(
             fortgang,
-            [begonnen, sahHalt](platform::Fortgang&) {
-                *begonnen = true;
-                const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
-                while (!platform::LesenAngehalten() && std::chrono::steady_clock::now() < frist)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                sahHalt->set_value(platform::LesenAngehalten());
+            [lies, imBand](platform::Fortgang&) {
+                if (imBand)
+                    platform::Verteile({{0, 1}, {1, 2}}, [&lies](const platform::Band& b) { lies(b.von == 0); });
+                else
+                    lies(true);
             },
-            {}, platform::Auftragsart(0, platform::Einsatz::Rechnen, auftraggeber.get_token()));
+            {}, platform::Auftragsart(0, imBand ? platform::Einsatz::Warten : platform::Einsatz::Rechnen, auftraggeber.get_token()));
         const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
         while (!*begonnen && std::chrono::steady_clock::now() < frist)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -254,6 +265,38 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
         }));
         EXPECT_EQ(halt->hoechstens, platform::kWartefaeden);
         EXPECT_LE(platform::Wartefaeden(einsatz), platform::kWartefaeden);
+    }
+}
+
+// Computing work that waits for room in the reads' memory lends its thread: another thread stands
+// in and takes the next work. With one computing thread at most two stand in: two such jobs both
+// run; of four, three run and the fourth waits for a thread; the stand-ins end once nobody lends.
+TEST(Arbeitspool, WasAufPlatzWartetLeihtSeinenFaden)
+{
+    const testhilfe::Fadenzahl eins(1);
+    for (const auto& [auftraege, laufen] : {std::pair{2, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(auftraege);
+        struct Halt {
+            std::atomic<int> pausiert{0};
+            std::atomic<int> fertig{0};
+            std::latch frei{1};
+        };
+        auto halt = std::make_shared<Halt>();
+        for (int i = 0; i < auftraege; ++i)
+            platform::StarteArbeit(nullptr, [halt](platform::Fortgang&) {
+                {
+                    const platform::Rechenpause pause;
+                    ++halt->pausiert;
+                    halt->frei.wait();
+                }
+                ++halt->fertig;
+            });
+        EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->pausiert == laufen; }));
+        EXPECT_EQ(platform::Rechenpause::Aushilfen(), 2);
+        halt->frei.count_down();
+        EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->fertig == auftraege; }));
+        EXPECT_EQ(halt->pausiert, auftraege);
+        EXPECT_TRUE(WartetOhneFensterBis([] { return platform::Rechenpause::Aushilfen() == 0; }));
     }
 }
 
