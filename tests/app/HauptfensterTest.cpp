@@ -335,7 +335,7 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_TRUE(f.ExplorerKnopf(1)->isEnabled());
     QString neu = QStringLiteral("Gipfel");
     EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(neu));
-    EXPECT_EQ(baum()[2], "Gipfel");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Seitenname, "Gipfel");
     EXPECT_TRUE(fs::exists(pfad("Berge.apg")));  // until the album is saved
     QString boese = QStringLiteral("../Gipfel");
     EXPECT_FALSE(f.AlbumExplorer_AfterLabelEdit(boese));
