@@ -1477,7 +1477,7 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
         const size_t vorher = d.Bilder.size();
         d.Navigation.Rahmen() = rahmen;
         std::optional<size_t> platziert;
-        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&](size_t n) { platziert = n; }));
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&](size_t n, std::optional<album::Nachricht>) { platziert = n; }));
         ASSERT_TRUE(WarteBis([&] { return platziert.has_value(); }));
         EXPECT_EQ(*platziert, 3u);
         ASSERT_EQ(d.Bilder.size(), vorher + 3);
