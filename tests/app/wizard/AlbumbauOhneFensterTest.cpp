@@ -33,7 +33,7 @@ class Bilderseite : public album::KopflosesSeitenFenster {
 public:
     using KopflosesSeitenFenster::KopflosesSeitenFenster;
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                        std::function<void(size_t)> fertig) override
+                        Einfuegeende fertig) override
     {
         album::tSeite& seite = kern().SeitenDaten[static_cast<size_t>(Slot())];
         for (const std::string& p : pfade) {
@@ -45,7 +45,7 @@ public:
             seite.Bilder.push_back(b);
             nachBild();
         }
-        fertig(pfade.size());
+        fertig(pfade.size(), std::nullopt);
         return true;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
     struct Knappeseite : Bilderseite {
         using Bilderseite::Bilderseite;
         bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                            std::function<void(size_t)> fertig) override
+                            Einfuegeende fertig) override
         {
             pfade.resize(1);
             return Bilderseite::FuegeBilderEin(std::move(pfade), x, y, nachBild, std::move(fertig));
