@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "album/Kern.h"
 #include "album/Medienbefund.h"
-#include "album/Meldung.h"
 #include "platform/Anlagejournal.h"
 
 namespace assistent {
