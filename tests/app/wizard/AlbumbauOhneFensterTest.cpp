@@ -124,7 +124,7 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+              "Das Album konnte nicht vollständig erstellt werden. Dafür war noch nichts angelegt.");
 }
 
 TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
@@ -149,7 +149,7 @@ TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+              "Das Album konnte nicht vollständig erstellt werden. Dafür war noch nichts angelegt.");
 }
 
 TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
