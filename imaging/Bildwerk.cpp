@@ -370,15 +370,19 @@ bool bearbeite(bool nurKopf, int datei)
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
     gDekodiert = true;
     if (kopf->exr) {
-        const auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
+        auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
         gDekodiert = false;
         if (!bild) {
             hilfsprozess::Antworte("nein");
             return false;
         }
-        const auto hoehe = static_cast<unsigned>(g.hoehe);
-        return sende(static_cast<unsigned>(g.breite), hoehe, 24, bild->ZeilenBytes(),
-                     [&](unsigned y) { return bild->Zeile(static_cast<int32_t>(hoehe - 1 - y)); });
+        // From the bottom, each row's memory given back once it went out: as the program's
+        // picture grows, the helper's shrinks.
+        const auto hoehe = static_cast<int32_t>(g.hoehe);
+        return sende(static_cast<unsigned>(g.breite), static_cast<unsigned>(hoehe), 24, bild->ZeilenBytes(), [&](unsigned y) {
+            bild->GibZurueckAb(hoehe - static_cast<int32_t>(y));
+            return bild->Zeile(hoehe - 1 - static_cast<int32_t>(y));
+        });
     }
     FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
                              : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())

@@ -79,7 +79,7 @@ constexpr uint32_t kUnten = 7;  // the binade below the brightest of the darkest
 
 // A channel of a pixel whose brightest channel lies in the binade of `exponent`, with the factor
 // that makes the start of its darkest binade 64.
-uint32_t packeKanal(float c, int exponent, float festpunkt)
+[[gnu::always_inline]] inline uint32_t packeKanal(float c, int exponent, float festpunkt)
 {
     c = c > 0 ? c : 0.0F;  // -0 too
     const uint32_t b = alsBits(c);
@@ -113,14 +113,14 @@ struct Farbe {
     float rot, gruen, blau;
 };
 
-Farbe entpackeFarbe(uint32_t p, float skala)
+[[gnu::always_inline]] inline Farbe entpackeFarbe(uint32_t p, float skala)
 {
     const std::array<float, 512>& w = kanalwerte();
     const float binade = alsFloat(((p >> 27) + static_cast<uint32_t>(127 + kKleinsterExponent)) << 23) * skala;
     return {w[(p >> 18) & 511] * binade, w[(p >> 9) & 511] * binade, w[p & 511] * binade};
 }
 
-uint32_t packeFarbe(float rot, float gruen, float blau, float skala)
+[[gnu::always_inline]] inline uint32_t packeFarbe(float rot, float gruen, float blau, float skala)
 {
     rot *= skala;
     gruen *= skala;
@@ -177,7 +177,7 @@ public:
     [[nodiscard]] uint8_t operator()(float v) const
     {
         v = std::min(v, 1.0F);
-        const uint8_t stufe = mFach[static_cast<size_t>(v * kFaecher)];
+        const uint8_t stufe = mFach[static_cast<uint32_t>(static_cast<int32_t>(v * kFaecher))];
         return static_cast<uint8_t>(stufe + (v >= mSchwelle[size_t(stufe) + 1] ? 1 : 0));
     }
 
@@ -258,10 +258,22 @@ void Tonabbildung::Nimm(int32_t x, int32_t y, int32_t n, const float* werte)
         mGroesster = groesster;
         return;
     }
-    // What the mapping needs of the whole picture, from each pixel as FreeImage reckons it: its
-    // luminance, 0 where X, Y and Z add up to nothing.
+    // The piece's power of two, by its brightest value (an infinity as the largest half, a NaN
+    // passed over): where it had pixels with another, the larger for all.
+    float hellster = 0;
+    for (int32_t i = 0; i < 3 * n; ++i)
+        hellster = std::max(hellster, werte[i]);
+    const size_t stueck = size_t(y) * (mExponenten.size() / size_t(mGroesse.hoehe)) + size_t(x) / size_t(mStueck);
+    const int16_t exponent = exponentFuer(std::min(hellster, 65504.0F));
+    if (mExponenten[stueck] == kUnbestimmt)
+        mExponenten[stueck] = exponent;
+    else if (exponent > mExponenten[stueck])
+        skaliereStueck(stueck, exponent);
+    const float skala = std::ldexp(1.0F, -mExponenten[stueck]);
+    // What the mapping needs of the whole picture, from each pixel as FreeImage reckons it (its
+    // luminance, 0 where X, Y and Z add up to nothing), and the pixel packed.
     const Logarithmus& log = ln();
-    float groessteLuminanz = mGroessteLuminanz, hellster = 0;
+    float groessteLuminanz = mGroessteLuminanz;
     for (int32_t i0 = 0; i0 < n; i0 += 64) {
         // The logarithms of 64 pixels summed in a float, their sums in a double.
         float logSumme = 0;
@@ -275,24 +287,12 @@ void Tonabbildung::Nimm(int32_t x, int32_t y, int32_t n, const float* werte)
             luminanz = std::max(0.0F, luminanz);
             groessteLuminanz = std::max(groessteLuminanz, luminanz);
             logSumme += log(2.3e-5F + luminanz);
-            hellster = std::max({hellster, r, g, b});
+            const uint32_t p = packeFarbe(r, g, b, skala);
+            std::memcpy(ziel + 4 * size_t(i), &p, 4);
         }
         mLogSumme += logSumme;
     }
     mGroessteLuminanz = groessteLuminanz;
-    // The piece's power of two: where it had pixels with another, the larger for all.
-    const size_t stueck = size_t(y) * (mExponenten.size() / size_t(mGroesse.hoehe)) + size_t(x) / size_t(mStueck);
-    const int16_t exponent = exponentFuer(hellster);
-    if (mExponenten[stueck] == kUnbestimmt)
-        mExponenten[stueck] = exponent;
-    else if (exponent > mExponenten[stueck])
-        skaliereStueck(stueck, exponent);
-    const float skala = std::ldexp(1.0F, -mExponenten[stueck]);
-    for (int32_t i = 0; i < n; ++i) {
-        const float* q = werte + 3 * size_t(i);
-        const uint32_t p = packeFarbe(endlich(q[0]), endlich(q[1]), endlich(q[2]), skala);
-        std::memcpy(ziel + 4 * size_t(i), &p, 4);
-    }
 }
 
 void Tonabbildung::Fertig()
@@ -301,6 +301,8 @@ void Tonabbildung::Fertig()
         fertigFarbe();
     else
         fertigGrau();
+    // The fourth byte of each pixel is free now.
+    GibZurueckAb(mGroesse.hoehe);
 }
 
 void Tonabbildung::fertigGrau()
@@ -347,13 +349,13 @@ void Tonabbildung::fertigFarbe()
         const float k = gemappt / luminanz;
         return std::isfinite(k) ? k : 0.0F;
     };
-    const auto fach = [](float luminanz) { return static_cast<int64_t>(alsBits(luminanz) >> 13); };
-    const int64_t unten = fach(mittel * 0x1p-24F);
-    const int64_t faecher = std::max<int64_t>(1, fach(std::max(groesste, mittel) * 2) - unten + 1);
+    const auto fach = [](float luminanz) { return static_cast<int32_t>(alsBits(luminanz) >> 13); };
+    const int32_t unten = fach(mittel * 0x1p-24F);
+    const int32_t faecher = std::max(1, fach(std::max(groesste, mittel) * 2) - unten + 1);
     // A black picture: black.
     std::vector<float> faktoren(size_t(faecher), 0.0F);
     for (size_t i = 0; groesste > 0 && i < faktoren.size(); ++i)
-        faktoren[i] = faktor(alsFloat(static_cast<uint32_t>((unten + int64_t(i)) << 13 | 0x1000)));
+        faktoren[i] = faktor(alsFloat(static_cast<uint32_t>(unten + int32_t(i)) << 13 | 0x1000));
     const Gamma& g = gamma();
     uint8_t* pixel = mPixel.data();
     // In place, row after row: a row's 3 bytes a pixel never reach a value not yet read.
@@ -367,8 +369,8 @@ void Tonabbildung::fertigFarbe()
                 std::memcpy(&p, q + 4 * x, 4);
                 const Farbe f = entpackeFarbe(p, skala);
                 const float luminanz = kYRot * f.rot + kYGruen * f.gruen + kYBlau * f.blau;
-                const int64_t i = fach(luminanz) - unten;
-                const float k = faktoren[size_t(std::clamp<int64_t>(i, 0, faecher - 1))] * (luminanz > 0 && i >= 0 ? 1.0F : 0.0F);
+                const int32_t i = fach(luminanz) - unten;
+                const float k = faktoren[size_t(std::clamp(i, 0, faecher - 1))] * (luminanz > 0 && i >= 0 ? 1.0F : 0.0F);
                 z[3 * x] = g(f.blau * k);
                 z[3 * x + 1] = g(f.gruen * k);
                 z[3 * x + 2] = g(f.rot * k);

@@ -40,6 +40,8 @@ public:
     void Fertig();
     [[nodiscard]] size_t ZeilenBytes() const { return (3 * size_t(mGroesse.breite) + 3) & ~size_t{3}; }
     [[nodiscard]] const uint8_t* Zeile(int32_t y) const { return mPixel.data() + size_t(y) * ZeilenBytes(); }
+    // The memory of the rows from `y` on goes back to the system: rows handed on.
+    void GibZurueckAb(int32_t y) { mPixel.GibZurueck(size_t(y) * ZeilenBytes()); }
 
 private:
     void fertigFarbe();

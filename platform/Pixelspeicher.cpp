@@ -82,6 +82,14 @@ Pixelspeicher Pixelspeicher::Bleibend(size_t groesse)
     return s;
 }
 
+void Pixelspeicher::GibZurueck(size_t ab)
+{
+    const long seite = ::sysconf(_SC_PAGESIZE);
+    const size_t anfang = aufgerundet(ab, seite > 0 ? static_cast<size_t>(seite) : size_t{4096});
+    if (mAbgebildet > anfang)
+        (void)::madvise(mDaten + anfang, mAbgebildet - anfang, MADV_DONTNEED);
+}
+
 Pixelspeicher::~Pixelspeicher()
 {
     freigeben();
