@@ -82,7 +82,7 @@ Kosten miss(const std::string& datei, Boden boden)
         } else if (boden == Boden::OpenExr) {
             k.ja = openExrLiest(datei);
         } else {
-            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}) != nullptr;
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}).bild != nullptr;
         }
         rusage r{};
         ::getrusage(RUSAGE_SELF, &r);

@@ -88,22 +88,22 @@ TEST_F(ExrTest, EinOpenExrSiehtAusWieFreeImageEsZeigte)
         SCOPED_TRACE(f.name);
         const std::vector<uint8_t> datei = exrdateien::Schreibe(kExrBreite, kExrHoehe, f.art, f.wert);
         testhilfe::SchreibeBytes(pfad(f.name), datei);
-        imaging::FiBitmap gelesen(FreeImage_Load(FIF_EXR, pfad(f.name).c_str(), 0));
+        imaging::FiBitmap vonFreeImage(FreeImage_Load(FIF_EXR, pfad(f.name).c_str(), 0));
         if (f.eigeneLesung) {
             const std::vector<float> rgb = exrdateien::LiesRgb(datei);
-            gelesen = imaging::FiBitmap(FreeImage_AllocateT(FIT_RGBF, kExrBreite, kExrHoehe));
+            vonFreeImage = imaging::FiBitmap(FreeImage_AllocateT(FIT_RGBF, kExrBreite, kExrHoehe));
             for (int y = 0; y < kExrHoehe; ++y)
                 std::copy_n(rgb.begin() + 3 * kExrBreite * y, 3 * kExrBreite,
-                            reinterpret_cast<float*>(FreeImage_GetScanLine(gelesen.get(), kExrHoehe - 1 - y)));
+                            reinterpret_cast<float*>(FreeImage_GetScanLine(vonFreeImage.get(), kExrHoehe - 1 - y)));
         }
-        const imaging::FiBitmap dib = imaging::FreeImageZeichenbar(std::move(gelesen));
+        const imaging::FiBitmap dib = imaging::FreeImageZeichenbar(std::move(vonFreeImage));
         ASSERT_TRUE(dib);
         const imaging::FiBitmap erwartet(FreeImage_ConvertTo24Bits(dib.get()));
 
-        bool ganz = false;
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        const platform::PicturePtr& bild = gelesen.bild;
         ASSERT_NE(bild, nullptr);
-        EXPECT_TRUE(ganz);
+        EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
         ASSERT_EQ(bild->Breite(), kExrBreite);
         ASSERT_EQ(bild->Hoehe(), kExrHoehe);
         EXPECT_FALSE(bild->alpha);
@@ -118,7 +118,7 @@ TEST_F(ExrTest, EinOpenExrSiehtAusWieFreeImageEsZeigte)
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
         imaging::Verkleinerung fuer;
         fuer.groesse = {19, 12};
-        EXPECT_NE(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), nullptr, &fuer), nullptr);
+        EXPECT_NE(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &fuer).bild, nullptr);
         EXPECT_FALSE(imaging::FreeImageKopfDurchsichtig(pfad(f.name)));
     }
 }
@@ -141,7 +141,7 @@ TEST_F(ExrTest, EinOpenExrOhneFarbenIstKeinBild)
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), exrdateien::Schreibe(kExrBreite, kExrHoehe, f.art, exrMuster));
         EXPECT_FALSE(testhilfe::BildwerkNimmtKopf(pfad(f.name)));
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).ausgang, imaging::Leseausgang::KeinBild);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
     }
 }
@@ -165,7 +165,7 @@ TEST_F(ExrTest, EinEhrlichesOpenExrAnDerPixelgrenzeBekommtWasSeinLesenBraucht)
     EXPECT_LT(speicher, imaging::kBildwerkHoechstspeicher);
 
     testhilfe::SchreibeBytes(pfad("schwarz.exr"), fangdateien::SchwarzesExr(1000, 700));
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("schwarz.exr"), album::Ladeumgebung());
+    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("schwarz.exr"), album::Ladeumgebung()).bild;
     ASSERT_NE(bild, nullptr);
     ASSERT_EQ(bild->Breite(), 1000);
     ASSERT_EQ(bild->Hoehe(), 700);
