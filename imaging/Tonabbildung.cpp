@@ -263,8 +263,13 @@ void Tonabbildung::Nimm(int32_t x, int32_t y, int32_t n, const float* werte)
     float hellster = 0;
     for (int32_t i = 0; i < 3 * n; ++i)
         hellster = std::max(hellster, werte[i]);
+    if (std::isinf(hellster)) {
+        hellster = 0;
+        for (int32_t i = 0; i < 3 * n; ++i)
+            hellster = std::max(hellster, endlich(werte[i]));
+    }
     const size_t stueck = size_t(y) * (mExponenten.size() / size_t(mGroesse.hoehe)) + size_t(x) / size_t(mStueck);
-    const int16_t exponent = exponentFuer(std::min(hellster, 65504.0F));
+    const int16_t exponent = exponentFuer(hellster);
     if (mExponenten[stueck] == kUnbestimmt)
         mExponenten[stueck] = exponent;
     else if (exponent > mExponenten[stueck])
