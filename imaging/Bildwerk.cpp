@@ -181,8 +181,8 @@ struct Befund {
     std::optional<imaging::Exrkopf> exr{};  // an OpenEXR's, which OpenEXR decodes
 };
 
-// The size the header declares, its transparency and depth: our walk for WebP and for the types
-// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// The size the header declares, its transparency and depth: our walk for WebP, OpenEXR and the
+// types FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
 // Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
 // read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
