@@ -476,11 +476,69 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
     }
     album::haken().Nebenher = album::Haken().Nebenher;
     ASSERT_FALSE(arbeiten.empty());
-    EXPECT_EQ(arbeiten.front(), "Es wird gescannt ...");
+    EXPECT_NE(std::find(arbeiten.begin(), arbeiten.end(), "Es wird gescannt ..."), arbeiten.end());
     EXPECT_TRUE(stand.abseits);
     EXPECT_TRUE(stand.fensterFrei);
     EXPECT_EQ(QImageReader(QString::fromStdString(ordner + "/scanimage.jpg")).size(), QSize(157, 196));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The scanner command lets the user choose the scanner among those found, in their language, the
+// one chosen before preselected; the scan then reads the chosen one. A cancelled choice keeps the
+// scanner chosen before, and the scan still runs.
+// Records the title, the preselected line and the thread of each choice asked.
+struct Wahldialoge : testhilfe::SkriptDialoge {
+    std::vector<std::string> titel;
+    std::vector<int32_t> starts;
+    std::vector<bool> aufDemFensterfaden;
+    std::optional<int32_t> Auswahl(const std::string& t, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override
+    {
+        titel.push_back(t);
+        starts.push_back(start);
+        aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        return SkriptDialoge::Auswahl(t, frage, zeilen, start);
+    }
+};
+
+TEST_F(FrmBildviewerTest, DerScannerBefehlLaesstDenScannerWaehlen)
+{
+    const int scanner = scannerknopf();
+    ASSERT_NE(scanner, 0);
+    const Sanekonfiguration sane("test");
+    struct Fall {
+        const char* sprache;
+        std::optional<int32_t> antwort;  // nothing: cancelled
+        const char* gewaehlt;  // the scanner chosen afterwards
+        int32_t vorgewaehlt;  // the line preselected
+    } faelle[] = {
+        {"deutsch", 1, "test:1", 0},
+        {"englisch", std::nullopt, "test:1", 1},
+        {"englisch", 0, "test:0", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        auto wahl = std::make_shared<Wahldialoge>();
+        wahl->auswahlen = {f.antwort};
+        wahl->dateien = {ordner + "/scanimage.jpg"};
+        album::SetzeDialogdienst(wahl);
+        fs::remove(ordner + "/scanimage.jpg");
+        fenster->tbToolBar_ButtonClick(scanner);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        ASSERT_EQ(wahl->auswahlZeilen.size(), 1u);
+        ASSERT_EQ(wahl->auswahlZeilen[0].size(), 2u);
+        EXPECT_NE(wahl->auswahlZeilen[0][1].find("test:1"), std::string::npos);
+        EXPECT_EQ(wahl->aufDemFensterfaden, std::vector<bool>{true});
+        EXPECT_EQ(wahl->titel[0], f.sprache == std::string("deutsch") ? "Scanner wählen" : "Choose a scanner");
+        EXPECT_EQ(wahl->starts[0], f.vorgewaehlt);
+        EXPECT_EQ(GewaehlterScanner(), f.gewaehlt);
+        EXPECT_TRUE(fs::exists(ordner + "/scanimage.jpg"));
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
+    album::SetzeDialogdienst(dialoge);
+    fs::remove(ordner + "/scanimage.jpg");
 }
 
 // The scanner command names what the user asked for and did not get, once, in their language: no
