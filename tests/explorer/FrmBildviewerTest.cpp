@@ -238,6 +238,21 @@ protected:
     std::vector<std::string> vollbilder;
 };
 
+// The tool bar's button of a command, counted from 1.
+int knopfFuer(Leistenbefehl befehl)
+{
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == befehl)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
+int scannerknopf()
+{
+    return knopfFuer(Leistenbefehl::Scanner);
+}
+
 TEST_F(FrmBildviewerTest, AktivierungListetUndZeichnetThumbnails)
 {
     EXPECT_EQ(fenster->Dir1Path(), ordner);
@@ -258,6 +273,40 @@ TEST_F(FrmBildviewerTest, AktivierungListetUndZeichnetThumbnails)
     EXPECT_GT(mitte.blue(), 150);
     EXPECT_EQ(fenster->VerlaufDaten().Eintraege(), (std::vector<std::string>{"", ordner}));
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, ordner);
+}
+
+// The sunken frame around a thumbnail, in both sizes (the large one through the tool bar's zoom):
+// black left and top edges one pixel outside the box, white right and bottom edges two pixels
+// outside, past a one-pixel seam of the surface's colour.
+TEST_F(FrmBildviewerTest, ThumbnailrahmenLiegtUmDenKasten)
+{
+    for (const bool gross : {false, true}) {
+        SCOPED_TRACE(gross ? "large" : "small");
+        if (gross) {
+            fenster->tbToolBar_ButtonClick(knopfFuer(Leistenbefehl::Zoom));
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+        }
+        const auto& z = fenster->Geometrie();
+        ASSERT_EQ(z.zellenBreite, gross ? 280 : 140);
+        const QImage& f = fenster->Flaeche();
+        const int l = z.randLinks - 1, t = z.randOben - 1;
+        const int r = z.randLinks + z.thumbBreite + 1, b = z.randOben + z.thumbHoehe + 1;
+        const int mx = z.randLinks + z.thumbBreite / 2, my = z.randOben + z.thumbHoehe / 2;
+        EXPECT_EQ(r, gross ? 271 : 131);
+        EXPECT_EQ(b, gross ? 212 : 106);
+        struct Punkt {
+            int x, y;
+            QColor farbe;
+        } punkte[] = {
+            {l, my, Qt::black}, {mx, t, Qt::black}, {l, t, Qt::black}, {l, b, Qt::white},
+            {r, my, Qt::white}, {mx, b, Qt::white}, {r, t, Qt::white}, {r, b, Qt::white},
+            {r - 1, my, Thumbflaeche::Hintergrund()}, {mx, b - 1, Thumbflaeche::Hintergrund()},
+            {r + 1, my, Thumbflaeche::Hintergrund()}, {mx, b + 1, Thumbflaeche::Hintergrund()},
+        };
+        for (const Punkt& p : punkte)
+            EXPECT_EQ(f.pixelColor(p.x, p.y), p.farbe) << p.x << "," << p.y;
+        EXPECT_NE(f.pixelColor(r - 2, my), Thumbflaeche::Hintergrund());  // the picture fills the box
+    }
 }
 
 TEST_F(FrmBildviewerTest, BenannteRohreUnterBildnamenHaltenDasFensterNichtAuf)
@@ -443,15 +492,7 @@ private:
     std::optional<std::string> mAlt;
 };
 
-// The tool bar's scanner button, counted from 1.
-int scannerknopf()
-{
-    const auto& knoepfe = Werkzeugknoepfe();
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
-            return static_cast<int>(i + 1);
-    return 0;
-}
+
 
 // The toolbar's scanner command reads the scanner beside the window, behind the program's
 // progress window, while the window answers; the picture lands in the folder shown.
