@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "album/Dateifilter.h"
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Dateischreiber.h"
