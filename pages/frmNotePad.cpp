@@ -1218,6 +1218,7 @@ void frmNotePad::Font_Change()
         // A text deleted since it was selected keeps its free record as it is.
         if (a.Typ != album::Elementart::Text || !album::ElementLebt(seite->Texte, a.Nr))
             continue;
+        bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Text, a.Nr);
         album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
         if (!seitenfenster::UebernimmFormatleiste(text, *mTeile.Formatleiste))
             mTeile.Formatleiste->SetzeGroesse(std::to_string(text.Schrift.Groesse));

@@ -854,6 +854,40 @@ TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
     leiste.Zuruecksetzen();
 }
 
+TEST_F(NotePad, SchriftwechselLaesstSichZuruecknehmen)
+{
+    // The undo of a style change brings back each text as it was before it, not the record of
+    // whatever was kept as the before-image earlier.
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    auto& texte = kern().SeitenDaten[1].Texte;
+    texte[1].Schrift.Groesse = 11;
+    texte[3].Schrift.Groesse = 13;
+    const album::tTextElement eins = texte[1];
+    const album::tTextElement drei = texte[3];
+    seitenfenster::Formatleiste& leiste = *mTeile.Formatleiste;
+    leiste.Groesse = [] { return std::string("40"); };
+    leiste.Fett = [] { return true; };
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 3, 1);
+    f->Font_Change();
+    ASSERT_EQ(texte[1].Schrift.Groesse, 40);
+    ASSERT_EQ(texte[3].Schrift.Groesse, 40);
+    album::ISeitenFenster* seite = f;
+    seite->MachUndo();
+    for (const auto& [nr, vorher] : {std::pair{1, eins}, std::pair{3, drei}}) {
+        const album::tTextElement& t = texte[static_cast<size_t>(nr)];
+        EXPECT_EQ(t.Frei, 0) << nr;
+        EXPECT_EQ(t.Eingabetext, vorher.Eingabetext) << nr;
+        EXPECT_EQ(t.Schrift, vorher.Schrift) << nr;
+        EXPECT_EQ(std::make_pair(t.Links, t.Oben), std::make_pair(vorher.Links, vorher.Oben)) << nr;
+    }
+    seite->MachRedo();
+    EXPECT_EQ(texte[1].Schrift.Groesse, 40);
+    EXPECT_EQ(texte[3].Schrift.Fett, -1);
+    leiste.Zuruecksetzen();
+}
+
 TEST_F(NotePad, SeiteEntfernen)
 {
     speichereAlbum();
