@@ -227,6 +227,12 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
+    // The toolbar's undo and redo were this page's (unless another page is the active one); the
+    // page activated next sets them again.
+    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
+        album::haken().Toolbar1Knopf(11, false);
+        album::haken().Toolbar1Knopf(12, false);
+    }
     (void)SpieleSeitenklang({});
     album::GibSlotFrei(mSlot);
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -513,6 +514,24 @@ std::vector<std::string> reihenfolge()
         liste.push_back(e.Art + std::to_string(e.ElementNr));
     }
     return liste;
+}
+
+// The main toolbar's undo and redo belong to the page: closing the last page that had steps leaves
+// them off.
+TEST_F(NotePad, SchliessenSchaltetUndoUndRedoAus)
+{
+    std::map<int, bool> knoepfe;
+    album::haken().Toolbar1Knopf = [&knoepfe](int index, bool an) { knoepfe[index] = an; };
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    album::ISeitenFenster* seite = f;
+    seite->MachUndo();
+    ASSERT_TRUE(knoepfe[11]);
+    ASSERT_TRUE(knoepfe[12]);
+    f->Schliesse(true);
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+    EXPECT_FALSE(knoepfe[11]);
+    EXPECT_FALSE(knoepfe[12]);
 }
 
 TEST_F(NotePad, AnordnenAlsBlock)
