@@ -1115,19 +1115,6 @@ void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }
 void frmNotePad::mnuTextNachHinten_Click() { ordne("nachhinten"); }
 void frmNotePad::mnuTextGanzHinten_Click() { ordne("ganzhinten"); }
 
-void frmNotePad::mnuEigenschaften_Click()
-{
-    const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
-    if (auswahl.FokusNr == 0)
-        return;
-    if (auswahl.FokusTyp == album::Elementart::Panorama)
-        MnuPanorbitEigenschaften_Click();
-    else if (auswahl.FokusTyp == album::Elementart::Text)
-        MnuTextEigenschaften_Click();
-    else if (auswahl.FokusTyp == album::Elementart::Bild)
-        MnuBildEigenschaften_Click();
-}
-
 void frmNotePad::MnuTextEigenschaften_Click()
 {
     const album::Elementart typ = mFlaeche->Auswahlzustand().FokusTyp;

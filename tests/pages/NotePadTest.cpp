@@ -581,7 +581,7 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
 
     // Nothing focused: nothing opens.
     f->Flaeche().PicWorkspace_Click();
-    f->mnuEigenschaften_Click();
+    f->MnuTextEigenschaften_Click();
     EXPECT_TRUE(geoeffnet.empty());
 
     // Text 2 focused among two selected: the dialog, the label from the record, text 2 alone, one step.
@@ -590,7 +590,7 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     kern().SeitenStatus[1].Geaendert = 0;
     kern().AlbumDaten.Geaendert = 0;
     const int hoeheVorher = kern().SeitenDaten[1].Texte[2].Hoehe;
-    f->mnuEigenschaften_Click();
+    f->MnuTextEigenschaften_Click();
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Text 2"}));
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
@@ -603,7 +603,6 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     auto& auswahl = f->Flaeche().Auswahlzustand();
     f->MnuTextEigenschaften_Click();
     auswahl.FokusTyp = Elementart::Suchmaschine;
-    f->mnuEigenschaften_Click();
     f->MnuTextEigenschaften_Click();
     auswahl.FokusTyp = Elementart::Text;
     kern().SeitenDaten[1].Texte[2].Frei = -1;
