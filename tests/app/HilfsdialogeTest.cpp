@@ -118,15 +118,14 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
         EXPECT_EQ(wahl.Antwort(), pfad("start/neu"));
     }
     hauptfenster::PfadSuchen abbruch(pfad("start/"));
-    // Closed by the close box, the chooser answers its start folder.
-    EXPECT_EQ(abbruch.Antwort(), pfad("start/"));
-    abbruch.Abbrechen_Click();
+    // Closed by the close box, the chooser answers as "Abbrechen" does.
+    abbruch.show();
+    abbruch.close();
     EXPECT_EQ(abbruch.Antwort(), "cancel");
 }
 
-// The folder chooser behind the photo design assistant's "...": its close box leaves the start
-// folder (the first picture's), "Abbrechen" and Escape leave the target field as it was, OK gives
-// the folder chosen.
+// The folder chooser behind the photo design assistant's "...": its close box, "Abbrechen" and
+// Escape leave the target field as it was, OK gives the folder chosen.
 TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
 {
     fs::create_directories(pfad("bilder/unter"));
@@ -136,7 +135,7 @@ TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
         std::string feld;
     };
     const Fall faelle[] = {
-        {"Schließfeld", [](hauptfenster::PfadSuchen& w) { w.close(); }, pfad("bilder/")},
+        {"Schließfeld", [](hauptfenster::PfadSuchen& w) { w.close(); }, "vorher"},
         {"Abbrechen",
          [](hauptfenster::PfadSuchen& w) {
              for (QPushButton* knopf : w.findChildren<QPushButton*>())

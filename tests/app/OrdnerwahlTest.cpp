@@ -22,6 +22,7 @@
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmMDI.h"
 #include "app/wizard/frmWizzard.h"
+#include "export/Exportlauf.h"
 #include "export/fenster/frmAuswahl.h"
 #include "support/Albumschritte.h"
 #include "tests/app/Programmlauf.h"
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, OrdnerwahlTest, ::testing::Values("deutsch", 
                          [](const ::testing::TestParamInfo<const char*>& sprache) { return std::string(sprache.param); });
 
 // The tree reads the folders on the way to the album's after the chooser shows: the album's folder
-// was selected but far out of view, below its many neighbours. A folder typed into the box is
+// was selected but far out of view, below its many neighbours; the box proposes the web album's
+// own folder in it. A folder typed into the box is
 // taken from "~", absolute or relative to the tree's folder; one that does not exist is named so
 // and the chooser waits for another.
 TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
@@ -65,7 +67,7 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         fenster.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
     });
     bool imBlick = false, wartet = false;
-    std::string laufwerk, meldung;
+    std::string laufwerk, meldung, vorschlag;
     const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>([&](hauptfenster::PfadSuchen& fenster) {
         auto* baum = fenster.findChild<QTreeView*>();
         auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
@@ -79,6 +81,8 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         laufwerk = fenster.findChild<QComboBox*>()->currentText().toStdString();
         QLineEdit* box = fenster.txtOrdner();
         ASSERT_NE(box, nullptr);
+        vorschlag = box->text().toStdString();
+        box->clear();
         QTest::keyClicks(box, QStringLiteral("fehlt"));
         QTest::keyClick(box, Qt::Key_Return);
         wartet = fenster.isVisible();
@@ -95,6 +99,7 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
     ASSERT_TRUE(programmlauf::WarteBis(
         [&] { return *auswahl && *wahl && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }));
     EXPECT_TRUE(imBlick);
+    EXPECT_EQ(vorschlag, webexport::kWebordner);
     EXPECT_EQ(laufwerk, QStorageInfo(QString::fromStdString(albumordner)).rootPath().toStdString());
     EXPECT_TRUE(wartet);
     EXPECT_EQ(meldung, (englisch() ? "This folder does not exist:\r" : "Diesen Ordner gibt es nicht:\r") + albumordner
