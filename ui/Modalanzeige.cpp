@@ -84,12 +84,11 @@ bool SchliesseUeberModalen(QWidget& fenster, std::function<void()> danach)
     const QWidget* vorne = QApplication::activeModalWidget();
     if (!vorne || vorne == &fenster)
         return false;
-    // Its own: it is in the row of modal windows itself, or the one in front is its child or stands
-    // over it for the window manager (`GehoertZumVorderfenster`).
-    const QWidget* eltern = vorne->parentWidget();
+    // Its own: it is in the row of modal windows itself, or the one in front stands over it for the
+    // window manager: its child dialog does, and so does a question asked from it
+    // (`GehoertZumVorderfenster`).
     const QWindow* ueber = vorne->windowHandle() ? vorne->windowHandle()->transientParent() : nullptr;
-    const bool eigenes = fenster.isModal() || (eltern && eltern->window() == &fenster)
-                         || (ueber && ueber == fenster.windowHandle());
+    const bool eigenes = fenster.isModal() || (ueber && ueber == fenster.windowHandle());
     if (!eigenes)
         return false;
     const QPointer<QWidget> ziel(&fenster);

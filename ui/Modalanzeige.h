@@ -25,7 +25,7 @@ bool BrecheModaleFensterAb(const QWidget* bis = nullptr);
 // The close of the top-level `fenster` asked for while a modal window in front of it keeps it from
 // the user's input (the toolkit drops such a close: a tool's window under its question, a wizard
 // under its own). When what stands in front is its own (it is modal itself, or the window in front
-// is its child or stands over it for the window manager), that is cancelled as
+// stands over it for the window manager, as its child dialog does), that is cancelled as
 // `BrecheModaleFensterAb` cancels it, as each question's "Abbrechen" or closed box answers, and
 // then `fenster` closes as by its close box, once the questions' waits are over; `danach` runs
 // right after that close, or then when a question kept itself and `fenster` with it. Whether the

@@ -139,22 +139,22 @@ public:
 
 private:
     // A window of the program destroyed from outside: only one the toolkit still holds under that
-    // number, with its window (one it let go itself has none). Handled after the notice itself, from
-    // the window's own event loop.
+    // number (one it let go itself has none). Handled after the notice itself, from the window's own
+    // event loop.
     void zerstoert(uint32_t kennung) const
     {
         const QPointer<QWidget> fenster = QWidget::find(kennung);
         if (!fenster || !fenster->isWindow())
             return;
-        QTimer::singleShot(0, fenster.data(), [fenster, kennung, programm = mProgramm] {
-            const auto dasselbe = [&] {
-                return fenster && static_cast<uint32_t>(fenster->internalWinId()) == kennung && fenster->windowHandle()
-                       && fenster->windowHandle()->handle();
-            };
+        // Still the window the notice is of: the program may have let it go itself meanwhile.
+        const auto dasselbe = [fenster, kennung] {
+            return fenster && static_cast<uint32_t>(fenster->internalWinId()) == kennung;
+        };
+        QTimer::singleShot(0, fenster.data(), [fenster, dasselbe, programm = mProgramm] {
             if (!dasselbe())
                 return;
-            const auto neu = [fenster, kennung, programm] {
-                if (fenster && static_cast<uint32_t>(fenster->internalWinId()) == kennung)
+            const auto neu = [fenster, dasselbe, programm] {
+                if (dasselbe())
                     macheNeu(*fenster, *programm);
             };
             // A window nobody sees has nothing to close: its next show makes it anew.

@@ -122,6 +122,34 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
     abbruch.show();
     abbruch.close();
     EXPECT_EQ(abbruch.Antwort(), "cancel");
+    // A start folder not made yet stands in the box on its way from the nearest folder: OK takes
+    // it as it is; a folder chosen in the tree takes its place; another folder typed that is not
+    // there is refused.
+    struct Vorschlag {
+        const char* name;
+        std::function<void(hauptfenster::PfadSuchen&)> waehle;
+        std::string antwort;
+    };
+    const Vorschlag vorschlaege[] = {
+        {"OK", [](hauptfenster::PfadSuchen&) {}, pfad("start/fehlt/Web")},
+        {"a folder chosen in the tree",
+         [this](hauptfenster::PfadSuchen& w) {
+             auto* liste = w.findChild<QTreeView*>();
+             liste->setCurrentIndex(qobject_cast<QFileSystemModel*>(liste->model())->index(QString::fromStdString(pfad("start/unter"))));
+         },
+         pfad("start/unter")},
+        {"another folder not there", [](hauptfenster::PfadSuchen& w) { w.txtOrdner()->setText(QStringLiteral("fehlt/Mail")); }, "cancel"},
+    };
+    for (const Vorschlag& v : vorschlaege) {
+        SCOPED_TRACE(v.name);
+        hauptfenster::PfadSuchen wahl(pfad("start/fehlt/Web/"));
+        EXPECT_EQ(wahl.Pfad(), pfad("start"));
+        EXPECT_EQ(wahl.txtOrdner()->text(), QStringLiteral("fehlt/Web"));
+        v.waehle(wahl);
+        wahl.OK_Click();
+        EXPECT_EQ(wahl.Antwort(), v.antwort);
+    }
+    EXPECT_FALSE(fs::exists(pfad("start/fehlt")));
 }
 
 // The folder chooser behind the photo design assistant's "...": its close box, "Abbrechen" and

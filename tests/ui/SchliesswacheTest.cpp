@@ -145,8 +145,10 @@ TEST(Schliesswache, JedesVonAussenZerstoerteFensterSchliesstSichAlsAbbrechen)
 
 // A window whose close keeps it (it asked and was told to stay, its work has to end first) is made
 // anew where it stood, still modal, and its wait goes on until its own close: the program never
-// waits for a window nobody sees. A hidden window destroyed from outside is not closed, and its next
-// show makes it a new window.
+// waits for a window nobody sees. So is one whose own question keeps itself over it: that question
+// stays to be answered. A hidden window destroyed from outside is not closed, and its next show
+// makes it a new window; the notice of a window the program let go itself and made anew before the
+// notice was handled closes nothing.
 TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
 {
     testhilfe::Anwendung();
@@ -177,6 +179,54 @@ TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
         testhilfe::BeendeWachen();
     }
     {
+        // A question that takes neither Escape nor its close box.
+        struct Stur : QDialog {
+            void reject() override {}
+        };
+        Zaehlfenster fenster;
+        Stur frage;
+        WId vorher = 0;
+        bool wieder = false;
+        QTimer::singleShot(0, &fenster, [&frage] { frage.exec(); });
+        (void)testhilfe::Sobald([&] { return frage.isVisible() && vorne() == &frage; },
+                                [&] {
+                                    vorher = fenster.internalWinId();
+                                    testhilfe::ZerstoereVonAussen(fenster);
+                                });
+        (void)testhilfe::Sobald(
+            [&] { return vorher != 0 && fenster.internalWinId() != vorher; },
+            [&] {
+                wieder = fenster.isVisible() && fenster.windowHandle()->isVisible() && frage.isVisible();
+                frage.accept();
+                fenster.close();
+            },
+            [&] {
+                frage.accept();
+                fenster.hide();
+            });
+        ui::ZeigeModalBisVerborgen(fenster);
+        EXPECT_TRUE(wieder);
+        EXPECT_EQ(fenster.geschlossen, 1);
+        EXPECT_EQ(vorne(), nullptr);
+        testhilfe::BeendeWachen();
+    }
+    {
+        Zaehlfenster fenster;
+        fenster.show();
+        const WId alt = fenster.internalWinId();
+        testhilfe::MeldeZerstoert(alt);
+        bool gehoert = false;
+        QTimer::singleShot(0, &fenster, [&gehoert] { gehoert = true; });  // after the watch's own step
+        // Before the notice's step runs, the program lets the window go itself and makes a new one.
+        fenster.windowHandle()->destroy();
+        fenster.windowHandle()->create();
+        fenster.windowHandle()->setVisible(true);
+        ASSERT_TRUE(testhilfe::WarteBis([&gehoert] { return gehoert; }));
+        EXPECT_EQ(fenster.geschlossen, 0);
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_NE(fenster.internalWinId(), alt);
+    }
+    {
         Zaehlfenster fenster;
         fenster.show();
         fenster.hide();
@@ -187,6 +237,112 @@ TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
         EXPECT_EQ(fenster.geschlossen, 0);
         EXPECT_TRUE(fenster.isVisible());
         EXPECT_NE(fenster.internalWinId(), vorher);
+    }
+}
+
+// The close of a window asked while a question keeps it from input (a close box the toolkit drops,
+// a destroy from outside) takes that question only when it is the window's own: the window waits
+// modal itself, the question is its child, or the question stands over it for the window manager
+// (as the program's questions do over the window they are asked from). Its own question answers as
+// its closed box does, then the window closes; under another window's question it stays, and so
+// does that question.
+TEST(Schliessen, UeberEinerFrageNimmtEsNurDieEigene)
+{
+    testhilfe::Anwendung();
+    struct Fall {
+        const char* name;
+        bool modal;  // the window waits modal itself, as a tool's settings do
+        std::function<void(QWidget& fenster, QDialog& frage)> binde;
+        bool eigen;
+    };
+    const Fall faelle[] = {
+        {"modal itself", true, [](QWidget&, QDialog&) {}, true},
+        {"its child question", false, [](QWidget& f, QDialog& q) { q.setParent(&f, q.windowFlags()); }, true},
+        {"a question over it for the window manager", false,
+         [](QWidget& f, QDialog& q) {
+             f.activateWindow();
+             ASSERT_TRUE(testhilfe::WarteBis([&f] { return QApplication::activeWindow() == &f; }));
+             ui::GehoertZumVorderfenster(q);
+         },
+         true},
+        {"another window's question", false, [](QWidget&, QDialog&) {}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zaehlfenster fenster;
+        QDialog frage;
+        std::optional<bool> genommen;
+        int beantwortet = -1;
+        (void)testhilfe::Sobald([&frage] { return QApplication::activeModalWidget() == &frage; },
+                                [&] {
+                                    genommen = ui::SchliesseUeberModalen(fenster);
+                                    if (!*genommen)
+                                        frage.reject();
+                                });
+        const auto frageDann = [&] {
+            fall.binde(fenster, frage);
+            beantwortet = frage.exec();
+        };
+        if (fall.modal) {
+            QTimer::singleShot(0, &fenster, frageDann);
+            ui::ZeigeModalBisVerborgen(fenster);
+        } else {
+            fenster.show();
+            QTimer::singleShot(0, &fenster, frageDann);
+        }
+        // Taken, the window closes once the question's wait is over.
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return beantwortet >= 0 && genommen && (!*genommen || !fenster.isVisible()); }));
+        EXPECT_EQ(genommen, fall.eigen);
+        EXPECT_EQ(beantwortet, QDialog::Rejected);
+        EXPECT_EQ(fenster.geschlossen, fall.eigen ? 1 : 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        testhilfe::BeendeWachen();
+    }
+}
+
+// The modal windows cancelled as the program's end and the main window's close cancel them: each as
+// Escape cancels it, the one in front first; one that takes no Escape is closed, and one that keeps
+// itself all the same stays and says so; with a window named, only those in front of it go.
+TEST(Schliessen, ModaleFensterGehenWieMitEscape)
+{
+    testhilfe::Anwendung();
+    struct Fall {
+        const char* name;
+        int verweigern;      // closes the window in front refuses
+        bool bisUnten;       // only those in front of the window below go
+        bool frei;           // what the cancel answers
+        int untenGeschlossen;
+    };
+    const Fall faelle[] = {
+        {"a window that takes no Escape is closed", 0, false, true, 1},
+        {"one that keeps itself stays", 1, false, false, 0},
+        {"up to the window named", 0, true, true, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zaehlfenster unten;  // a window shown modal by hand: no dialog, Escape means nothing to it
+        QDialog oben;        // a dialog in front of it: Escape rejects it
+        std::optional<bool> frei;
+        int obenErgebnis = -1;
+        (void)testhilfe::Sobald([&oben] { return QApplication::activeModalWidget() == &oben; },
+                                [&] {
+                                    unten.verweigern = fall.verweigern;
+                                    frei = ui::BrecheModaleFensterAb(fall.bisUnten ? &unten : nullptr);
+                                });
+        QTimer::singleShot(0, &unten, [&] { obenErgebnis = oben.exec(); });
+        // What stays is closed by the test's hand.
+        (void)testhilfe::Sobald([&] { return frei.has_value() && obenErgebnis >= 0; },
+                                [&] {
+                                    unten.verweigern = 0;
+                                    if (unten.isVisible())
+                                        unten.hide();
+                                });
+        ui::ZeigeModalBisVerborgen(unten);
+        EXPECT_EQ(frei, fall.frei);
+        EXPECT_EQ(obenErgebnis, QDialog::Rejected);
+        EXPECT_EQ(unten.geschlossen, fall.untenGeschlossen + fall.verweigern);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        testhilfe::BeendeWachen();
     }
 }
 
