@@ -22,7 +22,6 @@
 #include "controls/host/Steuerelement.h"
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
-#include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
@@ -38,7 +37,6 @@
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
 #include "platform/Lesespeicher.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 #include "ui/Arbeitsfenster.h"
 
@@ -49,8 +47,9 @@ namespace {
 std::string dateiname(const std::string& pfad) { return QFileInfo(QString::fromStdString(pfad)).fileName().toStdString(); }
 
 // What a run did not insert, in one message: the files that are no pictures, the pictures too large
-// and those the page could not take, each list under its head.
-void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuGross, const std::string& nichtPlatziert)
+// and those the page could not take, each list under its head; none when it inserted all.
+std::optional<album::Nachricht> nichtEingefuegt(const std::string& keineBilder, const std::string& zuGross,
+                                                const std::string& nichtPlatziert)
 {
     std::string text;
     const auto teil = [&text](const std::string& kopf, const std::string& namen) {
@@ -64,9 +63,10 @@ void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuG
     teil(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
                      "The page takes no more pictures. These pictures were not inserted:"),
          nichtPlatziert);
-    if (!text.empty())
-        album::ZeigeMeldung(text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
-                            album::Text("Hinweis", "Information"));
+    if (text.empty())
+        return std::nullopt;
+    return album::Nachricht{text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
+                            album::Text("Hinweis", "Information")};
 }
 
 // The height of a caption line in the album's caption font.
@@ -147,12 +147,11 @@ struct frmNotePad::Einfuegelauf {
     }
     Einfuegelauf(const Einfuegelauf&) = delete;
     Einfuegelauf& operator=(const Einfuegelauf&) = delete;
-    // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
+    // What a worker found of one file: whether it reads as a picture, and the picture read ahead
+    // (or how its read ended).
     struct Vorlesung {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
-        std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
-        bool nichtJetzt = false;  // no picture: the machine kept it from being read (`platform/Lesestoerung.h`)
         // Its bytes, counted in the reads' memory until its turn is over.
         platform::Lesebelastung gezaehlt;
         // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
@@ -195,7 +194,7 @@ struct frmNotePad::Einfuegelauf {
     std::string nichtPlatziert;  // the page could take no more: these were left out
     size_t platziert = 0;        // the pictures placed on the page
     std::function<void()> nachBild;
-    std::function<void(size_t platziert)> fertig;
+    Einfuegeende fertig;
     bool immerProportional = false;
     // The driver's guard (a step may run the event loop) and its next round asked for.
     bool imSchritt = false;
@@ -217,7 +216,7 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
 }
 
 bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                                const std::function<void()>& nachBild, std::function<void(size_t platziert)> fertig)
+                                const std::function<void()>& nachBild, Einfuegeende fertig)
 {
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
@@ -230,7 +229,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, tr
 bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
 
 void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
-                                  std::function<void(size_t platziert)> fertig, bool alsArbeit)
+                                  Einfuegeende fertig, bool alsArbeit)
 {
     mTmrBilderEinfuegen.stop();
     // A queue made while a run goes waits for its end.
@@ -249,7 +248,7 @@ void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProp
     mEinzufuegendeBilder.clear();
     if (!album::SeiteImSlot(mSlot)) {
         if (fertig)
-            fertig(0);
+            fertig(0, std::nullopt);
         return;
     }
     bearbeiten::MarkiereGeaendert(*mFlaeche);
@@ -327,19 +326,15 @@ void frmNotePad::liesVoraus()
             [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
                 // Only what reads as a picture is inserted: the read, each file's one decode, is
-                // its verdict. A folder, a text or a damaged file is named and gets no frame; of a
-                // file the read refused for itself, its header alone tells a picture too large.
-                const platform::Lesestoerung stoerung;
+                // its verdict. A folder, a text or a damaged file is named and gets no frame, and
+                // so is a picture too large, with its size.
                 v->gelesen = LiesVoraus(pfad, wunsch);
                 v->bild = v->gelesen && v->gelesen->lesbar;
                 if (v->bild) {
                     bool erlaubt = true;
                     v->gezaehlt = platform::Lesebelastung(v->Bytes(), erlaubt);
                     v->gezaehlt.Behalte();
-                } else if (!stoerung.Eingetreten()) {
-                    v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 }
-                v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -402,9 +397,11 @@ void frmNotePad::einfuegenWeiter()
             lauf.anzeige->Stand(lauf.naechster, lauf.pfade.size());
         liesVoraus();
         if (!v->bild) {
-            if (v->zuGross)
-                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
-            else if (v->nichtJetzt)
+            const imaging::Leseausgang ausgang = v->gelesen ? v->gelesen->ausgang : imaging::Leseausgang::KeinBild;
+            if (ausgang == imaging::Leseausgang::ZuGross)
+                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) +
+                                album::GroesseInKlammern({v->gelesen->breite, v->gelesen->hoehe});
+            else if (ausgang == imaging::Leseausgang::NichtJetzt)
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]) + album::JetztNichtGelesen();
             else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);
@@ -516,16 +513,20 @@ void frmNotePad::einfuegenEnde()
     const std::string zuGross = lauf->zuGross;
     const std::string nichtPlatziert = lauf->nichtPlatziert;
     const size_t platziert = lauf->platziert;
-    std::function<void(size_t)> fertig = std::move(lauf->fertig);
+    Einfuegeende fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
     bearbeiten::ToolUndoRedo(*mFlaeche);
+    std::optional<album::Nachricht> nachricht;
     if (!seiteFort) {
         ButtonInDenVordergrund();
-        meldeNichtEingefuegt(namen, zuGross, nichtPlatziert);
+        nachricht = nichtEingefuegt(namen, zuGross, nichtPlatziert);
     }
+    // A caller that waits for the run tells it with what it makes of it; otherwise the page does.
     if (fertig)
-        fertig(platziert);
+        fertig(platziert, std::move(nachricht));
+    else if (nachricht)
+        album::ZeigeMeldung(*nachricht);
     naechsteSchlange();
 }
 

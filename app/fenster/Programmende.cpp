@@ -16,7 +16,7 @@ int BeendeNachDerSchleife(int ergebnis)
     const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
     const bool arbeitenBeendet = ui::BeendeArbeiten(frist);
     if (!platform::BeendePool(frist) || !arbeitenBeendet) {
-        album::SchreibeLog("Brisora endet ohne eine Arbeit, die nicht anhielt");
+        album::SchreibeLog("Brisora ends without a work that did not stop");
         std::fprintf(stderr, "Brisora: a work did not stop in time; the program ends without it\n");
         std::fflush(nullptr);
         std::_Exit(ergebnis);
