@@ -109,6 +109,10 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
             mVorschlag = ziel;
             mVorschlagstext = QString::fromStdString(ziel.substr(platform::MitTrenner(mPfad).size()));
             mTxtOrdner->setText(mVorschlagstext);
+            // The box has the keys when the chooser opens, its proposal marked: a name typed takes
+            // its place, and Return takes either; they never go to the drive list or the tree.
+            mTxtOrdner->selectAll();
+            mTxtOrdner->setFocus();
         }
     }
     // The drive list shows the mount point that holds the folder the list starts on.

@@ -12,6 +12,7 @@
 #include "app/fenster/frmAbout.h"
 #include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "ui/QtAnwendung.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -139,6 +141,14 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
          },
          pfad("start/unter")},
         {"another folder not there", [](hauptfenster::PfadSuchen& w) { w.txtOrdner()->setText(QStringLiteral("fehlt/Mail")); }, "cancel"},
+        // The keys go to the box as the chooser opens, over its marked proposal.
+        {"a folder typed as it opens",
+         [](hauptfenster::PfadSuchen& w) {
+             w.show();
+             ASSERT_TRUE(testhilfe::WarteBis([&w] { return w.isActiveWindow() && w.focusWidget(); }));
+             QTest::keyClicks(w.focusWidget(), QStringLiteral("unter"));
+         },
+         pfad("start/unter")},
     };
     for (const Vorschlag& v : vorschlaege) {
         SCOPED_TRACE(v.name);

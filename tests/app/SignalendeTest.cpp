@@ -289,14 +289,17 @@ TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
         std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
     }
     // A job that takes no stop, running when the loop ends: the program's end ends the process.
-    std::atomic<bool> los{true};
-    platform::StarteArbeit({}, [&los](platform::Fortgang&) {
+    std::atomic<bool> los{true}, begonnen{false};
+    platform::StarteArbeit({}, [&los, &begonnen](platform::Fortgang&) {
+        begonnen = true;
         const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
         while (los && std::chrono::steady_clock::now() < frist)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }, [](platform::Ausgang) {});
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    (void)QApplication::exec();
+    (void)testhilfe::Sobald([&begonnen] { return begonnen.load(); }, [] { QCoreApplication::exit(0); },
+                            [] { QCoreApplication::exit(kSchleifeNichtNull); });
+    if (QApplication::exec() != 0)
+        std::_Exit(kSchleifeNichtNull);
     (void)hauptfenster::BeendeNachDerSchleife(0);
     los = false;
     std::_Exit(kArbeitLiefWeiter);
