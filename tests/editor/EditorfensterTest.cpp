@@ -32,6 +32,7 @@
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
+#include "ui/Gestaltung.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -274,6 +275,20 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
     }
 }
 
+
+// The resize settings, the splitter and the red-eye window end their load alike, on the shared
+// background tile.
+TEST_F(FensterTest, WerkzeugfensterLiegenAufDemGemeinsamenHintergrund)
+{
+    editor::frmRezise groesse;
+    editor::frmRedEYe augen;
+    editor::frmBildteilen teilen({});
+    for (const QWidget* w : std::initializer_list<const QWidget*>{&groesse, &augen, &teilen}) {
+        EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
+        EXPECT_EQ(w->palette().brush(QPalette::Window).texture().cacheKey(), ui::FrmDummy::PicBackround1().cacheKey())
+            << w->objectName().toStdString();
+    }
+}
 
 // The help topic on the photo tools quotes the four tool windows as they write their captions, in
 // each book's language.

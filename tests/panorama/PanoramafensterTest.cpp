@@ -52,6 +52,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // The import, the runs and the save work beside the window, which never waits for them.
     f.Timer1_Timer();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(f.Status(), QStringLiteral("Fertig"));  // the strip drawn, the opening is done
     EXPECT_FALSE(f.Ungleich());
     EXPECT_EQ(f.Macher().Quelle.size(), 3U);
     EXPECT_EQ(f.StreifenZustand().ZellenBreite, 267);
