@@ -276,6 +276,33 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
 }
 
 
+// The panels' sliders step by 1 on the arrow keys and by their large change on a click on the track,
+// with their tick marks, as the panels give them (the platform's 1 / 5 and a tick every 1 where a
+// panel gives none).
+TEST_F(FensterTest, ReglerSchrittUndTeilung)
+{
+    editor::frmBildbearbeitung design;
+    design.Form_Load();
+    struct Fall {
+        const char* name;
+        int seite, teilung;
+    };
+    for (const Fall& f : {Fall{"sldWeichz", 5, 10}, Fall{"sldSchärfen", 5, 5}, Fall{"sldKontrast", 5, 10},
+                          Fall{"Slider1", 5, 10}, Fall{"sldColor", 5, 10}, Fall{"sldRedNoiseRadius", 1, 1},
+                          Fall{"sldRedNoiseSchwelle", 5, 10}, Fall{"sldRedNoiseSchwelleOben", 5, 10},
+                          Fall{"sldRipple", 5, 1}, Fall{"SldWave", 5, 1}}) {
+        auto* s = design.findChild<QSlider*>(QString::fromUtf8(f.name));
+        ASSERT_NE(s, nullptr) << f.name;
+        EXPECT_EQ(s->singleStep(), 1) << f.name;
+        EXPECT_EQ(s->pageStep(), f.seite) << f.name;
+        EXPECT_EQ(s->tickInterval(), f.teilung) << f.name;
+    }
+    // A click on the track right of the thumb: contrast 5 → 10.
+    auto* kontrast = design.findChild<QSlider*>(QStringLiteral("sldKontrast"));
+    kontrast->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(kontrast->value(), 10);
+}
+
 // The resize settings, the splitter and the red-eye window end their load alike, on the shared
 // background tile.
 TEST_F(FensterTest, WerkzeugfensterLiegenAufDemGemeinsamenHintergrund)
