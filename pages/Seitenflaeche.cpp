@@ -248,7 +248,8 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     auto* feld = new Suchfeld(mWorkspace);
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
-    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
+    connect(feld, &Suchfeld::MouseDown, this,
+            [this, n](qint16 b, qint16 s, float x, float y) { SuchMaschine_MouseDown(n, b, s, x, y); });
     // Queued: the search may open another page, which closes this one; no handler of the field's
     // button or entry may still be running then. The field is the call's context: a field unloaded
     // before the call came takes it along.
@@ -1162,6 +1163,20 @@ void Seitenflaeche::Panorbit1_MouseDown(int32_t n, int16_t button, int16_t, floa
 void Seitenflaeche::Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
 {
     elementLos(album::Elementart::Panorama, n, button, shift);
+}
+
+void Seitenflaeche::SuchMaschine_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
+{
+    if (seitenbau().Playmodus != 0 || !Seite())
+        return;
+    // The press on another field is its selection; on the focused one, with any button, it drags
+    // the selection, and the release that ends the drag does nothing else.
+    if (mAuswahl.FokusTyp != album::Elementart::Suchmaschine || mAuswahl.FokusNr != n) {
+        SetzAnker(album::Elementart::Suchmaschine, n, 0);
+        return;
+    }
+    if (const Suchfeld* feld = SuchMaschine(n); feld && mZiehen && button != 0)
+        (void)beginneZiehen(geometrie::kMittelgriff, feld->mapTo(mWorkspace, QPointF(x, y)));
 }
 
 void Seitenflaeche::elementDruck(album::Elementart typ, int32_t n, const QWidget* element, int16_t button, float x,

@@ -893,6 +893,35 @@ TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuch
     EXPECT_EQ(knoepfe(), ohneAuswahl);
 }
 
+// A search field is dragged by its body as a text or a picture is: the first press selects it,
+// the next one, with either button and away from the centre handle, drags it.
+TEST_P(SeitenbedienungTest, EinSuchfeldLaesstSichAnSichSelbstZiehen)
+{
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitSuchfeld(seite, QRect(40, 80, 160, 30));
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    const album::tSuchElement& e = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Suchmaschinen[1];
+    QWidget* feld = eins->Flaeche().SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    klicke(feld);
+    ASSERT_EQ(eins->Flaeche().Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);
+    QPoint erwartet(40, 80);
+    for (const Qt::MouseButton knopf : {Qt::LeftButton, Qt::RightButton}) {
+        const QPoint start = feld->mapToGlobal(QPoint(8, 6));
+        maus(feld, QEvent::MouseButtonPress, QPoint(8, 6), knopf, knopf);
+        QWidget* ziel = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : feld;
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + QPoint(25, 20)), Qt::NoButton, knopf);
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + QPoint(50, 40)), Qt::NoButton, knopf);
+        maus(ziel, QEvent::MouseButtonRelease, ziel->mapFromGlobal(start + QPoint(50, 40)), knopf, Qt::NoButton);
+        erwartet += QPoint(50, 40);
+        EXPECT_EQ(QPoint(e.Links, e.Oben), erwartet) << knopf;
+        EXPECT_EQ(feld->pos(), erwartet) << knopf;
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+}
+
 TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
 {
     auto& o = kern().ProgrammOptionen;
