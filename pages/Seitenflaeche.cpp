@@ -1171,11 +1171,12 @@ void Seitenflaeche::SuchMaschine_MouseDown(int32_t n, int16_t button, int16_t, f
         return;
     // The press on another field is its selection; on the focused one, with any button, it drags
     // the selection, and the release that ends the drag does nothing else.
-    if (mAuswahl.FokusTyp != album::Elementart::Suchmaschine || mAuswahl.FokusNr != n) {
+    if (!geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Druck, album::Elementart::Suchmaschine, n, mAuswahl,
+                                        false, button)) {
         SetzAnker(album::Elementart::Suchmaschine, n, 0);
         return;
     }
-    if (const Suchfeld* feld = SuchMaschine(n); feld && mZiehen && button != 0)
+    if (const Suchfeld* feld = SuchMaschine(n); feld && mZiehen)
         (void)beginneZiehen(geometrie::kMittelgriff, feld->mapTo(mWorkspace, QPointF(x, y)));
 }
 
@@ -1183,8 +1184,9 @@ void Seitenflaeche::elementDruck(album::Elementart typ, int32_t n, const QWidget
                                  float y)
 {
     // Only the focused element drags; a press on another one waits for its release to select it.
-    if (seitenbau().Playmodus != 0 || button != 1 || !element || !mZiehen || !Seite() || mAuswahl.FokusTyp != typ
-        || mAuswahl.FokusNr != n)
+    if (!element || !mZiehen || !Seite()
+        || !geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Druck, typ, n, mAuswahl, seitenbau().Playmodus != 0,
+                                           button))
         return;
     if (beginneZiehen(geometrie::kMittelgriff, element->mapTo(mWorkspace, QPointF(x, y))))
         mZiehElement = {typ, n};
@@ -1198,7 +1200,7 @@ void Seitenflaeche::elementLos(album::Elementart typ, int32_t n, int16_t button,
         folgeLink(typ, n);
         return;
     }
-    const bool fokussiert = mAuswahl.FokusTyp == typ && mAuswahl.FokusNr == n;
+    const bool fokussiert = geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Loslassen, typ, n, mAuswahl, false, button);
     mZiehElement = {};
     if (typ == album::Elementart::Bild) {
         // A picture keeps the selection it was dragged with and is re-anchored on its corners.

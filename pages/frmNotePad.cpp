@@ -189,7 +189,7 @@ void frmNotePad::setzeAuswahlbefehle()
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})
         album::haken().Toolbar1Knopf(knopf, an);
-    album::haken().Auswahlwerkzeuge(an);
+    album::haken().Auswahlwerkzeuge(an ? auswahl.Anzahl() : 0);
 }
 
 void frmNotePad::Form_Deactivate()

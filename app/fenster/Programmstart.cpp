@@ -465,9 +465,9 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             if (QAction* knopf = fenster->Knopf(index))
                 knopf->setEnabled(aktiv);
     };
-    haken.Auswahlwerkzeuge = [](bool aktiv) {
+    haken.Auswahlwerkzeuge = [](int anzahl) {
         if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
-            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(aktiv);
+            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(anzahl);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the

@@ -857,10 +857,15 @@ TEST_P(SeitenbedienungTest, DieHilfeZuVorlagenZitiertMenuesUndOptionen)
 // The tool window's order and alignment buttons follow the active page's selection; a click on a
 // search element, as the window system delivers it, selects it (and its release does not reach
 // the workspace, whose click would take the selection away again).
+// The order buttons work on any selection, the alignment buttons on two elements, the spreading
+// ones on three.
 TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuchfeld)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
         mitSuchfeld(seite, QRect(40, 80, 160, 30));
+        mitText("Eins")("", seite);
+        mitText("Zwei")("", seite);
+        seite.Texte[2].Oben = 200;
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
@@ -887,6 +892,15 @@ TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuch
     Runde();
     EXPECT_EQ(flaeche.Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);
     EXPECT_EQ(flaeche.Auswahlzustand().FokusNr, 1);
+    std::vector<bool> erwartet(20, true);
+    for (int i = 13; i <= 20; ++i)
+        erwartet[static_cast<size_t>(i - 1)] = false;
+    EXPECT_EQ(knoepfe(), erwartet);
+    klicke(flaeche.Label1(1), Qt::ShiftModifier);
+    for (int i = 13; i <= 18; ++i)
+        erwartet[static_cast<size_t>(i - 1)] = true;
+    EXPECT_EQ(knoepfe(), erwartet);
+    klicke(flaeche.Label1(2), Qt::ShiftModifier);
     EXPECT_EQ(knoepfe(), std::vector<bool>(20, true));
 
     flaeche.PicWorkspace_Click();

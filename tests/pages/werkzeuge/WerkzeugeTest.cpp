@@ -93,7 +93,7 @@ TEST_F(Werkzeuge, JederKnopfTutSeinsAnDerAktivenSeite)
     // The order and alignment buttons wait for a selection on the page.
     klicke(7);
     EXPECT_TRUE(mProtokoll.empty());
-    mTools->SetzeAuswahlknoepfe(true);
+    mTools->SetzeAuswahlknoepfe(3);
     struct Fall {
         int knopf;
         const char* gesendet;  // "" sends nothing to the page
