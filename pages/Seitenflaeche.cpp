@@ -55,6 +55,7 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/Werkzeugwahl.h"
 #include "platform/Farbwert.h"
 #include "platform/Sprachwort.h"
 #include "platform/Text.h"
@@ -1009,7 +1010,6 @@ void Seitenflaeche::PicWorkspace_Click()
 {
     if (!mAuswahl.PicWorkspace_Click())
         return;
-    mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
     // Nothing selected: no size and place of an earlier selection stays in the status line.
     zeigeAuswahlstatus({});
@@ -1047,7 +1047,7 @@ void Seitenflaeche::sammleAuswahl(bool an)
 
 void Seitenflaeche::SetzAnker(album::Elementart typ, int32_t nr, int16_t modus)
 {
-    seitenbau().Werkzeug.clear();
+    SetzeWerkzeug({});
     if (mZiehen && Seite()) {
         if (const auto anker = mZiehen->SetzAnker(typ, nr, modus))
             ankere(*anker);

@@ -465,6 +465,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             if (QAction* knopf = fenster->Knopf(index))
                 knopf->setEnabled(aktiv);
     };
+    seiten::seitenbau().WerkzeugGewaehlt = [](const std::string& werkzeug) {
+        if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
+            fenster->Werkzeugfenster()->tbrToolBar()->ZeigeWerkzeug(werkzeug);
+    };
     haken.Auswahlwerkzeuge = [](int anzahl) {
         if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
             fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(anzahl);

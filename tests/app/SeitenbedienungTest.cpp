@@ -907,6 +907,72 @@ TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuch
     EXPECT_EQ(knoepfe(), ohneAuswahl);
 }
 
+// The tool window shows the armed tool pressed, however it was armed (its own buttons, the page's
+// insert menu); selecting an element disarms the tool and presses the pointer again.
+TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitText("Eins")("", seite);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto gedrueckt = [leiste] {
+        std::vector<int> an;
+        for (int i = 1; i <= 6; ++i)  // the pointer and the insert tools
+            if (leiste->Knopf(i)->isChecked())
+                an.push_back(i);
+        return an;
+    };
+    EXPECT_EQ(gedrueckt(), std::vector<int>{1});
+    struct Schritt {
+        std::function<void()> tun;
+        const char* werkzeug;
+        int knopf;
+    };
+    const Schritt schritte[] = {
+        {[&] { leiste->Knopf(4)->click(); }, "Text", 4},
+        {[&] { leiste->Knopf(4)->click(); }, "Text", 4},  // a second click keeps it
+        {[&] { eins->Menue(QStringLiteral("mnuBild"))->trigger(); }, "Bild", 2},
+        {[&] { leiste->Knopf(1)->click(); }, "", 1},
+        {[&] { eins->Menue(QStringLiteral("mnuEinfSuchmaschine"))->trigger(); }, "Suchmaschine", 6},
+        {[&] { klicke(eins->Flaeche().Label1(1)); }, "", 1},
+    };
+    for (const Schritt& s : schritte) {
+        s.tun();
+        EXPECT_EQ(seiten::seitenbau().Werkzeug, s.werkzeug);
+        EXPECT_EQ(gedrueckt(), std::vector<int>{s.knopf}) << s.werkzeug;
+    }
+}
+
+// A click on the empty page ends the selection whole: a text added with Shift afterwards is the only
+// selected element, and the delete key takes only that one.
+TEST_P(SeitenbedienungTest, NachEinemKlickAufDieLeereSeiteFuegtShiftZuNichtsHinzu)
+{
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitText("Eins")("", seite);
+        mitText("Zwei")("", seite);
+        seite.Texte[2].Oben = 200;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    seiten::Seitenflaeche& flaeche = eins->Flaeche();
+    klicke(flaeche.Label1(1));
+    ASSERT_EQ(flaeche.AuswahlListe().size(), 1u);
+    QWidget* leer = flaeche.PicWorkspace();
+    maus(leer, QEvent::MouseButtonPress, QPoint(500, 400), Qt::LeftButton, Qt::LeftButton);
+    maus(leer, QEvent::MouseButtonRelease, QPoint(500, 400), Qt::LeftButton, Qt::NoButton);
+    Runde();
+    EXPECT_FALSE(flaeche.Griffe().Sichtbar());
+    klicke(flaeche.Label1(2), Qt::ShiftModifier);
+    ASSERT_EQ(flaeche.AuswahlListe().size(), 1u);
+    EXPECT_EQ(flaeche.AuswahlListe()[0].Nr, 2);
+    eins->Menue(QStringLiteral("mnuEDelete"))->trigger();
+    const album::tSeite& s = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    EXPECT_EQ(s.Texte[1].Frei, 0);
+    EXPECT_NE(s.Texte[2].Frei, 0);
+}
+
 // A search field is dragged by its body as a text or a picture is: the first press selects it,
 // the next one, with either button and away from the centre handle, drags it.
 TEST_P(SeitenbedienungTest, EinSuchfeldLaesstSichAnSichSelbstZiehen)
