@@ -147,8 +147,8 @@ TEST(Schliesswache, JedesVonAussenZerstoerteFensterSchliesstSichAlsAbbrechen)
 // anew where it stood, still modal, and its wait goes on until its own close: the program never
 // waits for a window nobody sees. So is one whose own question keeps itself over it: that question
 // stays to be answered. A hidden window destroyed from outside is not closed, and its next show
-// makes it a new window; the notice of a window the program let go itself and made anew before the
-// notice was handled closes nothing.
+// makes it a new window; a part of a window is no window to close; the notice of a window the
+// program let go itself and made anew before the notice was handled closes nothing.
 TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
 {
     testhilfe::Anwendung();
@@ -225,6 +225,22 @@ TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
         EXPECT_EQ(fenster.geschlossen, 0);
         EXPECT_TRUE(fenster.isVisible());
         EXPECT_NE(fenster.internalWinId(), alt);
+    }
+    {
+        // A part of a window with a window of its own on the X server (a video's) is no window
+        // that closes: its notice closes and hides nothing.
+        Zaehlfenster fenster;
+        auto* teil = new QWidget(&fenster);
+        teil->setAttribute(Qt::WA_NativeWindow);
+        fenster.show();
+        ASSERT_TRUE(teil->isVisible());
+        testhilfe::MeldeZerstoert(teil->winId());
+        bool gehoert = false;
+        QTimer::singleShot(0, &fenster, [&gehoert] { gehoert = true; });  // after a step the watch posted
+        ASSERT_TRUE(testhilfe::WarteBis([&gehoert] { return gehoert; }));
+        EXPECT_TRUE(teil->isVisible());
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_EQ(fenster.geschlossen, 0);
     }
     {
         Zaehlfenster fenster;
