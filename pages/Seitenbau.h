@@ -25,8 +25,11 @@ struct Seitenbau {
     album::Flag Playmodus = album::kFalsch;
     // A switch to play mode waits for the pictures of the open pages (`SetzePlaymode`).
     bool SpielmodusWartet = false;
-    // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none).
+    // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none). Changed
+    // through `SetzeWerkzeugwort` (pages/Werkzeugwahl.h), which tells `WerkzeugGewaehlt`.
     std::string Werkzeug;
+    // The tool window shows the armed tool.
+    std::function<void(const std::string& wort)> WerkzeugGewaehlt;
     // The folder the picture dialog's choice left at the end of the last picture insertion.
     std::string LetzterBildordner;
 

@@ -1046,7 +1046,7 @@ void Seitenflaeche::sammleAuswahl(bool an)
 
 void Seitenflaeche::SetzAnker(album::Elementart typ, int32_t nr, int16_t modus)
 {
-    seitenbau().Werkzeug.clear();
+    (void)SetzeWerkzeugwort({});
     if (mZiehen && Seite()) {
         if (const auto anker = mZiehen->SetzAnker(typ, nr, modus))
             ankere(*anker);

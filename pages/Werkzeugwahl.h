@@ -12,4 +12,8 @@ namespace seiten {
 // not stay behind.
 void WaehleWerkzeug(const std::string& wort);
 
+// The tool word alone (no pointer changes), told to whoever shows it (the tool window's pressed
+// button). Returns the word before.
+std::string SetzeWerkzeugwort(std::string wort);
+
 }  // namespace seiten

@@ -575,8 +575,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         // A text is placed by a mere click: were the tool still armed once its dialog has closed,
         // the user's next click on an empty spot (meant to leave the new text) would start another
         // text and open its dialog again. The pointer comes back instead.
-        seitenbau().Werkzeug.clear();
-        SetzeMauszeigerAlleSeiten(0);
+        WaehleWerkzeug({});
         return eingefuegt;
     }
     if (werkzeug == seitenfenster::kPanorama) {

@@ -469,6 +469,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
             fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(aktiv);
     };
+    seiten::seitenbau().WerkzeugGewaehlt = [](const std::string& wort) {
+        if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
+            fenster->Werkzeugfenster()->tbrToolBar()->ZeigeWerkzeug(wort);
+    };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the
     // sounds it plays: a received album's page may name any file of the user's. Judged on the file

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QToolButton>
 
 #include "pages/werkzeuge/Werkzeugbilder.h"
@@ -20,7 +21,8 @@ Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
         knopf->setIconSize(QSize(16, 16));
         knopf->setAutoRaise(true);
         knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setCheckable(k.zweiStufen);
+        // The six tools show the armed one pressed, one at a time.
+        knopf->setCheckable(k.zweiStufen || i <= kWerkzeugAnzahl);
         knopf->setFixedSize(kKnopfGroesse, kKnopfGroesse);
         connect(knopf, &QToolButton::clicked, this, [this, i] {
             if (ButtonClick)
@@ -28,6 +30,19 @@ Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
         });
         mKnoepfe[static_cast<size_t>(i - 1)] = knopf;
     }
+    auto* werkzeuge = new QButtonGroup(this);
+    for (int i = 1; i <= kWerkzeugAnzahl; ++i)
+        werkzeuge->addButton(mKnoepfe[static_cast<size_t>(i - 1)]);
+    mKnoepfe[0]->setChecked(true);
+}
+
+void Knopfleiste::ZeigeWerkzeug(const std::string& wort)
+{
+    int index = 1;
+    for (int i = 2; i <= kWerkzeugAnzahl; ++i)
+        if (wort == kWerkzeugknoepfe[static_cast<size_t>(i - 1)].schluessel)
+            index = i;
+    mKnoepfe[static_cast<size_t>(index - 1)]->setChecked(true);
 }
 
 QToolButton* Knopfleiste::Knopf(int index) const

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] int KnopfHoehe() const { return kKnopfGroesse; }
     // The height the buttons need at the toolbar's width.
     [[nodiscard]] int HoeheFuerBreite(int breite) const;
+    // Shows the tool of the tool word pressed among the first six buttons, the pointer ("Zeiger")
+    // for any other word.
+    void ZeigeWerkzeug(const std::string& wort);
 
     // A click on button `index`, after a two-state button changed its state.
     std::function<void(int index)> ButtonClick;

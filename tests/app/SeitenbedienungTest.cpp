@@ -1865,6 +1865,41 @@ TEST_P(SeitenbedienungTest, VieleBilderSagenInDerStatuszeileWasZuTunIst)
     }
 }
 
+// The tool window shows the armed tool pressed, whether it was armed there or from the page's
+// Insert menu, and the pointer once selecting an element put the tool down.
+TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Hallo", "")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto gedrueckt = [leiste] {
+        std::vector<int> knoepfe;
+        for (int i = 1; i <= 6; ++i)
+            if (leiste->Knopf(i)->isChecked())
+                knoepfe.push_back(i);
+        return knoepfe;
+    };
+    const struct {
+        const char* menue;
+        int knopf;
+    } faelle[] = {{"mnuBild", 2}, {"mnuVieleBilder", 3}, {"mnuText", 4}, {"mnuPanorama", 5}, {"mnuEinfSuchmaschine", 6}};
+    for (const auto& f : faelle) {
+        eins->Menue(QString::fromLatin1(f.menue))->trigger();
+        EXPECT_EQ(gedrueckt(), std::vector<int>{f.knopf}) << f.menue;
+    }
+    leiste->Knopf(2)->click();
+    EXPECT_EQ(gedrueckt(), std::vector<int>{2});
+    leiste->Knopf(1)->click();
+    EXPECT_EQ(gedrueckt(), std::vector<int>{1});
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "");
+    // Selecting the text puts the armed tool down: the pointer shows pressed again.
+    eins->Menue(QStringLiteral("mnuPanorama"))->trigger();
+    eins->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
+    EXPECT_EQ(gedrueckt(), std::vector<int>{1});
+}
+
 // A search field drawn with the tool of the page's Insert menu speaks the program's language at
 // once, as the one a page builds when it opens does.
 TEST_P(SeitenbedienungTest, EinEingefuegtesSuchfeldSprichtDieSpracheDesProgramms)
