@@ -55,6 +55,7 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/Werkzeugwahl.h"
 #include "platform/Farbwert.h"
 #include "platform/Sprachwort.h"
 #include "platform/Text.h"

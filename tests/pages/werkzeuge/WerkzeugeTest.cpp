@@ -294,7 +294,7 @@ TEST_F(Werkzeuge, KnoepfeTragenSchluesselUndTipps)
     EXPECT_EQ(leiste->Knopf(20)->objectName(), "setAuftVer");
     EXPECT_EQ(leiste->Knopf(21), nullptr);
     for (int i = 1; i <= werkzeuge::kKnopfAnzahl; ++i)
-        EXPECT_EQ(leiste->Knopf(i)->isCheckable(), i == 11 || i == 12) << i;
+        EXPECT_EQ(leiste->Knopf(i)->isCheckable(), i <= werkzeuge::kWerkzeugAnzahl || i == 11 || i == 12) << i;
 }
 
 }  // namespace
