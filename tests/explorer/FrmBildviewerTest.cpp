@@ -107,6 +107,7 @@
 #include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/Audioausgang.h"
 #include "ui/Modalanzeige.h"
+#include "ui/Schliesswache.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -769,6 +770,8 @@ TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenB
 // no thumbnail written afterwards.
 TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
 {
+    // The program's watch on windows destroyed from outside.
+    const ui::Schliesswache wache([] { return nullptr; }, [] {});
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
     // Honest pictures whose reads take their helpers a while: none is near its end at the close.
