@@ -1,7 +1,5 @@
 #include "pages/Werkzeugwahl.h"
 
-#include <utility>
-
 #include <QString>
 
 #include "album/Kern.h"
@@ -15,7 +13,8 @@ void WaehleWerkzeug(const std::string& wort)
 {
     const bool einfuegen = seitenfenster::IstEinfuegewerkzeug(wort);
     SetzeMauszeigerAlleSeiten(einfuegen ? 2 : 0);
-    const std::string vorher = SetzeWerkzeugwort(einfuegen ? wort : std::string());
+    const std::string vorher = seitenbau().Werkzeug;
+    SetzeWerkzeug(einfuegen ? wort : std::string());
     if (wort == seitenfenster::kBilder)
         seitenbau().ZeigeStatus(QString::fromUtf8(
             album::Text("Viele Bilder: Klicken Sie auf der Seite dorthin, wo die Bilder beginnen sollen, und wählen Sie "
@@ -25,13 +24,12 @@ void WaehleWerkzeug(const std::string& wort)
         seitenbau().ZeigeStatus(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")));
 }
 
-std::string SetzeWerkzeugwort(std::string wort)
+void SetzeWerkzeug(const std::string& wort)
 {
-    Seitenbau& bau = seitenbau();
-    std::string vorher = std::exchange(bau.Werkzeug, std::move(wort));
-    if (bau.WerkzeugGewaehlt)
-        bau.WerkzeugGewaehlt(bau.Werkzeug);
-    return vorher;
+    if (seitenbau().Werkzeug == wort)
+        return;
+    seitenbau().Werkzeug = wort;
+    seitenbau().WerkzeugGewaehlt(wort);
 }
 
 }  // namespace seiten

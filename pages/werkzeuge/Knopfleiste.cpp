@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QToolButton>
 
+#include "pages/Seitenbau.h"
+
 #include "pages/werkzeuge/Werkzeugbilder.h"
 
 namespace werkzeuge {
@@ -12,6 +14,9 @@ namespace werkzeuge {
 Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("tbrToolBar"));
+    // The pointer and the five insert tools: pressing one releases the others.
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->setExclusive(true);
     for (int i = 1; i <= kKnopfAnzahl; ++i) {
         const Werkzeugknopf& k = kWerkzeugknoepfe[static_cast<size_t>(i - 1)];
         auto* knopf = new QToolButton(this);
@@ -21,28 +26,28 @@ Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
         knopf->setIconSize(QSize(16, 16));
         knopf->setAutoRaise(true);
         knopf->setFocusPolicy(Qt::NoFocus);
-        // The six tools show the armed one pressed, one at a time.
-        knopf->setCheckable(k.zweiStufen || i <= kWerkzeugAnzahl);
+        knopf->setCheckable(k.zweiStufen || i <= kWerkzeugknoepfeGruppe);
         knopf->setFixedSize(kKnopfGroesse, kKnopfGroesse);
         connect(knopf, &QToolButton::clicked, this, [this, i] {
             if (ButtonClick)
                 ButtonClick(i);
         });
         mKnoepfe[static_cast<size_t>(i - 1)] = knopf;
+        if (i <= kWerkzeugknoepfeGruppe)
+            gruppe->addButton(knopf);
     }
-    auto* werkzeuge = new QButtonGroup(this);
-    for (int i = 1; i <= kWerkzeugAnzahl; ++i)
-        werkzeuge->addButton(mKnoepfe[static_cast<size_t>(i - 1)]);
-    mKnoepfe[0]->setChecked(true);
+    ZeigeWerkzeug(seiten::seitenbau().Werkzeug);
 }
 
-void Knopfleiste::ZeigeWerkzeug(const std::string& wort)
+void Knopfleiste::ZeigeWerkzeug(const std::string& werkzeug)
 {
-    int index = 1;
-    for (int i = 2; i <= kWerkzeugAnzahl; ++i)
-        if (wort == kWerkzeugknoepfe[static_cast<size_t>(i - 1)].schluessel)
-            index = i;
-    mKnoepfe[static_cast<size_t>(index - 1)]->setChecked(true);
+    const QString wort = QString::fromStdString(werkzeug);
+    for (int i = 2; i <= kWerkzeugknoepfeGruppe; ++i)
+        if (Schluessel(i) == wort) {
+            Knopf(i)->setChecked(true);
+            return;
+        }
+    Knopf(1)->setChecked(true);
 }
 
 QToolButton* Knopfleiste::Knopf(int index) const

@@ -26,12 +26,12 @@ public:
     [[nodiscard]] int KnopfHoehe() const { return kKnopfGroesse; }
     // The height the buttons need at the toolbar's width.
     [[nodiscard]] int HoeheFuerBreite(int breite) const;
-    // Shows the tool of the tool word pressed among the first six buttons, the pointer ("Zeiger")
-    // for any other word.
-    void ZeigeWerkzeug(const std::string& wort);
 
     // A click on button `index`, after a two-state button changed its state.
     std::function<void(int index)> ButtonClick;
+    // Shows the button of the armed tool pressed (buttons 1 … 6 are one group): "Zeiger" for ""
+    // and any word that is no tool.
+    void ZeigeWerkzeug(const std::string& werkzeug);
 
     static constexpr int kKnopfGroesse = 24;
 
