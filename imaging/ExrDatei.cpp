@@ -48,14 +48,33 @@ struct Teil {
 // A list of channels takes a few dozen bytes each.
 constexpr uint64_t kGroessteKanalliste = uint64_t{1} << 20;
 
+// The length of a value of the types OpenEXR reads whole whatever the length its attribute gives;
+// 0 for the others, which it reads by that length.
+uint64_t festeLaenge(const std::string& typ)
+{
+    static const struct {
+        const char* typ;
+        uint64_t laenge;
+    } fest[] = {{"box2i", 16},  {"box2f", 16},   {"compression", 1}, {"lineOrder", 1}, {"envmap", 1},
+                {"deepImageState", 1}, {"float", 4}, {"int", 4},    {"double", 8},      {"v2i", 8},
+                {"v2f", 8},     {"v2d", 16},     {"v3i", 12},        {"v3f", 12},       {"v3d", 24},
+                {"m33f", 36},   {"m33d", 72},    {"m44f", 64},       {"m44d", 128},     {"rational", 8},
+                {"timecode", 8}, {"keycode", 28}, {"tiledesc", 9},   {"chromaticities", 32}};
+    for (const auto& f : fest)
+        if (typ == f.typ)
+            return f.laenge;
+    return 0;
+}
+
 // Reads the header at `stelle`: its attributes (each a name, a type, a length and a value; an
-// empty name ends them). Where `teil` is given, the attributes of the picture go there; `stelle`
-// ends after the header.
-bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Teil* teil)
+// empty name ends them) as OpenEXR reads them: names and types up to 31 bytes long, or 255 with the
+// version's flag for long names, a value of a fixed size at that length. Where `teil` is given, the attributes of the picture go there;
+// `stelle` ends after the header.
+bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, size_t laengsterName, Teil* teil)
 {
     const auto text = [&](std::string& ziel) {
         ziel.clear();
-        for (uint8_t c = 1; ziel.size() <= 255;) {
+        for (uint8_t c = 1; ziel.size() <= laengsterName;) {
             if (!lies(stelle++, &c, 1))
                 return false;
             if (c == 0)
@@ -75,7 +94,8 @@ bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Te
             return false;
         stelle += 4;
         const uint64_t laenge = klein32Bei(l);
-        if (laenge > groesse || stelle + laenge > groesse)
+        const uint64_t fest = festeLaenge(typ);
+        if (laenge > groesse || stelle + laenge > groesse || (fest != 0 && laenge != fest))
             return false;
         const bool gebraucht = name == "dataWindow" || name == "compression" || name == "tiles" || name == "channels" ||
                                name == "type" || name == "chunkCount";
@@ -133,8 +153,9 @@ std::optional<Teil> liesTeil(const Kopfleser& lies, uint64_t groesse)
         return std::nullopt;
     Teil t;
     t.mehrteilig = (version & kTeile) != 0;
+    const size_t laengsterName = (version & kLangeNamen) != 0 ? 255 : 31;
     uint64_t stelle = 8;
-    if (!liesAttribute(lies, groesse, stelle, &t))
+    if (!liesAttribute(lies, groesse, stelle, laengsterName, &t))
         return std::nullopt;
     if (t.mehrteilig) {
         // The other parts' headers, up to the empty one.
@@ -143,7 +164,7 @@ std::optional<Teil> liesTeil(const Kopfleser& lies, uint64_t groesse)
                 return std::nullopt;
             if (c == 0)
                 break;
-            if (!liesAttribute(lies, groesse, stelle, nullptr))
+            if (!liesAttribute(lies, groesse, stelle, laengsterName, nullptr))
                 return std::nullopt;
         }
         ++stelle;

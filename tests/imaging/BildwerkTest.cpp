@@ -347,6 +347,14 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         chunk("IEND", {});
         return d;
     };
+    // The OpenEXR at its chunks' bound with an attribute more.
+    const auto exrMitAttribut = [](std::string name, std::string typ, std::vector<uint8_t> wert) {
+        fangdateien::Exrform form{344, 256, 9};
+        form.zusatzName = std::move(name);
+        form.zusatzTyp = std::move(typ);
+        form.zusatzWert = std::move(wert);
+        return fangdateien::ExrMitChunks(form, 8);
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -360,6 +368,13 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
         {"grenze.exr", fangdateien::ExrMitChunks({344, 256, 9}, 8), true},
         {"ein-byte-weniger.exr", fangdateien::ExrMitChunks({344, 256, 9}, 7), false},
+        // OpenEXR reads a name of 31 bytes at most (without the flag for long ones) and a box by
+        // its 16 bytes whatever its attribute's length says: a header it reads otherwise than the
+        // walk is refused.
+        {"name31.exr", exrMitAttribut(std::string(31, 'n'), "string", {'x'}), true},
+        {"name32.exr", exrMitAttribut(std::string(32, 'n'), "string", {'x'}), false},
+        {"box16.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(16)), true},
+        {"box15.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(15)), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -153,6 +153,8 @@ std::vector<uint8_t> exrKopf(const Exrform& form, uint32_t chunks)
             kacheln.push_back(0);
             attribut("tiles", "tiledesc", kacheln);
         }
+        if (!form.zusatzName.empty())
+            attribut(form.zusatzName, form.zusatzTyp, form.zusatzWert);
         if (form.teile > 1) {
             attribut("name", "string", {static_cast<uint8_t>('a' + teil)});
             const std::string typ = form.kachelBreite > 0 ? "tiledimage" : "scanlineimage";
