@@ -134,8 +134,8 @@ struct Exrform {
     uint32_t kachelBreite = 0, kachelHoehe = 0;
     uint32_t teile = 1;
     // An attribute more in each header, where its name is not empty: name, type and value.
-    std::string zusatzName, zusatzTyp;
-    std::vector<uint8_t> zusatzWert;
+    std::string zusatzName{}, zusatzTyp{};
+    std::vector<uint8_t> zusatzWert{};
 };
 // An honest black OpenEXR of breite × hoehe (half RGB, ZIP in chunks of 16 lines): 16384 × 16384
 // take 1.6 MB.
