@@ -355,6 +355,9 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         form.zusatzWert = std::move(wert);
         return fangdateien::ExrMitChunks(form, 8);
     };
+    // A list of one channel (Z, half, at every pixel) and its empty name; a byte longer, the byte
+    // is a 0 (where OpenEXR ends the header).
+    const std::vector<uint8_t> kanalliste = {'Z', 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -368,13 +371,19 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
         {"grenze.exr", fangdateien::ExrMitChunks({344, 256, 9}, 8), true},
         {"ein-byte-weniger.exr", fangdateien::ExrMitChunks({344, 256, 9}, 7), false},
-        // OpenEXR reads a name of 31 bytes at most (without the flag for long ones) and a box by
-        // its 16 bytes whatever its attribute's length says: a header it reads otherwise than the
-        // walk is refused.
-        {"name31.exr", exrMitAttribut(std::string(31, 'n'), "string", {'x'}), true},
-        {"name32.exr", exrMitAttribut(std::string(32, 'n'), "string", {'x'}), false},
+        // OpenEXR reads a name of up to 255 bytes (also without the flag for names longer than
+        // 31), a box by its 16 bytes, a list of channels up to its empty name and a vector of
+        // floats in whole floats, whatever the attribute's length says: a header it reads
+        // otherwise than the walk is refused.
+        {"name255.exr", exrMitAttribut(std::string(255, 'n'), "string", {'x'}), true},
+        {"name256.exr", exrMitAttribut(std::string(256, 'n'), "string", {'x'}), false},
         {"box16.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(16)), true},
         {"box15.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(15)), false},
+        {"kanaele.exr", exrMitAttribut("ebenen", "chlist", kanalliste), true},
+        {"kanaele-byte-mehr.exr", exrMitAttribut("ebenen", "chlist", aufBytes(kanalliste, kanalliste.size() + 1)), false},
+        {"kanaele-byte-weniger.exr", exrMitAttribut("ebenen", "chlist", aufBytes(kanalliste, kanalliste.size() - 1)), false},
+        {"gleitzahlen8.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(8)), true},
+        {"gleitzahlen9.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(9)), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
