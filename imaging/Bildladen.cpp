@@ -64,9 +64,10 @@ const char* const kNetscapeHinweis =
 
 // FreeImage by contents (a picture with transparent pixels keeps its alpha channel); nullptr when
 // FreeImage cannot read the file. `art`, when given, receives what FreeImage took the file for.
-platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
+platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr,
+                                  const Verkleinerung* fuer = nullptr)
 {
-    return FreeImageLade(pfad, art);
+    return FreeImageLade(pfad, art, fuer);
 }
 
 // A picture from one of our own readers, and whether the reader took the file for its format:
@@ -136,7 +137,7 @@ bool istGif(std::span<const uint8_t> anfang)
 // The first bytes of the open file `fd` that tell its format (fewer for a shorter file); nothing
 // when they cannot be read.
 struct Anfang {
-    std::array<uint8_t, 8> bytes{};
+    std::array<uint8_t, 12> bytes{};
     size_t n = 0;
     std::span<const uint8_t> kopf() const { return {bytes.data(), n}; }
 };
@@ -212,10 +213,10 @@ Lesergebnis mitPcx(const std::string& pfad)
 // formats we do not read ourselves, our reader for a TGA or PCX file and the platform loader's way
 // for a BMP, GIF or icon under another ending (one whose ending went that way already is not read
 // again).
-platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
+platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe, const Verkleinerung* fuer)
 {
     FreeImageArt art = FreeImageArt::Unbekannt;
-    if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
+    if (platform::PicturePtr bild = mitFreeImage(pfad, &art, fuer))
         return bild;
     if (art == FreeImageArt::Tga && gruppe != Gruppe::Tga)
         return mitTga(pfad).bild;
@@ -308,7 +309,7 @@ platform::PicturePtr lade(const std::string& pfad, const std::string& name, int 
         break;
     }
     if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
-        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
+        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe, fuer))
             ergebnis = std::move(gelesen);
     }
     return ergebnisMit(std::move(ergebnis));
@@ -342,10 +343,14 @@ bool WirdGanzGelesenAus(int fd, const std::string& name)
 {
     if (!platform::NieImFensterfaden("imaging::WirdGanzGelesenAus"))
         return false;
-    if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf()))
+    const std::optional<Anfang> anfang = anfangVon(fd);
+    if (anfang && istJpeg(anfang->kopf()))
         return IstJpegGanzAus(fd) && !platform::LesenAngehalten();
+    // A WebP is decoded for a box of one pixel: every byte of it, and no picture kept.
+    const Verkleinerung einPixel{{1, 1}};
+    const bool webp = anfang && IstWebp(anfang->kopf());
     bool ganz = false;
-    (void)LadeBildAus(fd, name, {}, &ganz);
+    (void)LadeBildAus(fd, name, {}, &ganz, webp ? &einPixel : nullptr);
     return ganz;
 }
 

@@ -15,6 +15,7 @@
 
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesestoerung.h"
@@ -103,14 +104,23 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         if (fund == imaging::Jpegfund::Gelesen)
             return dib;
     }
-    if (fund != imaging::Jpegfund::Abgelehnt)
-        if (const auto bild = imaging::LadeBildDatei(quelle, umgebung)) {
+    if (fund != imaging::Jpegfund::Abgelehnt) {
+        // A picture the helper decodes smaller while it decodes (a WebP) is read at the thumbnail's
+        // size, its size from its header.
+        const auto kopf = imaging::VerkleinerbarerBildkopf(quelle);
+        std::optional<imaging::Verkleinerung> fuer;
+        if (kopf) {
+            const platform::Pixelrechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
+            fuer = imaging::Verkleinerung{{std::max(g.Width, 1), std::max(g.Height, 1)}, kThumbFlaeche};
+        }
+        if (const auto bild = imaging::LadeBildDatei(quelle, umgebung, nullptr, fuer ? &*fuer : nullptr)) {
             dib->CreateFromPicture(bild, kThumbFlaeche);
             if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
-                groesse = {dib->Width(), dib->Height()};
+                groesse = kopf ? *kopf : platform::Bildgroesse{dib->Width(), dib->Height()};
                 return dib;
             }
         }
+    }
     if (umgebung.spur)
         umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
