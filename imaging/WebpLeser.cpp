@@ -173,7 +173,7 @@ uint64_t WebpDekodierspeicher(const Webpkopf& kopf)
     case Webpart::Verlustfrei:
         return kopf.laenge + 4 * pixel;
     case Webpart::VerlustbehaftetMitAlpha:
-        return kopf.laenge + (1 + 4) * pixel;
+        return kopf.laenge + (1 + 1 + 4) * pixel;
     case Webpart::Verlustbehaftet:
         break;
     }

@@ -63,8 +63,9 @@ struct Webpziel {
 
 // The memory libwebp's decoding of the picture holds beside the rows it writes, at its peak: the
 // bytes it is given, and what its kind keeps a pixel of the whole picture, whatever size it writes
-// (the lossless decoder its 32-bit picture, which later rows refer back into; a lossy picture's
-// alpha plane and that plane's own lossless decoding). A lossy picture's rows, decoded a band at a
+// (the lossless decoder its 32-bit picture, which later rows refer back into; for a lossy picture's
+// alpha, the room the frame's decoder sets aside for it, the plane the alpha decoder writes and that
+// decoder's own 32 bits a pixel). A lossy picture's rows, decoded a band at a
 // time, and the buffers of a row's width (scaling, upsampling, Huffman tables) are left to the
 // helper's margin.
 [[nodiscard]] uint64_t WebpDekodierspeicher(const Webpkopf& kopf);

@@ -528,8 +528,8 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
 // its decoder makes of it, with what the conversions for drawing and to the picture the program
 // keeps add (a tone-mapped float picture the most), beside a margin; not what the costliest
 // picture of that size would take. A WebP's reading holds its data beside, what libwebp's decoding
-// of its kind keeps a pixel (a lossless picture's 32 bits, a lossy one's alpha plane and that
-// plane's lossless decoding) and the rows it sends (of 24 bits, rows padded to 4 bytes, or of 32
+// of its kind keeps a pixel (a lossless picture's 32 bits, a lossy one's alpha planes and their
+// lossless decoding) and the rows it sends (of 24 bits, rows padded to 4 bytes, or of 32
 // where it declares alpha); a type whose decoder keeps buffers of its own gets the costliest
 // reading's.
 TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
@@ -557,7 +557,7 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
                   {"a.webp", {}, FIF_WEBP, 0, false, true, 112 * 23},
                   {"verlustfrei.webp", webp(Webpart::Verlustfrei), FIF_WEBP, 4, false, true, 112 * 23},
                   {"verlustfrei-alpha.webp", webp(Webpart::VerlustfreiMitAlpha), FIF_WEBP, 4, true, true, 4 * 37 * 23},
-                  {"alpha.webp", webp(Webpart::MitAlpha), FIF_WEBP, 1 + 4, true, true, 4 * 37 * 23},
+                  {"alpha.webp", webp(Webpart::MitAlpha), FIF_WEBP, 1 + 1 + 4, true, true, 4 * 37 * 23},
                   {"float.exr", {}, FIF_EXR, imaging::kBildwerkBytesJePixel}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
