@@ -374,6 +374,9 @@ void PasseAnOptionenAn(int16_t slot)
     for (size_t n = 1; n < seite->Suchmaschinen.size(); ++n)
         if (Suchfeld* feld = flaeche->SuchMaschine(static_cast<int32_t>(n)); feld && seite->Suchmaschinen[n].Frei == 0)
             steuerung::SetzeStill(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
+    for (int32_t n = 1; n <= flaeche->ObergrenzePanorbit1(); ++n)
+        if (steuerung::Steuerelement* panorama = flaeche->Panorbit1(n))
+            panorama->setzeEnglisch(album::Englisch());
 }
 
 bool AktiviereSuchmaschine(int16_t slot, int32_t n)

@@ -684,6 +684,36 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_FALSE(rasterNutzen->isChecked());
 }
 
+// The language switched in the options reaches a panorama on an open page at once, as it reaches
+// the rest of the window: its tool bar's tips speak the new language without a rebuild.
+TEST_P(SeitenbedienungTest, EinPanoramaSprichtNachDemSprachwechselDieNeueSprache)
+{
+    const std::string weit = bild("weit.jpg", 900, 150);
+    hauptfenster::frmMDI& haupt
+        = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { setzePanorama(s, weit, 20); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    QPointer<QWidget> panorama = eins->Flaeche().Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    const auto tipps = [&panorama] {
+        QStringList t;
+        for (const QToolButton* knopf : panorama->findChildren<QToolButton*>())
+            t.append(knopf->toolTip());
+        return t;
+    };
+    EXPECT_TRUE(tipps().contains(englisch() ? "Going image" : "Bild einpassen"));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuLanguage");
+    ASSERT_NE(optionen, nullptr);
+    for (const char* name : {englisch() ? "optLaguageGerman" : "optLanguageEnglish", "cmdTotalOK"}) {
+        auto* knopf = optionen->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(knopf, nullptr) << name;
+        knopf->click();
+    }
+    Runde();
+    ASSERT_NE(panorama, nullptr) << "the page was not built anew";
+    EXPECT_TRUE(tipps().contains(englisch() ? "Bild einpassen" : "Going image")) << tipps().join('|').toStdString();
+}
+
 // A grid spacing applied in the options shows over the whole page at once: the page paints only
 // what is exposed, so a page left as it was showed the new spacing only where a text's band was
 // dragged and an element moved away, with the old dots all around. Read from what was painted
