@@ -39,12 +39,14 @@ namespace imaging {
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
 // comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), and so
 // does a JPEG whose EXIF orientation does not turn it (`LoadJPGGestrecktAus`), each read without
-// its whole bitmap; every other file comes whole, as without it.
+// its whole bitmap, and a WebP, decoded at that size by libwebp in the helper (`LiesImBildwerk`);
+// every other file comes whole, as without it.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                                  bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
 // Whether `LadeBildAus(fd, name, {})` gives the whole picture (its `ganz`), told the cheapest way
 // the file's reader offers: a JPEG by its contents is decoded without its picture being made
-// (`IstJpegGanzAus`), any other file is read.
+// (`IstJpegGanzAus`), a WebP is decoded for a box of one pixel (every byte of it read all the
+// same), any other file is read.
 [[nodiscard]] bool WirdGanzGelesenAus(int fd, const std::string& name);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
 // would be: its ending chooses the reader. Nothing is looked for.
