@@ -196,13 +196,7 @@ TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
 // keep one of each pair of columns: black or white), and the thumbnail keeps the file's size.
 TEST_F(ThumbcacheTest, EinWebpWirdInDerGroesseDesThumbnailsDekodiert)
 {
-    std::vector<uint8_t> streifen;
-    for (int y = 0; y < 1200; ++y)
-        for (int x = 0; x < 1600; ++x) {
-            const uint8_t wert = x % 2 ? 255 : 0;
-            streifen.insert(streifen.end(), {wert, wert, wert, 255});
-        }
-    testhilfe::SchreibeBytes(mBilder + "streifen.webp", fangdateien::WebpAus(streifen, 1600, 1200, true));
+    testhilfe::SchreibeBytes(mBilder + "streifen.webp", fangdateien::WebpMitStreifen());
     const Thumbnail t = mache("streifen.webp");
     ASSERT_NE(t.bild, nullptr);
     EXPECT_EQ(t.quelle, (platform::Bildgroesse{1600, 1200}));

@@ -878,6 +878,17 @@ std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int h
     return d;
 }
 
+std::vector<uint8_t> WebpMitStreifen()
+{
+    std::vector<uint8_t> streifen;
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x) {
+            const uint8_t wert = x % 2 ? 255 : 0;
+            streifen.insert(streifen.end(), {wert, wert, wert, 255});
+        }
+    return WebpAus(streifen, 1600, 1200, true);
+}
+
 std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes)
 {
     std::vector<uint8_t> bgra;

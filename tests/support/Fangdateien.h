@@ -150,6 +150,10 @@ namespace fangdateien {
 // libwebp's encoder: lossless, or lossy at quality 90 (its alpha lossless).
 [[nodiscard]] std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int hoehe, bool verlustfrei);
 
+// A lossless WebP of 1600 × 1200 of black and white columns one pixel wide: reduced by its decoder
+// it comes grey, sampled from the whole picture black or white.
+[[nodiscard]] std::vector<uint8_t> WebpMitStreifen();
+
 // A lossy WebP of a flat frame of breite × hoehe by libwebp's encoder whose first partition (the
 // frame's header and its macroblocks' modes) is cut to `bytes`, the rest of the frame as it was;
 // nothing where the encoder's partition is no longer than that.

@@ -379,13 +379,7 @@ TEST_F(Vorgelesen, EinBildWartetInDerGroesseDerSeite)
 // and then reduced would keep one of each pair of columns).
 TEST_F(Vorgelesen, EinWebpWirdInDerGroesseDerSeiteDekodiert)
 {
-    std::vector<uint8_t> streifen;
-    for (int y = 0; y < 1200; ++y)
-        for (int x = 0; x < 1600; ++x) {
-            const uint8_t wert = x % 2 ? 255 : 0;
-            streifen.insert(streifen.end(), {wert, wert, wert, 255});
-        }
-    testhilfe::SchreibeBytes(pfad("streifen.webp"), fangdateien::WebpAus(streifen, 1600, 1200, true));
+    testhilfe::SchreibeBytes(pfad("streifen.webp"), fangdateien::WebpMitStreifen());
     const seiten::Zeichenwunsch wunsch = [](int32_t, int32_t) -> std::optional<imaging::Verkleinerung> {
         return imaging::Verkleinerung{{160, 120}, 0x0000FF, true};
     };
