@@ -120,8 +120,8 @@ Kosten miss(const std::string& datei, Schritt schritt, bool alpha)
         } else {
             imaging::Verkleinerung fuer;
             fuer.groesse = {300, 200};
-            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}, nullptr,
-                                          schritt == Schritt::Kasten ? &fuer : nullptr) != nullptr;
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}, schritt == Schritt::Kasten ? &fuer : nullptr)
+                       .bild != nullptr;
         }
         rusage r{};
         ::getrusage(RUSAGE_SELF, &r);

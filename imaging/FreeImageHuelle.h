@@ -22,6 +22,7 @@
 #include <string>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Leseergebnis.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
@@ -78,21 +79,23 @@ private:
 // platform loader's way reads.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 
-// The size the header of a picture file declares where it is beyond the pixel limit
-// (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the program, not one
-// that is no picture. The header of a type read only in the helper is read there
-// (`FrageBildwerk`). Nothing for any other file.
-[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
+// The size the header of the open file `fd` (the caller's; its offset untouched) declares where
+// it is beyond the pixel limit (`platform::kGroesstePixelzahl`, a side of 65,535) and the file is
+// of a type the program reads itself (`tga`: it was read as a TGA, which only the helper knows by
+// its contents): a picture too large for the program, not one that is no picture. The helper
+// tells that of the types it reads with its own answer (`LiesImBildwerk`). Nothing for any other
+// file.
+[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserEigenerKopf(int fd, bool tga);
 
 // Loads the file as the type FreeImage recognises by its contents, as the picture the program
-// keeps (`LiesImBildwerk`): the rarer types, decoded in the helper (`FreeImageBildwerk.h`); nullptr when the
-// type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
-// GIF, ICO: a file of these that its reader refuses is never read by FreeImage), fails the size check
-// (see above) or the load fails. `art`, when given, receives the type recognised (by the program's
-// look or the helper's).
+// keeps (`LiesImBildwerk`): the rarer types, decoded in the helper (`FreeImageBildwerk.h`), with
+// its outcome; no picture when the type is not recognised, is one the program's own readers
+// decode (JPEG, PNG, TIFF, TGA, PCX, BMP, GIF, ICO: a file of these that its reader refuses is
+// never read by FreeImage), fails the size check (see above) or the load fails. `art`, when given,
+// receives the type recognised (by the program's look or the helper's).
 // `fuer` (optional): the read for a box `LiesImBildwerk` makes, a WebP then at the box's size.
-[[nodiscard]] platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr,
-                                                 const Verkleinerung* fuer = nullptr);
+[[nodiscard]] Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr,
+                                         const Verkleinerung* fuer = nullptr);
 
 // Whether the bytes start as a WebP ("RIFF", its length, "WEBP"): a file the helper reads smaller
 // for a box (`LiesImBildwerk`'s `fuer`).

@@ -321,13 +321,14 @@ bool aktiviereBild(int16_t slot, int32_t n, bool neu, Vorleseablage* eigenes)
                 return;
             vermerkeGezeichnet(*bild, auftrag, ergebnis);
             setzeErgebnis(*ziel, auftrag, ergebnis);
-            if (ergebnis.bild || ergebnis.ganz)
+            const bool ganz = ergebnis.ausgang == imaging::Leseausgang::Bild;
+            if (ergebnis.bild || ganz)
                 flaeche->ZeigeBildGelesen(n);
             else
                 flaeche->ZeigeBildFehlt(n, auftrag.datei);
             zeigeBild(*flaeche, *ziel, *bild, n);
-            if (!ergebnis.ganz)
-                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei, ergebnis.nichtJetzt);
+            if (!ganz)
+                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei, ergebnis.ausgang);
         });
     }
 

@@ -52,14 +52,14 @@ platform::PicturePtr panoramaBild(const std::string& datei, int32_t wp, int32_t 
 {
     imaging::cDIBSection leinwand;
     if (r == 0) {
-        leinwand.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung).bild);
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
         return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
     gerahmt.CreateFromPicture(gezeigt);
-    streifen.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
+    streifen.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung).bild);
     if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
         return gezeigt;
     streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);

@@ -16,6 +16,7 @@
 #include "imaging/PngDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Pfade.h"
 
@@ -26,6 +27,19 @@ namespace {
 bool gleich(const imaging::Verkleinerung& a, const imaging::Verkleinerung& b)
 {
     return a.groesse == b.groesse && a.unterlage == b.unterlage && a.durchsichtigGanz == b.durchsichtigGanz;
+}
+
+// Takes the read's picture and outcome: readable where the picture came whole with pixels, its
+// size that picture's (of one too large, what its header declares).
+void nimm(VorgelesenesBild& v, imaging::Leseergebnis gelesen)
+{
+    v.bild = std::move(gelesen.bild);
+    v.lesbar = gelesen.ausgang == imaging::Leseausgang::Bild && v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
+    v.ausgang = v.lesbar || gelesen.ausgang != imaging::Leseausgang::Bild ? gelesen.ausgang : imaging::Leseausgang::KeinBild;
+    const platform::Bildgroesse groesse = v.lesbar ? platform::Bildgroesse{v.bild->Breite(), v.bild->Hoehe()}
+                                                   : gelesen.groesse;
+    v.breite = groesse.breite;
+    v.hoehe = groesse.hoehe;
 }
 
 // A PNG, or a picture the helper decodes smaller (a WebP), read for the size the page draws it
@@ -46,8 +60,7 @@ std::optional<VorgelesenesBild> kopfFuer(const std::string& datei, const Zeichen
         if (const auto fuer = wunsch(groesse->breite, groesse->hoehe)) {
             v.emplace();
             v->datei = datei;
-            v->bild = imaging::LadeBildAus(fd, datei, umgebung, nullptr, &*fuer);
-            v->lesbar = v->bild && v->bild->Breite() > 0 && v->bild->Hoehe() > 0;
+            nimm(*v, imaging::LadeBildAus(fd, datei, umgebung, &*fuer));
             v->breite = groesse->breite;
             v->hoehe = groesse->hoehe;
             v->fuer = fuer;
@@ -90,12 +103,10 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     umgebung.hinweis = {};
     if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf") {
         // Read as the picture dialog reads them, for its OK; the page loads their pixels itself.
-        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, umgebung);
-        v.lesbar = bild && bild->Breite() > 0 && bild->Hoehe() > 0;
+        nimm(v, imaging::LadeBildDatei(datei, umgebung));
+        v.bild.reset();
         if (!v.lesbar)
             return v;
-        v.breite = bild->Breite();
-        v.hoehe = bild->Hoehe();
         if (endung == ".gif")
             if (const auto flaeche = imaging::LiesGifflaeche(datei)) {
                 v.breite = flaeche->breite;
@@ -115,10 +126,13 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
             fuer = wunsch(breite, hoehe);
             return fuer ? std::optional(fuer->groesse) : std::nullopt;
         });
-        if (fund == imaging::Jpegfund::Abgelehnt)
+        if (fund == imaging::Jpegfund::Abgelehnt) {
+            v.ausgang = platform::LesenAngehalten() ? imaging::Leseausgang::Angehalten : imaging::Leseausgang::KeinBild;
             return v;
+        }
         if (fund == imaging::Jpegfund::Gelesen) {
             v.lesbar = true;
+            v.ausgang = imaging::Leseausgang::Bild;
             v.jpeg = std::move(jpeg);
             v.minBreite = fuer->groesse.breite;
             v.minHoehe = fuer->groesse.hoehe;
@@ -129,11 +143,8 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     }
     // Read whole, as the page and the dialog read it when the codec cannot; it waits for its turn
     // at the size the page draws it at, so a large picture holds no more memory than a PNG does.
-    v.bild = imaging::LadeBildDatei(datei, umgebung);
-    v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
+    nimm(v, imaging::LadeBildDatei(datei, umgebung));
     if (v.lesbar) {
-        v.breite = v.bild->Breite();
-        v.hoehe = v.bild->Hoehe();
         if (const auto fuer = wunsch(v.breite, v.hoehe))
             if (platform::PicturePtr klein = fuerDieGroesse(v.bild, *fuer)) {
                 v.bild = std::move(klein);
