@@ -2454,5 +2454,58 @@ TEST_P(SeitenbedienungTest, StrgSSpeichertDasAlbum)
     }
 }
 
+// "Ganz hinten" on a page whose order list ends with an entry naming no element (a page made
+// elsewhere): the text goes behind the picture on the page, and the list keeps its entries.
+TEST_P(SeitenbedienungTest, GanzHintenStapeltAuchWennDieListeMitEinemLeerenVerweisEndet)
+{
+    const std::string foto = bild("foto.png", 120, 80);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        mitBild(s, foto, QRect(20, 40, 120, 80));
+        mitText("Ueber dem Bild")("Eins", s);
+        s.Reihenfolge.push_back({5, "text"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    const QObjectList& kinder = f.PicWorkspace()->children();
+    ASSERT_LT(kinder.indexOf(f.Image1(1)), kinder.indexOf(f.Label1(1)));
+
+    klicke(f.Label1(1));
+    eins->Menue(QStringLiteral("mnuTextGanzHinten"))->trigger();
+    EXPECT_GT(kinder.indexOf(f.Image1(1)), kinder.indexOf(f.Label1(1)));
+    std::string liste;
+    for (const album::tReihenfolge& e : kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Reihenfolge)
+        liste += e.Art + std::to_string(e.ElementNr) + " ";
+    EXPECT_EQ(liste, "0 text1 bild1 text5 ");
+}
+
+// A picture listed in front of a text it overlaps covers that text on the page, as on the web
+// page, when the page opens and after play mode; "Ganz vorne" on the text brings it back on top.
+TEST_P(SeitenbedienungTest, EinBildVorEinemTextInDerListeLiegtAuchAufDerSeiteDavor)
+{
+    const std::string foto = bild("foto.png", 120, 80);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string& name, album::tSeite& s) {
+        mitText("Unter dem Bild")(name, s);
+        mitBild(s, foto, QRect(20, 40, 120, 80));
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    const QObjectList& kinder = f.PicWorkspace()->children();
+    const auto bildVorn = [&] { return kinder.indexOf(f.Image1(1)) > kinder.indexOf(f.Label1(1)); };
+    EXPECT_TRUE(bildVorn());
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    ASSERT_TRUE(WarteBis([] { return !seiten::seitenbau().SpielmodusWartet; }));
+    EXPECT_TRUE(bildVorn());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    EXPECT_TRUE(bildVorn());
+
+    klicke(f.Label1(1));
+    eins->Menue(QStringLiteral("mnuTextGanzVorne"))->trigger();
+    EXPECT_FALSE(bildVorn());
+}
+
 }  // namespace
 
