@@ -6,7 +6,8 @@
 // bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
 // ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end,
-// straight into the rows the answer sends. A request "lies BREITE HOEHE UNTERLAGE GANZ" asks for the
+// straight into the rows the answer sends; OpenEXR files by OpenEXR itself, a chunk at a time
+// (`ExrLeser.h`). A request "lies BREITE HOEHE UNTERLAGE GANZ" asks for the
 // picture for a box of BREITE × HOEHE: a WebP then comes at that size, scaled by libwebp while it
 // decodes, each pixel over the colour UNTERLAGE (red in the low byte) at 24 bits, unless it is no
 // larger than the box, or it declares transparency and GANZ is 1: then whole, as any other file;
@@ -41,6 +42,8 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Chunkdaten.h"
+#include "imaging/ExrDatei.h"
+#include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
@@ -182,10 +185,11 @@ struct Befund {
     // tells none).
     int art = -1;
     unsigned bits = 0;
+    std::optional<imaging::Exrkopf> exr{};  // an OpenEXR's, which OpenEXR decodes
 };
 
-// The size the header declares, its transparency and depth: our walk for WebP and for the types
-// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// The size the header declares, its transparency and depth: our walk for WebP, OpenEXR and the
+// types FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
 // Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
 // read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
@@ -196,6 +200,15 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         if (!webp)
             return std::nullopt;
         return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
+    }
+    if (typ == FIF_EXR) {
+        const auto exr = imaging::LiesExrKopf(eingabe.gepufferterLeser(), eingabe.groesse());
+        if (!exr)
+            return std::nullopt;
+        Befund befund;
+        befund.mass = imaging::Kopfmass{exr->groesse, exr->pixelJeByte};
+        befund.exr = exr;
+        return befund;
     }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
@@ -227,7 +240,7 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
 // its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
-// decoder allocates the picture.
+// decoder allocates the picture, or an OpenEXR's decodes a chunk.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -273,6 +286,21 @@ FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// The picture handed to the program: "pixel BREITE HOEHE BITS", the rows of `bytes` each as the
+// program's bitmap keeps them (the first `zeile(0)`: at 24 bits the bottom one, at 32 the top one),
+// and "ende". Whether it went out whole.
+template <class Zeile>
+bool sende(unsigned breite, unsigned hoehe, unsigned bits, size_t bytes, const Zeile& zeile)
+{
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
+    bool gut = schreibe(anfang.data(), anfang.size());
+    for (unsigned y = 0; gut && y < hoehe; ++y)
+        gut = schreibe(zeile(y), bytes);
+    if (gut)
+        hilfsprozess::Antworte("ende");
+    return gut;
 }
 
 // The box a request "lies" names, if any.
@@ -336,26 +364,19 @@ bool sendeWebp(Eingabe& eingabe, const imaging::Webpkopf& kopf, const Webpausgab
     for (int32_t y = 0; a.alpha && a.unterlage < 0 && y < a.groesse.hoehe && !durchsichtig; ++y)
         for (int32_t x = 0; x < a.groesse.breite && !durchsichtig; ++x)
             durchsichtig = zeile(y)[4 * x + 3] != 255;
-    const std::string anfang = "pixel " + std::to_string(a.groesse.breite) + " " + std::to_string(a.groesse.hoehe) +
-                               (durchsichtig ? " 32\n" : " 24\n");
-    bool gut = schreibe(anfang.data(), anfang.size());
-    if (!a.alpha || durchsichtig) {
-        gut = gut && schreibe(pixel.data(), a.bytes());
-    } else {
-        // Rows of 24 bits from the bottom, over the box's colour where it has one.
-        const auto unter = imaging::UnterlageBgr(std::max(a.unterlage, 0));
-        std::vector<uint8_t> z((3 * size_t(a.groesse.breite) + 3) & ~size_t{3});
-        for (int32_t y = a.groesse.hoehe - 1; gut && y >= 0; --y) {
-            const uint8_t* q = zeile(y);
-            for (int32_t x = 0; x < a.groesse.breite; ++x, q += 4)
-                for (size_t k = 0; k < 3; ++k)
-                    z[3 * size_t(x) + k] = a.unterlage < 0 ? q[k] : imaging::UeberUnterlage(q[k], q[3], unter[k]);
-            gut = schreibe(z.data(), z.size());
-        }
-    }
-    if (gut)
-        hilfsprozess::Antworte("ende");
-    return gut;
+    const auto breite = static_cast<unsigned>(a.groesse.breite), hoehe = static_cast<unsigned>(a.groesse.hoehe);
+    if (!a.alpha || durchsichtig)
+        return sende(breite, hoehe, durchsichtig ? 32 : 24, a.abstand(), [&](unsigned y) { return zeile(int32_t(y)); });
+    // Rows of 24 bits from the bottom, over the box's colour where it has one.
+    const auto unter = imaging::UnterlageBgr(std::max(a.unterlage, 0));
+    std::vector<uint8_t> z((3 * size_t(breite) + 3) & ~size_t{3});
+    return sende(breite, hoehe, 24, z.size(), [&](unsigned y) {
+        const uint8_t* q = zeile(int32_t(hoehe - 1 - y));
+        for (size_t x = 0; x < breite; ++x, q += 4)
+            for (size_t k = 0; k < 3; ++k)
+                z[3 * x + k] = a.unterlage < 0 ? q[k] : imaging::UeberUnterlage(q[k], q[3], unter[k]);
+        return z.data();
+    });
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
@@ -404,9 +425,10 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
         g = webp->groesse;
     }
     const uint64_t speicher =
-        webp ? std::min(imaging::kBildwerkHoechstspeicher,
-                        imaging::kBildwerkSpielraum + imaging::WebpDekodierspeicher(*kopf->webp) + webp->bytes())
-             : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig));
+        webp        ? std::min(imaging::kBildwerkHoechstspeicher,
+                               imaging::kBildwerkSpielraum + imaging::WebpDekodierspeicher(*kopf->webp) + webp->bytes())
+        : kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
+                    : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig));
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
                            (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
                            std::to_string(speicher));
@@ -418,6 +440,21 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
     if (webp)
         return sendeWebp(eingabe, *kopf->webp, *webp);
     gDekodiert = true;
+    if (kopf->exr) {
+        auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
+        gDekodiert = false;
+        if (!bild) {
+            hilfsprozess::Antworte("nein");
+            return false;
+        }
+        // From the bottom, each row's memory given back once it went out: as the program's
+        // picture grows, the helper's shrinks.
+        const auto hoehe = static_cast<int32_t>(g.hoehe);
+        return sende(static_cast<unsigned>(g.breite), static_cast<unsigned>(hoehe), 24, bild->ZeilenBytes(), [&](unsigned y) {
+            bild->GibZurueckAb(hoehe - static_cast<int32_t>(y));
+            return bild->Zeile(hoehe - 1 - static_cast<int32_t>(y));
+        });
+    }
     FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
                                  : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
@@ -432,15 +469,9 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
     // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
     // at 32.
     const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
-    const unsigned bits = durchsichtig ? 32 : 24;
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
-    bool gut = schreibe(anfang.data(), anfang.size());
-    for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
-                       FreeImage_GetPitch(bild.get()));
-    if (gut)
-        hilfsprozess::Antworte("ende");
-    return gut;
+    return sende(breite, hoehe, durchsichtig ? 32 : 24, FreeImage_GetPitch(bild.get()), [&](unsigned y) {
+        return FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y));
+    });
 }
 
 }  // namespace

@@ -177,11 +177,11 @@ uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsich
     return std::max(geladen + dabei, behalten);
 }
 
-uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel)
+uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben)
 {
     const auto anzahl = static_cast<uint64_t>(std::clamp<int64_t>(pixel, 0, leser::kGroesstePixelzahl));
     const uint64_t je = std::min(jePixel, kBildwerkBytesJePixel);
-    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + anzahl * je);
+    return std::min(kBildwerkHoechstspeicher, kBildwerkSpielraum + anzahl * je + std::min(daneben, kBildwerkHoechstspeicher));
 }
 
 std::chrono::milliseconds BildwerkZeit(int64_t pixel)

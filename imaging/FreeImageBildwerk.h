@@ -42,10 +42,10 @@ inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
 inline constexpr uint64_t kBildwerkBytesJePixel = 32;
 inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
 // The most pixels a byte gives in a type read in the helper whose packing has no bound of its
-// own, or none a walk of ours knows (JPEG 2000, OpenEXR, PICT, fax, a PNG in an MNG): what deflate
-// gives at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused, as a
-// PNG is. A WebP has none: its lossless codes of one symbol give any number of pixels from no
-// bits, and libwebp's decoding stops where its data end.
+// own, or none a walk of ours knows (JPEG 2000, PICT, fax, a PNG in an MNG): what deflate gives
+// at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused, as a PNG is.
+// A WebP has none: its lossless codes of one symbol give any number of pixels from no bits, and
+// libwebp's decoding stops where its data end.
 inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 
 // The bytes a pixel the helper's reading of a file of FreeImage's type `format` (a
@@ -54,12 +54,13 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // nothing of the picture's size beside it: that bitmap beside what the conversion for drawing
 // makes of it (`FreeImageZeichenbar`), then that beside the picture as the program keeps it (of 24
 // bits, or 32 where some pixel is not opaque). The costliest reading's for a type whose decoder
-// keeps more (OpenEXR, camera raw, JPEG 2000, …), or whose header tells no depth (`art` -1). (A
-// WebP's reading, by libwebp into the rows it sends, is counted by its kind: `WebpLeser.h`.)
+// keeps more (camera raw, JPEG 2000, …), or whose header tells no depth (`art` -1). A WebP's
+// reading, by libwebp into the rows it sends, is counted by its kind (`WebpLeser.h`); an
+// OpenEXR's reading tells its own (`ExrLeser.h`).
 [[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig);
-// The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel,
-// and its processor time.
-[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel);
+// The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel
+// with `daneben` bytes its decoder holds beside them, and its processor time.
+[[nodiscard]] uint64_t BildwerkSpeicher(int64_t pixel, uint64_t jePixel, uint64_t daneben = 0);
 [[nodiscard]] std::chrono::milliseconds BildwerkZeit(int64_t pixel);
 
 // Whether FreeImage's type `format` (a FREE_IMAGE_FORMAT) is read only in the helper.
