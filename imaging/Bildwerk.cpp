@@ -5,8 +5,13 @@
 // program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
 // bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
-// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end;
-// OpenEXR files by OpenEXR itself, a chunk at a time (`ExrLeser.h`).
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end,
+// straight into the rows the answer sends; OpenEXR files by OpenEXR itself, a chunk at a time
+// (`ExrLeser.h`). A request "lies BREITE HOEHE UNTERLAGE GANZ" asks for the
+// picture for a box of BREITE × HOEHE: a WebP then comes at that size, scaled by libwebp while it
+// decodes, each pixel over the colour UNTERLAGE (red in the low byte) at 24 bits, unless it is no
+// larger than the box, or it declares transparency and GANZ is 1: then whole, as any other file;
+// its "kopf" line names the size it comes at.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
 // what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
@@ -43,9 +48,11 @@
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/SgiTiefe.h"
+#include "imaging/Verkleinerung.h"
 #include "imaging/WebpLeser.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
+#include "platform/Pixelspeicher.h"
 
 namespace {
 
@@ -296,30 +303,85 @@ bool sende(unsigned breite, unsigned hoehe, unsigned bits, size_t bytes, const Z
     return gut;
 }
 
-// A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
-// where it declares an alpha channel, else of 24, rows from the bottom; empty where libwebp gave
-// no picture. Its pixels are allocated only once the picture is whole.
-FiBitmap webpBitmap(Eingabe& eingabe, const imaging::Webpkopf& kopf)
+// The box a request "lies" names, if any.
+struct Kasten {
+    platform::Bildgroesse groesse;
+    int32_t unterlage = 0xFFFFFF;
+    bool ganzWennDurchsichtig = false;
+};
+
+std::optional<Kasten> kastenIn(const std::string& befehl)
 {
-    const auto bild = imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf);
-    if (!bild)
-        return {};
-    const platform::Bildgroesse g = bild->groesse();
-    const unsigned bytes = kopf.durchsichtig ? 4 : 3;
-    FiBitmap dib(FreeImage_Allocate(g.breite, g.hoehe, static_cast<int>(8 * bytes), FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                    FI_RGBA_BLUE_MASK));
-    for (int32_t y = 0; dib && y < g.hoehe; ++y) {
-        const uint8_t* q = bild->zeile(y);
-        BYTE* z = FreeImage_GetScanLine(dib.get(), g.hoehe - 1 - y);
-        for (int32_t x = 0; x < g.breite; ++x, q += 4, z += bytes)
-            std::memcpy(z, q, bytes);
+    Kasten k;
+    int ganz = 0;
+    char rest = 0;
+    if (std::sscanf(befehl.c_str(), "lies %d %d %d %d%c", &k.groesse.breite, &k.groesse.hoehe, &k.unterlage, &ganz, &rest) != 4 ||
+        k.groesse.breite < 1 || k.groesse.hoehe < 1 || (ganz != 0 && ganz != 1))
+        return std::nullopt;
+    k.ganzWennDurchsichtig = ganz == 1;
+    return k;
+}
+
+// A WebP's picture as the answer sends it: its size (the box's, where libwebp scales it), and the
+// rows libwebp writes, of 24 bits from the bottom, or of 32 from the top where it declares an alpha
+// channel and comes whole.
+struct Webpausgabe {
+    platform::Bildgroesse groesse;
+    bool alpha = false;
+    int32_t unterlage = -1;  // a picture for a box with alpha: sent at 24 bits over this colour
+    [[nodiscard]] size_t abstand() const
+    {
+        return alpha ? 4 * size_t(groesse.breite) : (3 * size_t(groesse.breite) + 3) & ~size_t{3};
     }
-    return dib;
+    [[nodiscard]] uint64_t bytes() const { return uint64_t{abstand()} * uint64_t(groesse.hoehe); }
+};
+
+Webpausgabe webpAusgabe(const imaging::Webpkopf& kopf, const std::optional<Kasten>& kasten)
+{
+    const platform::Bildgroesse g = kopf.groesse;
+    if (kasten && !(kopf.durchsichtig && kasten->ganzWennDurchsichtig) && kasten->groesse.breite <= g.breite &&
+        kasten->groesse.hoehe <= g.hoehe && kasten->groesse != g)
+        return {kasten->groesse, kopf.durchsichtig, kopf.durchsichtig ? kasten->unterlage : -1};
+    return {g, kopf.durchsichtig};
+}
+
+// Decodes the WebP into the rows its answer sends, and sends them: 24 bits where it is for a box,
+// or every pixel is opaque (each row made of the 32-bit one), else its 32 bits. False where libwebp
+// gave no picture (nothing sent) or the program went away.
+bool sendeWebp(Eingabe& eingabe, const imaging::Webpkopf& kopf, const Webpausgabe& a)
+{
+    // Mapped from the system in huge pages, as the program's bitmap is: a few page faults, not one
+    // for every 4 KB the decoder writes.
+    const platform::Pixelspeicher pixel =
+        platform::Pixelspeicher::Anfordern(static_cast<size_t>(a.bytes()), platform::Pixelspeicher::Anfang::Unbestimmt);
+    const imaging::Webpziel ziel{a.groesse, a.alpha, !a.alpha, pixel.data(), a.abstand()};
+    if (pixel.empty() || !imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf, ziel)) {
+        hilfsprozess::Antworte("nein");
+        return false;
+    }
+    const auto zeile = [&](int32_t y) { return pixel.data() + size_t(y) * a.abstand(); };
+    bool durchsichtig = false;
+    for (int32_t y = 0; a.alpha && a.unterlage < 0 && y < a.groesse.hoehe && !durchsichtig; ++y)
+        for (int32_t x = 0; x < a.groesse.breite && !durchsichtig; ++x)
+            durchsichtig = zeile(y)[4 * x + 3] != 255;
+    const auto breite = static_cast<unsigned>(a.groesse.breite), hoehe = static_cast<unsigned>(a.groesse.hoehe);
+    if (!a.alpha || durchsichtig)
+        return sende(breite, hoehe, durchsichtig ? 32 : 24, a.abstand(), [&](unsigned y) { return zeile(int32_t(y)); });
+    // Rows of 24 bits from the bottom, over the box's colour where it has one.
+    const auto unter = imaging::UnterlageBgr(std::max(a.unterlage, 0));
+    std::vector<uint8_t> z((3 * size_t(breite) + 3) & ~size_t{3});
+    return sende(breite, hoehe, 24, z.size(), [&](unsigned y) {
+        const uint8_t* q = zeile(int32_t(hoehe - 1 - y));
+        for (size_t x = 0; x < breite; ++x, q += 4)
+            for (size_t k = 0; k < 3; ++k)
+                z[3 * x + k] = a.unterlage < 0 ? q[k] : imaging::UeberUnterlage(q[k], q[3], unter[k]);
+        return z.data();
+    });
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
 // FreeImage's refused this file.
-bool bearbeite(bool nurKopf, int datei)
+bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
 {
     Eingabe eingabe(datei);
     hilfsprozess::Begrenze(imaging::kBildwerkSpielraum, imaging::kBildwerkGrundzeit);
@@ -348,18 +410,25 @@ bool bearbeite(bool nurKopf, int datei)
         hilfsprozess::Antworte("nein");
         return !geladen || kopf.has_value();
     }
-    const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
+    platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
     // The decoder gets the memory and time of the size declared; without one, of the most pixels
     // the bytes can give. Its memory is what its picture needs at its depth, which the program
-    // counts in the reads' budget before it lets it go on.
+    // counts in the reads' budget before it lets it go on; a WebP's, what libwebp's decoding of its
+    // kind holds beside the rows it sends, for a box the box's.
     const int64_t pixel =
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
+    std::optional<Webpausgabe> webp;
+    if (kopf->webp) {
+        webp = webpAusgabe(*kopf->webp, kasten);
+        g = webp->groesse;
+    }
     const uint64_t speicher =
-        kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
-                  : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig),
-                                              kopf->webp ? kopf->webp->laenge : 0);
+        webp        ? std::min(imaging::kBildwerkHoechstspeicher,
+                               imaging::kBildwerkSpielraum + imaging::WebpDekodierspeicher(*kopf->webp) + webp->bytes())
+        : kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
+                    : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig));
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
                            (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
                            std::to_string(speicher));
@@ -368,6 +437,8 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
+    if (webp)
+        return sendeWebp(eingabe, *kopf->webp, *webp);
     gDekodiert = true;
     if (kopf->exr) {
         auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
@@ -384,8 +455,7 @@ bool bearbeite(bool nurKopf, int datei)
             return bild->Zeile(hoehe - 1 - static_cast<int32_t>(y));
         });
     }
-    FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
-                             : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+    FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
                                  : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     gDekodiert = false;
@@ -417,8 +487,9 @@ int main(int argc, char** argv)
     ::mallopt(M_ARENA_MAX, 1);
     const imaging::FreeImageSitzung sitzung;
     while (const auto anfrage = hilfsprozess::NaechsteAnfrage()) {
-        const bool lies = anfrage->befehl == "lies";
-        const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, anfrage->datei);
+        const std::optional<Kasten> kasten = kastenIn(anfrage->befehl);
+        const bool lies = anfrage->befehl == "lies" || kasten;
+        const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, kasten, anfrage->datei);
         ::close(anfrage->datei);
         hilfsprozess::BeendeAnfrage(bleibt);
         if (!bleibt)

@@ -98,6 +98,34 @@ TEST_F(BildwerkDatenTest, EinWebpDessenDatenSeinBildNichtHaltenWirdNichtGelesenU
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
+// A WebP is read wherever its data give its picture: a blank lossless one of 1000 × 1000 from a
+// few dozen bytes (its codes of one symbol give any number of pixels from no bits) every way. A
+// lossy frame of 16 × 16 macroblocks whose first partition holds 107 bytes, the least the modes
+// of 256 macroblocks may take at 3.38 bits each, passes the helper's look at its header (its
+// modes then run past the partition's end: no way reads it); at 106 bytes its header is refused.
+TEST_F(BildwerkDatenTest, EinWebpWirdGelesenWoSeineDatenSeinBildGeben)
+{
+    std::vector<uint8_t> leer;
+    for (int i = 0; i < 1000 * 1000; ++i)
+        leer.insert(leer.end(), {0, 0, 0, 255});
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool kopf;
+        bool bild;
+    } faelle[] = {{"leer.webp", fangdateien::WebpAus(leer, 1000, 1000, true), true, true},
+                  {"partition-grenze.webp", fangdateien::WebpMitKurzerErsterPartition(256, 256, 107), true, false},
+                  {"partition-ein-byte-weniger.webp", fangdateien::WebpMitKurzerErsterPartition(256, 256, 106), false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.bytes.empty());
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.kopf);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+    EXPECT_LT(faelle[0].bytes.size(), 100u);
+}
+
 // An IFF (ILBM, one bit plane of 16 × 2) whose picture data hold what its rows take, plain and in
 // ByteRun1, is read; a byte fewer, and the helper refuses it at its header. So does a JNG whose
 // last chunk ends a byte past the file's end, one whose JDAT says it holds 2 GB in a file of 115

@@ -1,6 +1,7 @@
 #include "Fangdateien.h"
 
 #include <gif_lib.h>
+#include <webp/encode.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -939,6 +940,55 @@ std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t ho
     d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', static_cast<uint8_t>(verlustfrei ? 'L' : ' ')});
     klein32(d, static_cast<uint32_t>(bild.size()));
     d.insert(d.end(), bild.begin(), bild.end());
+    return d;
+}
+
+std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int hoehe, bool verlustfrei)
+{
+    uint8_t* kodiert = nullptr;
+    const size_t n = verlustfrei ? WebPEncodeLosslessBGRA(bgra.data(), breite, hoehe, breite * 4, &kodiert)
+                                 : WebPEncodeBGRA(bgra.data(), breite, hoehe, breite * 4, 90, &kodiert);
+    std::vector<uint8_t> d(kodiert, kodiert + n);
+    WebPFree(kodiert);
+    return d;
+}
+
+std::vector<uint8_t> WebpMitStreifen()
+{
+    std::vector<uint8_t> streifen;
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x) {
+            const uint8_t wert = x % 2 ? 255 : 0;
+            streifen.insert(streifen.end(), {wert, wert, wert, 255});
+        }
+    return WebpAus(streifen, 1600, 1200, true);
+}
+
+std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes)
+{
+    std::vector<uint8_t> bgra;
+    for (int i = 0; i < breite * hoehe; ++i)
+        bgra.insert(bgra.end(), {90, 140, 200, 255});
+    std::vector<uint8_t> d = WebpAus(bgra, breite, hoehe, false);
+    // A simple file: "RIFF", its length, "WEBP", the chunk "VP8 " and its length, then the frame
+    // tag, the start code and the size (10 bytes), then the first partition.
+    if (d.size() < 30 || std::memcmp(d.data() + 12, "VP8 ", 4) != 0)
+        return {};
+    const uint32_t marke = d[20] | d[21] << 8 | d[22] << 16;
+    const uint32_t erste = marke >> 5;
+    if (erste <= bytes)
+        return {};
+    d.erase(d.begin() + 30 + bytes, d.begin() + 30 + erste);
+    const uint32_t neu = (marke & 0x1F) | bytes << 5;
+    d[20] = static_cast<uint8_t>(neu), d[21] = static_cast<uint8_t>(neu >> 8), d[22] = static_cast<uint8_t>(neu >> 16);
+    // The chunk's data keep an even length.
+    const size_t chunk = d.size() - 20;
+    const size_t gerade = chunk + (chunk & 1);
+    d.resize(20 + gerade, 0);
+    for (size_t i = 0; i < 4; ++i) {
+        d[16 + i] = static_cast<uint8_t>(chunk >> (8 * i));
+        d[4 + i] = static_cast<uint8_t>((d.size() - 8) >> (8 * i));
+    }
     return d;
 }
 

@@ -165,6 +165,19 @@ struct Exrform {
 // data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
 [[nodiscard]] std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten);
 
+// The rows from the top of blue, green, red and alpha of a picture of breite × hoehe as a WebP by
+// libwebp's encoder: lossless, or lossy at quality 90 (its alpha lossless).
+[[nodiscard]] std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int hoehe, bool verlustfrei);
+
+// A lossless WebP of 1600 × 1200 of black and white columns one pixel wide: reduced by its decoder
+// it comes grey, sampled from the whole picture black or white.
+[[nodiscard]] std::vector<uint8_t> WebpMitStreifen();
+
+// A lossy WebP of a flat frame of breite × hoehe by libwebp's encoder whose first partition (the
+// frame's header and its macroblocks' modes) is cut to `bytes`, the rest of the frame as it was;
+// nothing where the encoder's partition is no longer than that.
+[[nodiscard]] std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes);
+
 // A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
 // JPEG of 8 × 8 follows, and the file ends.
 [[nodiscard]] std::vector<uint8_t> JngMitLangemJdat();
