@@ -70,7 +70,8 @@ enum class Jpegdaten {
                     // tables, or fewer restart markers than its intervals take
     Fremd,          // what libjpeg gives up on or warns of: a second start or frame header, a marker it
                     // does not know, a segment's length below 2, bytes between segments, a restart
-                    // marker out of its turn
+                    // marker out of its turn, a scan's data holding more of a sparse file's hole
+                    // than its blocks take of zeros (the rest it reads through to the next marker)
     KeinBild,       // no JPEG, or its end marker before any scan
     Angehalten,     // the caller stopped at a scan
 };
@@ -90,7 +91,8 @@ enum class Jpegdaten {
 // known before a decoder allocates the picture: a file cut short, one whose data cannot hold its
 // blocks, and one holding the pieces of another after its first scan. Read in pieces; `daten`
 // (optional) tells where the file holds bytes, so that a scan's data in a sparse file's hole are
-// passed over unread.
+// passed over unread, counted as the zeros they read as: no more of them than the scan's blocks take,
+// each code read from zeros its table's first (of its shortest length), and its extra bits.
 using Scankomponenten = std::span<const uint8_t>;
 [[nodiscard]] Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse,
                                       const std::function<bool(Scankomponenten ids)>& scan,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bildgroesse.h"
 
@@ -50,6 +51,19 @@ enum class Jpegfund {
 // touches it, and not where nothing is decoded.
 [[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest);
 
+// The bytes of a JPEG where they lie: `groesse` bytes read by `lies` from the JPEG's start, a file's
+// own or pieces of another file put together (a JNG's JDAT chunks); where they lie in a sparse
+// file, where it holds bytes again (`daten`, optional) and whether it has a hole before their end
+// (`loch`). A file's bytes are read so too: each way of reading one reads them by these rules.
+struct Jpegbytes {
+    Kopfleser lies;
+    uint64_t groesse = 0;
+    Datenstelle daten;
+    bool loch = false;
+};
+// `LoadJPGFuer` of such bytes, whatever holds them: the same header checks, bounds, walks and stops.
+[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const Jpegbytes& bytes, const Jpegmindest& mindest);
+
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
@@ -84,6 +98,8 @@ inline constexpr int64_t kJpegPixelJeByte = 512;
 // passes them; as stored (no EXIF orientation). Nothing for a file whose header libjpeg refuses.
 // No picture data are read.
 [[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd);
+// The same of the bytes.
+[[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopf(const Jpegbytes& bytes);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file
