@@ -31,7 +31,7 @@ uint32_t klein32(const uint8_t* p)
 
 Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
 {
-    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
+    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte, false};
 }
 
 // IFF ILBM or PBM: the width and height of the last BMHD chunk before the picture data (BODY),
@@ -68,7 +68,7 @@ std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
             continue;
         }
         const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
-        const Jpegbytes bytes{[jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
+        const Bytefolge bytes{[jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
                                   if (stelle > jpeg.size() || n > jpeg.size() - stelle)
                                       return false;
                                   std::memcpy(ziel, jpeg.data() + stelle, n);
@@ -76,16 +76,18 @@ std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
                               },
                               jpeg.size(), {}, false};
         const auto groesse = LiesJpegKopf(bytes);
-        return groesse ? std::optional(Kopfmass{*groesse, 0}) : std::nullopt;
+        return groesse ? std::optional(Kopfmass{*groesse, 0, false}) : std::nullopt;
     }
     return std::nullopt;
 }
 
 // The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
-// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold.
-Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
+// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold. An opacity where the
+// JHDR's colour type (`farbart`) declares one: grey or colour with alpha.
+Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, uint8_t farbart, const std::optional<Kopfmass>& jpeg)
 {
     Kopfmass mass = kopfmass(breite, hoehe, kJpegPixelJeByte);
+    mass.durchsichtig = farbart == 12 || farbart == 14;
     if (jpeg) {
         mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
         mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
@@ -93,8 +95,28 @@ Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>&
     return mass;
 }
 
+// The colour type of a header chunk (IHDR's at 9, JHDR's at 8) of `laenge` bytes at `i`; 0 where the
+// bytes do not hold it.
+uint8_t farbart(std::span<const uint8_t> d, size_t i, uint32_t laenge, size_t feld)
+{
+    return laenge > feld && i + 8 + feld < d.size() ? d[i + 8 + feld] : 0;
+}
+
+// Whether the PNG whose IHDR of colour type `art` stands at `i` declares an opacity: an alpha
+// channel, or a tRNS chunk before its data.
+bool pngDurchsichtig(std::span<const uint8_t> d, size_t i, uint8_t art)
+{
+    if (art == 4 || art == 6)
+        return true;
+    for (; i + 8 <= d.size() && std::memcmp(d.data() + i + 4, "IDAT", 4) != 0; i += 12 + uint64_t{gross32(d.data() + i)})
+        if (std::memcmp(d.data() + i + 4, "tRNS", 4) == 0)
+            return true;
+    return false;
+}
+
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
-// JPEG a JHDR wraps), the larger of each; a JPEG's bound on the packing where it is one, else none.
+// JPEG a JHDR wraps), the larger of each, and whether that picture declares an opacity; a JPEG's
+// bound on the packing where it is one, else none.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -113,11 +135,15 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             breite = std::max(breite, gross32(d.data() + i + 8));
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
-            if (kopf && !jhdr)
-                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
+            if (kopf && !rahmen)
+                return std::nullopt;
+            if (kopf && !jhdr) {
+                Kopfmass mass = kopfmass(breite, hoehe, 0);
+                mass.durchsichtig = pngDurchsichtig(d, i, farbart(d, i, laenge, 9));
+                return mass;
+            }
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe, jpegImJdat(d, i + 12 + uint64_t{laenge})))
-                              : std::nullopt;
+                return mitJpeg(breite, hoehe, farbart(d, i, laenge, 8), jpegImJdat(d, i + 12 + uint64_t{laenge}));
         }
         i += 12 + uint64_t{laenge};
     }
@@ -131,7 +157,8 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
     if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
         gross32(d.data() + 8) < 8)
         return std::nullopt;
-    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
+    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), farbart(d, 8, gross32(d.data() + 8), 8),
+                   jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
 // SGI: magic 474, then storage (0 raw, 1 run-length coded), bytes a channel (1 or 2), dimension,
@@ -745,6 +772,37 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
     default:
         return false;
     }
+}
+
+std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse)
+{
+    std::vector<uint64_t> stellen;
+    // After the header of 26 bytes and the colour mode data behind their length: the resources
+    // behind theirs, each "8BIM", its id, a name of even length with its own length byte, the
+    // length of its data and the data, padded to even.
+    uint8_t l[4];
+    if (!lies(26, l, 4))
+        return stellen;
+    const uint64_t abschnitt = 26 + 4 + uint64_t{gross32(l)};
+    if (abschnitt > groesse || !lies(abschnitt, l, 4))
+        return stellen;
+    const uint64_t ende = std::min(groesse, abschnitt + 4 + uint64_t{gross32(l)});
+    for (uint64_t stelle = abschnitt + 4; stelle + 12 <= ende;) {
+        uint8_t kopf[7];
+        if (!lies(stelle, kopf, sizeof kopf) || std::memcmp(kopf, "8BIM", 4) != 0)
+            break;
+        const uint16_t id = gross16(kopf + 4);
+        const uint64_t name = (uint64_t{kopf[6]} + 2) & ~uint64_t{1};
+        if (stelle + 6 + name + 4 > ende || !lies(stelle + 6 + name, l, 4))
+            break;
+        if (id == 1033 || id == 1036) {
+            if (stellen.size() == kPsdVorschauen)
+                return std::nullopt;
+            stellen.push_back(stelle + 4);
+        }
+        stelle += 6 + name + 4 + ((uint64_t{gross32(l)} + 1) & ~uint64_t{1});
+    }
+    return stellen;
 }
 
 }  // namespace imaging

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/Bildgroesse.h"
 
@@ -23,6 +24,8 @@ struct Kopfmass {
     // The most pixels one byte of the file can give (its packing's bound); 0 when the format
     // has no such bound.
     int64_t pixelJeByte = 0;
+    // Whether the header declares an opacity (a JNG's, the first picture's of an MNG).
+    bool durchsichtig = false;
 };
 
 // The size the header declares, as FreeImage will read it; nothing when the header is cut
@@ -61,6 +64,16 @@ inline constexpr int kJpegSchritte = 4096;
 // file's size where it holds none after it): the holes of a sparse file read as zeros, which hold
 // no marker.
 using Datenstelle = std::function<uint64_t(uint64_t stelle)>;
+
+// Bytes where they lie: `groesse` bytes read by `lies`, a file's own or pieces of files put
+// together (a JNG's JDAT chunks); where they lie in a sparse file, where it holds bytes again
+// (`daten`, optional) and whether it has a hole before their end (`loch`).
+struct Bytefolge {
+    Kopfleser lies;
+    uint64_t groesse = 0;
+    Datenstelle daten;
+    bool loch = false;
+};
 
 // How a walk over a whole JPEG stream ended (`GeheJpegScans`).
 enum class Jpegdaten {
@@ -106,5 +119,12 @@ using Scankomponenten = std::span<const uint8_t>;
 // file cut short, a length past the file's end and a header or packing the walk does not know: its
 // decoder would allocate for a picture whose data are not there. Reads the length table in pieces.
 [[nodiscard]] bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse);
+
+// The places of the resource ids of a PSD's thumbnails (resources 1033 and 1036, JPEG data) among
+// its image resources, of which a decoder that reads them needs none for the merged picture; the
+// resources walked by their lengths within their section. Nothing for more than `kPsdVorschauen` of
+// them, which no PSD holds.
+inline constexpr size_t kPsdVorschauen = 16;
+[[nodiscard]] std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse);
 
 }  // namespace imaging

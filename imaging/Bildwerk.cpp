@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +39,14 @@
 #include "imaging/Chunkdaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JngDatei.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/SgiTiefe.h"
 #include "imaging/WebpLeser.h"
+#include "platform/Bitmap.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
+#include "platform/Picture.h"
 
 namespace {
 
@@ -110,6 +114,20 @@ public:
             return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
         };
     }
+    // Its decoder reads the two bytes at each of `stellen` as zeros (a PSD's resource id that no
+    // resource has).
+    void verdecke(std::vector<uint64_t> stellen)
+    {
+        mVerdeckt = std::move(stellen);
+        mBlock.clear();
+    }
+    // The file's bytes as the program's readers read them: through the blocks, its holes told.
+    [[nodiscard]] imaging::Bytefolge folge()
+    {
+        return {gepufferterLeser(), mGroesse,
+                [datei = mDatei, groesse = mGroesse](uint64_t stelle) { return platform::DatenAb(datei, stelle, groesse); },
+                platform::HatLoch(mDatei, mGroesse)};
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -135,6 +153,10 @@ private:
                     mBlock.clear();
                     break;
                 }
+                for (const uint64_t stelle : mVerdeckt)
+                    for (uint64_t i = stelle; i < stelle + 2; ++i)
+                        if (i >= mBlockAb && i < mBlockAb + mBlock.size())
+                            mBlock[i - mBlockAb] = 0;
             }
             const uint64_t imBlock = mBlockAb + mBlock.size() - mStelle;
             const uint64_t n = std::min(imBlock, gewollt - gelesen);
@@ -164,6 +186,7 @@ private:
     uint64_t mStelle = 0;
     std::vector<uint8_t> mBlock;
     uint64_t mBlockAb = 0;
+    std::vector<uint64_t> mVerdeckt;
     FreeImageIO mIo{};
 };
 
@@ -192,7 +215,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
     }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, mass->durchsichtig, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -238,6 +261,20 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     }
 }
 
+// A PSD's thumbnails are JPEG data the merged picture does not need: its decoder reads their
+// resources as ones it passes over, never decoding them, also where it reads the header alone (a
+// PSD of 2 × 2 pixels with a thumbnail of 16384 × 16384 cost FreeImage's load 3 s and 500 MB).
+// False for more than a PSD holds.
+bool verdeckeVorschauen(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
+{
+    if (typ != FIF_PSD)
+        return true;
+    std::optional<std::vector<uint64_t>> stellen = imaging::PsdVorschauen(eingabe.leser(), eingabe.groesse());
+    if (stellen)
+        eingabe.verdecke(std::move(*stellen));
+    return stellen.has_value();
+}
+
 // The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
 // pixel is not opaque, else of 24 bits, each converted only where it is not so already.
 FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
@@ -266,6 +303,40 @@ FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// Answers the picture: "pixel BREITE HOEHE BITS", its rows as the program's bitmap keeps them
+// (`zeile(i)`, the i-th to send, padded to 4 bytes), and "ende"; false where the answer could not
+// be written.
+bool antworteBild(unsigned breite, unsigned hoehe, unsigned bits, const std::function<const uint8_t*(unsigned)>& zeile)
+{
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
+    const size_t laenge = platform::ZeilenBytes(breite, static_cast<int>(bits));
+    bool gut = schreibe(anfang.data(), anfang.size());
+    for (unsigned y = 0; gut && y < hoehe; ++y)
+        gut = schreibe(zeile(y), laenge);
+    if (gut)
+        hilfsprozess::Antworte("ende");
+    return gut;
+}
+
+// A picture of the program's own readings answered: of 32 bits from the top where some pixel is not
+// opaque, else of 24 bits from the bottom.
+bool antworteBild(const platform::Picture& bild)
+{
+    platform::DibAnsicht a = bild.bitmap->Ansicht();
+    const auto breite = static_cast<unsigned>(a.breite), hoehe = static_cast<unsigned>(a.hoehe);
+    if (bild.alpha)
+        return antworteBild(breite, hoehe, 32, [&a](unsigned y) { return a.Zeile(static_cast<int32_t>(y)); });
+    std::vector<uint8_t> zeile(platform::ZeilenBytes(breite, 24));
+    return antworteBild(breite, hoehe, 24, [&](unsigned y) -> const uint8_t* {
+        const uint8_t* q = a.Zeile(static_cast<int32_t>(hoehe - 1 - y));
+        if (a.bits == 24)
+            return q;
+        for (unsigned x = 0; x < breite; ++x)
+            std::memcpy(zeile.data() + 3 * x, q + static_cast<size_t>(a.bits / 8) * x, 3);
+        return zeile.data();
+    });
 }
 
 // A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
@@ -298,6 +369,11 @@ bool bearbeite(bool nurKopf, int datei)
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
     if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {
         hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
+        return true;
+    }
+    // FreeImage's reading of a PSD's header decodes its thumbnails too.
+    if (!verdeckeVorschauen(typ, eingabe)) {
+        hilfsprozess::Antworte("nein");
         return true;
     }
     bool geladen = false;
@@ -339,6 +415,17 @@ bool bearbeite(bool nurKopf, int datei)
         return false;
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
     gDekodiert = true;
+    // A JNG or MNG by the program's own readings, JPEG data by its one JPEG reading.
+    if (typ == FIF_JNG || typ == FIF_MNG) {
+        const platform::PicturePtr bild =
+            typ == FIF_JNG ? imaging::LadeJng(eingabe.folge(), pixel) : imaging::LadeMng(eingabe.folge(), pixel);
+        gDekodiert = false;
+        if (!bild || !bild->bitmap || !imaging::leser::GroesseErlaubt(bild->Breite(), bild->Hoehe())) {
+            hilfsprozess::Antworte("nein");
+            return false;
+        }
+        return antworteBild(*bild);
+    }
     FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
                              : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
@@ -354,15 +441,9 @@ bool bearbeite(bool nurKopf, int datei)
     // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
     // at 32.
     const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
-    const unsigned bits = durchsichtig ? 32 : 24;
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
-    bool gut = schreibe(anfang.data(), anfang.size());
-    for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
-                       FreeImage_GetPitch(bild.get()));
-    if (gut)
-        hilfsprozess::Antworte("ende");
-    return gut;
+    return antworteBild(breite, hoehe, durchsichtig ? 32 : 24, [&](unsigned y) -> const uint8_t* {
+        return FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y));
+    });
 }
 
 }  // namespace

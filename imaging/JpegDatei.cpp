@@ -115,7 +115,7 @@ struct Dekodierer {
     // block's room it is read in.
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
-    const Jpegbytes* bytes = nullptr;  // what is decoded; its scans are walked before a large picture
+    const Bytefolge* bytes = nullptr;  // what is decoded; its scans are walked before a large picture
     // Whether that look waits for the decoded size (`dekodiere`): the header alone does not tell
     // what is allocated; or is not taken, where only the header is read.
     bool nachMassstab = false;
@@ -223,7 +223,7 @@ JDIMENSION liesZeilen(Dekodierer& dek, JSAMPROW* zeilen, JDIMENSION anzahl)
 // zeros the decoder would look through for gigabytes in search of a marker.
 struct Lesequelle {
     jpeg_source_mgr mgr{};
-    const Jpegbytes* bytes = nullptr;
+    const Bytefolge* bytes = nullptr;
     uint64_t stelle = 0;  // of the first byte not yet in the buffer
     JOCTET* puffer = nullptr;
     bool amAnfang = true;
@@ -236,7 +236,7 @@ void quelleBeginnt(j_decompress_ptr d) { reinterpret_cast<Lesequelle*>(d->src)->
 boolean quelleFuellt(j_decompress_ptr d)
 {
     auto* q = reinterpret_cast<Lesequelle*>(d->src);
-    const Jpegbytes& b = *q->bytes;
+    const Bytefolge& b = *q->bytes;
     size_t gelesen = static_cast<size_t>(std::min<uint64_t>(kLesestueck, b.groesse - std::min(b.groesse, q->stelle)));
     if (gelesen > 0 && ((b.daten && b.daten(q->stelle) >= b.groesse) || !b.lies(q->stelle, q->puffer, gelesen)))
         gelesen = 0;
@@ -273,7 +273,7 @@ void quelleUeberspringt(j_decompress_ptr d, long anzahl)
 void quelleEndet(j_decompress_ptr) {}
 
 // Sets the bytes as the decoder's source; its memory belongs to the decoder and goes with it.
-void setzeQuelle(jpeg_decompress_struct& d, const Jpegbytes& bytes)
+void setzeQuelle(jpeg_decompress_struct& d, const Bytefolge& bytes)
 {
     auto* q = new ((*d.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, sizeof(Lesequelle)))
         Lesequelle{};
@@ -324,7 +324,7 @@ boolean liesApp1(j_decompress_ptr d)
 // file's pieces in it, no hole of a sparse file longer than its blocks take), and its scans go over
 // no more blocks than `erlaubt`, by the components each start-of-scan marker names (a component the
 // frame does not have counts as none).
-bool scansErlaubt(const Jpegbytes& bytes, const jpeg_decompress_struct& d, int64_t erlaubt)
+bool scansErlaubt(const Bytefolge& bytes, const jpeg_decompress_struct& d, int64_t erlaubt)
 {
     int64_t getan = 0;
     const Jpegdaten befund = GeheJpegScans(bytes.lies, bytes.groesse, [&](Scankomponenten ids) {
@@ -554,7 +554,7 @@ bool liesKopfWieAndere(Dekodierer& dek, platform::Bildgroesse& groesse)
 
 // The bytes of the open file `fd` (read from its start, its offset untouched); none for a file
 // that cannot be asked.
-Jpegbytes bytesAus(int fd)
+Bytefolge bytesAus(int fd)
 {
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
@@ -566,7 +566,7 @@ Jpegbytes bytesAus(int fd)
 }
 
 // The bytes in memory.
-Jpegbytes bytesIn(std::span<const uint8_t> speicher)
+Bytefolge bytesIn(std::span<const uint8_t> speicher)
 {
     return {[speicher](uint64_t stelle, uint8_t* ziel, size_t n) {
                 if (stelle > speicher.size() || n > speicher.size() - stelle)
@@ -823,7 +823,7 @@ bool speichereWieZuvor(const std::string& dateiname, const std::function<bool(in
 }
 
 // `LoadJPGFuer` of the bytes.
-Jpegfund ladeFuer(cDIBSection& dib, const Jpegbytes& bytes, const Jpegmindest& mindest)
+Jpegfund ladeFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest)
 {
     Dekodierer dek;
     dek.bytes = &bytes;
@@ -880,7 +880,7 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
         return false;
     // The file is read as it is decoded, never held whole in memory.
     const Jpegdatei datei(dateiname);
-    const Jpegbytes bytes = bytesAus(datei.fd);
+    const Bytefolge bytes = bytesAus(datei.fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     return datei.fd >= 0 && dekodiere(dek, dib, minBreite, minHoehe);
@@ -896,7 +896,7 @@ Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegm
     return ladeFuer(dib, bytesAus(datei.fd), mindest);
 }
 
-Jpegfund LoadJPGFuer(cDIBSection& dib, const Jpegbytes& bytes, const Jpegmindest& mindest)
+Jpegfund LoadJPGFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGFuer"))
         return Jpegfund::Abgelehnt;
@@ -907,7 +907,7 @@ bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t 
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus"))
         return false;
-    const Jpegbytes bytes = bytesAus(fd);
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     return bytes.groesse > 0 && dekodiere(dek, dib, minBreite, minHoehe);
@@ -917,7 +917,7 @@ bool LoadJPGAus(cDIBSection& dib, int fd)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGAus"))
         return false;
-    const Jpegbytes bytes = bytesAus(fd);
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     return bytes.groesse > 0 && dekodiere(dek, dib, 0, 0);
@@ -927,7 +927,7 @@ bool IstJpegGanzAus(int fd)
 {
     if (!platform::NieImFensterfaden("imaging::IstJpegGanzAus"))
         return false;
-    const Jpegbytes bytes = bytesAus(fd);
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     std::vector<uint8_t> zeilen;
@@ -938,7 +938,7 @@ bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> speicher)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher"))
         return false;
-    const Jpegbytes bytes = bytesIn(speicher);
+    const Bytefolge bytes = bytesIn(speicher);
     Dekodierer dek;
     dek.bytes = &bytes;
     return !speicher.empty() && dekodiere(dek, dib, 0, 0);
@@ -960,7 +960,7 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
     if (!platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus"))
         return false;
     gedreht = false;
-    const Jpegbytes bytes = bytesAus(fd);
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     Streckpuffer puffer;
@@ -970,14 +970,14 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)
 {
     const Jpegdatei datei(dateiname);
-    const Jpegbytes bytes = bytesAus(datei.fd);
+    const Bytefolge bytes = bytesAus(datei.fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     dek.nurKopf = true;
     return bytes.groesse > 0 && liesKopf(dek, breite, hoehe);
 }
 
-std::optional<platform::Bildgroesse> LiesJpegKopf(const Jpegbytes& bytes)
+std::optional<platform::Bildgroesse> LiesJpegKopf(const Bytefolge& bytes)
 {
     Dekodierer dek;
     dek.bytes = &bytes;
@@ -1008,7 +1008,7 @@ JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, in
         return JpegVerkleinerung::AndererWeg;
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
-    const Jpegbytes bytes = bytesAus(fd);
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     if (bytes.groesse == 0 || !kopfZumVerkleinern(dek, breite, hoehe))

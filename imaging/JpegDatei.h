@@ -51,18 +51,10 @@ enum class Jpegfund {
 // touches it, and not where nothing is decoded.
 [[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest);
 
-// The bytes of a JPEG where they lie: `groesse` bytes read by `lies` from the JPEG's start, a file's
-// own or pieces of another file put together (a JNG's JDAT chunks); where they lie in a sparse
-// file, where it holds bytes again (`daten`, optional) and whether it has a hole before their end
-// (`loch`). A file's bytes are read so too: each way of reading one reads them by these rules.
-struct Jpegbytes {
-    Kopfleser lies;
-    uint64_t groesse = 0;
-    Datenstelle daten;
-    bool loch = false;
-};
-// `LoadJPGFuer` of such bytes, whatever holds them: the same header checks, bounds, walks and stops.
-[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const Jpegbytes& bytes, const Jpegmindest& mindest);
+// `LoadJPGFuer` of a JPEG's bytes where they lie (`Bytefolge`: a file's own, or a JNG's JDAT chunks put
+// together), whatever holds them: the same header checks, bounds, walks and stops as a file's, which
+// are read so too.
+[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest);
 
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
@@ -99,7 +91,7 @@ inline constexpr int64_t kJpegPixelJeByte = 512;
 // No picture data are read.
 [[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd);
 // The same of the bytes.
-[[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopf(const Jpegbytes& bytes);
+[[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopf(const Bytefolge& bytes);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file

@@ -18,6 +18,7 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JpegDatei.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
@@ -135,6 +136,76 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
         EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.bild);
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
     }
+}
+
+// The JPEG a JNG holds is read by the program's one JPEG reading, with its rules: each JPEG whole and
+// not whole that the JPEG reading's tests read (`Jpegfaelle`: cut, closed early, blocks short,
+// another's header, bytes before a scan, restart markers out of turn) gives in a JNG, its JDAT
+// split in two, the answer it gives as a file of its own, every way. So does one whose scan is
+// repeated 2,000 times, also in an MNG that starts with that JNG, and one of 16384 × 16384 whose
+// data end after 100 bytes, a chunk of 512 KB after them: refused before its decoder allocates its
+// picture (its helper stays within a few megabytes).
+TEST_F(BildwerkDatenTest, EinJpegImJngWirdGelesenWieEinJpeg)
+{
+    std::vector<fangdateien::Jpegfall> faelle = fangdateien::Jpegfaelle();
+    faelle.push_back({"wiederholt", fangdateien::JpegMitWiederholtemScan(64, 48, 2000), false});
+    faelle.push_back({"grau", fangdateien::JpegMitWiederholtemScan(64, 48, 0), true});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The JHDR says the JPEG's size, where its header tells one.
+        int32_t breite = 8, hoehe = 8;
+        testhilfe::SchreibeBytes(pfad("a.jpg"), f.bytes);
+        (void)imaging::LiesJpegGroesse(pfad("a.jpg"), breite, hoehe);
+        const auto jng = fangdateien::JngUm(f.bytes, f.bytes.size() / 2, static_cast<uint32_t>(breite),
+                                            static_cast<uint32_t>(hoehe));
+        testhilfe::SchreibeBytes(pfad("a.jng"), jng);
+        EXPECT_EQ(gelesen(pfad("a.jng")), std::vector<bool>(3, f.ganz));
+        if (std::string_view(f.name) == "wiederholt" || std::string_view(f.name) == "grau") {
+            testhilfe::SchreibeBytes(pfad("a.mng"), fangdateien::MngUm(f.bytes));
+            EXPECT_EQ(gelesen(pfad("a.mng")), std::vector<bool>(3, f.ganz));
+        }
+    }
+    testhilfe::SchreibeBytes(pfad("schnitt.jng"), fangdateien::JngUm(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400), 0,
+                                                                    16384, 16384, size_t{512} << 10));
+    EXPECT_EQ(gelesen(pfad("schnitt.jng")), std::vector<bool>(3, false));
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("schnitt.jng"));
+    ASSERT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen.back(), "nein");
+    EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
+// A PSD's thumbnails are JPEG data its merged picture does not need, which FreeImage's reader decoded
+// even where it read the header alone: they are not decoded at all. A PSD of 2 × 2 is read whatever
+// its thumbnail holds, a JPEG whole, cut after 100 bytes of 16384 × 16384 or repeated 2,000 times,
+// its helper within a few megabytes; with the most thumbnails the walk over its resources takes, 16,
+// and not with one more.
+TEST_F(BildwerkDatenTest, EinPsdWirdOhneSeineVorschauenGelesen)
+{
+    const auto schnitt = fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"ganz.psd", fangdateien::PsdMitVorschau(fangdateien::JpegAusRauschen(64, 48)), true},
+                  {"schnitt.psd", fangdateien::PsdMitVorschau(schnitt), true},
+                  {"wiederholt.psd", fangdateien::PsdMitVorschau(fangdateien::JpegMitWiederholtemScan(4096, 4096, 2000)), true},
+                  {"sechzehn.psd", fangdateien::PsdMitVorschau(schnitt, 16), true},
+                  {"siebzehn.psd", fangdateien::PsdMitVorschau(schnitt, 17), false}};
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+        const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad(f.name));
+        ASSERT_TRUE(lauf.fertig);
+        EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    }
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
 // OpenEXR files of scan lines in each compression FreeImage writes, and a tiled one, are read

@@ -233,7 +233,7 @@ TEST_F(FremdeDateienTest, EinLochInDenDatenZaehltNurSoweitSeineBloeckeNullenNehm
     const size_t daten = blank.size() - 2 - bloecke / 4;  // where its zeros start
     const std::string ganz = mitLoch("blank.jpg", blank, daten, bloecke / 4, bloecke / 4);
     EXPECT_TRUE(imaging::IstGanzesBild(ganz));
-    cDIBSection dib;
+    imaging::cDIBSection dib;
     EXPECT_TRUE(imaging::LoadJPG(dib, ganz));
     testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
     const auto foto = testhilfe::LiesBytes(pfad("foto.jpg"));
