@@ -37,6 +37,7 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Chunkdaten.h"
+#include "imaging/DdsDaten.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JngDatei.h"
@@ -242,8 +243,8 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
-// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
-// decoder allocates the picture.
+// its first picture, an OpenEXR's chunks of its picture, a DDS's top level at its kind's bytes): a
+// file cut short is refused before its decoder allocates the picture.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -256,6 +257,8 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
         return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     case FIF_EXR:
         return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_DDS:
+        return imaging::DdsDatenDa(eingabe.leser(), eingabe.groesse());
     default:
         return true;
     }
