@@ -52,7 +52,7 @@ Kosten miss(const std::string& datei, FREE_IMAGE_FORMAT typ = FIF_UNKNOWN, int f
             FIBITMAP* bild = FreeImage_Load(typ, datei.c_str(), flags);
             k.ja = bild != nullptr;
         } else {
-            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}) != nullptr;
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}).ausgang == imaging::Leseausgang::Bild;
         }
         rusage r{};
         ::getrusage(RUSAGE_SELF, &r);

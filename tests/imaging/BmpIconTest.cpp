@@ -295,7 +295,7 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     for (const auto& z : zeilenenden) {
         SCOPED_TRACE(z.name);
         testhilfe::SchreibeBytes(pfad(z.name), rle8Bmp(3, 2, z.codes));
-        const platform::PicturePtr b = imaging::LadeBildDatei(pfad(z.name), {});
+        const platform::PicturePtr b = imaging::LadeBildDatei(pfad(z.name), {}).bild;
         ASSERT_NE(b, nullptr);
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(pixelVon(b, x, 1), (std::array<uint8_t, 4>{sieben.blau, sieben.gruen, sieben.rot, 255})) << x;

@@ -240,7 +240,7 @@ TEST_F(FremdeDateienTest, EinLochInDenDatenZaehltNurSoweitSeineBloeckeNullenNehm
     const std::string loch = mitLoch("loch-in-den-daten.jpg", foto, foto.size() - 40, 0, uintmax_t{4} << 30);
     const long vorher = testhilfe::GeleseneBytes();
     EXPECT_FALSE(imaging::IstGanzesBild(loch));
-    EXPECT_EQ(imaging::LadeBildDatei(loch, album::Ladeumgebung()), nullptr);
+    EXPECT_EQ(imaging::LadeBildDatei(loch, album::Ladeumgebung()).bild, nullptr);
     EXPECT_FALSE(imaging::LoadJPG(dib, loch));
     EXPECT_LT(testhilfe::GeleseneBytes() - vorher, long{1} << 20);
 }
