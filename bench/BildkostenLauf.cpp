@@ -31,13 +31,16 @@
 // noise, one under a JPEG's name; a JNG of 115 bytes whose JDAT says it holds 2 GB; an IFF whose
 // chunk after its header runs far past the end, and one whose picture data are two packets that do
 // nothing, which its decoder takes again past the end; an OpenEXR of 45 KB declaring 10000 × 10000
-// whose chunks are not there; a JNG of 16384 × 16384 whose JPEG holds 100 bytes of data and its end
-// marker (a private chunk of 512 KB after it) and one of 4096 × 4096 whose JPEG's first AC scan
-// repeats 3,000 times; a PSD of 2 × 2 whose thumbnail is that JPEG of 100 bytes (a picture: it is
-// read); an ILBM of 16384 × 16384 whose compression byte is 2; a 16-bit SGI of 8000 × 8000 × 4 in
-// 2 MB whose rows' codes all end short; a DDS of 16384 × 16384 at 32 bits a pixel holding what DXT1
-// would take; an MNG whose PNG of 8000 × 8000 holds half its rows; a photo of 640 × 480 whose data
-// hold a sparse hole of 4 GB before their last 40 bytes) and honest photos (a JPEG of 4000 × 3000, a panorama of
+// whose chunks are not there; OpenEXRs of 16384 × 16384 whose DWAB chunks hold noise of exactly
+// the least length the walk takes (382 bytes), the same as the first of two parts, and one whose
+// channels are sampled at every second pixel and line in ZIP chunks of a byte; a JNG of 16384 ×
+// 16384 whose JPEG holds 100 bytes of data and its end marker (a private chunk of 512 KB after it)
+// and one of 4096 × 4096 whose JPEG's first AC scan repeats 3,000 times; a PSD of 2 × 2 whose
+// thumbnail is that JPEG of 100 bytes (a picture: it is read); an ILBM of 16384 × 16384 whose
+// compression byte is 2; a 16-bit SGI of 8000 × 8000 × 4 in 2 MB whose rows' codes all end short;
+// a DDS of 16384 × 16384 at 32 bits a pixel holding what DXT1 would take; an MNG whose PNG of
+// 8000 × 8000 holds half its rows; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
+// before their last 40 bytes) and honest photos (a JPEG of 4000 × 3000, a panorama of
 // 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
@@ -222,6 +225,19 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
     {"leerlauf.iff", [] { return fangdateien::IffMitLeerlauf(); }},
     {"chunklos.exr", [] { return fangdateien::ExrOhneChunks(10000, 10000, 40000); }},
+    {"dwab-rauschen.exr", [] { return fangdateien::ExrMitChunks({16384, 16384, 9}, 382); }},
+    {"teile-rauschen.exr",
+     [] {
+         fangdateien::Exrform form{16384, 16384, 9};
+         form.teile = 2;
+         return fangdateien::ExrMitChunks(form, 382);
+     }},
+    {"abgetastet.exr",
+     [] {
+         fangdateien::Exrform form{16384, 16384, 3};
+         form.abtastung = 2;
+         return fangdateien::ExrMitChunks(form, 1);
+     }},
     {"schnitt.jng",
      [] { return fangdateien::JngUm(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400), 0, 16384, 16384, size_t{512} << 10); }},
     {"wiederholt.jng", [] { return fangdateien::JngUm(fangdateien::JpegMitWiederholtemScan(4096, 4096, 3000), 0, 4096, 4096); }},
