@@ -42,16 +42,20 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Chunkdaten.h"
+#include "imaging/DdsDaten.h"
 #include "imaging/ExrDatei.h"
 #include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JngDatei.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/SgiTiefe.h"
 #include "imaging/Verkleinerung.h"
 #include "imaging/WebpLeser.h"
+#include "platform/Bitmap.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
+#include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
 
 namespace {
@@ -120,6 +124,20 @@ public:
             return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
         };
     }
+    // Its decoder reads the two bytes at each of `stellen` as zeros (a PSD's resource id that no
+    // resource has).
+    void verdecke(std::vector<uint64_t> stellen)
+    {
+        mVerdeckt = std::move(stellen);
+        mBlock.clear();
+    }
+    // The file's bytes as the program's readers read them: through the blocks, its holes told.
+    [[nodiscard]] imaging::Bytefolge folge()
+    {
+        return {gepufferterLeser(), mGroesse,
+                [datei = mDatei, groesse = mGroesse](uint64_t stelle) { return platform::DatenAb(datei, stelle, groesse); },
+                platform::HatLoch(mDatei, mGroesse)};
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -145,6 +163,10 @@ private:
                     mBlock.clear();
                     break;
                 }
+                for (const uint64_t stelle : mVerdeckt)
+                    for (uint64_t i = stelle; i < stelle + 2; ++i)
+                        if (i >= mBlockAb && i < mBlockAb + mBlock.size())
+                            mBlock[i - mBlockAb] = 0;
             }
             const uint64_t imBlock = mBlockAb + mBlock.size() - mStelle;
             const uint64_t n = std::min(imBlock, gewollt - gelesen);
@@ -174,6 +196,7 @@ private:
     uint64_t mStelle = 0;
     std::vector<uint8_t> mBlock;
     uint64_t mBlockAb = 0;
+    std::vector<uint64_t> mVerdeckt;
     FreeImageIO mIo{};
 };
 
@@ -212,7 +235,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
     }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, mass->durchsichtig, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -239,8 +262,9 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
-// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
-// decoder allocates the picture, or an OpenEXR's decodes a chunk.
+// its first picture, an OpenEXR's chunks of its picture, a DDS's top level at its kind's bytes): a
+// file cut short is refused before its decoder allocates the picture, or an OpenEXR's decodes a
+// chunk.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -253,9 +277,25 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
         return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     case FIF_EXR:
         return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_DDS:
+        return imaging::DdsDatenDa(eingabe.leser(), eingabe.groesse());
     default:
         return true;
     }
+}
+
+// A PSD's thumbnails are JPEG data the merged picture does not need: its decoder reads their
+// resources as ones it passes over, never decoding them, also where it reads the header alone (a
+// PSD of 2 × 2 pixels with a thumbnail of 16384 × 16384 cost FreeImage's load 3 s and 500 MB).
+// False for more than a PSD holds.
+bool verdeckeVorschauen(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
+{
+    if (typ != FIF_PSD)
+        return true;
+    std::optional<std::vector<uint64_t>> stellen = imaging::PsdVorschauen(eingabe.leser(), eingabe.groesse());
+    if (stellen)
+        eingabe.verdecke(std::move(*stellen));
+    return stellen.has_value();
 }
 
 // The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
@@ -301,6 +341,25 @@ bool sende(unsigned breite, unsigned hoehe, unsigned bits, size_t bytes, const Z
     if (gut)
         hilfsprozess::Antworte("ende");
     return gut;
+}
+
+// A picture of the program's own readings handed to the program: of 32 bits from the top where some
+// pixel is not opaque, else of 24 bits from the bottom.
+bool sendeBild(const platform::Picture& bild)
+{
+    platform::DibAnsicht a = bild.bitmap->Ansicht();
+    const auto breite = static_cast<unsigned>(a.breite), hoehe = static_cast<unsigned>(a.hoehe);
+    if (bild.alpha)
+        return sende(breite, hoehe, 32, a.Stride(), [&a](unsigned y) { return a.Zeile(static_cast<int32_t>(y)); });
+    std::vector<uint8_t> zeile(platform::ZeilenBytes(breite, 24));
+    return sende(breite, hoehe, 24, zeile.size(), [&](unsigned y) -> const uint8_t* {
+        const uint8_t* q = a.Zeile(static_cast<int32_t>(hoehe - 1 - y));
+        if (a.bits == 24)
+            return q;
+        for (unsigned x = 0; x < breite; ++x)
+            std::memcpy(zeile.data() + 3 * x, q + static_cast<size_t>(a.bits / 8) * x, 3);
+        return zeile.data();
+    });
 }
 
 // The box a request "lies" names, if any.
@@ -390,6 +449,11 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
         hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
         return true;
     }
+    // FreeImage's reading of a PSD's header decodes its thumbnails too.
+    if (!verdeckeVorschauen(typ, eingabe)) {
+        hilfsprozess::Antworte("nein");
+        return true;
+    }
     bool geladen = false;
     const std::optional<Befund> kopf = typ == FIF_UNKNOWN ? std::nullopt : liesKopf(typ, eingabe, geladen);
     // No more pixels than the bytes can give, at the type's bound or, where the header names it,
@@ -440,6 +504,17 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
     if (webp)
         return sendeWebp(eingabe, *kopf->webp, *webp);
     gDekodiert = true;
+    // A JNG or MNG by the program's own readings, JPEG data by its one JPEG reading.
+    if (typ == FIF_JNG || typ == FIF_MNG) {
+        const platform::PicturePtr bild =
+            typ == FIF_JNG ? imaging::LadeJng(eingabe.folge(), pixel) : imaging::LadeMng(eingabe.folge(), pixel);
+        gDekodiert = false;
+        if (!bild || !bild->bitmap || !imaging::leser::GroesseErlaubt(bild->Breite(), bild->Hoehe())) {
+            hilfsprozess::Antworte("nein");
+            return false;
+        }
+        return sendeBild(*bild);
+    }
     if (kopf->exr) {
         auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
         gDekodiert = false;

@@ -290,7 +290,7 @@ int64_t FreeImagePixelJeByte(int format)
 Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)
 {
     return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)},
-                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format))};
+                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format)), false};
 }
 
 FiBitmap FreeImageZeichenbar(FiBitmap dib)

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -201,6 +202,25 @@ std::vector<uint8_t> webp(Webpart art)
     return datei;
 }
 
+// The pattern as FreeImage writes it in the format into memory: of 24 bits, or of 32 with alpha
+// falling across it.
+std::vector<uint8_t> vonFreeImage(FREE_IMAGE_FORMAT typ, bool alpha)
+{
+    imaging::FiBitmap dib(FreeImage_Allocate(37, 23, alpha ? 32 : 24));
+    const std::vector<uint8_t> bgra = musterBgra(alpha);
+    for (unsigned y = 0; y < 23; ++y) {
+        BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(22 - y));
+        for (unsigned x = 0; x < 37; ++x, z += alpha ? 4 : 3)
+            std::memcpy(z, bgra.data() + 4 * (37 * y + x), alpha ? 4 : 3);
+    }
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(FreeImage_OpenMemory(), &FreeImage_CloseMemory);
+    BYTE* daten = nullptr;
+    DWORD laenge = 0;
+    if (!FreeImage_SaveToMemory(typ, dib.get(), speicher.get(), 0) || !FreeImage_AcquireMemory(speicher.get(), &daten, &laenge))
+        return {};
+    return std::vector<uint8_t>(daten, daten + laenge);
+}
+
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
 RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
 {
@@ -220,6 +240,9 @@ RgbQuad gelesenesPixel(const platform::PicturePtr& p, int x, int y)
     return f;
 }
 
+// Honest files of FreeImage's rarer types come as FreeImage reads them; a JNG's JPEG and the one an
+// MNG starts with as the program reads a JPEG (accurately; FreeImage's load by default is fast),
+// its opacity as FreeImage reads it.
 TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
 {
     const struct {
@@ -230,6 +253,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         // At most, in a level of a channel: an OpenEXR's tone mapping keeps each pixel in 4 bytes
         // until the picture is whole.
         int abweichung = 0;
+        int laden = 0;  // FreeImage's load flags for the comparison
     } faelle[] = {{FIF_PPMRAW, "a.ppm"},
                   {FIF_PGMRAW, "a.pgm"},
                   {FIF_PSD, "a.psd", false, psd(false)},
@@ -242,7 +266,12 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
                   {FIF_WEBP, "animiert.webp", true, webp(Webpart::Animiert)},
                   {FIF_EXR, "a.exr", false, {}, 2},
                   {FIF_HDR, "a.hdr"},
-                  {FIF_PFM, "a.pfm"}};
+                  {FIF_PFM, "a.pfm"},
+                  {FIF_JNG, "a.jng", false, vonFreeImage(FIF_JNG, false), 0, JPEG_ACCURATE},
+                  {FIF_JNG, "alpha.jng", true, vonFreeImage(FIF_JNG, true), 0, JPEG_ACCURATE},
+                  {FIF_MNG, "png.mng", false, fangdateien::MngUmPng(vonFreeImage(FIF_PNG, false))},
+                  {FIF_MNG, "png-alpha.mng", true, fangdateien::MngUmPng(vonFreeImage(FIF_PNG, true))},
+                  {FIF_MNG, "jng.mng", false, fangdateien::MngUm(vonFreeImage(FIF_JPEG, false)), 0, JPEG_ACCURATE}};
     const imaging::FreeImageSitzung sitzung;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -255,7 +284,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         }
         // What FreeImage gives in the program, converted as the loaders convert.
         const imaging::FiBitmap selbst =
-            imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), 0)));
+            imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), f.laden)));
         ASSERT_TRUE(selbst);
         const imaging::FiBitmap erwartet(FreeImage_ConvertTo32Bits(selbst.get()));
 
