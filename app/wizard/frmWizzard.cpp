@@ -286,7 +286,8 @@ void frmWizzard::baueSchritte()
     mFrame4 = setze(new QGroupBox(q(Text("Rahmen Licht und Breite", "Frame: light and width")), s4), 60, 1920, 2400, 2415);
     // Each value shows in a box beside its slider, which takes a number typed too: the slider
     // follows a number the box takes, and the box keeps what is typed until it is left.
-    auto regler = [this](const char* titel, double oben, QSlider*& sld, QLineEdit*& wert, int start, void (Assistent::*aendern)(int32_t)) {
+    auto regler = [this](const char* titel, const char* name, double oben, QSlider*& sld, QLineEdit*& wert, int start,
+                         void (Assistent::*aendern)(int32_t)) {
         beschriftung(mFrame4, titel, 120, oben, 1000, 255);
         sld = setze(new QSlider(Qt::Horizontal, mFrame4), 120, oben + 270, 2160, 285);
         sld->setRange(0, 100);
@@ -294,6 +295,7 @@ void frmWizzard::baueSchritte()
         sld->setPageStep(5);
         sld->setValue(start);
         wert = setze(new QLineEdit(QString::number(start), mFrame4), 1725, oben - 30, 555, 255);
+        wert->setObjectName(QString::fromLatin1(name));
         wert->setAlignment(Qt::AlignCenter);
         ui::BewacheZahlfeld(*wert, kRahmenwerte);
         connect(wert, &QLineEdit::textEdited, sld, [sld](const QString& text) {
@@ -307,9 +309,10 @@ void frmWizzard::baueSchritte()
             zeigeRahmenbild();
         });
     };
-    regler(Text("Breite", "Width"), 360, mSldDicke, mTxtDicke, 15, &Assistent::sldRahmenDicke_Change);
-    regler(Text("Schatten", "Shadow"), 990, mSldSchatten, mTxtSchatten, 50, &Assistent::sldRahmenSchatten_Change);
-    regler(Text("Licht", "Light"), 1620, mSldLicht, mTxtLicht, 50, &Assistent::sldRahmenLicht_Change);
+    regler(Text("Breite", "Width"), "txtRahmenDicke", 360, mSldDicke, mTxtDicke, 15, &Assistent::sldRahmenDicke_Change);
+    regler(Text("Schatten", "Shadow"), "txtRahmenSchatten", 990, mSldSchatten, mTxtSchatten, 50,
+           &Assistent::sldRahmenSchatten_Change);
+    regler(Text("Licht", "Light"), "txtRahmenLicht", 1620, mSldLicht, mTxtLicht, 50, &Assistent::sldRahmenLicht_Change);
     mFrame5 = setze(new QGroupBox(q(Text("Rahmentexture", "Texture for frame")), s4), 2475, 1920, 1800, 2415);
     mPicHintergrund = setze(new QLabel(mFrame5), 90, 270, 1620, 1245);
     mPicHintergrund->setAutoFillBackground(true);

@@ -65,8 +65,12 @@ void FrageHintergrund::Form_Load()
 
 void FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    const int32_t wert = Zeit();
-    if (wert != 0) {
+    // Off follows a time the field takes; a half-typed text ("", "-") leaves it, and the field,
+    // alone.
+    const std::optional<int32_t> zeit = album::FeldGanzzahl(mZeit, kZeitregel);
+    if (!zeit)
+        return;
+    if (const int32_t wert = *zeit; wert != 0) {
         LetzteWeiterschaltung = wert;
         SetzeAus(false);
     } else {

@@ -1,15 +1,18 @@
-// The batch resize settings window over its model: typed entries corrected and the link followed,
+// The batch resize settings window over its model: typed entries taken or refused and the link followed,
 // the groups of fields switched by the option buttons, and the result word of each way out.
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
 
@@ -22,10 +25,15 @@ protected:
         testhilfe::Anwendung();
         AlbumTest::SetUp();
     }
-    static void tippe(QLineEdit* feld, const QString& text)
+    // Typed with the user's keys over the field's text, then the field left with Tab.
+    static void tippe(QWidget& fenster, QLineEdit* feld, const QString& text)
     {
-        feld->setText(text);
-        emit feld->textEdited(text);
+        fenster.activateWindow();
+        feld->setFocus();
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return feld->hasFocus(); }));
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Tab);
     }
 };
 
@@ -33,15 +41,20 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";
     editor::frmRezise f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
     EXPECT_EQ(f.windowTitle(), "Rezise");
     EXPECT_EQ(f.txtBreitePozent->text(), "100");
-    tippe(f.txtBreitePozent, "1500");
-    EXPECT_EQ(f.txtBreitePozent->text(), "1000");
-    EXPECT_EQ(f.txtHoeheProzent->text(), "1000");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    // Beyond the bounds: refused with the message, the value before back (it was once made 1000).
+    tippe(f, f.txtBreitePozent, "1500");
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Max Input until 1000 ");
-    tippe(f.txtHoeheProzent, "70");  // the link undoes it
-    EXPECT_EQ(f.txtHoeheProzent->text(), "1000");
+    EXPECT_EQ(f.txtBreitePozent->text(), "100");
+    EXPECT_EQ(f.txtHoeheProzent->text(), "100");
+    tippe(f, f.txtBreitePozent, "70");
+    EXPECT_EQ(f.txtHoeheProzent->text(), "70");
+    tippe(f, f.txtHoeheProzent, "40");  // the link undoes it
+    EXPECT_EQ(f.txtHoeheProzent->text(), "70");
 
     EXPECT_FALSE(f.txtBreitePixel->isEnabled());
     f.optGroesse[1]->click();
@@ -49,9 +62,14 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
     EXPECT_FALSE(f.txtBreitePozent->isEnabled());
     EXPECT_FALSE(f.chkProzgleich->isEnabled());
     EXPECT_TRUE(f.txtHoehePixel->isEnabled());
-    tippe(f.txtHoehePixel, "20000");
-    EXPECT_EQ(f.modell().txtHoehePixel, "10000");
-    EXPECT_EQ(f.txtHoehePixel->text(), "10000");
+    mMeldungen->gezeigt.clear();
+    tippe(f, f.txtHoehePixel, "0");
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Min Input from 1 ");
+    EXPECT_EQ(f.modell().txtHoehePixel, "100");
+    tippe(f, f.txtHoehePixel, "480");
+    EXPECT_EQ(f.modell().txtHoehePixel, "480");
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
     f.chkOriginaleUeberschreiben->click();
     EXPECT_FALSE(f.modell().chkOriginaleUeberschreiben);
 }

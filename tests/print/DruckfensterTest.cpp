@@ -159,7 +159,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     QTest::keyClicks(&links, "2.5");
     EXPECT_EQ(links.text(), "2.5");
     EXPECT_NE(blatt.PosLinks[1], 2.5f);
-    emit links.editingFinished();
+    QTest::keyClick(&links, Qt::Key_Return);
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_TRUE(fenster.Timer2().isActive());
     EXPECT_NE(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 2.5);
@@ -169,7 +169,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     // A letter shows as typed and is refused, with the message, once the field is left.
     QTest::keyClicks(&links, "x");
     EXPECT_EQ(links.text(), "2,5x");
-    emit links.editingFinished();
+    QTest::keyClick(&links, Qt::Key_Return);
     EXPECT_EQ(links.text(), "2,5");
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));

@@ -125,16 +125,26 @@ TEST_F(Hintergrunddialog, ZeitfeldUndAus)
     d.cmdObenminusSmall_Click();
     EXPECT_EQ(d.txtWeiterschaltungZeit(), "11");
 
-    // The field is cleaned as it is typed; a lone minus sign reads as 0.
+    // The field keeps what is typed (the window's field judges it once it is left); Off follows a
+    // time the field takes, and a text it does not take changes nothing (an emptied box was once
+    // rewritten "0" under the caret, so typing 5 gave "05").
     const struct {
         const char* getippt;
-        const char* sauber;
-    } faelle[] = {{"0007", "7"}, {"1a2", "12"}, {"250000", "100000"}, {"-5", "0"}, {"-", "0"}, {"", "0"}, {" 42 ", "42"}};
+        int32_t zeit;
+        bool aus;
+    } faelle[] = {{"0007", 7, false}, {"1a2", 0, false}, {"250000", 0, false}, {"-5", 0, false}, {"-", 0, false},
+                  {"", 0, false},     {" 42 ", 42, false}, {"12,5", 0, false}, {"0", 0, true}};
     for (const auto& f : faelle) {
         d.SetzeZeit("3");
         d.SetzeZeit(f.getippt);
-        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.sauber) << f.getippt;
-        EXPECT_EQ(d.chkAutotimeAus(), std::string(f.sauber) == "0") << f.getippt;
+        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.getippt);
+        EXPECT_EQ(d.Zeit(), f.zeit) << f.getippt;
+        EXPECT_EQ(d.chkAutotimeAus(), f.aus) << f.getippt;
+    }
+    // A stored time beyond the field's bounds (a received page's) is shown within them.
+    for (const auto& [gespeichert, gezeigt] : {std::pair{-5, "0"}, {250000, "100000"}, {42, "42"}}) {
+        seite().Navigation.Weiterschaltzeit() = gespeichert;
+        EXPECT_EQ(geoeffnet().txtWeiterschaltungZeit(), gezeigt) << gespeichert;
     }
     // Stepping below 0 stops at 0 and ticks Off.
     d.SetzeZeit("3");
