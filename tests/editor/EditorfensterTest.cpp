@@ -27,6 +27,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -164,19 +165,9 @@ TEST_F(FensterTest, GetippteZahlenDerPanele)
             f.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
             auto* feld = element<QLineEdit>(f, fall.feld);
-            const auto tippe = [&](const char* text) {
-                f.activateWindow();
-                feld->setFocus();
-                ASSERT_TRUE(testhilfe::WarteBis([&] { return feld->hasFocus(); }));
-                feld->selectAll();
-                QTest::keyClick(feld, Qt::Key_Backspace);
-                QTest::keyClicks(feld, QString::fromUtf8(text));
-                EXPECT_EQ(feld->text().toStdString(), text);  // every key shows what it typed
-                QTest::keyClick(feld, Qt::Key_Tab);
-            };
-            tippe(fall.vorher);
+            testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.vorher));
             EXPECT_EQ(feld->text().toStdString(), fall.vorher);
-            tippe(fall.getippt);
+            testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.getippt));
             const bool abgelehnt = std::string(fall.danach) != fall.getippt;
             if (abgelehnt && std::string(fall.getippt) != "050") {
                 ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));

@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tools/editor/fenster/frmRezise.h"
@@ -25,16 +26,6 @@ protected:
         testhilfe::Anwendung();
         AlbumTest::SetUp();
     }
-    // Typed with the user's keys over the field's text, then the field left with Tab.
-    static void tippe(QWidget& fenster, QLineEdit* feld, const QString& text)
-    {
-        fenster.activateWindow();
-        feld->setFocus();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return feld->hasFocus(); }));
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-    }
 };
 
 TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
@@ -46,14 +37,14 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
     EXPECT_EQ(f.windowTitle(), "Rezise");
     EXPECT_EQ(f.txtBreitePozent->text(), "100");
     // Beyond the bounds: refused with the message, the value before back (it was once made 1000).
-    tippe(f, f.txtBreitePozent, "1500");
+    testhilfe::TippeUndVerlasse(*f.txtBreitePozent, QStringLiteral("1500"));
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Max Input until 1000 ");
     EXPECT_EQ(f.txtBreitePozent->text(), "100");
     EXPECT_EQ(f.txtHoeheProzent->text(), "100");
-    tippe(f, f.txtBreitePozent, "70");
+    testhilfe::TippeUndVerlasse(*f.txtBreitePozent, QStringLiteral("70"));
     EXPECT_EQ(f.txtHoeheProzent->text(), "70");
-    tippe(f, f.txtHoeheProzent, "40");  // the link undoes it
+    testhilfe::TippeUndVerlasse(*f.txtHoeheProzent, QStringLiteral("40"));  // the link undoes it
     EXPECT_EQ(f.txtHoeheProzent->text(), "70");
 
     EXPECT_FALSE(f.txtBreitePixel->isEnabled());
@@ -63,11 +54,11 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
     EXPECT_FALSE(f.chkProzgleich->isEnabled());
     EXPECT_TRUE(f.txtHoehePixel->isEnabled());
     mMeldungen->gezeigt.clear();
-    tippe(f, f.txtHoehePixel, "0");
+    testhilfe::TippeUndVerlasse(*f.txtHoehePixel, QStringLiteral("0"));
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Min Input from 1 ");
     EXPECT_EQ(f.modell().txtHoehePixel, "100");
-    tippe(f, f.txtHoehePixel, "480");
+    testhilfe::TippeUndVerlasse(*f.txtHoehePixel, QStringLiteral("480"));
     EXPECT_EQ(f.modell().txtHoehePixel, "480");
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
     f.chkOriginaleUeberschreiben->click();

@@ -35,6 +35,7 @@
 #include "support/Riesenbild.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "ui/Arbeitsfenster.h"
@@ -168,13 +169,7 @@ TEST_F(OptionsfensterTest, TypedNumbersAreTakenOrRefusedOnceTheBoxIsLeft)
         f.modell().TreeView1_Click("Raster");
         f.Aktualisiere();
         auto* feld = finde<QLineEdit>(f, "txtGridBreite");
-        f.activateWindow();
-        feld->setFocus();
-        ASSERT_TRUE(testhilfe::WarteBis([&] { return feld->hasFocus(); }));
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Backspace);
-        QTest::keyClicks(feld, QString::fromUtf8(fall.getippt));
-        QTest::keyClick(feld, Qt::Key_Tab);
+        testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.getippt));
         const bool abgelehnt = std::string(fall.bleibt) != std::string(fall.getippt) && fall.raster == 8;
         if (abgelehnt) {
             ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));

@@ -19,6 +19,7 @@
 #include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/ui/QtAnwendung.h"
@@ -71,13 +72,7 @@ protected:
     // Types `text` over the field's text and leaves the field the way `weg` says.
     static void tippe(Zahlfenster& f, const std::string& text, Weg weg)
     {
-        f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f, testhilfe::kWartefristMs));
-        f.feld->setFocus();
-        EXPECT_TRUE(testhilfe::WarteBis([&] { return f.feld->hasFocus(); }));
-        f.feld->selectAll();
-        QTest::keyClick(f.feld, Qt::Key_Backspace);
-        QTest::keyClicks(f.feld, QString::fromStdString(text));
+        testhilfe::Tippe(*f.feld, QString::fromStdString(text));
         EXPECT_EQ(f.feld->text().toStdString(), text);  // every key shows what it typed
         switch (weg) {
         case Weg::Tab: QTest::keyClick(f.feld, Qt::Key_Tab); break;

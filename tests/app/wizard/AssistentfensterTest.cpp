@@ -23,6 +23,7 @@
 #include "support/Arbeitshalt.h"
 #include "support/Bytefolgen.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
 #include "support/Hilfezitate.h"
@@ -215,13 +216,7 @@ TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
                 const std::optional<int> erwartet = englisch ? fall.englisch : fall.deutsch;
                 const int vorher = regler[i]->value();
                 mMeldungen->gezeigt.clear();
-                f.activateWindow();
-                box->setFocus();
-                ASSERT_TRUE(testhilfe::WarteBis([&] { return box->hasFocus(); }));
-                box->selectAll();
-                QTest::keyClicks(box, QString::fromUtf8(fall.getippt));
-                EXPECT_EQ(box->text().toStdString(), fall.getippt);
-                QTest::keyClick(box, Qt::Key_Tab);
+                testhilfe::TippeUndVerlasse(*box, QString::fromUtf8(fall.getippt));
                 if (!erwartet) {
                     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
                     EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, album::GanzeZahlen(0, 100))->text);

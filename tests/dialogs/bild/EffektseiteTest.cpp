@@ -22,6 +22,7 @@
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "support/Wartefrist.h"
 #include "tests/controls/GifSchreiber.h"
@@ -231,11 +232,7 @@ TEST_F(EffektseiteTest, TextfelderNehmenWasIhrReglerNimmt)
     seite->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get(), testhilfe::kWartefristMs));
     seite->txtLakeSpeed->setText(QStringLiteral("150"));
-    seite->txtLakeSpeed->setFocus();
-    ASSERT_TRUE(testhilfe::WarteBis([&] { return seite->txtLakeSpeed->hasFocus(); }));
-    seite->txtLakeSpeed->selectAll();
-    QTest::keyClicks(seite->txtLakeSpeed, QStringLiteral("250"));
-    QTest::keyClick(seite->txtLakeSpeed, Qt::Key_Tab);
+    testhilfe::TippeUndVerlasse(*seite->txtLakeSpeed, QStringLiteral("250"));
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, album::ZuGross(200).text);
     EXPECT_EQ(seite->txtLakeSpeed->text(), "150");

@@ -28,6 +28,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/Gebietsschema.h"
 #include "support/SkriptDialoge.h"
+#include "support/Tippen.h"
 #include "support/Hilfezitate.h"
 #include "support/WarteBis.h"
 
@@ -138,11 +139,7 @@ TEST_F(FensterTest, EinGetippterWinkelIstWasGetipptWurdeUnterJedemGebietsschema)
             f.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
             QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
-            winkel->setFocus();
-            winkel->selectAll();
-            QTest::keyClicks(winkel, QString::fromUtf8(fall.getippt));
-            EXPECT_EQ(winkel->text().toStdString(), fall.getippt);  // every key shows what it typed
-            QTest::keyClick(winkel, Qt::Key_Tab);
+            testhilfe::TippeUndVerlasse(*winkel, QString::fromUtf8(fall.getippt));
             if (erwartet) {
                 EXPECT_EQ(winkel->text().toStdString(), std::to_string(*erwartet));
                 EXPECT_TRUE(mMeldungen->gezeigt.empty());

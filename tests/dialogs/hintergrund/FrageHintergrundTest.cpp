@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include "Klangprotokoll.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
+#include "album/Eingabe.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
@@ -30,7 +33,9 @@
 #include "support/Dialogfixture.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "support/Seitenspeicherung.h"
 #include "ui/QtAnwendung.h"
 
@@ -445,6 +450,38 @@ TEST_F(Hintergrunddialog, Fenster)
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
     EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+// The time typed with the user's keys: whole seconds from 0 to 100000; anything else is refused
+// with the message that says why once the box is left, the time before comes back and OK writes
+// it. ("1a2" once became 12 and "250000" became 100000 without a word.)
+TEST_F(Hintergrunddialog, FensterNimmtGetippteZeiten)
+{
+    struct Fall {
+        const char* getippt;
+        int32_t zeit;  // what OK writes
+    } faelle[] = {{"42", 42}, {"0042", 42}, {"12,5", 30}, {"1a2", 30}, {"250000", 30}, {"-5", 30}, {"", 30}, {"0", 0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        seite().Navigation.Weiterschaltzeit() = 30;
+        mMeldungen->gezeigt.clear();
+        hintergrund::frmFrageHintergrund fenster(mSlot, {});
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+        auto* zeit = fenster.findChild<QLineEdit*>(QStringLiteral("txtWeiterschaltungZeit"));
+        auto* reiter = fenster.findChild<QTabWidget*>();
+        for (int i = 0; i < reiter->count(); ++i)
+            if (reiter->widget(i)->isAncestorOf(zeit))
+                reiter->setCurrentIndex(i);
+        testhilfe::TippeUndVerlasse(*zeit, QString::fromUtf8(fall.getippt));
+        if (const auto ablehnung = album::Ablehnung(fall.getippt, hintergrund::FrageHintergrund::kZeitregel)) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, ablehnung->text);
+            EXPECT_EQ(zeit->text(), "30");
+        }
+        fenster.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), fall.zeit);
+    }
 }
 
 // OK with the copy ticked, through the window: the picture is copied beside the window, which
