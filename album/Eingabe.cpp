@@ -31,10 +31,13 @@ Nachricht KeineZahl(std::string_view text, Zahlart art)
 {
     const std::string getippt(platform::Trimme(text));
     const bool ganz = art == Zahlart::Ganz;
-    if (Englisch())
-        return {"\"" + getippt + "\" is not a number. Please enter a number such as " + (ganz ? "12." : "12.5."),
+    if (Englisch()) {
+        const std::string bitte = std::string("Please enter a number such as ") + (ganz ? "12." : "12.5.");
+        return {getippt.empty() ? "The field is empty. " + bitte : "\"" + getippt + "\" is not a number. " + bitte,
                 Stil::Ausrufezeichen, "Input"};
-    return {"„" + getippt + "“ ist keine Zahl. Bitte eine Zahl wie " + (ganz ? "12" : "12,5") + " eingeben.",
+    }
+    const std::string bitte = std::string("Bitte eine Zahl wie ") + (ganz ? "12" : "12,5") + " eingeben.";
+    return {getippt.empty() ? "Das Feld ist leer. " + bitte : "„" + getippt + "“ ist keine Zahl. " + bitte,
             Stil::Ausrufezeichen, "Eingabe"};
 }
 

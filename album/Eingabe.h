@@ -38,9 +38,9 @@ struct Zahlregel {
 [[nodiscard]] constexpr Zahlregel GanzeZahlen(double min, double max) { return {Zahlart::Ganz, min, max}; }
 [[nodiscard]] constexpr Zahlregel Bruchzahlen(double min, double max) { return {Zahlart::MitBruch, min, max}; }
 
-// The messages that refuse a typed text: no number (the example follows the kind of field); a
-// fraction in a field of whole numbers; a number above the field's largest or below its smallest
-// (the bounds in the language's form).
+// The messages that refuse a typed text: no number, or an empty field (the example follows the
+// kind of field); a fraction in a field of whole numbers; a number above the field's largest or
+// below its smallest (the bounds in the language's form).
 [[nodiscard]] Nachricht KeineZahl(std::string_view text, Zahlart art = Zahlart::MitBruch);
 [[nodiscard]] Nachricht NurGanzeZahlen();
 [[nodiscard]] Nachricht ZuGross(double max);

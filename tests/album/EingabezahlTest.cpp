@@ -155,6 +155,7 @@ TEST_F(EingabezahlTest, RefusalsSpeakTheProgramsLanguage)
 {
     EXPECT_EQ(album::KeineZahl(" 12,5x ").text, "„12,5x“ ist keine Zahl. Bitte eine Zahl wie 12,5 eingeben.");
     EXPECT_EQ(album::KeineZahl("x", Zahlart::Ganz).text, "„x“ ist keine Zahl. Bitte eine Zahl wie 12 eingeben.");
+    EXPECT_EQ(album::KeineZahl(" ", Zahlart::Ganz).text, "Das Feld ist leer. Bitte eine Zahl wie 12 eingeben.");
     EXPECT_EQ(album::KeineZahl("").titel, "Eingabe");
     EXPECT_EQ(album::NurGanzeZahlen().text, "Hier sind nur ganze Zahlen möglich.");
     EXPECT_EQ(album::ZuGross(1000).text, "Maximale Eingabe bis 1000 möglich");
@@ -162,6 +163,7 @@ TEST_F(EingabezahlTest, RefusalsSpeakTheProgramsLanguage)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     EXPECT_EQ(album::KeineZahl("12,5").text, "\"12,5\" is not a number. Please enter a number such as 12.5.");
     EXPECT_EQ(album::KeineZahl("x", Zahlart::Ganz).text, "\"x\" is not a number. Please enter a number such as 12.");
+    EXPECT_EQ(album::KeineZahl("", Zahlart::Ganz).text, "The field is empty. Please enter a number such as 12.");
     EXPECT_EQ(album::KeineZahl("12,5").titel, "Input");
     EXPECT_EQ(album::NurGanzeZahlen().text, "Only whole numbers can be entered here.");
     EXPECT_EQ(album::ZuGross(1000).text, "Max Input until 1000 ");

@@ -176,6 +176,24 @@ TEST_F(Zahlfeld, ARefusalBringsBackTheValueTheFieldHadNotTheTypingBefore)
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(fenster.feld->text(), "-7");
     EXPECT_EQ(fenster.genommen, std::vector<double>{-7});
+    // The window writes the field while it has the keyboard (its slider turned by the wheel):
+    // that is its value now.
+    fenster.feld->setText(QStringLiteral("55"));
+    mMeldungen->gezeigt.clear();
+    QTest::keyClick(fenster.feld, Qt::Key_End);
+    QTest::keyClicks(fenster.feld, QStringLiteral("x"));
+    QTest::keyClick(fenster.feld, Qt::Key_Tab);
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    EXPECT_EQ(fenster.feld->text(), "55");
+    // Only what the user typed is judged: a text the window put there passes untouched.
+    fenster.feld->setText(QStringLiteral("999"));
+    mMeldungen->gezeigt.clear();
+    fenster.feld->setFocus();
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster.feld->hasFocus(); }));
+    QTest::keyClick(fenster.feld, Qt::Key_Tab);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.anderes->hasFocus(); }));
+    EXPECT_EQ(fenster.feld->text(), "999");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

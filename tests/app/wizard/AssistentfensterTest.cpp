@@ -216,7 +216,11 @@ TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
                 const std::optional<int> erwartet = englisch ? fall.englisch : fall.deutsch;
                 const int vorher = regler[i]->value();
                 mMeldungen->gezeigt.clear();
-                testhilfe::TippeUndVerlasse(*box, QString::fromUtf8(fall.getippt));
+                // Every key shows what it typed while the slider follows ("007" is not made "7"
+                // under the caret).
+                testhilfe::Tippe(*box, QString::fromUtf8(fall.getippt));
+                EXPECT_EQ(box->text().toStdString(), fall.getippt);
+                QTest::keyClick(box, Qt::Key_Tab);
                 if (!erwartet) {
                     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
                     EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, album::GanzeZahlen(0, 100))->text);
