@@ -25,6 +25,16 @@ std::string JetztNichtGelesen()
     return Text(" (jetzt nicht gelesen)", " (not read now)");
 }
 
+Nachricht HilfsprogrammFehlt(const std::string& pfad)
+{
+    return {Text("Das Hilfsprogramm \"", "The helper program \"") + pfad +
+                Text("\" fehlt oder startet nicht. Dateien, die es liest (die selteneren Bildarten wie PSD, IFF, "
+                     "SGI, OpenEXR und WebP), können nicht gelesen werden, bis Brisora neu installiert ist.",
+                     "\" is missing or does not start. Files it reads (the rarer picture kinds such as PSD, IFF, SGI, "
+                     "OpenEXR and WebP) cannot be read until Brisora is installed again."),
+            Stil::Ok | Stil::Ausrufezeichen, Text("Installation", "Installation")};
+}
+
 std::string Weitere(size_t anzahl)
 {
     return Text("… und ", "… and ") + std::to_string(anzahl) + Text(" weitere", " more");

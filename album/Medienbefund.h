@@ -31,6 +31,10 @@ inline constexpr size_t kBefundSeitennamen = 10;
 // from being read (its helper process taken away), which says nothing of the file.
 [[nodiscard]] std::string JetztNichtGelesen();
 
+// The message, named once a run, that a helper program of the installation (at `pfad`) is missing
+// or does not start: the files it reads cannot be read until the program is installed anew.
+[[nodiscard]] Nachricht HilfsprogrammFehlt(const std::string& pfad);
+
 // "… und 3 weitere" ("… and 3 more"): what a list of a message leaves out.
 [[nodiscard]] std::string Weitere(size_t anzahl);
 

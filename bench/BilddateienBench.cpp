@@ -75,7 +75,7 @@ void BM_LadeBildDatei_Jpeg(benchmark::State& state)
 {
     bereite();
     for (auto _ : state)
-        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.jpg", platform::Ladeumgebung{}));
+        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.jpg", platform::Ladeumgebung{}).bild);
 }
 BENCHMARK(BM_LadeBildDatei_Jpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -93,7 +93,7 @@ void BM_LadeBildDatei_Png(benchmark::State& state)
 {
     bereite();
     for (auto _ : state)
-        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.png", platform::Ladeumgebung{}));
+        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.png", platform::Ladeumgebung{}).bild);
 }
 BENCHMARK(BM_LadeBildDatei_Png)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -101,7 +101,7 @@ void BM_LadeBildDatei_Tiff(benchmark::State& state)
 {
     bereite();
     for (auto _ : state)
-        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.tif", platform::Ladeumgebung{}));
+        benchmark::DoNotOptimize(imaging::LadeBildDatei(ordner() + "foto.tif", platform::Ladeumgebung{}).bild);
 }
 BENCHMARK(BM_LadeBildDatei_Tiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 

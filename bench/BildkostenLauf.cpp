@@ -92,13 +92,13 @@ Kosten miss(const std::string& datei, Schritt schritt)
         if (schritt == Schritt::Urteil) {
             k.ja = imaging::IstGanzesBild(datei);
         } else if (schritt == Schritt::Lesen) {
-            const platform::PicturePtr bild = imaging::LadeBildDatei(datei, platform::Ladeumgebung{});
+            const platform::PicturePtr bild = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}).bild;
             k.ja = bild != nullptr;
             k.pixelbytes = bild && bild->bitmap ? static_cast<long>(bild->bitmap->Groesse()) : 0;
         } else {
             imaging::Verkleinerung fuer;
             fuer.groesse = {300, 200};
-            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}, nullptr, &fuer) != nullptr;
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}, &fuer).bild != nullptr;
         }
         rusage r{}, helfer{};
         ::getrusage(RUSAGE_SELF, &r);

@@ -45,7 +45,7 @@ Kosten miss(const std::string& datei, bool boden)
             FIBITMAP* hdr = FreeImage_Load(FIF_HDR, datei.c_str(), 0);
             k.ja = hdr && FreeImage_ToneMapping(hdr, FITMO_DRAGO03);
         } else {
-            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}) != nullptr;
+            k.ja = imaging::LadeBildDatei(datei, platform::Ladeumgebung{}).bild != nullptr;
         }
         rusage r{};
         ::getrusage(RUSAGE_SELF, &r);

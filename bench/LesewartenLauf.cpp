@@ -40,7 +40,7 @@ void lies(const std::string& datei, Lesung& l)
 {
     l.start = Uhr::now();
     platform::StarteArbeit(nullptr, [&l, datei](platform::Fortgang&) {
-        l.gelesen = imaging::LadeBildDatei(datei, {}) != nullptr;
+        l.gelesen = imaging::LadeBildDatei(datei, {}).bild != nullptr;
         l.ende = Uhr::now();
         l.fertig = true;
     });

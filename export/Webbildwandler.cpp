@@ -118,7 +118,7 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
     if (!vorgegeben || !jpeg || !imaging::LoadJPGVerkleinertAus(bild, quelle.fd, breite - 2 * band, hoehe - 2 * band)) {
         // A JPEG by its contents is read by our codec alone, which refuses one cut short.
-        const platform::PicturePtr geladen = imaging::LadeBildAus(quelle.fd, quelle.name, album::Ladeumgebung());
+        const platform::PicturePtr geladen = imaging::LadeBildAus(quelle.fd, quelle.name, album::Ladeumgebung()).bild;
         // A PNG keeps a picture's transparency; a frame fills it with its ground below.
         if (geladen && geladen->alpha && geladen->bitmap && format == Bildformat::Png && !rahmen)
             return wandleDurchsichtig(*geladen->bitmap, ziel, vorgegeben ? breite : 0, hoehe);
@@ -163,7 +163,7 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const Bildquelle& quelle, const st
             return Ergebnis::NichtGeschrieben;
         if (quelle.texturFd >= 0) {
             imaging::cDIBSection kachel;
-            kachel.CreateFromPicture(imaging::LadeBildAus(quelle.texturFd, rahmen->textur, album::Ladeumgebung()));
+            kachel.CreateFromPicture(imaging::LadeBildAus(quelle.texturFd, rahmen->textur, album::Ladeumgebung()).bild);
             imaging::ZeigeBildDurchDib(gerahmt, kachel);
         } else {
             gerahmt.effectFarbflaeche(rahmen->farbe);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     static const std::string ordner = fuzzhilfe::Ordner("ladebild");
     for (const char* name : {"bild.tga", "bild.pcx", "bild.gif", "bild.bmp", "bild.dat"}) {
         const std::string pfad = fuzzhilfe::Schreibe(ordner, name, daten, groesse);
-        (void)imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
+        (void)imaging::LadeBildDatei(pfad, platform::Ladeumgebung{}).bild;
         if (std::string(name) == "bild.tga" || std::string(name) == "bild.pcx") {
             platform::PictureBox box(8, 8);
             (void)imaging::Loadpicture(box, pfad, platform::Ladeumgebung{});

@@ -9,7 +9,7 @@ void ZeigeBildDurchDib(cDIBSection& ziel, const std::string& pfad, const platfor
     if (!ziel.hdc())
         return;
     cDIBSection kachel;
-    kachel.CreateFromPicture(LadeBildDatei(pfad, umgebung));
+    kachel.CreateFromPicture(LadeBildDatei(pfad, umgebung).bild);
     ZeigeBildDurchDib(ziel, kachel);
 }
 

@@ -12,6 +12,7 @@
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/IcoDatei.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/Leseergebnis.h"
 #include "imaging/LoadPCX.h"
 #include "imaging/LoadTGA.h"
 #include "imaging/PngDatei.h"
@@ -61,13 +62,6 @@ Gruppe gruppeVon(const std::string& endung)
 const char* const kNetscapeHinweis =
     "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
     "Bildern.";
-
-// FreeImage by contents (a picture with transparent pixels keeps its alpha channel); nullptr when
-// FreeImage cannot read the file. `art`, when given, receives what FreeImage took the file for.
-platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
-{
-    return FreeImageLade(pfad, art);
-}
 
 // A picture from one of our own readers, and whether the reader took the file for its format:
 // its verdict on such a file is final, a damaged one is never read a second way.
@@ -197,7 +191,7 @@ Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(cons
     Lesergebnis eigen = mitEinzigemDecoder(pfad, -1, spur, fuer);
     if (eigen.erkannt)
         return eigen;
-    return {mitFreeImage(pfad), false};
+    return {FreeImageLade(pfad).bild, false};
 }
 
 Lesergebnis mitPcx(const std::string& pfad)
@@ -211,19 +205,22 @@ Lesergebnis mitPcx(const std::string& pfad)
 // The load by contents after the loader of the ending gave nothing: FreeImage's helper for the
 // formats we do not read ourselves, our reader for a TGA or PCX file and the platform loader's way
 // for a BMP, GIF or icon under another ending (one whose ending went that way already is not read
-// again).
-platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
+// again). The helper's word stands where it is not a plain no (a picture too large, a read it was
+// kept from). `tga` tells whether the file was read as a TGA.
+Leseergebnis nachInhalt(const std::string& pfad, Gruppe gruppe, bool& tga)
 {
     FreeImageArt art = FreeImageArt::Unbekannt;
-    if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
-        return bild;
+    Leseergebnis gelesen = FreeImageLade(pfad, &art);
+    if (gelesen.bild || gelesen.ausgang != Leseausgang::KeinBild)
+        return gelesen;
+    tga = art == FreeImageArt::Tga;
     if (art == FreeImageArt::Tga && gruppe != Gruppe::Tga)
-        return mitTga(pfad).bild;
-    if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
-        return mitPcx(pfad).bild;
-    if (art == FreeImageArt::Plattform && gruppe != Gruppe::BmpGif && gruppe != Gruppe::Ico && gruppe != Gruppe::Metafile)
-        return plattformLader(pfad);
-    return nullptr;
+        gelesen.bild = mitTga(pfad).bild;
+    else if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
+        gelesen.bild = mitPcx(pfad).bild;
+    else if (art == FreeImageArt::Plattform && gruppe != Gruppe::BmpGif && gruppe != Gruppe::Ico && gruppe != Gruppe::Metafile)
+        gelesen.bild = plattformLader(pfad);
+    return gelesen;
 }
 
 // The platform loader's way's picture as the box's picture, errors suppressed: False when the file
@@ -265,88 +262,112 @@ bool gefunden(std::string& pfad, const platform::Ladeumgebung& umgebung)
 
 namespace {
 
+// The outcome of a read that gave `gelesen` from the open file `fd` (-1: none): a stop ends it
+// whatever came; a picture with pixels is the file's; a helper's word that is no plain no stands;
+// else a header declaring a picture beyond the pixel limit tells one too large (`tga`: the file
+// was read as a TGA, which only the helper knows by its contents).
+Leseergebnis mitAusgang(Leseergebnis gelesen, int fd, bool tga)
+{
+    if (platform::LesenAngehalten())
+        gelesen.ausgang = Leseausgang::Angehalten;
+    else if (gelesen.bild && gelesen.bild->Handle() != 0)
+        gelesen.ausgang = Leseausgang::Bild;
+    else if (gelesen.ausgang == Leseausgang::Bild || gelesen.ausgang == Leseausgang::KeinBild) {
+        // A picture without pixels is none.
+        gelesen.ausgang = Leseausgang::KeinBild;
+        if (const auto gross = UebergrosserEigenerKopf(fd, tga)) {
+            gelesen.ausgang = Leseausgang::ZuGross;
+            gelesen.groesse = *gross;
+        }
+    }
+    return gelesen;
+}
+
 // `LadeBildDatei` of the file at `pfad` read as one named `name` (its ending chooses the reader);
 // `fd` >= 0: the open file that `pfad` names.
-platform::PicturePtr lade(const std::string& pfad, const std::string& name, int fd,
-                          const platform::Ladeumgebung& umgebung, bool* ganz, const Verkleinerung* fuer)
+Leseergebnis lade(const std::string& pfad, const std::string& name, int fd, const platform::Ladeumgebung& umgebung,
+                  const Verkleinerung* fuer)
 {
     const platform::Lesehalt halt(umgebung.halt);
-    const auto ergebnisMit = [&](platform::PicturePtr bild) {
-        if (ganz)
-            *ganz = bild && bild->Handle() != 0 && !platform::LesenAngehalten();
-        return bild;
-    };
     const FreeImageSpur spur(umgebung.spur);
+    // Opened once where the caller has not: its one decoder reads it, and a refusal is told from
+    // its header.
+    std::optional<OffeneDatei> eigene;
+    if (fd < 0)
+        fd = eigene.emplace(pfad).fd;
     // A JPEG, PNG, TIFF or GIF has its one decoder, whatever the file's ending: what it refuses is
     // refused, never tried another way.
-    if (Lesergebnis eigen = mitEinzigemDecoder(pfad, fd, umgebung.spur, fuer); eigen.erkannt)
-        return ergebnisMit(std::move(eigen.bild));
-    platform::PicturePtr ergebnis;
+    Leseergebnis ergebnis;
+    if (Lesergebnis eigen = mitEinzigemDecoder(pfad, fd, umgebung.spur, fuer); eigen.erkannt) {
+        ergebnis.bild = std::move(eigen.bild);
+        return mitAusgang(std::move(ergebnis), fd, false);
+    }
     bool erkannt = false;
     const Gruppe gruppe = gruppeVon(platform::Endung(name));
+    bool tga = gruppe == Gruppe::Tga;
     switch (gruppe) {
     case Gruppe::Jpeg:
     case Gruppe::FreeImage:
         break;  // by its contents, below
     case Gruppe::BmpGif:
     case Gruppe::Ico:
-        ergebnis = plattformLader(pfad);
+        ergebnis.bild = plattformLader(pfad);
         break;
     case Gruppe::Metafile:
         if (umgebung.hinweis)
             umgebung.hinweis(2, kNetscapeHinweis);
-        ergebnis = plattformLader(pfad);
+        ergebnis.bild = plattformLader(pfad);
         break;
     case Gruppe::Tga:
     case Gruppe::Pcx: {
         Lesergebnis gelesen = gruppe == Gruppe::Tga ? mitTga(pfad) : mitPcx(pfad);
-        ergebnis = std::move(gelesen.bild);
+        ergebnis.bild = std::move(gelesen.bild);
         erkannt = gelesen.erkannt;
         break;
     }
     case Gruppe::Keine:
         break;
     }
-    if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
-        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
+    if (!erkannt && (!ergebnis.bild || ergebnis.bild->Handle() == 0)) {
+        bool alsTga = false;
+        Leseergebnis gelesen = nachInhalt(pfad, gruppe, alsTga);
+        tga = tga || alsTga;
+        if (gelesen.bild || gelesen.ausgang != Leseausgang::KeinBild)
             ergebnis = std::move(gelesen);
     }
-    return ergebnisMit(std::move(ergebnis));
+    return mitAusgang(std::move(ergebnis), fd, tga);
 }
 
 }  // namespace
 
-platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz,
-                                   const Verkleinerung* fuer)
+Leseergebnis LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, const Verkleinerung* fuer)
 {
-    if (!platform::NieImFensterfaden("imaging::LadeBildDatei") || !gefunden(pfad, umgebung)) {
-        if (ganz)
-            *ganz = false;
-        return nullptr;
+    if (!platform::NieImFensterfaden("imaging::LadeBildDatei"))
+        return {};
+    if (!gefunden(pfad, umgebung)) {
+        const platform::Lesehalt halt(umgebung.halt);
+        return mitAusgang({}, -1, false);
     }
-    return lade(pfad, pfad, -1, umgebung, ganz, fuer);
+    return lade(pfad, pfad, -1, umgebung, fuer);
 }
 
-platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung, bool* ganz,
-                                 const Verkleinerung* fuer)
+Leseergebnis LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
+                         const Verkleinerung* fuer)
 {
-    if (!platform::NieImFensterfaden("imaging::LadeBildAus")) {
-        if (ganz)
-            *ganz = false;
-        return nullptr;
-    }
-    return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, ganz, fuer);
+    if (!platform::NieImFensterfaden("imaging::LadeBildAus"))
+        return {};
+    return lade(platform::DeskriptorPfad(fd), name, fd, umgebung, fuer);
 }
 
-bool WirdGanzGelesenAus(int fd, const std::string& name)
+Leseausgang LeseausgangAus(int fd, const std::string& name)
 {
-    if (!platform::NieImFensterfaden("imaging::WirdGanzGelesenAus"))
-        return false;
-    if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf()))
-        return IstJpegGanzAus(fd) && !platform::LesenAngehalten();
-    bool ganz = false;
-    (void)LadeBildAus(fd, name, {}, &ganz);
-    return ganz;
+    if (!platform::NieImFensterfaden("imaging::LeseausgangAus"))
+        return Leseausgang::KeinBild;
+    if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf())) {
+        const bool ganz = IstJpegGanzAus(fd);
+        return ganz && !platform::LesenAngehalten() ? Leseausgang::Bild : mitAusgang({}, fd, false).ausgang;
+    }
+    return LadeBildAus(fd, name, {}).ausgang;
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

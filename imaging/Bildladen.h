@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/Leseergebnis.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
@@ -25,31 +26,33 @@
 
 namespace imaging {
 
-// The picture of the file, or nullptr for a missing file, one that nothing can read or a read
-// stopped. When the loader of the ending gives no picture, the file is tried by its contents:
+// The picture of the file with how its read ended (`Leseergebnis.h`): `Bild`; `KeinBild` for a
+// missing file or one that nothing can read; `ZuGross` with the size its header declares beyond
+// the pixel limit; `NichtJetzt` or `OhneHelfer` where the helper of its kind was kept from its end
+// or is not there; `Angehalten` for a read stopped. When the loader of the ending gives no picture,
+// the file is tried by its contents:
 // FreeImage's helper for the formats we do not read ourselves, our TGA or PCX reader or the
 // platform loader's way for such a file under another ending. A file our JPEG, PNG, TIFF, TGA, PCX,
 // BMP, GIF or icon reader takes for its format and refuses (damaged, truncated, too large, more work than its
-// picture is worth) gives nullptr and is not read another way: a picture that does not decode whole
+// picture is worth) gives no picture and is not read another way: a picture that does not decode whole
 // never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.
 // Shows nothing; a WMF or EMF file asks the environment for its notice.
-// `ganz` (optional) tells whether the file gave its whole picture: false for nullptr.
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
 // comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), and so
 // does a JPEG whose EXIF orientation does not turn it (`LoadJPGGestrecktAus`), each read without
 // its whole bitmap; every other file comes whole, as without it.
-[[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
-                                                 bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
-// Whether `LadeBildAus(fd, name, {})` gives the whole picture (its `ganz`), told the cheapest way
-// the file's reader offers: a JPEG by its contents is decoded without its picture being made
-// (`IstJpegGanzAus`), any other file is read.
-[[nodiscard]] bool WirdGanzGelesenAus(int fd, const std::string& name);
+[[nodiscard]] Leseergebnis LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
+                                         const Verkleinerung* fuer = nullptr);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
 // would be: its ending chooses the reader. Nothing is looked for.
-[[nodiscard]] platform::PicturePtr LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
-                                               bool* ganz = nullptr, const Verkleinerung* fuer = nullptr);
+[[nodiscard]] Leseergebnis LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
+                                       const Verkleinerung* fuer = nullptr);
+// How `LadeBildAus(fd, name, {})` ends (its `ausgang`), told the cheapest way the file's reader
+// offers: a JPEG by its contents is decoded without its picture being made (`IstJpegGanzAus`),
+// any other file is read.
+[[nodiscard]] Leseausgang LeseausgangAus(int fd, const std::string& name);
 
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
 // be put into the box the failure message in the environment's language ("deutsch" or

@@ -46,7 +46,7 @@ uint64_t Bildlesung::Lies(std::string pfad, platform::Ladeumgebung umgebung)
             if (platform::LesenAngehalten())
                 return;
             try {
-                ergebnis->bild = LadeBildDatei(ergebnis->pfad, platform::MitAbgelegtenHinweisen(umgebung, ergebnis->hinweise));
+                ergebnis->bild = LadeBildDatei(ergebnis->pfad, platform::MitAbgelegtenHinweisen(umgebung, ergebnis->hinweise)).bild;
             } catch (...) {
                 ergebnis->bild = nullptr;  // as a file nothing reads: the view shows no picture
             }

@@ -12,7 +12,6 @@
 #include "imaging/Bildladen.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Testhaken.h"
 
@@ -38,18 +37,18 @@ Dateistand standAus(const struct stat& info)
 // when full it starts anew, as a judgement can always be made again.
 class Urteile {
 public:
-    std::optional<bool> Hole(const Dateistand& stand, const std::string& name)
+    std::optional<Leseausgang> Hole(const Dateistand& stand, const std::string& name)
     {
         const std::lock_guard sperre(mSperre);
         const auto it = mUrteile.find({stand, platform::Endung(name)});
         return it == mUrteile.end() ? std::nullopt : std::optional(it->second);
     }
-    void Merke(const Dateistand& stand, const std::string& name, bool ganz)
+    void Merke(const Dateistand& stand, const std::string& name, Leseausgang ausgang)
     {
         const std::lock_guard sperre(mSperre);
         if (mUrteile.size() >= kHoechstens)
             mUrteile.clear();
-        mUrteile[{stand, platform::Endung(name)}] = ganz;
+        mUrteile[{stand, platform::Endung(name)}] = ausgang;
     }
     void Vergiss()
     {
@@ -60,7 +59,7 @@ public:
 private:
     static constexpr size_t kHoechstens = 1 << 16;
     std::mutex mSperre;
-    std::map<std::pair<Dateistand, std::string>, bool> mUrteile;
+    std::map<std::pair<Dateistand, std::string>, Leseausgang> mUrteile;
 };
 
 Urteile& urteile()
@@ -86,32 +85,41 @@ std::optional<Dateistand> StandVon(int fd)
     return standAus(info);
 }
 
-bool IstGanzesBild(int fd, const std::string& name)
+Leseausgang BeurteileBild(int fd, const std::string& name)
 {
     const auto stand = StandVon(fd);
     if (!stand)
-        return false;
+        return Leseausgang::KeinBild;
     if (const auto bekannt = urteile().Hole(*stand, name))
         return *bekannt;
     lesehaken().Rufe(name, true);
-    const platform::Lesestoerung stoerung;
-    const bool ganz = WirdGanzGelesenAus(fd, name);
+    const Leseausgang ausgang = LeseausgangAus(fd, name);
     lesehaken().Rufe(name, false);
-    // What changed while it was read is judged anew next time, and a read stopped, or kept from
-    // its end by the machine, is no judgement.
-    if (StandVon(fd) == stand && !platform::LesenAngehalten() && !stoerung.Eingetreten())
-        urteile().Merke(*stand, name, ganz);
-    return ganz;
+    // What changed while it was read is judged anew next time, and a read that is no verdict of
+    // the file (stopped, kept from its end) is no judgement.
+    if (StandVon(fd) == stand && IstUrteil(ausgang))
+        urteile().Merke(*stand, name, ausgang);
+    return ausgang;
+}
+
+Leseausgang BeurteileBild(const std::string& pfad)
+{
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return Leseausgang::KeinBild;
+    const Leseausgang ausgang = BeurteileBild(fd, pfad);
+    ::close(fd);
+    return ausgang;
+}
+
+bool IstGanzesBild(int fd, const std::string& name)
+{
+    return BeurteileBild(fd, name) == Leseausgang::Bild;
 }
 
 bool IstGanzesBild(const std::string& pfad)
 {
-    const int fd = platform::OeffneZumLesen(pfad);
-    if (fd < 0)
-        return false;
-    const bool ganz = IstGanzesBild(fd, pfad);
-    ::close(fd);
-    return ganz;
+    return BeurteileBild(pfad) == Leseausgang::Bild;
 }
 
 void VergissBildurteile() { urteile().Vergiss(); }
@@ -139,14 +147,14 @@ Leseurteil::~Leseurteil()
         ::close(mFd);
 }
 
-void Leseurteil::Merke(bool ganz) const
+void Leseurteil::Merke(Leseausgang ausgang) const
 {
-    // A read stopped, or kept from its end by the machine, is no judgement.
-    if (mName.empty() || platform::LesenAngehalten() || mStoerung.Eingetreten())
+    // A read that is no verdict of the file (stopped, kept from its end) is no judgement.
+    if (mName.empty() || !IstUrteil(ausgang))
         return;
     lesehaken().Rufe(mName, false);
     if (mStand && StandVon(mFd) == mStand)
-        urteile().Merke(*mStand, mName, ganz);
+        urteile().Merke(*mStand, mName, ausgang);
 }
 
 }  // namespace imaging

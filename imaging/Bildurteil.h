@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Lesestoerung.h"
+#include "imaging/Leseergebnis.h"
 
 namespace imaging {
 
@@ -31,23 +31,27 @@ struct Dateistand {
 // The state of the open file `fd`; nullopt when it cannot be told.
 [[nodiscard]] std::optional<Dateistand> StandVon(int fd);
 
-// Whether the open file `fd` (the caller's; its offset untouched) is read whole as a picture by
-// the page's reading, as the file `name` (its ending chooses the reader, as on a page): no text
-// behind a picture's header, no picture cut short or damaged, no file of a type the program does
-// not read. The file is read, unless its state was judged before. A read stopped (`platform::Lesehalt`)
-// or kept from its end by the machine (`platform::Lesestoerung`) gives false and is kept as no
-// judgement.
-[[nodiscard]] bool IstGanzesBild(int fd, const std::string& name);
+// How the open file `fd` (the caller's; its offset untouched) is read by the page's reading, as
+// the file `name` (its ending chooses the reader, as on a page): `Bild` where it is read whole as
+// a picture (no text behind a picture's header, no picture cut short or damaged, no file of a type
+// the program does not read). The file is read, unless its state was judged before. Only the
+// file's own verdict is kept (`IstUrteil`): a read stopped (`platform::Lesehalt`) or kept from its
+// end (a helper taken away by the machine, or missing) is judged anew next time.
+[[nodiscard]] Leseausgang BeurteileBild(int fd, const std::string& name);
 // The same for the file at `pfad`, opened once (links followed, a named pipe never waited on);
-// false for anything but a regular file there.
+// `KeinBild` for anything but a regular file there.
+[[nodiscard]] Leseausgang BeurteileBild(const std::string& pfad);
+// Whether that judgement is a whole picture.
+[[nodiscard]] bool IstGanzesBild(int fd, const std::string& name);
 [[nodiscard]] bool IstGanzesBild(const std::string& pfad);
 
 // A page's read of a file taken as its judgement. It opens the file once (links followed, a named
 // pipe never waited on) and looks at the open file; the page reads the picture through `Fd` and
-// tells the outcome (`Merke`), which is kept for that file only when a second look at the open
-// file finds it unchanged and the read was neither stopped nor kept from its end by the machine. A read by the path could open another file than the one looked at (a
-// link switched meanwhile), so nothing read by a path is ever kept. `Fd` is -1 for a file that
-// cannot be opened (the page may then look for it by its path, and keeps nothing).
+// tells the outcome (`Merke`), which is kept for that file only when it is the file's own verdict
+// and a second look at the open file finds it unchanged. A read by the path could open another
+// file than the one looked at (a link switched meanwhile), so nothing read by a path is ever kept.
+// `Fd` is -1 for a file that cannot be opened (the page may then look for it by its path, and
+// keeps nothing).
 class Leseurteil {
 public:
     explicit Leseurteil(const std::string& pfad);
@@ -55,13 +59,12 @@ public:
     Leseurteil(const Leseurteil&) = delete;
     Leseurteil& operator=(const Leseurteil&) = delete;
     [[nodiscard]] int Fd() const { return mFd; }
-    void Merke(bool ganz) const;
+    void Merke(Leseausgang ausgang) const;
 
 private:
     std::string mName;
     int mFd = -1;
     std::optional<Dateistand> mStand;
-    platform::Lesestoerung mStoerung;  // the page reads on the thread that made this
 };
 
 // For tests: `haken` is called by every judgement that reads (`IstGanzesBild`, `Leseurteil`) after

@@ -18,7 +18,6 @@
 #include "platform/Hilfsdienst.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -79,17 +78,28 @@ bool nichtAngehalten()
 }
 
 // The helper's answer to `frage` (one request): asked once more of a new helper where the machine
-// kept the first from its end (`Laufergebnis::verloren`); lost again, the read is marked so
-// (`platform::Lesestoerung`), and its no says nothing of the file.
+// kept the first from its end (`Laufergebnis::verloren`); lost again, its no says nothing of the
+// file.
 template <class Frage>
 platform::Laufergebnis fragePruefend(const Frage& frage)
 {
     platform::Laufergebnis lauf = frage();
     if (lauf.verloren && nichtAngehalten())
         lauf = frage();
-    if (lauf.verloren && nichtAngehalten())
-        platform::MeldeLesestoerung();
     return lauf;
+}
+
+// The outcome of a request that gave no picture, where that says nothing of the file; nothing
+// where it is the file's verdict.
+std::optional<Leseausgang> ohneUrteil(const platform::Laufergebnis& lauf)
+{
+    if (platform::LesenAngehalten())
+        return Leseausgang::Angehalten;
+    if (lauf.programmFehlt)
+        return Leseausgang::OhneHelfer;
+    if (lauf.verloren)
+        return Leseausgang::NichtJetzt;
+    return std::nullopt;
 }
 
 // The size of a line "WORT BREITE HOEHE …"; nothing for another line.
@@ -227,7 +237,7 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
+Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
 {
     return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
 }
@@ -238,8 +248,8 @@ void SetzeBildwerk(std::string programm)
     bildwerkProgramm() = std::move(programm);
 }
 
-platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                                    std::optional<int>* eigenerTyp)
+Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                            std::optional<int>* eigenerTyp)
 {
     // What the read holds, in the reads' budget from the ask on: the helper's reading of the header;
     // from its answer the memory its decoder gets and the pixels it hands back, counted together
@@ -252,15 +262,19 @@ platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const p
     std::optional<platform::Bildgroesse> kopf;  // as the header declared it; 0 × 0 for none
     int64_t hoechstens = 0;                     // the most pixels its decoder may make
     bool erste = true;
+    // Every answer line the program does not take ends the helper: after "los" only the pixels
+    // ("pixel", or "nein" for none) and then "ende" come, and no bytes of pixels not taken are
+    // ever read as lines.
     platform::Dienstschritt aufgeben;
     aufgeben.weiter = false;
     const auto schritt = [&](std::string_view zeile) -> platform::Dienstschritt {
         if (erste) {
             erste = false;
             kopf = groesseIn(zeile, "kopf", 6);
-            // Any other answer ("art", "gross", "nein") is the whole of it.
+            // Another answer of the helper's ("art", "gross", "nein") is the whole of it.
             if (!kopf)
-                return {};
+                return eigenerTypIn(zeile) || groesseIn(zeile, "gross", 3) || zeile == "nein" ? platform::Dienstschritt{}
+                                                                                             : aufgeben;
             // The header answered, with the most pixels its decoder may make and the memory its
             // reading of them takes; it starts once that and the pixels have room.
             const auto w = woerter(zeile);
@@ -285,21 +299,25 @@ platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const p
         }
         if (!kopf)
             return aufgeben;
+        if (bild)
+            return zeile == "ende" ? platform::Dienstschritt{} : aufgeben;
+        if (zeile == "nein")
+            return {};
         // The size announced is checked against the header's, the most pixels the decoder may
         // make and the pixel limit before anything is allocated for it; the pixels go straight to
         // the bitmap the picture keeps.
         const auto groesse = groesseIn(zeile, "pixel", 4);
-        if (bild || !groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe) ||
+        if (!groesse || !leser::GroesseErlaubt(groesse->breite, groesse->hoehe) ||
             int64_t{groesse->breite} * groesse->hoehe > hoechstens)
-            return {};
+            return aufgeben;
         if (*kopf != platform::Bildgroesse{} && *kopf != *groesse)
-            return {};
+            return aufgeben;
         const auto bits = zahl(woerter(zeile)[3]);
         if (bits != 24 && bits != 32)
-            return {};
+            return aufgeben;
         bild = platform::Bitmap::ErzeugeZumUeberschreiben(groesse->breite, groesse->hoehe, static_cast<int>(*bits), *bits == 32);
         if (!bild)
-            return {};
+            return aufgeben;
         // The bitmap counts its own bytes, which were counted with the helper's.
         gezaehlt.Verringere(bild->Groesse());
         platform::Dienstschritt pixel;
@@ -318,14 +336,22 @@ platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm, const p
         gezaehlt = platform::Lesebelastung();
         return einmal;
     });
+    const bool einzeilig = lauf.fertig && lauf.zeilen.size() == 1;
     if (eigenerTyp)
-        *eigenerTyp = lauf.fertig && lauf.zeilen.size() == 1 ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
+        *eigenerTyp = einzeilig ? eigenerTypIn(lauf.zeilen.front()) : std::nullopt;
+    Leseergebnis ergebnis;
     // The pixels came whole only when "ende" followed them.
-    if (!lauf.fertig || lauf.zeilen.size() != 3 || lauf.zeilen.back() != "ende")
-        return nullptr;
-    platform::PicturePtr picture = PictureFromBitmap(std::move(bild));
-    picture->alpha = picture->bitmap->Bits() == 32;
-    return picture;
+    if (lauf.fertig && lauf.zeilen.size() == 3 && lauf.zeilen.back() == "ende" && bild) {
+        ergebnis.bild = PictureFromBitmap(std::move(bild));
+        ergebnis.bild->alpha = ergebnis.bild->bitmap->Bits() == 32;
+        ergebnis.ausgang = Leseausgang::Bild;
+    } else if (const auto gross = einzeilig ? groesseIn(lauf.zeilen.front(), "gross", 3) : std::nullopt) {
+        ergebnis.ausgang = Leseausgang::ZuGross;
+        ergebnis.groesse = *gross;
+    } else if (const auto ohne = ohneUrteil(lauf)) {
+        ergebnis.ausgang = *ohne;
+    }
+    return ergebnis;
 }
 
 }  // namespace imaging

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/Leseergebnis.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
-#include "platform/Picture.h"
 
 namespace imaging {
 
@@ -73,9 +73,8 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // (`eigenerTyp`, a FREE_IMAGE_FORMAT), which the helper leaves alone; for a header that declares a
 // picture beyond the pixel limit that size, `zuGross`. Nothing when the helper finds no picture
 // header it reads (or one declaring more pixels than the file's bytes can give), or gives no
-// answer (it hung, or died on the file). A helper the machine took away (killed from outside,
-// stopped, held past its time) is asked once more; lost again, the header look is marked as kept
-// from its end (`platform/Lesestoerung.h`).
+// answer (it hung, or died on the file), and where no helper answered: one the machine took away
+// (killed from outside, stopped, held past its time) is asked once more.
 struct Bildwerkkopf {
     platform::Bildgroesse groesse;
     bool durchsichtig = false;
@@ -86,19 +85,21 @@ struct Bildwerkkopf {
 
 // The picture of the open file `fd` decoded by the helper, converted as `FreeImageZeichenbar`
 // does, in the bitmap its pixels came to: of 32 bits with its opacity (`Picture::alpha`) where
-// some pixel is not opaque, else of 24 bits. nullptr when the helper gave none, gave one beyond
-// the pixel limit or of another size than the header it read declared, or crashed or reached its
-// bounds on the file, and for a file of a type the program reads itself, whose type then goes to
-// `eigenerTyp` (when given). The helper's memory counts in the reads' budget from its "kopf"
-// answer to its end: where the calling job holds nothing yet, it waits there for room. A helper the machine took away (killed from outside, stopped, held past
-// its own time) is asked once more; lost again, the read gives nothing and is marked as kept from
-// its end (`platform/Lesestoerung.h`): a no that tells nothing of the file.
-[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
+// some pixel is not opaque, else of 24 bits. No picture (`Leseausgang::KeinBild`) when the helper
+// gave none, gave one beyond the pixel limit or of another size than the header it read declared,
+// answered anything the program does not take (which ends it), or crashed or reached its bounds on
+// the file, and for a file of a type the program reads itself, whose type then goes to
+// `eigenerTyp` (when given); `ZuGross` with the size for a header beyond the pixel limit. The
+// helper's memory counts in the reads' budget from its "kopf" answer to its end: where the calling
+// job holds nothing yet, it waits there for room. A helper the machine took away (killed from
+// outside, stopped, held past its own time) is asked once more; lost again, the read is
+// `NichtJetzt`: a no that tells nothing of the file. A helper program missing or not starting is
+// `OhneHelfer` (and named once, `platform/Hilfsprogrammfehler.h`); a read stopped `Angehalten`.
+[[nodiscard]] Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
-[[nodiscard]] platform::PicturePtr LiesImBildwerk(int fd, const std::string& programm,
-                                                  const platform::Laufgrenzen& grenzen,
-                                                  std::optional<int>* eigenerTyp = nullptr);
+[[nodiscard]] Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
+                                          std::optional<int>* eigenerTyp = nullptr);
 // For tests: the program every read and header look of the helper's asks instead of
 // `brisora-bildwerk`; empty: that one again.
 void SetzeBildwerk(std::string programm);

@@ -81,13 +81,14 @@ void leiteMeldungenUm()
 }
 
 // A user's file, opened by the program's one opener (so a named pipe or device is never waited
-// on).
+// on), or the caller's open file.
 class Quelle {
 public:
-    explicit Quelle(const std::string& pfad) : mFd(platform::OeffneZumLesen(pfad)) {}
+    explicit Quelle(const std::string& pfad) : mFd(platform::OeffneZumLesen(pfad)), mEigen(true) {}
+    explicit Quelle(int fd) : mFd(fd), mEigen(false) {}
     ~Quelle()
     {
-        if (mFd >= 0)
+        if (mEigen && mFd >= 0)
             ::close(mFd);
     }
     Quelle(const Quelle&) = delete;
@@ -111,6 +112,7 @@ public:
 
 private:
     int mFd = -1;
+    bool mEigen;
 };
 
 // The bytes the program's own look at a file takes: enough for a GIF's extensions before its
@@ -294,24 +296,19 @@ FiBitmap FreeImageZeichenbar(FiBitmap dib)
     return zeichenbar(std::move(dib));
 }
 
-std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad)
+std::optional<platform::Bildgroesse> UebergrosserEigenerKopf(int fd, bool tga)
 {
-    Quelle quelle(pfad);
-    if (!quelle)
+    if (fd < 0)
         return std::nullopt;
+    const Quelle quelle(fd);
     const auto anfang = quelle.anfang(kAnfang);
     auto typ = eigenerTyp(anfang);
     std::optional<platform::Bildgroesse> groesse;
-    if (!typ) {
-        // The types read only in the helper are sized by its look at their header; a TGA, known
-        // by the helper alone, by ours.
-        const auto kopf = FrageBildwerk(quelle.fd());
-        if (kopf && kopf->zuGross)
-            return kopf->groesse;
-        if (!kopf || kopf->eigenerTyp != FIF_TARGA)
-            return std::nullopt;
+    // A TGA is known by its contents to the helper alone.
+    if (!typ && !tga)
+        return std::nullopt;
+    if (!typ)
         typ = FIF_TARGA;
-    }
     if (typ == FIF_TIFF) {
         platform::Bildgroesse erklaert;
         (void)LiesTiffKopf(quelle.fd(), nullptr, &erklaert);
@@ -343,7 +340,7 @@ std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfa
     return groesse;
 }
 
-platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art)
+Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
     const auto artVon = [](std::optional<int> typ) {
         return !typ               ? FreeImageArt::Unbekannt
@@ -365,10 +362,10 @@ platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art)
         return {};
     }
     std::optional<int> typ;
-    platform::PicturePtr bild = LiesImBildwerk(quelle.fd(), &typ);
+    Leseergebnis gelesen = LiesImBildwerk(quelle.fd(), &typ);
     if (art)
-        *art = bild ? FreeImageArt::Andere : artVon(typ);
-    return bild;
+        *art = gelesen.bild ? FreeImageArt::Andere : artVon(typ);
+    return gelesen;
 }
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib)

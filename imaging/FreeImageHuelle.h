@@ -21,6 +21,7 @@
 #include <string>
 
 #include "imaging/Bildkopf.h"
+#include "imaging/Leseergebnis.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
 
@@ -76,19 +77,21 @@ private:
 // platform loader's way reads.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 
-// The size the header of a picture file declares where it is beyond the pixel limit
-// (`platform::kGroesstePixelzahl`, a side of 65,535): a picture too large for the program, not one
-// that is no picture. The header of a type read only in the helper is read there
-// (`FrageBildwerk`). Nothing for any other file.
-[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserBildkopf(const std::string& pfad);
+// The size the header of the open file `fd` (the caller's; its offset untouched) declares where
+// it is beyond the pixel limit (`platform::kGroesstePixelzahl`, a side of 65,535) and the file is
+// of a type the program reads itself (`tga`: it was read as a TGA, which only the helper knows by
+// its contents): a picture too large for the program, not one that is no picture. The helper
+// tells that of the types it reads with its own answer (`LiesImBildwerk`). Nothing for any other
+// file.
+[[nodiscard]] std::optional<platform::Bildgroesse> UebergrosserEigenerKopf(int fd, bool tga);
 
 // Loads the file as the type FreeImage recognises by its contents, as the picture the program
-// keeps (`LiesImBildwerk`): the rarer types, decoded in the helper (`FreeImageBildwerk.h`); nullptr when the
-// type is not recognised, is one the program's own readers decode (JPEG, PNG, TIFF, TGA, PCX, BMP,
-// GIF, ICO: a file of these that its reader refuses is never read by FreeImage), fails the size check
-// (see above) or the load fails. `art`, when given, receives the type recognised (by the program's
-// look or the helper's).
-[[nodiscard]] platform::PicturePtr FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
+// keeps (`LiesImBildwerk`): the rarer types, decoded in the helper (`FreeImageBildwerk.h`), with
+// its outcome; no picture when the type is not recognised, is one the program's own readers
+// decode (JPEG, PNG, TIFF, TGA, PCX, BMP, GIF, ICO: a file of these that its reader refuses is
+// never read by FreeImage), fails the size check (see above) or the load fails. `art`, when given,
+// receives the type recognised (by the program's look or the helper's).
+[[nodiscard]] Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are

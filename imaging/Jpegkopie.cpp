@@ -24,7 +24,7 @@ std::string FreierJpegName(const std::string& pfad)
 
 std::optional<std::string> WandleInJpeg(const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
-    platform::PicturePtr bild = LadeBildDatei(pfad, umgebung);
+    platform::PicturePtr bild = LadeBildDatei(pfad, umgebung).bild;
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     // An icon's colours without its mask: the JPEG has no transparency to keep.

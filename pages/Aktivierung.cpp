@@ -321,13 +321,14 @@ bool aktiviereBild(int16_t slot, int32_t n, bool neu, Vorleseablage* eigenes)
                 return;
             vermerkeGezeichnet(*bild, auftrag, ergebnis);
             setzeErgebnis(*ziel, auftrag, ergebnis);
-            if (ergebnis.bild || ergebnis.ganz)
+            const bool ganz = ergebnis.ausgang == imaging::Leseausgang::Bild;
+            if (ergebnis.bild || ganz)
                 flaeche->ZeigeBildGelesen(n);
             else
                 flaeche->ZeigeBildFehlt(n, auftrag.datei);
             zeigeBild(*flaeche, *ziel, *bild, n);
-            if (!ergebnis.ganz)
-                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei, ergebnis.nichtJetzt);
+            if (!ganz)
+                medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei, ergebnis.ausgang);
         });
     }
 
@@ -374,6 +375,9 @@ void PasseAnOptionenAn(int16_t slot)
     for (size_t n = 1; n < seite->Suchmaschinen.size(); ++n)
         if (Suchfeld* feld = flaeche->SuchMaschine(static_cast<int32_t>(n)); feld && seite->Suchmaschinen[n].Frei == 0)
             steuerung::SetzeStill(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
+    for (int32_t n = 1; n <= flaeche->ObergrenzePanorbit1(); ++n)
+        if (steuerung::Steuerelement* panorama = flaeche->Panorbit1(n))
+            panorama->setzeEnglisch(album::Englisch());
 }
 
 bool AktiviereSuchmaschine(int16_t slot, int32_t n)

@@ -64,8 +64,9 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag);
 bool LadeBildNeu(int16_t slot, int32_t n, std::optional<VorgelesenesBild> gelesen = std::nullopt);
 
 // Brings an open page in line with options just applied: every linked text takes the link colour
-// (the album's colour for links not yet visited while its link format is on, else blue) and every
-// search element the program's language. Nothing else of the page or its record changes.
+// (the album's colour for links not yet visited while its link format is on, else blue), every
+// search element and every panorama (its tool bar's tips) the program's language. Nothing else of
+// the page or its record changes.
 void PasseAnOptionenAn(int16_t slot);
 
 // Shows search element n: places and sizes its field at the record's box, selects it alone and

@@ -8,7 +8,6 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/DeckendesBild.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
@@ -21,10 +20,9 @@ int32_t feldzahl(const std::string& text) { return platform::Runde32(platform::V
 // The picture of the order's file: read through `fd`, the file its judgement opened, where it
 // could be opened; else by its path, where the environment may look for it elsewhere. With
 // `fuer`, read for the one size it is drawn at.
-platform::PicturePtr lies(const Bildauftrag& a, int fd, bool* ganz, const imaging::Verkleinerung* fuer = nullptr)
+imaging::Leseergebnis lies(const Bildauftrag& a, int fd, const imaging::Verkleinerung* fuer = nullptr)
 {
-    return fd >= 0 ? imaging::LadeBildAus(fd, a.datei, a.umgebung, ganz, fuer)
-                   : imaging::LadeBildDatei(a.datei, a.umgebung, ganz, fuer);
+    return fd >= 0 ? imaging::LadeBildAus(fd, a.datei, a.umgebung, fuer) : imaging::LadeBildDatei(a.datei, a.umgebung, fuer);
 }
 
 // The colour under the transparent parts of the order's picture: the frame's (white without one).
@@ -34,9 +32,10 @@ int32_t grundfarbe(const Bildauftrag& a)
 }
 
 // Draws the order's picture at its size: `quelle` when the file was read (nullptr when it could
-// not be, `ganz` saying so), else the JPEG decoded already or decoded now, reduced (from `fd` as
-// `lies` reads).
-Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::PicturePtr& quelle, bool gelesen, bool ganz)
+// not be, `ausgang` saying how its read ended), else the JPEG decoded already or decoded now,
+// reduced (from `fd` as `lies` reads).
+Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::PicturePtr& quelle, bool gelesen,
+                             imaging::Leseausgang ausgang)
 {
     const int32_t breite = a.breite;
     const int32_t hoehe = a.hoehe;
@@ -57,13 +56,16 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
     else if (gelesen)
         bild.CreateFromPicture(quelle, grund);
     else if (!a.vorgelesen && !(fd >= 0 ? imaging::LoadJPGVerkleinertAus(bild, fd, a.minBreite, a.minHoehe)
-                                        : imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe)))
-        bild.CreateFromPicture(lies(a, fd, &ganz), grund);
+                                        : imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))) {
+        const imaging::Leseergebnis ganz = lies(a, fd);
+        ausgang = ganz.ausgang;
+        bild.CreateFromPicture(ganz.bild, grund);
+    }
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     // Nothing of the file: no picture at all, where the page shows the element's box and the name.
     if (w0 <= 0 || h0 <= 0)
-        return {nullptr, false, false};
+        return {nullptr, false, ausgang == imaging::Leseausgang::Bild ? imaging::Leseausgang::KeinBild : ausgang};
     int32_t fortschritt = 0;
     if (E.Art == album::Effektart::Lake && w0 > 0 && h0 > 0) {
         const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);
@@ -79,7 +81,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
     if (!gerahmt) {
         if (w0 > 0 && h0 > 0)
             bild.StretchPicture(leinwand.hdc(), 0, 0, breite, hoehe, 0, 0, w0, h0);
-        return {leinwand.GibAlsPicture(), false, ganz};
+        return {leinwand.GibAlsPicture(), false, ausgang};
     }
     imaging::cDIBSection rahmen;
     if (rahmen.Create(breite, hoehe)) {
@@ -92,7 +94,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a, int fd, const platform::Pictu
     }
     if (w0 > 0 && h0 > 0)
         bild.StretchPicture(leinwand.hdc(), t, t, breite - 2 * t, hoehe - 2 * t, 0, 0, w0, h0);
-    return {leinwand.GibAlsPicture(), false, ganz};
+    return {leinwand.GibAlsPicture(), false, ausgang};
 }
 
 Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
@@ -100,27 +102,27 @@ Bildergebnis zeichne(const Bildauftrag& auftrag, int fd)
     if (!auftrag.skaliert && auftrag.geladen)
         return {auftrag.geladen};
     if (!auftrag.skaliert) {
-        Bildergebnis ergebnis;
-        ergebnis.bild = lies(auftrag, fd, &ergebnis.ganz);
-        return ergebnis;
+        imaging::Leseergebnis gelesen = lies(auftrag, fd);
+        return {std::move(gelesen.bild), false, gelesen.ausgang};
     }
     if (auftrag.vorgelesen)
-        return zeichneSkaliert(auftrag, fd, nullptr, false, true);
+        return zeichneSkaliert(auftrag, fd, nullptr, false, imaging::Leseausgang::Bild);
     // A JPEG is decoded reduced while it is drawn; any other file is read first, for the size it is
     // drawn at where its reader can, so that a transparent picture can go whole.
     const bool gelesen = auftrag.geladen || !IstJpegName(auftrag.datei);
-    bool ganz = true;
-    std::optional<imaging::Verkleinerung> fuer;
-    if (!auftrag.geladen && gelesen)
-        fuer = LeseFuer(auftrag);
-    const platform::PicturePtr quelle =
-        auftrag.geladen || !gelesen ? auftrag.geladen : lies(auftrag, fd, &ganz, fuer ? &*fuer : nullptr);
-    if (auftrag.ganzWennDurchsichtig && quelle && quelle->alpha) {
-        Bildergebnis ergebnis{quelle, false, ganz};
+    imaging::Leseergebnis quelle;
+    quelle.bild = auftrag.geladen;
+    quelle.ausgang = imaging::Leseausgang::Bild;
+    if (!auftrag.geladen && gelesen) {
+        const std::optional<imaging::Verkleinerung> fuer = LeseFuer(auftrag);
+        quelle = lies(auftrag, fd, fuer ? &*fuer : nullptr);
+    }
+    if (auftrag.ganzWennDurchsichtig && quelle.bild && quelle.bild->alpha) {
+        Bildergebnis ergebnis{quelle.bild, false, quelle.ausgang};
         ergebnis.durchsichtigGanz = true;
         return ergebnis;
     }
-    return zeichneSkaliert(auftrag, fd, quelle, gelesen, ganz);
+    return zeichneSkaliert(auftrag, fd, quelle.bild, gelesen, quelle.ausgang);
 }
 
 }  // namespace
@@ -147,11 +149,9 @@ Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
     // descriptor the judgement looks at.
     const bool ausDatei = !auftrag.geladen && !(auftrag.skaliert && auftrag.vorgelesen);
     const imaging::Leseurteil urteil(ausDatei ? auftrag.datei : std::string());
-    const platform::Lesestoerung stoerung;
     Bildergebnis ergebnis = zeichne(auftrag, urteil.Fd());
-    ergebnis.nichtJetzt = stoerung.Eingetreten();
     if (!ergebnis.ungueltigeGroesse)
-        urteil.Merke(ergebnis.ganz);
+        urteil.Merke(ergebnis.ausgang);
     // A transparent picture goes to the box as it is, which keeps its transparency.
     if (auftrag.fuerBox && ergebnis.bild && ergebnis.bild->art == platform::Picture::Art::Bitmap && !ergebnis.bild->alpha)
         if (platform::PicturePtr form = platform::DeckendesBild(ergebnis.bild))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "album/Elementtags.h"
+#include "imaging/Leseergebnis.h"
 #include "imaging/Verkleinerung.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Ladeumgebung.h"
@@ -54,13 +55,12 @@ struct Bildergebnis {
     platform::PicturePtr bild;
     // Scaled way: the canvas of the drawn size could not be made; `bild` is then empty.
     bool ungueltigeGroesse = false;
-    // The file gave its whole picture; false for a file missing, foreign, damaged or cut short.
-    bool ganz = true;
+    // How its read ended (`imaging/Leseergebnis.h`): `Bild` where the file gave its whole picture
+    // (or nothing was read); else why not.
+    imaging::Leseausgang ausgang = imaging::Leseausgang::Bild;
     // Scaled way: the picture was transparent and went whole (`ganzWennDurchsichtig`); it was not
     // drawn at the order's size.
     bool durchsichtigGanz = false;
-    // The machine kept the file from being read (`platform/Lesestoerung.h`): not read now.
-    bool nichtJetzt = false;
 };
 
 // What the scaled way reads the order's file for, where it draws the picture whole at one size:

@@ -22,7 +22,6 @@
 #include "controls/host/Steuerelement.h"
 #include "album/Haken.h"
 #include "imaging/Nebenlesung.h"
-#include "imaging/FreeImageHuelle.h"
 #include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
@@ -38,7 +37,6 @@
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Baender.h"
 #include "platform/Lesespeicher.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Zahlen.h"
 #include "ui/Arbeitsfenster.h"
 
@@ -147,12 +145,11 @@ struct frmNotePad::Einfuegelauf {
     }
     Einfuegelauf(const Einfuegelauf&) = delete;
     Einfuegelauf& operator=(const Einfuegelauf&) = delete;
-    // What a worker found of one file: whether it reads as a picture, and the picture read ahead.
+    // What a worker found of one file: whether it reads as a picture, and the picture read ahead
+    // (or how its read ended).
     struct Vorlesung {
         bool bild = false;
         std::optional<VorgelesenesBild> gelesen;
-        std::optional<platform::Bildgroesse> zuGross;  // no picture: one beyond the pixel limit, of this size
-        bool nichtJetzt = false;  // no picture: the machine kept it from being read (`platform/Lesestoerung.h`)
         // Its bytes, counted in the reads' memory until its turn is over.
         platform::Lesebelastung gezaehlt;
         // The bytes of pixels it holds while it waits for its turn (at four bytes a pixel where
@@ -327,19 +324,15 @@ void frmNotePad::liesVoraus()
             [pfad = lauf.pfade[i], wunsch = lauf.wunsch] {
                 auto v = std::make_shared<Einfuegelauf::Vorlesung>();
                 // Only what reads as a picture is inserted: the read, each file's one decode, is
-                // its verdict. A folder, a text or a damaged file is named and gets no frame; of a
-                // file the read refused for itself, its header alone tells a picture too large.
-                const platform::Lesestoerung stoerung;
+                // its verdict. A folder, a text or a damaged file is named and gets no frame, and
+                // so is a picture too large, with its size.
                 v->gelesen = LiesVoraus(pfad, wunsch);
                 v->bild = v->gelesen && v->gelesen->lesbar;
                 if (v->bild) {
                     bool erlaubt = true;
                     v->gezaehlt = platform::Lesebelastung(v->Bytes(), erlaubt);
                     v->gezaehlt.Behalte();
-                } else if (!stoerung.Eingetreten()) {
-                    v->zuGross = imaging::UebergrosserBildkopf(pfad);
                 }
-                v->nichtJetzt = !v->bild && stoerung.Eingetreten();
                 return v;
             },
             [this, i, nummer = mLaufNummer](std::shared_ptr<Einfuegelauf::Vorlesung> v) {
@@ -402,9 +395,11 @@ void frmNotePad::einfuegenWeiter()
             lauf.anzeige->Stand(lauf.naechster, lauf.pfade.size());
         liesVoraus();
         if (!v->bild) {
-            if (v->zuGross)
-                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) + album::GroesseInKlammern(*v->zuGross);
-            else if (v->nichtJetzt)
+            const imaging::Leseausgang ausgang = v->gelesen ? v->gelesen->ausgang : imaging::Leseausgang::KeinBild;
+            if (ausgang == imaging::Leseausgang::ZuGross)
+                lauf.zuGross += "\r" + dateiname(lauf.pfade[i]) +
+                                album::GroesseInKlammern({v->gelesen->breite, v->gelesen->hoehe});
+            else if (ausgang == imaging::Leseausgang::NichtJetzt)
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]) + album::JetztNichtGelesen();
             else if (!lauf.pfade[i].empty())
                 lauf.keineBilder += "\r" + dateiname(lauf.pfade[i]);

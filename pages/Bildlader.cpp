@@ -79,7 +79,7 @@ void Bildlader::lade(int32_t nr, std::function<Bildergebnis()> arbeit, std::func
             if (!lader)
                 return;
             // A read that threw is as a file that cannot be read: the box stays empty.
-            post->fertig.emplace_back(nummer, ausgang.fehler ? Bildergebnis{nullptr, false, false} : std::move(*ergebnis));
+            post->fertig.emplace_back(nummer, ausgang.fehler ? Bildergebnis{nullptr, false, imaging::Leseausgang::KeinBild} : std::move(*ergebnis));
             lader->leere(kRunde);
         },
         {mVorrang, platform::Einsatz::Rechnen, mOffen[nr].halt.get_token()});

@@ -23,7 +23,7 @@ platform::PicturePtr BaueKachel(std::string pfad, int32_t farbe, const platform:
 {
     imaging::cDIBSection kachel;
     if (umgebung.sucheDatei ? umgebung.sucheDatei(pfad) : album::Existiert(pfad, true)) {
-        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
         if (!kachel.hdc())
             return nullptr;
     } else {

@@ -13,7 +13,6 @@
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
 #include "platform/Klangpruefung.h"
-#include "platform/Lesestoerung.h"
 
 namespace seiten {
 
@@ -57,34 +56,37 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
     if (dateien.empty())
         return;
     liste.urteileOffen = true;
-    // Judged on a worker; what it found comes back in the job's continuation, each file with
-    // whether the machine kept it from being read.
-    auto unlesbar = std::make_shared<std::vector<std::pair<std::string, bool>>>();
+    // Judged on a worker; what it found comes back in the job's continuation, each file with how
+    // its read ended.
+    auto unlesbar = std::make_shared<std::vector<std::pair<std::string, imaging::Leseausgang>>>();
     platform::StarteArbeit(
         nullptr,
         [unlesbar, dateien = std::move(dateien)](platform::Fortgang&) {
             for (const auto& [pfad, klang] : dateien) {
-                const platform::Lesestoerung stoerung;
-                if (klang ? !platform::IstSpielbarerKlang(pfad) : !imaging::IstGanzesBild(pfad))
-                    unlesbar->emplace_back(pfad, stoerung.Eingetreten());
+                const imaging::Leseausgang ausgang =
+                    klang ? (platform::IstSpielbarerKlang(pfad) ? imaging::Leseausgang::Bild : imaging::Leseausgang::KeinBild)
+                          : imaging::BeurteileBild(pfad);
+                if (ausgang != imaging::Leseausgang::Bild)
+                    unlesbar->emplace_back(pfad, ausgang);
             }
         },
         [slot, nummer = liste.nummer, unlesbar](const platform::Ausgang&) { medienbericht().geurteilt(slot, nummer, *unlesbar); });
 }
 
-void Medienbericht::geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::pair<std::string, bool>>& unlesbar)
+void Medienbericht::geurteilt(int16_t slot, uint64_t nummer,
+                              const std::vector<std::pair<std::string, imaging::Leseausgang>>& unlesbar)
 {
     const auto it = mOffen.find(slot);
     if (it == mOffen.end() || it->second.nummer != nummer)
         return;
-    for (const auto& [datei, nichtJetzt] : unlesbar)
-        Unlesbar(slot, datei, nichtJetzt);
+    for (const auto& [datei, ausgang] : unlesbar)
+        Unlesbar(slot, datei, ausgang);
     it->second.urteileOffen = false;
     if (it->second.gebaut)
         Fertig(slot);
 }
 
-void Medienbericht::Unlesbar(int16_t slot, const std::string& datei, bool nichtJetzt)
+void Medienbericht::Unlesbar(int16_t slot, const std::string& datei, imaging::Leseausgang ausgang)
 {
     const auto it = mOffen.find(slot);
     if (it == mOffen.end())
@@ -92,7 +94,7 @@ void Medienbericht::Unlesbar(int16_t slot, const std::string& datei, bool nichtJ
     auto& dateien = it->second.befund.dateien;
     if (std::find(dateien.begin(), dateien.end(), datei) == dateien.end())
         dateien.push_back(datei);
-    if (nichtJetzt)
+    if (ausgang == imaging::Leseausgang::NichtJetzt)
         it->second.befund.nichtJetzt.insert(datei);
 }
 

@@ -17,6 +17,7 @@
 
 #include "album/Medienbefund.h"
 #include "album/Seite.h"
+#include "imaging/Leseergebnis.h"
 
 namespace seiten {
 
@@ -28,9 +29,9 @@ public:
     // (`platform::IstSpielbarerKlang`; one judged before is told at once). The list is complete
     // once those judgements are back too.
     void Beginne(int16_t slot, const album::tSeite& record);
-    // A file of the page in `slot` that gave no whole picture (`nichtJetzt`: the machine kept it
-    // from being read); nothing while no list is open.
-    void Unlesbar(int16_t slot, const std::string& datei, bool nichtJetzt = false);
+    // A file of the page in `slot` that gave no whole picture, with how its read ended (a file the
+    // machine kept from being read is named as not read now); nothing while no list is open.
+    void Unlesbar(int16_t slot, const std::string& datei, imaging::Leseausgang ausgang = imaging::Leseausgang::KeinBild);
     // The page in `slot` is built and nothing of it is still being read: its list is complete and
     // told, its files in the order of their paths (or it waits for its album's).
     void Fertig(int16_t slot);
@@ -53,7 +54,7 @@ private:
     };
     // The judgements of `Beginne` for the list `nummer` of the page in `slot` are back: the files
     // that gave no whole picture or sound, each with whether the machine kept it from being read.
-    void geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::pair<std::string, bool>>& unlesbar);
+    void geurteilt(int16_t slot, uint64_t nummer, const std::vector<std::pair<std::string, imaging::Leseausgang>>& unlesbar);
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
     // Tells the files of the lists not told yet for the open album.

@@ -56,7 +56,6 @@
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Farbwert.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Sprachwort.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
@@ -682,18 +681,17 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, Seitenbild bild, const s
     mLader->Lade(
         bild,
         [pfad, umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung()), gelesen] {
-            const platform::Lesestoerung stoerung;
-            const platform::PicturePtr b = imaging::LadeBildDatei(pfad, umgebung);
-            *gelesen = b && b->alpha ? steuerung::AlsQImage(b).convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                     : steuerung::AlsQImage(b).convertToFormat(QImage::Format_RGB32);
+            const imaging::Leseergebnis b = imaging::LadeBildDatei(pfad, umgebung);
+            *gelesen = b.bild && b.bild->alpha ? steuerung::AlsQImage(b.bild).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                               : steuerung::AlsQImage(b.bild).convertToFormat(QImage::Format_RGB32);
             // Only the form the pixmap takes waits for the window's thread, not the picture too.
             Bildergebnis ergebnis;
-            ergebnis.nichtJetzt = stoerung.Eingetreten();
+            ergebnis.ausgang = b.ausgang;
             return ergebnis;
         },
         [this, knopf, pfad, gelesen](const Bildergebnis& ergebnis) {
             if (gelesen->isNull()) {
-                medienbericht().Unlesbar(mSlot, pfad, ergebnis.nichtJetzt);
+                medienbericht().Unlesbar(mSlot, pfad, ergebnis.ausgang);
                 return;
             }
             knopf->setFrameStyle(QFrame::NoFrame);

@@ -52,14 +52,14 @@ platform::PicturePtr panoramaBild(const std::string& datei, int32_t wp, int32_t 
 {
     imaging::cDIBSection leinwand;
     if (r == 0) {
-        leinwand.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung).bild);
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
         return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
     gerahmt.CreateFromPicture(gezeigt);
-    streifen.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung));
+    streifen.CreateFromPicture(imaging::LadeBildDatei(datei, umgebung).bild);
     if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
         return gezeigt;
     streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);
@@ -265,10 +265,12 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
         if (art == album::Elementart::Bild) {
             if (!album::ElementLebt(seite->Bilder, n))
                 continue;
-            if (spiel)
-                vorn.push_back(effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n));
-            else if (QWidget* box = f.Image1(n))
+            // A picture stands where the list puts it, as its effect does in play mode.
+            QWidget* box = f.Image1(n);
+            QWidget* effekt = spiel ? effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n) : nullptr;
+            if (!spiel && box)
                 box->show();
+            vorn.push_back(effekt ? effekt : box);
         } else if (art == album::Elementart::Text && album::ElementLebt(seite->Texte, n)) {
             vorn.push_back(f.Label1(n));
         } else if (art == album::Elementart::Panorama && album::ElementLebt(seite->Panoramen, n)) {

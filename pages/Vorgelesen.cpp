@@ -15,6 +15,7 @@
 #include "imaging/PngDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Lesehalt.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Pfade.h"
 
@@ -25,6 +26,19 @@ namespace {
 bool gleich(const imaging::Verkleinerung& a, const imaging::Verkleinerung& b)
 {
     return a.groesse == b.groesse && a.unterlage == b.unterlage && a.durchsichtigGanz == b.durchsichtigGanz;
+}
+
+// Takes the read's picture and outcome: readable where the picture came whole with pixels, its
+// size that picture's (of one too large, what its header declares).
+void nimm(VorgelesenesBild& v, imaging::Leseergebnis gelesen)
+{
+    v.bild = std::move(gelesen.bild);
+    v.lesbar = gelesen.ausgang == imaging::Leseausgang::Bild && v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
+    v.ausgang = v.lesbar || gelesen.ausgang != imaging::Leseausgang::Bild ? gelesen.ausgang : imaging::Leseausgang::KeinBild;
+    const platform::Bildgroesse groesse = v.lesbar ? platform::Bildgroesse{v.bild->Breite(), v.bild->Hoehe()}
+                                                   : gelesen.groesse;
+    v.breite = groesse.breite;
+    v.hoehe = groesse.hoehe;
 }
 
 // A PNG read for the size the page draws it at, its own size from its header; nothing for a file
@@ -40,8 +54,7 @@ std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenw
         if (const auto fuer = wunsch(kopf->groesse.breite, kopf->groesse.hoehe)) {
             v.emplace();
             v->datei = datei;
-            v->bild = imaging::LadeBildAus(fd, datei, umgebung, nullptr, &*fuer);
-            v->lesbar = v->bild && v->bild->Breite() > 0 && v->bild->Hoehe() > 0;
+            nimm(*v, imaging::LadeBildAus(fd, datei, umgebung, &*fuer));
             v->breite = kopf->groesse.breite;
             v->hoehe = kopf->groesse.hoehe;
             v->fuer = fuer;
@@ -84,12 +97,10 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     umgebung.hinweis = {};
     if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf") {
         // Read as the picture dialog reads them, for its OK; the page loads their pixels itself.
-        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, umgebung);
-        v.lesbar = bild && bild->Breite() > 0 && bild->Hoehe() > 0;
+        nimm(v, imaging::LadeBildDatei(datei, umgebung));
+        v.bild.reset();
         if (!v.lesbar)
             return v;
-        v.breite = bild->Breite();
-        v.hoehe = bild->Hoehe();
         if (endung == ".gif")
             if (const auto flaeche = imaging::LiesGifflaeche(datei)) {
                 v.breite = flaeche->breite;
@@ -109,10 +120,13 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
             fuer = wunsch(breite, hoehe);
             return fuer ? std::optional(fuer->groesse) : std::nullopt;
         });
-        if (fund == imaging::Jpegfund::Abgelehnt)
+        if (fund == imaging::Jpegfund::Abgelehnt) {
+            v.ausgang = platform::LesenAngehalten() ? imaging::Leseausgang::Angehalten : imaging::Leseausgang::KeinBild;
             return v;
+        }
         if (fund == imaging::Jpegfund::Gelesen) {
             v.lesbar = true;
+            v.ausgang = imaging::Leseausgang::Bild;
             v.jpeg = std::move(jpeg);
             v.minBreite = fuer->groesse.breite;
             v.minHoehe = fuer->groesse.hoehe;
@@ -123,11 +137,8 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     }
     // Read whole, as the page and the dialog read it when the codec cannot; it waits for its turn
     // at the size the page draws it at, so a large picture holds no more memory than a PNG does.
-    v.bild = imaging::LadeBildDatei(datei, umgebung);
-    v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
+    nimm(v, imaging::LadeBildDatei(datei, umgebung));
     if (v.lesbar) {
-        v.breite = v.bild->Breite();
-        v.hoehe = v.bild->Hoehe();
         if (const auto fuer = wunsch(v.breite, v.hoehe))
             if (platform::PicturePtr klein = fuerDieGroesse(v.bild, *fuer)) {
                 v.bild = std::move(klein);

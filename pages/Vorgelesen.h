@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "imaging/Leseergebnis.h"
 #include "imaging/Verkleinerung.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
@@ -22,11 +23,13 @@ namespace seiten {
 
 struct VorgelesenesBild {
     std::string datei;
-    // Whether a picture came out of the file: one that did not is no picture, named with the files
-    // whose header says so, and gets no element on the page.
+    // Whether a picture came out of the file: one that did not is no picture, gets no element on
+    // the page and is named by how its read ended (`ausgang`).
     bool lesbar = false;
+    imaging::Leseausgang ausgang = imaging::Leseausgang::KeinBild;
     // The picture's upright size as the picture dialog takes it: a JPEG's from its header, any
-    // other picture's from the decoded picture.
+    // other picture's from the decoded picture; of one too large (`Leseausgang::ZuGross`), the
+    // size its header declares.
     int32_t breite = 0;
     int32_t hoehe = 0;
     // A JPEG decoded reduced for at least minBreite × minHoehe (`imaging::LoadJPGVerkleinert`);

@@ -31,6 +31,9 @@ struct Laufergebnis {
     // vanished without ending its answer (killed from outside), or was ended at a bound of its own
     // time or stopped. It says nothing of the file.
     bool verloren = false;
+    // A serving helper's program is missing or does not start (`Hilfsprogrammfehler.h`): the
+    // installation's fault, which asking again does not mend. It says nothing of the file.
+    bool programmFehlt = false;
     std::vector<std::string> zeilen;  // every line it wrote, without the line ends
     long spitzeKb = 0;           // its peak resident memory
 };

@@ -18,6 +18,7 @@
 #include "platform/Eigenzeit.h"
 #include "platform/Helferausgabe.h"
 #include "platform/Helferhoeren.h"
+#include "platform/Hilfsprogrammfehler.h"
 #include "platform/Hilfsprozess.h"
 #include "platform/Prozess.h"
 #include "platform/Sockelpost.h"
@@ -35,6 +36,9 @@ constexpr std::chrono::milliseconds kBehalten = hilfsprozess::kDienstLeerlauf - 
 constexpr size_t kHoechstensWartend = 32;
 // The own time a helper may take to start and announce itself.
 constexpr std::chrono::milliseconds kStart{10000};
+// The most lines an answer has: a helper of ours answers a request in a few ("kopf", "pixel",
+// "ende"); one that says more is not listened to, so what it says never piles up in the program.
+constexpr size_t kHoechstensZeilen = 16;
 
 struct Helfer {
     pid_t pid = -1;
@@ -180,19 +184,44 @@ std::optional<long> zahl(std::string_view text)
     return wert;
 }
 
+// A helper started, or why none is: `fehlt` where its program is missing or does not start (the
+// installation's fault), else the machine's (no process or socket to be had, killed or held while
+// it started).
+struct Start {
+    std::optional<Helfer> helfer;
+    bool fehlt = false;
+};
+
+// Whether a process that ended with `status` before it announced itself did so by its own doing:
+// an exit code of its own (a library missing, a program of another kind) or a fault of its code.
+// One killed from outside, or that went on in its child as it should and lost that, did not.
+bool selbstGeendet(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) != 0;
+    if (!WIFSIGNALED(status))
+        return false;
+    const int signal = WTERMSIG(status);
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGABRT || signal == SIGFPE;
+}
+
 // Starts a helper of `programm` and waits for it to announce itself, within its own time and
 // while `weiter` says so.
-std::optional<Helfer> starte(const std::string& programm, const std::function<bool()>& weiter)
+Start starte(const std::string& programm, const std::function<bool()>& weiter)
 {
     int paar[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0)
-        return std::nullopt;
+        return {};
     const auto beginn = Uhr::now();
     const long gestartet = Starte(programm, {"dienst"}, true, paar[1], paar[1]);
+    const int startfehler = errno;
     ::close(paar[1]);
     if (gestartet < 0) {
         ::close(paar[0]);
-        return std::nullopt;
+        Start keiner;
+        keiner.fehlt = startfehler == ENOENT || startfehler == EACCES || startfehler == ENOEXEC ||
+                       startfehler == ENOTDIR || startfehler == ELOOP || startfehler == ENAMETOOLONG;
+        return keiner;
     }
     {
         const std::lock_guard sperre(dienste().sperre);
@@ -206,6 +235,7 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
     std::string zeile;
     int prozess = -1;
     bool gemeldet = false;
+    bool geschlossen = false;  // it closed its end before it announced itself
     while (!gemeldet && zeit.Jetzt() < kStart && (!weiter || weiter()) && zeile.size() < 256) {
         pollfd p{h.sockel, POLLIN, 0};
         const int bereit = ::poll(&p, 1, 100);
@@ -215,6 +245,7 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
             continue;
         char zeichen[64];
         const ssize_t n = Empfange(h.sockel, zeichen, 1, &prozess);
+        geschlossen = n == 0;
         if (n <= 0)
             break;
         if (zeichen[0] == '\n')
@@ -227,8 +258,20 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
     if (!pid || *pid <= 0) {
         if (prozess >= 0)
             ::close(prozess);
-        beende(h);
-        return std::nullopt;
+        Start keiner;
+        // A program that says something else first is none of our helpers.
+        keiner.fehlt = gemeldet || zeile.size() >= 256;
+        if (geschlossen) {
+            // Ended before it said a word: how tells whose doing that was.
+            ::close(h.sockel);
+            int status = 0;
+            while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            keiner.fehlt = keiner.fehlt || selbstGeendet(status);
+        } else {
+            beende(h);
+        }
+        return keiner;
     }
     if (*pid != h.pid) {
         // It left the program's children: what the program started has nothing left to do, and
@@ -243,7 +286,7 @@ std::optional<Helfer> starte(const std::string& programm, const std::function<bo
             ::close(prozess);
         h.prozess = static_cast<int>(::syscall(SYS_pidfd_open, h.pid, 0));
     }
-    return h;
+    return {h};
 }
 
 // The end of an answer: "frei KB" or "aus KB".
@@ -287,6 +330,10 @@ Verlauf bediene(Helfer& h, const std::string& befehl, int datei, Laufgrenzen gre
         v.gehoert = true;
         if ((v.schluss = schlussIn(text)))
             return std::nullopt;
+        if (v.ergebnis.zeilen.size() >= kHoechstensZeilen) {
+            toeten = true;
+            return std::nullopt;
+        }
         v.ergebnis.zeilen.push_back(std::move(text));
         if (!zeile)
             return std::span<uint8_t>();
@@ -340,12 +387,17 @@ Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl,
         std::optional<Helfer> h = versuch == 0 ? nimmWartenden(programm) : std::nullopt;
         const bool gewartet = h.has_value();
         if (!h) {
-            h = starte(programm, weiter);
-            if (!h) {
+            Start start = starte(programm, weiter);
+            if (!start.helfer) {
+                // The installation's fault is named once, and nothing is asked again for it.
                 Laufergebnis nichtGestartet;
-                nichtGestartet.verloren = true;
+                nichtGestartet.programmFehlt = start.fehlt;
+                nichtGestartet.verloren = !start.fehlt;
+                if (start.fehlt)
+                    MeldeFehlendesHilfsprogramm(programm);
                 return nichtGestartet;
             }
+            h = std::move(start.helfer);
             const std::lock_guard sperre(dienste().sperre);
             dienste().dienend[programm].insert(h->pid);
         }

@@ -40,10 +40,12 @@ using Dienstzeile = std::function<Dienstschritt(std::string_view zeile)>;
 // of the answer; `weiter` is asked at least every tenth of a second, and false gives the request
 // up (asked first: a request given up already takes no helper and starts none). The result's
 // `fertig`: the answer ended as the helper meant it to (also where a fault of its work ended it);
-// `zeilen`: its lines without the end; `spitzeKb`: the helper's peak as it told it; `verloren`: the
-// helper could not start, vanished without ending its answer, or was held past a bound of its own
-// time (the machine's doing, not the file's: asked again, it may answer). A helper waiting that
-// turns out to have ended is left for a new one.
+// `zeilen`: its lines without the end, at most a few (a helper that says more is killed, its answer
+// unfinished); `spitzeKb`: the helper's peak as it told it; `verloren`: no process could be had
+// for it, or it vanished without ending its answer, or was held past a bound of its own time (the
+// machine's doing, not the file's: asked again, it may answer); `programmFehlt`: the program is
+// missing or does not start (named once, `Hilfsprogrammfehler.h`). A helper waiting that turns out
+// to have ended is left for a new one.
 [[nodiscard]] Laufergebnis FrageDienst(const std::string& programm, const std::string& befehl, int datei,
                                        const Laufgrenzen& grenzen, const Dienstzeile& zeile = {},
                                        const std::function<bool()>& weiter = {});

@@ -37,7 +37,11 @@ long Starte(const std::string& programm, const std::vector<std::string>& argumen
     pid_t pid = 0;
     const int fehler = ::posix_spawnp(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&aktionen);
-    return fehler == 0 ? static_cast<long>(pid) : -1;
+    if (fehler != 0) {
+        errno = fehler;
+        return -1;
+    }
+    return static_cast<long>(pid);
 }
 
 int WarteAuf(long prozess)

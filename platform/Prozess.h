@@ -12,7 +12,8 @@ namespace platform {
 int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente);
 
 // Starts `programm` the same way without waiting: its process id, or -1 when it could not be
-// started. `still`: what it writes goes nowhere. `eingabe` and `ausgabe`, where given, are
+// started (errno tells why: ENOENT, EACCES or ENOEXEC for a program missing or not one). `still`:
+// what it writes goes nowhere. `eingabe` and `ausgabe`, where given, are
 // descriptors of the caller's that become its standard input and output.
 [[nodiscard]] long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still = false,
                           int eingabe = -1, int ausgabe = -1);

@@ -132,7 +132,7 @@ void MaleBildInBox(QLabel& ziel, const std::string& pfad, bool proportional)
         [pfad, innen, art, grund = platform::AlsFarbwert(ziel.palette().color(ziel.backgroundRole())),
          umgebung = imaging::MitHinweisenImFenster(album::Ladeumgebung())] {
             imaging::cDIBSection dib;
-            dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung), grund);
+            dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild, grund);
             return imaging::AlsQImage(dib).scaled(innen, art, Qt::SmoothTransformation);
         },
         [box = &ziel, proportional](const QImage& bild) {

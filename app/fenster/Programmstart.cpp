@@ -24,6 +24,7 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Meldung.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
@@ -69,6 +70,7 @@
 #include "platform/Dateien.h"
 #include "platform/Fensterfaden.h"
 #include "platform/Fensterpost.h"
+#include "platform/Hilfsprogrammfehler.h"
 #include "platform/Klangpruefung.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
@@ -473,6 +475,8 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     // the copy is made from.
     haken.IstGanzesBild = [](int fd, const std::string& name) { return imaging::IstGanzesBild(fd, name); };
     haken.IstSpielbarerKlang = [](int fd, const std::string&) { return platform::IstSpielbarerKlang(fd); };
+    // A helper program missing from the installation is named once, not every file it would read.
+    platform::SetzeHilfsprogrammMelder([](const std::string& pfad) { album::ZeigeMeldung(album::HilfsprogrammFehlt(pfad)); });
     // Long work runs away from the window's thread, in a window of the one in front. Work a worker
     // asks for (a web page's sound made while its page is written there) is started from the
     // window's thread, where its window is.

@@ -399,7 +399,7 @@ void Assistent::liesTextur()
     album::Nebenher(
         album::BildWirdGelesen(),
         [gelesen, umgebung, datei = mTexturDatei](album::Fortgang&) {
-            gelesen->bild = imaging::LadeBildDatei(datei, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
+            gelesen->bild = imaging::LadeBildDatei(datei, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise)).bild;
         },
         [this, leben = std::weak_ptr<int>(mLeben), gelesen, umgebung, nummer](const album::Ausgang& ausgang) {
             // A texture chosen meanwhile (the same file again too) takes its own read.

@@ -66,7 +66,7 @@ std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::str
 
 platform::PicturePtr LadeBild(const std::string& pfad)
 {
-    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, platform::Ladeumgebung{}).bild;
     return bild && bild->Handle() != 0 ? bild : nullptr;
 }
 
@@ -78,7 +78,7 @@ platform::PicturePtr LadeBildAus(std::span<const uint8_t> bytes, const std::stri
         return nullptr;
     platform::PicturePtr bild;
     if (platform::SchreibeAlles(fd, bytes.data(), bytes.size()))
-        bild = imaging::LadeBildAus(fd, name, platform::Ladeumgebung{});
+        bild = imaging::LadeBildAus(fd, name, platform::Ladeumgebung{}).bild;
     ::close(fd);
     return bild && bild->Handle() != 0 ? bild : nullptr;
 }

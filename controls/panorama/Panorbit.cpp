@@ -116,7 +116,7 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container), mDateilesung(
     Knopf(Cmd_All, this, 79, "□", {}, false);
     Knopf(Cmd_r, this, 100, "↶", {}, false);
     Knopf(Cmd_V, this, 120, "↷", {}, false);
-    Knopf(Cmd_VollBild, this, 140, "⛶", {}, false);
+    Knopf(Cmd_VollBild, this, 140, "⤢", {}, false);
     Cmd_r.setEnabled(false);
     Cmd_V.setEnabled(false);
     QFont klein(QStringLiteral("Arial"));
@@ -377,18 +377,19 @@ void Panorbit::SetURL_Index(qint32 i)
         SetzeKoordinate(n, 2, r.Y1[j]);
         SetzeKoordinate(n, 3, r.Y2[j]);
     }
+    // A record read from a bag or a file may hold a target or a timed step that no property takes:
+    // it reads as none, never as the value the picture before left in the property.
     for (int32_t n = 1; n <= 9; ++n) {
-        SetzeZiel(n, QString::number(r.HotName[static_cast<size_t>(n - 1)]));
-        (void)nimmFehler();  // a target outside the table in a record keeps its text; no jump follows it
+        const int32_t ziel = r.HotName[static_cast<size_t>(n - 1)];
+        SetzeZiel(n, QString::number(ziel >= kKeinZiel && ziel <= kLetzterEintrag ? ziel : kKeinZiel));
     }
     SetZoom_Startwert(QString::fromStdString(r.Zoom));
     SetX_Startwert(r.XS);
     SetY_Startwert(r.YS);
     SetX360(r.X360);
     SetPictureFromURL(QString::fromStdString(r.Name));
-    SetNext_Time(r.NextTime);
-    SetNext_URLName(r.NextURL);
-    (void)nimmFehler();
+    SetNext_Time(r.NextTime >= 0 && r.NextTime <= kLaengsterTakt ? r.NextTime : 0);
+    SetNext_URLName(ImTabellenbereich(r.NextURL) ? r.NextURL : 0);
     WaehleCombo1(i);
 }
 
@@ -947,13 +948,16 @@ void Panorbit::Check1_Click()
     setFocus();
 }
 
+// A zoom typed after either button goes to the zoom box.
 void Panorbit::Cmd_All_Click()
 {
+    Text1.setFocus();
     Zoome(1, "Min");
 }
 
 void Panorbit::Fullscreen_Click()
 {
+    Text1.setFocus();
     Zoome(1, "Full");
 }
 

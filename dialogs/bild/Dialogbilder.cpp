@@ -53,7 +53,7 @@ platform::PicturePtr verkleinert(const platform::PicturePtr& bild, int32_t breit
 }  // namespace
 
 std::optional<Bildinfo> LiesBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
-                                     const platform::Ladeumgebung& umgebung)
+                                     const platform::Ladeumgebung& umgebung, std::optional<platform::Bildgroesse>* zuGross)
 {
     if (!album::Existiert(pfad, true))
         return std::nullopt;
@@ -61,7 +61,10 @@ std::optional<Bildinfo> LiesBildinfo(const std::string& pfad, int32_t breite, in
     if (endung == ".jpg" || endung == "jpeg")
         if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
             return info;
-    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, umgebung);
+    const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad, umgebung);
+    if (zuGross && gelesen.ausgang == imaging::Leseausgang::ZuGross)
+        *zuGross = gelesen.groesse;
+    const platform::PicturePtr& bild = gelesen.bild;
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false, nullptr};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pages/Vorgelesen.h"
+#include "platform/Bildgroesse.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 
@@ -28,9 +29,12 @@ struct Bildinfo {
 };
 
 // Reads the file for a preview of at least `breite` × `hoehe` pixels with `umgebung`; nothing for a
-// missing file or one that no loader reads. Work beside the window (`album::Nebenher`): it decodes.
+// missing file or one that no loader reads, and where its header declares a picture beyond the
+// pixel limit its size goes to `zuGross` (when given). Work beside the window (`album::Nebenher`):
+// it decodes.
 [[nodiscard]] std::optional<Bildinfo> LiesBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe,
-                                                   const platform::Ladeumgebung& umgebung);
+                                                   const platform::Ladeumgebung& umgebung,
+                                                   std::optional<platform::Bildgroesse>* zuGross = nullptr);
 
 // The endings ("ico", "wmf", "emf", compared in lower case) the dialog offers to convert to JPEG.
 [[nodiscard]] bool IstUmwandelbar(const std::string& pfad);

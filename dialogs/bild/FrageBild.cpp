@@ -9,7 +9,6 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Albumladeumgebung.h"
-#include "imaging/FreeImageHuelle.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
@@ -170,9 +169,8 @@ void FrageBild::liesBild(const std::string& pfad, bool geladen)
         album::Nebenher(
             album::BildWirdGelesen(),
             [gelesen, umgebung, pfad, breite, hoehe](album::Fortgang&) {
-                gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise));
-                if (!gelesen->info)
-                    gelesen->zuGross = imaging::UebergrosserBildkopf(pfad);
+                gelesen->info = LiesBildinfo(pfad, breite, hoehe, platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise),
+                                             &gelesen->zuGross);
             },
             [this, leben, nummer, gelesen, umgebung, pfad, geladen](const album::Ausgang& ausgang) {
                 if (!leben.lock() || nummer != mLesung)

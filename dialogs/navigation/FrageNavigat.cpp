@@ -127,7 +127,7 @@ void FrageNavigat::zeigeButtonBilder(const std::array<bool, 3>& welche)
                 const platform::Ladeumgebung lesen = platform::MitAbgelegtenHinweisen(umgebung, gelesen->hinweise);
                 for (size_t i = 0; i < 3; ++i)
                     if (!gelesen->pfad[i].empty() && !fortgang.Angehalten())
-                        gelesen->bild[i] = imaging::LadeBildDatei(gelesen->pfad[i], lesen);
+                        gelesen->bild[i] = imaging::LadeBildDatei(gelesen->pfad[i], lesen).bild;
             },
             [this, leben, nummer, gelesen, umgebung](const album::Ausgang& ausgang) {
                 if (!leben.lock())

@@ -40,7 +40,7 @@ QImage Lade(const std::string& gespeichert, const Vorschaulauf& lauf)
         return {};
     const std::string pfad = platform::IstAbsoluterPfad(gespeichert) ? gespeichert : lauf.programmordner + gespeichert;
     imaging::cDIBSection dib;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, lauf.umgebung));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, lauf.umgebung).bild);
     return imaging::AlsQImage(dib);
 }
 

@@ -6,6 +6,7 @@
 #include "album/Elementart.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
+#include "pages/geometrie/Auswahlsortierung.h"
 #include "platform/Text.h"
 
 namespace geometrie {
@@ -167,25 +168,25 @@ std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::p
     auto& k = album::kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size())
         return {};
-    struct Eintrag {
-        int32_t position;
-        Elementart art;
-        int32_t nr;
-    };
-    std::vector<Eintrag> reihe;
+    // Row k of the table holds the position of the k-th selected element that still exists and k;
+    // row 0 is not used.
+    std::vector<std::pair<Elementart, int32_t>> elemente{{Elementart::Keine, 0}};
+    std::vector<Sortierzeile> tabelle(1);
     for (const auto& [art, nr] : auswahl) {
         // Elements deleted while selected stay out: their remembered position is another's now.
-        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], art, nr, true))
-            reihe.push_back(Eintrag{*p, art, nr});
+        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], art, nr, true)) {
+            tabelle.push_back({*p, static_cast<int32_t>(elemente.size())});
+            elemente.emplace_back(art, nr);
+        }
     }
+    const auto letzte = static_cast<int32_t>(tabelle.size()) - 1;
+    QuickSort(tabelle, 1, letzte);
     const std::string wort = platform::KleinAscii(aktion);
     const bool vonVorn = wort == "ganzhinten" || wort == "nachvorn";
-    std::stable_sort(reihe.begin(), reihe.end(), [&](const Eintrag& a, const Eintrag& b) {
-        return vonVorn ? a.position > b.position : a.position < b.position;
-    });
     std::vector<Elementbezug> nachVorn;
-    for (const auto& e : reihe) {
-        auto teil = ElementAnordnen(slot, e.nr, e.art, aktion);
+    for (int32_t i = 1; i <= letzte; ++i) {
+        const auto& [art, nr] = elemente[static_cast<size_t>(tabelle[static_cast<size_t>(vonVorn ? letzte + 1 - i : i)][1])];
+        auto teil = ElementAnordnen(slot, nr, art, aktion);
         nachVorn.insert(nachVorn.end(), teil.begin(), teil.end());
     }
     return nachVorn;
@@ -197,16 +198,29 @@ std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erst
         album::PruefeReihenfolge(seite);
         return {};
     }
+    std::vector<Elementbezug> nachVorn;
+    bool verfehlt = false;
     for (size_t i = static_cast<size_t>(std::max(erste, 1)); i < seite.Reihenfolge.size(); ++i) {
+        // The entry before named no element: the list is inconsistent, and the check repairs it
+        // before anything further is stacked. A last entry naming none leaves the list as it is.
+        if (verfehlt) {
+            album::PruefeReihenfolge(seite);
+            return nachVorn;
+        }
         const auto& eintrag = seite.Reihenfolge[i];
         const Elementart art = album::ArtAusOrdnung(eintrag.Art);
-        if (art != Elementart::Keine && !positionsfeld(seite, art, eintrag.ElementNr, false)) {
-            // An entry naming no element: the list is inconsistent, the check repairs it.
-            album::PruefeReihenfolge(seite);
-            return {};
+        if (art == Elementart::Keine)
+            continue;
+        if (!positionsfeld(seite, art, eintrag.ElementNr, false)) {
+            verfehlt = true;
+            continue;
+        }
+        if (int32_t* nr = positionsfeld(seite, art, eintrag.ElementNr, true)) {
+            *nr = static_cast<int32_t>(i);
+            nachVorn.push_back(Elementbezug{art, eintrag.ElementNr});
         }
     }
-    return stapeln(seite, static_cast<size_t>(std::max(erste, 1)));
+    return nachVorn;
 }
 
 }  // namespace geometrie

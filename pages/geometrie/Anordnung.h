@@ -47,8 +47,11 @@ std::vector<Elementbezug> AuswahlAnordnen(int32_t slot,
                                           const std::string& aktion);
 
 // The renewal: every listed element in use from position `erste` to the end gets its position as
-// `ReihenfolgeNr` and is returned in list order. A missing or empty list, or an entry that names no
-// element of its list, hands the list to the check instead, and nothing further is returned.
+// `ReihenfolgeNr` and is returned in list order ("panorama" and "spherama" entries alike). A missing
+// or empty list goes to the check instead, and nothing is returned. An entry that names no element
+// of its list (a number outside it) stops the walk at the next entry, which hands the list to the
+// check: what came before is returned, what follows is not; such an entry at the end of the list
+// stops nothing, and the list stays as it is.
 std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erste);
 
 }  // namespace geometrie

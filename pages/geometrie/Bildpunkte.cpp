@@ -8,9 +8,6 @@ namespace geometrie {
 
 namespace {
 
-// π as the picture geometry has always used it, to 14 decimals.
-constexpr double kPi = 3.14159265358979;
-
 int32_t mitte(int32_t a, int32_t b)
 {
     return platform::Runde32(a + static_cast<double>(static_cast<int64_t>(b) - a) / 2);

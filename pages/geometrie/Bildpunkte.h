@@ -12,6 +12,10 @@
 
 namespace geometrie {
 
+// π as the picture geometry has always used it, to 14 decimals: the turned picture's points and
+// the resize along its axes.
+inline constexpr double kPi = 3.14159265358979;
+
 // The angle a picture is drawn at, as the image box turns it: within one turn, the sign kept (400
 // is 40, -400 is -40, 360 is 0). The box and the handles follow this angle, whatever the record holds.
 [[nodiscard]] int32_t EineDrehung(int32_t drehwinkel);

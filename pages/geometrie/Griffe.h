@@ -6,6 +6,12 @@ namespace geometrie {
 
 inline constexpr int kMittelgriff = 8;
 
+// What a handle drag leaves of an element: a dragged side of a panorama, search element or text
+// box stops at this many pixels, and this many pixels of the element stay right of and below the
+// page's top-left corner.
+inline constexpr int kKleinsteSeite = 10;
+inline constexpr int kSichtbarerRest = 5;
+
 // The handle opposite handle h (0..7).
 [[nodiscard]] constexpr int Gegenueber(int h) { return (h + 4) % 8; }
 

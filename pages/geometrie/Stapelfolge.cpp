@@ -56,11 +56,7 @@ Stapelfolge AufbauStapelung(const album::tSeite& seite)
         gelistet.push_back({stelle, {element.first, element.second}});
     std::sort(gelistet.begin(), gelistet.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [stelle, element] : gelistet)
-        if (element.Art == Elementart::Bild)
-            folge.hinten.push_back(element);
-    for (const auto& [stelle, element] : gelistet)
-        if (element.Art != Elementart::Bild)
-            folge.vorn.push_back(element);
+        folge.vorn.push_back(element);
     return folge;
 }
 

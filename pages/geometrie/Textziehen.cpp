@@ -9,8 +9,6 @@ namespace geometrie {
 
 namespace {
 
-constexpr int32_t kKleinsteSeite = 10;
-constexpr double kSichtbarerRest = 5;
 // The other direction of a middle handle is practically unlimited, so the dragged one decides.
 constexpr int64_t kFreieRichtung = 20;
 

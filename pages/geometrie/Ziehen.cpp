@@ -11,9 +11,6 @@ namespace geometrie {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr int64_t kKleinsteSeite = 10;
-constexpr int64_t kSichtbarerRest = 5;
 constexpr double kKleinstesBild = 5;
 
 }  // namespace

@@ -762,7 +762,7 @@ TEST_P(AlbumoeffnenTest, PngArtenZeigenSichWieAusDemGanzenBild)
         seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
         auftrag.fuerBox = true;
         auftrag.geladen =
-            testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()); });
+            testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()).bild; });
         ASSERT_NE(auftrag.geladen, nullptr);
         const QImage soll = steuerung::AlsQImage(testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag).bild; }));
         QVariant wert;

@@ -53,6 +53,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "pages/Textfeld.h"
+#include "platform/Arbeitsauftrag.h"
 #include "platform/Prozessdateien.h"
 #include "platform/Textteile.h"
 #include "pages/frmNotePad.h"
@@ -1159,8 +1160,10 @@ TEST_F(ProgrammstartTest, NurDerStartMitNeuerTypdefinitionBautDieTypdatenbank)
         hauptfensterGezeigt = false;
         hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
         const auto schliesse = antworteUndSchliesse(programm, "nein");
+        // The program is closed once its jobs are over, the database's among them: a run the end
+        // of the program stops is tried again at the next start, by design.
         EXPECT_EQ(laufe(programm, [&] {
-                      if (!beantworteStartfragen())
+                      if (!beantworteStartfragen() && platform::OffeneAuftraege() == 0)
                           schliesse();
                   }), 0);
         EXPECT_TRUE(hauptfensterGezeigt);

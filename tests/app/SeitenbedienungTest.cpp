@@ -684,6 +684,36 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_FALSE(rasterNutzen->isChecked());
 }
 
+// The language switched in the options reaches a panorama on an open page at once, as it reaches
+// the rest of the window: its tool bar's tips speak the new language without a rebuild.
+TEST_P(SeitenbedienungTest, EinPanoramaSprichtNachDemSprachwechselDieNeueSprache)
+{
+    const std::string weit = bild("weit.jpg", 900, 150);
+    hauptfenster::frmMDI& haupt
+        = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) { setzePanorama(s, weit, 20); }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    QPointer<QWidget> panorama = eins->Flaeche().Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    const auto tipps = [&panorama] {
+        QStringList t;
+        for (const QToolButton* knopf : panorama->findChildren<QToolButton*>())
+            t.append(knopf->toolTip());
+        return t;
+    };
+    EXPECT_TRUE(tipps().contains(englisch() ? "Going image" : "Bild einpassen"));
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuLanguage");
+    ASSERT_NE(optionen, nullptr);
+    for (const char* name : {englisch() ? "optLaguageGerman" : "optLanguageEnglish", "cmdTotalOK"}) {
+        auto* knopf = optionen->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(knopf, nullptr) << name;
+        knopf->click();
+    }
+    Runde();
+    ASSERT_NE(panorama, nullptr) << "the page was not built anew";
+    EXPECT_TRUE(tipps().contains(englisch() ? "Bild einpassen" : "Going image")) << tipps().join('|').toStdString();
+}
+
 // A grid spacing applied in the options shows over the whole page at once: the page paints only
 // what is exposed, so a page left as it was showed the new spacing only where a text's band was
 // dragged and an element moved away, with the old dots all around. Read from what was painted
@@ -2422,6 +2452,59 @@ TEST_P(SeitenbedienungTest, StrgSSpeichertDasAlbum)
             EXPECT_TRUE(WarteBis([&] { return std::filesystem::last_write_time(datei) > frueher; })) << datei;
         EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(eins->Slot())].Geaendert, 0);
     }
+}
+
+// "Ganz hinten" on a page whose order list ends with an entry naming no element (a page made
+// elsewhere): the text goes behind the picture on the page, and the list keeps its entries.
+TEST_P(SeitenbedienungTest, GanzHintenStapeltAuchWennDieListeMitEinemLeerenVerweisEndet)
+{
+    const std::string foto = bild("foto.png", 120, 80);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        mitBild(s, foto, QRect(20, 40, 120, 80));
+        mitText("Ueber dem Bild")("Eins", s);
+        s.Reihenfolge.push_back({5, "text"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    const QObjectList& kinder = f.PicWorkspace()->children();
+    ASSERT_LT(kinder.indexOf(f.Image1(1)), kinder.indexOf(f.Label1(1)));
+
+    klicke(f.Label1(1));
+    eins->Menue(QStringLiteral("mnuTextGanzHinten"))->trigger();
+    EXPECT_GT(kinder.indexOf(f.Image1(1)), kinder.indexOf(f.Label1(1)));
+    std::string liste;
+    for (const album::tReihenfolge& e : kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Reihenfolge)
+        liste += e.Art + std::to_string(e.ElementNr) + " ";
+    EXPECT_EQ(liste, "0 text1 bild1 text5 ");
+}
+
+// A picture listed in front of a text it overlaps covers that text on the page, as on the web
+// page, when the page opens and after play mode; "Ganz vorne" on the text brings it back on top.
+TEST_P(SeitenbedienungTest, EinBildVorEinemTextInDerListeLiegtAuchAufDerSeiteDavor)
+{
+    const std::string foto = bild("foto.png", 120, 80);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string& name, album::tSeite& s) {
+        mitText("Unter dem Bild")(name, s);
+        mitBild(s, foto, QRect(20, 40, 120, 80));
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    const QObjectList& kinder = f.PicWorkspace()->children();
+    const auto bildVorn = [&] { return kinder.indexOf(f.Image1(1)) > kinder.indexOf(f.Label1(1)); };
+    EXPECT_TRUE(bildVorn());
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    ASSERT_TRUE(WarteBis([] { return !seiten::seitenbau().SpielmodusWartet; }));
+    EXPECT_TRUE(bildVorn());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    EXPECT_TRUE(bildVorn());
+
+    klicke(f.Label1(1));
+    eins->Menue(QStringLiteral("mnuTextGanzVorne"))->trigger();
+    EXPECT_FALSE(bildVorn());
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungFragtEinmalUndSchreibtJedesBild)
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     for (const char* name : {"a.bmp", "b.png"}) {
         imaging::cDIBSection neu;
-        neu.CreateFromPicture(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()); }));
+        neu.CreateFromPicture(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild; }));
         EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(8, 6)) << name;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungUeberschreibtOriginaleNurNachNachfra
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
     imaging::cDIBSection neu;
     neu.CreateFromPicture(
-        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("a_20x15.bmp"), album::Ladeumgebung()); }));
+        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("a_20x15.bmp"), album::Ladeumgebung()).bild; }));
     EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(20, 15));
 }
 
@@ -215,7 +215,7 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungMeldetAbgeschnittenesUndStelltFotosA
     EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x10.bmp")));
     imaging::cDIBSection neu;
     neu.CreateFromPicture(
-        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("hoch_10x20.jpg"), album::Ladeumgebung()); }));
+        testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(pfad("hoch_10x20.jpg"), album::Ladeumgebung()).bild; }));
     EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(10, 20));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), foto);
 }

@@ -143,6 +143,34 @@ TEST_F(PanorbitTest, SwitchingPicturesRestoresEveryMirror)
     EXPECT_EQ(p.Combo1.itemText(1), "/b.jpg");
 }
 
+// A record read from a bag or a file may hold targets and timed steps the control takes from no
+// property: made current, it shows none of them, and none of the picture shown before.
+TEST_F(PanorbitTest, ARecordsValuesOutsideTheTableReadAsNone)
+{
+    steuerung::Eigenschaftsbeutel bag;
+    bag.WriteProperty("URL_Count", 1);
+    for (const auto& [schluessel, wert] : {std::pair{"UHD0HotName0", 1}, std::pair{"UHD0HotName5", 1},
+                                           std::pair{"UHD0NextTime", 3000}, std::pair{"UHD0NextURL", 1},
+                                           std::pair{"UHD1HotName0", 500}, std::pair{"UHD1HotName5", -7},
+                                           std::pair{"UHD1NextTime", 100000}, std::pair{"UHD1NextURL", 999}})
+        bag.WriteProperty(schluessel, wert);
+    p.readProperties(bag);
+    gestartet();
+    ASSERT_EQ(p.Hotspot1_URLName(), "1");
+    ASSERT_TRUE(p.Next_Picture.isActive());
+
+    ASSERT_FALSE(setze(p, "URL_Index", 1));
+    EXPECT_EQ(p.Hotspot1_URLName(), "-1");
+    EXPECT_EQ(p.Hotspot6_URLName(), "-1");
+    EXPECT_EQ(p.Next_Time(), 0);
+    EXPECT_EQ(p.Next_URLName(), 0);
+    EXPECT_FALSE(p.Next_Picture.isActive()) << "no step after the delay of the picture before";
+    p.SaveInUrl();
+    EXPECT_EQ(p.Liste().URLs[1].HotName[0], -1);
+    EXPECT_EQ(p.Liste().URLs[1].NextTime, 0);
+    EXPECT_EQ(p.Liste().URLs[0].NextTime, 3000);
+}
+
 TEST_F(PanorbitTest, ExportAndImportThroughTheProperties)
 {
     gestartet();
@@ -404,18 +432,22 @@ TEST_F(PanorbitTest, ZoomBoxTakesDigitsOnly)
 TEST_F(PanorbitTest, ZoomButtonsShowTheWholePictureFromTheTopLeft)
 {
     p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 900))));
+    p.show();
+    p.Check1.click();  // the tool bar shows
     const struct {
-        void (Panorbit::*klick)();
+        QToolButton Panorbit::*knopf;
         int32_t panorama::Ansicht::*grenze;
     } faelle[] = {
-        {&Panorbit::Cmd_All_Click, &panorama::Ansicht::ZoomMin},
-        {&Panorbit::Fullscreen_Click, &panorama::Ansicht::ZoomFull},
+        {&Panorbit::Cmd_All, &panorama::Ansicht::ZoomMin},
+        {&Panorbit::Fullscreen, &panorama::Ansicht::ZoomFull},
     };
     for (const auto& f : faelle) {
         p.Sicht().ZoomPercent = 300;
         p.Sicht().ViewX = 40;
         p.Sicht().ViewY = 30;
-        (p.*f.klick)();
+        p.setFocus();
+        (p.*f.knopf).click();
+        EXPECT_EQ(p.focusWidget(), &p.Text1) << "a zoom typed next goes to the zoom box";
         EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().*f.grenze);
         EXPECT_NE(p.Sicht().ZoomMin, p.Sicht().ZoomFull) << "the picture tells the two apart";
         EXPECT_EQ(p.Sicht().ViewX, 0);

@@ -39,7 +39,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& p)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()));
+        dib->CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()).bild);
         EXPECT_NE(dib->hdc(), nullptr) << p;
         return dib;
     }

@@ -47,7 +47,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& datei)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+        dib->CreateFromPicture(imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild);
         return dib;
     }
     static std::pair<int32_t, int32_t> groesse(const std::string& datei)

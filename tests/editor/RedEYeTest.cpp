@@ -39,7 +39,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& pfad)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
+        dib->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()).bild);
         return dib;
     }
     void doppelklick(float x, float y)

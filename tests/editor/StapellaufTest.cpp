@@ -58,7 +58,7 @@ protected:
     static std::pair<int32_t, int32_t> groesse(const std::string& p)
     {
         imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()));
+        dib.CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()).bild);
         return {dib.Width(), dib.Height()};
     }
     static std::string magie(const std::string& p)

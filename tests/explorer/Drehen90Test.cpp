@@ -292,7 +292,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(std::equal(kopfVorher.begin(), kopfVorher.begin() + 2, kopfNachher.begin()));  // same signature
 
         imaging::cDIBSection gedreht;
-        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
+        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild);
         ASSERT_EQ(gedreht.Width(), 2);
         ASSERT_EQ(gedreht.Height(), 3);
         // Clockwise: source (x, y) lands at (H - 1 - y, x).
@@ -305,7 +305,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(drehe({name}, false));
         EXPECT_TRUE(drehe({name}, true));
         imaging::cDIBSection zurueck;
-        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
+        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild);
         ASSERT_EQ(zurueck.Width(), 3);
         for (int32_t y = 0; y < 2; ++y)
             for (int32_t x = 0; x < 3; ++x)
@@ -365,7 +365,7 @@ TEST_F(Drehen90Test, NamenAusDemOrdnerWerdenGedrehtWasHinausfuehrtGenannt)
     EXPECT_TRUE(dreheIn(pfad("unter"), alle, true));
     for (const auto& name : namen) {
         imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()));
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()).bild);
         EXPECT_EQ(dib.Width(), 16) << name;
         EXPECT_EQ(dib.Height(), 32) << name;
     }

@@ -107,7 +107,7 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
         fs::remove(pfad("scan.bmp"));
         ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), Scanergebnis::Gescannt);
         imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp"), album::Ladeumgebung()));
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp"), album::Ladeumgebung()).bild);
         EXPECT_EQ(dib.Width(), f.breite);
         EXPECT_GT(dib.Height(), 0);
         // The colour pattern is not grey everywhere: colour mode was chosen.

@@ -319,29 +319,34 @@ TEST_F(ThumbcacheTest, EinJpegZeigtSichWennEsGanzGelesenWird)
     EXPECT_LT(testhilfe::GeleseneBytes() - vorher, static_cast<long>(kurz.size()) * 5 / 4);
 }
 
-// A rare picture whose helper the machine takes away twice (killed from outside) shows the error
-// picture for now, but none is stored: the next look reads it. One whose helper refused it keeps its
-// error picture; one whose helper was lost once is read by the next.
+// A rare picture whose helper the machine takes away twice (killed from outside), or whose helper
+// program is missing, shows the error picture for now, but none is stored: the next look reads it.
+// One whose helper refused it keeps its error picture; one whose helper was lost once is read by
+// the next.
 TEST_F(ThumbcacheTest, NurWasDieDateiSelbstVerweigertBleibtAlsFehlerbild)
 {
     std::ofstream(mBilder + "a.psd") << "8BPS";
+    using imaging::Leseausgang;
     const struct {
         const char* name;
-        const char* vorher;  // the helper's lines before its answer
+        const char* vorher;  // the helper's lines before its answer; nullptr: no helper program
+        Leseausgang ausgang;
         bool gespeichert;
         bool fehlerbild;
     } faelle[] = {
-        {"stirbt immer", "kill -9 $$", false, true},
-        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", true, true},
-        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false},
+        {"stirbt immer", "kill -9 $$", Leseausgang::NichtJetzt, false, true},
+        {"fehlt", nullptr, Leseausgang::OhneHelfer, false, true},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", Leseausgang::KeinBild, true, true},
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", Leseausgang::Bild, true, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove(thumb("a.psd"));
-        imaging::SetzeBildwerk(testhilfe::Bildwerkattrappe(pfad("helfer-" + std::to_string(&f - faelle)), f.vorher));
+        const std::string helfer = pfad("helfer-" + std::to_string(&f - faelle));
+        imaging::SetzeBildwerk(f.vorher ? testhilfe::Bildwerkattrappe(helfer, f.vorher) : helfer);
         const Thumbnail t = mache("a.psd");
         ASSERT_TRUE(t.bild);
-        EXPECT_EQ(t.nichtJetzt, !f.gespeichert);
+        EXPECT_EQ(t.ausgang, f.ausgang);
         EXPECT_EQ(t.ablage == Thumbnail::Ablage::Gespeichert, f.gespeichert);
         EXPECT_EQ(std::filesystem::exists(thumb("a.psd")), f.gespeichert);
         EXPECT_EQ(t.quelle == platform::Bildgroesse{}, f.fehlerbild);

@@ -408,7 +408,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
 
     // The frame is in the web picture: a red band, light above and dark below, the picture inside.
     imaging::cDIBSection webbild;
-    webbild.CreateFromPicture(imaging::LadeBildDatei(ziel + "Bilder_b1.jpg", album::Ladeumgebung()));
+    webbild.CreateFromPicture(imaging::LadeBildDatei(ziel + "Bilder_b1.jpg", album::Ladeumgebung()).bild);
     ASSERT_EQ(webbild.Width(), 160);
     ASSERT_EQ(webbild.Height(), 100);
     auto punkt = [&](int x, int y) {  // red, green, blue of the pixel x, y from the top

@@ -91,13 +91,13 @@ TEST_F(BilddateienTest, LadeBildDateiNachEndung)
     } faelle[] = {{"Foto.JPG", 6}, {"bild.jpeg", 7}, {"scan.TIFF", 4}, {"a.png", 9},      {"png-als.bmp", 8},
                   {"foto.pcd", 10}, {"abc", 11},      {"t.tga", 3},     {"q.bmp", 12},     {"g.gif", 1}};
     for (const auto& f : faelle) {
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild;
         ASSERT_NE(bild, nullptr) << f.name;
         EXPECT_EQ(bild->Breite(), f.breite) << f.name;
     }
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("scan.TIFF"), album::Ladeumgebung()), 0, 0), (RgbQuad{30, 30, 30, 0})) << "first page";
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("t.tga"), album::Ladeumgebung()), 2, 0).blau, 77);
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif"), album::Ladeumgebung()), 0, 0), (RgbQuad{3, 2, 1, 0}));
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("scan.TIFF"), album::Ladeumgebung()).bild, 0, 0), (RgbQuad{30, 30, 30, 0})) << "first page";
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("t.tga"), album::Ladeumgebung()).bild, 2, 0).blau, 77);
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif"), album::Ladeumgebung()).bild, 0, 0), (RgbQuad{3, 2, 1, 0}));
 }
 
 // The pages' workers read pictures through FreeImage at the same time: a thread in FreeImage (a
@@ -108,7 +108,7 @@ TEST_F(BilddateienTest, FreeImageLiestAufMehrerenFaedenZugleich)
     schreibePng(datei, 40, 30);
     std::optional<imaging::FreeImageSitzung> hier;
     hier.emplace();
-    auto dort = std::async(std::launch::async, [&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); });
+    auto dort = std::async(std::launch::async, [&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild; });
     const bool zugleich = dort.wait_for(testhilfe::kWartefrist) == std::future_status::ready;
     hier.reset();
     EXPECT_TRUE(zugleich);
@@ -130,7 +130,7 @@ TEST_F(BilddateienTest, TgaGrauLauflaengenkodiertUndOhneDecoder)
     };
     // A run of two pixels of 200, then two stored pixels, 100 and 50.
     testhilfe::SchreibeBytes(pfad("grau.tga"), kopf(11, 8) + std::vector<uint8_t>{0x81, 200, 0x01, 100, 50});
-    const platform::PicturePtr grau = imaging::LadeBildDatei(pfad("grau.tga"), album::Ladeumgebung());
+    const platform::PicturePtr grau = imaging::LadeBildDatei(pfad("grau.tga"), album::Ladeumgebung()).bild;
     ASSERT_NE(grau, nullptr);
     EXPECT_EQ(grau->Breite(), 4);
     for (const auto& [x, wert] : {std::pair{0, 200}, std::pair{1, 200}, std::pair{2, 100}, std::pair{3, 50}}) {
@@ -140,7 +140,7 @@ TEST_F(BilddateienTest, TgaGrauLauflaengenkodiertUndOhneDecoder)
     for (const uint8_t typ : {uint8_t{32}, uint8_t{33}}) {
         for (const std::string name : {"huffman.tga", "huffman.dat"}) {
             testhilfe::SchreibeBytes(pfad(name), kopf(typ, 24) + std::vector<uint8_t>(12, 90));
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << int{typ} << " " << name;
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild, nullptr) << int{typ} << " " << name;
         }
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -154,7 +154,7 @@ TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
     const std::string text = "hallo welt, kein bild";
     testhilfe::SchreibeBytes(pfad("kaputt.tga"), std::vector<uint8_t>(text.begin(), text.end()));
     for (const char* name : {"fehlt.jpg", "kaputt.png", "kaputt.jpg", "kaputt.pcx", "kaputt.tga"})
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild, nullptr) << name;
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
@@ -170,11 +170,10 @@ TEST_F(BilddateienTest, LadeBildDateiSagtObDasGanzeBildKam)
     schreibePng(pfad("a.png"), 9, 4);
     for (const auto& [name, erwartet] : {std::pair{"ganz.jpg", true}, std::pair{"a.png", true}, std::pair{"halb.jpg", false},
                                          std::pair{"muell.jpg", false}, std::pair{"fehlt.jpg", false}}) {
-        bool ganz = !erwartet;
-        const auto bild = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz);
-        EXPECT_EQ(ganz, erwartet) << name;
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung());
+        EXPECT_EQ(gelesen.ausgang == imaging::Leseausgang::Bild, erwartet) << name;
         if (erwartet) {
-            EXPECT_NE(bild, nullptr) << name;
+            EXPECT_NE(gelesen.bild, nullptr) << name;
         }
     }
 }
@@ -212,7 +211,7 @@ TEST_F(BilddateienTest, DefekteTgaUndPcxWerdenNichtAndersGelesen)
     for (const auto& f : faelle) {
         for (const std::string& name : {std::string(f.name), std::string(f.name) + ".dat"}) {
             testhilfe::SchreibeBytes(pfad(name), f.datei);
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << name;
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild, nullptr) << name;
         }
         platform::PictureBox box(3, 3);
         EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
@@ -220,10 +219,10 @@ TEST_F(BilddateienTest, DefekteTgaUndPcxWerdenNichtAndersGelesen)
     // Sound files under other endings are read by their contents, through our readers.
     testhilfe::SchreibeBytes(pfad("tga.dat"), tga24(3, 77));
     testhilfe::SchreibeBytes(pfad("pcx.bin"), pcx8(2, 1, false) + std::vector<uint8_t>{1, 2});
-    const platform::PicturePtr tga = imaging::LadeBildDatei(pfad("tga.dat"), album::Ladeumgebung());
+    const platform::PicturePtr tga = imaging::LadeBildDatei(pfad("tga.dat"), album::Ladeumgebung()).bild;
     ASSERT_NE(tga, nullptr);
     EXPECT_EQ(pixel(tga, 2, 0).blau, 77);
-    const platform::PicturePtr pcx = imaging::LadeBildDatei(pfad("pcx.bin"), album::Ladeumgebung());
+    const platform::PicturePtr pcx = imaging::LadeBildDatei(pfad("pcx.bin"), album::Ladeumgebung()).bild;
     ASSERT_NE(pcx, nullptr);
     EXPECT_EQ(pcx->Breite(), 2);
 }
@@ -282,13 +281,13 @@ TEST_F(BilddateienTest, FreeImageLaedtNurWasDieDateiHaltenKann)
     };
     for (const auto& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.datei);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr) << f.name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild, nullptr) << f.name;
         platform::PictureBox box(3, 3);
         EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
     }
     // A well-packed picture of many pixels passes.
     schreibePng(pfad("gross.png"), 3000, 2000);
-    const platform::PicturePtr gross = imaging::LadeBildDatei(pfad("gross.png"), album::Ladeumgebung());
+    const platform::PicturePtr gross = imaging::LadeBildDatei(pfad("gross.png"), album::Ladeumgebung()).bild;
     ASSERT_NE(gross, nullptr);
     EXPECT_EQ(gross->Breite(), 3000);
 }
@@ -326,8 +325,8 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
     for (const bool testmodus : {false, true}) {
         album::kern().Testmodus = testmodus;
         testing::internal::CaptureStderr();
-        EXPECT_NE(imaging::LadeBildDatei(pfad("marken.tif"), album::Ladeumgebung()), nullptr);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), album::Ladeumgebung()), nullptr);
+        EXPECT_NE(imaging::LadeBildDatei(pfad("marken.tif"), album::Ladeumgebung()).bild, nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), album::Ladeumgebung()).bild, nullptr);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << testmodus;
         EXPECT_EQ(std::filesystem::exists(spurdatei), testmodus);
     }
@@ -347,7 +346,7 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
 TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
 {
     testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("DSC_0001.jpg"), platform::Ladeumgebung{}), nullptr);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("DSC_0001.jpg"), platform::Ladeumgebung{}).bild, nullptr);
 
     std::vector<std::string> spur;
     std::vector<std::pair<int, std::string>> hinweise;
@@ -356,7 +355,7 @@ TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
     umgebung.hinweis = [&](int nummer, const std::string& text) { hinweise.emplace_back(nummer, text); };
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {137, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
                                                   'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 1, 2, 3, 4});
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), umgebung), nullptr);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), umgebung).bild, nullptr);
     ASSERT_FALSE(spur.empty());
     EXPECT_EQ(spur.front().rfind("libpng - error -> ", 0), 0u);
     EXPECT_TRUE(hinweise.empty());
@@ -367,7 +366,7 @@ TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
     EXPECT_EQ(hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0), 0u);
     // The trace is the load's own: a load without one writes to none of the earlier.
     const size_t vorher = spur.size();
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), platform::Ladeumgebung{}), nullptr);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), platform::Ladeumgebung{}).bild, nullptr);
     EXPECT_EQ(spur.size(), vorher);
 }
 
@@ -375,7 +374,7 @@ TEST_F(BilddateienTest, VerschobeneDateiWirdGefundenUndDerPfadBleibt)
 {
     testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
     const std::string gesucht = pfad("DSC_0001.jpg");
-    const platform::PicturePtr bild = imaging::LadeBildDatei(gesucht, album::Ladeumgebung());
+    const platform::PicturePtr bild = imaging::LadeBildDatei(gesucht, album::Ladeumgebung()).bild;
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(gesucht, pfad("DSC_0001.jpg"));
 }
@@ -409,7 +408,7 @@ TEST_F(BilddateienTest, SechzehnBitJeKanalKommtNichtSchwarz)
                   {"grau.png", {100, 100, 100, 0}, {140, 140, 140, 0}},
                   {"grau.tif", {100, 100, 100, 0}, {140, 140, 140, 0}}};
     for (const auto& f : faelle) {
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild;
         ASSERT_NE(bild, nullptr) << f.name;
         EXPECT_EQ(pixel(bild, 0, 0), f.links) << f.name;
         EXPECT_EQ(pixel(bild, 4, 3), f.rechts) << f.name;
@@ -597,7 +596,7 @@ TEST_F(BilddateienTest, SpeichernNachEndung)
     }
     EXPECT_FALSE(imaging::SpeichereDIB(dib, pfad("gibtsnicht/x.bmp"), 90));
     // the saved section reads back
-    const platform::PicturePtr zurueck = imaging::LadeBildDatei(pfad("dib-f.PNG"), album::Ladeumgebung());
+    const platform::PicturePtr zurueck = imaging::LadeBildDatei(pfad("dib-f.PNG"), album::Ladeumgebung()).bild;
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(pixel(zurueck, 0, 2).rot, 200);
 }
@@ -633,7 +632,7 @@ TEST_F(BilddateienTest, SpeichereBildNimmtDasBildDerBox)
     EXPECT_FALSE(imaging::SpeichereBild(box, pfad("leer.bmp"), 90)) << "a box without a picture";
     box.SetPicture(box.Image());
     ASSERT_TRUE(imaging::SpeichereBild(box, pfad("rot.bmp"), 90));
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp"), album::Ladeumgebung()), 3, 3).rot, 255);
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp"), album::Ladeumgebung()).bild, 3, 3).rot, 255);
 }
 
 TEST_F(BilddateienTest, EditorJpegSchreiber)

@@ -110,7 +110,7 @@ TEST_F(BildurteilTest, EinUrteilGiltBisDieDateiSichAendert)
     for (const bool ganz : {false, true}) {
         const imaging::Leseurteil urteil(pfad("foto.jpg"));
         ASSERT_GE(urteil.Fd(), 0);
-        urteil.Merke(ganz);
+        urteil.Merke(ganz ? imaging::Leseausgang::Bild : imaging::Leseausgang::KeinBild);
         EXPECT_EQ(imaging::IstGanzesBild(pfad("foto.jpg")), ganz);
     }
     text("foto.jpg", "kein Bild mehr");
@@ -195,7 +195,7 @@ TEST_F(BildurteilTest, EinLeseurteilGiltDerGeoeffnetenDatei)
         const imaging::Leseurteil urteil(name);
         EXPECT_GE(urteil.Fd(), 0);
         // Said of a whole photo, "not whole" shows whether it was kept.
-        urteil.Merke(false);
+        urteil.Merke(imaging::Leseausgang::KeinBild);
     }
     imaging::SetzeLesehaken({});
     const int foto = ::open(pfad("foto.jpg").c_str(), O_RDONLY);
@@ -235,9 +235,7 @@ TEST_F(BildurteilTest, EineWaehrendDesLesensGeaenderteDateiBehaeltKeinUrteil)
         });
         if (leseurteil) {
             const imaging::Leseurteil urteil(foto);
-            bool ganz = false;
-            (void)imaging::LadeBildAus(urteil.Fd(), foto, {}, &ganz);
-            urteil.Merke(ganz);
+            urteil.Merke(imaging::LadeBildAus(urteil.Fd(), foto, {}).ausgang);
         } else {
             EXPECT_TRUE(imaging::IstGanzesBild(foto));
         }
@@ -306,8 +304,7 @@ TEST_F(BildurteilTest, EinJpegWirdGeurteiltWieGelesen)
         SCOPED_TRACE(f.datei);
         const int fd = ::open(f.datei.c_str(), O_RDONLY);
         ASSERT_GE(fd, 0);
-        bool gelesen = false;
-        (void)imaging::LadeBildAus(fd, f.datei, {}, &gelesen);
+        const bool gelesen = imaging::LadeBildAus(fd, f.datei, {}).ausgang == imaging::Leseausgang::Bild;
         EXPECT_EQ(gelesen, f.bild);
         EXPECT_EQ(imaging::IstGanzesBild(fd, f.datei), gelesen);
         ::close(fd);

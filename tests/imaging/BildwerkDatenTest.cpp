@@ -37,9 +37,9 @@ std::vector<bool> gelesen(const std::string& datei)
 {
     imaging::Verkleinerung fuer;
     fuer.groesse = {300, 200};
-    bool ganz = false;
-    const bool bild = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganz) != nullptr;
-    return {imaging::IstGanzesBild(datei), bild && ganz, imaging::LadeBildDatei(datei, album::Ladeumgebung(), nullptr, &fuer) != nullptr};
+    const imaging::Leseergebnis ganz = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+    return {imaging::IstGanzesBild(datei), ganz.bild && ganz.ausgang == imaging::Leseausgang::Bild,
+            imaging::LadeBildDatei(datei, album::Ladeumgebung(), &fuer).bild != nullptr};
 }
 
 // The lines a helper of its own (started for the test through a link of its own name) answers a

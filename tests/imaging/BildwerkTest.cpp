@@ -29,10 +29,11 @@
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Dateien.h"
+#include "platform/Fensterpost.h"
 #include "platform/Hilfsdienst.h"
+#include "platform/Hilfsprogrammfehler.h"
 #include "platform/Lesehalt.h"
 #include "platform/Lesespeicher.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Picture.h"
 #include "platform/Pixelspeicher.h"
 #include "support/Bildwerkkopf.h"
@@ -254,7 +255,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         ASSERT_TRUE(selbst);
         const imaging::FiBitmap erwartet(FreeImage_ConvertTo32Bits(selbst.get()));
 
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild;
         ASSERT_NE(bild, nullptr);
         ASSERT_EQ(bild->Breite(), 37);
         ASSERT_EQ(bild->Hoehe(), 23);
@@ -293,9 +294,9 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-        bool ganz = true;
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz), nullptr);
-        EXPECT_FALSE(ganz);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        EXPECT_EQ(gelesen.bild, nullptr);
+        EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::KeinBild);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
         if (f.kopfLesbar) {
             EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), *f.kopfLesbar);
@@ -357,10 +358,10 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.kopf);
         EXPECT_FALSE(imaging::IstGanzesBild(pfad(f.name)));
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild, nullptr);
         imaging::Verkleinerung fuer;
         fuer.groesse = {300, 200};
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), nullptr, &fuer), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &fuer).bild, nullptr);
     }
 }
 
@@ -414,7 +415,7 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     std::atomic<uint64_t> mitBild{0}, bildBytes{0}, ohneBild{1};
     std::thread lesung([&] {
         const platform::Lesekonto konto;
-        platform::PicturePtr bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang);
+        platform::PicturePtr bild = imaging::LiesImBildwerk(fd, helfer("helfer", false), lang).bild;
         gelesen = static_cast<bool>(bild);
         if (bild)
             bildBytes = bild->bitmap->Groesse();
@@ -444,7 +445,7 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     std::thread gestoppt([&] {
         const platform::Lesekonto konto;
         const platform::Lesehalt stopp(halt);
-        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, helfer("haelt", true), lang));
+        gelesen = imaging::LiesImBildwerk(fd, helfer("haelt", true), lang).bild != nullptr;
     });
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::LesespeicherBelegt() == kSpeicher + 4 * kPixel; }));
     const std::vector<long> prozesse = platform::Dienstprozesse(pfad("haelt"));
@@ -468,7 +469,7 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
     ::chmod(nochmal.c_str(), 0755);
     std::thread wiederholt([&] {
         const platform::Lesekonto konto;
-        gelesen = static_cast<bool>(imaging::LiesImBildwerk(fd, nochmal, lang));
+        gelesen = imaging::LiesImBildwerk(fd, nochmal, lang).bild != nullptr;
     });
     // The second ask counts the header's reading alone, nothing left of the first.
     EXPECT_TRUE(testhilfe::WarteBis([&] { return gibt("wieder"); }));
@@ -526,7 +527,7 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
         const uint64_t daten = f.daten ? std::filesystem::file_size(pfad(f.name)) : 0;
         const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23 + daten);
         EXPECT_EQ(lauf.zeilen.front(), std::string("kopf 37 23 ") + (f.alpha ? "1" : "0") + " 851 " + speicher);
-        const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()));
+        const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild);
         EXPECT_TRUE(gelesen);
     }
 }
@@ -540,7 +541,7 @@ TEST_F(BildwerkTest, EinHelferLiestVieleDateien)
         const std::string datei = pfad("b" + std::to_string(i) + ".ppm");
         testhilfe::SchreibeBytes(datei, {'P', '6', ' ', '2', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3,
                                          static_cast<uint8_t>(i), 5, 6});
-        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild;
         ASSERT_NE(bild, nullptr) << datei;
         RgbQuad pixel = gelesenesPixel(bild, 1, 0);
         pixel.frei = 0;
@@ -559,7 +560,7 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
     const std::string helfer = platform::Hilfsprogramm("brisora-bildwerk");
     platform::BeendeWartendeDienste();  // none left by the tests before
     // An honest read leaves its helper waiting for the next.
-    ASSERT_TRUE(imaging::LiesImBildwerk(fd));
+    ASSERT_TRUE(imaging::LiesImBildwerk(fd).bild);
     const std::vector<long> wartend = platform::Dienstprozesse(helfer);
     ASSERT_EQ(wartend.size(), 1u);
     const testhilfe::Prozessgriff wartender(wartend.front());
@@ -567,7 +568,7 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
     {
         const std::atomic<bool> halt{true};
         const platform::Lesehalt stopp(halt);
-        EXPECT_FALSE(imaging::LiesImBildwerk(fd));
+        EXPECT_EQ(imaging::LiesImBildwerk(fd).ausgang, imaging::Leseausgang::Angehalten);
     }
     EXPECT_EQ(platform::HilfsdienstVerbrauch().gestartet, gestartet);
     EXPECT_EQ(platform::Dienstprozesse(helfer), wartend);
@@ -578,33 +579,56 @@ TEST_F(BildwerkTest, EinAngehaltenesLesenNimmtKeinenHelferUndWartendeEnden)
 }
 
 // Stand-ins for the helper, as shell scripts that serve one request: each must give no picture, and
-// no wait past its bound.
+// no wait past its bound. An answer the program does not take ends the helper there, as the file's
+// verdict (its pixels are never read as lines); one the helper leaves unfinished by ending without
+// its word is the machine's doing.
 TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
 {
 #define BEREIT "echo bereit $$; read befehl; "
 #define LOS "read los; "
 // Two pixels of 24 bits (blue, green, red 1 2 3 and 4 5 6) and the row's fill.
 #define PIXEL "\\001\\002\\003\\004\\005\\006\\000\\000"
+    using imaging::Leseausgang;
     const struct {
         const char* name;
         const char* skript;
-        bool bild;
+        Leseausgang ausgang;
     } faelle[] = {
-        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
-        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", true},
-        {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"hoeher als sein Kopf", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'", false},
-        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"in einer anderen Tiefe", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", false},
-        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$", false},
-        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", false},
-        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"mehr Speicher als ein Helfer bekommt", BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", false},
-        {"zu gross", BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'", false},
-        {"unbekannt", BEREIT "printf 'was anderes\\n'", false},
-        {"haengt", BEREIT "exec sleep 600", false},
+        {"gut", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'", Leseausgang::Bild},
+        {"ohne Mass im Kopf", BEREIT "printf 'kopf 0 0 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\naus 0\\n'",
+         Leseausgang::Bild},
+        {"ohne Kopf", BEREIT "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", Leseausgang::KeinBild},
+        {"groesser als sein Kopf", BEREIT "printf 'kopf 1 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'",
+         Leseausgang::KeinBild},
+        {"hoeher als sein Kopf",
+         BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 2 24\\n'; head -c 16 /dev/zero; printf 'ende\\n'",
+         Leseausgang::KeinBild},
+        {"weniger Pixel als sein Kopf", BEREIT "printf 'kopf 2 1 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'",
+         Leseausgang::KeinBild},
+        {"in einer anderen Tiefe",
+         BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 16\\n\\001\\002\\003\\004ende\\n'", Leseausgang::KeinBild},
+        // Pixels refused, and then what a whole answer ends with: no picture comes of them.
+        {"anders gross und dann fertig", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 3 1 24\\nende\\naus 0\\n'",
+         Leseausgang::KeinBild},
+        {"anders tief und dann fertig", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 8\\nende\\naus 0\\n'",
+         Leseausgang::KeinBild},
+        {"nach seinem Ende noch Zeilen",
+         BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\nnoch\\naus 0\\n'", Leseausgang::KeinBild},
+        {"stirbt in den Pixeln", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n\\001\\002'; kill -9 $$",
+         Leseausgang::NichtJetzt},
+        {"ohne Ende", BEREIT "printf 'kopf 2 1 0 2 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "'", Leseausgang::NichtJetzt},
+        {"mehr Pixel als es machen darf", BEREIT "printf 'kopf 0 0 0 1 4096\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'",
+         Leseausgang::KeinBild},
+        {"mehr Speicher als ein Helfer bekommt",
+         BEREIT "printf 'kopf 2 1 0 2 3221225473\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'", Leseausgang::KeinBild},
+        {"ohne seinen Speicher", BEREIT "printf 'kopf 2 1 0 2\\n'; " LOS "printf 'pixel 2 1 24\\n" PIXEL "ende\\n'",
+         Leseausgang::KeinBild},
+        {"zu gross",
+         BEREIT "printf 'kopf 0 0 0 268435456 4096\\n'; " LOS
+                "printf 'pixel 70000 70000 24\\n'; head -c 100000 /dev/zero; printf 'ende\\n'",
+         Leseausgang::KeinBild},
+        {"unbekannt", BEREIT "printf 'was anderes\\n'", Leseausgang::KeinBild},
+        {"haengt", BEREIT "exec sleep 600", Leseausgang::NichtJetzt},
     };
 #undef BEREIT
 #undef LOS
@@ -618,8 +642,10 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
         const std::string skript = pfad(std::string("helfer-") + std::to_string(&f - faelle));
         std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
         ::chmod(skript.c_str(), 0755);
-        const platform::PicturePtr bild = imaging::LiesImBildwerk(fd, skript, kurz);
-        ASSERT_EQ(bild != nullptr, f.bild);
+        const imaging::Leseergebnis gelesen = imaging::LiesImBildwerk(fd, skript, kurz);
+        EXPECT_EQ(gelesen.ausgang, f.ausgang);
+        const platform::PicturePtr& bild = gelesen.bild;
+        ASSERT_EQ(bild != nullptr, f.ausgang == Leseausgang::Bild);
         if (bild) {
             EXPECT_EQ(bild->Breite(), 2);
             EXPECT_FALSE(bild->alpha);
@@ -627,6 +653,28 @@ TEST_F(BildwerkTest, EinHelferDerHaengtStirbtOderLuegtGibtKeinBild)
             pixel.frei = 0;
             EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
         }
+    }
+    ::close(fd);
+}
+
+// What a helper answers a request with is a few lines: a helper that says more is ended there,
+// its answer unfinished, and what it said does not pile up in the program.
+TEST_F(BildwerkTest, EineAntwortHatWenigeZeilen)
+{
+    testhilfe::SchreibeBytes(pfad("a.ppm"), {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3});
+    const int fd = ::open(pfad("a.ppm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const platform::Laufgrenzen lang{std::chrono::seconds(60), std::chrono::seconds(60)};
+    for (const auto& [zeilen, fertig] : {std::pair{16, true}, std::pair{17, false}, std::pair{100000, false}}) {
+        SCOPED_TRACE(zeilen);
+        const std::string skript = pfad("plappert-" + std::to_string(zeilen));
+        std::ofstream(skript) << "#!/bin/sh\necho bereit $$; read befehl\nyes zeile | head -n " << zeilen
+                              << "\necho aus 0\n";
+        ::chmod(skript.c_str(), 0755);
+        const platform::Laufergebnis lauf = platform::FrageDienst(skript, "lies", fd, lang);
+        EXPECT_EQ(lauf.fertig, fertig);
+        EXPECT_LE(lauf.zeilen.size(), 16u);
+        EXPECT_FALSE(lauf.verloren);
     }
     ::close(fd);
 }
@@ -640,7 +688,7 @@ TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
         SCOPED_TRACE(rle ? "run-length" : "verbatim");
         const std::string datei = pfad(rle ? "rle.sgi" : "roh.sgi");
         testhilfe::SchreibeBytes(datei, sgi16(rle));
-        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild;
         ASSERT_NE(bild, nullptr);
         ASSERT_EQ(bild->Breite(), 5);
         ASSERT_EQ(bild->Hoehe(), 3);
@@ -654,30 +702,30 @@ TEST_F(BildwerkTest, EinSgiMitZweiBytesJeKanalWirdGelesen)
         EXPECT_TRUE(imaging::IstGanzesBild(datei));
     }
     testhilfe::SchreibeBytes(pfad("kurz.sgi"), sgi16(true, true));
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("kurz.sgi"), album::Ladeumgebung()), nullptr);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kurz.sgi"), album::Ladeumgebung()).bild, nullptr);
     EXPECT_FALSE(imaging::IstGanzesBild(pfad("kurz.sgi")));
 }
 
 // Only the file's own verdict is kept. A stand-in for the helper that the machine takes away
 // (killed from outside, stopped, or held past its own time before it answers) is asked once more,
-// and read then; one lost twice gives no picture, marks the read as kept from its end, and leaves
-// no judgement, so a helper that serves later reads the file. A helper that ends its answer without
-// a picture (its decoder refused the file, or crashed on it) judged the file: that is kept.
+// and read then; one lost twice gives no picture, says so (not read now) and leaves no judgement,
+// so a helper that serves later reads the file. A helper that ends its answer without a picture
+// (its decoder refused the file, or crashed on it) judged the file: that is kept.
 TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmalGefragt)
 {
+    using imaging::Leseausgang;
     const struct {
         const char* name;
         const char* vorher;  // the stand-in's lines before its answer
-        bool bild;
-        bool gestoert;
+        Leseausgang ausgang;
         bool urteil;  // the judgement is looked at too
     } faelle[] = {
-        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", true, false, true},
-        {"haelt einmal an", "[ -e einmal ] || { : > einmal; kill -STOP $$; }", true, false, false},
-        {"schlaeft einmal", "[ -e einmal ] || { : > einmal; exec sleep 600; }", true, false, false},
-        {"stirbt immer", "kill -9 $$", false, true, true},
-        {"haelt immer an", "kill -STOP $$", false, true, false},
-        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", false, false, true},
+        {"stirbt einmal", "[ -e einmal ] || { : > einmal; kill -9 $$; }", Leseausgang::Bild, true},
+        {"haelt einmal an", "[ -e einmal ] || { : > einmal; kill -STOP $$; }", Leseausgang::Bild, false},
+        {"schlaeft einmal", "[ -e einmal ] || { : > einmal; exec sleep 600; }", Leseausgang::Bild, false},
+        {"stirbt immer", "kill -9 $$", Leseausgang::NichtJetzt, true},
+        {"haelt immer an", "kill -STOP $$", Leseausgang::NichtJetzt, false},
+        {"verwirft die Datei", "printf 'aus 0\\n'; exit 0", Leseausgang::KeinBild, true},
     };
     testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
     const std::string gut = testhilfe::Bildwerkattrappe(pfad("gut"), "");
@@ -687,14 +735,11 @@ TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmal
         std::filesystem::remove(pfad("einmal"));
         imaging::SetzeBildwerk(helfer);
         {
-            const platform::Lesestoerung stoerung;
-            bool ganz = false;
-            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung(), &ganz);
-            ASSERT_EQ(bild != nullptr, f.bild);
-            EXPECT_EQ(ganz, f.bild);
-            EXPECT_EQ(stoerung.Eingetreten(), f.gestoert);
-            if (bild) {
-                RgbQuad pixel = gelesenesPixel(bild, 1, 0);
+            const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung());
+            EXPECT_EQ(gelesen.ausgang, f.ausgang);
+            ASSERT_EQ(gelesen.bild != nullptr, f.ausgang == Leseausgang::Bild);
+            if (gelesen.bild) {
+                RgbQuad pixel = gelesenesPixel(gelesen.bild, 1, 0);
                 pixel.frei = 0;
                 EXPECT_EQ(pixel, (RgbQuad{4, 5, 6, 0}));
             }
@@ -702,12 +747,64 @@ TEST_F(BildwerkTest, NurDasUrteilDerDateiBleibtEinVerlorenerHelferWirdNochEinmal
         if (f.urteil) {
             imaging::VergissBildurteile();
             std::filesystem::remove(pfad("einmal"));
-            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
+            EXPECT_EQ(imaging::BeurteileBild(pfad("a.psd")), f.ausgang);
             // A helper that serves now reads the file unless a judgement was kept.
             imaging::SetzeBildwerk(gut);
-            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild || f.gestoert);
+            EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.ausgang != Leseausgang::KeinBild);
         }
     }
+    imaging::SetzeBildwerk({});
+    imaging::VergissBildurteile();
+}
+
+// A helper program that is missing or does not start is the installation's fault: every read it
+// would serve says so (not "not read now"), keeps no judgement (a mended installation reads the
+// file), and the program is named once, however many files meet it. A helper killed before it
+// announced itself is the machine's doing, named for no installation.
+TEST_F(BildwerkTest, EinFehlendesHilfsprogrammWirdEinmalGenannt)
+{
+    using imaging::Leseausgang;
+    const struct {
+        const char* name;
+        const char* skript;  // nullptr: no program there
+        bool ausfuehrbar;
+        Leseausgang ausgang;
+    } faelle[] = {
+        {"fehlt", nullptr, true, Leseausgang::OhneHelfer},
+        {"nicht ausfuehrbar", "echo bereit $$", false, Leseausgang::OhneHelfer},
+        {"ohne Bibliothek", "exit 127", true, Leseausgang::OhneHelfer},
+        {"ein anderes Programm", "echo hallo; sleep 600", true, Leseausgang::OhneHelfer},
+        {"stuerzt ab", "kill -SEGV $$", true, Leseausgang::OhneHelfer},
+        {"beim Start getoetet", "kill -9 $$", true, Leseausgang::NichtJetzt},
+    };
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const std::string gut = testhilfe::Bildwerkattrappe(pfad("gut"), "");
+    std::vector<std::string> genannt;
+    platform::SetzeHilfsprogrammMelder([&](const std::string& programm) { genannt.push_back(programm); });
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        genannt.clear();
+        const std::string helfer = pfad("start-" + std::to_string(&f - faelle));
+        if (f.skript) {
+            std::ofstream(helfer) << "#!/bin/sh\n" << f.skript << "\n";
+            ::chmod(helfer.c_str(), f.ausfuehrbar ? 0755 : 0644);
+        }
+        imaging::SetzeBildwerk(helfer);
+        imaging::VergissBildurteile();
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung()).ausgang, f.ausgang);
+        EXPECT_EQ(imaging::BeurteileBild(pfad("a.psd")), f.ausgang);
+        const int fd = ::open(pfad("a.psd").c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(imaging::LadeBildAus(fd, "a.psd", {}).ausgang, f.ausgang);
+        ::close(fd);
+        // Every naming was handed on before this.
+        bool durch = false;
+        platform::PosteAnFenster([&durch] { durch = true; });
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return durch; }));
+        EXPECT_EQ(genannt, f.ausgang == Leseausgang::OhneHelfer ? std::vector<std::string>{helfer} : std::vector<std::string>{});
+        imaging::SetzeBildwerk(gut);
+        EXPECT_TRUE(imaging::IstGanzesBild(pfad("a.psd")));
+    }
+    platform::SetzeHilfsprogrammMelder({});
     imaging::SetzeBildwerk({});
     imaging::VergissBildurteile();
 }
@@ -724,7 +821,7 @@ TEST_F(BildwerkTest, EinAngehaltenerErsterProzessDesHelfersHaeltDieLesungNichtAu
                           << "' <&3 3<&-) &\nkill -STOP $$\nexit 0\n";
     std::filesystem::permissions(helfer, std::filesystem::perms::owner_all);
     imaging::SetzeBildwerk(helfer);
-    auto lesung = std::async(std::launch::async, [this] { return imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung()); });
+    auto lesung = std::async(std::launch::async, [this] { return imaging::LadeBildDatei(pfad("a.psd"), album::Ladeumgebung()).bild; });
     const bool gelesen = lesung.wait_for(testhilfe::kWartefrist) == std::future_status::ready;
     long eltern = 0;
     std::ifstream(pfad("eltern")) >> eltern;

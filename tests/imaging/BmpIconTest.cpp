@@ -30,8 +30,8 @@ protected:
     {
         testhilfe::SchreibeBytes(pfad(name), bytes);
         const imaging::Verkleinerung fuer{{30, 20}, 0xFFFFFF, false};
-        return {imaging::IstGanzesBild(pfad(name)), imaging::LadeBildDatei(pfad(name), {}) != nullptr,
-                imaging::LadeBildDatei(pfad(name), {}, nullptr, &fuer) != nullptr};
+        return {imaging::IstGanzesBild(pfad(name)), imaging::LadeBildDatei(pfad(name), {}).bild != nullptr,
+                imaging::LadeBildDatei(pfad(name), {}, &fuer).bild != nullptr};
     }
 };
 
@@ -171,10 +171,10 @@ TEST_F(BmpIconTest, JedeArtBmpKommtWieGeschrieben)
     for (const Bmpschrift& a : arten) {
         SCOPED_TRACE(a.name);
         testhilfe::SchreibeBytes(pfad(a.name), schreibeBmp(a));
-        bool ganz = false;
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(a.name), {}, &ganz);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(a.name), {});
+        const platform::PicturePtr& bild = gelesen.bild;
         ASSERT_NE(bild, nullptr);
-        EXPECT_TRUE(ganz);
+        EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
         ASSERT_EQ(bild->Breite(), kBmpBreite);
         ASSERT_EQ(bild->Hoehe(), kBmpHoehe);
         ASSERT_EQ(bild->bitmap->Bits(), 32);
@@ -267,7 +267,7 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     }
     // What the codes pass over shows the table's first colour.
     testhilfe::SchreibeBytes(pfad("sprung.bmp"), rle8Bmp(3, 2, {{0, 2, 1, 1}, {1, 4, 0, 1}}));
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("sprung.bmp"), {});
+    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("sprung.bmp"), {}).bild;
     ASSERT_NE(bild, nullptr);
     const platform::RgbQuad erste = tabellenfarbe(0), vier = tabellenfarbe(4);
     EXPECT_EQ(pixelVon(bild, 0, 1), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
@@ -275,7 +275,7 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     EXPECT_EQ(pixelVon(bild, 0, 0), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
     // A run past its row's end paints its row to the end and leaves the next one alone.
     testhilfe::SchreibeBytes(pfad("lauf.bmp"), rle8Bmp(3, 2, {{255, 7, 0, 0}, {1, 4, 0, 1}}));
-    const platform::PicturePtr lauf = imaging::LadeBildDatei(pfad("lauf.bmp"), {});
+    const platform::PicturePtr lauf = imaging::LadeBildDatei(pfad("lauf.bmp"), {}).bild;
     ASSERT_NE(lauf, nullptr);
     const platform::RgbQuad sieben = tabellenfarbe(7);
     EXPECT_EQ(pixelVon(lauf, 2, 1), (std::array<uint8_t, 4>{sieben.blau, sieben.gruen, sieben.rot, 255}));
@@ -345,7 +345,7 @@ std::vector<uint8_t> iconDatei(const std::vector<std::vector<uint8_t>>& bilder, 
 TEST_F(BmpIconTest, EinIconZeigtSeinGroesstesBildMitMaske)
 {
     testhilfe::SchreibeBytes(pfad("zwei.ico"), iconDatei({iconbitmap(8, true), iconbitmap(20, true)}));
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("zwei.ico"), {});
+    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("zwei.ico"), {}).bild;
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->art, platform::Picture::Art::Icon);
     ASSERT_EQ(bild->Breite(), 20);
@@ -365,7 +365,7 @@ TEST_F(BmpIconTest, EinIconZeigtSeinGroesstesBildMitMaske)
     testhilfe::SchreibeBytes(pfad("png.ico"), iconDatei({testhilfe::LiesBytes(pfad("glas.png"))}));
     for (const char* name : {"glas.ico", "png.ico"}) {
         SCOPED_TRACE(name);
-        const platform::PicturePtr icon = imaging::LadeBildDatei(pfad(name), {});
+        const platform::PicturePtr icon = imaging::LadeBildDatei(pfad(name), {}).bild;
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->art, platform::Picture::Art::Icon);
         ASSERT_EQ(icon->Breite(), 6);

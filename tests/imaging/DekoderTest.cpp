@@ -338,10 +338,9 @@ void vergleiche(const platform::PicturePtr& erwartet, const platform::PicturePtr
 // The file is read whole, as FreeImage read it.
 void liesWieFreeImage(const std::string& datei, bool tiff)
 {
-    bool ganz = false;
-    const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganz);
-    EXPECT_TRUE(ganz);
-    vergleiche(mitFreeImage(datei, tiff), bild);
+    const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+    EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
+    vergleiche(mitFreeImage(datei, tiff), gelesen.bild);
 }
 
 TEST_F(DekoderTest, JedeArtPngKommtWieBeiFreeImage)
@@ -375,20 +374,19 @@ TEST_F(DekoderTest, EinPngFuerEineGroesseIstDasGestreckteGanze)
         SCOPED_TRACE(art.name);
         const std::string datei = pfad(art.name);
         schreibePng(datei, art);
-        const platform::PicturePtr ganzes = imaging::LadeBildDatei(datei, album::Ladeumgebung());
+        const platform::PicturePtr ganzes = imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild;
         ASSERT_NE(ganzes, nullptr);
         for (const platform::Bildgroesse groesse : groessen)
             for (const int32_t unterlage : {0xFFFFFF, 0x2080F0}) {
                 SCOPED_TRACE(testing::Message() << groesse.breite << " x " << groesse.hoehe << " over " << unterlage);
                 const imaging::Verkleinerung fuer{groesse, unterlage, false};
-                bool ganz = false;
-                const platform::PicturePtr bild = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganz, &fuer);
-                EXPECT_TRUE(ganz);
-                vergleiche(gestreckt(ganzes, groesse, unterlage), bild);
+                const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(datei, album::Ladeumgebung(), &fuer);
+                EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
+                vergleiche(gestreckt(ganzes, groesse, unterlage), gelesen.bild);
             }
         const imaging::Verkleinerung ganzWennDurchsichtig{{10, 7}, 0xFFFFFF, true};
         const platform::PicturePtr bild =
-            imaging::LadeBildDatei(datei, album::Ladeumgebung(), nullptr, &ganzWennDurchsichtig);
+            imaging::LadeBildDatei(datei, album::Ladeumgebung(), &ganzWennDurchsichtig).bild;
         const bool durchsichtig = art.trns || (art.farbtyp & PNG_COLOR_MASK_ALPHA) != 0;
         vergleiche(durchsichtig ? ganzes : gestreckt(ganzes, {10, 7}, 0xFFFFFF), bild);
     }
@@ -406,23 +404,22 @@ TEST_F(DekoderTest, EinJpegFuerEineGroesseIstDasGestreckteGanze)
     const platform::Bildgroesse groessen[] = {{10, 7}, {64, 48}, {36, 5}, {3, 40}, {80, 50}, {1, 1}};
     for (const char* name : {"farbe.jpg", "grau.jpg", "progressiv.jpg", "jpeg.png"}) {
         SCOPED_TRACE(name);
-        const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung());
+        const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild;
         ASSERT_NE(ganzes, nullptr);
         for (const platform::Bildgroesse groesse : groessen) {
             SCOPED_TRACE(testing::Message() << groesse.breite << " x " << groesse.hoehe);
             const imaging::Verkleinerung fuer{groesse, 0xFFFFFF, false};
-            bool ganz = false;
-            const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz, &fuer);
-            EXPECT_TRUE(ganz);
-            vergleiche(gestreckt(ganzes, groesse, 0xFFFFFF), bild);
+            const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &fuer);
+            EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
+            vergleiche(gestreckt(ganzes, groesse, 0xFFFFFF), gelesen.bild);
         }
     }
     (void)testbilder::SchreibeEckenJpeg(pfad("gedreht.jpg"), 64, 48, 6);
-    const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung());
+    const platform::PicturePtr ganzes = imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung()).bild;
     ASSERT_NE(ganzes, nullptr);
     EXPECT_EQ(ganzes->Breite(), 48);
     const imaging::Verkleinerung fuer{{10, 7}, 0xFFFFFF, false};
-    vergleiche(ganzes, imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung(), nullptr, &fuer));
+    vergleiche(ganzes, imaging::LadeBildDatei(pfad("gedreht.jpg"), album::Ladeumgebung(), &fuer).bild);
 }
 
 TEST_F(DekoderTest, JedeArtTiffKommtWieBeiFreeImage)
@@ -518,16 +515,15 @@ TEST_F(DekoderTest, EineBeschaedigteOderAbgeschnitteneDateiGibtKeinBild)
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         imaging::VergissBildurteile();
-        bool ganz = !f.ganz;
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz);
-        EXPECT_EQ(ganz, f.ganz);
-        EXPECT_EQ(bild != nullptr, f.ganz);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        EXPECT_EQ(gelesen.ausgang == imaging::Leseausgang::Bild, f.ganz);
+        EXPECT_EQ(gelesen.bild != nullptr, f.ganz);
         EXPECT_EQ(imaging::IstGanzesBild(pfad(f.name)), f.ganz);
         // Read for a smaller size, the file is decoded whole all the same.
         const imaging::Verkleinerung fuer{{10, 7}, 0xFFFFFF, false};
-        ganz = !f.ganz;
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &ganz, &fuer) != nullptr, f.ganz);
-        EXPECT_EQ(ganz, f.ganz);
+        const imaging::Leseergebnis klein = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung(), &fuer);
+        EXPECT_EQ(klein.bild != nullptr, f.ganz);
+        EXPECT_EQ(klein.ausgang == imaging::Leseausgang::Bild, f.ganz);
     }
 }
 
@@ -539,10 +535,10 @@ TEST_F(DekoderTest, EinMehrseitigesTiffIstSeineErsteSeite)
     std::vector<std::string> spur;
     platform::Ladeumgebung umgebung;
     umgebung.spur = [&](const std::string& zeile) { spur.push_back(zeile); };
-    bool ganz = false;
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("zwoelf.tif"), umgebung, &ganz);
+    const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad("zwoelf.tif"), umgebung);
+    const platform::PicturePtr& bild = gelesen.bild;
     ASSERT_NE(bild, nullptr);
-    EXPECT_TRUE(ganz);
+    EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
     EXPECT_EQ(bild->Breite(), 64);
     EXPECT_EQ(bild->Hoehe(), 48);
     platform::RgbQuad farbe;
@@ -567,9 +563,9 @@ TEST_F(DekoderTest, EinJpegMitKoederrahmenWirdNachLibjpegsGroesseAbgelehnt)
             ASSERT_GE(fd, 0);
             EXPECT_EQ(imaging::LiesJpegKopfAus(fd), (platform::Bildgroesse{seite, seite}));
             ::close(fd);
-            bool ganz = true;
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz), nullptr);
-            EXPECT_FALSE(ganz);
+            const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung());
+            EXPECT_EQ(gelesen.bild, nullptr);
+            EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::KeinBild);
             EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
         }
     }

@@ -78,8 +78,8 @@ TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
 
         // The general loader, under the JPEG's name and under a foreign one (our decoder by its contents).
         testhilfe::SchreibeBytes(pfad("foto.dat"), bytes);
-        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()),
-                                               imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung())};
+        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()).bild,
+                                               imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung()).bild};
         for (const auto& bild : bilder) {
             imaging::cDIBSection dib;
             dib.CreateFromPicture(bild);

@@ -56,7 +56,7 @@ TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
     for (const char* name : {"pipe.jpg", "pipe.png", "pipe.gif", "pipe.bmp", "pipe.tif", "pipe.ico", "pipe.dat"}) {
         const std::string fifo = pfad(name);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        ohneWarten(fifo, [&] { EXPECT_EQ(imaging::LadeBildDatei(fifo, album::Ladeumgebung()), nullptr) << name; });
+        ohneWarten(fifo, [&] { EXPECT_EQ(imaging::LadeBildDatei(fifo, album::Ladeumgebung()).bild, nullptr) << name; });
         ohneWarten(fifo, [&] {
             imaging::cDIBSection dib;
             EXPECT_FALSE(imaging::LoadJPG(dib, fifo));
@@ -66,7 +66,7 @@ TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
         ohneWarten(fifo, [&] { EXPECT_THROW((void)platform::LadePlattformbild(fifo), platform::Laufzeitfehler); });
         ohneWarten(fifo, [&] {
             const imaging::FreeImageSitzung sitzung;
-            EXPECT_FALSE(imaging::FreeImageLade(fifo));
+            EXPECT_FALSE(imaging::FreeImageLade(fifo).bild);
         });
         ohneWarten(fifo, [&] {
             imaging::CImageInfo info;
@@ -213,7 +213,7 @@ TEST_F(FremdeDateienTest, DasUrteilNimmtNurWasDieLeserLesen)
 TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)
 {
     testhilfe::SchreibeBytes(pfad("gut.gif"), gif());
-    const auto gut = imaging::LadeBildDatei(pfad("gut.gif"), album::Ladeumgebung());
+    const auto gut = imaging::LadeBildDatei(pfad("gut.gif"), album::Ladeumgebung()).bild;
     ASSERT_NE(gut, nullptr);
     imaging::cDIBSection dib;
     dib.CreateFromPicture(gut);
@@ -232,10 +232,10 @@ TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)
     for (const Fall& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
         EXPECT_THROW((void)platform::LadePlattformbild(pfad(f.name)), platform::Laufzeitfehler) << f.name;
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr) << f.name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild, nullptr) << f.name;
         // Under another name too: the load by contents does not hand it to another reader.
         testhilfe::SchreibeBytes(pfad("anders.dat"), f.bytes);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("anders.dat"), album::Ladeumgebung()), nullptr) << f.name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("anders.dat"), album::Ladeumgebung()).bild, nullptr) << f.name;
     }
 }
 
@@ -246,12 +246,12 @@ TEST_F(FremdeDateienTest, AbgeschnitteneBmpKommtNichtAlsBild)
     quelle->bitmap = platform::Bitmap::Erzeuge(40, 30, 24);
     std::fill(quelle->bitmap->Daten(), quelle->bitmap->Daten() + quelle->bitmap->Groesse(), 200);
     platform::SavePicture(*quelle, pfad("ganz.bmp"));
-    ASSERT_NE(imaging::LadeBildDatei(pfad("ganz.bmp"), album::Ladeumgebung()), nullptr);
+    ASSERT_NE(imaging::LadeBildDatei(pfad("ganz.bmp"), album::Ladeumgebung()).bild, nullptr);
     auto bytes = testhilfe::LiesBytes(pfad("ganz.bmp"));
     bytes.resize(bytes.size() / 2);
     for (const char* name : {"halb.bmp", "halb.png"}) {
         testhilfe::SchreibeBytes(pfad(name), bytes);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild, nullptr) << name;
     }
 }
 
@@ -275,7 +275,7 @@ void schreibeDurchsichtigesPng(const std::string& pfad)
 TEST_F(FremdeDateienTest, DurchsichtigesPngBehaeltSeinenAlphakanal)
 {
     schreibeDurchsichtigesPng(pfad("glas.png"));
-    const auto bild = imaging::LadeBildDatei(pfad("glas.png"), album::Ladeumgebung());
+    const auto bild = imaging::LadeBildDatei(pfad("glas.png"), album::Ladeumgebung()).bild;
     ASSERT_NE(bild, nullptr);
     EXPECT_TRUE(bild->alpha);
     ASSERT_EQ(bild->bitmap->Bits(), 32);
@@ -295,7 +295,7 @@ TEST_F(FremdeDateienTest, DurchsichtigesPngBehaeltSeinenAlphakanal)
     punkte[1] = FIRGBA16{0, 0, 0, 0};
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, tief, pfad("tief.png").c_str(), 0));
     FreeImage_Unload(tief);
-    const auto tiefBild = imaging::LadeBildDatei(pfad("tief.png"), album::Ladeumgebung());
+    const auto tiefBild = imaging::LadeBildDatei(pfad("tief.png"), album::Ladeumgebung()).bild;
     ASSERT_NE(tiefBild, nullptr);
     EXPECT_TRUE(tiefBild->alpha);
     const uint8_t* t = tiefBild->bitmap->Ansicht().Zeile(0);
@@ -304,7 +304,7 @@ TEST_F(FremdeDateienTest, DurchsichtigesPngBehaeltSeinenAlphakanal)
     FIBITMAP* voll = FreeImage_Allocate(2, 2, 24);
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, voll, pfad("voll.png").c_str(), 0));
     FreeImage_Unload(voll);
-    const auto undurchsichtig = imaging::LadeBildDatei(pfad("voll.png"), album::Ladeumgebung());
+    const auto undurchsichtig = imaging::LadeBildDatei(pfad("voll.png"), album::Ladeumgebung()).bild;
     ASSERT_NE(undurchsichtig, nullptr);
     EXPECT_FALSE(undurchsichtig->alpha);
 }

@@ -155,7 +155,7 @@ TEST_F(GifAlsBild, DerErsteFrameAllein)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         testhilfe::SchreibeBytes(pfad(f.name), std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()));
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild;
         ASSERT_EQ(bild != nullptr, f.bild);
         if (!bild) {
             EXPECT_THROW((void)platform::LadePlattformbild(pfad(f.name)), platform::Laufzeitfehler);

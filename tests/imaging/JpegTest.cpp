@@ -187,8 +187,8 @@ TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
             return std::optional(platform::Bildgroesse{breite / 8, hoehe / 8});
         });
         EXPECT_EQ(fund == imaging::Jpegfund::Gelesen, f.ganz);
-        EXPECT_EQ(imaging::LadeBildDatei(datei, {}) != nullptr, f.ganz);
-        EXPECT_EQ(imaging::LadeBildDatei(datei, {}, nullptr, &fuer) != nullptr, f.ganz);
+        EXPECT_EQ(imaging::LadeBildDatei(datei, {}).bild != nullptr, f.ganz);
+        EXPECT_EQ(imaging::LadeBildDatei(datei, {}, &fuer).bild != nullptr, f.ganz);
     }
     // No JPEG is no picture.
     for (const std::vector<uint8_t>& fremd : {std::vector<uint8_t>{'h', 'a', 'l', 'l', 'o'}, std::vector<uint8_t>{}}) {

@@ -223,9 +223,9 @@ TEST_F(JpegVerkleinertTest, CmykWirdGanzGelesen)
     EXPECT_TRUE(nahe(mitte(klein), bgr));
     ASSERT_TRUE(imaging::LoadJPGGestreckt(gestreckt, pfad("cmyk.jpg"), 50, 30));
     EXPECT_TRUE(nahe(mitte(gestreckt), bgr));
-    bool heil = false;
-    geladen.CreateFromPicture(imaging::LadeBildDatei(pfad("cmyk.jpg"), album::Ladeumgebung(), &heil));
-    EXPECT_TRUE(heil);
+    const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad("cmyk.jpg"), album::Ladeumgebung());
+    geladen.CreateFromPicture(gelesen.bild);
+    EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
     EXPECT_TRUE(nahe(mitte(geladen), bgr));
 
     // The same picture without the marker: its bytes are ink as it is, 100 % black is black.

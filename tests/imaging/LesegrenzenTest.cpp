@@ -54,9 +54,8 @@ protected:
     std::pair<platform::PicturePtr, bool> lies(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         testhilfe::SchreibeBytes(pfad(name), bytes);
-        bool ganz = false;
-        platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name), {}, &ganz);
-        return {std::move(bild), ganz};
+        imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(name), {});
+        return {std::move(gelesen.bild), gelesen.ausgang == imaging::Leseausgang::Bild};
     }
 };
 
@@ -111,7 +110,7 @@ TEST_F(Lesegrenzen, EinPngSeiteHoechstensSoLangWieEineBitmap)
                 EXPECT_EQ(fehler, f.kopf ? Bildlesefehler::Keiner : Bildlesefehler::Beschaedigt);
                 ::close(fd);
                 // Its data end long before its rows: refused either way.
-                EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}), nullptr);
+                EXPECT_EQ(imaging::LadeBildDatei(pfad("s.png"), {}).bild, nullptr);
             }
     }
 }
@@ -270,7 +269,7 @@ TEST_F(Lesegrenzen, EineTiffSeiteBrauchtDieBytesIhrerStreifen)
         EXPECT_EQ(tiffKopf(pfad("k.tif"), f.bytes), std::pair(f.kopf, f.fehler));
         if (std::string_view(f.name).find("Deflate") == std::string_view::npos &&
             std::string_view(f.name).find("JPEG") == std::string_view::npos) {
-            EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}) != nullptr, f.kopf);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad("k.tif"), {}).bild != nullptr, f.kopf);
         }
     }
 }
@@ -310,9 +309,9 @@ TEST_F(Lesegrenzen, EineTiffSeiteMitWarnungenDesDecodersIstNichtGanz)
     for (const bool nurZeilenenden : {false, true}) {
         SCOPED_TRACE(nurZeilenenden ? "row ends" : "honest");
         g3Tiff(pfad("fax.tif"), 256, 64, nurZeilenenden);
-        bool ganz = !nurZeilenenden;
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("fax.tif"), {}, &ganz) != nullptr, !nurZeilenenden);
-        EXPECT_EQ(ganz, !nurZeilenenden);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad("fax.tif"), {});
+        EXPECT_EQ(gelesen.bild != nullptr, !nurZeilenenden);
+        EXPECT_EQ(gelesen.ausgang == imaging::Leseausgang::Bild, !nurZeilenenden);
         EXPECT_EQ(imaging::IstGanzesBild(pfad("fax.tif")), !nurZeilenenden);
     }
 }
@@ -326,7 +325,7 @@ TEST_F(Lesegrenzen, ProgressiveJpegKachelnEinesTiffWerdenNichtGelesen)
         SCOPED_TRACE(wiederholungen);
         const auto tiff = fangdateien::TiffMitJpegKacheln(64, 32, wiederholungen);
         EXPECT_EQ(tiffKopf(pfad("j.tif"), tiff), std::pair(false, Bildlesefehler::Beschaedigt));
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("j.tif"), {}), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("j.tif"), {}).bild, nullptr);
     }
 }
 
@@ -402,10 +401,10 @@ TEST_F(Lesegrenzen, EinePixelgrenzeFuerJedesFormat)
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.name);
             testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
-            const auto gross = imaging::UebergrosserBildkopf(pfad(f.name));
-            EXPECT_EQ(gross.has_value(), zuGross);
-            if (gross) {
-                EXPECT_EQ(*gross, (platform::Bildgroesse{16384, hoehe}));
+            const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(f.name), {});
+            EXPECT_EQ(gelesen.ausgang == imaging::Leseausgang::ZuGross, zuGross);
+            if (zuGross) {
+                EXPECT_EQ(gelesen.groesse, (platform::Bildgroesse{16384, hoehe}));
             }
         }
         int32_t breite = 0, h = 0;
@@ -508,7 +507,7 @@ TEST_F(Lesegrenzen, EinAbgeschnittenesBildDesHelfersIstNichtGanz)
             SCOPED_TRACE(std::string(name) + " " + std::to_string(f.weniger) + " bytes short");
             testhilfe::SchreibeBytes(pfad(name), std::vector<uint8_t>(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(f.weniger)));
             EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.ganz);
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}) != nullptr, f.ganz);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}).bild != nullptr, f.ganz);
         }
     }
 }
@@ -549,7 +548,7 @@ TEST_F(Lesegrenzen, EinKurzesPsdWirdAmKopfAbgelehnt)
         imaging::VergissBildurteile();  // rows of one size may share the file's times
         EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad("a.psd")), f.bild);
         EXPECT_EQ(imaging::IstGanzesBild(pfad("a.psd")), f.bild);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("a.psd"), {}) != nullptr, f.bild);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("a.psd"), {}).bild != nullptr, f.bild);
     }
 }
 
@@ -649,9 +648,9 @@ TEST_F(Lesehalt, EinGezogenerHaltEndetDieLesungImDecoderOhneUrteil)
         halt->request_stop();
         return true;
     };
-    bool ganz = true;
-    EXPECT_EQ(imaging::LadeBildDatei(pfad("gross.png"), u, &ganz), nullptr);
-    EXPECT_FALSE(ganz);
+    const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad("gross.png"), u);
+    EXPECT_EQ(gelesen.bild, nullptr);
+    EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Angehalten);
     EXPECT_TRUE(angehalten);
     // No judgement was kept: the file is read whole when judged.
     EXPECT_TRUE(imaging::IstGanzesBild(pfad("gross.png")));
@@ -668,18 +667,17 @@ TEST_F(Lesehalt, JederDecoderSiehtDenHalt)
     testhilfe::SchreibeBytes(pfad("a.tga"), fangdateien::RleTga(64, 48));
     for (const char* name : {"a.jpg", "gross.png", "a.tif", "a.gif", "a.ras", "a.pcx", "a.tga"}) {
         SCOPED_TRACE(name);
-        ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}), nullptr);
+        ASSERT_NE(imaging::LadeBildDatei(pfad(name), {}).bild, nullptr);
         {
             const std::atomic<bool> gehoben{true};
             const platform::Lesehalt halt(gehoben);
-            bool ganz = true;
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), {}, &ganz), nullptr);
-            EXPECT_FALSE(ganz);
-            EXPECT_FALSE(imaging::IstGanzesBild(pfad(name)));
-            // A read's own judgement, stopped, says "not whole" and is not kept either.
+            const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(pfad(name), {});
+            EXPECT_EQ(gelesen.bild, nullptr);
+            EXPECT_EQ(gelesen.ausgang, imaging::Leseausgang::Angehalten);
+            EXPECT_EQ(imaging::BeurteileBild(pfad(name)), imaging::Leseausgang::Angehalten);
+            // A read's own judgement, stopped, says so and is not kept either.
             const imaging::Leseurteil urteil(pfad(name));
-            (void)imaging::LadeBildAus(urteil.Fd(), pfad(name), {}, &ganz);
-            urteil.Merke(ganz);
+            urteil.Merke(imaging::LadeBildAus(urteil.Fd(), pfad(name), {}).ausgang);
         }
         // The judgement stopped was not kept.
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(name)));
@@ -694,7 +692,7 @@ TEST_F(Lesehalt, DerHaltDerArbeitNebenherHaeltIhreLesungen)
         "",
         [&](album::Fortgang& fortgang) {
             fortgang.halt = true;
-            gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+            gestoppt = imaging::LadeBildDatei(pfad("gross.png"), mitSpur()).bild == nullptr;
         },
         [](album::Ausgang) {});
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
@@ -709,7 +707,7 @@ TEST_F(Lesehalt, WasDieArbeitDemPoolGibtSiehtIhrenHalt)
     const testhilfe::Fadenzahl zwei(2);
     const std::atomic<bool> gehoben{true};
     const platform::Lesehalt halt(gehoben);
-    const auto lies = [this] { return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr; };
+    const auto lies = [this] { return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()).bild == nullptr; };
     {
         SCOPED_TRACE("read ahead");
         angehalten = false;
@@ -746,7 +744,7 @@ TEST_F(Lesehalt, EinStueckVorausBehaeltDenHaltUeberSeinenRahmenHinaus)
     const auto stueck = [this](const std::shared_future<void>& los) {
         return std::make_unique<Stueck>([this, los] {
             los.wait();
-            return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()) == nullptr;
+            return imaging::LadeBildDatei(pfad("gross.png"), mitSpur()).bild == nullptr;
         });
     };
     enum class Halter { Rahmen, RahmenAllein, Auftrag };
@@ -821,7 +819,7 @@ TEST_F(Lesehalt, EineVergesseneNebenlesungHaeltImDecoder)
         [&, u] {
             begonnen.set_value();
             vergessen.get_future().wait();
-            gelesen.set_value(imaging::LadeBildDatei(pfad("gross.png"), u) != nullptr);
+            gelesen.set_value(imaging::LadeBildDatei(pfad("gross.png"), u).bild != nullptr);
             return 0;
         },
         [](int) {});

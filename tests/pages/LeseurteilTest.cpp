@@ -73,7 +73,7 @@ TEST_F(Leseurteil, EinGelesenesBildUrteiltNurUeberSeineDatei)
                     ergebnis = testhilfe::AufArbeiter([&] { return seiten::ZeichneBild(auftrag); });
                 }
                 ASSERT_EQ(umgestellt, 2);
-                EXPECT_EQ(ergebnis.ganz, !textZuerst);
+                EXPECT_EQ(ergebnis.ausgang == imaging::Leseausgang::Bild, !textZuerst);
                 // Asked under the name, as the album save asks: the name leads where it first did.
                 const auto ganz = [&] { return testhilfe::AufArbeiter([&] { return imaging::IstGanzesBild(name); }); };
                 EXPECT_EQ(ganz(), !textZuerst);

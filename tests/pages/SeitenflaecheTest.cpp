@@ -124,10 +124,10 @@ TEST_F(Seitenflaeche_, StapelungNachDerReihenfolge)
     mFlaeche->NeuZeichnen();
     const QObjectList kinder = mFlaeche->PicWorkspace()->children();
     auto stelle = [&](QObject* o) { return kinder.indexOf(o); };
-    // Texts follow the list; the mode switch at the end of the rebuild raises the texts again
-    // and leaves a picture without an effect where it is, below them.
-    EXPECT_LT(stelle(mFlaeche->Image1(1)), stelle(mFlaeche->Label1(3)));
-    EXPECT_LT(stelle(mFlaeche->Label1(3)), stelle(mFlaeche->Label1(1)));
+    // Texts and pictures alike follow the list, also after the mode switch at the end of the
+    // rebuild.
+    EXPECT_LT(stelle(mFlaeche->Label1(3)), stelle(mFlaeche->Image1(1)));
+    EXPECT_LT(stelle(mFlaeche->Image1(1)), stelle(mFlaeche->Label1(1)));
     EXPECT_LT(stelle(mFlaeche->Label1(1)), stelle(mFlaeche->Label1(2)));
 
     // An order renewal hooked in by element manipulation takes the place of the restacking.
@@ -144,8 +144,8 @@ namespace {
 // navigation buttons, hidden without pictures, stay at the back where they were made; each control
 // created and brought to the front (texts, search elements, pictures, panoramas, by number), every
 // listed live one brought to the front in list order, the selection handles ("G"), and the mode
-// switch's walk: in play mode a picture whose effect word is "Lake" gets its effect control,
-// brought to the front; texts, panoramas and search elements come to the front again.
+// switch's walk: every listed element comes to the front again, a picture whose effect word is
+// "Lake" in play mode as its effect control.
 std::vector<std::string> stapelmodell(const album::tSeite& s, bool spiel)
 {
     std::vector<std::string> folge{"PicInhalt", "PicVor", "PicZurück", "G"};
@@ -184,12 +184,13 @@ std::vector<std::string> stapelmodell(const album::tSeite& s, bool spiel)
     nachVorne("G");
     for (size_t k = 1; k < s.Reihenfolge.size(); ++k) {
         const std::string n = name(s.Reihenfolge[k]);
-        if (n.rfind("Image1_", 0) != 0) {
-            if (!n.empty())
-                nachVorne(n);
-        } else if (spiel && s.Bilder[static_cast<size_t>(s.Reihenfolge[k].ElementNr)].EffektTag().rfind("Lake", 0) == 0) {
+        if (n.empty())
+            continue;
+        if (n.rfind("Image1_", 0) == 0 && spiel
+            && s.Bilder[static_cast<size_t>(s.Reihenfolge[k].ElementNr)].EffektTag().rfind("Lake", 0) == 0)
             nachVorne("uscLakeFx" + std::to_string(k));
-        }
+        else
+            nachVorne(n);
     }
     return folge;
 }

@@ -195,7 +195,7 @@ TEST_F(FadenregelTest, DerEingangLehntAufDemFensterfadenAbWasEinArbeiterLiest)
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("echt.jpg"))));
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("echt.bmp"))));
     const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> liest = {
-        {"imaging::LadeBildDatei", [](const std::string& o) { return imaging::LadeBildDatei(o + "echt.png", {}) != nullptr; }},
+        {"imaging::LadeBildDatei", [](const std::string& o) { return imaging::LadeBildDatei(o + "echt.png", {}).bild != nullptr; }},
         {"imaging::LoadJPG",
          [](const std::string& o) {
              imaging::cDIBSection dib;

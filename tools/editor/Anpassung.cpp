@@ -36,7 +36,7 @@ std::optional<double> Reell(std::string_view text)
 void KachleRahmenbild(imaging::cDIBSection& ziel, const std::string& textur, const platform::Ladeumgebung& umgebung)
 {
     imaging::cDIBSection kachel;
-    kachel.CreateFromPicture(imaging::LadeBildDatei(textur, umgebung));
+    kachel.CreateFromPicture(imaging::LadeBildDatei(textur, umgebung).bild);
     imaging::ZeigeBildDurchDib(ziel, kachel);
 }
 

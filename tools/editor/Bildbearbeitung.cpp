@@ -14,7 +14,6 @@
 #include "album/Kern.h"
 #include "album/Nebenlauf.h"
 #include "imaging/Bildladen.h"
-#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
@@ -207,11 +206,12 @@ struct Vorschaubild {
     std::unique_ptr<imaging::cDIBSection> bild = std::make_unique<imaging::cDIBSection>();
     std::optional<platform::Bildgroesse> zuGross;
 
-    // After a read that gave no picture and was not stopped: the size of one too large.
-    void pruefeGroesse(const std::string& pfad, const album::Fortgang& fortgang)
+    // Takes what the read gave: its picture, and the size of one too large.
+    void nimm(const imaging::Leseergebnis& gelesen)
     {
-        if (!bild->hdc() && !fortgang.Angehalten())
-            zuGross = imaging::UebergrosserBildkopf(pfad);
+        bild->CreateFromPicture(gelesen.bild);
+        if (gelesen.ausgang == imaging::Leseausgang::ZuGross)
+            zuGross = gelesen.groesse;
     }
     // The message for a picture too large, to `danach`; true when there was one.
     bool meldeZuGross(const std::string& pfad, const std::function<void(album::Nachrichten)>& danach) const
@@ -236,11 +236,10 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click(std::function<void(album::Nachr
     const std::string pfad = listeAlleBilder.front();
     album::LiesNebenher(
         [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
+            gelesen->nimm(imaging::LadeBildDatei(pfad, umgebung));
             imaging::cDIBSection& bild = *gelesen->bild;
-            bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
             if (bild.hdc() && !fortgang.Angehalten())
                 bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
-            gelesen->pruefeGroesse(pfad, fortgang);
         },
         [this, gelesen, pfad, danach = std::move(danach), lebt = std::weak_ptr<int>(mLeben)](bool fertig) {
             const imaging::cDIBSection* bild = gelesen->bild.get();
@@ -262,11 +261,9 @@ void Bildbearbeitung::cmdOriginal1zu1_Click(std::function<void(album::Nachrichte
     auto gelesen = std::make_shared<Vorschaubild>();
     const std::string pfad = listeAlleBilder.front();
     album::LiesNebenher(
-        [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
-            imaging::cDIBSection& bild = *gelesen->bild;
-            if (!imaging::LoadJPG(bild, pfad))
-                bild.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
-            gelesen->pruefeGroesse(pfad, fortgang);
+        [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang&) {
+            if (!imaging::LoadJPG(*gelesen->bild, pfad))
+                gelesen->nimm(imaging::LadeBildDatei(pfad, umgebung));
         },
         [this, gelesen, pfad, danach = std::move(danach), lebt = std::weak_ptr<int>(mLeben)](bool fertig) {
             if (!fertig || lebt.expired() || gelesen->meldeZuGross(pfad, danach) || !gelesen->bild->hdc())

@@ -37,7 +37,7 @@ bool lade(imaging::cDIBSection& dib, const std::string& pfad, const platform::La
 {
     if (imaging::LoadJPG(dib, pfad))
         return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
     return dib.hdc() != nullptr;
 }
 

@@ -235,7 +235,7 @@ Groessenteil aendereTeil(const Groessenwahl& wahl, const std::vector<std::string
                 geladen = ladeUndVerkleinere(wahl, pfad);
             if (!geladen.bild) {
                 geladen.bild = std::make_unique<imaging::cDIBSection>();
-                geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+                geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
                 if (geladen.bild->hdc())
                     if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
                         geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);

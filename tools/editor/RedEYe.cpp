@@ -10,7 +10,6 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Nebenlauf.h"
-#include "imaging/FreeImageHuelle.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ToPicture.h"
@@ -75,11 +74,12 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
     auto gelesen = std::make_shared<Gelesen>();
     album::LiesNebenher(
         [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
-            gelesen->bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+            const imaging::Leseergebnis bild = imaging::LadeBildDatei(pfad, umgebung);
+            gelesen->bild->CreateFromPicture(bild.bild);
             if (gelesen->bild->hdc() && !fortgang.Angehalten())
                 gelesen->metadaten = imaging::Bildmetadaten::AusDatei(pfad);
-            else if (!fortgang.Angehalten())
-                gelesen->zuGross = imaging::UebergrosserBildkopf(pfad);
+            else if (bild.ausgang == imaging::Leseausgang::ZuGross)
+                gelesen->zuGross = bild.groesse;
         },
         [this, gelesen, pfad, danach = std::move(danach)](bool fertig) {
             // A read the user stopped opens nothing.

@@ -90,7 +90,7 @@ std::unique_ptr<imaging::cDIBSection> lies(const std::string& pfad, bool jpeg, c
 {
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!jpeg || !imaging::LoadJPG(*bild, pfad))
-        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
     return bild;
 }
 

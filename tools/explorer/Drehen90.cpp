@@ -117,7 +117,7 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
     const std::string e4 = platform::Endung(pfad, 4);
     if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff")
         return drehFormatfehler(pfad);
-    const auto bild = imaging::LadeBildDatei(pfad, umgebung);
+    const auto bild = imaging::LadeBildDatei(pfad, umgebung).bild;
     if (bild && bild->alpha && e4 != ".bmp")
         return drehFormatfehler(pfad);
     imaging::cDIBSection quelle;

@@ -319,7 +319,7 @@ void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebni
                 [speichern, umgebung, temp, vorlage, ziel](album::Fortgang&) {
                     if (!ziel.empty())
                         if (const auto bild = imaging::LadeBildDatei(
-                                temp, platform::MitAbgelegtenHinweisen(umgebung, speichern->hinweise)))
+                                temp, platform::MitAbgelegtenHinweisen(umgebung, speichern->hinweise)).bild)
                             speichern->gespeichert = imaging::SpeichereBild(bild, ziel, 90);
                     (void)platform::EntferneOrdnerbaum(vorlage);
                 },

@@ -17,7 +17,6 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Lesehalt.h"
-#include "platform/Lesestoerung.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/JpegWerkzeug.h"
@@ -85,11 +84,12 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 // under a JPEG's name the codec reads no header of) through the general loader, and where nothing
 // reads it the media or the error picture; nullptr where that got no memory. `groesse` is the
 // picture's size; a file nothing reads has none (0 × 0): the error picture's size is no size of
-// the file.
-std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
-                                                 platform::Bildgroesse& groesse, const platform::Ladeumgebung& umgebung)
+// the file. `ausgang`: how the read ended.
+std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, platform::Bildgroesse& groesse,
+                                                 imaging::Leseausgang& ausgang, const platform::Ladeumgebung& umgebung)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
+    ausgang = imaging::Leseausgang::Bild;
     imaging::Jpegfund fund = imaging::Jpegfund::KeinKopf;
     if (platform::Endung(quelle, 3) == "jpg" || platform::Endung(quelle, 4) == "jpeg") {
         // Streamed from the file, its header read once and its data decoded reduced by the codec as
@@ -102,15 +102,19 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         });
         if (fund == imaging::Jpegfund::Gelesen)
             return dib;
+        ausgang = platform::LesenAngehalten() ? imaging::Leseausgang::Angehalten : imaging::Leseausgang::KeinBild;
     }
-    if (fund != imaging::Jpegfund::Abgelehnt)
-        if (const auto bild = imaging::LadeBildDatei(quelle, umgebung)) {
-            dib->CreateFromPicture(bild, kThumbFlaeche);
+    if (fund != imaging::Jpegfund::Abgelehnt) {
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(quelle, umgebung);
+        ausgang = gelesen.ausgang;
+        if (gelesen.bild) {
+            dib->CreateFromPicture(gelesen.bild, kThumbFlaeche);
             if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
                 groesse = {dib->Width(), dib->Height()};
                 return dib;
             }
         }
+    }
     if (umgebung.spur)
         umgebung.spur("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                       (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
@@ -335,13 +339,11 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     struct stat vorher {};
     const bool gestempelt = ::stat(quelle.c_str(), &vorher) == 0;
     const platform::Lesehalt halt(umgebung.halt);
-    const platform::Lesestoerung stoerung;
-    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, umgebung);
+    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, ergebnis.ausgang, umgebung);
     // A read that was stopped tells nothing of the file: no error picture stands for it. Nor does
     // one whose stand-in picture got no memory.
-    if (platform::LesenAngehalten() || !quellbild)
+    if (ergebnis.ausgang == imaging::Leseausgang::Angehalten || platform::LesenAngehalten() || !quellbild)
         return ergebnis;
-    ergebnis.nichtJetzt = stoerung.Eingetreten();
     // The error picture, standing for no size, is placed at its own.
     const platform::Bildgroesse platz =
         ergebnis.quelle.breite > 0 ? ergebnis.quelle : platform::Bildgroesse{quellbild->Width(), quellbild->Height()};
@@ -353,9 +355,9 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
                               quellbild->Height());
     ergebnis.bild = std::move(bild);
 
-    // The machine kept it from being read: the error picture stands for now, and is not kept.
-    // Stopped meanwhile (its window closed): nothing more is written for it.
-    if (ergebnis.nichtJetzt || platform::LesenAngehalten())
+    // The machine or a missing helper kept it from being read: the error picture stands for now,
+    // and is not kept. Stopped meanwhile (its window closed): nothing more is written for it.
+    if (!imaging::IstUrteil(ergebnis.ausgang) || platform::LesenAngehalten())
         return ergebnis;
     const auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
     if (!jpeg)

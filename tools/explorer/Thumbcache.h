@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "imaging/Leseergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bildgroesse.h"
 #include "platform/Dateien.h"
@@ -88,9 +89,10 @@ struct Thumbnail {
         OhneZeitstempel,  // written, but its time could not be set: it counts as stale
         NichtGespeichert  // nothing was written (outside the cache, folder or disk failure)
     } ablage = Ablage::NichtGespeichert;
-    // The machine kept the picture from being read (`platform/Lesestoerung.h`): the error picture
-    // stands for it now, and nothing was written.
-    bool nichtJetzt = false;
+    // How the source's read ended: where that is no verdict of the file (`imaging::IstUrteil`:
+    // the machine or a missing helper kept it from being read) the error picture stands for it
+    // now, and nothing was written.
+    imaging::Leseausgang ausgang = imaging::Leseausgang::KeinBild;
 };
 
 // Makes the thumbnail of `quelle` and writes it to `thumb`, which must lie inside the cache of
@@ -103,8 +105,8 @@ struct Thumbnail {
 // through a temporary file in the cache folder and renamed over an old one. A read stopped
 // (`platform::Lesehalt`, the environment's stop) makes nothing and writes nothing; a stop put up
 // after the read, while the thumbnail is made or written, writes nothing either (looked at last
-// just before the file gets its name). One the machine kept from its end (`Thumbnail::nichtJetzt`)
-// makes the error picture and writes nothing. Runs on any thread whose environment may run there
+// just before the file gets its name). One kept from its end (`Thumbnail::ausgang`) makes the
+// error picture and writes nothing. Runs on any thread whose environment may run there
 // (`platform::MitAbgelegtenHinweisen` on a worker).
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
                                          const std::string& programmpfad, Thumbbox box,

@@ -70,7 +70,7 @@ Importbericht BilderImportieren(Panoramamacher& m, const platform::Ladeumgebung&
         if (imaging::LoadJPG(bild, quelle)) {
             gelesen = !platform::KopiereAtomar(quelle, kopie);
         } else {
-            bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung));
+            bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung).bild);
             gelesen = bild.m_lPtr() && !gestoppt() && imaging::SaveJPG(bild, kopie, 95);
         }
         schrittFertig();

@@ -11,7 +11,7 @@ bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad, const plat
 {
     if (imaging::LoadJPG(dib, pfad))
         return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
     return dib.hdc() != nullptr;
 }
 
@@ -20,7 +20,7 @@ std::unique_ptr<imaging::cDIBSection> LadeDruckbild(const std::string& pfad, int
 {
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!imaging::LoadJPGVerkleinert(*bild, pfad, std::max(breite, 1), std::max(hoehe, 1))) {
-        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung));
+        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
         if (!bild->hdc())
             return nullptr;
     }

@@ -70,7 +70,7 @@ TEST_F(Vollbild, BildBehaeltSeineProportionenMittigAufSchwarz)
         bild.fill(Qt::darkGreen);
         ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
         vollbild::frmVollbild f;
-        f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); }));
+        f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild; }));
         f.show();
         f.resize(fall.fenster);
         const QRect box = gezeigtesBild(f);
@@ -89,7 +89,7 @@ TEST_F(Vollbild, FolgtDemFensterUndZeigtOhneBildNurSchwarz)
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
     vollbild::frmVollbild f;
     EXPECT_EQ(f.size(), QSize(426, 290));
-    f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()); }));
+    f.SetzeBild(testhilfe::AufArbeiter([&] { return imaging::LadeBildDatei(datei, album::Ladeumgebung()).bild; }));
     f.show();
     // Minimized and restored: it fits the restored window again.
     f.showMinimized();

@@ -176,13 +176,30 @@ TEST(ErneuereReihenfolge, UeberspringtFreieUndLeere)
     EXPECT_EQ(s.Panoramen[1].ReihenfolgeNr(), 4);
 }
 
-TEST(ErneuereReihenfolge, KaputteListeGehtAnDiePruefung)
+TEST(ErneuereReihenfolge, EinEintragOhneElementLaesstDieListePruefenBevorEsWeitergeht)
 {
-    album::tSeite s;
-    s.Texte.resize(2);
-    s.Reihenfolge = {{}, {5, "text"}};
-    EXPECT_EQ(ErneuereReihenfolge(s, 1), Vorn{});
-    EXPECT_EQ(s.Reihenfolge, (Ordnung{{}, {1, "text"}}));
+    struct Fall {
+        const char* name;
+        Ordnung liste;
+        Vorn nachVorn;
+        Ordnung danach;
+    };
+    const Vorn bildUndText{{Elementart::Bild, 1}, {Elementart::Text, 1}};
+    for (const auto& f : std::vector<Fall>{
+             // The entry naming no element is the last: what came before is stacked, the list stays.
+             {"last", {{}, {1, "bild"}, {1, "text"}, {5, "text"}}, bildUndText, {{}, {1, "bild"}, {1, "text"}, {5, "text"}}},
+             {"alone", {{}, {5, "text"}}, {}, {{}, {5, "text"}}},
+             // In the middle: the entries before it are stacked, then the check rebuilds the list.
+             {"middle", {{}, {1, "bild"}, {5, "text"}, {1, "text"}}, {{Elementart::Bild, 1}}, {{}, {1, "text"}, {1, "bild"}}},
+             {"first", {{}, {0, "bild"}, {1, "bild"}, {1, "text"}}, {}, {{}, {1, "text"}, {1, "bild"}}},
+         }) {
+        album::tSeite s;
+        s.Texte.resize(2);
+        s.Bilder.resize(2);
+        s.Reihenfolge = f.liste;
+        EXPECT_EQ(ErneuereReihenfolge(s, 1), f.nachVorn) << f.name;
+        EXPECT_EQ(s.Reihenfolge, f.danach) << f.name;
+    }
 
     album::tSeite leer;
     leer.Reihenfolge.clear();

@@ -218,13 +218,14 @@ void FrmBildviewer::holeFertige()
         platform::ZeigeLadehinweise(Leseumgebung(), f.hinweise);
         meldeZeitstempel(f.thumbnail.ablage == Thumbnail::Ablage::OhneZeitstempel);
         // A file read at a later look is no longer named as not read now.
-        if (f.thumbnail.nichtJetzt)
+        const bool nichtJetzt = f.thumbnail.ausgang == imaging::Leseausgang::NichtJetzt;
+        if (nichtJetzt)
             mNichtJetzt.insert(f.name);
         else
             mNichtJetzt.erase(f.name);
         if (f.thumbnail.bild)
             malThumbnail(f.name, *f.thumbnail.bild);
-        if (f.thumbnail.nichtJetzt)
+        if (nichtJetzt)
             nenneNichtJetzt(f.name);
     }
 }

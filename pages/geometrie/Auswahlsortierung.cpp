@@ -1,9 +1,9 @@
-#include "pages/Auswahlsortierung.h"
+#include "pages/geometrie/Auswahlsortierung.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace seiten {
+namespace geometrie {
 
 namespace {
 
@@ -46,4 +46,4 @@ void QuickSort(std::vector<Sortierzeile>& tabelle, int32_t von, int32_t bis)
     sortiere(tabelle, von, bis);
 }
 
-}  // namespace seiten
+}  // namespace geometrie

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace seiten {
+namespace geometrie {
 
 using Sortierzeile = std::array<int32_t, 2>;  // [0] the key (an element's order position), [1] its value
 
@@ -15,4 +15,4 @@ using Sortierzeile = std::array<int32_t, 2>;  // [0] the key (an element's order
 // (`von` > `bis`) or one outside the table sorts nothing.
 void QuickSort(std::vector<Sortierzeile>& tabelle, int32_t von, int32_t bis);
 
-}  // namespace seiten
+}  // namespace geometrie

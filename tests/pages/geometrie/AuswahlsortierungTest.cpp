@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "pages/Auswahlsortierung.h"
+#include "pages/geometrie/Auswahlsortierung.h"
 
-using namespace seiten;
+using namespace geometrie;
 
 TEST(Auswahlsortierung, WertReistMitSeinemSchluessel)
 {
