@@ -36,6 +36,8 @@ public:
         });
     }
 
+    void SetzeRegel(const album::Zahlregel& regel) { mRegel = regel; }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
@@ -107,10 +109,7 @@ private:
         mSchreibt = false;
     }
 
-public:
     album::Zahlregel mRegel;
-
-private:
     QLineEdit& mFeld;
     std::function<void(double)> mGenommen;
     QString mAngenommen;
@@ -139,7 +138,7 @@ void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::functi
 void SetzeZahlregel(QLineEdit& feld, const album::Zahlregel& regel)
 {
     if (auto* waechter = feld.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
-        static_cast<Zahlwaechter*>(waechter)->mRegel = regel;
+        static_cast<Zahlwaechter*>(waechter)->SetzeRegel(regel);
 }
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/Fangdateien.h"
@@ -152,6 +153,9 @@ TEST_F(FensterTest, GetippteZahlenDerPanele)
         {"Größe", "txtBreitePozent", "100", "", "100", 0},
         {"Größe", "txtBreitePozent", "100", "1500", "100", 0},
         {"Größe", "txtBreitePozent", "100", "050", "50", 0},
+        // A design's box takes the numbers of that design's slider (Gamma: 0 to 200).
+        {"Gamma", "txtParameter1", "100", "150", "150", 0},
+        {"Gamma", "txtParameter1", "100", "250", "100", 0},
     };
     for (const bool englisch : {false, true}) {
         album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
@@ -171,9 +175,11 @@ TEST_F(FensterTest, GetippteZahlenDerPanele)
             const bool abgelehnt = std::string(fall.danach) != fall.getippt;
             if (abgelehnt && std::string(fall.getippt) != "050") {
                 ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-                const auto regel = std::string(fall.feld) == "txtBreitePozent" ? editor::Groessenwahl::kProzent
-                                   : std::string(fall.feld) == "txtKontrast"  ? editor::Zahlregel(f.modell().panele.sldKontrast)
-                                                                               : editor::Zahlregel(f.modell().panele.Slider1);
+                const std::string feldname = fall.feld;
+                const auto regel = feldname == "txtBreitePozent" ? editor::Groessenwahl::kProzent
+                                   : feldname == "txtParameter1" ? album::GanzeZahlen(0, 200)
+                                   : feldname == "txtKontrast"   ? editor::Zahlregel(f.modell().panele.sldKontrast)
+                                                                 : editor::Zahlregel(f.modell().panele.Slider1);
                 EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, regel)->text);
             } else {
                 EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -184,6 +190,8 @@ TEST_F(FensterTest, GetippteZahlenDerPanele)
                 EXPECT_EQ(p.Slider1.wert, fall.wert);
             else if (std::string(fall.feld) == "txtKontrast")
                 EXPECT_EQ(p.sldKontrast.wert, fall.wert);
+            else if (std::string(fall.feld) == "txtParameter1")
+                EXPECT_EQ(f.modell().allgemein.p1.text, fall.danach);
             else
                 EXPECT_EQ(p.groesse.txtBreitePozent, fall.danach);
         }
