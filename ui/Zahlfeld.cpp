@@ -1,5 +1,7 @@
 #include "ui/Zahlfeld.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +16,26 @@ namespace ui {
 namespace {
 
 constexpr const char* kName = "Zahlwaechter";
+
+// Holds back the click of a button whose press took the keyboard from a field that refused its
+// text: the command would otherwise run, with the value brought back, before the user read why.
+class Klicksperre : public QObject {
+public:
+    explicit Klicksperre(QAbstractButton& knopf) : QObject(&knopf), mKnopf(knopf) { knopf.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt != &mKnopf || ereignis->type() != QEvent::MouseButtonRelease)
+            return false;
+        mKnopf.setDown(false);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QAbstractButton& mKnopf;
+};
 
 // Keeps the value a field had and judges the text the user leaves it with.
 class Zahlwaechter : public QObject {
@@ -55,8 +77,12 @@ protected:
             // A pop-up menu or another program's window only borrows the focus: the user goes on
             // typing afterwards.
             const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-            if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
-                pruefe();
+            if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason || pruefe())
+                break;
+            // The button pressed to leave the field (it has the keyboard now) is not clicked.
+            if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                knopf && grund == Qt::MouseFocusReason)
+                new Klicksperre(*knopf);
             break;
         }
         case QEvent::KeyPress: {

@@ -24,7 +24,8 @@ void LehneAb(QLineEdit& feld, const album::Nachricht& nachricht);
 // handlers take them as they take typing); `genommen`, when given, hears each value the field
 // takes from the user. A pop-up menu or another window only borrows the focus: the field judges
 // its text when the user leaves it for good, and before a shortcut key (Alt and a letter) runs a
-// command of the window. The field's check goes with the field.
+// command of the window; a button whose press left the field with a text it refuses is not
+// clicked. The field's check goes with the field.
 void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen = {});
 
 // Gives a field of numbers the rule of another setting (a range that follows a chosen design).

@@ -32,6 +32,7 @@ enum class Weg {
     Tab,           // to the next field
     Return,        // the dialog's default button
     Kurztaste,     // Alt and the underlined letter of a button, which does not take the keyboard
+    Mausklick,     // a click on the button "Take", which takes the keyboard
     UeberAufklapp,       // a pop-up menu borrows the keyboard first, then Tab
     UeberAnderesFenster  // another window borrows the keyboard first, then Tab
 };
@@ -46,7 +47,7 @@ public:
         feld = new QLineEdit(QStringLiteral("12"), this);
         anderes = new QLineEdit(this);
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        auto* nimm = new QPushButton(QStringLiteral("&Take"), this);
+        nimm = new QPushButton(QStringLiteral("&Take"), this);
         ok->setDefault(true);
         for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(anderes), static_cast<QWidget*>(ok),
                            static_cast<QWidget*>(nimm)})
@@ -57,6 +58,7 @@ public:
     }
     QLineEdit* feld;
     QLineEdit* anderes;
+    QPushButton* nimm;
     std::vector<std::string> gedrueckt;
     std::vector<double> genommen;
 };
@@ -78,6 +80,7 @@ protected:
         case Weg::Tab: QTest::keyClick(f.feld, Qt::Key_Tab); break;
         case Weg::Return: QTest::keyClick(f.feld, Qt::Key_Return); break;
         case Weg::Kurztaste: QTest::keyClick(f.feld, Qt::Key_T, Qt::AltModifier); break;
+        case Weg::Mausklick: QTest::mouseClick(f.nimm, Qt::LeftButton); break;
         case Weg::UeberAufklapp:
         case Weg::UeberAnderesFenster: {
             // The keyboard goes to the pop-up or the other window and comes back, as the window
@@ -117,6 +120,8 @@ TEST_F(Zahlfeld, TakesWhatItsRuleTakesAndRefusesTheRestWhicheverWayTheUserLeaves
         {"250", Weg::Tab, "", ""},
         {"-300", Weg::Return, "", ""},
         {"", Weg::Kurztaste, "", ""},
+        {"40", Weg::Mausklick, "40", "40"},
+        {"4,5", Weg::Mausklick, "", ""},
     };
     for (const bool englisch : {false, true}) {
         album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
@@ -146,10 +151,10 @@ TEST_F(Zahlfeld, TakesWhatItsRuleTakesAndRefusesTheRestWhicheverWayTheUserLeaves
                 EXPECT_TRUE(fenster.genommen.empty());
             }
             EXPECT_EQ(mMeldungen->gezeigt.size(), genommen ? 0U : 1U);
-            // A refused Return presses no button; a shortcut's command and a taken Return read
-            // what the field holds now, never the refused text.
+            // A refused Return or click presses no button; a shortcut's command and a taken Return
+            // or click read what the field holds now, never the refused text.
             std::vector<std::string> gedrueckt;
-            if (f.weg == Weg::Kurztaste || (f.weg == Weg::Return && genommen))
+            if (f.weg == Weg::Kurztaste || ((f.weg == Weg::Return || f.weg == Weg::Mausklick) && genommen))
                 gedrueckt.push_back(genommen ? erwartet : "12");
             EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.gedrueckt.size() >= gedrueckt.size(); }));
             EXPECT_EQ(fenster.gedrueckt, gedrueckt);
