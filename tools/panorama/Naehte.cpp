@@ -4,18 +4,14 @@
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
+#include "album/Eingabe.h"
 
 namespace panowerk {
 
 std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe)
 {
     std::vector<platform::Pixelrechteck> knoepfe;
-    int32_t g = 0;
-    try {
-        g = std::stoi(m.txtSmoth);
-    } catch (...) {
-        g = 0;
-    }
+    const int32_t g = album::FeldGanzzahl(m.txtSmoth, Panoramamacher::kGlaettung).value_or(0);
     int64_t s = 0;
     for (const tPanoQuelle& q : m.Quelle) {
         s += q.NahtX;
