@@ -18,6 +18,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Medienorte.h"
+#include "album/Namensfolge.h"
 #include "album/Nebenlauf.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
@@ -151,6 +152,8 @@ Erfolg nimmSeitenMit(const std::string& ordner)
         const std::string datei = Seitendatei(album, eintrag);
         if (datei.empty() || bleibt(datei))
             continue;
+        // A file it gets there is named after the page already.
+        eintrag.DateiFolgtNamen = false;
         const auto slot = static_cast<size_t>(eintrag.Slot);
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0) {
             eintrag.Ordner.clear();
@@ -705,8 +708,14 @@ void Speicherlauf::legeVorlagenAb(size_t i)
 void Speicherlauf::schreibeAlbum()
 {
     auto& album = kern().AlbumDaten;
-    if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
+    DateienFolgenNamen namen;
+    if (const auto kopiert = namen.Kopiere(album); !kopiert)
+        return scheitere(Speicherergebnis::Fehlgeschlagen, {*kopiert.grund()});
+    if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben) {
+        namen.NimmZurueck(album);
         return scheitere(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
+    }
+    namen.Schliesse(unter);
     AlbumGespeichert(pfad);
     if (draussen.empty())
         return ende({Speicherergebnis::Gespeichert, {}});

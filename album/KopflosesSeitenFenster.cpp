@@ -76,6 +76,9 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
         const int16_t jetzt = SucheSeite(slot, "");
         if (jetzt > 0) {
             auto& e = album.Seitenliste[static_cast<size_t>(jetzt)];
+            // A file the user named is the page's file as named.
+            if (Seitendatei(album, e) != teile.ordner + teile.datei)
+                e.DateiFolgtNamen = false;
             e.Ordner = teile.ordner;
             e.Dateiname = teile.datei;
         }

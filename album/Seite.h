@@ -54,6 +54,9 @@ struct tSeitenEintrag {
     std::string Dateiname;   // page name + ".apg"; "" while never saved
     std::string Ordner;      // folder of the page file, with trailing '/'
     int16_t Slot = 0;        // slot of the open page, 0 = not open
+    // Not stored: the page was renamed since its file got its name. The file takes the page's name
+    // at the next album save, together with the album file that names it (`DateienFolgenNamen`).
+    bool DateiFolgtNamen = false;
     bool operator==(const tSeitenEintrag&) const = default;
 };
 

@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "album/Ergebnis.h"
 
 namespace album {
 
@@ -63,12 +66,14 @@ public:
     // file that is no picture is named in a message); the window is shown maximized for it, so the
     // rows span its width. The files are read beside the window: the call returns at once and
     // `fertig` runs from the event loop once the run has ended, with the number of pictures placed
-    // on the page: fewer than the files when it ended early or left some out (each named, unless
-    // the page was gone). `nachBild` runs after each picture was taken over, also one the page then
-    // gives back. False, inserting nothing and never running `fertig`, for a window without element
-    // controls.
+    // on the page: fewer than the files when it ended early or left some out; and with the
+    // message that names what it left out (none when the page was gone or the user stopped the
+    // run), which the caller tells as part of its own. `nachBild` runs after each picture was taken
+    // over, also one the page then gives back. False, inserting nothing and never running
+    // `fertig`, for a window without element controls.
+    using Einfuegeende = std::function<void(size_t platziert, std::optional<Nachricht> nichtEingefuegt)>;
     virtual bool FuegeBilderEin(std::vector<std::string> /*pfade*/, int32_t /*x*/, int32_t /*y*/,
-                                const std::function<void()>& /*nachBild*/, std::function<void(size_t platziert)> /*fertig*/)
+                                const std::function<void()>& /*nachBild*/, Einfuegeende /*fertig*/)
     {
         return false;
     }

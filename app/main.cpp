@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     auto& kern = album::kern();
     kern.Programmpfad = platform::ErmittleProgrammpfad();
     if (const auto fehler = platform::RichteProgrammordnerEin(kern.Programmpfad, platform::ShippedRessourcen())) {
-        std::fprintf(stderr, "Brisora: Programmordner %s kann nicht angelegt werden: %s\n",
+        std::fprintf(stderr, "Brisora: the program folder %s cannot be made: %s\n",
                      kern.Programmpfad.c_str(), fehler->c_str());
         return 1;
     }
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     // A file decoded or a worker waited for on the window's thread is a fault of the program, but
     // the user's work goes on: the entry refuses, as a stopped one does, and the trace log names it.
     platform::SetzeFadenregel({platform::IstFensterfaden, [](std::string_view eingang) {
-                                   album::SchreibeLog(std::string(eingang) + " - auf dem Fensterfaden abgelehnt");
+                                   album::SchreibeLog(std::string(eingang) + " - refused on the window's thread");
                                }});
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Work that ran beside the window goes on from its event loop.
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         // A work that does not stop keeps the program from ending: it is left as a killed program
         // leaves it, its temporary files and journals to the next start, and the process ends
         // without the destructors of what that work may still use.
-        album::SchreibeLog("Brisora endet ohne eine Arbeit, die nicht anhielt");
+        album::SchreibeLog("Brisora ends without a work that did not stop");
         std::fprintf(stderr, "Brisora: a work did not stop in time; the program ends without it\n");
         std::fflush(nullptr);
         std::_Exit(ergebnis);

@@ -47,8 +47,9 @@ namespace {
 std::string dateiname(const std::string& pfad) { return QFileInfo(QString::fromStdString(pfad)).fileName().toStdString(); }
 
 // What a run did not insert, in one message: the files that are no pictures, the pictures too large
-// and those the page could not take, each list under its head.
-void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuGross, const std::string& nichtPlatziert)
+// and those the page could not take, each list under its head; none when it inserted all.
+std::optional<album::Nachricht> nichtEingefuegt(const std::string& keineBilder, const std::string& zuGross,
+                                                const std::string& nichtPlatziert)
 {
     std::string text;
     const auto teil = [&text](const std::string& kopf, const std::string& namen) {
@@ -62,9 +63,10 @@ void meldeNichtEingefuegt(const std::string& keineBilder, const std::string& zuG
     teil(album::Text("Die Seite nimmt keine weiteren Bilder auf. Diese Bilder wurden nicht eingefügt:",
                      "The page takes no more pictures. These pictures were not inserted:"),
          nichtPlatziert);
-    if (!text.empty())
-        album::ZeigeMeldung(text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
-                            album::Text("Hinweis", "Information"));
+    if (text.empty())
+        return std::nullopt;
+    return album::Nachricht{text, nichtPlatziert.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen,
+                            album::Text("Hinweis", "Information")};
 }
 
 // The height of a caption line in the album's caption font.
@@ -192,7 +194,7 @@ struct frmNotePad::Einfuegelauf {
     std::string nichtPlatziert;  // the page could take no more: these were left out
     size_t platziert = 0;        // the pictures placed on the page
     std::function<void()> nachBild;
-    std::function<void(size_t platziert)> fertig;
+    Einfuegeende fertig;
     bool immerProportional = false;
     // The driver's guard (a step may run the event loop) and its next round asked for.
     bool imSchritt = false;
@@ -214,7 +216,7 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
 }
 
 bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
-                                const std::function<void()>& nachBild, std::function<void(size_t platziert)> fertig)
+                                const std::function<void()>& nachBild, Einfuegeende fertig)
 {
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
@@ -227,7 +229,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer() { beginneEinfuegen({}, false, {}, tr
 bool frmNotePad::FuegtEin() const { return mLauf != nullptr; }
 
 void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
-                                  std::function<void(size_t platziert)> fertig, bool alsArbeit)
+                                  Einfuegeende fertig, bool alsArbeit)
 {
     mTmrBilderEinfuegen.stop();
     // A queue made while a run goes waits for its end.
@@ -246,7 +248,7 @@ void frmNotePad::beginneEinfuegen(std::function<void()> nachBild, bool immerProp
     mEinzufuegendeBilder.clear();
     if (!album::SeiteImSlot(mSlot)) {
         if (fertig)
-            fertig(0);
+            fertig(0, std::nullopt);
         return;
     }
     bearbeiten::MarkiereGeaendert(*mFlaeche);
@@ -511,16 +513,20 @@ void frmNotePad::einfuegenEnde()
     const std::string zuGross = lauf->zuGross;
     const std::string nichtPlatziert = lauf->nichtPlatziert;
     const size_t platziert = lauf->platziert;
-    std::function<void(size_t)> fertig = std::move(lauf->fertig);
+    Einfuegeende fertig = std::move(lauf->fertig);
     // The reads still under way are forgotten, the undo step closed.
     lauf.reset();
     bearbeiten::ToolUndoRedo(*mFlaeche);
+    std::optional<album::Nachricht> nachricht;
     if (!seiteFort) {
         ButtonInDenVordergrund();
-        meldeNichtEingefuegt(namen, zuGross, nichtPlatziert);
+        nachricht = nichtEingefuegt(namen, zuGross, nichtPlatziert);
     }
+    // A caller that waits for the run tells it with what it makes of it; otherwise the page does.
     if (fertig)
-        fertig(platziert);
+        fertig(platziert, std::move(nachricht));
+    else if (nachricht)
+        album::ZeigeMeldung(*nachricht);
     naechsteSchlange();
 }
 

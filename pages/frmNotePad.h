@@ -194,7 +194,7 @@ public:
     // The queue and the run at once, with the window maximized (the album wizard's pages); each
     // picture keeps its proportions inside the starting box.
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                        std::function<void(size_t platziert)> fertig) override;
+                        Einfuegeende fertig) override;
     // Whether a run inserts pictures now: until its job's window has gone too, which holds the
     // program's input until then.
     [[nodiscard]] bool FuegtEin() const;
@@ -277,7 +277,7 @@ private:
     // `alsArbeit`: the run is work the user started, with its progress window and stop
     // (`zeigeEinfuegen`); the wizard's runs go under its own window.
     void beginneEinfuegen(std::function<void()> nachBild, bool immerProportional,
-                          std::function<void(size_t platziert)> fertig, bool alsArbeit);
+                          Einfuegeende fertig, bool alsArbeit);
     void zeigeEinfuegen();
     // The user stopped the run: the reads end, the picture under way goes again.
     void einfuegenAnhalten();

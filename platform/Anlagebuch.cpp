@@ -127,6 +127,18 @@ Anlagebuch::~Anlagebuch()
     b.offen.erase(it);
 }
 
+void Anlagebuch::Hinterlasse()
+{
+    if (!mOffen)
+        return;
+    Buecher& b = buecher();
+    const std::lock_guard halt(b.sperre);
+    const auto it = b.offen.find(mJournal);
+    ::close(it->second.fd);
+    b.offen.erase(it);
+    mOffen = false;
+}
+
 void Anlagebuch::OrdnerIstNeu()
 {
     if (!mOffen)

@@ -44,6 +44,10 @@ public:
     // The work made its folder itself, just before the book began (a new album's folder): a start
     // after the work was killed removes it too, when it is the same folder and empty then.
     void OrdnerIstNeu();
+    // The work ended without taking back all it made (a file changed since, a clean-up stopped):
+    // the book records nothing more, and its journal stays for the next start, which takes back
+    // the rest as after a work that was killed.
+    void Hinterlasse();
 
 private:
     std::string mJournal;

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include "album/Kern.h"
+
 // The resources of a static library are registered by hand; the macro must stand outside any
 // namespace.
 static void ladeShellRessourcen()
@@ -141,10 +143,11 @@ QIcon erzeuge(const QString& s)
         return stil->standardIcon(QStyle::SP_DialogOpenButton);
     if (s == "AlbumSpeichern")
         return stil->standardIcon(QStyle::SP_DialogSaveButton);
+    // The format buttons show the letters the language's word processors do: F K U, B I U.
     if (s == "Fett")
-        return buchstabe(QStringLiteral("F"), true, false, false);
+        return buchstabe(QString::fromUtf8(album::Text("F", "B")), true, false, false);
     if (s == "Kursiv")
-        return buchstabe(QStringLiteral("K"), false, true, false);
+        return buchstabe(QString::fromUtf8(album::Text("K", "I")), false, true, false);
     if (s == "Unterstrichen")
         return buchstabe(QStringLiteral("U"), false, false, true);
     if (s == "X")
@@ -156,10 +159,12 @@ QIcon erzeuge(const QString& s)
 
 QIcon Bild(const QString& schluessel)
 {
+    // By language too: a picture may show a letter of it.
     static QHash<QString, QIcon> bilder;
-    auto it = bilder.find(schluessel);
+    const QString schluesselInSprache = schluessel + QLatin1Char('\n') + QString::fromUtf8(album::Text("de", "en"));
+    auto it = bilder.find(schluesselInSprache);
     if (it == bilder.end())
-        it = bilder.insert(schluessel, erzeuge(schluessel));
+        it = bilder.insert(schluesselInSprache, erzeuge(schluessel));
     return *it;
 }
 

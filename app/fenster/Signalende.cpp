@@ -156,7 +156,7 @@ void EndeOhneNachfrage()
     static bool endet = false;
     if (std::exchange(endet, true))
         return;
-    album::SchreibeLog("Brisora wird von außen beendet");
+    album::SchreibeLog("Brisora is ended from outside");
     // Nobody answers: every question from now on answers as a closed box does.
     album::SetzeMeldungsdienst(nullptr);
     album::SetzeDialogdienst(nullptr);
@@ -185,7 +185,7 @@ void EndeOhneNachfrage()
         if ((halte() || album::LaufendeArbeiten() > 0) && !haltAus)
             return;
         if (haltAus)
-            album::SchreibeLog("Brisora endet von außen, ohne dass eine Arbeit anhielt");
+            album::SchreibeLog("Brisora ends from outside without a work that did not stop");
         takt->stop();
         if (const auto gesichert = album::SichereUngespeichertes(album::kern().Programmpfad); !gesichert)
             std::fprintf(stderr, "Brisora: %s\n", gesichert.grund()->text.c_str());

@@ -1,6 +1,7 @@
 // The main window's menus: building them, the language switch, the recent albums and the
 // entries' click handlers.
 
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -8,6 +9,8 @@
 #include "album/Kern.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Sprache.h"
+#include "app/shell/Werkzeugleiste.h"
+#include "app/fenster/Bilder.h"
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/Systempanel.h"
 #include "app/fenster/frmMDI.h"
@@ -107,6 +110,11 @@ void frmMDI::Sprachumschaltung()
     for (const auto& b : stand->menues)
         if (QAction* aktion = Menue(QString::fromUtf8(b.steuerelement)))
             aktion->setText(QString::fromUtf8(b.text));
+    // The toolbar's pictures in the new language (the format buttons' letters).
+    const auto& knoepfe = shell::Toolbar1Knoepfe();
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+        if (QAction* knopf = Knopf(i); knopf && *knoepfe[static_cast<size_t>(i - 1)].bild)
+            knopf->setIcon(Bild(QString::fromUtf8(knoepfe[static_cast<size_t>(i - 1)].bild)));
     if (mSysinfo)
         mSysinfo->Sprachumschaltung();
     if (mWerkzeuge)

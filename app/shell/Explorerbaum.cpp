@@ -12,7 +12,6 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
-#include "platform/Textteile.h"
 
 namespace shell {
 
@@ -99,8 +98,6 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
     auto& e = a.Seitenliste[position];
     const std::string datei = album::Seitendatei(a, e);
     const bool dateiDa = !datei.empty() && album::Existiert(datei, true);
-    if (dateiDa && !benenneDateiUm(datei, platform::TeilePfad(datei).ordner + neu + ".apg", false))
-        return {true, {}};
 
     e.Seitenname = neu;
     a.Geaendert = -1;
@@ -109,7 +106,9 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
     if (offen && kern().SeitenFenster[slot])
         kern().SeitenFenster[slot]->SetzeTitel(neu);
     if (dateiDa) {
-        e.Dateiname = neu + ".apg";
+        // The file keeps its name, which the album file on disk names, until the album is saved:
+        // then it takes the page's name together with the album file (`DateienFolgenNamen`).
+        e.DateiFolgtNamen = true;
     } else {
         // No file yet: the next save gives the page a free name in the album's folder, never a
         // file of the new name that is already there.

@@ -1,7 +1,8 @@
 #pragma once
-// The album explorer tree as plain data, and what the user does with it: renaming the album or a
-// page in place (with its file), and moving a page one place up or down. A node's index counts
-// from 1 in the order the tree is built, so a page's position in the page list is its index − 1.
+// The album explorer tree as plain data, and what the user does with it: renaming the album (with
+// its file) or a page (whose file takes the name at the next album save) in place, and moving a
+// page one place up or down. A node's index counts from 1 in the order the tree is built, so a
+// page's position in the page list is its index − 1.
 // Renames work on `kern().AlbumDaten`, ask and report through `ZeigeMeldung`, and never let a
 // typed name leave the album's folder.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,11 +20,12 @@
 #include "album/Seitentabellen.h"
 #include "album/Speicherjournal.h"
 #include "app/wizard/Assistentdaten.h"
+#include "app/wizard/Bauruecknahme.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "platform/Anlagejournal.h"
+#include "platform/Anlagebuch.h"
 #include "platform/Dateien.h"
 #include "platform/Fensterpost.h"
 
@@ -74,6 +76,9 @@ struct Bau {
     // Pictures that could not be copied into the album's folder, or were refused for it, are
     // named once, after all pages.
     std::vector<album::Draussen> draussen;
+    // Why the building failed, where a step said it: told with the failure, in one message.
+    std::optional<album::Nachricht> grund;
+    std::string ordner;  // the album's
     size_t seite = 1;
     // What the building writes is new until the album file names it: a start after the program was
     // killed on the way removes the half album.
@@ -108,8 +113,10 @@ void schliesseSeiteAb(const std::shared_ptr<Bau>& bau, int16_t slot, const std::
         if (jetzt < 1)
             return weiter(false);
         const auto& e = kern().AlbumDaten.Seitenliste[static_cast<size_t>(jetzt)];
-        if (!album::Melde(album::SpeichereDatei(e.Ordner + e.Dateiname, slot)))
+        if (auto geschrieben = album::SpeichereDatei(e.Ordner + e.Dateiname, slot); !geschrieben) {
+            bau->grund = geschrieben.grund();
             return weiter(false);
+        }
         schliesse(slot);
         weiter(true);
     });
@@ -149,9 +156,14 @@ void baueSeite(const std::shared_ptr<Bau>& bau, const std::function<void(bool)>&
     };
     // A page that got fewer pictures than chosen is not the page the user asked for: the album is not
     // built further, as when its copies were stopped (the insertion named what it left out).
-    const auto eingefuegt = [abschluss, weiter, gewaehlt = pfade.size()](size_t platziert) {
-        if (platziert < gewaehlt)
+    const auto eingefuegt = [bau, abschluss, weiter, gewaehlt = pfade.size()](size_t platziert,
+                                                                          std::optional<album::Nachricht> ausgelassen) {
+        if (platziert < gewaehlt) {
+            bau->grund = std::move(ausgelassen);
             return weiter(false);
+        }
+        if (ausgelassen)
+            album::ZeigeMeldung(*ausgelassen);
         abschluss();
     };
     if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle, eingefuegt))
@@ -227,7 +239,8 @@ void vollende(const std::shared_ptr<Bau>& bau, std::function<void(bool)> fertig)
 // The building failed: the half album goes, as the start after a program killed on the way takes
 // it back. Nothing of it is the user's: a new album takes its place without a question, and what
 // the building made in the album's folder (copies, page files, the folders it made) is removed
-// beside the window, as its journal proves it made it. Then the user is told.
+// beside the window, as its journal proves it made it. Then the user is told, in one message, why
+// and what stayed; the journal of what stayed is left for the next start.
 void scheitere(const std::shared_ptr<Bau>& bau)
 {
     auto& k = kern();
@@ -237,21 +250,18 @@ void scheitere(const std::shared_ptr<Bau>& bau)
     album::AlbumNeu([](std::function<void(album::Speicherergebnis)> danach) { danach(album::Speicherergebnis::Abgebrochen); },
                     [](album::Ergebnis<bool> neu) { album::ZeigeMeldungen(neu.nachrichten); });
     const std::string journal = bau->journal && bau->journal->Offen() ? bau->journal->Journal() : std::string();
+    auto ruecknahme = std::make_shared<Ruecknahme>();
     album::Nebenher(
         Text("Was für das Album angelegt wurde, wird entfernt ...", "Removing what was made for the album ..."),
-        [journal](album::Fortgang&) {
-            if (const auto gemacht = platform::LiesAnlagejournal(journal))
-                (void)platform::RaeumeAnlagenAuf(*gemacht, false);
-        },
-        [bau](album::Ausgang ausgang) {
-            // Stopped on the way (the program ends): the journal stays for the next start.
-            if (!ausgang.vollendet)
-                (void)bau->journal.release();
+        [journal, ruecknahme](album::Fortgang&) { *ruecknahme = NimmBauZurueck(journal); },
+        [bau, ruecknahme, ordner = bau->ordner](album::Ausgang ausgang) {
+            // Stopped on the way (the program ends), or something stayed: the journal stays for
+            // the next start, which finishes the clean-up.
+            const bool vollendet = ausgang.vollendet;
+            if (bau->journal && (!vollendet || !ruecknahme->geblieben.empty()))
+                bau->journal->Hinterlasse();
             bau->journal.reset();
-            album::ZeigeMeldung(Text("Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, "
-                                     "wurde wieder entfernt.",
-                                     "The album could not be completed. What had been made for it was removed again."),
-                                album::Stil::Stopp, Text("Fehler", "Error"));
+            album::ZeigeMeldung(Scheitermeldung(bau->grund, vollendet ? std::optional(*ruecknahme) : std::nullopt, ordner));
             if (bau->fertig)
                 bau->fertig(false);
         });
@@ -341,6 +351,7 @@ void BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     // What the building writes is new until the album file names it: a start after the program
     // was killed on the way removes the half album, and the folders it made for it.
     auto bau = std::make_shared<Bau>(daten, fortschritt, anzahl, std::move(generator), std::move(fertig));
+    bau->ordner = album.Albumpfad;
     if (!legeOrdnerAn(*bau, album.Albumpfad, album.Albumpfad + album.Albumdatei)) {
         platform::PosteAnFenster([bau] { scheitere(bau); });
         return;

@@ -550,8 +550,9 @@ TEST_F(AssistentWeg, EineSeiteMitWenigerBildernAlsGewaehltWirdNichtAlsGanzesAlbu
     });
     ASSERT_NE(genannt, lauf.meldungen.end());
     EXPECT_EQ(genannt->find("foto1.jpg"), std::string::npos);
-    // The insertion's message comes before the building's.
-    EXPECT_TRUE(lauf.meldungen.back().starts_with("Das Album konnte nicht vollständig erstellt werden"));
+    // Said once: the building's message names what the page did not get.
+    EXPECT_EQ(genannt + 1, lauf.meldungen.end());
+    EXPECT_TRUE(genannt->starts_with("Das Album konnte nicht vollständig erstellt werden"));
     // The half album gave way to a new one, and what the building made for it went.
     EXPECT_TRUE(bilderAmEnde.empty());
     EXPECT_FALSE(std::filesystem::exists(pfad("Brisora/MeinAlbum1")));

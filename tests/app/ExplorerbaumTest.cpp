@@ -110,13 +110,14 @@ TEST_F(ExplorerbaumTest, SeiteUmbenennen)
     // Its own name: nothing changes.
     EXPECT_FALSE(BenenneKnotenUm(3, "Berge", "Berge").abbrechen);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, 0);
-    // A page with a file: the file follows.
+    // A page with a file keeps it, as the album file on disk names it, until the album is saved.
     const Umbenennung u = BenenneKnotenUm(2, "Meer", "Küste");
     EXPECT_FALSE(u.abbrechen);
     EXPECT_EQ(u.text, "Küste");
-    EXPECT_EQ(inhalt("Küste.apg"), "meer");
-    EXPECT_FALSE(fs::exists(pfad("Meer.apg")));
-    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Küste.apg");
+    EXPECT_EQ(inhalt("Meer.apg"), "meer");
+    EXPECT_FALSE(fs::exists(pfad("Küste.apg")));
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Meer.apg");
+    EXPECT_TRUE(kern().AlbumDaten.Seitenliste[1].DateiFolgtNamen);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
     // An open page without a file is marked modified instead.
     auto& k = kern();
@@ -129,13 +130,15 @@ TEST_F(ExplorerbaumTest, SeiteUmbenennen)
     EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "");  // its first save picks a free name
 }
 
-TEST_F(ExplorerbaumTest, SeiteUeberFremdeDateiWirdAbgelehnt)
+// A file of the new name that is not the album's stays as it is: the page's file gets a free name
+// beside it when the album is saved.
+TEST_F(ExplorerbaumTest, EineFremdeDateiDesNeuenNamensBleibt)
 {
     std::ofstream(pfad("Küste.apg")) << "fremd";
-    EXPECT_TRUE(BenenneKnotenUm(2, "Meer", "Küste").abbrechen);
+    EXPECT_FALSE(BenenneKnotenUm(2, "Meer", "Küste").abbrechen);
     EXPECT_EQ(inhalt("Küste.apg"), "fremd");
     EXPECT_EQ(inhalt("Meer.apg"), "meer");
-    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Meer");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Küste");
 }
 
 TEST_F(ExplorerbaumTest, AlbumUmbenennen)

@@ -335,8 +335,8 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_TRUE(f.ExplorerKnopf(1)->isEnabled());
     QString neu = QStringLiteral("Gipfel");
     EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(neu));
-    EXPECT_TRUE(fs::exists(pfad("Gipfel.apg")));
-    EXPECT_FALSE(fs::exists(pfad("Berge.apg")));
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Seitenname, "Gipfel");
+    EXPECT_TRUE(fs::exists(pfad("Berge.apg")));  // until the album is saved
     QString boese = QStringLiteral("../Gipfel");
     EXPECT_FALSE(f.AlbumExplorer_AfterLabelEdit(boese));
 

@@ -13,11 +13,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "album/Albumdatei.h"
 #include "album/Albumladeumgebung.h"
@@ -230,6 +233,25 @@ options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char*
             return o;
         }
     return nullptr;
+}
+
+bool BenenneImBaumUm(hauptfenster::frmMDI& haupt, const QString& alt, const QString& neu)
+{
+    QTreeWidget* baum = haupt.AlbumExplorer();
+    const QList<QTreeWidgetItem*> knoten = baum->findItems(alt, Qt::MatchExactly | Qt::MatchRecursive);
+    if (knoten.size() != 1)
+        return false;
+    baum->setCurrentItem(knoten[0]);
+    baum->setFocus();
+    QTest::keyClick(baum, Qt::Key_F2);
+    auto* zeile = baum->findChild<QLineEdit*>();
+    if (!zeile)
+        return false;
+    zeile->selectAll();
+    zeile->insert(neu);  // as typed: key events stand for ASCII keys only
+    QTest::keyClick(zeile, Qt::Key_Return);
+    Runde();  // the editor commits after the key
+    return true;
 }
 
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name)

@@ -106,6 +106,10 @@ album::tBildElement Fotoelement(const std::string& datei, int16_t links, int16_t
 // and effect its tags give: what a page shows for it.
 seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b);
 
+// Renames the node `alt` of the album explorer to `neu` as the user does: selected, F2, the name
+// typed over the old one, Return. Whether the editor came.
+bool BenenneImBaumUm(hauptfenster::frmMDI& haupt, const QString& alt, const QString& neu);
+
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);
 // Whether every page window of `haupt` has its pictures in, and so has named what it could not show.

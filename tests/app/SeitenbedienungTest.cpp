@@ -1508,7 +1508,7 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
         const size_t vorher = d.Bilder.size();
         d.Navigation.Rahmen() = rahmen;
         std::optional<size_t> platziert;
-        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&](size_t n) { platziert = n; }));
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}, [&](size_t n, std::optional<album::Nachricht>) { platziert = n; }));
         ASSERT_TRUE(WarteBis([&] { return platziert.has_value(); }));
         EXPECT_EQ(*platziert, 3u);
         ASSERT_EQ(d.Bilder.size(), vorher + 3);
@@ -1750,6 +1750,9 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
         }
     };
     const char* andereSprache = englisch() ? "optLaguageGerman" : "optLanguageEnglish";
+    const auto bildVon = [&haupt](int knopf) { return haupt.Knopf(knopf)->icon().pixmap(16, 16).toImage(); };
+    const QImage fett = bildVon(shell::kKnopfBold), kursiv = bildVon(shell::kKnopfItalic);
+    const QImage unterstrichen = bildVon(shell::kKnopfUnderline);
     const struct {
         const char* name;
         std::function<void()> befehl;
@@ -1768,8 +1771,12 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
         EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
     }
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
-    // The idle status line speaks the new language too.
+    // The idle status line speaks the new language too, and the format buttons show its letters
+    // (F K U, B I U).
     EXPECT_EQ(haupt.StatusText()->text(), englisch() ? "Fertig ..." : "Ready ...");
+    EXPECT_NE(bildVon(shell::kKnopfBold), fett);
+    EXPECT_NE(bildVon(shell::kKnopfItalic), kursiv);
+    EXPECT_EQ(bildVon(shell::kKnopfUnderline), unterstrichen);
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();

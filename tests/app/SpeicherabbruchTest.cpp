@@ -134,12 +134,14 @@ protected:
 
     // Runs this test program as a child that starts the program on the album and saves it under
     // "neu/Ferien.apr" (or as it is, `unter` false) until `halt` in the folder the save writes
-    // into; the child, stopped there, is killed (`testhilfe::ToeteImHalt`). Whether it was caught there.
-    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {}, bool unter = true)
+    // into; the child, stopped there, is killed (`testhilfe::ToeteImHalt`). With `umbenennen`, the
+    // child first renames that page to "Küste" in the album explorer. Whether it was caught there.
+    bool toeteBeim(const Halt& halt, const std::function<void()>& alsLeiche = {}, bool unter = true, const char* umbenennen = "")
     {
         auto umgebung = testhilfe::HaltFuerKind(pfad(unter ? "neu/" : "alben/"), {halt.name, halt.schritt, halt.endung, halt.mal});
         umgebung.push_back("BRISORA_HALT_ORDNER=" + mOrdner);
         umgebung.push_back("BRISORA_HALT_UNTER=" + std::string(unter ? "1" : "0"));
+        umgebung.push_back("BRISORA_HALT_UMBENENNEN=" + std::string(umbenennen));
         return testhilfe::ToeteImHalt(testhilfe::StarteTestkind("Speicherabbruch.DISABLED_SpeichertUnterBisZumHalt", umgebung),
                                       alsLeiche);
     }
@@ -185,6 +187,9 @@ TEST_F(Speicherabbruch, DISABLED_SpeichertUnterBisZumHalt)
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    if (const std::string seite = std::getenv("BRISORA_HALT_UMBENENNEN"); !seite.empty()) {
+        ASSERT_TRUE(programmlauf::BenenneImBaumUm(*haupt, QString::fromStdString(seite), QStringLiteral("Küste")));
+    }
     haupt->Menue(unter ? QStringLiteral("mnuSpeichernUnterAlbum") : QStringLiteral("mnuSpeicherAlbum"))->trigger();
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
     ADD_FAILURE() << "the save ended before its point";
@@ -223,6 +228,41 @@ TEST_F(Speicherabbruch, DerNaechsteStartRaeumtAufWasEinGetoetetesSpeichernLiess)
         auto alben = testhilfe::AllesUnter(pfad("alben"));
         alben.erase(".Urlaub.apr.lock");  // a killed program leaves its lock file; the next takes it
         EXPECT_EQ(alben, alt);
+        EXPECT_TRUE(journale().empty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
+}
+
+// The page "Strand" renamed in the album explorer and the album saved as it is, killed between the
+// copy of the page's file under its new name and the removal of the old name: the album file on
+// disk names the page's file, which is there and shows the page's photo, after the next start
+// too; a copy the album file does not name is gone.
+TEST_F(Speicherabbruch, EineUmbenannteSeiteGehtBeimToetenNichtVerloren)
+{
+    const Halt halte[] = {
+        {"nach der Kopie unter dem neuen Namen", Schreibschritt::Benannt, "Küste.apg", 1, false},
+        {"vor dem Namen der Albumdatei", Schreibschritt::VorDemNamen, ".apr", 1, false},
+        {"nach dem Namen der Albumdatei", Schreibschritt::Benannt, ".apr", 1, true},
+    };
+    for (const Halt& halt : halte) {
+        SCOPED_TRACE(halt.name);
+        fs::remove_all(pfad("alben"));
+        const std::string album = legeAlbumAn();
+        ASSERT_TRUE(toeteBeim(halt, {}, false, "Strand"));
+        starteNeu(album);
+        const auto gelesen = album::LeseAlbumDatei(album);
+        ASSERT_TRUE(gelesen);
+        const auto& eintrag = gelesen.wert->Seitenliste[1];
+        const char* name = halt.albumGeschrieben ? "Küste" : "Strand";
+        EXPECT_EQ(eintrag.Seitenname, name);
+        EXPECT_EQ(eintrag.Dateiname, std::string(name) + ".apg");
+        const auto seite = album::LeseSeitenDatei(pfad("alben/" + eintrag.Dateiname));
+        ASSERT_TRUE(seite) << eintrag.Dateiname;
+        ASSERT_EQ(seite.wert->Bilder.size(), 2u);
+        EXPECT_TRUE(fs::exists(seite.wert->Bilder[1].Bilddatei)) << seite.wert->Bilder[1].Bilddatei;
+        if (!halt.albumGeschrieben) {
+            EXPECT_FALSE(fs::exists(pfad("alben/Küste.apg")));
+        }
         EXPECT_TRUE(journale().empty());
         EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
     }

@@ -166,7 +166,7 @@ TEST_F(FensterTest, HelligkeitImStapellaufMisstNurInsProtokoll)
         const auto spur = testhilfe::LiesBytes(album::kern().Programmpfad + "Brist.txt");
         const std::string text(spur.begin(), spur.end());
         size_t zeilen = 0;
-        for (size_t p = text.find("Helligkeit"); p != std::string::npos; p = text.find("Helligkeit", p + 1))
+        for (size_t p = text.find("Batch brightness"); p != std::string::npos; p = text.find("Batch brightness", p + 1))
             ++zeilen;
         EXPECT_EQ(zeilen, testmodus ? 3u : 0u);
     }

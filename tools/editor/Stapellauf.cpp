@@ -105,7 +105,7 @@ uint64_t pixelbytes(int64_t breite, int64_t hoehe)
 std::string zeitzeile(double ms)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "Stapellauf Helligkeit %.7g ms", ms);
+    std::snprintf(text, sizeof text, "Batch brightness %.7g ms", ms);
     return text;
 }
 

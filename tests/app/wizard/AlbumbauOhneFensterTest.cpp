@@ -33,7 +33,7 @@ class Bilderseite : public album::KopflosesSeitenFenster {
 public:
     using KopflosesSeitenFenster::KopflosesSeitenFenster;
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                        std::function<void(size_t)> fertig) override
+                        Einfuegeende fertig) override
     {
         album::tSeite& seite = kern().SeitenDaten[static_cast<size_t>(Slot())];
         for (const std::string& p : pfade) {
@@ -45,7 +45,7 @@ public:
             seite.Bilder.push_back(b);
             nachBild();
         }
-        fertig(pfade.size());
+        fertig(pfade.size(), std::nullopt);
         return true;
     }
 };
@@ -124,7 +124,7 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+              "Das Album konnte nicht vollständig erstellt werden. Dafür war noch nichts angelegt.");
 }
 
 TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
@@ -135,7 +135,7 @@ TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
     struct Knappeseite : Bilderseite {
         using Bilderseite::Bilderseite;
         bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y, const std::function<void()>& nachBild,
-                            std::function<void(size_t)> fertig) override
+                            Einfuegeende fertig) override
         {
             pfade.resize(1);
             return Bilderseite::FuegeBilderEin(std::move(pfade), x, y, nachBild, std::move(fertig));
@@ -149,7 +149,7 @@ TEST_F(AlbumbauOhneFenster, EineSeiteMitWenigerBildernAlsGewaehltHaeltDenBauAn)
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+              "Das Album konnte nicht vollständig erstellt werden. Dafür war noch nichts angelegt.");
 }
 
 TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)

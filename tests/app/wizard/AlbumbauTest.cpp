@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/Baufenster.h"
 #include "platform/Anlagejournal.h"
+#include "platform/Dateien.h"
 #include "support/Markupwache.h"
 
 namespace fs = std::filesystem;
@@ -264,9 +266,46 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     // The half album went: a new one, with nothing to ask about.
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
-    ASSERT_FALSE(mMeldungen->gezeigt.empty());
-    EXPECT_EQ(mMeldungen->gezeigt.back().text,
-              "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+    // Said once: why, and what became of the copy.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Album konnte nicht vollständig erstellt werden.\r\rFehler beim schreiben der Datei: "
+                                               + pfad("Album/WSeite1.apg")
+                                               + "\rUnter diesem Namen gibt es einen Ordner.\r\rWas dafür schon angelegt war, "
+                                                 "wurde wieder entfernt.");
+}
+
+// A copy the failed building made and that someone else changed before its clean-up stays, the
+// message names it, and the building's journal stays for the next start, which asks and removes it.
+TEST_F(Albumbau, WasDerGescheiterteBauLiessNenntErUndDerNaechsteStartRaeumtEsAuf)
+{
+    mAssistent.Form_Load();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("gut.png", 30, 20))};
+    mAssistent.cmdBildHinzufuegen_Click();
+    gelesen();
+    mAssistent.SetzeVerzeichnis(pfad("Album"));
+    ASSERT_TRUE(fertig());
+    fs::create_directories(pfad("Album/WSeite1.apg"));  // the page cannot be written
+    const std::string album = pfad("Album/");
+    std::string kopie;
+    platform::SetzeSchreibhaken([&](const std::string& p, platform::Schreibschritt s) {
+        if (s == platform::Schreibschritt::Benannt && p.starts_with(album) && p.ends_with(".png")) {
+            kopie = p;
+            std::ofstream(p, std::ios::app) << "geändert";
+        }
+    });
+    EXPECT_FALSE(testhilfe::BaueAlbumZuEnde(mAssistent.Daten()));
+    platform::SetzeSchreibhaken({});
+    ASSERT_FALSE(kopie.empty());
+    EXPECT_TRUE(fs::exists(kopie));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_NE(text.find("Was dafür schon angelegt war, wurde wieder entfernt, bis auf das Folgende"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r" + kopie), std::string::npos) << text;
+    EXPECT_EQ(album::VerwaisteSpeicherjournale(kern().Programmpfad).size(), 1u);
+
+    album::RaeumeSpeicherjournaleAuf(kern().Programmpfad, [](const album::Nachricht&) { return album::Antwort::Ja; });
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_TRUE(album::VerwaisteSpeicherjournale(kern().Programmpfad).empty());
 }
 
 // Photos removed after they were chosen: the first page gets fewer pictures than chosen and the
@@ -288,8 +327,11 @@ TEST_F(Albumbau, EinGescheiterterBauEntferntWasErAngelegtHat)
     EXPECT_TRUE(fs::is_directory(pfad("Bilder")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
     EXPECT_TRUE(kern().AlbumDaten.Albumpfad.empty());
-    ASSERT_FALSE(mMeldungen->gezeigt.empty());
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das Album konnte nicht vollständig erstellt werden. Was dafür schon angelegt war, wurde wieder entfernt.");
+    // Said once: the photo the page did not get, and that what was made went.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Album konnte nicht vollständig erstellt werden.\r\rDiese Dateien sind keine "
+                                           "Bilder und wurden nicht eingefügt:\rfoto.png\r\rWas dafür schon angelegt war, "
+                                           "wurde wieder entfernt.");
     EXPECT_TRUE(album::VerwaisteSpeicherjournale(kern().Programmpfad).empty());
 }
 
