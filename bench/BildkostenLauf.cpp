@@ -31,7 +31,9 @@
 // noise, one under a JPEG's name; a JNG of 115 bytes whose JDAT says it holds 2 GB; an IFF whose
 // chunk after its header runs far past the end, and one whose picture data are two packets that do
 // nothing, which its decoder takes again past the end; an OpenEXR of 45 KB declaring 10000 × 10000
-// whose chunks are not there) and honest photos (a JPEG of 4000 × 3000, a panorama of
+// whose chunks are not there; OpenEXRs of 16384 × 16384 whose DWAB chunks hold noise of exactly
+// the least length the walk takes (382 bytes), the same as the first of two parts, and one whose
+// channels are sampled at every second pixel and line in ZIP chunks of a byte) and honest photos (a JPEG of 4000 × 3000, a panorama of
 // 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
@@ -216,6 +218,19 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"schleife.iff", [] { return fangdateien::IffSchleife(); }},
     {"leerlauf.iff", [] { return fangdateien::IffMitLeerlauf(); }},
     {"chunklos.exr", [] { return fangdateien::ExrOhneChunks(10000, 10000, 40000); }},
+    {"dwab-rauschen.exr", [] { return fangdateien::ExrMitChunks({16384, 16384, 9}, 382); }},
+    {"teile-rauschen.exr",
+     [] {
+         fangdateien::Exrform form{16384, 16384, 9};
+         form.teile = 2;
+         return fangdateien::ExrMitChunks(form, 382);
+     }},
+    {"abgetastet.exr",
+     [] {
+         fangdateien::Exrform form{16384, 16384, 3};
+         form.abtastung = 2;
+         return fangdateien::ExrMitChunks(form, 1);
+     }},
 };
 
 // The section as a WebP, by libwebp's encoder: lossy at quality 90, or lossless.

@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const imaging::Kopfleser lies = fuzzhilfe::Speicherleser(daten, groesse);
     const bool datenDa = typ == FIF_IFF                     ? imaging::IffDatenDa(lies, groesse)
                          : typ == FIF_JNG || typ == FIF_MNG ? imaging::MngDatenDa(lies, groesse)
-                         : typ == FIF_EXR                   ? imaging::ExrDatenDa(lies, groesse)
                                                             : true;
     std::optional<imaging::Kopfmass> mass;
     if (const auto format = imaging::KopfformatVon(typ))

@@ -5,7 +5,8 @@
 // program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
 // bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
-// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end.
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end;
+// OpenEXR files by OpenEXR itself, a chunk at a time (`ExrLeser.h`).
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
 // what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
@@ -36,6 +37,8 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Chunkdaten.h"
+#include "imaging/ExrDatei.h"
+#include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leserhilfen.h"
@@ -175,10 +178,11 @@ struct Befund {
     // tells none).
     int art = -1;
     unsigned bits = 0;
+    std::optional<imaging::Exrkopf> exr{};  // an OpenEXR's, which OpenEXR decodes
 };
 
-// The size the header declares, its transparency and depth: our walk for WebP and for the types
-// FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
+// The size the header declares, its transparency and depth: our walk for WebP, OpenEXR and the
+// types FreeImage cannot load without pixels, else that load, with no more memory than a header takes.
 // Nothing at all for a header that cannot be read; `geladen` tells whether FreeImage's decoder
 // read it.
 std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& geladen)
@@ -189,6 +193,15 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
         if (!webp)
             return std::nullopt;
         return Befund{imaging::FreeImageKopfmass(typ, webp->groesse.breite, webp->groesse.hoehe), webp->durchsichtig, webp};
+    }
+    if (typ == FIF_EXR) {
+        const auto exr = imaging::LiesExrKopf(eingabe.gepufferterLeser(), eingabe.groesse());
+        if (!exr)
+            return std::nullopt;
+        Befund befund;
+        befund.mass = imaging::Kopfmass{exr->groesse, exr->pixelJeByte};
+        befund.exr = exr;
+        return befund;
     }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
@@ -220,7 +233,7 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
 // its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
-// decoder allocates the picture.
+// decoder allocates the picture, or an OpenEXR's decodes a chunk.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -266,6 +279,21 @@ FiBitmap wieBehalten(FiBitmap dib, bool& durchsichtig)
 bool schreibe(const void* daten, size_t n)
 {
     return std::fwrite(daten, 1, n, stdout) == n;
+}
+
+// The picture handed to the program: "pixel BREITE HOEHE BITS", the rows of `bytes` each as the
+// program's bitmap keeps them (the first `zeile(0)`: at 24 bits the bottom one, at 32 the top one),
+// and "ende". Whether it went out whole.
+template <class Zeile>
+bool sende(unsigned breite, unsigned hoehe, unsigned bits, size_t bytes, const Zeile& zeile)
+{
+    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
+    bool gut = schreibe(anfang.data(), anfang.size());
+    for (unsigned y = 0; gut && y < hoehe; ++y)
+        gut = schreibe(zeile(y), bytes);
+    if (gut)
+        hilfsprozess::Antworte("ende");
+    return gut;
 }
 
 // A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
@@ -328,8 +356,10 @@ bool bearbeite(bool nurKopf, int datei)
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
-    const uint64_t speicher = imaging::BildwerkSpeicher(
-        pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig), kopf->webp ? kopf->webp->laenge : 0);
+    const uint64_t speicher =
+        kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
+                  : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig),
+                                              kopf->webp ? kopf->webp->laenge : 0);
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
                            (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
                            std::to_string(speicher));
@@ -339,6 +369,21 @@ bool bearbeite(bool nurKopf, int datei)
         return false;
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
     gDekodiert = true;
+    if (kopf->exr) {
+        auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
+        gDekodiert = false;
+        if (!bild) {
+            hilfsprozess::Antworte("nein");
+            return false;
+        }
+        // From the bottom, each row's memory given back once it went out: as the program's
+        // picture grows, the helper's shrinks.
+        const auto hoehe = static_cast<int32_t>(g.hoehe);
+        return sende(static_cast<unsigned>(g.breite), static_cast<unsigned>(hoehe), 24, bild->ZeilenBytes(), [&](unsigned y) {
+            bild->GibZurueckAb(hoehe - static_cast<int32_t>(y));
+            return bild->Zeile(hoehe - 1 - static_cast<int32_t>(y));
+        });
+    }
     FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
                              : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
@@ -354,15 +399,9 @@ bool bearbeite(bool nurKopf, int datei)
     // The rows whole, as the program's bitmap keeps them: from the bottom at 24 bits, from the top
     // at 32.
     const unsigned breite = FreeImage_GetWidth(bild.get()), hoehe = FreeImage_GetHeight(bild.get());
-    const unsigned bits = durchsichtig ? 32 : 24;
-    const std::string anfang = "pixel " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(bits) + "\n";
-    bool gut = schreibe(anfang.data(), anfang.size());
-    for (unsigned y = 0; gut && y < hoehe; ++y)
-        gut = schreibe(FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y)),
-                       FreeImage_GetPitch(bild.get()));
-    if (gut)
-        hilfsprozess::Antworte("ende");
-    return gut;
+    return sende(breite, hoehe, durchsichtig ? 32 : 24, FreeImage_GetPitch(bild.get()), [&](unsigned y) {
+        return FreeImage_GetScanLine(bild.get(), static_cast<int>(durchsichtig ? hoehe - 1 - y : y));
+    });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Whether the chunks of an IFF, JNG, MNG or OpenEXR file hold what FreeImage's decoder reads of
+// Whether the chunks of an IFF, JNG or MNG file hold what FreeImage's decoder reads of
 // them for its picture, walked as that decoder walks them: a chunk it would seek or read past the
 // file's end for, or a picture whose rows its data cannot hold, is refused before the decoder
 // allocates anything (`FreeImageBildwerk.h`), where it would read nothing for long, allocate as much
@@ -15,13 +15,6 @@ namespace imaging {
 // the file, up to the picture data (BODY) after a header (BMHD) of a depth the decoder takes,
 // holding at least what its rows take: their bytes, or in ByteRun1 2 bytes for every 128 of a row.
 [[nodiscard]] bool IffDatenDa(const Kopfleser& lies, uint64_t groesse);
-
-// An OpenEXR of `groesse` bytes, of one part of scan lines or tiles: every chunk of its picture
-// (each tile of its full resolution) at the offset its table gives, within the file, as its own
-// (the lines or the tile it says it holds are those of its place in the table), and its data at
-// least what its lines take at its compression's best ratio. A file of several parts or of deep
-// data is not walked (true).
-[[nodiscard]] bool ExrDatenDa(const Kopfleser& lies, uint64_t groesse);
 
 // A JNG or MNG of `groesse` bytes: its chunks, each with its data and check sum within the file,
 // up to the end of its first picture (IEND).

@@ -41,7 +41,7 @@ inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
 inline constexpr uint64_t kBildwerkBytesJePixel = 32;
 inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
 // The most pixels a byte gives in a type read in the helper whose packing has no bound of its
-// own, or none a walk of ours knows (WebP, JPEG 2000, OpenEXR, PICT, fax, a PNG in an MNG): what
+// own, or none a walk of ours knows (WebP, JPEG 2000, PICT, fax, a PNG in an MNG): what
 // deflate gives at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused,
 // as a PNG is.
 inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
@@ -53,8 +53,8 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // makes of it (`FreeImageZeichenbar`), then that beside the picture as the program keeps it (of 24
 // bits, or 32 where some pixel is not opaque). A WebP's, decoded by libwebp (`WebpLeser.h`), whose
 // data the decoder holds beside (`BildwerkSpeicher`'s `daneben`). The costliest reading's for a
-// type whose decoder keeps more (OpenEXR, camera raw, JPEG 2000, …), or whose header tells no
-// depth (`art` -1).
+// type whose decoder keeps more (camera raw, JPEG 2000, …), or whose header tells no
+// depth (`art` -1). An OpenEXR's reading tells its own (`ExrLeser.h`).
 [[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig);
 // The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel
 // with `daneben` bytes its decoder holds beside them, and its processor time.

@@ -50,7 +50,7 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
             return s;
         const size_t laenge = aufgerundet(groesse, kGrosserBlock);
         s.mDaten = bildeAb(laenge);
-        s.mAbgebildet = s.mDaten ? laenge : 0;
+        s.mAbgebildet = s.mZurueckAb = s.mDaten ? laenge : 0;
     } else {
         s.mDaten = static_cast<uint8_t*>(anfang == Anfang::Null ? std::calloc(groesse, 1) : std::malloc(groesse));
     }
@@ -78,8 +78,20 @@ Pixelspeicher Pixelspeicher::Bleibend(size_t groesse)
     }
     s.mDaten = static_cast<uint8_t*>(block);
     s.mGroesse = groesse;
-    s.mAbgebildet = laenge;
+    s.mAbgebildet = s.mZurueckAb = laenge;
     return s;
+}
+
+void Pixelspeicher::GibZurueck(size_t ab)
+{
+    // Whole huge pages of a large block (a part of one would split it), once each.
+    const long seite = ::sysconf(_SC_PAGESIZE);
+    const size_t schritt = mAbgebildet >= kGrosserBlock ? kGrosserBlock : seite > 0 ? static_cast<size_t>(seite) : 4096;
+    const size_t anfang = aufgerundet(ab, schritt);
+    if (anfang >= mZurueckAb)
+        return;
+    (void)::madvise(mDaten + anfang, mZurueckAb - anfang, MADV_DONTNEED);
+    mZurueckAb = anfang;
 }
 
 Pixelspeicher::~Pixelspeicher()
@@ -91,6 +103,7 @@ Pixelspeicher::Pixelspeicher(Pixelspeicher&& anderer) noexcept
     : mDaten(std::exchange(anderer.mDaten, nullptr)),
       mGroesse(std::exchange(anderer.mGroesse, 0)),
       mAbgebildet(std::exchange(anderer.mAbgebildet, 0)),
+      mZurueckAb(std::exchange(anderer.mZurueckAb, 0)),
       mZaehlung(std::move(anderer.mZaehlung))
 {
 }
@@ -102,6 +115,7 @@ Pixelspeicher& Pixelspeicher::operator=(Pixelspeicher&& anderer) noexcept
         mDaten = std::exchange(anderer.mDaten, nullptr);
         mGroesse = std::exchange(anderer.mGroesse, 0);
         mAbgebildet = std::exchange(anderer.mAbgebildet, 0);
+        mZurueckAb = std::exchange(anderer.mZurueckAb, 0);
         mZaehlung = std::move(anderer.mZaehlung);
     }
     return *this;
@@ -117,6 +131,7 @@ void Pixelspeicher::freigeben() noexcept
     mDaten = nullptr;
     mGroesse = 0;
     mAbgebildet = 0;
+    mZurueckAb = 0;
 }
 
 }  // namespace platform

@@ -40,6 +40,11 @@ public:
     Pixelspeicher(const Pixelspeicher&) = delete;
     Pixelspeicher& operator=(const Pixelspeicher&) = delete;
 
+    // Hands the memory of the bytes from `ab` on back to the system where the block is mapped
+    // from it (the whole pages among them, huge pages of a large block, which read as zeros then);
+    // a block from the heap keeps it. For a block whose end is used no more (rows handed on).
+    void GibZurueck(size_t ab);
+
     [[nodiscard]] uint8_t* data() const { return mDaten; }
     [[nodiscard]] size_t size() const { return mGroesse; }
     [[nodiscard]] bool empty() const { return mDaten == nullptr; }
@@ -49,6 +54,7 @@ private:
     uint8_t* mDaten = nullptr;
     size_t mGroesse = 0;
     size_t mAbgebildet = 0;  // bytes mapped from the system; 0 for a heap block
+    size_t mZurueckAb = 0;   // of them, where those given back begin
     Lesebelastung mZaehlung;  // the block in the job's count
 };
 

@@ -24,6 +24,7 @@ packages=(
   libpulse-dev  # page sounds and sound previews go to the sound server (PulseAudio or PipeWire's) directly
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libwebp-dev  # WebP pictures, decoded in the picture helper by libwebp's own decoder
+  libopenexr-dev  # OpenEXR pictures, read chunk by chunk in the picture helper by OpenEXR's own reader
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libexiv2-dev  # the photo tools carry a picture's EXIF, ICC, IPTC and XMP into what they write

@@ -2,7 +2,7 @@
 // its decoder allocates that picture, or, where only decoding finds it, at the cost of what its
 // bytes hold: WebPs of 16383 × 16383 followed by 40,000 bytes of zeros or noise, IFF files whose
 // picture data are short of their rows by a byte, JNG files whose chunks run a byte past the
-// file's end, OpenEXR files cut short.
+// file's end, OpenEXR files cut short or whose chunks do not decode.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -171,6 +171,44 @@ TEST_F(BildwerkDatenTest, EinOpenExrWirdNurMitAllenSeinenChunksGelesen)
         EXPECT_FALSE(testhilfe::BildwerkNimmtKopf(pfad(f.name)));
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, false));
     }
+}
+
+// OpenEXR files of 4096 × 4096 whose chunks lie: DWAB chunks of noise of exactly the least length
+// the walk takes (96 bytes for 256 lines), the same as the first of two parts, and red, green and
+// blue sampled at every second pixel and line in ZIP chunks of a byte. FreeImage's reading
+// allocated and cleared a picture of 200 MB of floats before its first chunk; the helper refuses
+// the sampled file at its header and the others at their first chunk, holding next to nothing.
+TEST_F(BildwerkDatenTest, EinOpenExrDessenChunksLuegenKostetNurSeineBytes)
+{
+    fangdateien::Exrform dwab{4096, 4096, 9};
+    fangdateien::Exrform teile = dwab;
+    teile.teile = 2;
+    fangdateien::Exrform abgetastet{4096, 4096, 3};
+    abgetastet.abtastung = 2;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool kopf;  // what the helper's look at the header says
+    } faelle[] = {{"dwab.exr", fangdateien::ExrMitChunks(dwab, 96), true},
+                  {"teile.exr", fangdateien::ExrMitChunks(teile, 96), true},
+                  {"abgetastet.exr", fangdateien::ExrMitChunks(abgetastet, 1), false}};
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.kopf);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, false));
+        const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad(f.name));
+        ASSERT_TRUE(lauf.fertig);
+        EXPECT_EQ(lauf.zeilen.back(), "nein");
+        EXPECT_EQ(lauf.zeilen.size(), f.kopf ? 2u : 1u);
+        EXPECT_GT(lauf.spitzeKb, 0);
+        EXPECT_LT(lauf.spitzeKb, 128 << 10);
+    }
+    // The helper that refused a header waits for the next file.
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
 // An IFF whose data hold as many bytes as its row takes, but in packets that do nothing: its

@@ -25,6 +25,7 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Verkleinerung.h"
@@ -226,6 +227,9 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         const char* name;
         bool alpha = false;
         std::vector<uint8_t> bytes = {};  // made by hand or by the format's own library; else FreeImage writes it
+        // At most, in a level of a channel: an OpenEXR's tone mapping keeps each pixel in 4 bytes
+        // until the picture is whole.
+        int abweichung = 0;
     } faelle[] = {{FIF_PPMRAW, "a.ppm"},
                   {FIF_PGMRAW, "a.pgm"},
                   {FIF_PSD, "a.psd", false, psd(false)},
@@ -236,7 +240,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
                   {FIF_WEBP, "verlustfrei-alpha.webp", true, webp(Webpart::VerlustfreiMitAlpha)},
                   {FIF_WEBP, "alpha.webp", true, webp(Webpart::MitAlpha)},
                   {FIF_WEBP, "animiert.webp", true, webp(Webpart::Animiert)},
-                  {FIF_EXR, "a.exr"},
+                  {FIF_EXR, "a.exr", false, {}, 2},
                   {FIF_HDR, "a.hdr"},
                   {FIF_PFM, "a.pfm"}};
     const imaging::FreeImageSitzung sitzung;
@@ -266,7 +270,8 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
                 RgbQuad ist = gelesenesPixel(bild, x, y);
                 if (!f.alpha)
                     soll.frei = ist.frei = 0;
-                ASSERT_EQ(ist, soll) << x << ", " << y;
+                for (const auto kanal : {&RgbQuad::blau, &RgbQuad::gruen, &RgbQuad::rot, &RgbQuad::frei})
+                    ASSERT_LE(std::abs(ist.*kanal - soll.*kanal), f.abweichung) << x << ", " << y;
             }
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha);
@@ -311,7 +316,8 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 // the header, the judgement, the read and the read for a box. Each bound holds to the byte: a
 // header declaring exactly what its bytes may give passes the helper's look (its data then fail
 // the reads), one byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
-// at deflate's 8,256.
+// at deflate's 8,256, an OpenEXR's chunk at its compression's best ratio (DWAB's 66,048: 8 bytes
+// for 256 lines of 344 pixels of half red, green and blue).
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
 {
     const auto aufBytes = [](std::vector<uint8_t> d, size_t n) {
@@ -352,6 +358,8 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         {"ein-byte-weniger.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16 - 1), false},
         {"grenze.mng", mng(8256, 1024, 1024), true},
         {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
+        {"grenze.exr", fangdateien::ExrMitChunks({344, 256, 9}, 8), true},
+        {"ein-byte-weniger.exr", fangdateien::ExrMitChunks({344, 256, 9}, 7), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -485,8 +493,8 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
 // The helper is given, and the read counts, what its picture needs: its header's size at the depth
 // its decoder makes of it, with what the conversions for drawing and to the picture the program
 // keeps add (a tone-mapped float picture the most), beside a margin; not what the costliest
-// picture of that size would take. A WebP's reading holds its data beside; a type whose decoder
-// keeps buffers of its own gets the costliest reading's.
+// picture of that size would take. A WebP's reading holds its data beside; an OpenEXR's 4 bytes a
+// pixel and a chunk of its lines (FreeImage's PIZ: all 23, of half red, green and blue).
 TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
 {
     const imaging::FreeImageSitzung sitzung;
@@ -501,7 +509,8 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
         FREE_IMAGE_FORMAT typ;
         uint64_t bytesJePixel;
         bool alpha = false;
-        bool daten = false;  // its data beside
+        bool daten = false;     // its data beside
+        uint64_t daneben = 0;  // what its reading holds beside its picture
     } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3},
                   {"rgba8.psd", psd(true), FIF_PSD, 4 + 3, true},
                   {"rgb16.psd", psd(false, 16), FIF_PSD, 6 + 3},
@@ -509,7 +518,8 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
                   {"grau8.pgm", pnm("P5 37 23 255\n", 37 * 23, 0x40), FIF_PGMRAW, 1 + 3},
                   {"float.hdr", {}, FIF_HDR, 12 + 12 + 3},
                   {"a.webp", {}, FIF_WEBP, 4 + 4, false, true},
-                  {"float.exr", {}, FIF_EXR, imaging::kBildwerkBytesJePixel}};
+                  {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false,
+                   imaging::ExrDaneben(imaging::Exrkopf{{37, 23}, imaging::Exrfarben::Rgb, false, 23 * 37 * 6, 23 * 37})}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.bytes.empty()) {
@@ -525,7 +535,7 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
         ::close(fd);
         ASSERT_EQ(lauf.zeilen.size(), 1u);
         const uint64_t daten = f.daten ? std::filesystem::file_size(pfad(f.name)) : 0;
-        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23 + daten);
+        const std::string speicher = std::to_string(imaging::kBildwerkSpielraum + f.bytesJePixel * 37 * 23 + daten + f.daneben);
         EXPECT_EQ(lauf.zeilen.front(), std::string("kopf 37 23 ") + (f.alpha ? "1" : "0") + " 851 " + speicher);
         const bool gelesen = static_cast<bool>(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild);
         EXPECT_TRUE(gelesen);

@@ -112,47 +112,66 @@ void pngChunk(std::vector<uint8_t>& png, const char* typ, const std::vector<uint
     gross32(png, static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
-// An OpenEXR's header: half blue, green and red at every pixel of breite × hoehe in the
-// compression (0 none, 3 ZIP), in tiles of kachelBreite × kachelHoehe of one level where they are
-// not 0; its table of chunks follows it.
-std::vector<uint8_t> exrKopf(uint32_t breite, uint32_t hoehe, uint8_t compression, uint32_t kachelBreite = 0,
-                             uint32_t kachelHoehe = 0)
+// The headers of an OpenEXR (one part, or `form.teile` parts of the same picture) of half blue,
+// green and red (at every pixel, or at every `form.abtastung`th pixel and line) of breite × hoehe
+// in the compression, in tiles of kachelBreite × kachelHoehe of one level where they are not 0;
+// the tables of their chunks follow them.
+std::vector<uint8_t> exrKopf(const Exrform& form, uint32_t chunks)
 {
     std::vector<uint8_t> d;
     klein32(d, 20000630);
-    klein32(d, kachelBreite > 0 ? 2 | 0x200 : 2);
+    klein32(d, 2 | (form.teile > 1 ? 0x1000 : form.kachelBreite > 0 ? 0x200 : 0));
     const auto attribut = [&d](const std::string& name, const std::string& typ, const std::vector<uint8_t>& wert) {
         d.insert(d.end(), name.c_str(), name.c_str() + name.size() + 1);
         d.insert(d.end(), typ.c_str(), typ.c_str() + typ.size() + 1);
         klein32(d, static_cast<uint32_t>(wert.size()));
         d.insert(d.end(), wert.begin(), wert.end());
     };
-    std::vector<uint8_t> kanaele, fenster, eins, kacheln;
+    std::vector<uint8_t> kanaele, fenster, eins, kacheln, anzahl;
     for (const char* k : {"B", "G", "R"}) {
         haenge(kanaele, {static_cast<uint8_t>(k[0]), 0});
-        for (uint32_t v : {1u, 0u, 1u, 1u})  // half, not linear, sampled at every pixel
+        for (uint32_t v : {1u, 0u, form.abtastung, form.abtastung})  // half, not linear, its sampling
             klein32(kanaele, v);
     }
     kanaele.push_back(0);
-    for (uint32_t v : {0u, 0u, breite - 1, hoehe - 1})
+    for (uint32_t v : {0u, 0u, form.breite - 1, form.hoehe - 1})
         klein32(fenster, v);
     klein32(eins, 0x3F800000);
-    attribut("channels", "chlist", kanaele);
-    attribut("compression", "compression", {compression});
-    attribut("dataWindow", "box2i", fenster);
-    attribut("displayWindow", "box2i", fenster);
-    attribut("lineOrder", "lineOrder", {0});
-    attribut("pixelAspectRatio", "float", eins);
-    attribut("screenWindowCenter", "v2f", std::vector<uint8_t>(8));
-    attribut("screenWindowWidth", "float", eins);
-    if (kachelBreite > 0) {
-        klein32(kacheln, kachelBreite);
-        klein32(kacheln, kachelHoehe);
-        kacheln.push_back(0);
-        attribut("tiles", "tiledesc", kacheln);
+    klein32(anzahl, chunks);
+    for (uint32_t teil = 0; teil < form.teile; ++teil) {
+        attribut("channels", "chlist", kanaele);
+        attribut("compression", "compression", {form.compression});
+        attribut("dataWindow", "box2i", fenster);
+        attribut("displayWindow", "box2i", fenster);
+        attribut("lineOrder", "lineOrder", {0});
+        attribut("pixelAspectRatio", "float", eins);
+        attribut("screenWindowCenter", "v2f", std::vector<uint8_t>(8));
+        attribut("screenWindowWidth", "float", eins);
+        if (form.kachelBreite > 0) {
+            klein32(kacheln, form.kachelBreite);
+            klein32(kacheln, form.kachelHoehe);
+            kacheln.push_back(0);
+            attribut("tiles", "tiledesc", kacheln);
+        }
+        if (form.teile > 1) {
+            attribut("name", "string", {static_cast<uint8_t>('a' + teil)});
+            const std::string typ = form.kachelBreite > 0 ? "tiledimage" : "scanlineimage";
+            attribut("type", "string", std::vector<uint8_t>(typ.begin(), typ.end()));
+            attribut("chunkCount", "int", anzahl);
+        }
+        d.push_back(0);
     }
-    d.push_back(0);
+    if (form.teile > 1)
+        d.push_back(0);
     return d;
+}
+
+// The scan lines of a chunk at the compression.
+uint32_t exrZeilen(uint8_t compression)
+{
+    return compression == 3 || compression == 5 ? 16 : compression == 4 || compression == 6 || compression == 7 || compression == 8 ? 32
+           : compression == 9                  ? 256
+                                               : 1;
 }
 
 }  // namespace
@@ -766,8 +785,8 @@ std::vector<uint8_t> IffMitLeerlauf()
 
 std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes)
 {
-    std::vector<uint8_t> d = exrKopf(breite, hoehe, 3);
     const uint32_t chunks = (hoehe + 15) / 16;
+    std::vector<uint8_t> d = exrKopf(Exrform{breite, hoehe, 3}, chunks);
     const uint64_t daten = d.size() + uint64_t{chunks} * 8;
     for (uint32_t i = 0; i < chunks; ++i) {
         const uint64_t stelle = daten + std::min<uint64_t>(uint64_t{i} * 8, bytes - 8);
@@ -780,7 +799,10 @@ std::vector<uint8_t> ExrOhneChunks(uint32_t breite, uint32_t hoehe, size_t bytes
 
 std::vector<uint8_t> GekacheltesExr()
 {
-    std::vector<uint8_t> d = exrKopf(20, 12, 0, 16, 8);
+    Exrform form{20, 12, 0};
+    form.kachelBreite = 16;
+    form.kachelHoehe = 8;
+    std::vector<uint8_t> d = exrKopf(form, 4);
     const size_t tabelle = d.size();
     d.resize(tabelle + 4 * 8);
     for (uint32_t ky = 0; ky < 2; ++ky)
@@ -796,6 +818,57 @@ std::vector<uint8_t> GekacheltesExr()
                 for (uint32_t kanal = 0; kanal < 3; ++kanal)
                     for (uint32_t x = 0; x < breite; ++x)
                         klein16(d, 0x3000 + 0x100 * kanal + 16 * (ky * 8 + y) + kx * 16 + x);
+        }
+    return d;
+}
+
+std::vector<uint8_t> SchwarzesExr(uint32_t breite, uint32_t hoehe)
+{
+    // A chunk of 16 black lines as OpenEXR's ZIP stores it: its bytes split into halves (all 0),
+    // each byte then as its difference to the one before plus 128, deflated.
+    const uint32_t chunks = (hoehe + 15) / 16;
+    std::vector<uint8_t> d = exrKopf(Exrform{breite, hoehe, 3}, chunks);
+    const auto gepackt = [breite](uint32_t zeilen) {
+        std::vector<uint8_t> roh(size_t{zeilen} * breite * 6, 128);
+        roh[0] = 0;
+        std::vector<uint8_t> z(compressBound(static_cast<uLong>(roh.size())));
+        uLongf laenge = static_cast<uLongf>(z.size());
+        compress(z.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()));
+        z.resize(laenge);
+        return z;
+    };
+    const std::vector<uint8_t> voll = gepackt(16), rest = hoehe % 16 != 0 ? gepackt(hoehe % 16) : voll;
+    const size_t tabelle = d.size();
+    d.resize(tabelle + size_t{chunks} * 8);
+    for (uint32_t i = 0; i < chunks; ++i) {
+        const uint64_t stelle = d.size();
+        for (size_t b = 0; b < 8; ++b)
+            d[tabelle + size_t{i} * 8 + b] = static_cast<uint8_t>(stelle >> (8 * b));
+        const std::vector<uint8_t>& daten = i + 1 == chunks ? rest : voll;
+        klein32(d, i * 16);
+        klein32(d, static_cast<uint32_t>(daten.size()));
+        d.insert(d.end(), daten.begin(), daten.end());
+    }
+    return d;
+}
+
+std::vector<uint8_t> ExrMitChunks(const Exrform& form, size_t datenJeChunk)
+{
+    const uint32_t zeilen = exrZeilen(form.compression), chunks = (form.hoehe + zeilen - 1) / zeilen;
+    std::vector<uint8_t> d = exrKopf(form, chunks);
+    const size_t tabellen = d.size(), kopf = form.teile > 1 ? 12 : 8;
+    d.resize(tabellen + size_t{form.teile} * chunks * 8);
+    const std::vector<uint8_t> muell = Rauschen(datenJeChunk);
+    for (uint32_t teil = 0; teil < form.teile; ++teil)
+        for (uint32_t i = 0; i < chunks; ++i) {
+            const uint64_t stelle = d.size();
+            for (size_t b = 0; b < 8; ++b)
+                d[tabellen + (size_t{teil} * chunks + i) * 8 + b] = static_cast<uint8_t>(stelle >> (8 * b));
+            if (kopf == 12)
+                klein32(d, teil);
+            klein32(d, i * zeilen);
+            klein32(d, static_cast<uint32_t>(datenJeChunk));
+            d.insert(d.end(), muell.begin(), muell.end());
         }
     return d;
 }

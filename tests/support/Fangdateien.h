@@ -123,6 +123,21 @@ namespace fangdateien {
 // again.
 [[nodiscard]] std::vector<uint8_t> IffMitLeerlauf();
 
+// The form of an OpenEXR of half blue, green and red (`ExrMitChunks`): its size, its compression
+// (OpenEXR's number: 0 none, 3 ZIP, 9 DWAB, …), the sampling of its channels (every pixel and line,
+// or every second), its tiles (none where 0) and its parts (of several, each the same picture).
+struct Exrform {
+    uint32_t breite = 0, hoehe = 0;
+    uint8_t compression = 0;
+    uint32_t abtastung = 1;
+    uint32_t kachelBreite = 0, kachelHoehe = 0;
+    uint32_t teile = 1;
+};
+// An honest black OpenEXR of breite × hoehe (half RGB, ZIP in chunks of 16 lines): 16384 × 16384
+// take 1.6 MB.
+[[nodiscard]] std::vector<uint8_t> SchwarzesExr(uint32_t breite, uint32_t hoehe);
+// An OpenEXR of scan lines of that form whose every chunk holds `datenJeChunk` bytes of noise.
+[[nodiscard]] std::vector<uint8_t> ExrMitChunks(const Exrform& form, size_t datenJeChunk);
 // An OpenEXR (half RGB, ZIP in chunks of 16 lines) whose header declares breite × hoehe and whose
 // table of chunks points into `bytes` zero bytes that follow it: 10000 × 10000 with 40,000 take
 // 45 KB.
