@@ -85,6 +85,7 @@
 #include "ui/Hilfetaste.h"
 #include "ui/QtDialoge.h"
 #include "ui/Sanduhr.h"
+#include "ui/Schliesswache.h"
 
 namespace hauptfenster {
 
@@ -432,7 +433,8 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
-    mWache = std::make_unique<Schliesswache>();
+    mWache = std::make_unique<ui::Schliesswache>([] { return static_cast<QWidget*>(frmMDI::Instanz()); },
+                                                 [] { EndeOhneNachfrage(); });
 
     auto& haken = album::haken();
     haken.AktualisiereAlbumExplorer = [] {

@@ -1,6 +1,8 @@
 // The panorama wizard window over real files: import and strip, Start, save through a scripted
 // dialog (whole and cropped), pictures of different sizes, and a close request during a run.
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,10 +19,36 @@
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/panorama/fenster/frmMakePanoNaht.h"
+#include "ui/Gestaltung.h"
 
 namespace {
 
 using Fenster = panotest::FensterTest;
+
+// Whether the shared background tile fills the widget.
+bool Gekachelt(const QWidget* w)
+{
+    return w && w->autoFillBackground() &&
+           w->palette().brush(QPalette::Window).texture().cacheKey() == ui::FrmDummy::PicBackround1().cacheKey();
+}
+
+// The wizard, its three step panels and the seam editor with its tool bar carry the shared
+// background tile, as the program's other windows do.
+TEST_F(Fenster, HintergrundIstGekachelt)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+    EXPECT_TRUE(Gekachelt(&f));
+    for (const char* panel : {"PicSchritt1", "PicSchritt2", "PicSchritt3"})
+        EXPECT_TRUE(Gekachelt(f.findChild<QWidget*>(QString::fromLatin1(panel)))) << panel;
+    auto links = std::make_unique<imaging::cDIBSection>();
+    auto rechts = std::make_unique<imaging::cDIBSection>();
+    ASSERT_TRUE(links->Create(40, 30) && rechts->Create(40, 30));
+    panofenster::frmMakePanoNaht e(std::make_unique<panowerk::Nahteditor>(std::move(links), std::move(rechts), 0, 0));
+    EXPECT_TRUE(Gekachelt(&e));
+    auto* abbrechen = e.findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
+    ASSERT_NE(abbrechen, nullptr);
+    EXPECT_TRUE(Gekachelt(abbrechen->parentWidget()));
+}
 
 TEST_F(Fenster, ImportStartUndSpeichern)
 {
@@ -28,6 +56,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // The import, the runs and the save work beside the window, which never waits for them.
     f.Timer1_Timer();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(f.Status(), QStringLiteral("Fertig"));  // the strip drawn, the opening is done
     EXPECT_FALSE(f.Ungleich());
     EXPECT_EQ(f.Macher().Quelle.size(), 3U);
     EXPECT_EQ(f.StreifenZustand().ZellenBreite, 267);
@@ -92,8 +121,13 @@ TEST_F(Fenster, NahtImEditorVersetzen)
     f.cmdSchritt_Click(2);
     f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
     f.cmdNaehte_Click();
-    ASSERT_EQ(f.Nahtknoepfe().size(), 2U);
-    EXPECT_EQ(f.Nahtknoepfe()[0]->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    // A normal panorama of two pictures has one seam, and one button over it: the pointer at the
+    // seam meets that button.
+    ASSERT_EQ(f.Nahtknoepfe().size(), 1U);
+    QPushButton* naht = f.Nahtknoepfe()[0];
+    EXPECT_EQ(naht->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    const auto getroffen = [naht] { return qobject_cast<QPushButton*>(naht->parentWidget()->childAt(naht->geometry().center())); };
+    ASSERT_EQ(getroffen(), naht);
     const int32_t breite = static_cast<int32_t>(f.Macher().Picture3.Width());
     // The editor opens on the seam's copies with its stored values; "-" on X moves the seam by one.
     f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
@@ -104,11 +138,11 @@ TEST_F(Fenster, NahtImEditorVersetzen)
         return e.Wahl();
     };
     const int32_t vorher = f.Macher().Quelle[0].NahtX;
-    f.cmdNaht_Click(0);
+    getroffen()->click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
     EXPECT_EQ(static_cast<int32_t>(f.Macher().Picture3.Width()), breite - 1);
-    EXPECT_EQ(f.Nahtknoepfe().size(), 2U);
+    EXPECT_EQ(f.Nahtknoepfe().size(), 1U);
     // Cancelled: nothing changes.
     f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
         e.Timer1_Timer();
