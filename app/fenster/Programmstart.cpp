@@ -467,9 +467,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             if (QAction* knopf = fenster->Knopf(index))
                 knopf->setEnabled(aktiv);
     };
-    haken.Auswahlwerkzeuge = [](bool aktiv) {
+    seiten::seitenbau().WerkzeugGewaehlt = [](const std::string& werkzeug) {
         if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
-            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(aktiv);
+            fenster->Werkzeugfenster()->tbrToolBar()->ZeigeWerkzeug(werkzeug);
+    };
+    haken.Auswahlwerkzeuge = [](int anzahl) {
+        if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
+            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(anzahl);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the
