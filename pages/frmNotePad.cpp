@@ -227,12 +227,11 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
-    // The toolbar's undo and redo were this page's (unless another page is the active one); the
-    // page activated next sets them again.
-    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
-        album::haken().Toolbar1Knopf(11, false);
-        album::haken().Toolbar1Knopf(12, false);
-    }
+    // The toolbar's cut, copy, delete, undo and redo were this page's (unless another page is the
+    // active one); the page activated next sets them again.
+    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this)
+        for (const int knopf : {6, 7, 9, 11, 12})
+            album::haken().Toolbar1Knopf(knopf, false);
     (void)SpieleSeitenklang({});
     album::GibSlotFrei(mSlot);
 }

@@ -582,6 +582,25 @@ TEST_P(SeitenbedienungTest, EinLinkOhneRuecksichtAufDieSchreibungDesUmlautsOeffn
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// A contents link in play mode, with no page named exactly "Inhalt" or "AlbumDirectory", opens the
+// page that bears the contents name of the program's language in another letter case.
+TEST_P(SeitenbedienungTest, EinInhaltslinkOeffnetDieInhaltsseiteInAndererSchreibung)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "INHALT", "ALBUMDIRECTORY"},
+                                                    [](const std::string& name, album::tSeite& s) {
+                                                        if (name == "Eins")
+                                                            mitText("Inhalt", "<inhalt>")(name, s);
+                                                    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    klicke(eins->Flaeche().Label1(1));
+    const std::string erwartet = englisch() ? "ALBUMDIRECTORY" : "INHALT";
+    EXPECT_TRUE(WarteBis([&] { return aktiveSeite() == erwartet; })) << aktiveSeite();
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 // An album never saved gets its contents page from the contents button in play mode, as a saved
 // one does: the page is made in the album, to be saved with it.
 TEST_P(SeitenbedienungTest, EinNieGespeichertesAlbumBekommtSeinInhaltsverzeichnis)

@@ -583,6 +583,34 @@ TEST_F(FrmBildviewerTest, DerScannerBefehlLaesstDenScannerWaehlen)
     fs::remove(ordner + "/scanimage.jpg");
 }
 
+// The explorer closed over the scanner choice (its close box, or from outside) ends the command:
+// no scan is saved and no file name is asked for.
+TEST_F(FrmBildviewerTest, DerScannerBefehlEndetMitDemFenster)
+{
+    const int scanner = scannerknopf();
+    ASSERT_NE(scanner, 0);
+    const Sanekonfiguration sane("test");
+    struct Schliesst : testhilfe::SkriptDialoge {
+        FrmBildviewer* fenster = nullptr;
+        std::optional<int32_t> Auswahl(const std::string&, const std::string&, const std::vector<std::string>&,
+                                       int32_t) override
+        {
+            fenster->close();
+            return std::nullopt;
+        }
+    };
+    auto schliesst = std::make_shared<Schliesst>();
+    schliesst->fenster = fenster.get();
+    schliesst->dateien = {ordner + "/scanimage.jpg"};
+    album::SetzeDialogdienst(schliesst);
+    fenster->tbToolBar_ButtonClick(scanner);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    album::SetzeDialogdienst(dialoge);
+    EXPECT_TRUE(schliesst->dateiAnfragen.empty());
+    EXPECT_FALSE(fs::exists(ordner + "/scanimage.jpg"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 // The scanner command names what the user asked for and did not get, once, in their language: no
 // scanner, a scanner that cannot be opened, a name the picture writer does not write. A scan the
 // user stops and a cancelled save dialog are no failures. Nothing lands in the folder.
