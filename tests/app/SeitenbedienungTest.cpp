@@ -964,6 +964,28 @@ TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
     }
 }
 
+// A style from the format bar re-anchors the selected text: it stays selected, and cut, copy,
+// delete and the tool window's order buttons stay on.
+TEST_P(SeitenbedienungTest, NachEinerSchriftaenderungBleibenDieAuswahlbefehleAn)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Eins")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    klicke(eins->Flaeche().Label1(1));
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto befehle = [&] {
+        return std::vector<bool>{eins->Menue(QStringLiteral("mnuECut"))->isEnabled(),
+                                 eins->Menue(QStringLiteral("mnuEDelete"))->isEnabled(),
+                                 haupt.Knopf(shell::kKnopfCopy)->isEnabled(), leiste->Knopf(7)->isEnabled()};
+    };
+    ASSERT_EQ(befehle(), std::vector<bool>(4, true));
+    haupt.Knopf(shell::kKnopfBold)->trigger();
+    EXPECT_NE(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte[1].Schrift.Fett, 0);
+    EXPECT_TRUE(eins->Flaeche().Griffe().Sichtbar());
+    EXPECT_EQ(befehle(), std::vector<bool>(4, true));
+}
+
 // A click on the empty page ends the selection whole: a text added with Shift afterwards is the only
 // selected element, and the delete key takes only that one.
 TEST_P(SeitenbedienungTest, NachEinemKlickAufDieLeereSeiteFuegtShiftZuNichtsHinzu)
