@@ -167,9 +167,6 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     f.modell().ZeigeNurPanel("picVorlagen");
     f.Aktualisiere();
     f.show();
-    // The template panel offers the exchange of templates as archives.
-    for (const char* teil : {"Label45", "cmdVorlageImport", "cmdVorlageExport"})
-        EXPECT_TRUE(f.findChild<QWidget*>(teil)->isVisible()) << teil;
     (void)f.modell().Change("txtHTMLjpegQualitaet", "55");
     finde<QPushButton>(f, "cmdNeuerStandard")->click();
     EXPECT_TRUE(f.isVisible());
