@@ -2497,17 +2497,17 @@ TEST_P(SeitenbedienungTest, DieBeschriftungenNebenDenOptionenSchaltenSie)
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
 }
 
-// Extras › Templates shows the template commands; the row that would exchange templates with other
-// users stays hidden.
-TEST_P(SeitenbedienungTest, DieVorlagenZeigenKeineAustauschzeile)
+// Extras › Templates shows the template commands, the exchange of templates with other users
+// (import and export of template archives) among them.
+TEST_P(SeitenbedienungTest, DieVorlagenZeigenIhreBefehleMitDerAustauschzeile)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
     ASSERT_NE(optionen, nullptr);
     for (const auto& [name, sichtbar] :
          {std::pair{"Label9", true}, std::pair{"cmdNeueVorlage", true}, std::pair{"cmdNeuerStandard", true},
-          std::pair{"cmdVorlageLaden", true}, std::pair{"Label45", false}, std::pair{"cmdVorlageImport", false},
-          std::pair{"cmdVorlageExport", false}}) {
+          std::pair{"cmdVorlageLaden", true}, std::pair{"Label45", true}, std::pair{"cmdVorlageImport", true},
+          std::pair{"cmdVorlageExport", true}}) {
         QWidget* w = optionen->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->isVisible(), sichtbar) << name;
