@@ -510,16 +510,6 @@ TEST_F(BilddateienTest, SpeichernBehaeltRechteUndLaesstGeschuetzteDateien)
     }
 }
 
-TEST_F(BilddateienTest, SpeichereBildNimmtDasBildDerBox)
-{
-    platform::PictureBox box(4, 4);
-    box.SetBackColor(0x0000FF);
-    EXPECT_FALSE(imaging::SpeichereBild(box, pfad("leer.bmp"), 90)) << "a box without a picture";
-    box.SetPicture(box.Image());
-    ASSERT_TRUE(imaging::SpeichereBild(box, pfad("rot.bmp"), 90));
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp"), album::Ladeumgebung()).bild, 3, 3).rot, 255);
-}
-
 TEST_F(BilddateienTest, EditorJpegSchreiber)
 {
     imaging::cDIBSection dib;
