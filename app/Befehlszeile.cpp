@@ -22,20 +22,6 @@ namespace {
 
 constexpr std::string_view kExplorerSchalter = "/brisoraexplorer";
 
-// The user asked for a mode whose tool this program does not have yet: say so and start normally.
-void werkzeugFehlt()
-{
-    // The mode by its word, as the start-normally question names it in either language.
-    const std::string& modus = kern().Startmodus;
-    album::ZeigeMeldung(
-        album::Englisch() ? "The tool for the mode " + modus + " is not part of this version yet." + "\r"
-                                + "Brisora starts normally."
-                          : "Das Werkzeug für den Modus " + modus + " ist in dieser Version noch nicht enthalten."
-                                + "\r" + "Brisora startet normal.",
-        album::Stil::Information, "Brisora");
-    kern().Startmodus.clear();
-}
-
 // "ja" starts normally; any other answer ends the program.
 bool normalStarten()
 {
@@ -139,8 +125,6 @@ struct Auswertung : std::enable_shared_from_this<Auswertung> {
             danach(false);
             return;
         }
-        if (lauf == Lauf::Fehlt)
-            werkzeugFehlt();
         ++i;
         weiter();
     }
@@ -150,7 +134,6 @@ struct Auswertung : std::enable_shared_from_this<Auswertung> {
     std::function<void(bool)> danach;
     size_t i = 0;
     bool modusWort = false;
-    bool explorerFehlt = false;
 };
 
 void Auswertung::weiter()
@@ -175,15 +158,7 @@ void Auswertung::weiter()
 
         const auto fortsetzung = [selbst = shared_from_this()](Lauf lauf) { selbst->nach(lauf); };
         if (k.Startmodus.empty() || k.Startmodus == "brisoraexplorer") {
-            if (explorerFehlt)
-                continue;
             const Lauf lauf = werkzeuge.Explorer(wort);
-            if (lauf == Lauf::Fehlt) {
-                explorerFehlt = true;
-                if (!k.Startmodus.empty())
-                    werkzeugFehlt();
-                continue;
-            }
             k.ExplorerGestartet = true;
             if (lauf == Lauf::Beenden) {
                 danach(false);

@@ -10,15 +10,15 @@
 
 namespace start {
 
-// The tools a start mode hands its words to. Each run says whether it was done, whether the
-// program is to end now, or that the tool is not part of this program yet. The batch resize gets
+// The tools a start mode hands its words to. Each run says whether it was done or whether the
+// program is to end now. The batch resize gets
 // the picture words that follow one another together, so that it can work on them at once;
 // `letztesWort` says whether the last of them is the command line's last word. The picture tools
 // read and write beside the window: they return at once and say how their run ended through
 // `weiter`, once, on the window's thread.
 class IStartWerkzeuge {
 public:
-    enum class Lauf { Erledigt, Beenden, Fehlt };
+    enum class Lauf { Erledigt, Beenden };
     using Weiter = std::function<void(Lauf)>;
     virtual ~IStartWerkzeuge() = default;
     virtual Lauf Explorer(const std::string& wort) = 0;

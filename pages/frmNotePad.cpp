@@ -227,6 +227,12 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
+    // The toolbar's undo and redo were this page's (unless another page is the active one); the
+    // page activated next sets them again.
+    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
+        album::haken().Toolbar1Knopf(11, false);
+        album::haken().Toolbar1Knopf(12, false);
+    }
     (void)SpieleSeitenklang({});
     album::GibSlotFrei(mSlot);
 }
@@ -1109,19 +1115,6 @@ void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }
 void frmNotePad::mnuTextNachHinten_Click() { ordne("nachhinten"); }
 void frmNotePad::mnuTextGanzHinten_Click() { ordne("ganzhinten"); }
 
-void frmNotePad::mnuEigenschaften_Click()
-{
-    const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
-    if (auswahl.FokusNr == 0)
-        return;
-    if (auswahl.FokusTyp == album::Elementart::Panorama)
-        MnuPanorbitEigenschaften_Click();
-    else if (auswahl.FokusTyp == album::Elementart::Text)
-        MnuTextEigenschaften_Click();
-    else if (auswahl.FokusTyp == album::Elementart::Bild)
-        MnuBildEigenschaften_Click();
-}
-
 void frmNotePad::MnuTextEigenschaften_Click()
 {
     const album::Elementart typ = mFlaeche->Auswahlzustand().FokusTyp;
@@ -1218,6 +1211,7 @@ void frmNotePad::Font_Change()
         // A text deleted since it was selected keeps its free record as it is.
         if (a.Typ != album::Elementart::Text || !album::ElementLebt(seite->Texte, a.Nr))
             continue;
+        bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Text, a.Nr);
         album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
         if (!seitenfenster::UebernimmFormatleiste(text, *mTeile.Formatleiste))
             mTeile.Formatleiste->SetzeGroesse(std::to_string(text.Schrift.Groesse));

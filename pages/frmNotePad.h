@@ -135,12 +135,12 @@ public:
     [[nodiscard]] QMenu* TextChapter() const { return mTextChapter; }
 
     // The property commands of the focused element (its kind in `FokusTyp`): the element's record
-    // is kept as the before-image, the dialog runs, then the page and the album count as changed
-    // (also after a cancel), a text or panorama is copied back from its control, a text or picture
-    // is selected alone, and the step "ändern" is recorded. `mnuEigenschaften_Click` dispatches
-    // only with an element focused and leaves a panorama unselected; the pop-up entry dispatches by
-    // the kind alone. A search element has no dialog.
-    void mnuEigenschaften_Click();
+    // is kept as the before-image, the dialog runs, a text or panorama is copied back from its
+    // control, a text or picture is selected alone, and when the page changed (not after a cancel,
+    // nor an OK that changed nothing) the page and the album count as changed and the step
+    // "ändern" is recorded. The pop-up entry dispatches by the
+    // focused kind; a panorama's own entry (its double click) leaves it unselected. A search
+    // element has no dialog.
     void MnuTextEigenschaften_Click();
     void MnuBildEigenschaften_Click();
     void MnuPanorbitEigenschaften_Click();

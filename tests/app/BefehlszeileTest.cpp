@@ -13,10 +13,9 @@ using Lauf = IStartWerkzeuge::Lauf;
 
 namespace befehlszeiletest {
 
-// Records every run; `vorhanden` says which tools exist.
+// Records every run.
 class Werkzeuge : public IStartWerkzeuge {
 public:
-    bool vorhanden = true;
     std::vector<std::string> laeufe;
 
     Lauf Explorer(const std::string& wort) override { return lauf("explorer " + wort, false); }
@@ -39,8 +38,6 @@ public:
 private:
     Lauf lauf(const std::string& was, bool endet)
     {
-        if (!vorhanden)
-            return Lauf::Fehlt;
         laeufe.push_back(was);
         return endet ? Lauf::Beenden : Lauf::Erledigt;
     }
@@ -175,13 +172,4 @@ TEST_F(BefehlszeileTest, FrageTexteUndFehlendeWerkzeuge)
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Brisora start by mode: Bildbearbeitung \rHowever, no valid picture was indicated.\r"
               "Would you start Brisora regular?\r(No terminate the programm)");
-
-    // A tool this program does not have yet: say so and start normally.
-    werkzeuge.vorhanden = false;
-    mMeldungen->gezeigt.clear();
-    EXPECT_TRUE(WerteBefehlszeileAus({"/r", bild}, werkzeuge));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("The tool for the mode RedEye", 0), 0u);
-    EXPECT_EQ(kern().Startmodus, "");
-    EXPECT_FALSE(kern().ExplorerGestartet);
 }

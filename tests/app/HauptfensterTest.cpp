@@ -612,10 +612,10 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     start::StartDienste d;
     std::vector<std::string> ereignisse;
     struct Keine : start::IStartWerkzeuge {
-        Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
-        void RoteAugen(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
-        void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
-        void Groessenaenderung(const std::vector<std::string>&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
+        Lauf Explorer(const std::string&) override { return Lauf::Erledigt; }
+        void RoteAugen(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
+        void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
+        void Groessenaenderung(const std::vector<std::string>&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
     } werkzeuge;
     d.werkzeuge = &werkzeuge;
     d.programm = "/usr/bin/brisora";

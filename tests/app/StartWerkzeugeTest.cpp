@@ -58,7 +58,7 @@ protected:
         auto ende = std::make_shared<std::optional<start::IStartWerkzeuge::Lauf>>();
         starte([ende](start::IStartWerkzeuge::Lauf l) { *ende = l; });
         EXPECT_TRUE(testhilfe::WarteBis([&] { return ende->has_value(); }));
-        return ende->value_or(start::IStartWerkzeuge::Lauf::Fehlt);
+        return ende->value_or(start::IStartWerkzeuge::Lauf::Erledigt);
     }
 
     std::vector<std::string> ablauf;  // what happened, in order

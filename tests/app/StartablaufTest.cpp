@@ -16,9 +16,9 @@ namespace startablauftest {
 
 class KeineWerkzeuge : public IStartWerkzeuge {
 public:
-    Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
+    Lauf Explorer(const std::string&) override { return Lauf::Erledigt; }
     void RoteAugen(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
-    void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Fehlt); }
+    void Bildbearbeitung(const std::string&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
     void Groessenaenderung(const std::vector<std::string>&, bool, Weiter weiter) override { weiter(Lauf::Erledigt); }
 };
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,11 +117,65 @@ TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
     f.modell().Picture1_MouseDown(editor::RedEYe::Links, 5.f, 5.f);
     f.Aktualisiere();
     EXPECT_TRUE(ausfuehren->isEnabled());
-    // The threshold bar runs from 255 at the left to 0 at the right.
+}
+
+// The threshold bar runs from 255 at the left to 0 at the right, and its thumb goes where the user
+// points: a click beside it, its arrows and the arrow keys move it that way, and the threshold
+// follows (up to the left, down to the right).
+TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
+{
+    editor::frmRedEYe f;
+    ASSERT_TRUE(lade(f, bild(60, 40)));
+    f.show();
+    element<QPushButton>(f, "cmdAuswahlmethode")->click();
     auto* hred = element<QScrollBar>(f, "hred");
-    EXPECT_TRUE(hred->invertedAppearance());
-    hred->setValue(100);
-    EXPECT_EQ(f.modell().hred, 100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+    const auto teil = [hred](QStyle::SubControl was) {
+        QStyleOptionSlider option;
+        option.initFrom(hred);
+        option.orientation = hred->orientation();
+        option.minimum = hred->minimum();
+        option.maximum = hred->maximum();
+        option.sliderPosition = hred->sliderPosition();
+        option.sliderValue = hred->value();
+        option.singleStep = hred->singleStep();
+        option.pageStep = hred->pageStep();
+        option.upsideDown = hred->invertedAppearance();
+        if (hred->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        return hred->style()->subControlRect(QStyle::CC_ScrollBar, &option, was, hred);
+    };
+    EXPECT_EQ(f.modell().hred, 60);
+    const QRect daumen = teil(QStyle::SC_ScrollBarSlider);
+    EXPECT_GT(daumen.center().x(), hred->width() / 2);  // 60 lies nearer the right end
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+        int richtung;  // -1: the thumb goes left and the threshold up
+    };
+    const std::vector<Fall> faelle{
+        {"click left of the thumb", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarSubPage).center()}); }, -1},
+        {"click right of the thumb", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarAddPage).center()}); }, +1},
+        {"left arrow button", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarSubLine).center()}); }, -1},
+        {"right arrow button", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarAddLine).center()}); }, +1},
+        {"left arrow key", [&] { QTest::keyClick(hred, Qt::Key_Left); }, -1},
+        {"right arrow key", [&] { QTest::keyClick(hred, Qt::Key_Right); }, +1},
+    };
+    for (const Fall& fall : faelle) {
+        const int vorher = f.modell().hred;
+        const int links = teil(QStyle::SC_ScrollBarSlider).x();
+        fall.tue();
+        const int daumenNeu = teil(QStyle::SC_ScrollBarSlider).x();  // one step may stay within a pixel
+        EXPECT_TRUE(fall.richtung < 0 ? daumenNeu <= links : daumenNeu >= links) << fall.was;
+        EXPECT_EQ(f.modell().hred > vorher, fall.richtung < 0) << fall.was;
+        EXPECT_NE(f.modell().hred, vorher) << fall.was;
+    }
+    // The ends: 255 at the left, 0 at the right.
+    QTest::keyClick(hred, Qt::Key_Home);
+    EXPECT_EQ(f.modell().hred, 255);
+    QTest::keyClick(hred, Qt::Key_End);
+    EXPECT_EQ(f.modell().hred, 0);
 }
 
 // "Speichern" writes as a job: the click returns while the job runs and the window goes on; the

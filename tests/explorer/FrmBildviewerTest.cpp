@@ -238,6 +238,21 @@ protected:
     std::vector<std::string> vollbilder;
 };
 
+// The tool bar's button of a command, counted from 1.
+int knopfFuer(Leistenbefehl befehl)
+{
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == befehl)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
+int scannerknopf()
+{
+    return knopfFuer(Leistenbefehl::Scanner);
+}
+
 TEST_F(FrmBildviewerTest, AktivierungListetUndZeichnetThumbnails)
 {
     EXPECT_EQ(fenster->Dir1Path(), ordner);
@@ -258,6 +273,40 @@ TEST_F(FrmBildviewerTest, AktivierungListetUndZeichnetThumbnails)
     EXPECT_GT(mitte.blue(), 150);
     EXPECT_EQ(fenster->VerlaufDaten().Eintraege(), (std::vector<std::string>{"", ordner}));
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, ordner);
+}
+
+// The sunken frame around a thumbnail, in both sizes (the large one through the tool bar's zoom):
+// black left and top edges one pixel outside the box, white right and bottom edges two pixels
+// outside, past a one-pixel seam of the surface's colour.
+TEST_F(FrmBildviewerTest, ThumbnailrahmenLiegtUmDenKasten)
+{
+    for (const bool gross : {false, true}) {
+        SCOPED_TRACE(gross ? "large" : "small");
+        if (gross) {
+            fenster->tbToolBar_ButtonClick(knopfFuer(Leistenbefehl::Zoom));
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return fenster->ThumbnailsGemalt(); }));
+        }
+        const auto& z = fenster->Geometrie();
+        ASSERT_EQ(z.zellenBreite, gross ? 280 : 140);
+        const QImage& f = fenster->Flaeche();
+        const int l = z.randLinks - 1, t = z.randOben - 1;
+        const int r = z.randLinks + z.thumbBreite + 1, b = z.randOben + z.thumbHoehe + 1;
+        const int mx = z.randLinks + z.thumbBreite / 2, my = z.randOben + z.thumbHoehe / 2;
+        EXPECT_EQ(r, gross ? 271 : 131);
+        EXPECT_EQ(b, gross ? 212 : 106);
+        struct Punkt {
+            int x, y;
+            QColor farbe;
+        } punkte[] = {
+            {l, my, Qt::black}, {mx, t, Qt::black}, {l, t, Qt::black}, {l, b, Qt::white},
+            {r, my, Qt::white}, {mx, b, Qt::white}, {r, t, Qt::white}, {r, b, Qt::white},
+            {r - 1, my, Thumbflaeche::Hintergrund()}, {mx, b - 1, Thumbflaeche::Hintergrund()},
+            {r + 1, my, Thumbflaeche::Hintergrund()}, {mx, b + 1, Thumbflaeche::Hintergrund()},
+        };
+        for (const Punkt& p : punkte)
+            EXPECT_EQ(f.pixelColor(p.x, p.y), p.farbe) << p.x << "," << p.y;
+        EXPECT_NE(f.pixelColor(r - 2, my), Thumbflaeche::Hintergrund());  // the picture fills the box
+    }
 }
 
 TEST_F(FrmBildviewerTest, BenannteRohreUnterBildnamenHaltenDasFensterNichtAuf)
@@ -443,15 +492,7 @@ private:
     std::optional<std::string> mAlt;
 };
 
-// The tool bar's scanner button, counted from 1.
-int scannerknopf()
-{
-    const auto& knoepfe = Werkzeugknoepfe();
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == Leistenbefehl::Scanner)
-            return static_cast<int>(i + 1);
-    return 0;
-}
+
 
 // The toolbar's scanner command reads the scanner beside the window, behind the program's
 // progress window, while the window answers; the picture lands in the folder shown.
@@ -476,11 +517,69 @@ TEST_F(FrmBildviewerTest, DerScannerLiestNebenDemFenster)
     }
     album::haken().Nebenher = album::Haken().Nebenher;
     ASSERT_FALSE(arbeiten.empty());
-    EXPECT_EQ(arbeiten.front(), "Es wird gescannt ...");
+    EXPECT_NE(std::find(arbeiten.begin(), arbeiten.end(), "Es wird gescannt ..."), arbeiten.end());
     EXPECT_TRUE(stand.abseits);
     EXPECT_TRUE(stand.fensterFrei);
     EXPECT_EQ(QImageReader(QString::fromStdString(ordner + "/scanimage.jpg")).size(), QSize(157, 196));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The scanner command lets the user choose the scanner among those found, in their language, the
+// one chosen before preselected; the scan then reads the chosen one. A cancelled choice keeps the
+// scanner chosen before, and the scan still runs.
+// Records the title, the preselected line and the thread of each choice asked.
+struct Wahldialoge : testhilfe::SkriptDialoge {
+    std::vector<std::string> titel;
+    std::vector<int32_t> starts;
+    std::vector<bool> aufDemFensterfaden;
+    std::optional<int32_t> Auswahl(const std::string& t, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override
+    {
+        titel.push_back(t);
+        starts.push_back(start);
+        aufDemFensterfaden.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        return SkriptDialoge::Auswahl(t, frage, zeilen, start);
+    }
+};
+
+TEST_F(FrmBildviewerTest, DerScannerBefehlLaesstDenScannerWaehlen)
+{
+    const int scanner = scannerknopf();
+    ASSERT_NE(scanner, 0);
+    const Sanekonfiguration sane("test");
+    struct Fall {
+        const char* sprache;
+        std::optional<int32_t> antwort;  // nothing: cancelled
+        const char* gewaehlt;  // the scanner chosen afterwards
+        int32_t vorgewaehlt;  // the line preselected
+    } faelle[] = {
+        {"deutsch", 1, "test:1", 0},
+        {"englisch", std::nullopt, "test:1", 1},
+        {"englisch", 0, "test:0", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        auto wahl = std::make_shared<Wahldialoge>();
+        wahl->auswahlen = {f.antwort};
+        wahl->dateien = {ordner + "/scanimage.jpg"};
+        album::SetzeDialogdienst(wahl);
+        fs::remove(ordner + "/scanimage.jpg");
+        fenster->tbToolBar_ButtonClick(scanner);
+        ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        ASSERT_EQ(wahl->auswahlZeilen.size(), 1u);
+        ASSERT_EQ(wahl->auswahlZeilen[0].size(), 2u);
+        EXPECT_NE(wahl->auswahlZeilen[0][1].find("test:1"), std::string::npos);
+        EXPECT_EQ(wahl->aufDemFensterfaden, std::vector<bool>{true});
+        EXPECT_EQ(wahl->titel[0], f.sprache == std::string("deutsch") ? "Scanner wählen" : "Choose a scanner");
+        EXPECT_EQ(wahl->starts[0], f.vorgewaehlt);
+        EXPECT_EQ(GewaehlterScanner(), f.gewaehlt);
+        EXPECT_TRUE(fs::exists(ordner + "/scanimage.jpg"));
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
+    album::SetzeDialogdienst(dialoge);
+    fs::remove(ordner + "/scanimage.jpg");
 }
 
 // The scanner command names what the user asked for and did not get, once, in their language: no

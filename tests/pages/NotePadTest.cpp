@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -515,6 +516,24 @@ std::vector<std::string> reihenfolge()
     return liste;
 }
 
+// The main toolbar's undo and redo belong to the page: closing the last page that had steps leaves
+// them off.
+TEST_F(NotePad, SchliessenSchaltetUndoUndRedoAus)
+{
+    std::map<int, bool> knoepfe;
+    album::haken().Toolbar1Knopf = [&knoepfe](int index, bool an) { knoepfe[index] = an; };
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    album::ISeitenFenster* seite = f;
+    seite->MachUndo();
+    ASSERT_TRUE(knoepfe[11]);
+    ASSERT_TRUE(knoepfe[12]);
+    f->Schliesse(true);
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+    EXPECT_FALSE(knoepfe[11]);
+    EXPECT_FALSE(knoepfe[12]);
+}
+
 TEST_F(NotePad, AnordnenAlsBlock)
 {
     seiten::frmNotePad* f = fenster(1);
@@ -562,7 +581,7 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
 
     // Nothing focused: nothing opens.
     f->Flaeche().PicWorkspace_Click();
-    f->mnuEigenschaften_Click();
+    f->MnuTextEigenschaften_Click();
     EXPECT_TRUE(geoeffnet.empty());
 
     // Text 2 focused among two selected: the dialog, the label from the record, text 2 alone, one step.
@@ -571,7 +590,7 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     kern().SeitenStatus[1].Geaendert = 0;
     kern().AlbumDaten.Geaendert = 0;
     const int hoeheVorher = kern().SeitenDaten[1].Texte[2].Hoehe;
-    f->mnuEigenschaften_Click();
+    f->MnuTextEigenschaften_Click();
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Text 2"}));
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
@@ -584,7 +603,6 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     auto& auswahl = f->Flaeche().Auswahlzustand();
     f->MnuTextEigenschaften_Click();
     auswahl.FokusTyp = Elementart::Suchmaschine;
-    f->mnuEigenschaften_Click();
     f->MnuTextEigenschaften_Click();
     auswahl.FokusTyp = Elementart::Text;
     kern().SeitenDaten[1].Texte[2].Frei = -1;
@@ -851,6 +869,40 @@ TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
     f->Font_Change();
     EXPECT_TRUE(schritte.empty());
     f->Flaeche().Auswahlzustand().AnkerGesperrt = false;
+    leiste.Zuruecksetzen();
+}
+
+TEST_F(NotePad, SchriftwechselLaesstSichZuruecknehmen)
+{
+    // The undo of a style change brings back each text as it was before it, not the record of
+    // whatever was kept as the before-image earlier.
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    auto& texte = kern().SeitenDaten[1].Texte;
+    texte[1].Schrift.Groesse = 11;
+    texte[3].Schrift.Groesse = 13;
+    const album::tTextElement eins = texte[1];
+    const album::tTextElement drei = texte[3];
+    seitenfenster::Formatleiste& leiste = *mTeile.Formatleiste;
+    leiste.Groesse = [] { return std::string("40"); };
+    leiste.Fett = [] { return true; };
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 3, 1);
+    f->Font_Change();
+    ASSERT_EQ(texte[1].Schrift.Groesse, 40);
+    ASSERT_EQ(texte[3].Schrift.Groesse, 40);
+    album::ISeitenFenster* seite = f;
+    seite->MachUndo();
+    for (const auto& [nr, vorher] : {std::pair{1, eins}, std::pair{3, drei}}) {
+        const album::tTextElement& t = texte[static_cast<size_t>(nr)];
+        EXPECT_EQ(t.Frei, 0) << nr;
+        EXPECT_EQ(t.Eingabetext, vorher.Eingabetext) << nr;
+        EXPECT_EQ(t.Schrift, vorher.Schrift) << nr;
+        EXPECT_EQ(std::make_pair(t.Links, t.Oben), std::make_pair(vorher.Links, vorher.Oben)) << nr;
+    }
+    seite->MachRedo();
+    EXPECT_EQ(texte[1].Schrift.Groesse, 40);
+    EXPECT_EQ(texte[3].Schrift.Fett, -1);
     leiste.Zuruecksetzen();
 }
 

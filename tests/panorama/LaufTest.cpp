@@ -172,6 +172,35 @@ TEST_F(Lauf, NahtWirdNurZurueckgesetztWennDasBandUeberDasBildReicht)
     }
 }
 
+// A seam set by hand at column 1 leaves its picture no visible width (a stored 0 means "search"):
+// the picture is left out of the row, nothing of it is tilted, blended or drawn, and the next
+// picture starts the row.
+TEST_F(Lauf, NahtUnterZweiLaesstDasBildAus)
+{
+    {
+        const int32_t naht = 1;
+        Reihe({0, 150, 310});
+        mMacher->Opt360 = false;
+        mMacher->Quelle[0].NahtX = naht;
+        mMacher->Quelle[1].NahtX = 160;
+        mMacher->Quelle[2].NahtX = 5;
+        ASSERT_EQ(mMacher->PanoramaZusammensetzen(false).ergebnis, E::Fertig) << naht;
+        EXPECT_EQ(mMacher->Quelle[0].NahtX, naht);
+        EXPECT_EQ(static_cast<int32_t>(mMacher->Picture3.Width()), 160 + 267 - 1) << naht;
+        Abbild();
+        // The second picture from its column g, unblended up to its own band, at the row's start.
+        const auto& p1 = *mBilder[mMacher->GetTempFile("/fotos/bild1.jpg", 0)];
+        for (const int32_t c : {20, 21, 80, 158})
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(Box(c - 1, 57, k), Oben(p1, c, 57, k)) << naht << " column " << c;
+        // Nothing of the first picture, blended or not, before it: those columns stay empty.
+        for (int32_t c = 0; c < 19; ++c)
+            for (const int32_t y : {0, 57, 199})
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(Box(c, y, k), Box(0, 0, k)) << "column " << c << " y " << y;
+    }
+}
+
 TEST_F(Lauf, SpeicherlaufIstPixelgleichZurArbeitsgroesse)
 {
     // Originals as large as the working copies: the save run draws what the work run drew, less

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "album/Kern.h"
@@ -99,11 +100,14 @@ int64_t Kachelnummer(int64_t i, int64_t j, int64_t quer, int64_t hoch, int32_t r
 
 std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl)
 {
+    // The ending counts in the file name only: a dot in a folder name is no ending.
     const size_t ordner = quelle.rfind('/');
-    const size_t punkt = quelle.rfind('.');
-    const bool hatEndung = punkt != std::string::npos && (ordner == std::string::npos || punkt > ordner);
-    const std::string stamm = hatEndung ? quelle.substr(0, punkt) : quelle;
-    const std::string endung = hatEndung ? quelle.substr(punkt) : std::string();
+    const std::string_view name = std::string_view(quelle).substr(ordner == std::string::npos ? 0 : ordner + 1);
+    const size_t laenge = name.find('.') == std::string_view::npos
+                              ? 0
+                              : static_cast<size_t>(platform::LaengeEndung(name)) + 1;  // with its dot
+    const std::string stamm = quelle.substr(0, quelle.size() - laenge);
+    const std::string endung = quelle.substr(quelle.size() - laenge);
     const size_t stellen = std::max<size_t>(2, std::to_string(anzahl).size());
     std::string zahl = std::to_string(nummer);
     zahl.insert(0, stellen > zahl.size() ? stellen - zahl.size() : 0, '0');

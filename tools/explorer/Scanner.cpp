@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "album/Dateifilter.h"
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Dateischreiber.h"
@@ -269,7 +270,53 @@ album::Ergebnis<bool> scanfehler(std::string text)
 
 }  // namespace
 
+void WaehleScannerAus(const std::vector<Scangeraet>& geraete)
+{
+    if (geraete.empty())
+        return;
+    std::vector<std::string> zeilen;
+    int32_t start = 0;
+    for (const Scangeraet& g : geraete) {
+        if (g.name == gGewaehlt)
+            start = static_cast<int32_t>(zeilen.size());
+        std::string zeile = g.hersteller;
+        if (!g.modell.empty())
+            zeile += (zeile.empty() ? "" : " ") + g.modell;
+        zeilen.push_back(zeile.empty() ? g.name : zeile + " (" + g.name + ")");
+    }
+    const auto wahl = album::dialogdienst().Auswahl(album::Text("Scanner wählen", "Choose a scanner"),
+                                                    album::Text("Scanner:", "Scanner:"), zeilen, start);
+    if (wahl && *wahl >= 0 && static_cast<size_t>(*wahl) < geraete.size())
+        WaehleScanner(geraete[static_cast<size_t>(*wahl)].name);
+}
+
+namespace {
+
+void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach);
+
+}  // namespace
+
 void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
+{
+    // The scanners are looked for away from the window's thread (a network backend takes seconds);
+    // the user then chooses one, and a cancelled choice scans with the one chosen before.
+    auto geraete = std::make_shared<std::vector<Scangeraet>>();
+    album::Nebenher(
+        album::Text("Scanner werden gesucht ...", "Looking for scanners ..."),
+        [geraete](album::Fortgang&) { *geraete = ScannerListe(); },
+        [geraete, ordner, danach = std::move(danach)](const album::Ausgang& ausgang) mutable {
+            if (!ausgang.vollendet && !ausgang.fehler) {
+                danach({});  // the user stopped the search
+                return;
+            }
+            WaehleScannerAus(*geraete);
+            scanneUndSpeichere(ordner, std::move(danach));
+        });
+}
+
+namespace {
+
+void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
 {
     // A private folder for the scan, so no other user's file can stand in for it.
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
@@ -336,5 +383,7 @@ void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebni
                 });
         });
 }
+
+}  // namespace
 
 }  // namespace explorer

@@ -1,7 +1,7 @@
 #pragma once
 // Scanning through SANE: the list of local scanners, the remembered choice of one, and the
 // acquisition of one picture into a bitmap file. `ImportiereScan` is the explorer's scanner
-// command: it scans into a private temporary file, asks for the target through `cFileDlg`
+// command: it lets the user choose the scanner, scans into a private temporary file, asks for the target through `cFileDlg`
 // ("scanimage.jpg" in the current folder offered, JPEG preselected) and saves the picture there
 // by the target's ending, as JPEG of quality 90 by default. The scan runs away from the window's
 // thread, behind the program's progress window, whose "Abbrechen" stops it. No scanner, a failed
@@ -53,6 +53,10 @@ enum class Scanergebnis {
 
 // The message for a scan that gave no picture, in the user's language.
 [[nodiscard]] std::string Scanfehlertext(Scanergebnis ergebnis);
+
+// Asks the user which of `geraete` the next scans use, the one chosen before preselected; a
+// cancel keeps that one. Nothing is asked when there is no scanner.
+void WaehleScannerAus(const std::vector<Scangeraet>& geraete);
 
 // The scanner command of the explorer for the folder shown: returns at once, the scan and the
 // save run beside the window, and `danach` hears on the window's thread whether a picture was

@@ -143,9 +143,13 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
     mAuswahlPanel = new QWidget(this);
     mAuswahlPanel->setObjectName(QStringLiteral("PicAuswahl"));
     fettesLabel(mAuswahlPanel, T("ROT Empfindlichkeit", "     RED sensitivity"), {8, 6, 160, 20});
-    QScrollBar* hred = regler(mAuswahlPanel, QStringLiteral("hred"), 0, 255, 60, &mModell.hred, nullptr);
-    hred->setInvertedAppearance(true);  // Min 255 at the left: moving right makes the test more sensitive
+    // The threshold runs from 255 at the left end to 0 at the right: moving right makes the test
+    // more sensitive. The bar counts from its left end, so it holds 255 − the threshold; its
+    // arrows, a click beside the thumb and the keys then move the thumb the way they point.
+    QScrollBar* hred = regler(mAuswahlPanel, QStringLiteral("hred"), 0, 255, 255 - mModell.hred, &mModell.hred,
+                              nullptr, 255);
     hred->setPageStep(25);
+    hred->setInvertedControls(false);  // the arrow keys go the way they point
     hred->setGeometry(170, 6, 180, 17);
     fettesLabel(mAuswahlPanel,
                 T("Auge wählen, rechte Maus Lasso ziehen, positionieren.",
@@ -242,14 +246,14 @@ QPushButton* frmRedEYe::knopf(QWidget* eltern, const QString& name, const QStrin
 }
 
 QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
-                              void (RedEYe::*handler)())
+                              void (RedEYe::*handler)(), std::optional<int> gespiegelt)
 {
     auto* r = new QScrollBar(Qt::Horizontal, eltern);
     r->setObjectName(name);
     r->setRange(min, max);
     r->setValue(wert);
-    connect(r, &QScrollBar::valueChanged, this, [this, ziel, handler](int neu) {
-        *ziel = neu;
+    connect(r, &QScrollBar::valueChanged, this, [this, ziel, handler, gespiegelt](int neu) {
+        *ziel = gespiegelt ? *gespiegelt - neu : neu;
         if (handler)
             (mModell.*handler)();
         Aktualisiere();

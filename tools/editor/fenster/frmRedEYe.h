@@ -9,6 +9,7 @@
 // modally once it is in and discards it afterwards, so every picture starts afresh.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QDialog>
@@ -49,8 +50,9 @@ protected:
 
 private:
     QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, void (RedEYe::*handler)());
+    // A slider whose value goes to `ziel`; a mirrored one (`gespiegelt` = m) hands m − its value.
     QScrollBar* regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
-                       void (RedEYe::*handler)());
+                       void (RedEYe::*handler)(), std::optional<int> gespiegelt = std::nullopt);
 
     RedEYe mModell;
     QPushButton* mKlickmethode = nullptr;

@@ -95,7 +95,8 @@ void FrmBildviewer::malZelle(const Zelle& z)
     linie(Qt::black, w - 5, h - 5, 5, h - 5);
     linie(Qt::black, w - 5, h - 5, w - 5, 5);
     const int l = mZellen.randLinks - 1, t = mZellen.randOben - 1;
-    const int r = mZellen.randLinks + mZellen.thumbBreite, b = mZellen.randOben + mZellen.thumbHoehe;
+    // The white edges stand two pixels past the box, a seam of the surface's colour inside them.
+    const int r = mZellen.randLinks + mZellen.thumbBreite + 1, b = mZellen.randOben + mZellen.thumbHoehe + 1;
     linie(Qt::black, l, t, l, b);
     linie(Qt::black, l, t, r, t);
     linie(Qt::white, r, b, l, b);

@@ -167,6 +167,9 @@ frmMakePano::frmMakePano(const std::string& programmpfad, std::vector<std::strin
     baue();
     setzeTexte();
     ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+    for (QWidget* panel : mPicSchritt)
+        ui::KachelBoxHintergrund(*panel, ui::FrmDummy::PicBackround1());
     mTimer1.setSingleShot(true);
     mTimer1.setInterval(500);
     connect(&mTimer1, &QTimer::timeout, this, &frmMakePano::Timer1_Timer);
@@ -199,6 +202,7 @@ void frmMakePano::baue()
         mCmdSchritt[k]->setProperty("tag", QStringLiteral("flach"));
         connect(mCmdSchritt[k], &QPushButton::clicked, this, [this, k] { cmdSchritt_Click(k + 1); });
         mPicSchritt[k] = new QWidget(this);
+        mPicSchritt[k]->setObjectName(QStringLiteral("PicSchritt%1").arg(k + 1));
         mPicSchritt[k]->setAutoFillBackground(true);
         mPicSchritt[k]->resize(600, 60);
     }

@@ -130,6 +130,8 @@ frmMakePanoNaht::frmMakePanoNaht(std::unique_ptr<panowerk::Nahteditor> editor, Q
         ui::BewacheZahlfeld(*feld, album::Zahlart::MitBruch);
     mPicture1 = new Leinwandbox(this, this);
     ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+    ui::KachelBoxHintergrund(*mLeiste, ui::FrmDummy::PicBackround1());
     mTimer1.setSingleShot(true);
     mTimer1.setInterval(500);
     connect(&mTimer1, &QTimer::timeout, this, &frmMakePanoNaht::Timer1_Timer);

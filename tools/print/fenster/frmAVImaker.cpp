@@ -52,6 +52,7 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
 
     // The wait panel covers the window while the selection is converted.
     Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, 560, 360);
     Picture1->setAutoFillBackground(true);
     Label1 = new QLabel(text("Bitte warten Bitmaps werden für Video (AVI) vorbereitet",
@@ -81,6 +82,9 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
         });
     });
     mMacher.Anzeigen = [this] { Zeige(); };
+    ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+    ui::KachelBoxHintergrund(*Picture1, ui::FrmDummy::PicBackround1());
     mMacher.Form_Load();
 }
 
