@@ -181,17 +181,6 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
     return {};
 }
 
-// The loader of the FreeImage group: a JPEG, PNG, TIFF or GIF by its one decoder, any other file by
-// FreeImage.
-Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
-                          const Verkleinerung* fuer = nullptr)
-{
-    Lesergebnis eigen = mitEinzigemDecoder(pfad, -1, spur, fuer);
-    if (eigen.erkannt)
-        return eigen;
-    return {FreeImageLade(pfad).bild, false};
-}
-
 Lesergebnis mitPcx(const std::string& pfad)
 {
     LoadPCX leser;
