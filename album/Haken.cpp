@@ -29,7 +29,7 @@ Haken::Haken()
       UebernimmVorlagenfenster([] {}),
       StatusAktualisieren([] {}),
       Toolbar1Knopf([](int, bool) {}),
-      Auswahlwerkzeuge([](bool) {}),
+      Auswahlwerkzeuge([](int) {}),
       Zeilenabstand([](const tSchrift&) { return 0; }),
       Grundlinienversatz([](const tSchrift&) { return 0; }),
       GezeichneteFamilie([](const tSchrift&) { return std::string(); }),

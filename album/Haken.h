@@ -36,9 +36,10 @@ struct Haken {
     // Enables or disables button `index` (1 … 25) of the main window's toolbar; the page windows
     // set their edit buttons (cut, copy, paste, delete, undo, redo) through it.
     std::function<void(int index, bool aktiv)> Toolbar1Knopf;
-    // Enables or disables the page tools' order and alignment buttons, which work on a selection;
-    // the page windows switch them with their selection.
-    std::function<void(bool aktiv)> Auswahlwerkzeuge;
+    // Switches the page tools' order and alignment buttons, which work on a selection, for the
+    // number of selected elements (0: nothing is selected); the page windows call it with their
+    // selection.
+    std::function<void(int anzahl)> Auswahlwerkzeuge;
     // The distance in pixels from one line of a text in the style to the next, as the page sets
     // it; the web pages set their lines at this distance. 0 (the default) leaves it to the browser.
     std::function<int(const tSchrift& stil)> Zeilenabstand;

@@ -20,15 +20,6 @@ int16_t FreierSeitenIndex()
     return platform::Saettige16(static_cast<int64_t>(k.SeitenStatus.size()) - 1);
 }
 
-bool SeitenNochOffen()
-{
-    const auto& status = kern().SeitenStatus;
-    for (size_t s = 1; s < status.size(); ++s)
-        if (status[s].Frei != -1)
-            return true;
-    return false;
-}
-
 int16_t SucheSeite(int16_t slot, const std::string& name)
 {
     if (name.empty() && slot == 0)

@@ -14,9 +14,6 @@ namespace album {
 // slot is returned. Never 0.
 [[nodiscard]] int16_t FreierSeitenIndex();
 
-// Whether any slot is still in use.
-[[nodiscard]] bool SeitenNochOffen();
-
 // The position in the page list of the first entry whose slot equals `slot` or whose name equals
 // `name` exactly; 0 when none does, and at once for an empty name with slot 0.
 [[nodiscard]] int16_t SucheSeite(int16_t slot, const std::string& name);

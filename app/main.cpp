@@ -1,9 +1,7 @@
 // The program's start: the program folder, the services behind the album core, and the start-up
 // window whose timer runs the start steps and opens the main window.
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +12,7 @@
 #include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "app/Programmdialoge.h"
+#include "app/fenster/Programmende.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/Signalende.h"
 #include "platform/Fadenregel.h"
@@ -22,9 +21,7 @@
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
-#include "platform/Arbeitspool.h"
 #include "platform/Bildspeicher.h"
-#include "ui/Arbeitsfenster.h"
 #include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)
@@ -60,20 +57,5 @@ int main(int argc, char** argv)
         argumente.emplace_back(argv[i]);
     hauptfenster::Programmstart start(std::move(argumente), platform::EigenesProgramm());
     start.Zeige();
-    const int ergebnis = QApplication::exec();
-    // Work still running (the program was told to end meanwhile) stops and takes back what it
-    // made; pictures still being read must not outlive what they use.
-    const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
-    const bool arbeitenBeendet = ui::BeendeArbeiten(frist);
-    if (!platform::BeendePool(frist) || !arbeitenBeendet) {
-        // A work that does not stop keeps the program from ending: it is left as a killed program
-        // leaves it, its temporary files and journals to the next start, and the process ends
-        // without the destructors of what that work may still use.
-        album::SchreibeLog("Brisora ends without a work that did not stop");
-        std::fprintf(stderr, "Brisora: a work did not stop in time; the program ends without it\n");
-        std::fflush(nullptr);
-        std::_Exit(ergebnis);
-    }
-    platform::VerwerfeFensterpost();
-    return ergebnis;
+    return hauptfenster::BeendeNachDerSchleife(QApplication::exec());
 }

@@ -249,10 +249,12 @@ int Exportlauf::Ablauf::Form_Load()
     if (letzterGilt) {
         ordner = letzter;
     } else if (!album.Albumpfad.empty()) {
-        // Remembered in the record, which the album's next save keeps; no change of the user's, so
-        // the album is not marked for a question at its close.
-        ordner = album.Albumpfad;
-        letzter = album.Albumpfad;
+        // A folder of its own in the album's folder, not the album's folder itself, where the web
+        // album's pages would lie among the album's own files; the chooser proposes it, the run
+        // makes it. Remembered in the record, which the album's next save keeps; no change of the
+        // user's, so the album is not marked for a question at its close.
+        ordner = platform::MitTrenner(album.Albumpfad) + (mFuerMail ? kMailordner : kWebordner) + "/";
+        letzter = ordner;
     } else {
         ordner = mQuelle.Programmpfad;
     }

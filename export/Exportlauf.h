@@ -43,6 +43,11 @@
 
 namespace webexport {
 
+// The folders of their own that the runs propose in the album's folder, until a folder was chosen:
+// the web album's and the mail run's.
+inline constexpr const char* kWebordner = "Web";
+inline constexpr const char* kMailordner = "Mail";
+
 // What the run needs of the windows around it. Empty functions are skipped. All are called on the
 // window's thread.
 struct Exportdienste {

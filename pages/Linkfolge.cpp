@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "export/Albumsuche.h"
+#include "export/Spezialseitennamen.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/geometrie/Links.h"
@@ -76,7 +77,9 @@ void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int
     case geometrie::Linkart::Keiner:
         return;
     case geometrie::Linkart::Inhalt:
-        oeffne(geometrie::InhaltsSeite(album));
+        // Without a page named "Inhalt" or "AlbumDirectory" the link looks for the name of the
+        // program's language as a page link does, letter case ignored.
+        GeheZuSeite(webexport::NameInhalt(), 0);
         return;
     case geometrie::Linkart::Vor:
     case geometrie::Linkart::Zurueck: {

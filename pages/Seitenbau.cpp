@@ -32,7 +32,8 @@ Seitenbau::Seitenbau()
           if (seitenbau().Playmodus != album::kFalsch)
               SetzePlaymode(album::kFalsch);
       }),
-      OeffneSeite([](int position) { (void)album::Melde(album::SeiteLaden(static_cast<int16_t>(position), "", false, album::FrageNachMeldungen)); })
+      OeffneSeite([](int position) { (void)album::Melde(album::SeiteLaden(static_cast<int16_t>(position), "", false, album::FrageNachMeldungen)); }),
+      WerkzeugGewaehlt([](const std::string&) {})
 {
 }
 

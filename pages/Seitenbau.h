@@ -25,7 +25,8 @@ struct Seitenbau {
     album::Flag Playmodus = album::kFalsch;
     // A switch to play mode waits for the pictures of the open pages (`SetzePlaymode`).
     bool SpielmodusWartet = false;
-    // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none).
+    // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none); set through
+    // `SetzeWerkzeug`, which tells `WerkzeugGewaehlt`.
     std::string Werkzeug;
     // The folder the picture dialog's choice left at the end of the last picture insertion.
     std::string LetzterBildordner;
@@ -52,6 +53,8 @@ struct Seitenbau {
     // page is gone). An album that opens sets it (`Oeffnungslauf`); by default a page is built in
     // one go.
     std::function<void(bool begonnen)> Teilbau;
+    // The armed tool changed (`Werkzeug`): the tool window shows its button pressed.
+    std::function<void(const std::string& werkzeug)> WerkzeugGewaehlt;
 
     // The pictures that pages being opened could not find or read, told once per open.
     Medienbericht Medien;

@@ -55,6 +55,7 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/Werkzeugwahl.h"
 #include "platform/Farbwert.h"
 #include "platform/Sprachwort.h"
 #include "platform/Text.h"
@@ -248,7 +249,8 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     auto* feld = new Suchfeld(mWorkspace);
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
-    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
+    connect(feld, &Suchfeld::MouseDown, this,
+            [this, n](qint16 b, qint16 s, float x, float y) { SuchMaschine_MouseDown(n, b, s, x, y); });
     // Queued: the search may open another page, which closes this one; no handler of the field's
     // button or entry may still be running then. The field is the call's context: a field unloaded
     // before the call came takes it along.
@@ -1008,7 +1010,6 @@ void Seitenflaeche::PicWorkspace_Click()
 {
     if (!mAuswahl.PicWorkspace_Click())
         return;
-    mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
     // Nothing selected: no size and place of an earlier selection stays in the status line.
     zeigeAuswahlstatus({});
@@ -1046,7 +1047,7 @@ void Seitenflaeche::sammleAuswahl(bool an)
 
 void Seitenflaeche::SetzAnker(album::Elementart typ, int32_t nr, int16_t modus)
 {
-    seitenbau().Werkzeug.clear();
+    SetzeWerkzeug({});
     if (mZiehen && Seite()) {
         if (const auto anker = mZiehen->SetzAnker(typ, nr, modus))
             ankere(*anker);
@@ -1164,12 +1165,28 @@ void Seitenflaeche::Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, 
     elementLos(album::Elementart::Panorama, n, button, shift);
 }
 
+void Seitenflaeche::SuchMaschine_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
+{
+    if (seitenbau().Playmodus != 0 || !Seite())
+        return;
+    // The press on another field is its selection; on the focused one, with any button, it drags
+    // the selection, and the release that ends the drag does nothing else.
+    if (!geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Druck, album::Elementart::Suchmaschine, n, mAuswahl,
+                                        false, button)) {
+        SetzAnker(album::Elementart::Suchmaschine, n, 0);
+        return;
+    }
+    if (const Suchfeld* feld = SuchMaschine(n); feld && mZiehen)
+        (void)beginneZiehen(geometrie::kMittelgriff, feld->mapTo(mWorkspace, QPointF(x, y)));
+}
+
 void Seitenflaeche::elementDruck(album::Elementart typ, int32_t n, const QWidget* element, int16_t button, float x,
                                  float y)
 {
     // Only the focused element drags; a press on another one waits for its release to select it.
-    if (seitenbau().Playmodus != 0 || button != 1 || !element || !mZiehen || !Seite() || mAuswahl.FokusTyp != typ
-        || mAuswahl.FokusNr != n)
+    if (!element || !mZiehen || !Seite()
+        || !geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Druck, typ, n, mAuswahl, seitenbau().Playmodus != 0,
+                                           button))
         return;
     if (beginneZiehen(geometrie::kMittelgriff, element->mapTo(mWorkspace, QPointF(x, y))))
         mZiehElement = {typ, n};
@@ -1183,7 +1200,7 @@ void Seitenflaeche::elementLos(album::Elementart typ, int32_t n, int16_t button,
         folgeLink(typ, n);
         return;
     }
-    const bool fokussiert = mAuswahl.FokusTyp == typ && mAuswahl.FokusNr == n;
+    const bool fokussiert = geometrie::AnGriffWeiterleiten(geometrie::Mausereignis::Loslassen, typ, n, mAuswahl, false, button);
     mZiehElement = {};
     if (typ == album::Elementart::Bild) {
         // A picture keeps the selection it was dragged with and is re-anchored on its corners.

@@ -185,6 +185,9 @@ public:
     void Image1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
     void Panorbit1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
     void Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
+    // A press on a search field in edit mode selects it alone; on the focused field, with any
+    // button, it drags the selection as the centre handle would.
+    void SuchMaschine_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
     // The element pop-up after a right-button release, and the double click that opens the
     // element's properties (edit mode; kind and number).
     std::function<void(album::Elementart typ, int32_t n)> ElementMenue;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "controls/host/Maustasten.h"
 #include "platform/Sprachwort.h"
 
 namespace seiten {
@@ -58,7 +59,8 @@ void Suchfeld::mousePressEvent(QMouseEvent* ereignis)
     // Kept here with its release: passed on, the release would reach the page's workspace, whose
     // click empties the selection just made.
     ereignis->accept();
-    emit Auswahl();
+    emit MouseDown(steuerung::Maustasten(ereignis->button()), steuerung::Umschalttasten(ereignis->modifiers()),
+                   static_cast<float>(ereignis->position().x()), static_cast<float>(ereignis->position().y()));
 }
 
 void Suchfeld::mouseReleaseEvent(QMouseEvent* ereignis)

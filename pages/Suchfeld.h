@@ -2,7 +2,8 @@
 // The search element's control: an entry field and a button that ask for a search in the album.
 // The page sets its play flag and the language word late-bound (`Playmode`, `Sprache`); it reads
 // the entered words (`Suchbegriff`) when the field raises `Suche`. In edit mode the field only
-// shows what it is: the entry is locked, and a press selects the element (`Auswahl`).
+// shows what it is: the entry is locked, and a press anywhere on it goes to the page
+// (`MouseDown`), which selects the element or starts dragging it.
 
 #include <QString>
 #include <QWidget>
@@ -33,7 +34,8 @@ public:
 
 signals:
     void Suche();
-    void Auswahl();
+    // Button and shift numbers as controls pass them; the position in the field's pixels.
+    void MouseDown(qint16 button, qint16 shift, float x, float y);
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;

@@ -1,7 +1,5 @@
 #include "pages/Werkzeugwahl.h"
 
-#include <utility>
-
 #include <QString>
 
 #include "album/Kern.h"
@@ -15,7 +13,8 @@ void WaehleWerkzeug(const std::string& wort)
 {
     const bool einfuegen = seitenfenster::IstEinfuegewerkzeug(wort);
     SetzeMauszeigerAlleSeiten(einfuegen ? 2 : 0);
-    const std::string vorher = std::exchange(seitenbau().Werkzeug, einfuegen ? wort : std::string());
+    const std::string vorher = seitenbau().Werkzeug;
+    SetzeWerkzeug(einfuegen ? wort : std::string());
     if (wort == seitenfenster::kBilder)
         seitenbau().ZeigeStatus(QString::fromUtf8(
             album::Text("Viele Bilder: Klicken Sie auf der Seite dorthin, wo die Bilder beginnen sollen, und wählen Sie "
@@ -23,6 +22,14 @@ void WaehleWerkzeug(const std::string& wort)
                         "Many pictures: click on the page where the pictures are to begin, then choose the pictures.")));
     else if (vorher == seitenfenster::kBilder)
         seitenbau().ZeigeStatus(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")));
+}
+
+void SetzeWerkzeug(const std::string& wort)
+{
+    if (seitenbau().Werkzeug == wort)
+        return;
+    seitenbau().Werkzeug = wort;
+    seitenbau().WerkzeugGewaehlt(wort);
 }
 
 }  // namespace seiten

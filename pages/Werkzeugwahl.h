@@ -12,4 +12,7 @@ namespace seiten {
 // not stay behind.
 void WaehleWerkzeug(const std::string& wort);
 
+// The tool word alone ("" the pointer tool), which the tool window shows as its pressed button.
+void SetzeWerkzeug(const std::string& wort);
+
 }  // namespace seiten

@@ -189,7 +189,7 @@ void frmNotePad::setzeAuswahlbefehle()
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})
         album::haken().Toolbar1Knopf(knopf, an);
-    album::haken().Auswahlwerkzeuge(an);
+    album::haken().Auswahlwerkzeuge(an ? auswahl.Anzahl() : 0);
 }
 
 void frmNotePad::Form_Deactivate()
@@ -575,7 +575,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         // A text is placed by a mere click: were the tool still armed once its dialog has closed,
         // the user's next click on an empty spot (meant to leave the new text) would start another
         // text and open its dialog again. The pointer comes back instead.
-        seitenbau().Werkzeug.clear();
+        SetzeWerkzeug({});
         SetzeMauszeigerAlleSeiten(0);
         return eingefuegt;
     }

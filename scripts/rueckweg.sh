@@ -24,8 +24,7 @@ eigene_runde=(
   "ui/Arbeitsfenster.cpp"                     # a job's window shows after half a second
   "ui/Fortschrittsfenster.cpp"                # the main window closes from the event loop, not within a close
   "ui/Zahlfeld.cpp"                          # a refused number's message shows after the focus change
-  "ui/Zerstoerwache.cpp"                      # a window destroyed from outside closes from the event loop, past the X server's notice
-  "app/fenster/Signalende.cpp"                # the same, at a signal's end
+  "ui/Schliesswache.cpp"                      # a window closed or destroyed from outside closes from the event loop, past the X server's notice
   "app/fenster/Programmstart.cpp"             # the start-up window shows from the event loop
   "app/fenster/frmMDI.cpp"                    # a close comes again once the modal window over it went
   "app/fenster/PfadSuchen.cpp"                # a minimised chooser comes back from the event loop

@@ -9,14 +9,16 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/Zerstoerwache.h"
+#include "ui/Schliesswache.h"
+
 
 namespace ui {
 
 namespace {
 
 // Ends the wait when the window is hidden for good. A minimised window gets a hide event too, but
-// stays visible to Qt: only a hide after which the window is no longer visible counts.
+// stays visible to Qt: only a hide after which the window is no longer visible counts, and not the
+// one of a window made anew (`ui::Schliesswache`), which shows again at once.
 class Verbergwache : public QObject {
 public:
     Verbergwache(QWidget& fenster, QEventLoop& schleife) : mFenster(fenster), mSchleife(schleife)
@@ -27,7 +29,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (objekt == &mFenster && ereignis->type() == QEvent::Hide && !mFenster.isVisible())
+        if (objekt == &mFenster && ereignis->type() == QEvent::Hide && !mFenster.isVisible() && !WirdNeuGemacht(mFenster))
             mSchleife.quit();
         return false;
     }
@@ -36,18 +38,6 @@ private:
     QWidget& mFenster;
     QEventLoop& mSchleife;
 };
-
-// The window was destroyed from outside: gone from the screen, it closes as by its close box, and
-// where it would stay it is hidden, as nobody can see it. Its next show makes it a new window.
-void schliesseVerlorenes(QWidget& fenster)
-{
-    const QPointer<QWidget> lebt(&fenster);
-    fenster.close();
-    if (lebt && lebt->isVisible())
-        lebt->hide();
-    if (lebt && lebt->windowHandle())
-        lebt->windowHandle()->destroy();
-}
 
 }  // namespace
 
@@ -59,7 +49,6 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
     {
         QEventLoop schleife;
         const Verbergwache wache(fenster, schleife);
-        const Zerstoerwache zerstoert(fenster, [&fenster] { schliesseVerlorenes(fenster); });
         QObject::connect(&fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
         fenster.show();
         fenster.raise();
@@ -90,26 +79,27 @@ bool BrecheModaleFensterAb(const QWidget* bis)
     return !vorne || vorne == bis;
 }
 
-bool SchliesseUeberModalen(QWidget& fenster)
+bool SchliesseUeberModalen(QWidget& fenster, std::function<void()> danach)
 {
     const QWidget* vorne = QApplication::activeModalWidget();
     if (!vorne || vorne == &fenster)
         return false;
-    // Its own: it is in the row of modal windows itself, or the one in front is its child or stands
-    // over it for the window manager (`GehoertZumVorderfenster`).
-    const QWidget* eltern = vorne->parentWidget();
+    // Its own: it is in the row of modal windows itself, or the one in front stands over it for the
+    // window manager: its child dialog does, and so does a question asked from it
+    // (`GehoertZumVorderfenster`).
     const QWindow* ueber = vorne->windowHandle() ? vorne->windowHandle()->transientParent() : nullptr;
-    const bool eigenes = fenster.isModal() || (eltern && eltern->window() == &fenster)
-                         || (ueber && ueber == fenster.windowHandle());
+    const bool eigenes = fenster.isModal() || (ueber && ueber == fenster.windowHandle());
     if (!eigenes)
         return false;
     const QPointer<QWidget> ziel(&fenster);
-    if (BrecheModaleFensterAb(fenster.isModal() ? &fenster : nullptr) && ziel)
-        // Once the questions' waits are over, as the close box's own close comes.
-        QTimer::singleShot(0, ziel, [ziel] {
-            if (ziel)
-                ziel->close();
-        });
+    const bool frei = BrecheModaleFensterAb(fenster.isModal() ? &fenster : nullptr);
+    // Once the questions' waits are over, as the close box's own close comes.
+    QTimer::singleShot(0, ziel, [ziel, frei, danach = std::move(danach)] {
+        if (ziel && frei)
+            ziel->close();
+        if (ziel && danach)
+            danach();
+    });
     return true;
 }
 

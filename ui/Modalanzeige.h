@@ -4,15 +4,15 @@
 // hide and restoring as a show; neither ends the wait, so a restored window still answers for
 // the program and every way of closing it lets the program go on.
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
 
 // Shows the top-level `fenster` modal for the whole program and runs the events until it is
 // really hidden (its close, its own hide, or its end); it is no longer modal afterwards.
-// Returns at once when it cannot be shown. Its window destroyed from outside the program closes it
-// as its close box does (and hides it where that would keep it): the program never waits for a
-// window nobody sees, and its next show makes it a new one.
+// Returns at once when it cannot be shown.
 void ZeigeModalBisVerborgen(QWidget& fenster);
 
 // Cancels the modal windows on the screen, the one in front first, each as Escape does in it (a
@@ -25,10 +25,12 @@ bool BrecheModaleFensterAb(const QWidget* bis = nullptr);
 // The close of the top-level `fenster` asked for while a modal window in front of it keeps it from
 // the user's input (the toolkit drops such a close: a tool's window under its question, a wizard
 // under its own). When what stands in front is its own (it is modal itself, or the window in front
-// is its child or stands over it for the window manager), that is cancelled as
+// stands over it for the window manager, as its child dialog does), that is cancelled as
 // `BrecheModaleFensterAb` cancels it, as each question's "Abbrechen" or closed box answers, and
-// then `fenster` closes as by its close box. Whether the close was taken so.
-bool SchliesseUeberModalen(QWidget& fenster);
+// then `fenster` closes as by its close box, once the questions' waits are over; `danach` runs
+// right after that close, or then when a question kept itself and `fenster` with it. Whether the
+// close was taken so.
+bool SchliesseUeberModalen(QWidget& fenster, std::function<void()> danach = {});
 
 // Makes the top-level `fenster` (a dialog about to be shown) belong, for the window manager, to the
 // window in front: it stays over that window and is minimised and restored with it, so a minimised

@@ -31,7 +31,7 @@ using platform::ZuPixel;
 
 using album::kern;
 
-PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(eltern), mAntwort(start)
+PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(eltern), mAntwort("cancel")
 {
     const bool englisch = album::Englisch();
     setObjectName(QStringLiteral("PfadSuchen"));
@@ -62,6 +62,8 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
         if (index.isValid())
             mPfad = mModell->filePath(index).toStdString();
         mFolgen = mFolgen && mSelbst;
+        if (!mSelbst)
+            lasseVorschlag();
     });
     // The model reads the folders on the way after the window shows, one folder at a time, and each
     // one read moves the rows below it: the folder is scrolled to again until the user moves.
@@ -96,11 +98,23 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     mTxtNewDir = new QLineEdit(this);
     mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(6330), ZuPixel(2430), ZuPixel(390));
 
-    // A folder not made yet (the wizard's proposal for a new album) opens at the nearest folder
-    // above it; no folder at all where the user's work is, never at the working folder, which is
+    // A folder not made yet (a proposal) opens at the nearest folder above it, the rest of its way
+    // in the box; no folder at all where the user's work is, never at the working folder, which is
     // the hidden program folder.
     SetzePfad(platform::IstAbsoluterPfad(start) ? explorer::NaechsterVorhandenerOrdner(start)
                                                 : ui::DialogStartordner(kern().AlbumDaten.Albumpfad).toStdString());
+    if (platform::IstAbsoluterPfad(start)) {
+        const std::string ziel = platform::GetippterPfad("/", start, {});
+        if (ziel != mPfad && ziel.rfind(platform::MitTrenner(mPfad), 0) == 0) {
+            mVorschlag = ziel;
+            mVorschlagstext = QString::fromStdString(ziel.substr(platform::MitTrenner(mPfad).size()));
+            mTxtOrdner->setText(mVorschlagstext);
+            // The box has the keys when the chooser opens, its proposal marked: a name typed takes
+            // its place, and Return takes either; they never go to the drive list or the tree.
+            mTxtOrdner->selectAll();
+            mTxtOrdner->setFocus();
+        }
+    }
     // The drive list shows the mount point that holds the folder the list starts on.
     const QString laufwerk = QStorageInfo(QString::fromStdString(mPfad)).rootPath();
     if (const int eintrag = Drive1->findText(laufwerk); eintrag >= 0)
@@ -110,6 +124,7 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
 
 void PfadSuchen::SetzePfad(const std::string& pfad)
 {
+    lasseVorschlag();
     std::string p = pfad;
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
@@ -122,6 +137,12 @@ void PfadSuchen::SetzePfad(const std::string& pfad)
     Dir1->setCurrentIndex(index);
     Dir1->expand(index);
     zeigeOrdner();
+}
+
+void PfadSuchen::lasseVorschlag()
+{
+    if (!mVorschlagstext.isEmpty() && mTxtOrdner->text() == mVorschlagstext)
+        mTxtOrdner->clear();
 }
 
 void PfadSuchen::zeigeOrdner()
@@ -179,6 +200,12 @@ void PfadSuchen::OK_Click()
 {
     const shell::Ordnereingabe getippt =
         shell::DeuteOrdnereingabe(mPfad, mTxtOrdner->text().toStdString(), QDir::homePath().toStdString());
+    // The proposal not made yet is taken as it is: its caller makes it.
+    if (!mVorschlag.empty() && getippt.pfad == mVorschlag && !album::Existiert(mVorschlag)) {
+        mAntwort = mVorschlag;
+        accept();
+        return;
+    }
     if (!getippt.fehler.empty()) {
         album::ZeigeMeldung(getippt.fehler, album::Stil::Ausrufezeichen, "Brisora");
         mTxtOrdner->setFocus();
@@ -196,7 +223,7 @@ void PfadSuchen::Abbrechen_Click()
 
 void PfadSuchen::keyPressEvent(QKeyEvent* taste)
 {
-    // Escape is "Abbrechen"; only the close box leaves the start folder.
+    // Escape is "Abbrechen", as every close is.
     if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier)
         Abbrechen_Click();
     else

@@ -85,6 +85,7 @@
 #include "ui/Hilfetaste.h"
 #include "ui/QtDialoge.h"
 #include "ui/Sanduhr.h"
+#include "ui/Schliesswache.h"
 
 namespace hauptfenster {
 
@@ -432,7 +433,8 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
-    mWache = std::make_unique<Schliesswache>();
+    mWache = std::make_unique<ui::Schliesswache>([] { return static_cast<QWidget*>(frmMDI::Instanz()); },
+                                                 [] { EndeOhneNachfrage(); });
 
     auto& haken = album::haken();
     haken.AktualisiereAlbumExplorer = [] {
@@ -465,9 +467,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             if (QAction* knopf = fenster->Knopf(index))
                 knopf->setEnabled(aktiv);
     };
-    haken.Auswahlwerkzeuge = [](bool aktiv) {
+    seiten::seitenbau().WerkzeugGewaehlt = [](const std::string& werkzeug) {
         if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
-            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(aktiv);
+            fenster->Werkzeugfenster()->tbrToolBar()->ZeigeWerkzeug(werkzeug);
+    };
+    haken.Auswahlwerkzeuge = [](int anzahl) {
+        if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
+            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(anzahl);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the

@@ -19,11 +19,14 @@ class IDrucker;
 class QtDrucker;
 }
 
+namespace ui {
+class Schliesswache;
+}
+
 namespace hauptfenster {
 
 class frmMDI;
 class frmSplash;
-class Schliesswache;
 
 class Programmstart {
 public:
@@ -51,7 +54,7 @@ private:
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
-    std::unique_ptr<Schliesswache> mWache;  // closes from outside and over questions are heard
+    std::unique_ptr<ui::Schliesswache> mWache;  // closes from outside and over questions are heard
     std::unique_ptr<frmSplash> mSplash;
 };
 

@@ -6,20 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include "album/Dialoge.h"
 #include "album/Ergebnis.h"
@@ -47,90 +40,7 @@ extern "C" void signalErhalten(int)
     errno = vorher;
 }
 
-// The X server's notice that a window was destroyed (DestroyNotify), as it comes to the program.
-constexpr uint8_t kZerstoert = 17;
-
-// The two names of the window manager's close request (a ClientMessage WM_PROTOCOLS whose first
-// datum is WM_DELETE_WINDOW), asked of the X server once; none off X.
-struct Schliessnamen {
-    xcb_atom_t protokolle = XCB_ATOM_NONE;
-    xcb_atom_t schliessen = XCB_ATOM_NONE;
-};
-
-Schliessnamen frageSchliessnamen()
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
-    if (!verbindung)
-        return {};
-    const auto frage = [verbindung](const char* name) {
-        const xcb_intern_atom_cookie_t marke = xcb_intern_atom(verbindung, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, marke, nullptr);
-        const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(antwort);
-        return atom;
-    };
-    return {frage("WM_PROTOCOLS"), frage("WM_DELETE_WINDOW")};
-}
-
 }  // namespace
-
-class Schliesswache::Filter : public QAbstractNativeEventFilter {
-public:
-    Filter()
-    {
-        const Schliessnamen namen = frageSchliessnamen();
-        mProtokolle = namen.protokolle;
-        mSchliessen = namen.schliessen;
-    }
-    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
-    {
-        if (art != "xcb_generic_event_t")
-            return false;
-        const auto* n = static_cast<const xcb_generic_event_t*>(nachricht);
-        const uint8_t typ = n->response_type & 0x7F;
-        // The main window's window as it is now: one made anew after the first was destroyed has
-        // another number.
-        frmMDI* haupt = frmMDI::Instanz();
-        const auto fenster = haupt ? static_cast<uint32_t>(haupt->internalWinId()) : uint32_t{0};
-        if (typ == kZerstoert && fenster != 0 && static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == fenster)
-            QTimer::singleShot(0, haupt, &frmMDI::VonAussenZerstoert);
-        // The toolkit drops a close box's request to a window a modal window keeps from input. The
-        // main window's own close takes the windows over it; another window's close takes the
-        // questions over it (`ui::SchliesseUeberModalen`).
-        if (typ == XCB_CLIENT_MESSAGE && mSchliessen != XCB_ATOM_NONE) {
-            const auto* bitte = static_cast<const xcb_client_message_event_t*>(nachricht);
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (bitte->type != mProtokolle || bitte->format != 32 || bitte->data.data32[0] != mSchliessen || !modal)
-                return false;
-            if (fenster != 0 && bitte->window == fenster) {
-                if (modal->window() != haupt)
-                    QTimer::singleShot(0, haupt, &QWidget::close);
-            } else if (const QPointer<QWidget> ziel = QWidget::find(bitte->window); ziel && ziel->isWindow() && ziel != modal) {
-                QTimer::singleShot(0, ziel.data(), [ziel] {
-                    if (ziel)
-                        (void)ui::SchliesseUeberModalen(*ziel);
-                });
-            }
-        }
-        return false;
-    }
-
-private:
-    xcb_atom_t mProtokolle = XCB_ATOM_NONE;
-    xcb_atom_t mSchliessen = XCB_ATOM_NONE;
-};
-
-Schliesswache::Schliesswache() : mFilter(std::make_unique<Filter>())
-{
-    qApp->installNativeEventFilter(mFilter.get());
-}
-
-Schliesswache::~Schliesswache()
-{
-    if (qApp)
-        qApp->removeNativeEventFilter(mFilter.get());
-}
 
 void FangeBeendensignale()
 {

@@ -10,7 +10,6 @@
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
-#include "ui/Zerstoerwache.h"
 
 namespace hauptfenster {
 
@@ -58,8 +57,6 @@ StartWerkzeuge::Lauf StartWerkzeuge::Explorer(const std::string&)
         fenster.Form_Activate();
     else
         fenster.show();
-    if (!mExplorerwache)
-        mExplorerwache = std::make_unique<ui::Zerstoerwache>(fenster, [&fenster] { fenster.close(); });
     return Lauf::Erledigt;
 }
 

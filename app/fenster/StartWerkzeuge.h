@@ -1,6 +1,6 @@
 #pragma once
 // The tools the start modes hand their picture words to: the picture explorer (modeless, the
-// program's window; destroyed from outside, it closes as by its close box); the red-eye window of
+// program's window); the red-eye window of
 // "/r", shown once for every picture word (a picture that cannot be read is reported and passed
 // over); the batch resize of "/g", which asks for its
 // settings once before the first picture and then writes every picture at its new size beside the
@@ -22,10 +22,6 @@ namespace editor {
 class frmRezise;
 }
 
-namespace ui {
-class Zerstoerwache;
-}
-
 namespace hauptfenster {
 
 class StartWerkzeuge : public start::IStartWerkzeuge {
@@ -45,7 +41,6 @@ private:
     std::function<void(QDialog&)> mZeigeModal;
     std::vector<std::string> mBilder;  // the "/b" words so far
     std::unique_ptr<editor::frmRezise> mGroessenwahl;  // the "/g" settings, kept for the whole run
-    std::unique_ptr<ui::Zerstoerwache> mExplorerwache;  // the explorer of the explorer start mode
 };
 
 }  // namespace hauptfenster

@@ -37,7 +37,6 @@
 #include "app/fenster/Bilder.h"
 #include "app/shell/Hilfe.h"
 #include "app/fenster/Fensterlage.h"
-#include "app/fenster/Signalende.h"
 #include "app/fenster/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
@@ -334,19 +333,13 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         if (ui::BrecheModaleFensterAb())
             QTimer::singleShot(0, this, &QWidget::close);
-        else
-            QTimer::singleShot(0, this, &frmMDI::bleibtSichtbar);
         return;
     }
     // A close that came while that save runs waits for it too.
     const bool frei = mSchliessfrage.DarfSchliessen(
         *this,
         [this](ui::Schliessfrage::Antwort antwort) {
-            MDIForm_QueryUnload([this, antwort = std::move(antwort)](bool bleibt) {
-                antwort(bleibt);
-                if (bleibt)
-                    QTimer::singleShot(0, this, &frmMDI::bleibtSichtbar);
-            });
+            MDIForm_QueryUnload(std::move(antwort));
         },
         [this] {
             mSchliessenFrei = true;
@@ -358,35 +351,6 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
     }
     MDIForm_Unload();
     ereignis->accept();
-}
-
-void frmMDI::VonAussenZerstoert()
-{
-    mVonAussenZerstoert = true;
-    close();
-}
-
-void frmMDI::bleibtSichtbar()
-{
-    if (!std::exchange(mVonAussenZerstoert, false))
-        return;
-    // The toolkit still holds the window the window system destroyed: it lets it go and makes a
-    // new one, where the old one stood.
-    const QRect lage = normalGeometry();
-    const bool gross = isMaximized();
-    hide();
-    destroy(true, true);
-    setGeometry(lage);
-    if (gross)
-        showMaximized();
-    else
-        show();
-    if (!windowHandle() || !windowHandle()->handle()) {
-        EndeOhneNachfrage();
-        return;
-    }
-    raise();
-    activateWindow();
 }
 
 void frmMDI::setzeAlbumbefehle(bool frei)

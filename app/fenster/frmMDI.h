@@ -111,12 +111,6 @@ public:
     // its files (at once when nothing is saved).
     void MDIForm_QueryUnload(std::function<void(bool bleibt)> danach);
     void MDIForm_Unload();
-    // Its window was destroyed from outside (the window system closed the client, as `xdotool
-    // windowclose` does): it closes as by its close box. A close that does not go through (its
-    // question cancelled, a window over it that keeps itself) makes the window anew, so that the
-    // program is never left without one; where no window can be made, the program ends as TERM
-    // ends it, its unsaved work kept for the next start.
-    void VonAussenZerstoert();
 
     // Menus.
     [[nodiscard]] QAction* Menue(const QString& steuerelement) const;
@@ -250,8 +244,6 @@ private:
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
     void richteDockAus(int seite, int dicke);
-    // After a close that did not go through: the window destroyed from outside comes back.
-    void bleibtSichtbar();
 
     HauptfensterDienste mDienste;
     std::map<QString, QAction*> mMenues;
@@ -305,7 +297,6 @@ private:
     // A close waits for the save its question asked for; once answered, the close goes through.
     ui::Schliessfrage mSchliessfrage;
     bool mSchliessenFrei = false;
-    bool mVonAussenZerstoert = false;  // until a close went through or the window came back
 };
 
 }  // namespace hauptfenster

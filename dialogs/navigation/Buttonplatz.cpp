@@ -21,7 +21,7 @@ Buttonplatz PasseButtonEin(int32_t rahmenBreite, int32_t rahmenHoehe, int32_t br
         p.platz.Height = Runde32(static_cast<double>(p.platz.Height) / n);
     }
     if (H * 0.8 < p.platz.Height) {
-        n += Runde32(p.platz.Height * 1.2 / H + 1);
+        n = Runde32(n + p.platz.Height * 1.2 / H + 1);
         p.gestreckt = true;
         p.platz.Width = Runde32(static_cast<double>(p.platz.Width) / n);
         p.platz.Height = Runde32(static_cast<double>(p.platz.Height) / n);

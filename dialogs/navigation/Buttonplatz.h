@@ -16,8 +16,8 @@ struct Buttonplatz {
 
 // The picture w × h in the frame W × H. Wider than 80 % of the frame: the divisor
 // n = w × 1.2 / W + 1 (rounded) divides both sides; then, still higher than 80 % of the frame, the
-// divisor grows by h × 1.2 / H + 1 (rounded) and divides the sides once more. Rounding halves to
-// even. A frame without area leaves the picture at its size, placed at the top left.
+// divisor becomes n + h × 1.2 / H + 1, the sum rounded, and divides the sides once more. Rounding
+// halves to even. A frame without area leaves the picture at its size, placed at the top left.
 [[nodiscard]] Buttonplatz PasseButtonEin(int32_t rahmenBreite, int32_t rahmenHoehe, int32_t breite, int32_t hoehe);
 
 }  // namespace navigation

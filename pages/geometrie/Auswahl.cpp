@@ -59,6 +59,7 @@ bool Seitenauswahl::PicWorkspace_Click()
         return false;
     }
     FokusNr = 0;
+    MarkierteElemente.assign(1, tMarkierung{});
     return true;
 }
 

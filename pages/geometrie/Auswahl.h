@@ -73,9 +73,10 @@ public:
     // Where an anchoring puts the handles now.
     [[nodiscard]] Ankerart Anker() const;
 
-    // The click on the empty workspace: consumes `KlickIgnorieren` and returns false, or takes the
-    // focus away (the list stays for a following Shift selection) and returns true, when the page
-    // is to hide its handles and disable the selection commands.
+    // The click on the empty workspace: consumes `KlickIgnorieren` and returns false, or ends the
+    // selection whole and returns true, when the page is to hide its handles and disable the
+    // selection commands. `FokusTyp` keeps its last kind. The list goes too: a later Shift selection
+    // starts afresh, and no command acts on elements the page no longer shows as selected.
     bool PicWorkspace_Click();
 
     // Drops the entries whose element no longer exists on the page (deleted while selected), so no

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QToolButton>
+
+#include "pages/Seitenbau.h"
 
 #include "pages/werkzeuge/Werkzeugbilder.h"
 
@@ -11,6 +14,9 @@ namespace werkzeuge {
 Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("tbrToolBar"));
+    // The pointer and the five insert tools: pressing one releases the others.
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->setExclusive(true);
     for (int i = 1; i <= kKnopfAnzahl; ++i) {
         const Werkzeugknopf& k = kWerkzeugknoepfe[static_cast<size_t>(i - 1)];
         auto* knopf = new QToolButton(this);
@@ -20,14 +26,28 @@ Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
         knopf->setIconSize(QSize(16, 16));
         knopf->setAutoRaise(true);
         knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setCheckable(k.zweiStufen);
+        knopf->setCheckable(k.zweiStufen || i <= kWerkzeugknoepfeGruppe);
         knopf->setFixedSize(kKnopfGroesse, kKnopfGroesse);
         connect(knopf, &QToolButton::clicked, this, [this, i] {
             if (ButtonClick)
                 ButtonClick(i);
         });
         mKnoepfe[static_cast<size_t>(i - 1)] = knopf;
+        if (i <= kWerkzeugknoepfeGruppe)
+            gruppe->addButton(knopf);
     }
+    ZeigeWerkzeug(seiten::seitenbau().Werkzeug);
+}
+
+void Knopfleiste::ZeigeWerkzeug(const std::string& werkzeug)
+{
+    const QString wort = QString::fromStdString(werkzeug);
+    for (int i = 2; i <= kWerkzeugknoepfeGruppe; ++i)
+        if (Schluessel(i) == wort) {
+            Knopf(i)->setChecked(true);
+            return;
+        }
+    Knopf(1)->setChecked(true);
 }
 
 QToolButton* Knopfleiste::Knopf(int index) const

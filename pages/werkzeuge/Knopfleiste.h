@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
 
     // A click on button `index`, after a two-state button changed its state.
     std::function<void(int index)> ButtonClick;
+    // Shows the button of the armed tool pressed (buttons 1 … 6 are one group): "Zeiger" for ""
+    // and any word that is no tool.
+    void ZeigeWerkzeug(const std::string& werkzeug);
 
     static constexpr int kKnopfGroesse = 24;
 

@@ -19,6 +19,8 @@ struct Werkzeugknopf {
 inline constexpr int kKnopfAnzahl = 20;
 // Buttons 1 … 20 at positions 0 … 19.
 extern const std::array<Werkzeugknopf, kKnopfAnzahl> kWerkzeugknoepfe;
+// Buttons 1 … 6, the pointer and the insert tools, show the armed tool.
+inline constexpr int kWerkzeugknoepfeGruppe = 6;
 inline constexpr int kKnopfShowGrid = 11;
 inline constexpr int kKnopfUseGrid = 12;
 

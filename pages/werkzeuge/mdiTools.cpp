@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "album/Kern.h"
+#include "pages/geometrie/Auswahl.h"
 #include "pages/werkzeuge/Werkzeugbilder.h"
 #include "platform/Bildschirm.h"
 #include "ui/Qtrechteck.h"
@@ -97,7 +98,7 @@ mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int
     Sprachumschaltung();
     mToolbar = new Knopfleiste(this);
     mToolbar->ButtonClick = [this](int index) { tbrToolBar_ButtonClick(index); };
-    SetzeAuswahlknoepfe(false);  // nothing is selected before a page is
+    SetzeAuswahlknoepfe(0);  // nothing is selected before a page is
     new Panelbeobachter(mPanel, mToolbar);
     Systemzug = [this] {
         if (QWindow* fenster = windowHandle())
@@ -287,10 +288,15 @@ void mdiTools::HauptfensterGroesse()
     PlatziereToolbar(0);
 }
 
-void mdiTools::SetzeAuswahlknoepfe(bool an)
+void mdiTools::SetzeAuswahlknoepfe(int anzahl)
 {
-    for (int index : {7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20})
-        mToolbar->Knopf(index)->setEnabled(an);
+    const geometrie::Ausrichtung ausrichtung = geometrie::AusrichtungFuer(anzahl);
+    for (int index : {7, 8, 9, 10})
+        mToolbar->Knopf(index)->setEnabled(anzahl > 0);
+    for (int index : {13, 14, 15, 16, 17, 18})
+        mToolbar->Knopf(index)->setEnabled(ausrichtung.ausrichten);
+    for (int index : {19, 20})
+        mToolbar->Knopf(index)->setEnabled(ausrichtung.verteilen);
 }
 
 void mdiTools::SynchronisiereRaster()

@@ -60,8 +60,9 @@ public:
     // The grid buttons show the grid options.
     void SynchronisiereRaster();
     // The order buttons (7 … 10) and the alignment buttons (13 … 20) work on the selected elements:
-    // off while nothing is selected, as when the tools open.
-    void SetzeAuswahlknoepfe(bool an);
+    // all off while nothing is selected (0), as when the tools open; the order buttons on for any
+    // selection, aligning (13 … 18) from two elements, spreading (19, 20) from three.
+    void SetzeAuswahlknoepfe(int anzahl);
     // The close image's tip in the language the options name (the tools' own tips stay German).
     void Sprachumschaltung();
 

@@ -9,11 +9,9 @@ using testhilfe::AlbumTest;
 TEST_F(AlbumTest, FreierSeitenIndexNimmtDenNiedrigstenFreien)
 {
     auto& k = kern();
-    EXPECT_FALSE(SeitenNochOffen());
     EXPECT_EQ(FreierSeitenIndex(), 1);
     EXPECT_EQ(FreierSeitenIndex(), 2);
     EXPECT_EQ(FreierSeitenIndex(), 3);
-    EXPECT_TRUE(SeitenNochOffen());
     k.SeitenStatus[2].Frei = -1;
     k.SeitenDaten[2].Titel = "alt";
     EXPECT_EQ(FreierSeitenIndex(), 2);
@@ -21,9 +19,6 @@ TEST_F(AlbumTest, FreierSeitenIndexNimmtDenNiedrigstenFreien)
     EXPECT_EQ(k.SeitenDaten[2].Titel, "alt");  // a reused slot keeps its record until it is filled
     EXPECT_EQ(k.SeitenFenster.size(), 4u);
     EXPECT_EQ(k.SeitenDaten.size(), 4u);
-    for (size_t s = 1; s < k.SeitenStatus.size(); ++s)
-        k.SeitenStatus[s].Frei = -1;
-    EXPECT_FALSE(SeitenNochOffen());
 }
 
 TEST_F(AlbumTest, SucheSeiteUndEindeutigeNamen)

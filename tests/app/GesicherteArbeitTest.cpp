@@ -27,6 +27,7 @@
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/Fensterverwalter.h"
 #include "support/Programmfixture.h"
 #include "support/Sobald.h"
 #include "support/Testordner.h"
@@ -232,13 +233,12 @@ TEST_F(GesicherteArbeit, EinVonAussenZerstoertesHauptfensterKommtNachAbbrechenWi
         ASSERT_NE(kern().AlbumDaten.Geaendert, 0);
         mDialoge->ungespeichertListen.clear();
         mDialoge->ungespeichert = {album::Antwort::Abbrechen};
-        QPointer<QWindow> vorher = haupt->windowHandle();
+        WId vorher = haupt->internalWinId();
         bool zerstoert = false;
         const auto zerstoere = [&] {
             zerstoert = true;
-            vorher = haupt->windowHandle();
-            // As the program's watch on the window system hands it on.
-            QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::VonAussenZerstoert);
+            vorher = haupt->internalWinId();
+            testhilfe::ZerstoereVonAussen(*haupt);
         };
         if (explorer)
             QTimer::singleShot(0, haupt, &hauptfenster::frmMDI::mnuBrisoraExplorer_Click);
@@ -252,7 +252,7 @@ TEST_F(GesicherteArbeit, EinVonAussenZerstoertesHauptfensterKommtNachAbbrechenWi
             },
             [&] {
                 return zerstoert && mDialoge->ungespeichertListen.size() == 1 && haupt->isVisible()
-                       && haupt->windowHandle() != vorher && !QApplication::activeModalWidget();
+                       && haupt->internalWinId() != vorher && !QApplication::activeModalWidget();
             }))
             << "the main window did not come back";
         EXPECT_TRUE(haupt->windowHandle()->isVisible());

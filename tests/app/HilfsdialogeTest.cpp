@@ -12,6 +12,7 @@
 #include "app/fenster/frmAbout.h"
 #include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "ui/QtAnwendung.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -118,15 +120,50 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
         EXPECT_EQ(wahl.Antwort(), pfad("start/neu"));
     }
     hauptfenster::PfadSuchen abbruch(pfad("start/"));
-    // Closed by the close box, the chooser answers its start folder.
-    EXPECT_EQ(abbruch.Antwort(), pfad("start/"));
-    abbruch.Abbrechen_Click();
+    // Closed by the close box, the chooser answers as "Abbrechen" does.
+    abbruch.show();
+    abbruch.close();
     EXPECT_EQ(abbruch.Antwort(), "cancel");
+    // A start folder not made yet stands in the box on its way from the nearest folder: OK takes
+    // it as it is; a folder chosen in the tree takes its place; another folder typed that is not
+    // there is refused.
+    struct Vorschlag {
+        const char* name;
+        std::function<void(hauptfenster::PfadSuchen&)> waehle;
+        std::string antwort;
+    };
+    const Vorschlag vorschlaege[] = {
+        {"OK", [](hauptfenster::PfadSuchen&) {}, pfad("start/fehlt/Web")},
+        {"a folder chosen in the tree",
+         [this](hauptfenster::PfadSuchen& w) {
+             auto* liste = w.findChild<QTreeView*>();
+             liste->setCurrentIndex(qobject_cast<QFileSystemModel*>(liste->model())->index(QString::fromStdString(pfad("start/unter"))));
+         },
+         pfad("start/unter")},
+        {"another folder not there", [](hauptfenster::PfadSuchen& w) { w.txtOrdner()->setText(QStringLiteral("fehlt/Mail")); }, "cancel"},
+        // The keys go to the box as the chooser opens, over its marked proposal.
+        {"a folder typed as it opens",
+         [](hauptfenster::PfadSuchen& w) {
+             w.show();
+             ASSERT_TRUE(testhilfe::WarteBis([&w] { return w.isActiveWindow() && w.focusWidget(); }));
+             QTest::keyClicks(w.focusWidget(), QStringLiteral("unter"));
+         },
+         pfad("start/unter")},
+    };
+    for (const Vorschlag& v : vorschlaege) {
+        SCOPED_TRACE(v.name);
+        hauptfenster::PfadSuchen wahl(pfad("start/fehlt/Web/"));
+        EXPECT_EQ(wahl.Pfad(), pfad("start"));
+        EXPECT_EQ(wahl.txtOrdner()->text(), QStringLiteral("fehlt/Web"));
+        v.waehle(wahl);
+        wahl.OK_Click();
+        EXPECT_EQ(wahl.Antwort(), v.antwort);
+    }
+    EXPECT_FALSE(fs::exists(pfad("start/fehlt")));
 }
 
-// The folder chooser behind the photo design assistant's "...": its close box leaves the start
-// folder (the first picture's), "Abbrechen" and Escape leave the target field as it was, OK gives
-// the folder chosen.
+// The folder chooser behind the photo design assistant's "...": its close box, "Abbrechen" and
+// Escape leave the target field as it was, OK gives the folder chosen.
 TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
 {
     fs::create_directories(pfad("bilder/unter"));
@@ -136,7 +173,7 @@ TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
         std::string feld;
     };
     const Fall faelle[] = {
-        {"Schließfeld", [](hauptfenster::PfadSuchen& w) { w.close(); }, pfad("bilder/")},
+        {"Schließfeld", [](hauptfenster::PfadSuchen& w) { w.close(); }, "vorher"},
         {"Abbrechen",
          [](hauptfenster::PfadSuchen& w) {
              for (QPushButton* knopf : w.findChildren<QPushButton*>())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QAction>
@@ -22,8 +23,11 @@
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmMDI.h"
 #include "app/wizard/frmWizzard.h"
+#include "export/Exportlauf.h"
 #include "export/fenster/frmAuswahl.h"
 #include "support/Albumschritte.h"
+#include "support/Fensterverwalter.h"
+#include "support/Ordnerinhalt.h"
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 
@@ -38,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, OrdnerwahlTest, ::testing::Values("deutsch", 
                          [](const ::testing::TestParamInfo<const char*>& sprache) { return std::string(sprache.param); });
 
 // The tree reads the folders on the way to the album's after the chooser shows: the album's folder
-// was selected but far out of view, below its many neighbours. A folder typed into the box is
+// was selected but far out of view, below its many neighbours; the box proposes the web album's
+// own folder in it. A folder typed into the box is
 // taken from "~", absolute or relative to the tree's folder; one that does not exist is named so
 // and the chooser waits for another.
 TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
@@ -65,7 +70,7 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         fenster.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
     });
     bool imBlick = false, wartet = false;
-    std::string laufwerk, meldung;
+    std::string laufwerk, meldung, vorschlag;
     const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>([&](hauptfenster::PfadSuchen& fenster) {
         auto* baum = fenster.findChild<QTreeView*>();
         auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
@@ -79,6 +84,8 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
         laufwerk = fenster.findChild<QComboBox*>()->currentText().toStdString();
         QLineEdit* box = fenster.txtOrdner();
         ASSERT_NE(box, nullptr);
+        vorschlag = box->text().toStdString();
+        box->clear();
         QTest::keyClicks(box, QStringLiteral("fehlt"));
         QTest::keyClick(box, Qt::Key_Return);
         wartet = fenster.isVisible();
@@ -95,12 +102,67 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
     ASSERT_TRUE(programmlauf::WarteBis(
         [&] { return *auswahl && *wahl && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }));
     EXPECT_TRUE(imBlick);
+    EXPECT_EQ(vorschlag, webexport::kWebordner);
     EXPECT_EQ(laufwerk, QStorageInfo(QString::fromStdString(albumordner)).rootPath().toStdString());
     EXPECT_TRUE(wartet);
     EXPECT_EQ(meldung, (englisch() ? "This folder does not exist:\r" : "Diesen Ordner gibt es nicht:\r") + albumordner
                            + "/fehlt");
     EXPECT_TRUE(fs::exists(pfad("zz/web/Strand.htm")));
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("zz/web/"));
+}
+
+// Every close of the web export's folder chooser is its Cancel: its close box, its window destroyed
+// from outside (heard by the program's watch) and Escape export nothing and say nothing, and the
+// program's input is free again. OK on what it proposes exports into the web album's own folder,
+// which the export makes in the album's folder, and nothing lands beside the album's files.
+TEST_P(OrdnerwahlTest, JedesSchliessenBrichtDenExportAbUndOkNimmtDenEigenenOrdner)
+{
+    const std::string albumordner = pfad("Reise");
+    fs::create_directories(albumordner);
+    EXPECT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Seitenliste[1].Seitenname = "Strand";
+    a.Albumname = "Reise";
+    a.Albumpfad = albumordner + "/";
+    a.Albumdatei = "Reise.apr";
+    programmlauf::SpeichereSeiten(a.Albumpfad);
+    const std::string album = programmlauf::SchreibeAlbumUndOptionen(albumordner + "/", "Reise.apr", GetParam());
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    const auto vorher = testhilfe::AllesUnter(albumordner);
+    struct Fall {
+        const char* name;
+        std::function<void(hauptfenster::PfadSuchen&)> antworte;
+        bool exportiert;
+    };
+    const Fall faelle[] = {
+        {"its close box", [](hauptfenster::PfadSuchen& w) { w.close(); }, false},
+        {"destroyed from outside", [](hauptfenster::PfadSuchen& w) { testhilfe::ZerstoereVonAussen(w); }, false},
+        {"Escape", [](hauptfenster::PfadSuchen& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false},
+        {"OK on its proposal", [](hauptfenster::PfadSuchen& w) { QTest::keyClick(w.txtOrdner(), Qt::Key_Return); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        mMeldungen->gezeigt.clear();
+        const auto auswahl = programmlauf::SobaldOffen<exportui::frmAuswahl>([](exportui::frmAuswahl& fenster) {
+            fenster.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
+        });
+        const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>(fall.antworte);
+        QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+        ASSERT_TRUE(programmlauf::WarteBis(
+            [&] { return *auswahl && *wahl && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }));
+        auto jetzt = testhilfe::AllesUnter(albumordner);
+        if (!fall.exportiert) {
+            EXPECT_EQ(jetzt, vorher);
+            EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+            continue;
+        }
+        EXPECT_TRUE(fs::exists(albumordner + "/" + webexport::kWebordner + "/Strand.htm"));
+        std::erase_if(jetzt, [](const std::string& name) { return name.rfind(webexport::kWebordner, 0) == 0; });
+        EXPECT_EQ(jetzt, vorher);
+        ASSERT_FALSE(mMeldungen->gezeigt.empty());
+        EXPECT_EQ(mMeldungen->gezeigt.back().titel, englisch() ? "Export finished" : "Export fertig");
+    }
 }
 
 // The chooser has no minimise button; minimised by a window manager all the same (which takes the

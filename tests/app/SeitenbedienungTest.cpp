@@ -857,10 +857,15 @@ TEST_P(SeitenbedienungTest, DieHilfeZuVorlagenZitiertMenuesUndOptionen)
 // The tool window's order and alignment buttons follow the active page's selection; a click on a
 // search element, as the window system delivers it, selects it (and its release does not reach
 // the workspace, whose click would take the selection away again).
+// The order buttons work on any selection, the alignment buttons on two elements, the spreading
+// ones on three.
 TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuchfeld)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
         mitSuchfeld(seite, QRect(40, 80, 160, 30));
+        mitText("Eins")("", seite);
+        mitText("Zwei")("", seite);
+        seite.Texte[2].Oben = 200;
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
@@ -887,10 +892,114 @@ TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuch
     Runde();
     EXPECT_EQ(flaeche.Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);
     EXPECT_EQ(flaeche.Auswahlzustand().FokusNr, 1);
+    std::vector<bool> erwartet(20, true);
+    for (int i = 13; i <= 20; ++i)
+        erwartet[static_cast<size_t>(i - 1)] = false;
+    EXPECT_EQ(knoepfe(), erwartet);
+    klicke(flaeche.Label1(1), Qt::ShiftModifier);
+    for (int i = 13; i <= 18; ++i)
+        erwartet[static_cast<size_t>(i - 1)] = true;
+    EXPECT_EQ(knoepfe(), erwartet);
+    klicke(flaeche.Label1(2), Qt::ShiftModifier);
     EXPECT_EQ(knoepfe(), std::vector<bool>(20, true));
 
     flaeche.PicWorkspace_Click();
     EXPECT_EQ(knoepfe(), ohneAuswahl);
+}
+
+// The tool window shows the armed tool pressed, however it was armed (its own buttons, the page's
+// insert menu); selecting an element disarms the tool and presses the pointer again.
+TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitText("Eins")("", seite);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto gedrueckt = [leiste] {
+        std::vector<int> an;
+        for (int i = 1; i <= 6; ++i)  // the pointer and the insert tools
+            if (leiste->Knopf(i)->isChecked())
+                an.push_back(i);
+        return an;
+    };
+    EXPECT_EQ(gedrueckt(), std::vector<int>{1});
+    struct Schritt {
+        std::function<void()> tun;
+        const char* werkzeug;
+        int knopf;
+    };
+    const Schritt schritte[] = {
+        {[&] { leiste->Knopf(4)->click(); }, "Text", 4},
+        {[&] { leiste->Knopf(4)->click(); }, "Text", 4},  // a second click keeps it
+        {[&] { eins->Menue(QStringLiteral("mnuBild"))->trigger(); }, "Bild", 2},
+        {[&] { leiste->Knopf(1)->click(); }, "", 1},
+        {[&] { eins->Menue(QStringLiteral("mnuEinfSuchmaschine"))->trigger(); }, "Suchmaschine", 6},
+        {[&] { klicke(eins->Flaeche().Label1(1)); }, "", 1},
+    };
+    for (const Schritt& s : schritte) {
+        s.tun();
+        EXPECT_EQ(seiten::seitenbau().Werkzeug, s.werkzeug);
+        EXPECT_EQ(gedrueckt(), std::vector<int>{s.knopf}) << s.werkzeug;
+    }
+}
+
+// A click on the empty page ends the selection whole: a text added with Shift afterwards is the only
+// selected element, and the delete key takes only that one.
+TEST_P(SeitenbedienungTest, NachEinemKlickAufDieLeereSeiteFuegtShiftZuNichtsHinzu)
+{
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitText("Eins")("", seite);
+        mitText("Zwei")("", seite);
+        seite.Texte[2].Oben = 200;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    seiten::Seitenflaeche& flaeche = eins->Flaeche();
+    klicke(flaeche.Label1(1));
+    ASSERT_EQ(flaeche.AuswahlListe().size(), 1u);
+    QWidget* leer = flaeche.PicWorkspace();
+    maus(leer, QEvent::MouseButtonPress, QPoint(500, 400), Qt::LeftButton, Qt::LeftButton);
+    maus(leer, QEvent::MouseButtonRelease, QPoint(500, 400), Qt::LeftButton, Qt::NoButton);
+    Runde();
+    EXPECT_FALSE(flaeche.Griffe().Sichtbar());
+    klicke(flaeche.Label1(2), Qt::ShiftModifier);
+    ASSERT_EQ(flaeche.AuswahlListe().size(), 1u);
+    EXPECT_EQ(flaeche.AuswahlListe()[0].Nr, 2);
+    eins->Menue(QStringLiteral("mnuEDelete"))->trigger();
+    const album::tSeite& s = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    EXPECT_EQ(s.Texte[1].Frei, 0);
+    EXPECT_NE(s.Texte[2].Frei, 0);
+}
+
+// A search field is dragged by its body as a text or a picture is: the first press selects it,
+// the next one, with either button and away from the centre handle, drags it.
+TEST_P(SeitenbedienungTest, EinSuchfeldLaesstSichAnSichSelbstZiehen)
+{
+    starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        mitSuchfeld(seite, QRect(40, 80, 160, 30));
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    const album::tSuchElement& e = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Suchmaschinen[1];
+    QWidget* feld = eins->Flaeche().SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    klicke(feld);
+    ASSERT_EQ(eins->Flaeche().Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);
+    QPoint erwartet(40, 80);
+    for (const Qt::MouseButton knopf : {Qt::LeftButton, Qt::RightButton}) {
+        const QPoint start = feld->mapToGlobal(QPoint(8, 6));
+        maus(feld, QEvent::MouseButtonPress, QPoint(8, 6), knopf, knopf);
+        QWidget* ziel = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : feld;
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + QPoint(25, 20)), Qt::NoButton, knopf);
+        maus(ziel, QEvent::MouseMove, ziel->mapFromGlobal(start + QPoint(50, 40)), Qt::NoButton, knopf);
+        maus(ziel, QEvent::MouseButtonRelease, ziel->mapFromGlobal(start + QPoint(50, 40)), knopf, Qt::NoButton);
+        erwartet += QPoint(50, 40);
+        EXPECT_EQ(QPoint(e.Links, e.Oben), erwartet) << knopf;
+        EXPECT_EQ(feld->pos(), erwartet) << knopf;
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
 }
 
 TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)

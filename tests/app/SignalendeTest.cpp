@@ -29,6 +29,7 @@
 #include "album/Wiederherstellung.h"
 #include "app/Optionendatei.h"
 #include "app/Programmdialoge.h"
+#include "app/fenster/Programmende.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/Signalende.h"
 #include "app/fenster/frmMDI.h"
@@ -57,6 +58,7 @@ namespace fs = std::filesystem;
 // What the child exits with besides 0 (it ended by itself, as `main` ends).
 constexpr int kSchleifeNichtNull = 2;  // its event loop ended otherwise than by the signal's end
 constexpr int kArbeitLiefWeiter = 3;   // the work behind the progress window saw no stop
+constexpr int kVorDerArbeit = 4;       // the event loop ended before the work had taken back what it made
 
 // The work behind the progress window: it runs until it is stopped.
 std::atomic<bool> gArbeitBegonnen{false}, gArbeitAngehalten{false};
@@ -145,6 +147,8 @@ const std::vector<Fall>& faelle()
                          const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
                          while (!fortgang.Angehalten() && std::chrono::steady_clock::now() < frist)
                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         // What it made takes a while to take back, longer than the end's ticks.
+                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
                          gArbeitAngehalten = fortgang.Angehalten();
                      },
                      [](album::Ausgang) {});
@@ -179,13 +183,10 @@ protected:
     }
 
     // In a child, once its event loop has ended: the program's end as `main` goes it, to the
-    // application object's end.
-    void endeWieMain()
+    // application object's end. A work that did not stop ends the child there, with `sonst`.
+    void endeWieMain(int sonst = kArbeitLiefWeiter)
     {
-        const auto frist = std::chrono::steady_clock::now() + platform::kEndfrist;
-        EXPECT_TRUE(ui::BeendeArbeiten(frist));
-        EXPECT_TRUE(platform::BeendePool(frist));
-        platform::VerwerfeFensterpost();
+        (void)hauptfenster::BeendeNachDerSchleife(sonst);
         mProgramm.reset();
         delete &testhilfe::Anwendung();
     }
@@ -231,11 +232,15 @@ TEST_F(Signalende, DISABLED_EndetMitModalemFenster)
         mProgramm->Zeige();
     }
     const int schleife = QApplication::exec();
+    // The end waited for the work running, within its bound, before it ended the loop.
+    const bool arbeitLief = album::LaufendeArbeiten() > 0;
     endeWieMain();
     if (schleife != 0)
         std::_Exit(kSchleifeNichtNull);
     if (gArbeitBegonnen && !gArbeitAngehalten)
         std::_Exit(kArbeitLiefWeiter);
+    if (arbeitLief)
+        std::_Exit(kVorDerArbeit);
     std::_Exit(0);
 }
 
@@ -268,25 +273,49 @@ TEST_F(Signalende, EineFortsetzungNachDerSchleifeHaeltDasEndeNichtAuf)
               0);
 }
 
-// In the child: TERM while a work is recorded as running that never ends.
+// In the child: a work that never stops, one way or the other (BRISORA_SIGNALARBEIT).
 TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
 {
-    if (!std::getenv("BRISORA_SIGNALARBEIT"))
+    const char* art = std::getenv("BRISORA_SIGNALARBEIT");
+    if (!art)
         GTEST_SKIP() << "run by Signalende.EineArbeitOhneEndeHaeltDasEndeNurBisZurEndfrist";
     kern().Programmpfad = mOrdner + "programm/";
-    hauptfenster::FangeBeendensignale();
-    const album::LaufendeArbeit ohneEnde;
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    const int schleife = QApplication::exec();
-    std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
+    if (std::string(art) == "aufgezeichnet") {
+        // TERM while a work is recorded as running that never ends: the loop ends all the same.
+        hauptfenster::FangeBeendensignale();
+        const album::LaufendeArbeit ohneEnde;
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        const int schleife = QApplication::exec();
+        std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
+    }
+    // A job that takes no stop, running when the loop ends: the program's end ends the process.
+    std::atomic<bool> los{true}, begonnen{false};
+    platform::StarteArbeit({}, [&los, &begonnen](platform::Fortgang&) {
+        begonnen = true;
+        const auto frist = std::chrono::steady_clock::now() + testhilfe::kWartefrist;
+        while (los && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }, [](platform::Ausgang) {});
+    (void)testhilfe::Sobald([&begonnen] { return begonnen.load(); }, [] { QCoreApplication::exit(0); },
+                            [] { QCoreApplication::exit(kSchleifeNichtNull); });
+    if (QApplication::exec() != 0)
+        std::_Exit(kSchleifeNichtNull);
+    (void)hauptfenster::BeendeNachDerSchleife(0);
+    los = false;
+    std::_Exit(kArbeitLiefWeiter);
 }
 
-// TERM ends the program also when a work it waits for never stops: after the program's end time.
+// The program ends also when a work it waits for never stops, after the program's end time: TERM
+// while such a work is recorded, and the end after the event loop while a job that takes no stop
+// runs (the process ends there, leaving the job as a killed program leaves it).
 TEST_F(Signalende, EineArbeitOhneEndeHaeltDasEndeNurBisZurEndfrist)
 {
-    EXPECT_EQ(testhilfe::EndeDesTestkinds(
-                  testhilfe::StarteTestkind("Signalende.DISABLED_EndetTrotzEinerArbeitOhneEnde", {"BRISORA_SIGNALARBEIT=1"})),
-              0);
+    for (const char* art : {"aufgezeichnet", "nach der Schleife"}) {
+        SCOPED_TRACE(art);
+        EXPECT_EQ(testhilfe::EndeDesTestkinds(testhilfe::StarteTestkind("Signalende.DISABLED_EndetTrotzEinerArbeitOhneEnde",
+                                                                         {std::string("BRISORA_SIGNALARBEIT=") + art})),
+                  0);
+    }
 }
 
 // The first TERM or HUP over each kind of modal window ends the program by itself: the album's

@@ -32,6 +32,7 @@
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
+#include "ui/Gestaltung.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -274,6 +275,47 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
     }
 }
 
+
+// The panels' sliders step by 1 on the arrow keys and by their large change on a click on the track,
+// with their tick marks, as the panels give them (the platform's 1 / 5 and a tick every 1 where a
+// panel gives none).
+TEST_F(FensterTest, ReglerSchrittUndTeilung)
+{
+    editor::frmBildbearbeitung design;
+    design.Form_Load();
+    struct Fall {
+        const char* name;
+        int seite, teilung;
+    };
+    for (const Fall& f : {Fall{"sldWeichz", 5, 10}, Fall{"sldSchärfen", 5, 5}, Fall{"sldKontrast", 5, 10},
+                          Fall{"Slider1", 5, 10}, Fall{"sldColor", 5, 10}, Fall{"sldRedNoiseRadius", 1, 1},
+                          Fall{"sldRedNoiseSchwelle", 5, 10}, Fall{"sldRedNoiseSchwelleOben", 5, 10},
+                          Fall{"sldRipple", 5, 1}, Fall{"SldWave", 5, 1}}) {
+        auto* s = design.findChild<QSlider*>(QString::fromUtf8(f.name));
+        ASSERT_NE(s, nullptr) << f.name;
+        EXPECT_EQ(s->singleStep(), 1) << f.name;
+        EXPECT_EQ(s->pageStep(), f.seite) << f.name;
+        EXPECT_EQ(s->tickInterval(), f.teilung) << f.name;
+    }
+    // A click on the track right of the thumb: contrast 5 → 10.
+    auto* kontrast = design.findChild<QSlider*>(QStringLiteral("sldKontrast"));
+    kontrast->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(kontrast->value(), 10);
+}
+
+// The resize settings, the splitter and the red-eye window end their load alike, on the shared
+// background tile.
+TEST_F(FensterTest, WerkzeugfensterLiegenAufDemGemeinsamenHintergrund)
+{
+    editor::frmRezise groesse;
+    editor::frmRedEYe augen;
+    editor::frmBildteilen teilen({});
+    for (const QWidget* w : std::initializer_list<const QWidget*>{&groesse, &augen, &teilen}) {
+        EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
+        EXPECT_EQ(w->palette().brush(QPalette::Window).texture().cacheKey(), ui::FrmDummy::PicBackround1().cacheKey())
+            << w->objectName().toStdString();
+    }
+}
 
 // The help topic on the photo tools quotes the four tool windows as they write their captions, in
 // each book's language.

@@ -171,6 +171,24 @@ TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
         EXPECT_EQ(f.modell().hred > vorher, fall.richtung < 0) << fall.was;
         EXPECT_NE(f.modell().hred, vorher) << fall.was;
     }
+    // The click panel's bars (1 to 20) step by one on a click beside the thumb, as on their arrows.
+    element<QPushButton>(f, "cmdKlickmethode")->click();
+    for (const char* name : {"HScrRottolleranz", "HScrSuchweite"}) {
+        auto* balken = element<QScrollBar>(f, name);
+        QStyleOptionSlider option;
+        option.initFrom(balken);
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = balken->minimum();
+        option.maximum = balken->maximum();
+        option.sliderPosition = balken->sliderPosition();
+        option.sliderValue = balken->value();
+        option.pageStep = balken->pageStep();
+        const QRect rechts = balken->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, balken);
+        QTest::mouseClick(balken, Qt::LeftButton, {}, rechts.center());
+        EXPECT_EQ(balken->value(), 6) << name;
+    }
+    element<QPushButton>(f, "cmdAuswahlmethode")->click();
     // The ends: 255 at the left, 0 at the right.
     QTest::keyClick(hred, Qt::Key_Home);
     EXPECT_EQ(f.modell().hred, 255);

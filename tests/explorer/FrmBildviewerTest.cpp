@@ -107,6 +107,7 @@
 #include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/Audioausgang.h"
 #include "ui/Modalanzeige.h"
+#include "ui/Schliesswache.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -582,6 +583,34 @@ TEST_F(FrmBildviewerTest, DerScannerBefehlLaesstDenScannerWaehlen)
     fs::remove(ordner + "/scanimage.jpg");
 }
 
+// The explorer closed over the scanner choice (its close box, or from outside) ends the command:
+// no scan is saved and no file name is asked for.
+TEST_F(FrmBildviewerTest, DerScannerBefehlEndetMitDemFenster)
+{
+    const int scanner = scannerknopf();
+    ASSERT_NE(scanner, 0);
+    const Sanekonfiguration sane("test");
+    struct Schliesst : testhilfe::SkriptDialoge {
+        FrmBildviewer* fenster = nullptr;
+        std::optional<int32_t> Auswahl(const std::string&, const std::string&, const std::vector<std::string>&,
+                                       int32_t) override
+        {
+            fenster->close();
+            return std::nullopt;
+        }
+    };
+    auto schliesst = std::make_shared<Schliesst>();
+    schliesst->fenster = fenster.get();
+    schliesst->dateien = {ordner + "/scanimage.jpg"};
+    album::SetzeDialogdienst(schliesst);
+    fenster->tbToolBar_ButtonClick(scanner);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    album::SetzeDialogdienst(dialoge);
+    EXPECT_TRUE(schliesst->dateiAnfragen.empty());
+    EXPECT_FALSE(fs::exists(ordner + "/scanimage.jpg"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 // The scanner command names what the user asked for and did not get, once, in their language: no
 // scanner, a scanner that cannot be opened, a name the picture writer does not write. A scan the
 // user stops and a cancelled save dialog are no failures. Nothing lands in the folder.
@@ -769,6 +798,8 @@ TEST_F(FrmBildviewerTest, EinBildDasDieMaschineNichtLesenLiessWirdBeimNaechstenB
 // no thumbnail written afterwards.
 TEST_F(FrmBildviewerTest, JederWegHinausBeendetDieThumbnails)
 {
+    // The program's watch on windows destroyed from outside.
+    const ui::Schliesswache wache([] { return nullptr; }, [] {});
     const std::string selten = mOrdner + "selten";
     fs::create_directories(selten);
     // Honest pictures whose reads take their helpers a while: none is near its end at the close.

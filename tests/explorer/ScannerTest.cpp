@@ -178,18 +178,20 @@ TEST_F(ScannerTest, EinGestoppterScanSpeichertNichts)
     fs::create_directories(pfad("bilder"));
     mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
     std::vector<std::string> texte;
+    // The scanners are looked for to the end; the scan is stopped.
     album::haken().Nebenher = [&](std::string text, album::Arbeit arbeit, album::Danach danach) {
         texte.push_back(text);
         album::Fortgang fortgang;
-        fortgang.halt = true;
+        const bool scan = text == "Es wird gescannt ...";
+        fortgang.halt = scan;
         arbeit(fortgang);
-        platform::PosteAnFenster([danach] { danach({}); });
+        platform::PosteAnFenster([danach, scan] { danach({!scan, {}}); });
     };
     const album::Ergebnis<bool> gestoppterImport = importiere(pfad("bilder"));
     album::haken().Nebenher = album::Haken().Nebenher;
     EXPECT_FALSE(gestoppterImport.wert);
     EXPECT_TRUE(gestoppterImport.nachrichten.empty()) << "a scan the user stopped is no failure";
-    EXPECT_EQ(texte, std::vector<std::string>{"Es wird gescannt ..."});
+    EXPECT_EQ(texte, (std::vector<std::string>{"Scanner werden gesucht ...", "Es wird gescannt ..."}));
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
     EXPECT_TRUE(fs::is_empty(pfad("bilder")));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
 #include "album/Dialoge.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
@@ -125,23 +127,17 @@ TEST_F(cFileDlgTest, OeffnenFlagsUndStandardendung)
     ASSERT_TRUE(dlg.VBGetOpenFileName(name, titel));
     EXPECT_EQ(name, pfad("bild.bmp"));
     EXPECT_EQ(dlg.Flags, 0x8 | 0x1000 | 0x200 | 0x4);
-    ASSERT_TRUE(dlg.VBGetOpenFileNamePreview(name, titel));
+    ASSERT_TRUE(dlg.VBGetOpenFileName(name, titel));
     EXPECT_EQ(name, pfad("b.jpg"));
     EXPECT_FALSE(dlg.ReadOnly());
 }
 
 TEST_F(cFileDlgTest, DateiUndTitel)
 {
-    std::ofstream(pfad("a.jpg")) << "x";
-    EXPECT_TRUE(cFileDlg::ExistFile(pfad("a.jpg")));
-    EXPECT_FALSE(cFileDlg::ExistFile(pfad("fehlt.jpg")));
-    EXPECT_FALSE(cFileDlg::ExistFile(mOrdner));
     EXPECT_EQ(cFileDlg::VBGetFileTitle("/a/b/c.jpg"), "c.jpg");
     EXPECT_EQ(cFileDlg::VBGetFileTitle("/a/b/"), "");
-    EXPECT_EQ(ShellFolderPath(12345), "");
-    cFileDlg dlg;
-    dlg.InitDirectorySpecial(12345);
-    EXPECT_EQ(dlg.InitDirectory, "");
+    EXPECT_EQ(cFileDlg().InitDirectory,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 using album::kern;
 using webexport::Exportdienste;
 using webexport::Exportlauf;
+using webexport::kMailordner;
+using webexport::kWebordner;
 
 class ExportlaufTest : public testhilfe::ExportTest {
 protected:
@@ -76,7 +78,8 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNo
     // The page that was not open was read from its file and stays closed.
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, z);
-    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));
+    // The web album's own folder in the album's folder is proposed.
+    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner + kWebordner + "/"}));
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start.htm", "Strand & Meer.htm", "Menü.htm"}));
     EXPECT_TRUE(mMail.empty());
     EXPECT_FALSE(fs::exists(z + "brUrlaub.zip"));
@@ -203,7 +206,7 @@ TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     EXPECT_EQ(nachrichten[0].stil, album::Stil::Stopp);
     EXPECT_TRUE(lauf.NimmNachrichten().empty());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows it
-    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner);  // the start folder adopted, nothing more
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner + kWebordner + "/");  // the start folder adopted, nothing more
 }
 
 TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndLeavesTheAlbumsOptionsAlone)
@@ -225,7 +228,8 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndLeavesTheAlbums
     EXPECT_EQ(a.HTMLVerkleinern, 0);  // the run reduces with its own options
     EXPECT_EQ(a.HTMLJpegQualitaet, 90);
     testhilfe::LaufeZuEnde(lauf, erster);
-    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));  // the remembered folder is gone
+    // The remembered folder is gone: the mail run's own folder in the album's folder is proposed.
+    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner + kMailordner + "/"}));
     EXPECT_EQ(a.HTMLVerkleinern, 0);
     EXPECT_EQ(a.LinkAufVerkleinertesBild, 0);
     EXPECT_EQ(a.HTMLJpegQualitaet, 90);

@@ -74,6 +74,15 @@ TEST_F(Linkfolge, Seiten)
     folge("<vor>");
     folge("<zurück>");
     EXPECT_EQ(geoeffnet, (std::vector<int>{1, 1, 2, 1, 1}));
+
+    // Without a page of either exact name, the contents link opens the page that bears the name of
+    // the program's language in any letter case.
+    geoeffnet.clear();
+    seiten({"Start", "INHALT", "albumdirectory"});
+    folge("<inhalt>");
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    folge("<inhalt>");
+    EXPECT_EQ(geoeffnet, (std::vector<int>{2, 3}));
 }
 
 TEST_F(Linkfolge, BilderUndDateien)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
@@ -74,6 +75,26 @@ TEST_F(Import, UnlesbaresBleibtDraussenGleicheNamenBleibenGetrennt)
     EXPECT_EQ(panowerk::SchreibePanorama(m.ErgebnisBild, pfad("pano.jpg")), "");
     EXPECT_EQ(testhilfe::LiesBytes(a), vorherA);
     EXPECT_EQ(testhilfe::LiesBytes(b), vorherB);
+}
+
+// In test mode a JPEG the JPEG reader refuses is named in the trace log before the general reading
+// takes it; a picture of another type is not.
+TEST_F(Import, AbgelehntesJpegStehtImProtokoll)
+{
+    album::kern().Testmodus = true;
+    const std::string protokoll = album::kern().Programmpfad + "Brist.txt";
+    std::filesystem::remove(protokoll);
+    panowerk::Panoramamacher m(mOrdner);
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 1, 2, 3});
+    const std::string png = Schreibe("c.png", *mSzene.Ausschnitt(300, 0, 400, 300));
+    m.ListBilder = {pfad("kaputt.jpg"), png};
+    (void)panowerk::BilderImportieren(m);
+    album::kern().Testmodus = false;
+    const auto bytes = testhilfe::LiesBytes(protokoll);
+    const std::string spur(bytes.begin(), bytes.end());
+    EXPECT_NE(spur.find("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + pfad("kaputt.jpg") + "  "),
+              std::string::npos);
+    EXPECT_EQ(spur.find("c.png"), std::string::npos);
 }
 
 TEST_F(Import, UngleicheGroessenWerdenErkannt)

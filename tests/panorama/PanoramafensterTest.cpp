@@ -52,6 +52,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // The import, the runs and the save work beside the window, which never waits for them.
     f.Timer1_Timer();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_EQ(f.Status(), QStringLiteral("Fertig"));  // the strip drawn, the opening is done
     EXPECT_FALSE(f.Ungleich());
     EXPECT_EQ(f.Macher().Quelle.size(), 3U);
     EXPECT_EQ(f.StreifenZustand().ZellenBreite, 267);
@@ -116,8 +117,13 @@ TEST_F(Fenster, NahtImEditorVersetzen)
     f.cmdSchritt_Click(2);
     f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
     f.cmdNaehte_Click();
-    ASSERT_EQ(f.Nahtknoepfe().size(), 2U);
-    EXPECT_EQ(f.Nahtknoepfe()[0]->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    // A normal panorama of two pictures has one seam, and one button over it: the pointer at the
+    // seam meets that button.
+    ASSERT_EQ(f.Nahtknoepfe().size(), 1U);
+    QPushButton* naht = f.Nahtknoepfe()[0];
+    EXPECT_EQ(naht->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    const auto getroffen = [naht] { return qobject_cast<QPushButton*>(naht->parentWidget()->childAt(naht->geometry().center())); };
+    ASSERT_EQ(getroffen(), naht);
     const int32_t breite = static_cast<int32_t>(f.Macher().Picture3.Width());
     // The editor opens on the seam's copies with its stored values; "-" on X moves the seam by one.
     f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
@@ -128,11 +134,11 @@ TEST_F(Fenster, NahtImEditorVersetzen)
         return e.Wahl();
     };
     const int32_t vorher = f.Macher().Quelle[0].NahtX;
-    f.cmdNaht_Click(0);
+    getroffen()->click();
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
     EXPECT_EQ(static_cast<int32_t>(f.Macher().Picture3.Width()), breite - 1);
-    EXPECT_EQ(f.Nahtknoepfe().size(), 2U);
+    EXPECT_EQ(f.Nahtknoepfe().size(), 1U);
     // Cancelled: nothing changes.
     f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
         e.Timer1_Timer();

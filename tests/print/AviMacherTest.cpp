@@ -155,7 +155,8 @@ TEST_F(AviMacherTest, UncompressedVideoKeepsHeadersFormatBlockAndFrameOrder)
     EXPECT_EQ(U32(strh->daten, 36), groesse);
     EXPECT_EQ(U16(strh->daten, 52), 5u);  // rcFrame right and bottom
     EXPECT_EQ(U16(strh->daten, 54), 3u);
-    EXPECT_EQ(strf->daten, erstes.Bitmapinfo());
+    EXPECT_EQ(strf->daten, std::vector<uint8_t>(erstes.PointerToBitmapInfo(),
+                                                erstes.PointerToBitmapInfo() + erstes.SizeBitmapInfo()));
 
     const int reihenfolge[] = {0, 1, 2, 1};
     ASSERT_EQ(movi->kinder.size(), 4u);
@@ -164,7 +165,8 @@ TEST_F(AviMacherTest, UncompressedVideoKeepsHeadersFormatBlockAndFrameOrder)
         druck::cDib bild;
         ASSERT_TRUE(bild.CreateFromFile(pfad("f" + std::to_string(reihenfolge[i]) + ".bmp")));
         EXPECT_EQ(movi->kinder[i].code, "00db");
-        EXPECT_EQ(movi->kinder[i].daten, bild.Pixeldaten()) << i;
+        EXPECT_EQ(movi->kinder[i].daten, std::vector<uint8_t>(bild.PointerToBits(), bild.PointerToBits() + bild.SizeImage()))
+            << i;
         EXPECT_EQ(std::string(idx1->daten.begin() + 16 * i, idx1->daten.begin() + 16 * i + 4), "00db");
         EXPECT_EQ(U32(idx1->daten, 16 * i + 4), 0x10u);  // key frame
         EXPECT_EQ(U32(idx1->daten, 16 * i + 8), movi->kinder[i].offset - (movi->offset + 8));

@@ -56,15 +56,21 @@ inline std::shared_ptr<Minimierlauf> MinimiereUndAntworte(std::function<QWidget*
     return lauf;
 }
 
-// The X server's notice that the window of `fenster` was destroyed, handed to the program's
+// The X server's notice that the window numbered `kennung` was destroyed, handed to the program's
 // native event filters as the server's own would come.
-inline void ZerstoereVonAussen(QWidget& fenster)
+inline void MeldeZerstoert(WId kennung)
 {
     xcb_destroy_notify_event_t notiz{};
     notiz.response_type = XCB_DESTROY_NOTIFY;
-    notiz.event = notiz.window = static_cast<uint32_t>(fenster.winId());
+    notiz.event = notiz.window = static_cast<uint32_t>(kennung);
     qintptr ergebnis = 0;
     (void)QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &notiz, &ergebnis);
+}
+
+// The window of `fenster` destroyed from outside the program, as the server tells it.
+inline void ZerstoereVonAussen(QWidget& fenster)
+{
+    MeldeZerstoert(fenster.winId());
 }
 
 }  // namespace testhilfe

@@ -3,7 +3,10 @@
 // continuation on the window's thread once the work has ended and its window is gone; Escape on
 // the window stops the work, and what the work throws reaches the continuation.
 
+#include <fcntl.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "album/Haken.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
+#include "platform/Begrenzterlauf.h"
 #include "platform/Fensterpost.h"
 #include "platform/Lesehalt.h"
 #include "support/TestUmgebung.h"
@@ -300,7 +305,7 @@ TEST_F(Arbeitsfenster, WasDieArbeitWirftErreichtDieFortsetzung)
 // order: first the work behind a window still running is asked to stop and waited for, and its
 // continuation never runs; then the pool's computing work under way sees the stop in its reads and
 // is waited for, the work waiting behind it never starts, and work handed in afterwards, computing
-// or waiting, is dropped. The child's exit code says what it saw: 0 all of it, else the first
+// or waiting, is dropped; a helper process running beside the window is killed. The child's exit code says what it saw: 0 all of it, else the first
 // thing missed.
 TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
 {
@@ -346,10 +351,31 @@ TEST_F(Arbeitsfenster, DISABLED_BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
     platform::StarteArbeit({}, nie());
     if (!WarteBis([&] { return rechnet.load(); }))
         std::_Exit(5);
+    // A helper process run beside the window, whose caller no work of the pool waits for (a
+    // desktop program's run), bounded far beyond the test's wait: the end kills it.
+    std::atomic<pid_t> helfer{0};
+    std::atomic<bool> helferZurueck{false};
+    const int leer = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    std::thread([&helfer, &helferZurueck, leer] {
+        (void)platform::LaufeBegrenzt(
+            "/bin/sh", {"-c", "echo $$; exec sleep 600"}, leer, {std::chrono::minutes(10), std::chrono::minutes(10)},
+            [&helfer](std::string_view zeile) {
+                helfer = std::stoi(std::string(zeile));
+                return true;
+            });
+        helferZurueck = true;
+    }).detach();
+    if (!WarteBis([&] { return helfer.load() != 0; }))
+        std::_Exit(9);
     if (!platform::BeendePool(std::chrono::steady_clock::now() + testhilfe::kWartefrist) || !sahHalt)
         std::_Exit(6);
     if (!endete)
         std::_Exit(7);
+    // Its run comes back only once the helper is gone: it sleeps far longer than this wait.
+    if (!WarteBis([&] { return helferZurueck.load(); })) {
+        ::kill(helfer, SIGKILL);
+        std::_Exit(10);
+    }
     platform::StarteArbeit({}, nie());
     platform::StarteArbeit({}, nie(), {}, platform::Auftragsart::Wartend());
     std::_Exit(zeuge.use_count() == 1 && !liefDanach ? 0 : 8);
@@ -365,7 +391,8 @@ TEST_F(Arbeitsfenster, BeimProgrammendeHaeltDieArbeitOhneFortsetzung)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the work never began, 3: it saw no stop, 4: its continuation ran, "
                                          "5: the pool's work never began, 6: it saw no stop, 7: it was not waited "
-                                         "for, 8: work waiting or handed in later was not dropped";
+                                         "for, 8: work waiting or handed in later was not dropped, 9: the helper "
+                                         "process never began, 10: it outlived the end";
 }
 
 // The program's end with work that does not stop (a write the system holds): it is told to stop,

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
@@ -306,35 +305,6 @@ TEST(Sanduhr, ZaehltNurDieEigenenZeiger)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     QGuiApplication::restoreOverrideCursor();
-}
-
-// A window shown modal by hand whose window a tool destroys from outside closes as by its close
-// box: its close is asked (one that keeps itself is hidden all the same, as nobody can see it), the
-// wait ends, nothing stays modal, and its next show shows it anew.
-TEST(Modalanzeige, EinVonAussenZerstoertesFensterSchliesstSich)
-{
-    testhilfe::Anwendung();
-    struct Bleibt : QWidget {
-        int gefragt = 0;
-        void closeEvent(QCloseEvent* e) override
-        {
-            ++gefragt;
-            e->ignore();
-        }
-    } fenster;
-    // Where the destroy goes unheard, the wait ends by the test's hand.
-    QTimer::singleShot(testhilfe::kWartefrist, &fenster, [&fenster] {
-        ADD_FAILURE() << "the window stayed";
-        fenster.hide();
-    });
-    for (int mal = 1; mal <= 2; ++mal) {
-        SCOPED_TRACE(mal);
-        QTimer::singleShot(0, &fenster, [&fenster] { testhilfe::ZerstoereVonAussen(fenster); });
-        ui::ZeigeModalBisVerborgen(fenster);
-        EXPECT_EQ(fenster.gefragt, mal);
-        EXPECT_FALSE(fenster.isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
 }
 
 // A window shown modal by hand waits through minimising and restoring, ends with any way the

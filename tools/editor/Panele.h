@@ -24,6 +24,8 @@ struct Regler {
     int32_t min = 0;
     int32_t max = 100;
     int32_t wert = 0;
+    int32_t seite = 5;    // the step of a click on the track (the arrow keys step by 1)
+    int32_t teilung = 1;  // a tick mark every so many
 };
 
 class Panele {
@@ -31,7 +33,7 @@ public:
     Panele(Testansicht& ansicht, Anpassungsliste& liste);
 
     // ---- Soften, blur, sharpen, contrast, brightness --------------------------------------------
-    Regler sldWeichz{-200, 200, 0};
+    Regler sldWeichz{-200, 200, 0, 5, 10};
     std::string txtWeichz = "0";
     void SetzeWeichz(int32_t wert);  // moves the slider as the user or code does
     void sldWeichz_Change();
@@ -39,13 +41,13 @@ public:
     void cmdWeichz_Click();
     void CmdBlur_Click();
 
-    Regler sldSchaerfen{0, 100, 10};
+    Regler sldSchaerfen{0, 100, 10, 5, 5};
     std::string txtSchaerfen = "10";  // typing leaves the slider alone
     void SetzeSchaerfen(int32_t wert);
     void sldSchaerfen_Change();
     void cmdSchaerfen_Click();
 
-    Regler sldKontrast{-200, 200, 5};
+    Regler sldKontrast{-200, 200, 5, 5, 10};
     std::string txtKontrast = "5";
     void SetzeKontrast(int32_t wert);
     void sldKontrast_Change();
@@ -53,7 +55,7 @@ public:
     void txtKontrast_Change();
     void cmdKontrast_Click();
 
-    Regler Slider1{-200, 200, 0};
+    Regler Slider1{-200, 200, 0, 5, 10};
     std::string txtBrightness = "0";
     bool chkMethode = true;  // "Methode 2": the fast variant over the whole picture
     // The panel's caption: the remembered caption followed by the time of the last test.
@@ -64,7 +66,7 @@ public:
     void cmdBrightTets_Click();
 
     // ---- Colour intensity, black-and-white photo, emboss, noise ---------------------------------
-    Regler sldColor{-200, 200, 20};
+    Regler sldColor{-200, 200, 20, 5, 10};
     std::string txtColor = "20";
     bool chkBlauColorInt = true, chkGruenColorInt = false, chkRotColorInt = false;
     void SetzeColor(int32_t wert);
@@ -80,11 +82,11 @@ public:
     // ---- Noise removal ----------------------------------------------------------------------------
     int32_t OptRedNoiseMethode = -1;  // the chosen option 0..3, -1 none
     bool radiusAn = false;            // slider, text box and label of the count
-    Regler sldRedNoiseRadius{1, 7, 5};
+    Regler sldRedNoiseRadius{1, 7, 5, 1, 1};
     std::string txtRedNoiseRadius = "5";
-    Regler sldRedNoiseSchwelle{0, 255, 2};
+    Regler sldRedNoiseSchwelle{0, 255, 2, 5, 10};
     std::string txtRedNoiseSchwelle = "2";
-    Regler sldRedNoiseSchwelleOben{0, 255, 20};
+    Regler sldRedNoiseSchwelleOben{0, 255, 20, 5, 10};
     std::string txtRedNoiseSchwelleOben = "20";
     bool chkRedNoise = false;  // mark the pixels instead of correcting them
     void OptRedNoiseMethode_Click(int32_t index);

@@ -292,11 +292,13 @@ void WaehleScannerAus(const std::vector<Scangeraet>& geraete)
 
 namespace {
 
-void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach);
+void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach,
+                        std::function<bool()> gewollt);
 
 }  // namespace
 
-void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach,
+                    std::function<bool()> gewollt)
 {
     // The scanners are looked for away from the window's thread (a network backend takes seconds);
     // the user then chooses one, and a cancelled choice scans with the one chosen before.
@@ -304,19 +306,25 @@ void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebni
     album::Nebenher(
         album::Text("Scanner werden gesucht ...", "Looking for scanners ..."),
         [geraete](album::Fortgang&) { *geraete = ScannerListe(); },
-        [geraete, ordner, danach = std::move(danach)](const album::Ausgang& ausgang) mutable {
-            if (!ausgang.vollendet && !ausgang.fehler) {
-                danach({});  // the user stopped the search
+        [geraete, ordner, danach = std::move(danach), gewollt = std::move(gewollt)](const album::Ausgang& ausgang) mutable {
+            // The user stopped the search, or closed the window the command came from.
+            if ((!ausgang.vollendet && !ausgang.fehler) || (gewollt && !gewollt())) {
+                danach({});
                 return;
             }
             WaehleScannerAus(*geraete);
-            scanneUndSpeichere(ordner, std::move(danach));
+            if (gewollt && !gewollt()) {
+                danach({});
+                return;
+            }
+            scanneUndSpeichere(ordner, std::move(danach), std::move(gewollt));
         });
 }
 
 namespace {
 
-void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach)
+void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach,
+                        std::function<bool()> gewollt)
 {
     // A private folder for the scan, so no other user's file can stand in for it.
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
@@ -337,7 +345,12 @@ void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Erg
             if (*gescannt != Scanergebnis::Gescannt)
                 (void)platform::EntferneOrdnerbaum(vorlage);
         },
-        [gescannt, temp, vorlage, ordner, danach = std::move(danach)](const album::Ausgang& ausgang) {
+        [gescannt, temp, vorlage, ordner, danach = std::move(danach), gewollt](const album::Ausgang& ausgang) {
+            if (gewollt && !gewollt()) {
+                (void)platform::EntferneOrdnerbaum(vorlage);
+                danach({});  // the window the command came from was closed meanwhile
+                return;
+            }
             if (*gescannt != Scanergebnis::Gescannt) {
                 // A scan the user stopped is no failure.
                 danach(ausgang.vollendet || ausgang.fehler ? scanfehler(Scanfehlertext(*gescannt))

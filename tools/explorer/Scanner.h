@@ -61,6 +61,10 @@ void WaehleScannerAus(const std::vector<Scangeraet>& geraete);
 // The scanner command of the explorer for the folder shown: returns at once, the scan and the
 // save run beside the window, and `danach` hears on the window's thread whether a picture was
 // saved, with the message that names a failure.
-void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach);
+// `gewollt`, where given, says whether the command is still wanted (the window it came from is
+// open): asked before the choice, before the scan and before the save dialog; once it says no,
+// the command ends without a word and writes nothing.
+void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach,
+                    std::function<bool()> gewollt = {});
 
 }  // namespace explorer

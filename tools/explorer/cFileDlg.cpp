@@ -76,48 +76,14 @@ std::string LookupChosenFilter(std::string_view umgewandelt, int32_t position)
     return teile[i] + std::string(1, '\0') + teile[i + 1];
 }
 
-std::string ShellFolderPath(int32_t nummer)
-{
-    QStandardPaths::StandardLocation ort;
-    switch (nummer) {
-    case 0:
-        ort = QStandardPaths::DesktopLocation;
-        break;
-    case 5:
-        ort = QStandardPaths::DocumentsLocation;
-        break;
-    case 13:
-        ort = QStandardPaths::MusicLocation;
-        break;
-    case 14:
-        ort = QStandardPaths::MoviesLocation;
-        break;
-    case 39:
-        ort = QStandardPaths::PicturesLocation;
-        break;
-    default:
-        return {};
-    }
-    return QStandardPaths::writableLocation(ort).toStdString();
-}
-
-cFileDlg::cFileDlg() : InitDirectory(ShellFolderPath(5))
+cFileDlg::cFileDlg()
+    : InitDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString())
 {
     const QString name = QCoreApplication::applicationName();
     DlgTitle = name.isEmpty() ? std::string("Brisora") : name.toStdString();
 }
 
-void cFileDlg::InitDirectorySpecial(int32_t nummer)
-{
-    InitDirectory = ShellFolderPath(nummer);
-}
-
 bool cFileDlg::VBGetOpenFileName(std::string& dateiname, std::string& dateititel)
-{
-    return zeige(false, dateiname, dateititel);
-}
-
-bool cFileDlg::VBGetOpenFileNamePreview(std::string& dateiname, std::string& dateititel)
 {
     return zeige(false, dateiname, dateititel);
 }
@@ -167,12 +133,6 @@ bool cFileDlg::zeige(bool speichern, std::string& dateiname, std::string& dateit
     Filter = LookupChosenFilter(umgewandelt, antwort.filterIndex);
     InitDirectory = antwort.pfad;
     return true;
-}
-
-bool cFileDlg::ExistFile(const std::string& pfad)
-{
-    struct stat st {};
-    return ::stat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 std::string cFileDlg::VBGetFileTitle(const std::string& pfad)

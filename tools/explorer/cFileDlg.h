@@ -23,24 +23,16 @@ public:
     bool HideReadOnly = true;
     std::string Filter;
     int32_t FilterIndex = 0;
-    std::string InitDirectory;
+    std::string InitDirectory;  // the user's documents folder at first
     std::string DlgTitle;
     std::string DefaultExt;  // appended (after a '.') to a chosen name without any ending
     int32_t Flags = 0;
     bool OverwritePrompt = true;
 
     [[nodiscard]] bool ReadOnly() const { return mReadOnly; }
-    // Sets `InitDirectory` to a special folder by its classic number (0 desktop, 5 documents,
-    // 13 music, 14 videos, 39 pictures); another number gives "".
-    void InitDirectorySpecial(int32_t nummer);
-
     bool VBGetOpenFileName(std::string& dateiname, std::string& dateititel);
-    // The open dialog; our dialogs show no preview of their own.
-    bool VBGetOpenFileNamePreview(std::string& dateiname, std::string& dateititel);
     bool VBGetSaveFileName(std::string& dateiname, std::string& dateititel);
 
-    // True when the path names a file whose length can be read.
-    [[nodiscard]] static bool ExistFile(const std::string& pfad);
     // The name part of the path; "" for a path that names none.
     [[nodiscard]] static std::string VBGetFileTitle(const std::string& pfad);
 
@@ -54,7 +46,5 @@ private:
 // The pair at the 1-based position of a converted filter list: description, NUL, pattern; "" for
 // a position that holds none.
 [[nodiscard]] std::string LookupChosenFilter(std::string_view umgewandelt, int32_t position);
-// The path of a special folder by its classic number, "" for one we do not know.
-[[nodiscard]] std::string ShellFolderPath(int32_t nummer);
 
 }  // namespace explorer

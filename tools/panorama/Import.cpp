@@ -4,9 +4,11 @@
 #include <map>
 
 #include "album/Kern.h"
+#include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
+#include "platform/Text.h"
 #include "platform/Zahlen.h"
 
 namespace panowerk {
@@ -70,6 +72,12 @@ Importbericht BilderImportieren(Panoramamacher& m, const platform::Ladeumgebung&
         if (imaging::LoadJPG(bild, quelle)) {
             gelesen = !platform::KopiereAtomar(quelle, kopie);
         } else {
+            // A JPEG the JPEG reader refused goes to the general reading; the trace says so.
+            const std::string klein = platform::KleinAscii(quelle);
+            if (album::kern().Testmodus && (klein.ends_with(".jpg") || klein.ends_with(".jpeg")))
+                album::SchreibeLog("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
+                                   album::Text("Die JPEG-Datei kann nicht gelesen werden.",
+                                               "The JPEG file cannot be read."));
             bild.CreateFromPicture(imaging::LadeBildDatei(quelle, umgebung).bild);
             gelesen = bild.m_lPtr() && !gestoppt() && imaging::SaveJPG(bild, kopie, 95);
         }

@@ -16,8 +16,12 @@ std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, in
     } catch (...) {
         g = 0;
     }
+    // A normal panorama has no seam after its last picture: a button there would lie on the last
+    // real seam's button (its NahtX is 0) and open the last and the first picture instead.
+    const size_t anzahl = m.Opt360 || m.Quelle.empty() ? m.Quelle.size() : m.Quelle.size() - 1;
     int64_t s = 0;
-    for (const tPanoQuelle& q : m.Quelle) {
+    for (size_t i = 0; i < anzahl; ++i) {
+        const tPanoQuelle& q = m.Quelle[i];
         s += q.NahtX;
         knoepfe.push_back({static_cast<int32_t>(s - g - 10), 10, 20, boxHoehe - 20});
     }

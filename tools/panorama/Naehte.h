@@ -14,8 +14,9 @@
 
 namespace panowerk {
 
-// One button per record, in pixels of the result box: left = the running sum of NahtX − the blend width − 10, top 10, 20 wide,
-// the box's inner height − 20 high.
+// One button per seam (every record in a 360° panorama, all but the last in a normal one), in
+// pixels of the result box: left = the running sum of NahtX − the blend width − 10, top 10,
+// 20 wide, the box's inner height − 20 high.
 [[nodiscard]] std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
 
 // The editor for seam i (picture i with picture i + 1, the last with the first), its working copies

@@ -69,8 +69,8 @@ bool alsSection(const cDib& dib, imaging::cDIBSection& ziel)
     const int32_t hoehe = std::abs(dib.Height());
     if (!ziel.CreateForOverwrite(dib.Width(), hoehe))
         return false;
-    const auto& info = dib.Bitmapinfo();
-    const size_t farben = (info.size() - static_cast<size_t>(dib.SizeInfoHeader())) / 4;
+    const uint8_t* info = dib.PointerToBitmapInfo();
+    const size_t farben = (static_cast<size_t>(dib.SizeBitmapInfo()) - static_cast<size_t>(dib.SizeInfoHeader())) / 4;
     platform::DibAnsicht quelle;
     quelle.daten = const_cast<uint8_t*>(dib.PointerToBits());
     quelle.groesse = static_cast<size_t>(dib.SizeImage());
@@ -78,7 +78,7 @@ bool alsSection(const cDib& dib, imaging::cDIBSection& ziel)
     quelle.hoehe = hoehe;
     quelle.bits = dib.BitCount();
     quelle.obenZuerst = dib.Height() < 0;
-    quelle.farben = reinterpret_cast<const platform::RgbQuad*>(info.data() + dib.SizeInfoHeader());
+    quelle.farben = reinterpret_cast<const platform::RgbQuad*>(info + dib.SizeInfoHeader());
     quelle.anzahlFarben = farben;
     platform::DibAnsicht zielAnsicht;
     zielAnsicht.daten = ziel.DIBSectionBitsPtr();
@@ -475,7 +475,7 @@ album::Ergebnis<bool> AviMacher::schreibeVideo(const std::string& ziel, Kompress
         strom.format = mjpegFormat(strom.breite, strom.hoehe);
         strom.puffergroesse = 0;  // the largest frame, once known
     } else {
-        strom.format = erstes.Bitmapinfo();
+        strom.format.assign(erstes.PointerToBitmapInfo(), erstes.PointerToBitmapInfo() + erstes.SizeBitmapInfo());
     }
     const auto zuGrossMeldung = [] {
         return avimeldung("Das Video wäre größer als 1 GB, die Grenze einer AVI-Datei, und wird nicht geschrieben. "

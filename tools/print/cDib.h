@@ -52,9 +52,6 @@ public:
     [[nodiscard]] int32_t SizeFileHeader() const { return static_cast<int32_t>(mDateigroesse); }
     [[nodiscard]] int32_t BitOffset() const { return static_cast<int32_t>(mPixelOffset); }
 
-    [[nodiscard]] const std::vector<uint8_t>& Bitmapinfo() const { return mBitmapInfo; }
-    [[nodiscard]] const std::vector<uint8_t>& Pixeldaten() const { return mPixel; }
-
 private:
     void leere();
 

@@ -33,6 +33,7 @@ TEST(Buttonplatz, DerTeilerPasstDasBildEin)
         {50, 30, {{25, 28, 50, 30}, false}},    // fits: centred, 4 % lower
         {200, 40, {{16, 37, 67, 13}, true}},    // twice as wide: n = 3.4 → 3
         {40, 200, {{46, 23, 8, 40}, true}},     // too high: n = 1 + 4
+        {40, 100, {{45, 31, 10, 25}, true}},    // too high: n = 1 + 2.5 + 1, the sum rounded to 4
         {200, 200, {{44, 37, 13, 13}, true}},   // both: n = 3, then 3 + 2
         {80, 64, {{10, 11, 80, 64}, false}},    // exactly 80 % fits
     };

@@ -55,7 +55,9 @@ TEST(Seitenauswahl, ZweiBilderUndEinzelnerTextAmRechteck)
     EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
 }
 
-TEST(Seitenauswahl, ArbeitsflaechenklickBehaeltDieListe)
+// The click that follows select all keeps the selection; the next one ends it, so a Shift
+// selection after it starts afresh.
+TEST(Seitenauswahl, ArbeitsflaechenklickBeendetDieAuswahl)
 {
     Seitenauswahl a;
     a.SetzAnker(Elementart::Bild, 1, 1);
@@ -63,11 +65,12 @@ TEST(Seitenauswahl, ArbeitsflaechenklickBehaeltDieListe)
     a.KlickIgnorieren = true;  // select all just ran
     EXPECT_FALSE(a.PicWorkspace_Click());
     EXPECT_EQ(a.FokusNr, 1);
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 1}}));
     EXPECT_TRUE(a.PicWorkspace_Click());
     EXPECT_EQ(a.FokusNr, 0);
     EXPECT_EQ(a.FokusTyp, Elementart::Text);
     a.SetzAnker(Elementart::Panorama, 2, 1);
-    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Panorama, 2}}));
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Panorama, 2}}));
 }
 
 TEST(Seitenauswahl, GeloeschteElementeFallenHeraus)

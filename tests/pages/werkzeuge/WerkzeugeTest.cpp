@@ -93,7 +93,7 @@ TEST_F(Werkzeuge, JederKnopfTutSeinsAnDerAktivenSeite)
     // The order and alignment buttons wait for a selection on the page.
     klicke(7);
     EXPECT_TRUE(mProtokoll.empty());
-    mTools->SetzeAuswahlknoepfe(true);
+    mTools->SetzeAuswahlknoepfe(3);
     struct Fall {
         int knopf;
         const char* gesendet;  // "" sends nothing to the page
@@ -293,8 +293,9 @@ TEST_F(Werkzeuge, KnoepfeTragenSchluesselUndTipps)
     EXPECT_EQ(leiste->Knopf(3)->toolTip(), "viele Bilder  einfügen");
     EXPECT_EQ(leiste->Knopf(20)->objectName(), "setAuftVer");
     EXPECT_EQ(leiste->Knopf(21), nullptr);
+    // The pointer and the five insert tools show the armed one; the grid buttons their state.
     for (int i = 1; i <= werkzeuge::kKnopfAnzahl; ++i)
-        EXPECT_EQ(leiste->Knopf(i)->isCheckable(), i == 11 || i == 12) << i;
+        EXPECT_EQ(leiste->Knopf(i)->isCheckable(), i <= 6 || i == 11 || i == 12) << i;
 }
 
 }  // namespace

@@ -237,7 +237,10 @@ void frmBildbearbeitung::regler(QWidget* eltern, const QString& name, int x, int
     s->setGeometry(x, y, b, 24);
     s->setRange(r.min, r.max);
     s->setValue(r.wert);
+    s->setSingleStep(1);
+    s->setPageStep(r.seite);
     s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(r.teilung);
     connect(s, &QSlider::valueChanged, this, [this, setze = std::move(setze)](int wert) { tue([&] { setze(wert); }); });
     mAnzeigen.push_back([s, &r] {
         const QSignalBlocker sperre(s);

@@ -64,6 +64,7 @@ frmBildteilen::frmBildteilen(std::vector<std::string> bilder, QWidget* eltern)
     connect(speichern, &QPushButton::clicked, this, &frmBildteilen::cmdSpeichern_Click);
     connect(abbrechen, &QPushButton::clicked, this, &frmBildteilen::cmdCancel_Click);
     ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
 }
 
 void frmBildteilen::cmdSpeichern_Click()

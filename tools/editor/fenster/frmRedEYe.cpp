@@ -252,6 +252,7 @@ QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int
     r->setObjectName(name);
     r->setRange(min, max);
     r->setValue(wert);
+    r->setPageStep(1);  // a click beside the thumb steps as the arrows do, unless the bar sets its own
     connect(r, &QScrollBar::valueChanged, this, [this, ziel, handler, gespiegelt](int neu) {
         *ziel = gespiegelt ? *gespiegelt - neu : neu;
         if (handler)

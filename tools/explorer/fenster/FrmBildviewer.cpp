@@ -417,6 +417,7 @@ void FrmBildviewer::Form_Activate()
 
 bool FrmBildviewer::Form_QueryUnload()
 {
+    ++mSchliessungen;
     stoppeVorschau();
     // Only the default window unloads; a second chooser window always just hides.
     const bool standard = bildviewerInstanz().get() == this;

@@ -343,7 +343,8 @@ private:
     std::shared_ptr<IExplorerWerkzeuge> mWerkzeuge;
     bool mGeladen = false;
     bool mLaedtFehlgeschlagen = false;
-    bool mBeschaeftigt = false;  // a rotation runs: commands wait
+    bool mBeschaeftigt = false;  // a rotation or a scan runs: commands wait
+    uint32_t mSchliessungen = 0;  // the close requests so far: a command started before one ends
     bool mImLayout = false;
     bool mPlatziert = false;
     bool mNameGetippt = false;  // the file name box holds typing, not the selection's names

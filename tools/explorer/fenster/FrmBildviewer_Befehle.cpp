@@ -185,14 +185,18 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         // No other command while the scan and its save run.
         mBeschaeftigt = true;
         const QPointer<FrmBildviewer> fenster(this);
-        ImportiereScan(mPfad, [fenster](const album::Ergebnis<bool>& gespeichert) {
-            album::ZeigeMeldungen(gespeichert.nachrichten);
-            if (!fenster)
-                return;
-            fenster->mBeschaeftigt = false;
-            if (gespeichert.wert)
-                fenster->Dir1_Change();
-        });
+        ImportiereScan(
+            mPfad,
+            [fenster](const album::Ergebnis<bool>& gespeichert) {
+                album::ZeigeMeldungen(gespeichert.nachrichten);
+                if (!fenster)
+                    return;
+                fenster->mBeschaeftigt = false;
+                if (gespeichert.wert)
+                    fenster->Dir1_Change();
+            },
+            // Closed meanwhile (also from outside): the command goes no further.
+            [fenster, schliessungen = mSchliessungen] { return fenster && fenster->mSchliessungen == schliessungen; });
         break;
     }
     case Leistenbefehl::Zoom:

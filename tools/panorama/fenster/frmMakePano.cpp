@@ -440,6 +440,8 @@ void frmMakePano::Timer1_Timer()
             mMacher->lblStatus = album::Text("Anzeigen", "Showing");
             Form_Resize();
             cmdSchritt_Click(1);
+            // The strip is drawn: the opening is done.
+            mMacher->lblStatus = album::Text("Fertig", "Done");
             zeigeZustand();
             melde(panowerk::Meldungstext(bericht), album::Stil::Ausrufezeichen);
             if (!mMacher->ListBilder.empty() && mMacher->ListBilder.size() < 2)
