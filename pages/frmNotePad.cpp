@@ -184,12 +184,14 @@ void frmNotePad::setzeAuswahlbefehle()
         auswahl.AnkerGesperrt = false;
         break;
     }
-    const bool an = auswahl.FokusNr != 0;
+    // The commands follow the selection, not the focus: a re-anchoring (a style from the format bar)
+    // leaves no element focused while the selection stays.
+    const bool an = auswahl.Anzahl() > 0;
     for (const char* name : {"mnuECut", "mnuECopy", "mnuEDelete"})
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})
         album::haken().Toolbar1Knopf(knopf, an);
-    album::haken().Auswahlwerkzeuge(an ? auswahl.Anzahl() : 0);
+    album::haken().Auswahlwerkzeuge(auswahl.Anzahl());
 }
 
 void frmNotePad::Form_Deactivate()
@@ -227,12 +229,11 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
-    // The toolbar's undo and redo were this page's (unless another page is the active one); the
-    // page activated next sets them again.
-    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
-        album::haken().Toolbar1Knopf(11, false);
-        album::haken().Toolbar1Knopf(12, false);
-    }
+    // The toolbar's cut, copy, delete, undo and redo were this page's (unless another page is the
+    // active one); the page activated next sets them again.
+    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this)
+        for (const int knopf : {6, 7, 9, 11, 12})
+            album::haken().Toolbar1Knopf(knopf, false);
     (void)SpieleSeitenklang({});
     album::GibSlotFrei(mSlot);
 }

@@ -581,6 +581,25 @@ TEST_P(SeitenbedienungTest, EinLinkOhneRuecksichtAufDieSchreibungDesUmlautsOeffn
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// A contents link in play mode, with no page named exactly "Inhalt" or "AlbumDirectory", opens the
+// page that bears the contents name of the program's language in another letter case.
+TEST_P(SeitenbedienungTest, EinInhaltslinkOeffnetDieInhaltsseiteInAndererSchreibung)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "INHALT", "ALBUMDIRECTORY"},
+                                                    [](const std::string& name, album::tSeite& s) {
+                                                        if (name == "Eins")
+                                                            mitText("Inhalt", "<inhalt>")(name, s);
+                                                    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    klicke(eins->Flaeche().Label1(1));
+    const std::string erwartet = englisch() ? "ALBUMDIRECTORY" : "INHALT";
+    EXPECT_TRUE(WarteBis([&] { return aktiveSeite() == erwartet; })) << aktiveSeite();
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 // An album never saved gets its contents page from the contents button in play mode, as a saved
 // one does: the page is made in the album, to be saved with it.
 TEST_P(SeitenbedienungTest, EinNieGespeichertesAlbumBekommtSeinInhaltsverzeichnis)
@@ -943,6 +962,28 @@ TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
         EXPECT_EQ(seiten::seitenbau().Werkzeug, s.werkzeug);
         EXPECT_EQ(gedrueckt(), std::vector<int>{s.knopf}) << s.werkzeug;
     }
+}
+
+// A style from the format bar re-anchors the selected text: it stays selected, and cut, copy,
+// delete and the tool window's order buttons stay on.
+TEST_P(SeitenbedienungTest, NachEinerSchriftaenderungBleibenDieAuswahlbefehleAn)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Eins")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    klicke(eins->Flaeche().Label1(1));
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto befehle = [&] {
+        return std::vector<bool>{eins->Menue(QStringLiteral("mnuECut"))->isEnabled(),
+                                 eins->Menue(QStringLiteral("mnuEDelete"))->isEnabled(),
+                                 haupt.Knopf(shell::kKnopfCopy)->isEnabled(), leiste->Knopf(7)->isEnabled()};
+    };
+    ASSERT_EQ(befehle(), std::vector<bool>(4, true));
+    haupt.Knopf(shell::kKnopfBold)->trigger();
+    EXPECT_NE(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte[1].Schrift.Fett, 0);
+    EXPECT_TRUE(eins->Flaeche().Griffe().Sichtbar());
+    EXPECT_EQ(befehle(), std::vector<bool>(4, true));
 }
 
 // A click on the empty page ends the selection whole: a text added with Shift afterwards is the only

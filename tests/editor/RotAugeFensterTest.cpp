@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -120,8 +122,8 @@ TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
 }
 
 // The threshold bar runs from 255 at the left to 0 at the right, and its thumb goes where the user
-// points: a click beside it, its arrows and the arrow keys move it that way, and the threshold
-// follows (up to the left, down to the right).
+// points: a click beside it and its arrows move it that way, and the threshold follows (up to the
+// left, down to the right); the wheel turns it as on every horizontal bar.
 TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
 {
     editor::frmRedEYe f;
@@ -149,6 +151,12 @@ TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
     const QRect daumen = teil(QStyle::SC_ScrollBarSlider);
     EXPECT_GT(daumen.center().x(), hred->width() / 2);  // 60 lies nearer the right end
 
+    const auto dreheRad = [hred](int winkel) {
+        const QPointF ort(hred->width() / 2.0, hred->height() / 2.0);
+        QWheelEvent rad(ort, hred->mapToGlobal(ort), QPoint(), QPoint(0, winkel), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(hred, &rad);
+    };
     struct Fall {
         const char* was;
         std::function<void()> tue;
@@ -159,8 +167,8 @@ TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
         {"click right of the thumb", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarAddPage).center()}); }, +1},
         {"left arrow button", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarSubLine).center()}); }, -1},
         {"right arrow button", [&] { QTest::mouseClick(hred, Qt::LeftButton, {}, {teil(QStyle::SC_ScrollBarAddLine).center()}); }, +1},
-        {"left arrow key", [&] { QTest::keyClick(hred, Qt::Key_Left); }, -1},
-        {"right arrow key", [&] { QTest::keyClick(hred, Qt::Key_Right); }, +1},
+        {"wheel up", [&] { dreheRad(120); }, -1},
+        {"wheel down", [&] { dreheRad(-120); }, +1},  // as on every horizontal bar
     };
     for (const Fall& fall : faelle) {
         const int vorher = f.modell().hred;
@@ -190,9 +198,9 @@ TEST_F(RotAugeFensterTest, SchwellenbalkenGehtWohinManZeigt)
     }
     element<QPushButton>(f, "cmdAuswahlmethode")->click();
     // The ends: 255 at the left, 0 at the right.
-    QTest::keyClick(hred, Qt::Key_Home);
+    hred->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(f.modell().hred, 255);
-    QTest::keyClick(hred, Qt::Key_End);
+    hred->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(f.modell().hred, 0);
 }
 

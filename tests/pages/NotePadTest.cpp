@@ -516,8 +516,8 @@ std::vector<std::string> reihenfolge()
     return liste;
 }
 
-// The main toolbar's undo and redo belong to the page: closing the last page that had steps leaves
-// them off.
+// The main toolbar's cut, copy, delete, undo and redo belong to the page: closing the last page,
+// with a step and an element selected, leaves them off.
 TEST_F(NotePad, SchliessenSchaltetUndoUndRedoAus)
 {
     std::map<int, bool> knoepfe;
@@ -526,12 +526,13 @@ TEST_F(NotePad, SchliessenSchaltetUndoUndRedoAus)
     dreiTexte(f);
     album::ISeitenFenster* seite = f;
     seite->MachUndo();
-    ASSERT_TRUE(knoepfe[11]);
-    ASSERT_TRUE(knoepfe[12]);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    for (const int knopf : {6, 7, 9, 11, 12})
+        ASSERT_TRUE(knoepfe[knopf]) << knopf;
     f->Schliesse(true);
     EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
-    EXPECT_FALSE(knoepfe[11]);
-    EXPECT_FALSE(knoepfe[12]);
+    for (const int knopf : {6, 7, 9, 11, 12})
+        EXPECT_FALSE(knoepfe[knopf]) << knopf;
 }
 
 TEST_F(NotePad, AnordnenAlsBlock)

@@ -145,11 +145,10 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
     fettesLabel(mAuswahlPanel, T("ROT Empfindlichkeit", "     RED sensitivity"), {8, 6, 160, 20});
     // The threshold runs from 255 at the left end to 0 at the right: moving right makes the test
     // more sensitive. The bar counts from its left end, so it holds 255 − the threshold; its
-    // arrows, a click beside the thumb and the keys then move the thumb the way they point.
+    // arrows and a click beside the thumb then move the thumb the way they point.
     QScrollBar* hred = regler(mAuswahlPanel, QStringLiteral("hred"), 0, 255, 255 - mModell.hred, &mModell.hred,
                               nullptr, 255);
     hred->setPageStep(25);
-    hred->setInvertedControls(false);  // the arrow keys go the way they point
     hred->setGeometry(170, 6, 180, 17);
     fettesLabel(mAuswahlPanel,
                 T("Auge wählen, rechte Maus Lasso ziehen, positionieren.",
