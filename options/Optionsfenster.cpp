@@ -20,12 +20,14 @@
 
 #include "album/Meldung.h"
 #include "options/Optionsbaum.h"
+#include "options/Zahlenfelder.h"
 #include "options/vorlagen/Standardvorlage.h"
 #include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Zahlfeld.h"
 
 namespace options {
 
@@ -244,8 +246,10 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
     }
     case Steuerungsart::Text: {
         auto* feld = new QLineEdit;
+        if (const Zahlenfeld* zahlen = FindeZahlenfeld(name))
+            ui::BewacheZahlfeld(*feld, zahlen->Regel());
         connect(feld, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-            album::ZeigeMeldungen(mModell.Change(name, t.toStdString()));
+            mModell.Change(name, t.toStdString());
             Aktualisiere();
         });
         w = feld;

@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -2662,6 +2663,38 @@ TEST_P(SeitenbedienungTest, EinBildVorEinemTextInDerListeLiegtAuchAufDerSeiteDav
     klicke(f.Label1(1));
     eins->Menue(QStringLiteral("mnuTextGanzVorne"))->trigger();
     EXPECT_FALSE(bildVorn());
+}
+
+// A window that comes up over the page while a text is dragged (the close's question, a message)
+// takes the next click; the drag ends where the pointer left it.
+TEST_P(SeitenbedienungTest, EinFensterUeberEinemZiehenBekommtDenNaechstenKlick)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Zieh mich")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    klicke(f.Label1(1));
+    const album::tTextElement& text = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte[1];
+    const QPoint vorher(text.Links, text.Oben);
+    const QPoint mitte = f.Label1(1)->rect().center();
+    maus(f.Label1(1), QEvent::MouseButtonPress, mitte, Qt::LeftButton, Qt::LeftButton);
+    QWidget* ziehend = QWidget::mouseGrabber();
+    ASSERT_NE(ziehend, nullptr);
+    maus(ziehend, QEvent::MouseMove, ziehend->mapFromGlobal(f.Label1(1)->mapToGlobal(mitte + QPoint(30, 20))),
+         Qt::NoButton, Qt::LeftButton);
+
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Brisora"), QStringLiteral("?"),
+                      QMessageBox::Yes | QMessageBox::No, &haupt);
+    QTimer::singleShot(0, &frage, [&frage] {
+        QTest::mouseClick(frage.button(QMessageBox::Yes), Qt::LeftButton);
+        if (frage.isVisible())
+            frage.reject();  // the click went elsewhere
+    });
+    EXPECT_EQ(frage.exec(), QMessageBox::Yes);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(f.Label1(1)->isVisible());
+    EXPECT_EQ(QPoint(text.Links, text.Oben), vorher + QPoint(30, 20));
 }
 
 }  // namespace
