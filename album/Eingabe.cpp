@@ -27,12 +27,18 @@ std::string Zahlanzeige(double wert, int stellen)
     return platform::ZahlText(wert, Dezimalzeichen(), stellen);
 }
 
-Nachricht KeineZahl(std::string_view text)
+Nachricht KeineZahl(std::string_view text, Zahlart art)
 {
     const std::string getippt(platform::Trimme(text));
-    if (Englisch())
-        return {"\"" + getippt + "\" is not a number. Please enter a number such as 12.5.", Stil::Ausrufezeichen, "Input"};
-    return {"„" + getippt + "“ ist keine Zahl. Bitte eine Zahl wie 12,5 eingeben.", Stil::Ausrufezeichen, "Eingabe"};
+    const bool ganz = art == Zahlart::Ganz;
+    if (Englisch()) {
+        const std::string bitte = std::string("Please enter a number such as ") + (ganz ? "12." : "12.5.");
+        return {getippt.empty() ? "The field is empty. " + bitte : "\"" + getippt + "\" is not a number. " + bitte,
+                Stil::Ausrufezeichen, "Input"};
+    }
+    const std::string bitte = std::string("Bitte eine Zahl wie ") + (ganz ? "12" : "12,5") + " eingeben.";
+    return {getippt.empty() ? "Das Feld ist leer. " + bitte : "„" + getippt + "“ ist keine Zahl. " + bitte,
+            Stil::Ausrufezeichen, "Eingabe"};
 }
 
 Nachricht NurGanzeZahlen()
@@ -41,14 +47,48 @@ Nachricht NurGanzeZahlen()
             Text("Eingabe", "Input")};
 }
 
-std::optional<Nachricht> Ablehnung(std::string_view text, Zahlart art)
+Nachricht ZuGross(double max)
+{
+    const std::string grenze = Zahlanzeige(max);
+    return {Englisch() ? "Max Input until " + grenze + " " : "Maximale Eingabe bis " + grenze + " möglich",
+            Stil::Information, Text("Eingabe", "Input")};
+}
+
+Nachricht ZuKlein(double min)
+{
+    const std::string grenze = Zahlanzeige(min);
+    return {Englisch() ? "Min Input from " + grenze + " " : "Minimale Eingabe ab " + grenze + " möglich",
+            Stil::Information, Text("Eingabe", "Input")};
+}
+
+std::optional<Nachricht> Ablehnung(std::string_view text, const Zahlregel& regel)
 {
     const auto zahl = GetippteZahl(text);
     if (!zahl)
-        return KeineZahl(text);
-    if (art == Zahlart::Ganz && *zahl != std::floor(*zahl))
+        return KeineZahl(text, regel.art);
+    if (regel.art == Zahlart::Ganz && *zahl != std::floor(*zahl))
         return NurGanzeZahlen();
+    if (*zahl > regel.max)
+        return ZuGross(regel.max);
+    if (*zahl < regel.min)
+        return ZuKlein(regel.min);
     return std::nullopt;
+}
+
+std::optional<double> FeldZahl(std::string_view text, const Zahlregel& regel)
+{
+    if (Ablehnung(text, regel))
+        return std::nullopt;
+    // "-0" is the number 0.
+    return *GetippteZahl(text) + 0.0;
+}
+
+std::optional<int32_t> FeldGanzzahl(std::string_view text, const Zahlregel& regel)
+{
+    const auto zahl = FeldZahl(text, regel);
+    if (!zahl)
+        return std::nullopt;
+    return Runde32(*zahl);
 }
 
 Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldeGrenzen)
@@ -70,32 +110,22 @@ Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t m
     }
     text = sauber;
 
-    const bool en = Englisch();
     if (platform::Val(text) > max) {
         text = std::to_string(max);
         if (meldeGrenzen)
-            ergebnis.nachrichten.push_back({en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich",
-                                            Stil::Information, en ? "Input" : "Eingabe"});
+            ergebnis.nachrichten.push_back(ZuGross(max));
     }
     // A separate test on the text as it now stands: with bounds given the wrong way round the
     // minimum wins.
     if (platform::Val(text) < min) {
         text = std::to_string(min);
         if (meldeGrenzen)
-            ergebnis.nachrichten.push_back({en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich",
-                                            Stil::Information, en ? "Input" : "Eingabe"});
+            ergebnis.nachrichten.push_back(ZuKlein(min));
     }
     if (text.empty())
         text = min == std::numeric_limits<int32_t>::min() ? "0" : std::to_string(min);
     ergebnis.wert = std::move(text);
     return ergebnis;
-}
-
-Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen)
-{
-    Nachrichten meldungen;
-    text = Sammle(PruefeZahlEingabe(std::move(text), min, max, meldeGrenzen), meldungen);
-    return meldungen;
 }
 
 Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)

@@ -3,6 +3,7 @@
 // pictures into boxes.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,26 +24,44 @@ namespace album {
 // A number as a field shows it: the language's decimal mark, at most `stellen` significant digits.
 [[nodiscard]] std::string Zahlanzeige(double wert, int stellen = 15);
 
-// The message that refuses a typed text that is no number.
-[[nodiscard]] Nachricht KeineZahl(std::string_view text);
-// The message that refuses a fraction in a box that holds whole numbers.
-[[nodiscard]] Nachricht NurGanzeZahlen();
-
 // What a field of typed numbers holds.
 enum class Zahlart { Ganz, MitBruch };
-// The message that refuses a typed text in a field of the kind: no number (an empty text too),
-// or a fraction where whole numbers go; nothing when the field takes it.
-[[nodiscard]] std::optional<Nachricht> Ablehnung(std::string_view text, Zahlart art);
 
-// The cleaned text of a number box of whole numbers: trimmed; a decimal mark ("." or ",") and
-// all after it dropped, always with the message that only whole numbers go there (so "12,5" never
-// becomes 125); leading "0"s dropped, everything but digits and a leading "-" removed; a value
+// What one field of typed numbers takes: whole numbers or fractions, from `min` to `max`. Every
+// field the user types a number into follows one: the window's field (`ui::BewacheZahlfeld`)
+// refuses what its rule refuses, and the field's handlers read its text by the same rule.
+struct Zahlregel {
+    Zahlart art = Zahlart::Ganz;
+    double min = std::numeric_limits<int32_t>::min();
+    double max = std::numeric_limits<int32_t>::max();
+};
+[[nodiscard]] constexpr Zahlregel GanzeZahlen(double min, double max) { return {Zahlart::Ganz, min, max}; }
+[[nodiscard]] constexpr Zahlregel Bruchzahlen(double min, double max) { return {Zahlart::MitBruch, min, max}; }
+
+// The messages that refuse a typed text: no number, or an empty field (the example follows the
+// kind of field); a fraction in a field of whole numbers; a number above the field's largest or
+// below its smallest (the bounds in the language's form).
+[[nodiscard]] Nachricht KeineZahl(std::string_view text, Zahlart art = Zahlart::MitBruch);
+[[nodiscard]] Nachricht NurGanzeZahlen();
+[[nodiscard]] Nachricht ZuGross(double max);
+[[nodiscard]] Nachricht ZuKlein(double min);
+
+// The message that refuses a typed text in a field of the rule, in that order: no number (an
+// empty text too), a fraction where whole numbers go, a number beyond a bound; nothing when the
+// field takes it.
+[[nodiscard]] std::optional<Nachricht> Ablehnung(std::string_view text, const Zahlregel& regel);
+// The number a field of the rule takes from the text; nothing where it refuses the text.
+[[nodiscard]] std::optional<double> FeldZahl(std::string_view text, const Zahlregel& regel);
+// The whole number a field of whole numbers takes from the text; nothing where it refuses it.
+[[nodiscard]] std::optional<int32_t> FeldGanzzahl(std::string_view text, const Zahlregel& regel);
+
+// A stored number text held in a box's whole-number bounds, as a box shows it when it is filled:
+// trimmed; a decimal mark ("." or ",") and all after it dropped, with the message that only whole
+// numbers go there; leading "0"s dropped, everything but digits and a leading "-" removed; a value
 // above `max` becomes `max`, one below `min` becomes `min`, each with the message that says so
 // when `meldeGrenzen`; an empty result becomes `min` ("0" when `min` is the smallest 4-byte
-// number). Never fails.
+// number). Never fails. What the user types is never cleaned this way: a field refuses it.
 [[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldeGrenzen);
-// The same for a box's text, cleaned in place; gives the messages for the window to show.
-[[nodiscard]] Nachrichten PruefeZahlfeld(std::string& text, int32_t min, int32_t max, bool meldeGrenzen);
 
 // A picture fitted into a box: its size there and the offset that centres it.
 struct Einpassung {

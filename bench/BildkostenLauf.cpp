@@ -33,7 +33,14 @@
 // nothing, which its decoder takes again past the end; an OpenEXR of 45 KB declaring 10000 × 10000
 // whose chunks are not there; OpenEXRs of 16384 × 16384 whose DWAB chunks hold noise of exactly
 // the least length the walk takes (382 bytes), the same as the first of two parts, and one whose
-// channels are sampled at every second pixel and line in ZIP chunks of a byte) and honest photos (a JPEG of 4000 × 3000, a panorama of
+// channels are sampled at every second pixel and line in ZIP chunks of a byte; a JNG of 16384 ×
+// 16384 whose JPEG holds 100 bytes of data and its end marker (a private chunk of 512 KB after it)
+// and one of 4096 × 4096 whose JPEG's first AC scan repeats 3,000 times; a PSD of 2 × 2 whose
+// thumbnail is that JPEG of 100 bytes (a picture: it is read); an ILBM of 16384 × 16384 whose
+// compression byte is 2; a 16-bit SGI of 8000 × 8000 × 4 in 2 MB whose rows' codes all end short;
+// a DDS of 16384 × 16384 at 32 bits a pixel holding what DXT1 would take; an MNG whose PNG of
+// 8000 × 8000 holds half its rows; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
+// before their last 40 bytes) and honest photos (a JPEG of 4000 × 3000, a panorama of
 // 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
 // file whose header lies (no picture comes out) ≤ 1 s of processor time and ≤ 64 MB; an honest
@@ -231,7 +238,28 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
          form.abtastung = 2;
          return fangdateien::ExrMitChunks(form, 1);
      }},
+    {"schnitt.jng",
+     [] { return fangdateien::JngUm(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400), 0, 16384, 16384, size_t{512} << 10); }},
+    {"wiederholt.jng", [] { return fangdateien::JngUm(fangdateien::JpegMitWiederholtemScan(4096, 4096, 3000), 0, 4096, 4096); }},
+    {"vorschau.psd", [] { return fangdateien::PsdMitVorschau(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400)); }},
+    {"kompression2.iff", [] { return fangdateien::Ilbm(16384, 2); }},
+    {"kurz16.sgi", [] { return fangdateien::Sgi16MitKurzenZeilen(8000, 8000, 4, size_t{2} << 20); }},
+    {"dxt1-mass.dds", [] { return fangdateien::DdsRoh(16384, 32, size_t{16384} * 16384 / 2); }},
+    {"halb.mng", [] { return fangdateien::MngUmPng(fangdateien::EinfarbigesPng(8000, 8000, {30, 170, 60}, 4000)); }},
 };
+
+// A photo of 640 × 480 whose data hold a sparse file's hole of 4 GB before their last 40 bytes.
+bool schreibeMitLoch(const std::string& pfad)
+{
+    const std::vector<uint8_t> jpeg = fangdateien::JpegAusRauschen(640, 480);
+    const size_t vorn = jpeg.size() - 40;
+    schreibe(pfad, {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(vorn)});
+    std::error_code f;
+    std::filesystem::resize_file(pfad, vorn + (uintmax_t{4} << 30), f);
+    std::ofstream(pfad, std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(jpeg.data() + vorn), static_cast<std::streamsize>(jpeg.size() - vorn));
+    return !f;
+}
 
 // The section as a WebP, by libwebp's encoder: lossy at quality 90, or lossless.
 bool speichereWebp(const imaging::cDIBSection& dib, const std::string& pfad, bool verlustfrei)
@@ -256,6 +284,8 @@ std::vector<std::string> dateien(const std::string& ordner)
     for (const auto& [name, mache] : kFallen)
         if (!da(name))
             schreibe(ordner + name, mache());
+    if (!da("loch-mitte.jpg") && !schreibeMitLoch(ordner + "loch-mitte.jpg"))
+        return {};
     const std::vector<std::string> fotos = bench::Kamerafotos(ordner, 1);
     if (!da("foto.tif") || !da("foto.png")) {
         imaging::cDIBSection dib;
@@ -279,6 +309,7 @@ std::vector<std::string> dateien(const std::string& ordner)
     std::vector<std::string> liste;
     for (const auto& fall : kFallen)
         liste.push_back(ordner + fall.first);
+    liste.push_back(ordner + "loch-mitte.jpg");
     liste.insert(liste.end(), {fotos.front(), ordner + "panorama.jpg", ordner + "foto.tif", ordner + "foto.png",
                                ordner + "foto.webp", ordner + "foto-verlustfrei.webp"});
     for (const char* ziel : {"fuzz_freeimagekopf", "fuzz_gifkopf"})

@@ -7,9 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 
@@ -34,7 +31,7 @@ uint32_t klein32(const uint8_t* p)
 
 Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
 {
-    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
+    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte, false};
 }
 
 // IFF ILBM or PBM: the width and height of the last BMHD chunk before the picture data (BODY),
@@ -71,22 +68,26 @@ std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
             continue;
         }
         const std::span<const uint8_t> jpeg = d.subspan(i + 8, std::min<size_t>(laenge, d.size() - i - 8));
-        const int fd = ::memfd_create("jdat", MFD_CLOEXEC);
-        if (fd < 0)
-            return std::nullopt;
-        const bool geschrieben = ::write(fd, jpeg.data(), jpeg.size()) == static_cast<ssize_t>(jpeg.size());
-        const auto groesse = geschrieben ? LiesJpegKopfAus(fd) : std::nullopt;
-        ::close(fd);
-        return groesse ? std::optional(Kopfmass{*groesse, 0}) : std::nullopt;
+        const Bytefolge bytes{[jpeg](uint64_t stelle, uint8_t* ziel, size_t n) {
+                                  if (stelle > jpeg.size() || n > jpeg.size() - stelle)
+                                      return false;
+                                  std::memcpy(ziel, jpeg.data() + stelle, n);
+                                  return true;
+                              },
+                              jpeg.size(), {}, false};
+        const auto groesse = LiesJpegKopf(bytes);
+        return groesse ? std::optional(Kopfmass{*groesse, 0, false}) : std::nullopt;
     }
     return std::nullopt;
 }
 
 // The larger of the header's size and that of the JPEG it wraps: the decoder allocates for the
-// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold.
-Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>& jpeg)
+// JPEG's, whose Huffman coding gives no more pixels than its bytes can hold. An opacity where the
+// JHDR's colour type (`farbart`) declares one: grey or colour with alpha.
+Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, uint8_t farbart, const std::optional<Kopfmass>& jpeg)
 {
     Kopfmass mass = kopfmass(breite, hoehe, kJpegPixelJeByte);
+    mass.durchsichtig = farbart == 12 || farbart == 14;
     if (jpeg) {
         mass.groesse.breite = std::max(mass.groesse.breite, jpeg->groesse.breite);
         mass.groesse.hoehe = std::max(mass.groesse.hoehe, jpeg->groesse.hoehe);
@@ -94,8 +95,28 @@ Kopfmass mitJpeg(uint32_t breite, uint32_t hoehe, const std::optional<Kopfmass>&
     return mass;
 }
 
+// The colour type of a header chunk (IHDR's at 9, JHDR's at 8) of `laenge` bytes at `i`; 0 where the
+// bytes do not hold it.
+uint8_t farbart(std::span<const uint8_t> d, size_t i, uint32_t laenge, size_t feld)
+{
+    return laenge > feld && i + 8 + feld < d.size() ? d[i + 8 + feld] : 0;
+}
+
+// Whether the PNG whose IHDR of colour type `art` stands at `i` declares an opacity: an alpha
+// channel, or a tRNS chunk before its data.
+bool pngDurchsichtig(std::span<const uint8_t> d, size_t i, uint8_t art)
+{
+    if (art == 4 || art == 6)
+        return true;
+    for (; i + 8 <= d.size() && std::memcmp(d.data() + i + 4, "IDAT", 4) != 0; i += 12 + uint64_t{gross32(d.data() + i)})
+        if (std::memcmp(d.data() + i + 4, "tRNS", 4) == 0)
+            return true;
+    return false;
+}
+
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR, and the
-// JPEG a JHDR wraps), the larger of each; a JPEG's bound on the packing where it is one, else none.
+// JPEG a JHDR wraps), the larger of each, and whether that picture declares an opacity; a JPEG's
+// bound on the packing where it is one, else none.
 std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -114,11 +135,15 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
             breite = std::max(breite, gross32(d.data() + i + 8));
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
-            if (kopf && !jhdr)
-                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
+            if (kopf && !rahmen)
+                return std::nullopt;
+            if (kopf && !jhdr) {
+                Kopfmass mass = kopfmass(breite, hoehe, 0);
+                mass.durchsichtig = pngDurchsichtig(d, i, farbart(d, i, laenge, 9));
+                return mass;
+            }
             if (kopf)
-                return rahmen ? std::optional<Kopfmass>(mitJpeg(breite, hoehe, jpegImJdat(d, i + 12 + uint64_t{laenge})))
-                              : std::nullopt;
+                return mitJpeg(breite, hoehe, farbart(d, i, laenge, 8), jpegImJdat(d, i + 12 + uint64_t{laenge}));
         }
         i += 12 + uint64_t{laenge};
     }
@@ -132,7 +157,8 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
     if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
         gross32(d.data() + 8) < 8)
         return std::nullopt;
-    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
+    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), farbart(d, 8, gross32(d.data() + 8), 8),
+                   jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
 }
 
 // SGI: magic 474, then storage (0 raw, 1 run-length coded), bytes a channel (1 or 2), dimension,
@@ -424,7 +450,60 @@ struct Rahmen {
         return n == 1 ? bloecke(scan[0])
                       : ((uint64_t{breite} + 8 * hMax - 1) / (8 * hMax)) * ((uint64_t{hoehe} + 8 * vMax - 1) / (8 * vMax));
     }
+
+    // The blocks of the component with `id` a scan of `n` components goes over: its own alone, or,
+    // interleaved, as many in each of the scan's `mcus` MCUs as its sampling says.
+    [[nodiscard]] uint64_t bloeckeImScan(uint8_t id, size_t n, std::optional<uint64_t> mcus) const
+    {
+        if (n == 1 || !mcus)
+            return bloecke(id);
+        for (const Komponente& k : komponenten)
+            if (k.id == id)
+                return *mcus * k.h * k.v;
+        return 0;
+    }
 };
+
+// A Huffman table's code of zeros: its first code, of its shortest length, and that code's symbol
+// (none for a table not read).
+struct Nullcode {
+    uint8_t laenge = 0;
+    std::optional<uint8_t> wert;
+};
+
+// The most bits a block of a scan takes where its data are zeros (a sparse file's hole): each code
+// read from them is its table's code of zeros, its extra bits zeros too; for a table not read, a
+// code of 16 bits and 16 extra bits a coefficient. `ss`, `se` and `ah`: the scan's band of
+// coefficients and whether it refines them.
+uint64_t nullbitsJeBlock(uint8_t rahmenart, uint8_t ss, uint8_t se, uint8_t ah, const Nullcode& dc, const Nullcode& ac)
+{
+    constexpr uint64_t kUnbekannt = 32;
+    const bool sequentiell = rahmenart == 0xC0 || rahmenart == 0xC1;
+    if (!sequentiell && rahmenart != 0xC2)
+        return 64 * kUnbekannt;
+    const uint64_t dcBits = dc.wert ? uint64_t{dc.laenge} + std::min<uint64_t>(*dc.wert, 16) : kUnbekannt;
+    // A band of AC coefficients read the first time: codes of a run and a value, of a run of 16
+    // zeros, or of the block's end (in a progressive scan the end of 2^run blocks, run bits more).
+    const auto acBits = [&ac](uint64_t band) -> uint64_t {
+        if (!ac.wert)
+            return band * kUnbekannt;
+        const uint64_t lauf = *ac.wert >> 4, bits = *ac.wert & 15;
+        if (bits == 0 && lauf < 15)
+            return ac.laenge + lauf;
+        const uint64_t codes = bits == 0 ? (band + 15) / 16 : (band + lauf) / (lauf + 1);
+        return codes * (ac.laenge + bits);
+    };
+    if (sequentiell)
+        return dcBits + acBits(63);
+    if (ss == 0)
+        return ah == 0 ? dcBits : 1;
+    const uint64_t band = se >= ss ? uint64_t{se} - ss + 1 : 1;
+    if (ah == 0)
+        return acBits(band);
+    // A refinement: each coefficient a code with its value bit, and a correction bit, at the most;
+    // and the run bits of an end of blocks.
+    return ac.wert ? band * (uint64_t{ac.laenge} + (*ac.wert & 15) + 2) + 14 : band * kUnbekannt + 16;
+}
 
 }  // namespace
 
@@ -463,6 +542,8 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
     Rahmen rahmen;
     // The shortest code of each DC (0) and AC (1) table, by its number; one bit for a table not read.
     uint8_t kuerzester[2][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}};
+    // The code of zeros of each (`Nullcode`).
+    Nullcode nullcode[2][4];
     uint32_t neustart = 0;  // the restart interval, in MCUs
     bool gescannt = false;
     std::vector<uint8_t> segment;
@@ -534,8 +615,10 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
                     if (laenge == 0 && segment[i + l] != 0)
                         laenge = l;
                 }
-                if (klasse < 2 && nummer < 4 && laenge != 0)
+                if (klasse < 2 && nummer < 4 && laenge != 0) {
                     kuerzester[klasse][nummer] = laenge;
+                    nullcode[klasse][nummer] = {laenge, i + 17 < segment.size() ? std::optional(segment[i + 17]) : std::nullopt};
+                }
                 i += 17 + symbole;
             }
             continue;
@@ -549,29 +632,42 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
             return Jpegdaten::Fremd;
         uint8_t ids[4];
         uint64_t bits = 0;
-        const uint8_t ss = segment[1 + 2 * n], ah = segment[3 + 2 * n] >> 4;
+        const uint8_t ss = segment[1 + 2 * n], se = segment[2 + 2 * n], ah = segment[3 + 2 * n] >> 4;
         const bool sequentiell = rahmen.art == 0xC0 || rahmen.art == 0xC1;
+        const std::optional<uint64_t> mcus = rahmen.mcus(std::span<const uint8_t>(segment).subspan(1, 2 * n));
+        // What the blocks take at the least, and from zeros at the most (with a block more for a
+        // code begun before them).
+        uint64_t nullbits = 0, nullbitsJeMcu = 0;
         for (size_t k = 0; k < n; ++k) {
             ids[k] = segment[1 + 2 * k];
-            const uint8_t dc = kuerzester[0][(segment[2 + 2 * k] >> 4) & 3], ac = kuerzester[1][segment[2 + 2 * k] & 3];
+            const uint8_t dcNummer = (segment[2 + 2 * k] >> 4) & 3, acNummer = segment[2 + 2 * k] & 3;
+            const uint8_t dc = kuerzester[0][dcNummer], ac = kuerzester[1][acNummer];
             const uint64_t jeBlock = sequentiell ? uint64_t{dc} + ac
                                      : rahmen.art == 0xC2 && ss == 0 ? (ah == 0 ? dc : 1)
                                                                      : 0;
             bits += rahmen.bloecke(ids[k]) * jeBlock;
+            const uint64_t null = nullbitsJeBlock(rahmen.art, ss, se, ah, nullcode[0][dcNummer], nullcode[1][acNummer]);
+            nullbits += rahmen.bloeckeImScan(ids[k], n, mcus) * null;
+            nullbitsJeMcu += 10 * null;
         }
         gescannt = true;
         if (scan && !scan(Scankomponenten(ids, n)))
             return Jpegdaten::Angehalten;
         const uint64_t anfang = gang.stelle + gang.laenge;
-        const std::optional<uint64_t> mcus = rahmen.mcus(std::span<const uint8_t>(segment).subspan(1, 2 * n));
         // The data, up to the marker that ends them, their restart markers counted; a hole of a
         // sparse file holds none.
         uint64_t stelle = anfang;
         uint64_t neustarts = 0;
+        uint64_t loch = 0;  // bytes of holes among them
         bool neuesStueck = true;
         for (;;) {
-            if (std::exchange(neuesStueck, false) && daten && stelle < groesse)
-                stelle = std::max(stelle, daten(stelle));
+            if (std::exchange(neuesStueck, false) && daten && stelle < groesse) {
+                const uint64_t weiter = daten(stelle);
+                if (weiter > stelle) {
+                    loch += weiter - stelle;
+                    stelle = weiter;
+                }
+            }
             const std::span<const uint8_t> stueck = fenster.ab(stelle);
             if (stueck.empty())
                 return Jpegdaten::Abgeschnitten;
@@ -600,6 +696,10 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         }
         if ((stelle - anfang) * 8 < bits)
             return Jpegdaten::ZuKurz;
+        // Zeros of holes past what the blocks take of them are bytes libjpeg passes over to the
+        // next marker, reading every one, and warns of.
+        if (loch > (nullbits + nullbitsJeMcu) / 8 + 64)
+            return Jpegdaten::Fremd;
         // An interval whose restart marker is missing was cut and closed.
         if (mcus && neustart != 0 && neustarts < (*mcus - 1) / neustart)
             return Jpegdaten::ZuKurz;
@@ -672,6 +772,37 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
     default:
         return false;
     }
+}
+
+std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse)
+{
+    std::vector<uint64_t> stellen;
+    // After the header of 26 bytes and the colour mode data behind their length: the resources
+    // behind theirs, each "8BIM", its id, a name of even length with its own length byte, the
+    // length of its data and the data, padded to even.
+    uint8_t l[4];
+    if (!lies(26, l, 4))
+        return stellen;
+    const uint64_t abschnitt = 26 + 4 + uint64_t{gross32(l)};
+    if (abschnitt > groesse || !lies(abschnitt, l, 4))
+        return stellen;
+    const uint64_t ende = std::min(groesse, abschnitt + 4 + uint64_t{gross32(l)});
+    for (uint64_t stelle = abschnitt + 4; stelle + 12 <= ende;) {
+        uint8_t kopf[7];
+        if (!lies(stelle, kopf, sizeof kopf) || std::memcmp(kopf, "8BIM", 4) != 0)
+            break;
+        const uint16_t id = gross16(kopf + 4);
+        const uint64_t name = (uint64_t{kopf[6]} + 2) & ~uint64_t{1};
+        if (stelle + 6 + name + 4 > ende || !lies(stelle + 6 + name, l, 4))
+            break;
+        if (id == 1033 || id == 1036) {
+            if (stellen.size() == kPsdVorschauen)
+                return std::nullopt;
+            stellen.push_back(stelle + 4);
+        }
+        stelle += 6 + name + 4 + ((uint64_t{gross32(l)} + 1) & ~uint64_t{1});
+    }
+    return stellen;
 }
 
 }  // namespace imaging

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/Bildgroesse.h"
 
@@ -23,6 +24,8 @@ struct Kopfmass {
     // The most pixels one byte of the file can give (its packing's bound); 0 when the format
     // has no such bound.
     int64_t pixelJeByte = 0;
+    // Whether the header declares an opacity (a JNG's, the first picture's of an MNG).
+    bool durchsichtig = false;
 };
 
 // The size the header declares, as FreeImage will read it; nothing when the header is cut
@@ -62,6 +65,16 @@ inline constexpr int kJpegSchritte = 4096;
 // no marker.
 using Datenstelle = std::function<uint64_t(uint64_t stelle)>;
 
+// Bytes where they lie: `groesse` bytes read by `lies`, a file's own or pieces of files put
+// together (a JNG's JDAT chunks); where they lie in a sparse file, where it holds bytes again
+// (`daten`, optional) and whether it has a hole before their end (`loch`).
+struct Bytefolge {
+    Kopfleser lies;
+    uint64_t groesse = 0;
+    Datenstelle daten;
+    bool loch = false;
+};
+
 // How a walk over a whole JPEG stream ended (`GeheJpegScans`).
 enum class Jpegdaten {
     Ganz,           // its scans, each with at least the data its blocks take, then its end marker
@@ -70,7 +83,8 @@ enum class Jpegdaten {
                     // tables, or fewer restart markers than its intervals take
     Fremd,          // what libjpeg gives up on or warns of: a second start or frame header, a marker it
                     // does not know, a segment's length below 2, bytes between segments, a restart
-                    // marker out of its turn
+                    // marker out of its turn, a scan's data holding more of a sparse file's hole
+                    // than its blocks take of zeros (the rest it reads through to the next marker)
     KeinBild,       // no JPEG, or its end marker before any scan
     Angehalten,     // the caller stopped at a scan
 };
@@ -90,7 +104,8 @@ enum class Jpegdaten {
 // known before a decoder allocates the picture: a file cut short, one whose data cannot hold its
 // blocks, and one holding the pieces of another after its first scan. Read in pieces; `daten`
 // (optional) tells where the file holds bytes, so that a scan's data in a sparse file's hole are
-// passed over unread.
+// passed over unread, counted as the zeros they read as: no more of them than the scan's blocks take,
+// each code read from zeros its table's first (of its shortest length), and its extra bits.
 using Scankomponenten = std::span<const uint8_t>;
 [[nodiscard]] Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse,
                                       const std::function<bool(Scankomponenten ids)>& scan,
@@ -104,5 +119,12 @@ using Scankomponenten = std::span<const uint8_t>;
 // file cut short, a length past the file's end and a header or packing the walk does not know: its
 // decoder would allocate for a picture whose data are not there. Reads the length table in pieces.
 [[nodiscard]] bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse);
+
+// The places of the resource ids of a PSD's thumbnails (resources 1033 and 1036, JPEG data) among
+// its image resources, of which a decoder that reads them needs none for the merged picture; the
+// resources walked by their lengths within their section. Nothing for more than `kPsdVorschauen` of
+// them, which no PSD holds.
+inline constexpr size_t kPsdVorschauen = 16;
+[[nodiscard]] std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse);
 
 }  // namespace imaging

@@ -130,7 +130,7 @@ bool istGif(std::span<const uint8_t> anfang)
 // The first bytes of the open file `fd` that tell its format (fewer for a shorter file); nothing
 // when they cannot be read.
 struct Anfang {
-    std::array<uint8_t, 8> bytes{};
+    std::array<uint8_t, 12> bytes{};
     size_t n = 0;
     std::span<const uint8_t> kopf() const { return {bytes.data(), n}; }
 };
@@ -207,10 +207,10 @@ Lesergebnis mitPcx(const std::string& pfad)
 // for a BMP, GIF or icon under another ending (one whose ending went that way already is not read
 // again). The helper's word stands where it is not a plain no (a picture too large, a read it was
 // kept from). `tga` tells whether the file was read as a TGA.
-Leseergebnis nachInhalt(const std::string& pfad, Gruppe gruppe, bool& tga)
+Leseergebnis nachInhalt(const std::string& pfad, Gruppe gruppe, bool& tga, const Verkleinerung* fuer)
 {
     FreeImageArt art = FreeImageArt::Unbekannt;
-    Leseergebnis gelesen = FreeImageLade(pfad, &art);
+    Leseergebnis gelesen = FreeImageLade(pfad, &art, fuer);
     if (gelesen.bild || gelesen.ausgang != Leseausgang::KeinBild)
         return gelesen;
     tga = art == FreeImageArt::Tga;
@@ -330,7 +330,7 @@ Leseergebnis lade(const std::string& pfad, const std::string& name, int fd, cons
     }
     if (!erkannt && (!ergebnis.bild || ergebnis.bild->Handle() == 0)) {
         bool alsTga = false;
-        Leseergebnis gelesen = nachInhalt(pfad, gruppe, alsTga);
+        Leseergebnis gelesen = nachInhalt(pfad, gruppe, alsTga, fuer);
         tga = tga || alsTga;
         if (gelesen.bild || gelesen.ausgang != Leseausgang::KeinBild)
             ergebnis = std::move(gelesen);
@@ -363,11 +363,14 @@ Leseausgang LeseausgangAus(int fd, const std::string& name)
 {
     if (!platform::NieImFensterfaden("imaging::LeseausgangAus"))
         return Leseausgang::KeinBild;
-    if (const std::optional<Anfang> anfang = anfangVon(fd); anfang && istJpeg(anfang->kopf())) {
+    const std::optional<Anfang> anfang = anfangVon(fd);
+    if (anfang && istJpeg(anfang->kopf())) {
         const bool ganz = IstJpegGanzAus(fd);
         return ganz && !platform::LesenAngehalten() ? Leseausgang::Bild : mitAusgang({}, fd, false).ausgang;
     }
-    return LadeBildAus(fd, name, {}).ausgang;
+    // A WebP is decoded for a box of one pixel: every byte of it, and no picture kept.
+    const Verkleinerung einPixel{{1, 1}};
+    return LadeBildAus(fd, name, {}, anfang && IstWebp(anfang->kopf()) ? &einPixel : nullptr).ausgang;
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

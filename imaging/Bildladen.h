@@ -42,7 +42,8 @@ namespace imaging {
 // `fuer` (optional) names the one size the picture is drawn at (`Verkleinerung`): a PNG then
 // comes as the smaller picture that stretches to the same pixels there (`LadePngFuer`), and so
 // does a JPEG whose EXIF orientation does not turn it (`LoadJPGGestrecktAus`), each read without
-// its whole bitmap; every other file comes whole, as without it.
+// its whole bitmap, and a WebP, decoded at that size by libwebp in the helper (`LiesImBildwerk`);
+// every other file comes whole, as without it.
 [[nodiscard]] Leseergebnis LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                          const Verkleinerung* fuer = nullptr);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
@@ -50,8 +51,9 @@ namespace imaging {
 [[nodiscard]] Leseergebnis LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
                                        const Verkleinerung* fuer = nullptr);
 // How `LadeBildAus(fd, name, {})` ends (its `ausgang`), told the cheapest way the file's reader
-// offers: a JPEG by its contents is decoded without its picture being made (`IstJpegGanzAus`),
-// any other file is read.
+// offers: a JPEG by its contents is decoded without its picture being made (`IstJpegGanzAus`), a
+// WebP is decoded for a box of one pixel (every byte of it read all the same), any other file is
+// read.
 [[nodiscard]] Leseausgang LeseausgangAus(int fd, const std::string& name);
 
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not

@@ -5,8 +5,13 @@
 // program's bitmap keeps them (rows padded to 4 bytes; of 24 bits, blue, green, red, from the
 // bottom; of 32 bits, with the opacity, from the top, where some pixel is not opaque) and "ende".
 // A decoder that reads past the file's end gives none: the helper answers "nein" at that read and
-// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end;
-// OpenEXR files by OpenEXR itself, a chunk at a time (`ExrLeser.h`).
+// ends. WebP files are decoded by libwebp itself (`WebpLeser.h`), which stops where the data end,
+// straight into the rows the answer sends; OpenEXR files by OpenEXR itself, a chunk at a time
+// (`ExrLeser.h`). A request "lies BREITE HOEHE UNTERLAGE GANZ" asks for the
+// picture for a box of BREITE × HOEHE: a WebP then comes at that size, scaled by libwebp while it
+// decodes, each pixel over the colour UNTERLAGE (red in the low byte) at 24 bits, unless it is no
+// larger than the box, or it declares transparency and GANZ is 1: then whole, as any other file;
+// its "kopf" line names the size it comes at.
 // A request "kopf": what the header declares, nothing decoded: "kopf BREITE HOEHE DURCHSICHTIG
 // PIXEL SPEICHER" (0 0 where it declares no size; PIXEL the most the decoder may make, bounded by
 // what the file's bytes can give; SPEICHER the bytes its reading of them takes, to which it is
@@ -37,15 +42,21 @@
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Chunkdaten.h"
+#include "imaging/DdsDaten.h"
 #include "imaging/ExrDatei.h"
 #include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JngDatei.h"
 #include "imaging/Leserhilfen.h"
 #include "imaging/SgiTiefe.h"
+#include "imaging/Verkleinerung.h"
 #include "imaging/WebpLeser.h"
+#include "platform/Bitmap.h"
 #include "platform/Dateien.h"
 #include "platform/Hilfsprozess.h"
+#include "platform/Picture.h"
+#include "platform/Pixelspeicher.h"
 
 namespace {
 
@@ -113,6 +124,20 @@ public:
             return n <= UINT_MAX && liesStueck(ziel, 1, static_cast<unsigned>(n)) == n;
         };
     }
+    // Its decoder reads the two bytes at each of `stellen` as zeros (a PSD's resource id that no
+    // resource has).
+    void verdecke(std::vector<uint64_t> stellen)
+    {
+        mVerdeckt = std::move(stellen);
+        mBlock.clear();
+    }
+    // The file's bytes as the program's readers read them: through the blocks, its holes told.
+    [[nodiscard]] imaging::Bytefolge folge()
+    {
+        return {gepufferterLeser(), mGroesse,
+                [datei = mDatei, groesse = mGroesse](uint64_t stelle) { return platform::DatenAb(datei, stelle, groesse); },
+                platform::HatLoch(mDatei, mGroesse)};
+    }
 
 private:
     // FreeImage's read: the items the file still holds whole; the bytes of a last part of one are
@@ -138,6 +163,10 @@ private:
                     mBlock.clear();
                     break;
                 }
+                for (const uint64_t stelle : mVerdeckt)
+                    for (uint64_t i = stelle; i < stelle + 2; ++i)
+                        if (i >= mBlockAb && i < mBlockAb + mBlock.size())
+                            mBlock[i - mBlockAb] = 0;
             }
             const uint64_t imBlock = mBlockAb + mBlock.size() - mStelle;
             const uint64_t n = std::min(imBlock, gewollt - gelesen);
@@ -167,6 +196,7 @@ private:
     uint64_t mStelle = 0;
     std::vector<uint8_t> mBlock;
     uint64_t mBlockAb = 0;
+    std::vector<uint64_t> mVerdeckt;
     FreeImageIO mIo{};
 };
 
@@ -205,7 +235,7 @@ std::optional<Befund> liesKopf(FREE_IMAGE_FORMAT typ, Eingabe& eingabe, bool& ge
     }
     if (const auto format = imaging::KopfformatVon(typ)) {
         const auto mass = imaging::LiesKopfmass(*format, eingabe.anfang(64 << 10));
-        return mass ? std::optional<Befund>(Befund{mass, false, std::nullopt}) : std::nullopt;
+        return mass ? std::optional<Befund>(Befund{mass, mass->durchsichtig, std::nullopt}) : std::nullopt;
     }
     if (!FreeImage_FIFSupportsNoPixels(typ))
         return Befund{};
@@ -232,8 +262,9 @@ FiBitmap sgiMit16Bit(const Eingabe& eingabe)
 
 // Whether the file holds the data its header says follow it, where a walk knows its format (a
 // PSD's sections and rows, an IFF's chunks and its picture's rows, the chunks of a JNG or MNG up to
-// its first picture, an OpenEXR's chunks of its picture): a file cut short is refused before its
-// decoder allocates the picture, or an OpenEXR's decodes a chunk.
+// its first picture, an OpenEXR's chunks of its picture, a DDS's top level at its kind's bytes): a
+// file cut short is refused before its decoder allocates the picture, or an OpenEXR's decodes a
+// chunk.
 bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     switch (typ) {
@@ -246,9 +277,25 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
         return imaging::MngDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
     case FIF_EXR:
         return imaging::ExrDatenDa(eingabe.gepufferterLeser(), eingabe.groesse());
+    case FIF_DDS:
+        return imaging::DdsDatenDa(eingabe.leser(), eingabe.groesse());
     default:
         return true;
     }
+}
+
+// A PSD's thumbnails are JPEG data the merged picture does not need: its decoder reads their
+// resources as ones it passes over, never decoding them, also where it reads the header alone (a
+// PSD of 2 × 2 pixels with a thumbnail of 16384 × 16384 cost FreeImage's load 3 s and 500 MB).
+// False for more than a PSD holds.
+bool verdeckeVorschauen(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
+{
+    if (typ != FIF_PSD)
+        return true;
+    std::optional<std::vector<uint64_t>> stellen = imaging::PsdVorschauen(eingabe.leser(), eingabe.groesse());
+    if (stellen)
+        eingabe.verdecke(std::move(*stellen));
+    return stellen.has_value();
 }
 
 // The decoded picture as the program keeps it: of 32 bits (blue, green, red, opacity) where some
@@ -296,36 +343,115 @@ bool sende(unsigned breite, unsigned hoehe, unsigned bits, size_t bytes, const Z
     return gut;
 }
 
-// A WebP decoded by libwebp, as FreeImage's reader made it: of 32 bits (blue, green, red, alpha)
-// where it declares an alpha channel, else of 24, rows from the bottom; empty where libwebp gave
-// no picture. Its pixels are allocated only once the picture is whole.
-FiBitmap webpBitmap(Eingabe& eingabe, const imaging::Webpkopf& kopf)
+// A picture of the program's own readings handed to the program: of 32 bits from the top where some
+// pixel is not opaque, else of 24 bits from the bottom.
+bool sendeBild(const platform::Picture& bild)
 {
-    const auto bild = imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf);
-    if (!bild)
-        return {};
-    const platform::Bildgroesse g = bild->groesse();
-    const unsigned bytes = kopf.durchsichtig ? 4 : 3;
-    FiBitmap dib(FreeImage_Allocate(g.breite, g.hoehe, static_cast<int>(8 * bytes), FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                    FI_RGBA_BLUE_MASK));
-    for (int32_t y = 0; dib && y < g.hoehe; ++y) {
-        const uint8_t* q = bild->zeile(y);
-        BYTE* z = FreeImage_GetScanLine(dib.get(), g.hoehe - 1 - y);
-        for (int32_t x = 0; x < g.breite; ++x, q += 4, z += bytes)
-            std::memcpy(z, q, bytes);
+    platform::DibAnsicht a = bild.bitmap->Ansicht();
+    const auto breite = static_cast<unsigned>(a.breite), hoehe = static_cast<unsigned>(a.hoehe);
+    if (bild.alpha)
+        return sende(breite, hoehe, 32, a.Stride(), [&a](unsigned y) { return a.Zeile(static_cast<int32_t>(y)); });
+    std::vector<uint8_t> zeile(platform::ZeilenBytes(breite, 24));
+    return sende(breite, hoehe, 24, zeile.size(), [&](unsigned y) -> const uint8_t* {
+        const uint8_t* q = a.Zeile(static_cast<int32_t>(hoehe - 1 - y));
+        if (a.bits == 24)
+            return q;
+        for (unsigned x = 0; x < breite; ++x)
+            std::memcpy(zeile.data() + 3 * x, q + static_cast<size_t>(a.bits / 8) * x, 3);
+        return zeile.data();
+    });
+}
+
+// The box a request "lies" names, if any.
+struct Kasten {
+    platform::Bildgroesse groesse;
+    int32_t unterlage = 0xFFFFFF;
+    bool ganzWennDurchsichtig = false;
+};
+
+std::optional<Kasten> kastenIn(const std::string& befehl)
+{
+    Kasten k;
+    int ganz = 0;
+    char rest = 0;
+    if (std::sscanf(befehl.c_str(), "lies %d %d %d %d%c", &k.groesse.breite, &k.groesse.hoehe, &k.unterlage, &ganz, &rest) != 4 ||
+        k.groesse.breite < 1 || k.groesse.hoehe < 1 || (ganz != 0 && ganz != 1))
+        return std::nullopt;
+    k.ganzWennDurchsichtig = ganz == 1;
+    return k;
+}
+
+// A WebP's picture as the answer sends it: its size (the box's, where libwebp scales it), and the
+// rows libwebp writes, of 24 bits from the bottom, or of 32 from the top where it declares an alpha
+// channel and comes whole.
+struct Webpausgabe {
+    platform::Bildgroesse groesse;
+    bool alpha = false;
+    int32_t unterlage = -1;  // a picture for a box with alpha: sent at 24 bits over this colour
+    [[nodiscard]] size_t abstand() const
+    {
+        return alpha ? 4 * size_t(groesse.breite) : (3 * size_t(groesse.breite) + 3) & ~size_t{3};
     }
-    return dib;
+    [[nodiscard]] uint64_t bytes() const { return uint64_t{abstand()} * uint64_t(groesse.hoehe); }
+};
+
+Webpausgabe webpAusgabe(const imaging::Webpkopf& kopf, const std::optional<Kasten>& kasten)
+{
+    const platform::Bildgroesse g = kopf.groesse;
+    if (kasten && !(kopf.durchsichtig && kasten->ganzWennDurchsichtig) && kasten->groesse.breite <= g.breite &&
+        kasten->groesse.hoehe <= g.hoehe && kasten->groesse != g)
+        return {kasten->groesse, kopf.durchsichtig, kopf.durchsichtig ? kasten->unterlage : -1};
+    return {g, kopf.durchsichtig};
+}
+
+// Decodes the WebP into the rows its answer sends, and sends them: 24 bits where it is for a box,
+// or every pixel is opaque (each row made of the 32-bit one), else its 32 bits. False where libwebp
+// gave no picture (nothing sent) or the program went away.
+bool sendeWebp(Eingabe& eingabe, const imaging::Webpkopf& kopf, const Webpausgabe& a)
+{
+    // Mapped from the system in huge pages, as the program's bitmap is: a few page faults, not one
+    // for every 4 KB the decoder writes.
+    const platform::Pixelspeicher pixel =
+        platform::Pixelspeicher::Anfordern(static_cast<size_t>(a.bytes()), platform::Pixelspeicher::Anfang::Unbestimmt);
+    const imaging::Webpziel ziel{a.groesse, a.alpha, !a.alpha, pixel.data(), a.abstand()};
+    if (pixel.empty() || !imaging::DekodiereWebp(eingabe.gepufferterLeser(), kopf, ziel)) {
+        hilfsprozess::Antworte("nein");
+        return false;
+    }
+    const auto zeile = [&](int32_t y) { return pixel.data() + size_t(y) * a.abstand(); };
+    bool durchsichtig = false;
+    for (int32_t y = 0; a.alpha && a.unterlage < 0 && y < a.groesse.hoehe && !durchsichtig; ++y)
+        for (int32_t x = 0; x < a.groesse.breite && !durchsichtig; ++x)
+            durchsichtig = zeile(y)[4 * x + 3] != 255;
+    const auto breite = static_cast<unsigned>(a.groesse.breite), hoehe = static_cast<unsigned>(a.groesse.hoehe);
+    if (!a.alpha || durchsichtig)
+        return sende(breite, hoehe, durchsichtig ? 32 : 24, a.abstand(), [&](unsigned y) { return zeile(int32_t(y)); });
+    // Rows of 24 bits from the bottom, over the box's colour where it has one.
+    const auto unter = imaging::UnterlageBgr(std::max(a.unterlage, 0));
+    std::vector<uint8_t> z((3 * size_t(breite) + 3) & ~size_t{3});
+    return sende(breite, hoehe, 24, z.size(), [&](unsigned y) {
+        const uint8_t* q = zeile(int32_t(hoehe - 1 - y));
+        for (size_t x = 0; x < breite; ++x, q += 4)
+            for (size_t k = 0; k < 3; ++k)
+                z[3 * x + k] = a.unterlage < 0 ? q[k] : imaging::UeberUnterlage(q[k], q[3], unter[k]);
+        return z.data();
+    });
 }
 
 // One request on the open file `datei`; whether the helper may serve the next one: no decoder of
 // FreeImage's refused this file.
-bool bearbeite(bool nurKopf, int datei)
+bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
 {
     Eingabe eingabe(datei);
     hilfsprozess::Begrenze(imaging::kBildwerkSpielraum, imaging::kBildwerkGrundzeit);
     const FREE_IMAGE_FORMAT typ = FreeImage_GetFileTypeFromHandle(eingabe.io(), eingabe.vonAnfang(), 16);
     if (typ != FIF_UNKNOWN && !imaging::ImBildwerk(typ)) {
         hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
+        return true;
+    }
+    // FreeImage's reading of a PSD's header decodes its thumbnails too.
+    if (!verdeckeVorschauen(typ, eingabe)) {
+        hilfsprozess::Antworte("nein");
         return true;
     }
     bool geladen = false;
@@ -348,18 +474,25 @@ bool bearbeite(bool nurKopf, int datei)
         hilfsprozess::Antworte("nein");
         return !geladen || kopf.has_value();
     }
-    const platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
+    platform::Bildgroesse g = kopf->mass ? kopf->mass->groesse : platform::Bildgroesse{};
     // The decoder gets the memory and time of the size declared; without one, of the most pixels
     // the bytes can give. Its memory is what its picture needs at its depth, which the program
-    // counts in the reads' budget before it lets it go on.
+    // counts in the reads' budget before it lets it go on; a WebP's, what libwebp's decoding of its
+    // kind holds beside the rows it sends, for a box the box's.
     const int64_t pixel =
         kopf->mass ? int64_t{g.breite} * g.hoehe
                    : static_cast<int64_t>(std::min<uintmax_t>(imaging::leser::kGroesstePixelzahl,
                                                               eingabe.groesse() * static_cast<uintmax_t>(jeByte)));
+    std::optional<Webpausgabe> webp;
+    if (kopf->webp) {
+        webp = webpAusgabe(*kopf->webp, kasten);
+        g = webp->groesse;
+    }
     const uint64_t speicher =
-        kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
-                  : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig),
-                                              kopf->webp ? kopf->webp->laenge : 0);
+        webp        ? std::min(imaging::kBildwerkHoechstspeicher,
+                               imaging::kBildwerkSpielraum + imaging::WebpDekodierspeicher(*kopf->webp) + webp->bytes())
+        : kopf->exr ? imaging::BildwerkSpeicher(pixel, imaging::kExrBytesJePixel, imaging::ExrDaneben(*kopf->exr))
+                    : imaging::BildwerkSpeicher(pixel, imaging::BildwerkBytesJePixel(typ, kopf->art, kopf->bits, kopf->durchsichtig));
     hilfsprozess::Antworte("kopf " + std::to_string(g.breite) + " " + std::to_string(g.hoehe) + " " +
                            (kopf->durchsichtig ? "1" : "0") + " " + std::to_string(pixel) + " " +
                            std::to_string(speicher));
@@ -368,7 +501,20 @@ bool bearbeite(bool nurKopf, int datei)
     if (!hilfsprozess::WarteAufLos())
         return false;
     hilfsprozess::Begrenze(speicher, imaging::BildwerkZeit(pixel));
+    if (webp)
+        return sendeWebp(eingabe, *kopf->webp, *webp);
     gDekodiert = true;
+    // A JNG or MNG by the program's own readings, JPEG data by its one JPEG reading.
+    if (typ == FIF_JNG || typ == FIF_MNG) {
+        const platform::PicturePtr bild =
+            typ == FIF_JNG ? imaging::LadeJng(eingabe.folge(), pixel) : imaging::LadeMng(eingabe.folge(), pixel);
+        gDekodiert = false;
+        if (!bild || !bild->bitmap || !imaging::leser::GroesseErlaubt(bild->Breite(), bild->Hoehe())) {
+            hilfsprozess::Antworte("nein");
+            return false;
+        }
+        return sendeBild(*bild);
+    }
     if (kopf->exr) {
         auto bild = imaging::DekodiereExr(eingabe.gepufferterLeser(), eingabe.groesse(), *kopf->exr);
         gDekodiert = false;
@@ -384,8 +530,7 @@ bool bearbeite(bool nurKopf, int datei)
             return bild->Zeile(hoehe - 1 - static_cast<int32_t>(y));
         });
     }
-    FiBitmap geladenesBild = kopf->webp ? webpBitmap(eingabe, *kopf->webp)
-                             : typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
+    FiBitmap geladenesBild = typ == FIF_SGI && imaging::IstSgiMit16Bit(eingabe.leser(), eingabe.groesse())
                                  ? sgiMit16Bit(eingabe)
                                  : FiBitmap(FreeImage_LoadFromHandle(typ, eingabe.io(), eingabe.vonAnfang(), 0));
     gDekodiert = false;
@@ -417,8 +562,9 @@ int main(int argc, char** argv)
     ::mallopt(M_ARENA_MAX, 1);
     const imaging::FreeImageSitzung sitzung;
     while (const auto anfrage = hilfsprozess::NaechsteAnfrage()) {
-        const bool lies = anfrage->befehl == "lies";
-        const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, anfrage->datei);
+        const std::optional<Kasten> kasten = kastenIn(anfrage->befehl);
+        const bool lies = anfrage->befehl == "lies" || kasten;
+        const bool bleibt = (lies || anfrage->befehl == "kopf") && bearbeite(!lies, kasten, anfrage->datei);
         ::close(anfrage->datei);
         hilfsprozess::BeendeAnfrage(bleibt);
         if (!bleibt)

@@ -54,7 +54,8 @@ bool IffDatenDa(const Kopfleser& lies, uint64_t groesse)
             if (!lies(daten, b, sizeof b))
                 return false;
             const uint64_t ebenen = b[8] + (b[9] & 1);
-            if (ebenen > 8 && ebenen != 24)
+            // Rows as they stand or in ByteRun1: no other compression exists.
+            if ((ebenen > 8 && ebenen != 24) || b[10] > 1)
                 return false;
             kopf = Iffkopf{uint64_t{b[0]} << 8 | b[1], uint64_t{b[2]} << 8 | b[3], ebenen, pbm ? b[10] == 1 : b[10] != 0};
         } else if (std::memcmp(chunk, "CMAP", 4) == 0 && !kopf) {

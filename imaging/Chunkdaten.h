@@ -12,8 +12,9 @@
 namespace imaging {
 
 // An IFF (ILBM or PBM) of `groesse` bytes: its chunks as the FORM's length counts them, each within
-// the file, up to the picture data (BODY) after a header (BMHD) of a depth the decoder takes,
-// holding at least what its rows take: their bytes, or in ByteRun1 2 bytes for every 128 of a row.
+// the file, up to the picture data (BODY) after a header (BMHD) of a depth the decoder takes and a
+// compression that exists (none or ByteRun1), holding at least what its rows take: their bytes, or
+// in ByteRun1 2 bytes for every 128 of a row.
 [[nodiscard]] bool IffDatenDa(const Kopfleser& lies, uint64_t groesse);
 
 // A JNG or MNG of `groesse` bytes: its chunks, each with its data and check sum within the file,

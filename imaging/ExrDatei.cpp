@@ -48,37 +48,86 @@ struct Teil {
 // A list of channels takes a few dozen bytes each.
 constexpr uint64_t kGroessteKanalliste = uint64_t{1} << 20;
 
+// The length of a value of the types OpenEXR reads whole whatever the length its attribute gives;
+// 0 for the others.
+uint64_t festeLaenge(const std::string& typ)
+{
+    static const struct {
+        const char* typ;
+        uint64_t laenge;
+    } fest[] = {{"box2i", 16},  {"box2f", 16},   {"compression", 1}, {"lineOrder", 1}, {"envmap", 1},
+                {"deepImageState", 1}, {"float", 4}, {"int", 4},    {"double", 8},      {"v2i", 8},
+                {"v2f", 8},     {"v2d", 16},     {"v3i", 12},        {"v3f", 12},       {"v3d", 24},
+                {"m33f", 36},   {"m33d", 72},    {"m44f", 64},       {"m44d", 128},     {"rational", 8},
+                {"timecode", 8}, {"keycode", 28}, {"tiledesc", 9},   {"chromaticities", 32}};
+    for (const auto& f : fest)
+        if (typ == f.typ)
+            return f.laenge;
+    return 0;
+}
+
+// A name (of an attribute, its type or a channel) at `stelle` as OpenEXR reads it: up to 255 bytes
+// and a 0, whether or not the version has the flag for names longer than 31. `stelle` ends after it.
+bool liesName(const Kopfleser& lies, uint64_t& stelle, std::string& ziel)
+{
+    ziel.clear();
+    for (uint8_t c = 1; ziel.size() <= 255;) {
+        if (!lies(stelle++, &c, 1))
+            return false;
+        if (c == 0)
+            return true;
+        ziel += static_cast<char>(c);
+    }
+    return false;
+}
+
+// A list of channels from `stelle`, read as OpenEXR reads it: up to its empty name, whatever the
+// length its attribute gives; it must end at `ende`, where that length does. Each channel is a
+// name, its type, whether it is perceptually linear and 3 bytes of nothing, and its sampling in x
+// and y; they go to `kanaele` where it is given.
+bool liesKanalliste(const Kopfleser& lies, uint64_t stelle, uint64_t ende, std::vector<Kanal>* kanaele)
+{
+    for (std::string name;;) {
+        if (stelle >= ende || !liesName(lies, stelle, name))
+            return false;
+        if (name.empty())
+            return stelle == ende;
+        uint8_t k[16];
+        if (stelle > ende || ende - stelle < sizeof k || !lies(stelle, k, sizeof k))
+            return false;
+        stelle += sizeof k;
+        if (kanaele)
+            kanaele->push_back(Kanal{std::move(name), kleinInt32Bei(k), kleinInt32Bei(k + 8), kleinInt32Bei(k + 12)});
+    }
+}
+
 // Reads the header at `stelle`: its attributes (each a name, a type, a length and a value; an
-// empty name ends them). Where `teil` is given, the attributes of the picture go there; `stelle`
-// ends after the header.
+// empty name ends them), each value where OpenEXR reads it: a value of a fixed size, a list of
+// channels and a vector of floats (OpenEXR reads whole floats) must end where their length says.
+// Where `teil` is given, the attributes of the picture go there; `stelle` ends after the header.
 bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Teil* teil)
 {
-    const auto text = [&](std::string& ziel) {
-        ziel.clear();
-        for (uint8_t c = 1; ziel.size() <= 255;) {
-            if (!lies(stelle++, &c, 1))
-                return false;
-            if (c == 0)
-                return true;
-            ziel += static_cast<char>(c);
-        }
-        return false;
-    };
     std::string name, typ;
     for (;;) {
-        if (!text(name))
+        if (!liesName(lies, stelle, name))
             return false;
         if (name.empty())
             return true;
         uint8_t l[4];
-        if (!text(typ) || !lies(stelle, l, 4))
+        if (!liesName(lies, stelle, typ) || !lies(stelle, l, 4))
             return false;
         stelle += 4;
         const uint64_t laenge = klein32Bei(l);
-        if (laenge > groesse || stelle + laenge > groesse)
+        const uint64_t fest = festeLaenge(typ);
+        if (laenge > groesse || stelle + laenge > groesse || (fest != 0 && laenge != fest) ||
+            (typ == "floatvector" && laenge % 4 != 0))
             return false;
-        const bool gebraucht = name == "dataWindow" || name == "compression" || name == "tiles" || name == "channels" ||
-                               name == "type" || name == "chunkCount";
+        if (typ == "chlist" &&
+            (laenge > kGroessteKanalliste ||
+             !liesKanalliste(lies, stelle, stelle + laenge, teil && name == "channels" ? &teil->kanaele : nullptr)))
+            return false;
+        const bool gebraucht = name == "dataWindow" || name == "compression" || name == "tiles" || name == "type" ||
+                               name == "chunkCount";
         if (teil && gebraucht) {
             if (laenge > kGroessteKanalliste)
                 return false;
@@ -101,19 +150,6 @@ bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Te
                 teil->typ.assign(wert.begin(), std::find(wert.begin(), wert.end(), 0));
             } else if (name == "chunkCount" && laenge == 4) {
                 teil->chunkAnzahl = kleinInt32Bei(wert.data());
-            } else if (name == "channels") {
-                // Each a name, its type, whether it is perceptually linear and 3 bytes of nothing,
-                // and its sampling in x and y; an empty name ends them.
-                for (size_t i = 0; i < wert.size() && wert[i] != 0;) {
-                    const size_t ende = std::find(wert.begin() + static_cast<ptrdiff_t>(i), wert.end(), 0) - wert.begin();
-                    if (wert.size() - ende < 17)
-                        return false;
-                    teil->kanaele.push_back(Kanal{std::string(wert.begin() + static_cast<ptrdiff_t>(i),
-                                                              wert.begin() + static_cast<ptrdiff_t>(ende)),
-                                                  kleinInt32Bei(wert.data() + ende + 1), kleinInt32Bei(wert.data() + ende + 9),
-                                                  kleinInt32Bei(wert.data() + ende + 13)});
-                    i = ende + 17;
-                }
             }
         }
         stelle += laenge;

@@ -136,10 +136,6 @@ bool ImBildwerk(int format)
 uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig)
 {
     const auto typ = static_cast<FREE_IMAGE_FORMAT>(format);
-    // libwebp's picture of 32 bits beside the lossless decoder's own (or a lossy one's alpha
-    // plane), then that beside the bitmap made of it.
-    if (typ == FIF_WEBP)
-        return 4 + 4;
     // The decoders that read their rows straight into the bitmap their header declares.
     const bool nurDasBild = typ == FIF_PSD || typ == FIF_HDR || typ == FIF_PFM || typ == FIF_PBM || typ == FIF_PBMRAW ||
                             typ == FIF_PGM || typ == FIF_PGMRAW || typ == FIF_PPM || typ == FIF_PPMRAW ||
@@ -237,9 +233,9 @@ std::optional<Kopfformat> KopfformatVon(int format)
     }
 }
 
-Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp)
+Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp, const Verkleinerung* fuer)
 {
-    return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp);
+    return LiesImBildwerk(fd, bildwerk(), kGrenzen, eigenerTyp, fuer);
 }
 
 void SetzeBildwerk(std::string programm)
@@ -249,8 +245,13 @@ void SetzeBildwerk(std::string programm)
 }
 
 Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                            std::optional<int>* eigenerTyp)
+                            std::optional<int>* eigenerTyp, const Verkleinerung* fuer)
 {
+    const std::string befehl = fuer ? "lies " + std::to_string(fuer->groesse.breite) + " " +
+                                          std::to_string(fuer->groesse.hoehe) + " " +
+                                          std::to_string(fuer->unterlage & 0xFFFFFF) + " " +
+                                          (fuer->durchsichtigGanz ? "1" : "0")
+                                    : "lies";
     // What the read holds, in the reads' budget from the ask on: the helper's reading of the header;
     // from its answer the memory its decoder gets and the pixels it hands back, counted together
     // before it goes on, so the read never waits for room again while its helper holds memory. The
@@ -286,9 +287,11 @@ Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform:
                 return aufgeben;
             hoechstens = *pixel;
             // The header's reading is over: a read that holds nothing else waits for room as one
-            // that holds nothing.
+            // that holds nothing. The pixels handed back are the size named, where one is (a
+            // picture for a box may come smaller than its decoder's).
+            const int64_t zurueck = *kopf != platform::Bildgroesse{} ? int64_t{kopf->breite} * kopf->hoehe : *pixel;
             gezaehlt = platform::Lesebelastung();
-            gezaehlt = platform::Lesebelastung(static_cast<uint64_t>(*speicher) + 4 * static_cast<uint64_t>(*pixel), erlaubt);
+            gezaehlt = platform::Lesebelastung(static_cast<uint64_t>(*speicher) + 4 * static_cast<uint64_t>(zurueck), erlaubt);
             if (!erlaubt)
                 return aufgeben;
             const auto zeit = grenzen.gesamt + BildwerkZeit(*pixel) + kAntwortzeit;
@@ -332,7 +335,7 @@ Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform:
         gezaehlt = platform::Lesebelastung(kBildwerkSpielraum, erlaubt);
         if (!erlaubt)
             return platform::Laufergebnis{};
-        const platform::Laufergebnis einmal = platform::FrageDienst(programm, "lies", fd, grenzen, schritt, nichtAngehalten);
+        const platform::Laufergebnis einmal = platform::FrageDienst(programm, befehl, fd, grenzen, schritt, nichtAngehalten);
         gezaehlt = platform::Lesebelastung();
         return einmal;
     });

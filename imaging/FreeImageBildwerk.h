@@ -21,6 +21,7 @@
 
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/Leseergebnis.h"
+#include "imaging/Verkleinerung.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Bildgroesse.h"
 
@@ -41,9 +42,10 @@ inline constexpr uint64_t kBildwerkSpielraum = uint64_t{64} << 20;
 inline constexpr uint64_t kBildwerkBytesJePixel = 32;
 inline constexpr uint64_t kBildwerkHoechstspeicher = uint64_t{3} << 30;
 // The most pixels a byte gives in a type read in the helper whose packing has no bound of its
-// own, or none a walk of ours knows (WebP, JPEG 2000, PICT, fax, a PNG in an MNG): what
-// deflate gives at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused,
-// as a PNG is.
+// own, or none a walk of ours knows (JPEG 2000, PICT, fax, a PNG in an MNG): what deflate gives
+// at most, 1032 bytes a byte, at 1 bit a pixel. A picture packed tighter is refused, as a PNG is.
+// A WebP has none: its lossless codes of one symbol give any number of pixels from no bits, and
+// libwebp's decoding stops where its data end.
 inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 
 // The bytes a pixel the helper's reading of a file of FreeImage's type `format` (a
@@ -51,10 +53,10 @@ inline constexpr int64_t kBildwerkPixelJeByte = 8 * 1032;
 // (`art`, a FREE_IMAGE_TYPE, of `bits` a pixel, `durchsichtig` where it declares transparency) and
 // nothing of the picture's size beside it: that bitmap beside what the conversion for drawing
 // makes of it (`FreeImageZeichenbar`), then that beside the picture as the program keeps it (of 24
-// bits, or 32 where some pixel is not opaque). A WebP's, decoded by libwebp (`WebpLeser.h`), whose
-// data the decoder holds beside (`BildwerkSpeicher`'s `daneben`). The costliest reading's for a
-// type whose decoder keeps more (camera raw, JPEG 2000, …), or whose header tells no
-// depth (`art` -1). An OpenEXR's reading tells its own (`ExrLeser.h`).
+// bits, or 32 where some pixel is not opaque). The costliest reading's for a type whose decoder
+// keeps more (camera raw, JPEG 2000, …), or whose header tells no depth (`art` -1). A WebP's
+// reading, by libwebp into the rows it sends, is counted by its kind (`WebpLeser.h`); an
+// OpenEXR's reading tells its own (`ExrLeser.h`).
 [[nodiscard]] uint64_t BildwerkBytesJePixel(int format, int art, unsigned bits, bool durchsichtig);
 // The memory the helper's decoder gets for a picture of `pixel` pixels at `jePixel` bytes a pixel
 // with `daneben` bytes its decoder holds beside them, and its processor time.
@@ -95,11 +97,17 @@ struct Bildwerkkopf {
 // outside, stopped, held past its own time) is asked once more; lost again, the read is
 // `NichtJetzt`: a no that tells nothing of the file. A helper program missing or not starting is
 // `OhneHelfer` (and named once, `platform/Hilfsprogrammfehler.h`); a read stopped `Angehalten`.
-[[nodiscard]] Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr);
+// With `fuer`, a picture the helper can decode smaller (a WebP, which libwebp scales while it
+// decodes) comes at `fuer->groesse` where that is smaller, at 24 bits over `fuer->unterlage`
+// (unless it declares transparency and `fuer->durchsichtigGanz`: then whole); its reading then
+// counts that size. Any other comes whole.
+[[nodiscard]] Leseergebnis LiesImBildwerk(int fd, std::optional<int>* eigenerTyp = nullptr,
+                                          const Verkleinerung* fuer = nullptr);
 // The same with another helper program and other bounds of its time before its "kopf" answer
 // (tests stand in for the helper).
 [[nodiscard]] Leseergebnis LiesImBildwerk(int fd, const std::string& programm, const platform::Laufgrenzen& grenzen,
-                                          std::optional<int>* eigenerTyp = nullptr);
+                                          std::optional<int>* eigenerTyp = nullptr,
+                                          const Verkleinerung* fuer = nullptr);
 // For tests: the program every read and header look of the helper's asks instead of
 // `brisora-bildwerk`; empty: that one again.
 void SetzeBildwerk(std::string programm);

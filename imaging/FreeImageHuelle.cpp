@@ -172,6 +172,8 @@ int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
         return 8 * 64;  // PackBits, at 1 bit a pixel
     case FIF_CUT:
         return 64;
+    case FIF_WEBP:
+        return 0;  // no bound: `kBildwerkPixelJeByte`
     case FIF_HDR:
         // Each of a row's four channels in runs of at most 127 from 2 bytes (or 4 bytes a pixel
         // unpacked): 8 bytes for 127 pixels at the least.
@@ -288,7 +290,7 @@ int64_t FreeImagePixelJeByte(int format)
 Kopfmass FreeImageKopfmass(int format, int64_t breite, int64_t hoehe)
 {
     return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)},
-                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format))};
+                    pixelJeByte(static_cast<FREE_IMAGE_FORMAT>(format)), false};
 }
 
 FiBitmap FreeImageZeichenbar(FiBitmap dib)
@@ -340,7 +342,23 @@ std::optional<platform::Bildgroesse> UebergrosserEigenerKopf(int fd, bool tga)
     return groesse;
 }
 
-Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art)
+bool IstWebp(std::span<const uint8_t> anfang)
+{
+    return anfang.size() >= 12 && std::memcmp(anfang.data(), "RIFF", 4) == 0 && std::memcmp(anfang.data() + 8, "WEBP", 4) == 0;
+}
+
+std::optional<platform::Bildgroesse> VerkleinerbarerBildkopf(const std::string& pfad)
+{
+    Quelle quelle(pfad);
+    if (!quelle || !IstWebp(quelle.anfang(12)))
+        return std::nullopt;
+    const auto kopf = FrageBildwerk(quelle.fd());
+    if (!kopf || kopf->eigenerTyp || kopf->zuGross || kopf->groesse.breite < 1 || kopf->groesse.hoehe < 1)
+        return std::nullopt;
+    return kopf->groesse;
+}
+
+Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art, const Verkleinerung* fuer)
 {
     const auto artVon = [](std::optional<int> typ) {
         return !typ               ? FreeImageArt::Unbekannt
@@ -362,7 +380,7 @@ Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art)
         return {};
     }
     std::optional<int> typ;
-    Leseergebnis gelesen = LiesImBildwerk(quelle.fd(), &typ);
+    Leseergebnis gelesen = LiesImBildwerk(quelle.fd(), &typ, fuer);
     if (art)
         *art = gelesen.bild ? FreeImageArt::Andere : artVon(typ);
     return gelesen;

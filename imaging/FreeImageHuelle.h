@@ -18,10 +18,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "imaging/Bildkopf.h"
 #include "imaging/Leseergebnis.h"
+#include "imaging/Verkleinerung.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
 
@@ -91,7 +93,16 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 // decode (JPEG, PNG, TIFF, TGA, PCX, BMP, GIF, ICO: a file of these that its reader refuses is
 // never read by FreeImage), fails the size check (see above) or the load fails. `art`, when given,
 // receives the type recognised (by the program's look or the helper's).
-[[nodiscard]] Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
+// `fuer` (optional): the read for a box `LiesImBildwerk` makes, a WebP then at the box's size.
+[[nodiscard]] Leseergebnis FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr,
+                                         const Verkleinerung* fuer = nullptr);
+
+// Whether the bytes start as a WebP ("RIFF", its length, "WEBP"): a file the helper reads smaller
+// for a box (`LiesImBildwerk`'s `fuer`).
+[[nodiscard]] bool IstWebp(std::span<const uint8_t> anfang);
+// The size the header of a file the helper reads smaller for a box declares (a WebP's), by the
+// helper's look at it; nothing for any other file, and where the helper takes no picture header.
+[[nodiscard]] std::optional<platform::Bildgroesse> VerkleinerbarerBildkopf(const std::string& pfad);
 
 // Whether the file's header declares transparency: an alpha channel, or a colour or palette
 // entries marked transparent (a GIF's for its first picture), read without the pixels. These are
@@ -110,8 +121,8 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, Plattform, Andere };
 // The most pixels one byte of a file of FreeImage's type `format` (a FREE_IMAGE_FORMAT) can give,
 // for the types whose packing has a bound; 0 for the program's own types without one (TIFF with
 // fax coding, BMP with its end-of-picture code, …), which only the pixel limit bounds. A type read
-// only in the helper always has one: deflate's where its packing has none of its own
-// (`kBildwerkPixelJeByte`).
+// only in the helper has one, deflate's where its packing has none of its own
+// (`kBildwerkPixelJeByte`), but WebP: 0.
 [[nodiscard]] int64_t FreeImagePixelJeByte(int format);
 // The size FreeImage read from the header of a file of its type `format`, with that type's bound
 // of pixels a byte.

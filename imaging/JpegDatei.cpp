@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,18 +68,16 @@ void richteEin(Fehlerfang& f, void (*melde)(j_common_ptr, int))
     f.mgr.emit_message = melde;
 }
 
-// Closes a stdio stream on every path.
-struct Strom {
-    std::FILE* f = nullptr;
-    explicit Strom(std::FILE* datei) : f(datei) {}
-    Strom(Strom&& anderer) noexcept : f(anderer.f) { anderer.f = nullptr; }
-    Strom(const Strom&) = delete;
-    Strom& operator=(const Strom&) = delete;
-    Strom& operator=(Strom&&) = delete;
-    ~Strom()
+// A file opened by name, closed on every path.
+struct Jpegdatei {
+    int fd;
+    explicit Jpegdatei(const std::string& dateiname) : fd(platform::OeffneZumLesen(dateiname)) {}
+    Jpegdatei(const Jpegdatei&) = delete;
+    Jpegdatei& operator=(const Jpegdatei&) = delete;
+    ~Jpegdatei()
     {
-        if (f)
-            std::fclose(f);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
@@ -116,10 +115,11 @@ struct Dekodierer {
     // block's room it is read in.
     int32_t ausrichtung = 1;
     std::vector<uint8_t> block;
-    int fd = -1;  // the file's, where it is one: its end is looked at before a large picture is decoded
+    const Bytefolge* bytes = nullptr;  // what is decoded; its scans are walked before a large picture
     // Whether that look waits for the decoded size (`dekodiere`): the header alone does not tell
-    // what is allocated.
+    // what is allocated; or is not taken, where only the header is read.
     bool nachMassstab = false;
+    bool nurKopf = false;
     // Where the caller asks for the size to decode for once the header is read (`LoadJPGFuer`):
     // its question, whether the header was read and whether it asked for a decode.
     const Jpegmindest* mindest = nullptr;
@@ -215,15 +215,16 @@ JDIMENSION liesZeilen(Dekodierer& dek, JSAMPROW* zeilen, JDIMENSION anzahl)
     return gelesen;
 }
 
-// The decoder's source: the stream read in pieces of 64 KiB. The library's own stdio source asks
-// for 4 KiB at a time, which the stream hands on as a read from the system each: a camera's
-// picture took hundreds of them, and their cost showed beside the decoding on every core. The end
-// of the stream is met as by that source: an empty stream is an error, a stream ending early a
-// warning (ours ends the work) with the end marker put in.
+// The decoder's source: the bytes read in pieces of 64 KiB. The library's own stdio source asks
+// for 4 KiB at a time, each a read from the system: a camera's picture took hundreds of them, and
+// their cost showed beside the decoding on every core. The end of the bytes is met as by that
+// source: no bytes at all is an error, bytes ending early a warning (ours ends the work) with the
+// end marker put in. So is nothing but a sparse file's hole up to the end: no picture data, only
+// zeros the decoder would look through for gigabytes in search of a marker.
 struct Lesequelle {
     jpeg_source_mgr mgr{};
-    std::FILE* datei = nullptr;
-    int fd = -1;  // the stream's file, where it has one: a hole up to its end is its end
+    const Bytefolge* bytes = nullptr;
+    uint64_t stelle = 0;  // of the first byte not yet in the buffer
     JOCTET* puffer = nullptr;
     bool amAnfang = true;
 };
@@ -232,33 +233,24 @@ constexpr size_t kLesestueck = size_t{64} << 10;
 
 void quelleBeginnt(j_decompress_ptr d) { reinterpret_cast<Lesequelle*>(d->src)->amAnfang = true; }
 
-// Whether the stream holds nothing but a sparse file's hole from where it stands to its end: no
-// picture data, only zeros the decoder would look through for gigabytes in search of a marker.
-bool nurLochBisZumEnde(const Lesequelle& q)
-{
-    if (q.fd < 0)
-        return false;
-    const off_t stelle = ::ftello(q.datei);
-    const off_t vorher = ::lseek(q.fd, 0, SEEK_CUR);
-    if (stelle < 0 || vorher < 0)
-        return false;
-    const bool loch = ::lseek(q.fd, stelle, SEEK_DATA) < 0 && errno == ENXIO;
-    (void)::lseek(q.fd, vorher, SEEK_SET);  // the stream reads on from the descriptor's offset
-    return loch;
-}
-
 boolean quelleFuellt(j_decompress_ptr d)
 {
     auto* q = reinterpret_cast<Lesequelle*>(d->src);
-    size_t gelesen = nurLochBisZumEnde(*q) ? 0 : std::fread(q->puffer, 1, kLesestueck, q->datei);
+    const Bytefolge& b = *q->bytes;
+    size_t gelesen = static_cast<size_t>(std::min<uint64_t>(kLesestueck, b.groesse - std::min(b.groesse, q->stelle)));
+    if (gelesen > 0 && ((b.daten && b.daten(q->stelle) >= b.groesse) || !b.lies(q->stelle, q->puffer, gelesen)))
+        gelesen = 0;
     if (gelesen == 0) {
         if (q->amAnfang)
             ERREXIT(d, JERR_INPUT_EMPTY);
         WARNMS(d, JWRN_JPEG_EOF);
         q->puffer[0] = 0xFF;
         q->puffer[1] = JPEG_EOI;
-        gelesen = 2;
+        q->mgr.next_input_byte = q->puffer;
+        q->mgr.bytes_in_buffer = 2;
+        return TRUE;
     }
+    q->stelle += gelesen;
     q->mgr.next_input_byte = q->puffer;
     q->mgr.bytes_in_buffer = gelesen;
     q->amAnfang = false;
@@ -280,15 +272,13 @@ void quelleUeberspringt(j_decompress_ptr d, long anzahl)
 
 void quelleEndet(j_decompress_ptr) {}
 
-// Sets the stream, over the file `fd` where it is one, as the decoder's source; its memory
-// belongs to the decoder and goes with it.
-void setzeQuelle(jpeg_decompress_struct& d, std::FILE* datei, int fd)
+// Sets the bytes as the decoder's source; its memory belongs to the decoder and goes with it.
+void setzeQuelle(jpeg_decompress_struct& d, const Bytefolge& bytes)
 {
     auto* q = new ((*d.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, sizeof(Lesequelle)))
         Lesequelle{};
     q->puffer = static_cast<JOCTET*>((*d.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, kLesestueck));
-    q->datei = datei;
-    q->fd = fd;
+    q->bytes = &bytes;
     q->mgr.init_source = quelleBeginnt;
     q->mgr.fill_input_buffer = quelleFuellt;
     q->mgr.skip_input_data = quelleUeberspringt;
@@ -330,58 +320,20 @@ boolean liesApp1(j_decompress_ptr d)
     return TRUE;
 }
 
-// The size of the file the stream reads, its position kept: a stream over a descriptor
-// (`platform::StromAus`) has no descriptor of its own to ask.
-uint64_t dateigroesse(std::FILE* datei)
-{
-    const off_t hier = ::ftello(datei);
-    if (hier < 0 || ::fseeko(datei, 0, SEEK_END) != 0)
-        return 0;
-    const off_t ende = ::ftello(datei);
-    return ::fseeko(datei, hier, SEEK_SET) == 0 && ende > 0 ? static_cast<uint64_t>(ende) : 0;
-}
-
-// Where the open file `fd` of `groesse` bytes holds bytes from `stelle` on: a sparse file's holes
-// are passed over. Where the file system does not tell, at `stelle` itself.
-uint64_t datenAb(int fd, uint64_t stelle, uint64_t groesse)
-{
-    const off_t daten = ::lseek(fd, static_cast<off_t>(stelle), SEEK_DATA);
-    if (daten >= 0)
-        return static_cast<uint64_t>(daten);
-    return errno == ENXIO ? groesse : stelle;  // ENXIO: nothing but a hole up to the end
-}
-
-// The walk over the scans of the JPEG in the open file `fd` (`GeheJpegScans`; the caller's, its
-// offset untouched), the holes of a sparse file passed over unread.
-Jpegdaten geheScansAus(int fd, const std::function<bool(Scankomponenten ids)>& scan)
-{
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return Jpegdaten::KeinBild;
-    const auto groesse = static_cast<uint64_t>(info.st_size);
-    // The holes are asked for by moving the descriptor's offset, which is put back.
-    const off_t hier = ::lseek(fd, 0, SEEK_CUR);
-    const Kopfleser lies = platform::BytequelleAus(fd);
-    const Jpegdaten befund =
-        GeheJpegScans(lies, groesse, scan, [fd, groesse](uint64_t stelle) { return datenAb(fd, stelle, groesse); });
-    if (hier >= 0)
-        (void)::lseek(fd, hier, SEEK_SET);
-    return befund;
-}
-
-// Whether the JPEG in the file `fd` is whole as its scans' markers tell (`GeheJpegScans`: not cut
-// short, no other file's pieces in it), and its scans go over no more blocks than `erlaubt`, by the
-// components each start-of-scan marker names (a component the frame does not have counts as none).
-bool scansErlaubt(int fd, const jpeg_decompress_struct& d, int64_t erlaubt)
+// Whether the JPEG is whole as its scans' markers tell (`GeheJpegScans`: not cut short, no other
+// file's pieces in it, no hole of a sparse file longer than its blocks take), and its scans go over
+// no more blocks than `erlaubt`, by the components each start-of-scan marker names (a component the
+// frame does not have counts as none).
+bool scansErlaubt(const Bytefolge& bytes, const jpeg_decompress_struct& d, int64_t erlaubt)
 {
     int64_t getan = 0;
-    const Jpegdaten befund = geheScansAus(fd, [&](Scankomponenten ids) {
+    const Jpegdaten befund = GeheJpegScans(bytes.lies, bytes.groesse, [&](Scankomponenten ids) {
         for (const uint8_t id : ids)
             for (int i = 0; i < d.num_components; ++i)
                 if (d.comp_info[i].component_id == id)
                     getan += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
         return getan <= erlaubt;
-    });
+    }, bytes.daten);
     return befund == Jpegdaten::Ganz;
 }
 
@@ -390,18 +342,19 @@ bool scansErlaubt(int fd, const jpeg_decompress_struct& d, int64_t erlaubt)
 // scans, counted from their markers, go over its blocks more often than its picture is worth: one
 // made to keep the decoder busy is refused before the decoder allocates its coefficients. Large:
 // of several scans (the decoder keeps every block's coefficients), or `pixel` to be decoded past
-// `kGrossesBild`. A picture of one scan decoded to a small size takes no look: what it allocates
-// is small, and the decoder finds the cut itself, so its file is read once.
+// `kGrossesBild`. So is a sparse file's: a hole among its data, whose zeros the decoder would read
+// through, takes the look too. A picture of one scan decoded to a small size takes no look: what
+// it allocates is small, and the decoder finds the cut itself, so its file is read once.
 void schaueVorDerMenge(Dekodierer& dek, uint64_t pixel)
 {
-    if (dek.fd >= 0 && (jpeg_has_multiple_scans(&dek.info) || pixel > kGrossesBild) &&
-        !scansErlaubt(dek.fd, dek.info, dek.arbeit.erlaubt))
+    if ((jpeg_has_multiple_scans(&dek.info) || pixel > kGrossesBild || dek.bytes->loch) &&
+        !scansErlaubt(*dek.bytes, dek.info, dek.arbeit.erlaubt))
         abbrechen(reinterpret_cast<j_common_ptr>(&dek.info));
 }
 
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
-int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
+int32_t starteUndLiesKopf(Dekodierer& dek)
 {
     jpeg_decompress_struct& d = dek.info;
     richteEin(dek.fehler, warnungBricht);
@@ -409,7 +362,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     jpeg_create_decompress(&d);
     dek.da = true;
     d.client_data = &dek;
-    setzeQuelle(d, datei, dek.fd);
+    setzeQuelle(d, *dek.bytes);
     jpeg_set_marker_processor(&d, JPEG_APP0 + 1, liesApp1);
     d.progress = &dek.fortschritt;
     // Memory beyond a picture of the largest size the readers take (a progressive one keeps all
@@ -418,8 +371,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     jpeg_read_header(&d, TRUE);
     // A header that declares more pixels than its bytes can hold is refused before libjpeg
     // allocates for it: Huffman coding takes at least 1 bit for each block of 8 × 8 pixels.
-    const uint64_t bytes = dateigroesse(datei);
-    if (uint64_t{d.image_width} * d.image_height > bytes * kJpegPixelJeByte ||
+    if (uint64_t{d.image_width} * d.image_height > dek.bytes->groesse * kJpegPixelJeByte ||
         !leser::GroesseErlaubt(d.image_width, d.image_height))
         abbrechen(reinterpret_cast<j_common_ptr>(&d));
     // Arithmetic coding is not read: its decoder fills data cut short with a flat colour without a
@@ -431,7 +383,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     for (int i = 0; i < d.num_components; ++i)
         bloecke += int64_t{d.comp_info[i].width_in_blocks} * d.comp_info[i].height_in_blocks;
     dek.arbeit.erlaubt = kDurchgaenge * bloecke;
-    if (!dek.nachMassstab)
+    if (!dek.nachMassstab && !dek.nurKopf)
         schaueVorDerMenge(dek, uint64_t{d.image_width} * d.image_height);
     return dek.ausrichtung;
 }
@@ -441,7 +393,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
 // allows (0 × 0: in full), then put upright by its EXIF orientation. After a failure from then on
 // the section gives its memory back (the header keeps the size): it never holds bytes that the
 // decoder did not write.
-bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minBreite, int32_t minHoehe)
+bool dekodiere(Dekodierer& dek, cDIBSection& dib, int32_t minBreite, int32_t minHoehe)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung)) {
@@ -450,7 +402,7 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
         return false;
     }
     dek.nachMassstab = true;
-    const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
+    const int32_t ausrichtung = starteUndLiesKopf(dek);
     const bool quer = TauschtSeiten(ausrichtung);
     dek.kopfGelesen = true;
     // The size to decode for: the caller's, or what its question asks of the upright size.
@@ -497,7 +449,7 @@ struct Streckpuffer {
 // `hoehe` takes: destination pixel (x, y) is source pixel (x · W / breite, y · H / hoehe), as the
 // stretch mode COLORONCOLOR picks it. False as `dekodiere`, and without decoding for a picture
 // whose EXIF orientation turns it, as its upright rows are not the decoder's.
-bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t breite, int32_t hoehe,
+bool dekodiereGestreckt(Dekodierer& dek, cDIBSection& dib, int32_t breite, int32_t hoehe,
                         Streckpuffer& puffer, bool& gedreht)
 {
     jpeg_decompress_struct& d = dek.info;
@@ -506,7 +458,7 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
             dib.ClearUp();
         return false;
     }
-    const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
+    const int32_t ausrichtung = starteUndLiesKopf(dek);
     gedreht = ausrichtung >= 2 && ausrichtung <= 8;
     if (gedreht)
         return false;
@@ -549,12 +501,12 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
 // file whole or not (its markers and its entropy-coded data, every block of which is decoded at
 // any scale) is read the same, while the transform and the rows cost an eighth of each side and
 // no picture is allocated.
-bool pruefe(Dekodierer& dek, std::FILE* datei, std::vector<uint8_t>& zeilen)
+bool pruefe(Dekodierer& dek, std::vector<uint8_t>& zeilen)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung))
         return false;
-    (void)starteUndLiesKopf(dek, datei);
+    (void)starteUndLiesKopf(dek);
     waehleAusgabe(d);
     d.scale_num = 1;
     d.scale_denom = 8;
@@ -571,12 +523,12 @@ bool pruefe(Dekodierer& dek, std::FILE* datei, std::vector<uint8_t>& zeilen)
 }
 
 // Reads the header alone: the upright size of the picture.
-bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
+bool liesKopf(Dekodierer& dek, int32_t& breite, int32_t& hoehe)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung))
         return false;
-    const bool quer = TauschtSeiten(starteUndLiesKopf(dek, datei));
+    const bool quer = TauschtSeiten(starteUndLiesKopf(dek));
     breite = static_cast<int32_t>(quer ? d.image_height : d.image_width);
     hoehe = static_cast<int32_t>(quer ? d.image_width : d.image_height);
     return breite > 0 && hoehe > 0;
@@ -584,7 +536,7 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
 
 // Reads the header alone as the decoders other than ours do, warnings passed over: the size in its
 // frame header.
-bool liesKopfWieAndere(Dekodierer& dek, std::FILE* datei, platform::Bildgroesse& groesse)
+bool liesKopfWieAndere(Dekodierer& dek, platform::Bildgroesse& groesse)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung))
@@ -593,21 +545,36 @@ bool liesKopfWieAndere(Dekodierer& dek, std::FILE* datei, platform::Bildgroesse&
     d.err = &dek.fehler.mgr;
     jpeg_create_decompress(&d);
     dek.da = true;
-    setzeQuelle(d, datei, dek.fd);
+    setzeQuelle(d, *dek.bytes);
     jpeg_read_header(&d, TRUE);
     groesse = {static_cast<int32_t>(std::min<JDIMENSION>(d.image_width, INT32_MAX)),
                static_cast<int32_t>(std::min<JDIMENSION>(d.image_height, INT32_MAX))};
     return true;
 }
 
-// The file opened by the one opener as a stdio stream; null when it cannot be read.
-Strom oeffne(const std::string& dateiname)
+// The bytes of the open file `fd` (read from its start, its offset untouched); none for a file
+// that cannot be asked.
+Bytefolge bytesAus(int fd)
 {
-    const int fd = platform::OeffneZumLesen(dateiname);
-    Strom datei(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
-    if (!datei.f && fd >= 0)
-        ::close(fd);
-    return datei;
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    const auto groesse = static_cast<uint64_t>(info.st_size);
+    return {platform::BytequelleAus(fd), groesse,
+            [fd, groesse](uint64_t stelle) { return platform::DatenAb(fd, stelle, groesse); },
+            platform::HatLoch(fd, groesse)};
+}
+
+// The bytes in memory.
+Bytefolge bytesIn(std::span<const uint8_t> speicher)
+{
+    return {[speicher](uint64_t stelle, uint8_t* ziel, size_t n) {
+                if (stelle > speicher.size() || n > speicher.size() - stelle)
+                    return false;
+                std::memcpy(ziel, speicher.data() + stelle, n);
+                return true;
+            },
+            speicher.size(), {}, false};
 }
 
 // Starts the encoder; false when libjpeg cannot.
@@ -736,12 +703,12 @@ struct Verkleinerungspuffer {
 // Reads the header of a picture to be reduced to breite × hoehe, sets the decoder's reduction as
 // `dekodiere` does and starts decoding; brings breite × hoehe within the decoded size. False for a
 // picture its EXIF orientation turns (its upright rows are not the decoder's) and for a failure.
-bool kopfZumVerkleinern(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
+bool kopfZumVerkleinern(Dekodierer& dek, int32_t& breite, int32_t& hoehe)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung))
         return false;
-    if (starteUndLiesKopf(dek, datei) != 1)
+    if (starteUndLiesKopf(dek) != 1)
         return false;
     waehleAusgabe(d);
     d.scale_num = 1;
@@ -855,6 +822,17 @@ bool speichereWieZuvor(const std::string& dateiname, const std::function<bool(in
     return true;
 }
 
+// `LoadJPGFuer` of the bytes.
+Jpegfund ladeFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest)
+{
+    Dekodierer dek;
+    dek.bytes = &bytes;
+    dek.mindest = &mindest;
+    if (bytes.groesse > 0 && dekodiere(dek, dib, 0, 0))
+        return Jpegfund::Gelesen;
+    return !dek.kopfGelesen ? Jpegfund::KeinKopf : dek.verlangt ? Jpegfund::Abgelehnt : Jpegfund::NichtVerlangt;
+}
+
 }  // namespace
 
 void SimuliereJpegStartfehler(bool an)
@@ -901,10 +879,11 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
-    const Strom datei = oeffne(dateiname);
+    const Jpegdatei datei(dateiname);
+    const Bytefolge bytes = bytesAus(datei.fd);
     Dekodierer dek;
-    dek.fd = datei.f ? ::fileno(datei.f) : -1;
-    return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+    dek.bytes = &bytes;
+    return datei.fd >= 0 && dekodiere(dek, dib, minBreite, minHoehe);
 }
 
 Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest)
@@ -913,55 +892,56 @@ Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegm
         return Jpegfund::Abgelehnt;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return Jpegfund::KeinKopf;
-    const Strom datei = oeffne(dateiname);
-    Dekodierer dek;
-    dek.fd = datei.f ? ::fileno(datei.f) : -1;
-    dek.mindest = &mindest;
-    if (datei.f && dekodiere(dek, datei.f, dib, 0, 0))
-        return Jpegfund::Gelesen;
-    return !dek.kopfGelesen ? Jpegfund::KeinKopf : dek.verlangt ? Jpegfund::Abgelehnt : Jpegfund::NichtVerlangt;
+    const Jpegdatei datei(dateiname);
+    return ladeFuer(dib, bytesAus(datei.fd), mindest);
+}
+
+Jpegfund LoadJPGFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest)
+{
+    if (!platform::NieImFensterfaden("imaging::LoadJPGFuer"))
+        return Jpegfund::Abgelehnt;
+    return ladeFuer(dib, bytes, mindest);
 }
 
 bool LoadJPGVerkleinertAus(cDIBSection& dib, int fd, int32_t minBreite, int32_t minHoehe)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGVerkleinertAus"))
         return false;
-    const Strom datei(platform::StromAus(fd));
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
-    dek.fd = fd;
-    return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+    dek.bytes = &bytes;
+    return bytes.groesse > 0 && dekodiere(dek, dib, minBreite, minHoehe);
 }
 
 bool LoadJPGAus(cDIBSection& dib, int fd)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGAus"))
         return false;
-    const Strom datei(platform::StromAus(fd));
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
-    dek.fd = fd;
-    return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+    dek.bytes = &bytes;
+    return bytes.groesse > 0 && dekodiere(dek, dib, 0, 0);
 }
 
 bool IstJpegGanzAus(int fd)
 {
     if (!platform::NieImFensterfaden("imaging::IstJpegGanzAus"))
         return false;
-    const Strom datei(platform::StromAus(fd));
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
-    dek.fd = fd;
+    dek.bytes = &bytes;
     std::vector<uint8_t> zeilen;
-    return datei.f && pruefe(dek, datei.f, zeilen);
+    return bytes.groesse > 0 && pruefe(dek, zeilen);
 }
 
-bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> bytes)
+bool LoadJPGAusSpeicher(cDIBSection& dib, std::span<const uint8_t> speicher)
 {
     if (!platform::NieImFensterfaden("imaging::LoadJPGAusSpeicher"))
         return false;
-    if (bytes.empty())
-        return false;
-    const Strom datei(::fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb"));
+    const Bytefolge bytes = bytesIn(speicher);
     Dekodierer dek;
-    return datei.f && dekodiere(dek, datei.f, dib, 0, 0);
+    dek.bytes = &bytes;
+    return !speicher.empty() && dekodiere(dek, dib, 0, 0);
 }
 
 bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
@@ -970,12 +950,9 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
         return false;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
-    const Strom datei = oeffne(dateiname);
-    Dekodierer dek;
-    dek.fd = datei.f ? ::fileno(datei.f) : -1;
-    Streckpuffer puffer;
+    const Jpegdatei datei(dateiname);
     bool gedreht = false;
-    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
+    return datei.fd >= 0 && LoadJPGGestrecktAus(dib, datei.fd, breite, hoehe, gedreht);
 }
 
 bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht)
@@ -983,28 +960,36 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
     if (!platform::NieImFensterfaden("imaging::LoadJPGGestrecktAus"))
         return false;
     gedreht = false;
-    const Strom datei(platform::StromAus(fd));
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
-    dek.fd = fd;
+    dek.bytes = &bytes;
     Streckpuffer puffer;
-    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer, gedreht);
+    return bytes.groesse > 0 && dekodiereGestreckt(dek, dib, breite, hoehe, puffer, gedreht);
 }
 
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)
 {
-    const Strom datei = oeffne(dateiname);
+    const Jpegdatei datei(dateiname);
+    const Bytefolge bytes = bytesAus(datei.fd);
     Dekodierer dek;
-    return datei.f && liesKopf(dek, datei.f, breite, hoehe);
+    dek.bytes = &bytes;
+    dek.nurKopf = true;
+    return bytes.groesse > 0 && liesKopf(dek, breite, hoehe);
+}
+
+std::optional<platform::Bildgroesse> LiesJpegKopf(const Bytefolge& bytes)
+{
+    Dekodierer dek;
+    dek.bytes = &bytes;
+    platform::Bildgroesse groesse;
+    if (bytes.groesse == 0 || !liesKopfWieAndere(dek, groesse))
+        return std::nullopt;
+    return groesse;
 }
 
 std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd)
 {
-    const Strom datei(platform::StromAus(fd));
-    Dekodierer dek;
-    platform::Bildgroesse groesse;
-    if (!datei.f || !liesKopfWieAndere(dek, datei.f, groesse))
-        return std::nullopt;
-    return groesse;
+    return LiesJpegKopf(bytesAus(fd));
 }
 
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
@@ -1023,9 +1008,10 @@ JpegVerkleinerung SpeichereJPGVerkleinertAus(int fd, const std::string& ziel, in
         return JpegVerkleinerung::AndererWeg;
     if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
         return JpegVerkleinerung::AndererWeg;
-    const Strom datei(platform::StromAus(fd));
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
-    if (!datei.f || !kopfZumVerkleinern(dek, datei.f, breite, hoehe))
+    dek.bytes = &bytes;
+    if (bytes.groesse == 0 || !kopfZumVerkleinern(dek, breite, hoehe))
         return JpegVerkleinerung::AndererWeg;
     Kodierer kod;
     starteOderWirf(kod);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/Bildkopf.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bildgroesse.h"
 
@@ -50,6 +51,11 @@ enum class Jpegfund {
 // touches it, and not where nothing is decoded.
 [[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest);
 
+// `LoadJPGFuer` of a JPEG's bytes where they lie (`Bytefolge`: a file's own, or a JNG's JDAT chunks put
+// together), whatever holds them: the same header checks, bounds, walks and stops as a file's, which
+// are read so too.
+[[nodiscard]] Jpegfund LoadJPGFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest);
+
 // `LoadJPG` of the open file `fd` (the caller's; read from its start, its own offset untouched),
 // whatever name it was opened by.
 bool LoadJPGAus(cDIBSection& dib, int fd);
@@ -84,6 +90,8 @@ inline constexpr int64_t kJpegPixelJeByte = 512;
 // passes them; as stored (no EXIF orientation). Nothing for a file whose header libjpeg refuses.
 // No picture data are read.
 [[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopfAus(int fd);
+// The same of the bytes.
+[[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopf(const Bytefolge& bytes);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cstring>
 
 namespace imaging {
@@ -85,32 +86,52 @@ std::optional<std::vector<uint8_t>> SgiMit8Bit(const Kopfleser& lies, uint64_t g
     if (!kopf)
         return std::nullopt;
     const size_t breite = kopf->breite, zeilen = size_t{kopf->hoehe} * kopf->kanaele;
+    // Where each row's code stands and how long it is; verbatim rows one after the other.
+    std::vector<std::pair<uint64_t, uint64_t>> codes(zeilen);
+    if (kopf->rle) {
+        std::vector<uint8_t> tabellen(8 * zeilen);
+        if (!lies(kKopf, tabellen.data(), tabellen.size()))
+            return std::nullopt;
+        // A row of literal items takes the most bytes: one count for each 127 samples, and the end.
+        const uint64_t hoechstens = 2 * (breite + breite / 127 + 2);
+        for (size_t z = 0; z < zeilen; ++z)
+            codes[z] = {gross(tabellen.data() + 4 * z, 4),
+                        std::min<uint64_t>(gross(tabellen.data() + 4 * (zeilen + z), 4), hoechstens)};
+    } else if (uint64_t{2} * breite * zeilen > groesse - kKopf) {
+        return std::nullopt;
+    }
+    // Every row's code is walked before the picture is made, each one rows share once: a file whose
+    // rows are not all there is refused at the cost of its bytes, not of its picture.
+    std::vector<uint8_t> zeile, probe(breite);
+    if (kopf->rle) {
+        std::vector<std::pair<uint64_t, uint64_t>> verschiedene = codes;
+        std::sort(verschiedene.begin(), verschiedene.end());
+        verschiedene.erase(std::unique(verschiedene.begin(), verschiedene.end()), verschiedene.end());
+        for (const auto& [anfang, laenge] : verschiedene) {
+            zeile.resize(laenge);
+            if (anfang > groesse || laenge > groesse - anfang || !lies(anfang, zeile.data(), zeile.size()) ||
+                !rleZeile(zeile, probe.data(), breite))
+                return std::nullopt;
+        }
+    }
     std::vector<uint8_t> sgi(kKopf + breite * zeilen);
     std::memcpy(sgi.data(), k.data(), kKopf);
     sgi[2] = 0;  // verbatim
     sgi[3] = 1;  // 1 byte a channel
     const std::array<uint8_t, 8> bereich = {0, 0, 0, 0, 0, 0, 0, 255};
     std::copy(bereich.begin(), bereich.end(), sgi.begin() + 12);
-    std::vector<uint8_t> zeile;
-    std::vector<uint8_t> tabellen(kopf->rle ? 8 * zeilen : 0);
-    if (kopf->rle && !lies(kKopf, tabellen.data(), tabellen.size()))
-        return std::nullopt;
-    // A row of literal items takes the most bytes: one count for each 127 samples, and the end.
-    const uint64_t hoechstens = 2 * (breite + breite / 127 + 2);
     for (size_t z = 0; z < zeilen; ++z) {
         uint8_t* ziel = sgi.data() + kKopf + z * breite;
         if (!kopf->rle) {
             zeile.resize(2 * breite);
-            if (kKopf + (z + 1) * zeile.size() > groesse || !lies(kKopf + z * zeile.size(), zeile.data(), zeile.size()))
+            if (!lies(kKopf + z * zeile.size(), zeile.data(), zeile.size()))
                 return std::nullopt;
             for (size_t x = 0; x < breite; ++x)
                 ziel[x] = zeile[2 * x];
             continue;
         }
-        const uint64_t anfang = gross(tabellen.data() + 4 * z, 4);
-        const uint64_t laenge = std::min<uint64_t>(gross(tabellen.data() + 4 * (zeilen + z), 4), hoechstens);
-        zeile.resize(laenge);
-        if (anfang + laenge > groesse || !lies(anfang, zeile.data(), zeile.size()) || !rleZeile(zeile, ziel, breite))
+        zeile.resize(codes[z].second);
+        if (!lies(codes[z].first, zeile.data(), zeile.size()) || !rleZeile(zeile, ziel, breite))
             return std::nullopt;
     }
     return sgi;

@@ -15,7 +15,9 @@ namespace imaging {
 [[nodiscard]] bool IstSgiMit16Bit(const Kopfleser& lies, uint64_t groesse);
 
 // The file's picture as a verbatim SGI of 1 byte a channel; nothing for a file whose rows are not
-// all there (cut short, or a run-length row that ends before its picture's width or runs past it).
+// all there (cut short, or a run-length row that ends before its picture's width or runs past it),
+// told before that picture is made: verbatim rows by the file's size, run-length rows by walking
+// each code (one that rows share once).
 [[nodiscard]] std::optional<std::vector<uint8_t>> SgiMit8Bit(const Kopfleser& lies, uint64_t groesse);
 
 }  // namespace imaging

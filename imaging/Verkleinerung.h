@@ -2,7 +2,9 @@
 // A picture read for the one size it is drawn at: a reader that can make it smaller while it
 // decodes keeps only the pixels that stretching it to that size by the nearest rule
 // (`platform::NaechsteQuelle`) takes, each over the colour under its transparent parts, so that
-// the picture it gives stretches to exactly what the whole picture would have given.
+// the picture it gives stretches to exactly what the whole picture would have given. A reader
+// whose library scales while it decodes (libwebp) gives that library's picture of that size
+// instead, its pixels averaged, over the same colour.
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace imaging {
@@ -20,11 +21,6 @@ uint32_t klein24(const uint8_t* p)
 {
     return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
 }
-
-// A key frame's macroblock takes at least this many bits of its first partition: its luma mode
-// (2.5 bits at the least of the fixed tree for 16 × 16, 3.2 for sixteen of 4 × 4 at their
-// likeliest contexts) and its chroma mode (0.8).
-constexpr uint64_t kBitsJeMakroblock = 3;
 
 struct Chunk {
     uint8_t art[4];
@@ -83,11 +79,19 @@ std::optional<platform::Bildgroesse> bitstrom(const Kopfleser& lies, const Chunk
     if (breite == 0 || hoehe == 0)
         return std::nullopt;
     // The decoder refuses the picture at the first row whose modes run past the partition's end
-    // (by a byte it reads as zeros): a partition shorter than its modes take cannot give it.
+    // (by a byte it reads as zeros): a partition shorter than its modes take cannot give it. Its
+    // bits count from the bool decoder's widest range, which the narrowest ends at: a bit more.
     const uint64_t makrobloecke = uint64_t((breite + 15) / 16) * uint64_t((hoehe + 15) / 16);
-    if (makrobloecke * kBitsJeMakroblock > 8 * erste + 16)
+    if (makrobloecke * kWebpBitsJeMakroblock > 100 * (8 * erste + 16 + 1))
         return std::nullopt;
     return platform::Bildgroesse{breite, hoehe};
+}
+
+// The kind of the picture of the chunk "VP8 " or "VP8L" `bild`, with an alpha chunk before it or
+// not (which a lossless picture's decoder passes over).
+Webpart art(const Chunk& bild, bool alph)
+{
+    return bild.ist("VP8L") ? Webpart::Verlustfrei : alph ? Webpart::VerlustbehaftetMitAlpha : Webpart::Verlustbehaftet;
 }
 
 // The first frame of an animation, the chunk "ANMF" `frame`: after its 16 bytes of position,
@@ -111,37 +115,13 @@ std::optional<Webpkopf> ersterFrame(const Kopfleser& lies, const Chunk& frame)
             if (!groesse)
                 return std::nullopt;
             const uint64_t anfang = ab.value_or(stelle);
-            return Webpkopf{*groesse, vp8lAlpha || alph, anfang, c->daten + c->laenge - anfang};
+            return Webpkopf{*groesse, vp8lAlpha || alph, art(*c, alph), anfang, c->daten + c->laenge - anfang};
         }
         stelle = c->nach();
     }
 }
 
 }  // namespace
-
-struct Webpbild::Puffer {
-    WebPDecoderConfig einstellung{};
-    Puffer() = default;
-    Puffer(const Puffer&) = delete;
-    Puffer& operator=(const Puffer&) = delete;
-    ~Puffer() { WebPFreeDecBuffer(&einstellung.output); }
-};
-
-Webpbild::Webpbild(std::unique_ptr<Puffer> puffer) : mPuffer(std::move(puffer)) {}
-Webpbild::~Webpbild() = default;
-Webpbild::Webpbild(Webpbild&&) noexcept = default;
-Webpbild& Webpbild::operator=(Webpbild&&) noexcept = default;
-
-platform::Bildgroesse Webpbild::groesse() const
-{
-    return {mPuffer->einstellung.output.width, mPuffer->einstellung.output.height};
-}
-
-const uint8_t* Webpbild::zeile(int32_t y) const
-{
-    const WebPRGBABuffer& rgba = mPuffer->einstellung.output.u.RGBA;
-    return rgba.rgba + static_cast<ptrdiff_t>(y) * rgba.stride;
-}
 
 std::optional<Webpkopf> LiesWebpKopf(const Kopfleser& lies, uint64_t groesse)
 {
@@ -157,7 +137,7 @@ std::optional<Webpkopf> LiesWebpKopf(const Kopfleser& lies, uint64_t groesse)
     bool alpha = false;
     if (erstes->istBild()) {
         const auto bild = bitstrom(lies, *erstes, alpha);
-        return bild ? std::optional(Webpkopf{*bild, alpha, 0, ende}) : std::nullopt;
+        return bild ? std::optional(Webpkopf{*bild, alpha, art(*erstes, false), 0, ende}) : std::nullopt;
     }
     // The extended format: flags (an animation, an alpha channel) and the canvas's size, then
     // the still picture's chunks (an alpha channel before it) or the animation's frames.
@@ -180,42 +160,74 @@ std::optional<Webpkopf> LiesWebpKopf(const Kopfleser& lies, uint64_t groesse)
             if (!bild || *bild != leinwand)
                 return std::nullopt;
             // A lossless picture's own header tells its alpha; a lossy one's, the flags.
-            return Webpkopf{*bild, (c->ist("VP8L") ? alpha : alphaErklaert) || alph, 0, ende};
+            return Webpkopf{*bild, (c->ist("VP8L") ? alpha : alphaErklaert) || alph, art(*c, alph), 0, ende};
         }
         stelle = c->nach();
     }
 }
 
-std::optional<Webpbild> DekodiereWebp(const Kopfleser& lies, const Webpkopf& kopf)
+uint64_t WebpDekodierspeicher(const Webpkopf& kopf)
 {
-    auto puffer = std::make_unique<Webpbild::Puffer>();
-    WebPDecoderConfig& einstellung = puffer->einstellung;
+    const uint64_t pixel = uint64_t(std::max(kopf.groesse.breite, 0)) * uint64_t(std::max(kopf.groesse.hoehe, 0));
+    switch (kopf.art) {
+    case Webpart::Verlustfrei:
+        return kopf.laenge + 4 * pixel;
+    case Webpart::VerlustbehaftetMitAlpha:
+        return kopf.laenge + (1 + 1 + 4) * pixel;
+    case Webpart::Verlustbehaftet:
+        break;
+    }
+    return kopf.laenge;
+}
+
+bool DekodiereWebp(const Kopfleser& lies, const Webpkopf& kopf, const Webpziel& ziel)
+{
+    const platform::Bildgroesse g = ziel.groesse;
+    const size_t bytes = ziel.alpha ? 4 : 3;
+    if (g.breite < 1 || g.hoehe < 1 || !ziel.pixel || ziel.abstand < bytes * size_t(g.breite))
+        return false;
+    WebPDecoderConfig einstellung;
     if (!WebPInitDecoderConfig(&einstellung))
-        return std::nullopt;
+        return false;
     einstellung.options.use_threads = 1;
-    einstellung.output.colorspace = MODE_BGRA;
+    if (g != kopf.groesse) {
+        einstellung.options.use_scaling = 1;
+        einstellung.options.scaled_width = g.breite;
+        einstellung.options.scaled_height = g.hoehe;
+    }
+    // libwebp writes the rows from the bottom up where its output is flipped.
+    einstellung.options.flip = ziel.vonUnten ? 1 : 0;
+    WebPDecBuffer& ausgabe = einstellung.output;
+    ausgabe.colorspace = ziel.alpha ? MODE_BGRA : MODE_BGR;
+    ausgabe.is_external_memory = 1;
+    ausgabe.width = g.breite;
+    ausgabe.height = g.hoehe;
+    ausgabe.u.RGBA.rgba = ziel.pixel;
+    ausgabe.u.RGBA.stride = static_cast<int>(ziel.abstand);
+    ausgabe.u.RGBA.size = ziel.abstand * size_t(g.hoehe);
     // The decoder refers to the settings, and goes before them.
     const std::unique_ptr<WebPIDecoder, void (*)(WebPIDecoder*)> dekoder(WebPIDecode(nullptr, 0, &einstellung), WebPIDelete);
     if (!dekoder)
-        return std::nullopt;
+        return false;
     // The bytes, read in pieces into one buffer the decoder reads from where it is (where the
     // memory the helper may take has room for them: none is no picture, never an exception).
     constexpr uint64_t kStueck = uint64_t{1} << 20;
     const std::unique_ptr<uint8_t[]> daten(kopf.laenge <= SIZE_MAX ? new (std::nothrow) uint8_t[kopf.laenge] : nullptr);
     if (!daten)
-        return std::nullopt;
+        return false;
     VP8StatusCode stand = VP8_STATUS_SUSPENDED;
     for (uint64_t da = 0; da < kopf.laenge && stand == VP8_STATUS_SUSPENDED;) {
         const uint64_t n = std::min(kStueck, kopf.laenge - da);
         if (!lies(kopf.ab + da, daten.get() + da, n))
-            return std::nullopt;
+            return false;
         da += n;
         stand = WebPIUpdate(dekoder.get(), daten.get(), da);
     }
-    if (stand != VP8_STATUS_OK || einstellung.output.width != kopf.groesse.breite ||
-        einstellung.output.height != kopf.groesse.hoehe)
-        return std::nullopt;
-    return Webpbild(std::move(puffer));
+    // Scaled, the rows tell nothing of the bitstream's size: its headers, as the decoder read them.
+    WebPBitstreamFeatures merkmale;
+    return stand == VP8_STATUS_OK && ausgabe.width == g.breite && ausgabe.height == g.hoehe &&
+           WebPGetFeatures(daten.get(), kopf.laenge, &merkmale) == VP8_STATUS_OK &&
+           platform::Bildgroesse{merkmale.width, merkmale.height} == kopf.groesse;
 }
 
 }  // namespace imaging

@@ -1,7 +1,5 @@
 #include "options/Optionsfenster.h"
 
-#include <set>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +20,14 @@
 
 #include "album/Meldung.h"
 #include "options/Optionsbaum.h"
+#include "options/Zahlenfelder.h"
 #include "options/vorlagen/Standardvorlage.h"
 #include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Zahlfeld.h"
 
 namespace options {
 
@@ -105,10 +105,6 @@ int ElementVon(const std::string& name)
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The template exchange row (import and export of template archives) is not offered: it is built
-// and kept hidden, so its buttons act only when code clicks them.
-const std::set<std::string> kVerborgen{"Label45", "cmdVorlageImport", "cmdVorlageExport"};
-
 // The template panel's buttons and their handlers.
 const std::map<std::string, void (Optionsfenster::*)()>& Vorlagenbefehle()
 {
@@ -145,8 +141,6 @@ Optionsfenster::Optionsfenster(std::vector<std::string> schriftarten, QWidget* e
         mPanels->addWidget(w);
         mPanelWidgets[panel] = w;
     }
-    for (const std::string& name : kVerborgen)
-        mSteuerungen.at(name)->hide();
     oben->addWidget(mBaum);
     oben->addWidget(mPanels, 1);
     haupt->addLayout(oben, 1);
@@ -252,8 +246,10 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
     }
     case Steuerungsart::Text: {
         auto* feld = new QLineEdit;
+        if (const Zahlenfeld* zahlen = FindeZahlenfeld(name))
+            ui::BewacheZahlfeld(*feld, zahlen->Regel());
         connect(feld, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-            album::ZeigeMeldungen(mModell.Change(name, t.toStdString()));
+            mModell.Change(name, t.toStdString());
             Aktualisiere();
         });
         w = feld;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -118,20 +117,6 @@ std::pair<std::string, int> Element(const std::string& name)
 Flag AlsFlag(bool wert) { return wert ? album::kWahr : album::kFalsch; }
 
 std::string Dezimal(int32_t wert) { return std::to_string(wert); }
-
-// A box holding digits with at most a leading minus: its value, saturated; nothing for "-" or "".
-std::optional<int32_t> GanzeZahl(const std::string& text, int32_t bisher)
-{
-    int64_t wert = 0;
-    const char* anfang = text.data();
-    const char* ende = text.data() + text.size();
-    auto [p, fehler] = std::from_chars(anfang, ende, wert);
-    if (fehler == std::errc::result_out_of_range)
-        return text.starts_with('-') ? INT32_MIN : INT32_MAX;
-    if (fehler != std::errc() || p != ende)
-        return bisher;
-    return platform::Saettige32(wert);
-}
 
 // The program's fonts, and `eigene` among them where the language sorts it when it is none of them:
 // an album made where its font is installed keeps showing that font, and an apply keeps it.
@@ -338,24 +323,14 @@ void Optionsmodell::StilKlick(const std::string& gruppe, int i)
         mOKAktiv = true;
 }
 
-album::Nachrichten Optionsmodell::Change(const std::string& name, const std::string& text)
+void Optionsmodell::Change(const std::string& name, const std::string& text)
 {
     if (Art(name) != Steuerungsart::Text)
-        return {};
-    return SetzeText(name, text);
-}
-
-album::Nachrichten Optionsmodell::SetzeText(const std::string& name, const std::string& text)
-{
-    album::Nachrichten meldungen;
+        return;
     mTexte[name] = text;
     // The folder box has no change handler: changing it does not enable the apply button.
-    if (name == "txtRelPfad")
-        return meldungen;
-    if (const Zahlenfeld* feld = FindeZahlenfeld(name))
-        meldungen = album::PruefeZahlfeld(mTexte[name], feld->min, feld->max, true);
-    mOKAktiv = true;
-    return meldungen;
+    if (name != "txtRelPfad")
+        mOKAktiv = true;
 }
 
 bool Optionsmodell::WaehleSchrift(int i, const std::string& schriftart)
@@ -450,9 +425,10 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
     mSchriftenKopie = a.Schriften;
     const auto haken = [this](const char* name, bool an) { SetzeWert(name, an ? 1 : 0); };
     const auto wahl = [this](const char* name, Flag f) { SetzeWert(name, f ? 1 : 0); };
+    // A stored number goes into its box's bounds, with the message that says so.
     const auto text = [this, &meldungen](const char* name, const std::string& wert) {
-        for (album::Nachricht& n : SetzeText(name, wert))
-            meldungen.push_back(std::move(n));
+        const Zahlenfeld* feld = FindeZahlenfeld(name);
+        mTexte[name] = feld ? album::Sammle(album::PruefeZahlEingabe(wert, feld->min, feld->max, true), meldungen) : wert;
     };
 
     haken("chkLiveMove", o.LiveMove);
@@ -554,10 +530,10 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     a.Schriften = mSchriftenKopie;
 
     const auto flag = [this](const char* name) { return AlsFlag(Haken(name)); };
+    // A box holds a number it takes; one the user is still typing into keeps the value before.
     const auto zahl = [this](const char* name, int32_t& ziel) {
-        ziel = GanzeZahl(Text(name), ziel).value_or(ziel);
+        ziel = album::FeldGanzzahl(Text(name), FindeZahlenfeld(name)->Regel()).value_or(ziel);
     };
-    const auto qualitaet = [this](const char* name) { return platform::Runde32(platform::Val(Text(name))); };
 
     o.LiveMove = flag("chkLiveMove");
     a.LadenVerkleinert = flag("chkLadenVerkleinert");
@@ -565,12 +541,12 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     a.VollbildImNeuenFenster = flag("chkVollbildImNeuemFenster");
     a.Seitenverhaeltnis = flag("chkSeitenverhaeltnis");
     a.LinkAufVerkleinertesBild = flag("chkLinkAufVerkleinertesBildHTML");
-    a.HTMLMailJpegQualitaet = qualitaet("txtHTMLmailJpegQualitaet");
-    a.BildIndexJpegQualitaet = qualitaet("txtBildindexJpegQualitaet");
-    a.HTMLJpegQualitaet = qualitaet("txtHTMLjpegQualitaet");
+    zahl("txtHTMLmailJpegQualitaet", a.HTMLMailJpegQualitaet);
+    zahl("txtBildindexJpegQualitaet", a.BildIndexJpegQualitaet);
+    zahl("txtHTMLjpegQualitaet", a.HTMLJpegQualitaet);
     a.StandardMailOeffnen = flag("chkStandardMailoeffnen");
     a.MailIgnorEndungen = Text("txtHTMLMailDateiIgnorEnd");
-    a.MailIgnorGroesse = qualitaet("txtHTMLMailDateiIgnorSize");
+    zahl("txtHTMLMailDateiIgnorSize", a.MailIgnorGroesse);
     a.RelBezugErlaubt = flag("chkNurDateienOhneRelBezug");
     a.RelPfad = Text("txtRelPfad");
     zahl("txtBildindexBreite", a.BildIndexBreite);

@@ -64,9 +64,9 @@ public:
 
     // The user clicks a check box, an option button or a label that stands for one.
     void Klick(const std::string& name);
-    // The user changes a text box's text; numeric boxes check and correct it, and the correction's
-    // message ("Maximale Eingabe bis …") comes back for the window to show.
-    [[nodiscard]] album::Nachrichten Change(const std::string& name, const std::string& text);
+    // The user changes a text box's text: the box holds it as typed (the window's field refuses a
+    // number a numeric box does not take, `Zahlenfelder.h`).
+    void Change(const std::string& name, const std::string& text);
     // Selecting an entry of a font or size box of row i; false (and nothing changes) when the box
     // does not list it. Once filled, a font box lists the program's fonts and, where the language
     // sorts it, the album's own font of that row when it is none of them (not installed here).
@@ -114,7 +114,6 @@ private:
     void SetzeWert(const std::string& name, int wert);  // runs the handler like a user's change
     void Handler(const std::string& name);
     void StilKlick(const std::string& gruppe, int i);
-    [[nodiscard]] album::Nachrichten SetzeText(const std::string& name, const std::string& text);
     album::tSchrift& Stil(int i) { return i == 0 ? mSchriftenKopie.Ueberschrift : mSchriftenKopie.NormalerText; }
     [[nodiscard]] bool Haken(const std::string& name) const { return Wert(name) != 0; }
 

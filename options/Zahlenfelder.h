@@ -1,10 +1,13 @@
 #pragma once
-// The numeric text boxes of the options dialog and their bounds. Every change of such a box is
-// checked with `album::PruefeZahlEingabe`, with messages.
+// The numeric text boxes of the options dialog and their bounds. A box takes the whole numbers
+// within them (`Regel`): the window's field refuses any other typed text. A stored number outside
+// them is put into them when the dialog fills its boxes, with a message.
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "album/Eingabe.h"
 
 namespace options {
 
@@ -12,6 +15,7 @@ struct Zahlenfeld {
     const char* name;
     int32_t min;
     int32_t max;
+    [[nodiscard]] album::Zahlregel Regel() const { return album::GanzeZahlen(min, max); }
 };
 
 // The maximum-width box gets a check of its own with the bounds of the other pixel boxes: it used

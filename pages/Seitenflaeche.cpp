@@ -1131,6 +1131,8 @@ bool Seitenflaeche::beginneZiehen(int16_t griff, const QPointF& p)
     if (isVisible()) {
         mHaltenderGriff = griff;
         grabMouse();
+        mZiehfenster = window();
+        mZiehfenster->installEventFilter(this);
     }
     return true;
 }
@@ -1283,20 +1285,28 @@ void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     if (mHaltenderGriff < 0)
         return;
-    const int16_t button = steuerung::Maustasten(ereignis->button());
-    const int16_t shift = steuerung::Umschalttasten(ereignis->modifiers());
+    lasseLos(steuerung::Maustasten(ereignis->button()), steuerung::Umschalttasten(ereignis->modifiers()));
+}
+
+void Seitenflaeche::lasseLos(int16_t button, int16_t shift)
+{
     // A drag an element started ends with that element's release.
     if (const Auswahl element = mZiehElement; element.Typ != album::Elementart::Keine)
         elementLos(element.Typ, element.Nr, button, shift);
     else
-        Fokus_MouseUp(mHaltenderGriff, button, shift, static_cast<float>(ereignis->position().x()),
-                      static_cast<float>(ereignis->position().y()));
+        Fokus_MouseUp(mHaltenderGriff, button, shift, 0, 0);
 }
 
 void Seitenflaeche::wheelEvent(QWheelEvent* ereignis) { rolle(*ereignis); }
 
 bool Seitenflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // A window over the page (the close's question, a message) would get no click while the drag
+    // holds the mouse: the drag ends where the pointer left it.
+    if (objekt == mZiehfenster && ereignis->type() == QEvent::WindowBlocked && mHaltenderGriff >= 0) {
+        lasseLos(1, 0);
+        return false;
+    }
     if (objekt == mPicZurueck || objekt == mPicInhalt || objekt == mPicVor) {
         const QEvent::Type art = ereignis->type();
         // The button takes the press, so that its release comes back to it. A double click
@@ -1366,6 +1376,8 @@ void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t
     if (mHaltenderGriff >= 0) {
         mHaltenderGriff = -1;
         releaseMouse();
+        if (mZiehfenster)
+            mZiehfenster->removeEventFilter(this);
     }
     if (!mZiehen || !Seite())
         return;

@@ -270,6 +270,9 @@ private:
     void legeSteuerelementeAn(const album::tSeite& seite);
     void rolle(QWheelEvent& ereignis);
     void zieheNach(int16_t griff, const QPointF& p);
+    // Ends the drag that holds the mouse as its release does: by the element that started it, or
+    // by the handle.
+    void lasseLos(int16_t button, int16_t shift);
     bool beginneZiehen(int16_t griff, const QPointF& p);
     void elementDruck(album::Elementart typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
     void elementLos(album::Elementart typ, int32_t n, int16_t button, int16_t shift);
@@ -352,6 +355,9 @@ private:
     // The handle a drag started on, while the surface holds the mouse for it (-1: none). The
     // handles hide during a drag, and a hidden widget gets no more mouse events.
     int16_t mHaltenderGriff = -1;
+    // The window the surface lies in while a drag holds the mouse: a window that blocks it (a
+    // question over the page) ends the drag, which would otherwise take that window's next click.
+    QPointer<QWidget> mZiehfenster;
     // The element whose press started the drag; its release steps run when the drag ends.
     Auswahl mZiehElement;
     // The event connections of the image boxes and panoramas, by control name.

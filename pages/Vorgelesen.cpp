@@ -9,6 +9,7 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/Gifflaeche.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
@@ -41,22 +42,27 @@ void nimm(VorgelesenesBild& v, imaging::Leseergebnis gelesen)
     v.hoehe = groesse.hoehe;
 }
 
-// A PNG read for the size the page draws it at, its own size from its header; nothing for a file
-// that is no PNG, or that the page reads whole.
-std::optional<VorgelesenesBild> pngFuer(const std::string& datei, const Zeichenwunsch& wunsch,
-                                        const platform::Ladeumgebung& umgebung)
+// A PNG, or a picture the helper decodes smaller (a WebP), read for the size the page draws it
+// at, its own size from its header; nothing for any other file, or one that the page reads whole.
+std::optional<VorgelesenesBild> kopfFuer(const std::string& datei, const Zeichenwunsch& wunsch,
+                                         const platform::Ladeumgebung& umgebung)
 {
     const int fd = platform::OeffneZumLesen(datei);
     if (fd < 0)
         return std::nullopt;
+    std::optional<platform::Bildgroesse> groesse;
+    if (const auto png = imaging::LiesPngKopf(fd))
+        groesse = png->groesse;
+    else
+        groesse = imaging::VerkleinerbarerBildkopf(datei);
     std::optional<VorgelesenesBild> v;
-    if (const auto kopf = imaging::LiesPngKopf(fd))
-        if (const auto fuer = wunsch(kopf->groesse.breite, kopf->groesse.hoehe)) {
+    if (groesse)
+        if (const auto fuer = wunsch(groesse->breite, groesse->hoehe)) {
             v.emplace();
             v->datei = datei;
             nimm(*v, imaging::LadeBildAus(fd, datei, umgebung, &*fuer));
-            v->breite = kopf->groesse.breite;
-            v->hoehe = kopf->groesse.hoehe;
+            v->breite = groesse->breite;
+            v->hoehe = groesse->hoehe;
             v->fuer = fuer;
         }
     ::close(fd);
@@ -132,8 +138,8 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
             v.minHoehe = fuer->groesse.hoehe;
             return v;
         }
-    } else if (auto png = pngFuer(datei, wunsch, umgebung)) {
-        return png;
+    } else if (auto gelesen = kopfFuer(datei, wunsch, umgebung)) {
+        return gelesen;
     }
     // Read whole, as the page and the dialog read it when the codec cannot; it waits for its turn
     // at the size the page draws it at, so a large picture holds no more memory than a PNG does.

@@ -184,12 +184,14 @@ void frmNotePad::setzeAuswahlbefehle()
         auswahl.AnkerGesperrt = false;
         break;
     }
-    const bool an = auswahl.FokusNr != 0;
+    // The commands follow the selection, not the focus: a re-anchoring (a style from the format bar)
+    // leaves no element focused while the selection stays.
+    const bool an = auswahl.Anzahl() > 0;
     for (const char* name : {"mnuECut", "mnuECopy", "mnuEDelete"})
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})
         album::haken().Toolbar1Knopf(knopf, an);
-    album::haken().Auswahlwerkzeuge(an ? auswahl.Anzahl() : 0);
+    album::haken().Auswahlwerkzeuge(auswahl.Anzahl());
 }
 
 void frmNotePad::Form_Deactivate()

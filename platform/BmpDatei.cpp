@@ -178,19 +178,22 @@ private:
 
 // Walks the run-length codes of the picture: whole when they reach its last row, as an end of a
 // row, of the picture (on its last row) or the file's end. Pixels go into `ziel` (optional) as the
-// colours of their indices; those the codes pass over keep what it held.
+// colours of their indices; those the codes pass over keep what it held. Encoders write runs past
+// the row's end (a pair of 4-bit pixels at an odd width): a run or pixels as they stand are painted
+// up to the row's end only, and what lies beyond it is passed over at once, so a run costs the
+// pixels it paints, not those it declares.
 BmpFehler geheRle(const Bytequelle& lies, uint64_t groesse, const Dib& d, Bitmap* ziel)
 {
     Strom strom(lies, d.daten, groesse);
     const bool vier = d.kompression == kRle4;
     int64_t x = 0, y = 0;  // y counts the stored rows
-    const auto setze = [&](uint8_t index) {
-        if (ziel && x < d.breite) {
-            const RgbQuad& f = d.farben[index];
-            uint8_t* p = ziel->Daten() + static_cast<size_t>(d.reihe(y)) * ziel->Stride() + 4 * static_cast<size_t>(x);
-            p[0] = f.blau, p[1] = f.gruen, p[2] = f.rot, p[3] = 255;
-        }
-        ++x;
+    // Of `n` pixels from x on, those within the row, to be painted.
+    const auto imZeile = [&](int64_t n) { return ziel ? std::clamp<int64_t>(d.breite - x, 0, n) : 0; };
+    // Pixel `i` of those from x on, of the index.
+    const auto setze = [&](int64_t i, uint8_t index) {
+        const RgbQuad& f = d.farben[index];
+        uint8_t* p = ziel->Daten() + static_cast<size_t>(d.reihe(y)) * ziel->Stride() + 4 * static_cast<size_t>(x + i);
+        p[0] = f.blau, p[1] = f.gruen, p[2] = f.rot, p[3] = 255;
     };
     for (;;) {
         if (y >= d.hoehe)
@@ -199,13 +202,11 @@ BmpFehler geheRle(const Bytequelle& lies, uint64_t groesse, const Dib& d, Bitmap
         if (!strom.byte(n) || !strom.byte(c))
             return BmpFehler::Abgeschnitten;
         if (n > 0) {
-            // A run of n pixels: of the index c, at 4 bits of its two halves in turn. Encoders write
-            // runs past the row's end (a pair of 4-bit pixels at an odd width): what lies beyond it
-            // is passed over at once, so a run costs the pixels it paints, not those it declares.
-            const int64_t innen = ziel ? std::clamp<int64_t>(d.breite - x, 0, n) : 0;
+            // A run of n pixels: of the index c, at 4 bits of its two halves in turn.
+            const int64_t innen = imZeile(n);
             for (int64_t i = 0; i < innen; ++i)
-                setze(vier ? static_cast<uint8_t>(i & 1 ? c & 15 : c >> 4) : c);
-            x += n - innen;
+                setze(i, vier ? static_cast<uint8_t>(i & 1 ? c & 15 : c >> 4) : c);
+            x += n;
             continue;
         }
         if (c == 0) {  // the row's end
@@ -227,20 +228,18 @@ BmpFehler geheRle(const Bytequelle& lies, uint64_t groesse, const Dib& d, Bitmap
         }
         // c pixels as they stand, padded to a whole word.
         const size_t bytes = vier ? (c + 1u) / 2 : c;
+        const int64_t innen = imZeile(c);
         for (size_t i = 0; i < bytes + (bytes & 1); ++i) {
             uint8_t b = 0;
             if (!strom.byte(b))
                 return BmpFehler::Abgeschnitten;
-            if (i >= bytes)
-                continue;
-            if (!vier) {
-                setze(b);
-                continue;
-            }
-            setze(static_cast<uint8_t>(b >> 4));
-            if (2 * i + 1 < c)
-                setze(static_cast<uint8_t>(b & 15));
+            const int64_t erstes = vier ? 2 * static_cast<int64_t>(i) : static_cast<int64_t>(i);
+            if (erstes < innen)
+                setze(erstes, vier ? static_cast<uint8_t>(b >> 4) : b);
+            if (vier && erstes + 1 < innen)
+                setze(erstes + 1, static_cast<uint8_t>(b & 15));
         }
+        x += c;
     }
 }
 

@@ -280,67 +280,37 @@ bool SchreibeAlles(int fd, const void* daten, size_t laenge)
     return true;
 }
 
-namespace dateistrom {
+namespace {
 
-// Where a stream over a descriptor stands in the file.
-struct Stelle {
-    int fd;
-    off64_t stelle = 0;
-};
-
-ssize_t lies(void* keks, char* ziel, size_t laenge)
+// The offset of `fd` moved by `suche` (SEEK_DATA or SEEK_HOLE from `stelle`) and put back; -1
+// with errno where the system refuses.
+off_t sucheUndZurueck(int fd, uint64_t stelle, int suche)
 {
-    auto* s = static_cast<Stelle*>(keks);
-    ssize_t n;
-    do
-        n = ::pread(s->fd, ziel, laenge, s->stelle);
-    while (n < 0 && errno == EINTR);
-    if (n > 0)
-        s->stelle += n;
-    return n;
+    const off_t vorher = ::lseek(fd, 0, SEEK_CUR);
+    const off_t gefunden = ::lseek(fd, static_cast<off_t>(stelle), suche);
+    const int fehler = errno;
+    if (vorher >= 0)
+        (void)::lseek(fd, vorher, SEEK_SET);
+    errno = fehler;
+    return gefunden;
 }
 
-int suche(void* keks, off64_t* versatz, int ab)
+}  // namespace
+
+uint64_t DatenAb(int fd, uint64_t stelle, uint64_t groesse)
 {
-    auto* s = static_cast<Stelle*>(keks);
-    off64_t basis = 0;
-    if (ab == SEEK_CUR) {
-        basis = s->stelle;
-    } else if (ab == SEEK_END) {
-        struct stat info {};
-        if (::fstat(s->fd, &info) != 0)
-            return -1;
-        basis = info.st_size;
-    } else if (ab != SEEK_SET) {
-        errno = EINVAL;
-        return -1;
-    }
-    if (*versatz < 0 && basis < -*versatz) {
-        errno = EINVAL;
-        return -1;
-    }
-    s->stelle = basis + *versatz;
-    *versatz = s->stelle;
-    return 0;
+    if (stelle >= groesse)
+        return stelle;
+    const off_t daten = sucheUndZurueck(fd, stelle, SEEK_DATA);
+    if (daten >= 0)
+        return std::min(static_cast<uint64_t>(daten), groesse);
+    return errno == ENXIO ? groesse : stelle;  // ENXIO: nothing but a hole up to the end
 }
 
-int schliesse(void* keks)
+bool HatLoch(int fd, uint64_t groesse)
 {
-    delete static_cast<Stelle*>(keks);
-    return 0;
-}
-
-}  // namespace dateistrom
-
-std::FILE* StromAus(int fd)
-{
-    if (fd < 0)
-        return nullptr;
-    auto* stelle = new dateistrom::Stelle{fd};
-    std::FILE* strom = ::fopencookie(stelle, "rb", {dateistrom::lies, nullptr, dateistrom::suche, dateistrom::schliesse});
-    if (!strom)
-        delete stelle;
-    return strom;
+    const off_t loch = sucheUndZurueck(fd, 0, SEEK_HOLE);
+    return loch >= 0 && static_cast<uint64_t>(loch) < groesse;
 }
 
 std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)

@@ -56,11 +56,13 @@ using Bytequelle = std::function<bool(uint64_t stelle, uint8_t* ziel, size_t n)>
 // Writes all bytes to the descriptor (an interrupted write goes on); false with errno set on failure.
 [[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
 
-// A stream that reads the open file `fd` (the caller's, which stays open) from its start, with an
-// offset of its own: the caller's offset stays as it was, and the file is not opened again, so
-// what is read is the file the caller opened. nullptr when no stream can be made; `std::fclose`
-// ends it.
-[[nodiscard]] std::FILE* StromAus(int fd);
+// Where the open file `fd` of `groesse` bytes holds bytes again from `stelle` on: `stelle` itself
+// where it holds one there, the next byte past a sparse file's hole (which reads as zeros), or
+// `groesse` where nothing but a hole follows. `stelle` where the file system does not tell. The
+// descriptor's offset stays the caller's.
+[[nodiscard]] uint64_t DatenAb(int fd, uint64_t stelle, uint64_t groesse);
+// Whether the open file `fd` of `groesse` bytes has a hole before its end (its offset kept).
+[[nodiscard]] bool HatLoch(int fd, uint64_t groesse);
 
 // Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
 // (so a reader never allocates for a huge foreign file).

@@ -1,5 +1,7 @@
 #include "ui/Zahlfeld.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,32 +15,90 @@ namespace ui {
 
 namespace {
 
-// Remembers the text a field had when it got the focus and checks the text it is left with.
+constexpr const char* kName = "Zahlwaechter";
+
+// Holds back the click of a button whose press took the keyboard from a field that refused its
+// text: the command would otherwise run, with the value brought back, before the user read why.
+class Klicksperre : public QObject {
+public:
+    explicit Klicksperre(QAbstractButton& knopf) : QObject(&knopf), mKnopf(knopf) { knopf.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt != &mKnopf || ereignis->type() != QEvent::MouseButtonRelease)
+            return false;
+        mKnopf.setDown(false);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QAbstractButton& mKnopf;
+};
+
+// Keeps the value a field had and judges the text the user leaves it with.
 class Zahlwaechter : public QObject {
 public:
-    Zahlwaechter(QLineEdit& feld, album::Zahlart art) : QObject(&feld), mFeld(feld), mArt(art)
+    Zahlwaechter(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen)
+        : QObject(&feld), mRegel(regel), mFeld(feld), mGenommen(std::move(genommen)), mAngenommen(feld.text())
     {
+        setObjectName(kName);
         feld.installEventFilter(this);
-        mAngenommen = feld.text();
+        connect(&feld, &QLineEdit::textEdited, this, [this] {
+            if (!mSchreibt)
+                mOffen = true;
+        });
+        // A text the window puts there (not typed, so not modified) is the field's value.
+        connect(&feld, &QLineEdit::textChanged, this, [this] {
+            if (!mSchreibt && !mFeld.isModified()) {
+                mAngenommen = mFeld.text();
+                mOffen = false;
+            }
+        });
     }
+
+    void SetzeRegel(const album::Zahlregel& regel) { mRegel = regel; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (objekt != &mFeld)
             return false;
-        if (ereignis->type() == QEvent::FocusIn) {
-            mAngenommen = mFeld.text();
-        } else if (ereignis->type() == QEvent::FocusOut) {
+        switch (ereignis->type()) {
+        case QEvent::FocusIn:
+            // A window may write its field with its signals held back: what the field shows when
+            // the user comes to it is its value, unless the user's typing still waits there
+            // (after a pop-up menu or another window had the focus).
+            if (!mOffen)
+                mAngenommen = mFeld.text();
+            break;
+        case QEvent::FocusOut: {
             // A pop-up menu or another program's window only borrows the focus: the user goes on
             // typing afterwards.
             const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-            if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
-                pruefe();
-        } else if (ereignis->type() == QEvent::KeyPress) {
+            if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason || pruefe())
+                break;
+            // The button pressed to leave the field (it has the keyboard now) is not clicked.
+            if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                knopf && grund == Qt::MouseFocusReason)
+                new Klicksperre(*knopf);
+            break;
+        }
+        case QEvent::KeyPress: {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
             if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !pruefe())
                 return true;  // a refused text never reaches the dialog's default button
+            break;
+        }
+        case QEvent::ShortcutOverride:
+            // Alt and a letter presses a button of the window without taking the keyboard from
+            // the field: the command reads what the field takes.
+            if (static_cast<QKeyEvent*>(ereignis)->modifiers() & Qt::AltModifier)
+                pruefe();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -47,21 +107,40 @@ private:
     // True when the field takes its text.
     bool pruefe()
     {
-        const auto ablehnung = album::Ablehnung(mFeld.text().toStdString(), mArt);
-        if (!ablehnung) {
-            mAngenommen = mFeld.text();
+        if (!mOffen)
             return true;
+        mOffen = false;
+        const std::string text = mFeld.text().toStdString();
+        if (const auto ablehnung = album::Ablehnung(text, mRegel)) {
+            schreibe(mAngenommen);
+            LehneAb(mFeld, *ablehnung);
+            return false;
         }
-        // Typed back in, so the window takes the old text as it takes typing.
-        mFeld.selectAll();
-        mFeld.insert(mAngenommen);
-        LehneAb(mFeld, *ablehnung);
-        return false;
+        const double wert = *album::FeldZahl(text, mRegel);
+        schreibe(QString::fromStdString(album::Zahlanzeige(wert)));
+        mAngenommen = mFeld.text();
+        if (mGenommen)
+            mGenommen(wert);
+        return true;
     }
 
+    // Typed in, so the window takes the text as it takes typing.
+    void schreibe(const QString& text)
+    {
+        if (mFeld.text() == text)
+            return;
+        mSchreibt = true;
+        mFeld.selectAll();
+        mFeld.insert(text);
+        mSchreibt = false;
+    }
+
+    album::Zahlregel mRegel;
     QLineEdit& mFeld;
-    album::Zahlart mArt;
+    std::function<void(double)> mGenommen;
     QString mAngenommen;
+    bool mOffen = false;  // typed since the field last judged its text or the window wrote it
+    bool mSchreibt = false;
 };
 
 }  // namespace
@@ -77,9 +156,15 @@ void LehneAb(QLineEdit& feld, const album::Nachricht& nachricht)
     });
 }
 
-void BewacheZahlfeld(QLineEdit& feld, album::Zahlart art)
+void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen)
 {
-    new Zahlwaechter(feld, art);
+    new Zahlwaechter(feld, regel, std::move(genommen));
+}
+
+void SetzeZahlregel(QLineEdit& feld, const album::Zahlregel& regel)
+{
+    if (auto* waechter = feld.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+        static_cast<Zahlwaechter*>(waechter)->SetzeRegel(regel);
 }
 
 }  // namespace ui

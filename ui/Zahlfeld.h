@@ -1,7 +1,12 @@
 #pragma once
-// Fields the user types numbers into. A text a field cannot take is refused where the user sees
-// it: the message in the program's language, then the focus back in the field with its text
-// selected. Which texts a field takes is the album's rule (`album::Ablehnung`).
+// The one kind of field the user types a number into. Its window takes each keystroke as it comes
+// (a half-typed "12," or "-" must pass); once the field is left or Return is pressed, the field
+// judges its text by its rule (`album::Zahlregel`): a text the rule refuses is refused where the
+// user sees it, the message in the program's language, and the field gets back the value it had,
+// its text selected; a text the rule takes is shown in the program's language ("12.5" becomes
+// "12,5" in the German program, "007" becomes "7").
+
+#include <functional>
 
 #include "album/Eingabe.h"
 
@@ -13,10 +18,17 @@ namespace ui {
 // the text), then gives the focus back to `feld` with its text selected.
 void LehneAb(QLineEdit& feld, const album::Nachricht& nachricht);
 
-// Watches a field whose window takes each keystroke as it comes (a half-typed "12," must pass):
-// once the field is left or Return is pressed, a text `album::Ablehnung` refuses for the kind is
-// refused (`LehneAb`) and the text the field had when it got the focus comes back as typed text,
-// so the window's handlers take it as they take typing.
-void BewacheZahlfeld(QLineEdit& feld, album::Zahlart art);
+// Makes `feld` a field of numbers of the rule. The value it had is the text the window last put
+// there, or the last text the field took. The field's text changes as typing changes it (the
+// value taken back and the value shown in the language's form come as typed text, so the window's
+// handlers take them as they take typing); `genommen`, when given, hears each value the field
+// takes from the user. A pop-up menu or another window only borrows the focus: the field judges
+// its text when the user leaves it for good, and before a shortcut key (Alt and a letter) runs a
+// command of the window; a button whose press left the field with a text it refuses is not
+// clicked. The field's check goes with the field.
+void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen = {});
+
+// Gives a field of numbers the rule of another setting (a range that follows a chosen design).
+void SetzeZahlregel(QLineEdit& feld, const album::Zahlregel& regel);
 
 }  // namespace ui

@@ -8,15 +8,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTreeWidget>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
@@ -26,6 +27,7 @@
 #include "platform/Farbwert.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Zahlfeld.h"
 
 namespace assistent {
 
@@ -33,6 +35,9 @@ using album::Text;
 using platform::ZuPixelGerundet;
 
 namespace {
+
+// A frame's width, shadow and light: whole numbers from 0 to 100, as their sliders hold them.
+constexpr album::Zahlregel kRahmenwerte = album::GanzeZahlen(0, 100);
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -279,29 +284,35 @@ void frmWizzard::baueSchritte()
     });
     // The three panels are a little wider than designed, so their titles fit in the fonts here.
     mFrame4 = setze(new QGroupBox(q(Text("Rahmen Licht und Breite", "Frame: light and width")), s4), 60, 1920, 2400, 2415);
-    // Each value shows in a box beside its slider, which takes a number typed too.
-    auto regler = [this](const char* titel, double oben, QSlider*& sld, QSpinBox*& wert, int start, void (Assistent::*aendern)(int32_t)) {
+    // Each value shows in a box beside its slider, which takes a number typed too: the slider
+    // follows a number the box takes, and the box keeps what is typed until it is left.
+    auto regler = [this](const char* titel, const char* name, double oben, QSlider*& sld, QLineEdit*& wert, int start,
+                         void (Assistent::*aendern)(int32_t)) {
         beschriftung(mFrame4, titel, 120, oben, 1000, 255);
         sld = setze(new QSlider(Qt::Horizontal, mFrame4), 120, oben + 270, 2160, 285);
         sld->setRange(0, 100);
         sld->setSingleStep(1);
         sld->setPageStep(5);
         sld->setValue(start);
-        wert = setze(new QSpinBox(mFrame4), 1725, oben - 30, 555, 255);
-        wert->setRange(0, 100);
-        wert->setValue(start);
-        wert->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        wert = setze(new QLineEdit(QString::number(start), mFrame4), 1725, oben - 30, 555, 255);
+        wert->setObjectName(QString::fromLatin1(name));
         wert->setAlignment(Qt::AlignCenter);
-        connect(wert, &QSpinBox::valueChanged, sld, &QSlider::setValue);
+        ui::BewacheZahlfeld(*wert, kRahmenwerte);
+        connect(wert, &QLineEdit::textEdited, sld, [sld](const QString& text) {
+            if (const auto zahl = album::FeldGanzzahl(text.toStdString(), kRahmenwerte))
+                sld->setValue(*zahl);
+        });
         connect(sld, &QSlider::valueChanged, this, [this, wert, aendern](int v) {
-            wert->setValue(v);
+            if (album::GetippteZahl(wert->text().toStdString()) != v)
+                wert->setText(QString::number(v));
             (mLogik.*aendern)(v);
             zeigeRahmenbild();
         });
     };
-    regler(Text("Breite", "Width"), 360, mSldDicke, mTxtDicke, 15, &Assistent::sldRahmenDicke_Change);
-    regler(Text("Schatten", "Shadow"), 990, mSldSchatten, mTxtSchatten, 50, &Assistent::sldRahmenSchatten_Change);
-    regler(Text("Licht", "Light"), 1620, mSldLicht, mTxtLicht, 50, &Assistent::sldRahmenLicht_Change);
+    regler(Text("Breite", "Width"), "txtRahmenDicke", 360, mSldDicke, mTxtDicke, 15, &Assistent::sldRahmenDicke_Change);
+    regler(Text("Schatten", "Shadow"), "txtRahmenSchatten", 990, mSldSchatten, mTxtSchatten, 50,
+           &Assistent::sldRahmenSchatten_Change);
+    regler(Text("Licht", "Light"), "txtRahmenLicht", 1620, mSldLicht, mTxtLicht, 50, &Assistent::sldRahmenLicht_Change);
     mFrame5 = setze(new QGroupBox(q(Text("Rahmentexture", "Texture for frame")), s4), 2475, 1920, 1800, 2415);
     mPicHintergrund = setze(new QLabel(mFrame5), 90, 270, 1620, 1245);
     mPicHintergrund->setAutoFillBackground(true);

@@ -13,11 +13,11 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QSpinBox;
 class QTreeWidget;
 class QWidget;
 
@@ -105,9 +105,9 @@ private:
     QSlider* mSldDicke = nullptr;
     QSlider* mSldSchatten = nullptr;
     QSlider* mSldLicht = nullptr;
-    QSpinBox* mTxtDicke = nullptr;
-    QSpinBox* mTxtSchatten = nullptr;
-    QSpinBox* mTxtLicht = nullptr;
+    QLineEdit* mTxtDicke = nullptr;
+    QLineEdit* mTxtSchatten = nullptr;
+    QLineEdit* mTxtLicht = nullptr;
     QLabel* mPicHintergrund = nullptr;
     QLabel* mImgRahmen = nullptr;
     QLabel* mLblVerzeichnis = nullptr;

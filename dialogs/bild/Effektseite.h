@@ -23,6 +23,7 @@
 
 #include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Effektwerte.h"
+#include "album/Eingabe.h"
 #include "platform/Picture.h"
 
 class QLabel;
@@ -196,14 +197,14 @@ private:
         bool nurVomNutzer;                // the lake's: set from code with its signals blocked
         std::function<void()> geaendert;  // the slider's change
     };
+    // What a parameter box takes: the whole numbers of its slider, 1 to its maximum.
+    [[nodiscard]] static album::Zahlregel Regel(const Parameterregler& r) { return album::GanzeZahlen(1, r.maximum); }
     void baueRegler();
     void boxGeaendert(const Parameterregler& r);
 
     void zeigePanel(QWidget* panel);  // nullptr hides all
     void waehle(Effektart art);       // the option chosen by code, with its click handler
     void setzeSchieber(const Effektwerte& w);
-    // A box's change: its text corrected; gives the value for its slider.
-    int pruefeText(QLineEdit& box, int maximum);
     void passeGifAn();  // the GIF preview's size from the file's
     // The rain and underwater previews: the picture fitted into 150 × 150, the control its size.
     void zeigeQuadrat(effekte::Effektsteuerelement& vorschau);

@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "album/Eingabe.h"
-#include "album/Meldung.h"
+#include "ui/Zahlfeld.h"
 #include "controls/animgif/uscGifFx.h"
 #include "controls/effects/uscLakeFx.h"
 #include "controls/effects/uscPanoFx.h"
@@ -28,9 +28,12 @@ void setzeLakeSchieber(QSlider& schieber, int wert)
     schieber.setValue(wert);
 }
 
+// A slider's value into its box; a box that already reads as that value keeps what is typed
+// there (a half-typed "12," or "007" is not rewritten under the caret).
 void zeigeZahl(QLineEdit& box, int wert)
 {
-    box.setText(QString::number(wert));
+    if (album::GetippteZahl(box.text().toStdString()) != wert)
+        box.setText(QString::number(wert));
 }
 
 }  // namespace
@@ -262,6 +265,7 @@ void Effektseite::baueRegler()
     // The lake sliders are set from code with their signals blocked, so a value change is the
     // user's click or drag.
     for (const Parameterregler& r : mRegler) {
+        ui::BewacheZahlfeld(*r.box, Regel(r));
         connect(r.schieber, &QSlider::valueChanged, this, [&r] { r.geaendert(); });
         connect(r.box, &QLineEdit::textChanged, this, [this, &r] { boxGeaendert(r); });
     }
@@ -269,24 +273,17 @@ void Effektseite::baueRegler()
 
 // ---- Text boxes --------------------------------------------------------------------------------
 
-int Effektseite::pruefeText(QLineEdit& box, int maximum)
-{
-    const Parametereingabe e = PruefeParameter(box.text().toStdString(), maximum);
-    const QString text = QString::fromStdString(e.text);
-    if (box.text() != text)
-        box.setText(text);  // runs this change once more, which finds the text valid
-    album::ZeigeMeldungen(e.meldungen);
-    return e.wert;
-}
-
 void Effektseite::boxGeaendert(const Parameterregler& r)
 {
-    const int wert = pruefeText(*r.box, r.maximum);
+    // The slider follows a number the box takes; the box refuses any other once it is left.
+    const std::optional<int32_t> wert = album::FeldGanzzahl(r.box->text().toStdString(), Regel(r));
+    if (!wert)
+        return;
     if (!r.nurVomNutzer) {
-        r.schieber->setValue(wert);
+        r.schieber->setValue(*wert);
         return;
     }
-    setzeLakeSchieber(*r.schieber, wert);
+    setzeLakeSchieber(*r.schieber, *wert);
     r.geaendert();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
-// The pictures the effect previews of the "Animation" tab show, and the input rules of its boxes,
-// free of widgets. Every preview is fitted from the dialog's reduced copy of the picture (see
-// `Bildinfo::vorschau`, no smaller than 280 × 210 in either direction unless the picture is), which
-// is enough for the 150-pixel fits and the 110-pixel-high scrolling preview; no file is read.
+// The pictures the effect previews of the "Animation" tab show, free of widgets. Every preview is
+// fitted from the dialog's reduced copy of the picture (see `Bildinfo::vorschau`, no smaller than
+// 280 × 210 in either direction unless the picture is), which is enough for the 150-pixel fits and
+// the 110-pixel-high scrolling preview; no file is read.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
-#include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
 
@@ -37,23 +34,5 @@ bool BaueLakeLeinwand(const imaging::cDIBSection& eingepasst, int32_t grenze, im
 bool LakeVorschau(const platform::PicturePtr& vorschau, int32_t grenze, imaging::cDIBSection& leinwand);
 bool QuadratVorschau(const platform::PicturePtr& vorschau, imaging::cDIBSection& bild);  // rain, snow, underwater
 bool PanoVorschau(const platform::PicturePtr& vorschau, int32_t hoehe, imaging::cDIBSection& bild);
-
-// A parameter box's text as the box keeps it (trimmed, leading zeros and all but digits and a
-// leading minus dropped, held in 1 … `maximum`, empty giving "1", without a message for the
-// bounds; a typed fraction is dropped with the message that refuses it) and the value its slider
-// takes.
-struct Parametereingabe {
-    std::string text;
-    int wert = 1;
-    album::Nachrichten meldungen;
-};
-[[nodiscard]] Parametereingabe PruefeParameter(const std::string& text, int maximum);
-
-// Whether the angle box lets a typed key through (`taste` the key's character code; the selection
-// of `text` from `auswahlStart`, `auswahlLaenge` characters long, is the caret when empty):
-// digits, the decimal marks "." and ",", Backspace (8) and Enter (13), but nothing in front of a
-// leading "-"; "-" only at the start and only once. A key typed over a selection is judged by the
-// text it leaves, so a "-" replaces a selection that starts the text. Every other key is swallowed.
-[[nodiscard]] bool WinkelTasteErlaubt(std::string_view text, int auswahlStart, int auswahlLaenge, int taste);
 
 }  // namespace bilddialog

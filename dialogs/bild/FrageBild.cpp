@@ -288,10 +288,9 @@ void FrageBild::Uebernimm()
         b->SetzeZeichengroesse({mBild.breite + rand, mBild.hoehe + rand});
     }
     b->Bilddatei = mBilddatei;
-    // The angle as typed, in the program's language, rounded half to even; the window refuses a
-    // text that is no number once the box is left, and one that escapes it gives its leading number.
-    const std::string& winkel = mWerte.txtWinkel;
-    b->Drehwinkel() = platform::Runde32(album::GetippteZahl(winkel).value_or(platform::Val(winkel)));
+    // The angle as typed, in the program's language; the window's field refuses a text it does not
+    // take once the box is left, and a box still being typed into keeps the angle before.
+    b->Drehwinkel() = album::FeldGanzzahl(mWerte.txtWinkel, kWinkelregel).value_or(b->Drehwinkel());
     // The page takes what was read for the preview where it fits, rather than decoding the file again.
     mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty(), std::exchange(mBild.gelesen, nullptr));
     if (mWerte.chkFuerAlle)

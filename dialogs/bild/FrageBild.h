@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Bildseiten.h"
 #include "dialogs/bild/Effektwerte.h"
@@ -47,6 +48,9 @@ struct Steuerwerte {
 
 class FrageBild {
 public:
+    // The angle box takes whole degrees, negative ones too, as the record holds them.
+    static constexpr album::Zahlregel kWinkelregel{};
+
     // Picture `nr` of the page in `slot`, over the pages `seiten`. A dialog without preview (the OK
     // of many pictures inserted at once) reads nothing: it takes the picture the page read ahead of
     // its file (its size, whether it could be read, whether it is animated) at once; a file the page

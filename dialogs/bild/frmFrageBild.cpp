@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,40 +33,6 @@ namespace bilddialog {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// The angle box lets through only the keys of a whole number of degrees.
-class BildWinkelfilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        auto* feld = qobject_cast<QLineEdit*>(objekt);
-        if (!feld || ereignis->type() != QEvent::KeyPress)
-            return false;
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        // Ctrl+A, Ctrl+V and the other shortcuts are no typed characters.
-        if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        const QString text = taste->text();
-        int zeichen = 0;
-        if (taste->key() == Qt::Key_Backspace)
-            zeichen = 8;
-        else if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
-            zeichen = 13;
-        else if (text.size() == 1 && text[0].isPrint())
-            zeichen = text[0].unicode();
-        else
-            return false;  // caret moves, Delete, shortcuts
-        // The rule counts bytes of the text's UTF-8 (a pasted "°" is two).
-        const QString inhalt = feld->text();
-        const int start = feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
-        const int ende = feld->hasSelectedText() ? start + feld->selectionLength() : start;
-        const auto bytes = [&inhalt](int bis) { return static_cast<int>(inhalt.left(bis).toUtf8().size()); };
-        return !WinkelTasteErlaubt(inhalt.toStdString(), bytes(start), bytes(ende) - bytes(start), zeichen);
-    }
-};
 
 QSlider* rahmenRegler(QWidget* eltern)
 {
@@ -127,8 +92,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     mCmdDrucken = knopf(bildSeite);
     mLblWinkel = new QLabel(bildSeite);
     mTxtWinkel = new QLineEdit(bildSeite);
-    mTxtWinkel->installEventFilter(new BildWinkelfilter(mTxtWinkel));
-    ui::BewacheZahlfeld(*mTxtWinkel, album::Zahlart::MitBruch);
+    ui::BewacheZahlfeld(*mTxtWinkel, FrageBild::kWinkelregel);
     mTxtWinkel->setMaximumWidth(80);
     bildRaster->addWidget(mCmdSuchen, 0, 1);
     bildRaster->addWidget(mChkProportional, 1, 1);

@@ -1,5 +1,7 @@
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
+#include <algorithm>
+
 #include "album/Albumkopie.h"
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
@@ -7,32 +9,24 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "platform/Textteile.h"
-#include "platform/Zahlen.h"
 
 namespace hintergrund {
 
 using album::kern;
 
-namespace {
-
-constexpr int32_t kLaengsteZeit = 100000;
-
-}  // namespace
-
 FrageHintergrund::FrageHintergrund(IHintergrundseite& seiten, int16_t slot) : mSeiten(seiten), mSlot(slot) {}
 
 int32_t FrageHintergrund::Zeit() const
 {
-    // The cleaned field holds digits (with a leading "-" at most) up to the maximum.
-    return static_cast<int32_t>(platform::Val(mZeit));
+    return album::FeldGanzzahl(mZeit, kZeitregel).value_or(0);
 }
 
-album::Nachrichten FrageHintergrund::SetzeZeit(const std::string& text)
+void FrageHintergrund::SetzeZeit(const std::string& text)
 {
     if (text == mZeit)
-        return {};
+        return;
     mZeit = text;
-    return txtWeiterschaltungZeit_Change();
+    txtWeiterschaltungZeit_Change();
 }
 
 void FrageHintergrund::SetzeAus(bool aus)
@@ -65,20 +59,23 @@ void FrageHintergrund::Form_Load()
     }
     txtBeschreibung_Change(seite->Beschreibung);
     txtTitel_Change(seite->Titel);
-    SetzeZeit(std::to_string(seite->Navigation.Weiterschaltzeit()));
+    // A time stored beyond the field's bounds (a received page's) is shown within them.
+    SetzeZeit(std::to_string(std::clamp<int64_t>(seite->Navigation.Weiterschaltzeit(), 0, kLaengsteZeit)));
 }
 
-album::Nachrichten FrageHintergrund::txtWeiterschaltungZeit_Change()
+void FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    album::Nachrichten meldungen = album::PruefeZahlfeld(mZeit, 0, kLaengsteZeit, false);
-    const int32_t wert = Zeit();
-    if (wert != 0) {
+    // Off follows a time the field takes; a half-typed text ("", "-") leaves it, and the field,
+    // alone.
+    const std::optional<int32_t> zeit = album::FeldGanzzahl(mZeit, kZeitregel);
+    if (!zeit)
+        return;
+    if (const int32_t wert = *zeit; wert != 0) {
         LetzteWeiterschaltung = wert;
         SetzeAus(false);
     } else {
         SetzeAus(true);
     }
-    return meldungen;
 }
 
 void FrageHintergrund::chkAutotimeAus_Click()
@@ -94,7 +91,7 @@ void FrageHintergrund::chkAutotimeAus_Click()
 void FrageHintergrund::schritt(int32_t delta)
 {
     SetzeAus(false);
-    SetzeZeit(std::to_string(static_cast<int64_t>(Zeit()) + delta));
+    SetzeZeit(std::to_string(std::clamp<int64_t>(static_cast<int64_t>(Zeit()) + delta, 0, kLaengsteZeit)));
 }
 
 void FrageHintergrund::txtTitel_Change(const std::string& text)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "dialogs/hintergrund/Hintergrundseite.h"
 
@@ -39,17 +40,20 @@ public:
     int32_t LetzteWeiterschaltung = 0;
     [[nodiscard]] const std::string& txtWeiterschaltungZeit() const { return mZeit; }
     [[nodiscard]] bool chkAutotimeAus() const { return mAus; }
-    // The time field's whole number: 0 for a field holding no number (a lone "-").
+    // What the time field takes: whole seconds from 0 to 100000 (the window's field refuses
+    // anything else; a stored time beyond them, and a step, are held within them).
+    static constexpr int32_t kLaengsteZeit = 100000;
+    static constexpr album::Zahlregel kZeitregel = album::GanzeZahlen(0, kLaengsteZeit);
+    // The time field's number: 0 while it holds none the field takes (a half-typed "-").
     [[nodiscard]] int32_t Zeit() const;
 
-    // Writing the time field or the Off box (by the user or by the dialog). The time gives the
-    // messages of its check for the window to show (a typed fraction is refused).
-    album::Nachrichten SetzeZeit(const std::string& text);
+    // Writing the time field or the Off box (by the user or by the dialog).
+    void SetzeZeit(const std::string& text);
     void SetzeAus(bool aus);
 
     // Ends play mode, then fills the controls from the page record and the options.
     void Form_Load();
-    album::Nachrichten txtWeiterschaltungZeit_Change();
+    void txtWeiterschaltungZeit_Change();
     void chkAutotimeAus_Click();
     void cmdObenminus_Click() { schritt(-5); }
     void cmdObenminusSmall_Click() { schritt(-1); }

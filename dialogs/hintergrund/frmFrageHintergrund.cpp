@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "pages/Hintergrund.h"
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 #include "ui/Gestaltung.h"
+#include "ui/Zahlfeld.h"
 
 namespace hintergrund {
 
@@ -167,10 +167,10 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     verbinde(minus1, &FrageHintergrund::cmdObenminusSmall_Click);
     verbinde(plus1, &FrageHintergrund::cmdObenPlusSmall_Click);
     verbinde(plus5, &FrageHintergrund::cmdObenPlus_Click);
+    ui::BewacheZahlfeld(*mZeit, FrageHintergrund::kZeitregel);
     connect(mZeit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const album::Nachrichten meldungen = mModell.SetzeZeit(text.toStdString());
+        mModell.SetzeZeit(text.toStdString());
         Zeige();
-        album::ZeigeMeldungen(meldungen);
     });
     connect(mAus, &QCheckBox::toggled, this, [this](bool an) {
         if (mZeigt)

@@ -1,7 +1,8 @@
 // Numbers the user types, under every system locale and in both of the program's languages: the
-// point and the language's decimal mark are read as the decimal mark, a text that is no number is
-// refused with a message, numbers are shown in the language's form, and a box of whole numbers
-// refuses a fraction with a message instead of joining its digits to the number.
+// point and the language's decimal mark are read as the decimal mark, a field takes what its rule
+// takes (whole numbers or fractions within its bounds) and refuses anything else with the message
+// that says what was wrong, numbers are shown in the language's form, and a stored number text is
+// held in a box's bounds with the message that says so.
 
 #include <cmath>
 #include <optional>
@@ -48,21 +49,104 @@ TEST_F(EingabezahlTest, TypedNumbersAreReadByTheProgramsLanguageUnderEveryLocale
 {
     ueberall([](bool englisch) {
         EXPECT_EQ(album::Dezimalzeichen(), englisch ? '.' : ',');
-        for (const Getippt& g : kGetippt) {
-            const std::optional<double> erwartet = englisch ? g.englisch : g.deutsch;
-            EXPECT_EQ(album::GetippteZahl(g.text), erwartet) << g.text;
-            // A field refuses exactly what it cannot read, with the message that names the text.
-            const auto ablehnung = album::Ablehnung(g.text, Zahlart::MitBruch);
-            EXPECT_EQ(ablehnung.has_value(), !erwartet.has_value()) << g.text;
-            if (ablehnung) {
-                EXPECT_EQ(*ablehnung, album::KeineZahl(g.text)) << g.text;
+        for (const Getippt& g : kGetippt)
+            EXPECT_EQ(album::GetippteZahl(g.text), englisch ? g.englisch : g.deutsch) << g.text;
+    });
+}
+
+// What a field of each kind the program has makes of a typed text: the number it takes, or why it
+// refuses the text.
+enum class Grund { Genommen, KeineZahl, Bruch, ZuGross, ZuKlein };
+struct Urteil {
+    Grund grund = Grund::Genommen;
+    double wert = 0;
+};
+Urteil Wert(double wert) { return {Grund::Genommen, wert}; }
+constexpr Urteil kKeineZahl{Grund::KeineZahl}, kBruch{Grund::Bruch}, kZuGross{Grund::ZuGross}, kZuKlein{Grund::ZuKlein};
+
+// The kinds of field: an effect's or a quality's box, a box beside a slider, the picture's angle,
+// the film's frame rate, a printed picture's size and its place on the sheet.
+constexpr album::Zahlregel kEffekt = album::GanzeZahlen(1, 100), kRegler = album::GanzeZahlen(-200, 200),
+                           kWinkel{}, kBildrate = album::Bruchzahlen(1, 30),
+                           kDruckgroesse = album::Bruchzahlen(0.01, 10000), kDruckort = album::Bruchzahlen(-10000, 10000);
+
+struct Feldfall {
+    const char* text;
+    album::Zahlregel regel;
+    Urteil deutsch, englisch;
+};
+
+const Feldfall kFeldfaelle[] = {
+    // A decimal mark: the language's or the point in a field of fractions; in a field of whole
+    // numbers a fraction is refused, never joined to the whole part ("12,5" once became 125).
+    {"12,5", kBildrate, Wert(12.5), kKeineZahl},
+    {"12.5", kBildrate, Wert(12.5), Wert(12.5)},
+    {"12,5", kRegler, kBruch, kKeineZahl},
+    {"12.5", kRegler, kBruch, kBruch},
+    {"1.5", kRegler, kBruch, kBruch},
+    {",5", kRegler, kBruch, kKeineZahl},
+    {"7,3", kWinkel, kBruch, kKeineZahl},
+    {"12,", kRegler, Wert(12), kKeineZahl},
+    {"1.000", kEffekt, Wert(1), Wert(1)},  // no thousands
+    {"1,2,3", kDruckort, kKeineZahl, kKeineZahl},
+    // Signs: a negative value where the field has room for it, refused below its smallest.
+    {"-30", kRegler, Wert(-30), Wert(-30)},
+    {"-3,5", kDruckort, Wert(-3.5), kKeineZahl},
+    {"-3,5", kDruckgroesse, kZuKlein, kKeineZahl},
+    {"-3.5", kBildrate, kZuKlein, kZuKlein},
+    {"-0", kRegler, Wert(0), Wert(0)},
+    {"+7", kEffekt, Wert(7), Wert(7)},
+    {"-", kRegler, kKeineZahl, kKeineZahl},
+    {"--5", kWinkel, kKeineZahl, kKeineZahl},
+    // Bounds.
+    {"100", kEffekt, Wert(100), Wert(100)},
+    {"101", kEffekt, kZuGross, kZuGross},
+    {"0", kEffekt, kZuKlein, kZuKlein},
+    {"0", kBildrate, kZuKlein, kZuKlein},
+    {"100", kBildrate, kZuGross, kZuGross},
+    {"30", kBildrate, Wert(30), Wert(30)},
+    {"0,01", kDruckgroesse, Wert(0.01), kKeineZahl},
+    {"0", kDruckgroesse, kZuKlein, kZuKlein},
+    {"2147483648", kWinkel, kZuGross, kZuGross},
+    {"-2147483648", kWinkel, Wert(-2147483648.0), Wert(-2147483648.0)},
+    // Exponents are numbers; letters anywhere are not, and nothing is swallowed.
+    {"1e2", kWinkel, Wert(100), Wert(100)},
+    {"1e2", kBildrate, kZuGross, kZuGross},
+    {"1e-2", kDruckgroesse, Wert(0.01), Wert(0.01)},
+    {"-1a2", kWinkel, kKeineZahl, kKeineZahl},
+    {"12a", kEffekt, kKeineZahl, kKeineZahl},
+    {"4x2", kEffekt, kKeineZahl, kKeineZahl},
+    {"abc", kRegler, kKeineZahl, kKeineZahl},
+    {"7 fps", kBildrate, kKeineZahl, kKeineZahl},
+    {"45°", kWinkel, kKeineZahl, kKeineZahl},
+    {"", kEffekt, kKeineZahl, kKeineZahl},
+    {"inf", kDruckort, kKeineZahl, kKeineZahl},
+    // Blanks around a number and leading zeros are no part of it.
+    {" 42 ", kEffekt, Wert(42), Wert(42)},
+    {"007", kEffekt, Wert(7), Wert(7)},
+};
+
+TEST_F(EingabezahlTest, EveryKindOfFieldTakesWhatItsRuleTakesAndSaysWhyItRefusesTheRest)
+{
+    ueberall([](bool englisch) {
+        for (const Feldfall& f : kFeldfaelle) {
+            SCOPED_TRACE(std::string("\"") + f.text + "\" in " + album::Zahlanzeige(f.regel.min) + " .. " +
+                         album::Zahlanzeige(f.regel.max) + (f.regel.art == Zahlart::Ganz ? " whole" : ""));
+            const Urteil& u = englisch ? f.englisch : f.deutsch;
+            std::optional<album::Nachricht> erwartet;
+            switch (u.grund) {
+            case Grund::Genommen: break;
+            case Grund::KeineZahl: erwartet = album::KeineZahl(f.text, f.regel.art); break;
+            case Grund::Bruch: erwartet = album::NurGanzeZahlen(); break;
+            case Grund::ZuGross: erwartet = album::ZuGross(f.regel.max); break;
+            case Grund::ZuKlein: erwartet = album::ZuKlein(f.regel.min); break;
             }
-            // A whole-number field takes only whole numbers, and says so for a fraction.
-            const auto ganz = album::Ablehnung(g.text, Zahlart::Ganz);
-            if (erwartet && *erwartet != std::floor(*erwartet))
-                EXPECT_EQ(ganz, album::NurGanzeZahlen()) << g.text;
-            else
-                EXPECT_EQ(ganz, ablehnung) << g.text;
+            EXPECT_EQ(album::Ablehnung(f.text, f.regel), erwartet);
+            EXPECT_EQ(album::FeldZahl(f.text, f.regel),
+                      u.grund == Grund::Genommen ? std::optional<double>(u.wert) : std::nullopt);
+            if (u.grund == Grund::Genommen && f.regel.art == Zahlart::Ganz) {
+                EXPECT_EQ(album::FeldGanzzahl(f.text, f.regel), static_cast<int32_t>(u.wert));
+            }
         }
     });
 }
@@ -70,12 +154,20 @@ TEST_F(EingabezahlTest, TypedNumbersAreReadByTheProgramsLanguageUnderEveryLocale
 TEST_F(EingabezahlTest, RefusalsSpeakTheProgramsLanguage)
 {
     EXPECT_EQ(album::KeineZahl(" 12,5x ").text, "„12,5x“ ist keine Zahl. Bitte eine Zahl wie 12,5 eingeben.");
+    EXPECT_EQ(album::KeineZahl("x", Zahlart::Ganz).text, "„x“ ist keine Zahl. Bitte eine Zahl wie 12 eingeben.");
+    EXPECT_EQ(album::KeineZahl(" ", Zahlart::Ganz).text, "Das Feld ist leer. Bitte eine Zahl wie 12 eingeben.");
     EXPECT_EQ(album::KeineZahl("").titel, "Eingabe");
     EXPECT_EQ(album::NurGanzeZahlen().text, "Hier sind nur ganze Zahlen möglich.");
+    EXPECT_EQ(album::ZuGross(1000).text, "Maximale Eingabe bis 1000 möglich");
+    EXPECT_EQ(album::ZuKlein(0.01).text, "Minimale Eingabe ab 0,01 möglich");
     album::kern().ProgrammOptionen.Sprache = "englisch";
     EXPECT_EQ(album::KeineZahl("12,5").text, "\"12,5\" is not a number. Please enter a number such as 12.5.");
+    EXPECT_EQ(album::KeineZahl("x", Zahlart::Ganz).text, "\"x\" is not a number. Please enter a number such as 12.");
+    EXPECT_EQ(album::KeineZahl("", Zahlart::Ganz).text, "The field is empty. Please enter a number such as 12.");
     EXPECT_EQ(album::KeineZahl("12,5").titel, "Input");
     EXPECT_EQ(album::NurGanzeZahlen().text, "Only whole numbers can be entered here.");
+    EXPECT_EQ(album::ZuGross(1000).text, "Max Input until 1000 ");
+    EXPECT_EQ(album::ZuKlein(0.01).text, "Min Input from 0.01 ");
 }
 
 TEST_F(EingabezahlTest, NumbersAreShownInTheProgramsLanguageUnderEveryLocale)
@@ -97,9 +189,9 @@ TEST_F(EingabezahlTest, NumbersAreShownInTheProgramsLanguageUnderEveryLocale)
     });
 }
 
-// A box of whole numbers checks every keystroke: a decimal mark typed there ends the number with
-// the message, so "12,5" or "12.5" keep 12 and never become 125.
-TEST_F(EingabezahlTest, WholeNumberBoxesRefuseAFractionInsteadOfJoiningItsDigits)
+// A stored number text put into a box of whole numbers: a decimal mark ends the number with the
+// message, so "12,5" or "12.5" keep 12 and never become 125.
+TEST_F(EingabezahlTest, StoredNumbersPutIntoABoxKeepTheirWholePartAndSaySo)
 {
     struct Fall {
         const char* text;

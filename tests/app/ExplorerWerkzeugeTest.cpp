@@ -7,11 +7,16 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "support/TestUmgebung.h"
+#include "tools/editor/Bildteilen.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"
@@ -154,13 +159,26 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
         EXPECT_EQ(teilen->listeAlleBilder(), (std::vector<std::string>{pfad("a.bmp")}));
         EXPECT_EQ(teilen->txtZeilen->text(), "4");
         EXPECT_EQ(teilen->txtSpalten->text(), "4");
-        // A count that is no whole number is refused: nothing written, the dialog stays open.
+        // A count typed that is no whole number of at least 1 is refused once the box is left, with
+        // the message that says why; the count before comes back.
+        teilen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(teilen, testhilfe::kWartefristMs));
+        for (const char* getippt : {"2,5", "0", "x"}) {
+            mMeldungen->gezeigt.clear();
+            testhilfe::TippeUndVerlasse(*teilen->txtZeilen, QString::fromLatin1(getippt));
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(getippt, editor::kAnzahl)->text);
+            EXPECT_EQ(teilen->txtZeilen->text(), "4");
+        }
+        mMeldungen->gezeigt.clear();
+        // A count the window puts there that is no whole number is refused too: nothing written,
+        // the dialog stays open.
         teilen->txtZeilen->setText("0");
         teilen->cmdSpeichern_Click();
         EXPECT_EQ(teilen->result(), QDialog::Rejected);
         EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.");
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, album::ZuKlein(1).text);
         teilen->txtZeilen->setText("2");
         teilen->txtSpalten->setText("1");
         teilen->cmdSpeichern_Click();

@@ -10,6 +10,7 @@
 #include "app/fenster/Bildwerkzeuge.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmAbout.h"
+#include "platform/Arbeitsauftrag.h"
 #include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
@@ -209,6 +210,9 @@ TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
             feld = assistent.modell().txtSpeichernVerzeichnis;
         });
         EXPECT_EQ(feld, fall.feld);
+        // On a busy machine the chooser can stand longer than the assistant's first look at its
+        // pictures waits; the job that look starts ends after the assistant.
+        EXPECT_TRUE(testhilfe::WarteBis([] { return platform::OffeneAuftraege() == 0; }));
     }
 }
 

@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -962,6 +963,28 @@ TEST_P(SeitenbedienungTest, DasWerkzeugfensterZeigtDasGewaehlteWerkzeug)
         EXPECT_EQ(seiten::seitenbau().Werkzeug, s.werkzeug);
         EXPECT_EQ(gedrueckt(), std::vector<int>{s.knopf}) << s.werkzeug;
     }
+}
+
+// A style from the format bar re-anchors the selected text: it stays selected, and cut, copy,
+// delete and the tool window's order buttons stay on.
+TEST_P(SeitenbedienungTest, NachEinerSchriftaenderungBleibenDieAuswahlbefehleAn)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Eins")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    klicke(eins->Flaeche().Label1(1));
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto befehle = [&] {
+        return std::vector<bool>{eins->Menue(QStringLiteral("mnuECut"))->isEnabled(),
+                                 eins->Menue(QStringLiteral("mnuEDelete"))->isEnabled(),
+                                 haupt.Knopf(shell::kKnopfCopy)->isEnabled(), leiste->Knopf(7)->isEnabled()};
+    };
+    ASSERT_EQ(befehle(), std::vector<bool>(4, true));
+    haupt.Knopf(shell::kKnopfBold)->trigger();
+    EXPECT_NE(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte[1].Schrift.Fett, 0);
+    EXPECT_TRUE(eins->Flaeche().Griffe().Sichtbar());
+    EXPECT_EQ(befehle(), std::vector<bool>(4, true));
 }
 
 // A click on the empty page ends the selection whole: a text added with Shift afterwards is the only
@@ -2474,17 +2497,17 @@ TEST_P(SeitenbedienungTest, DieBeschriftungenNebenDenOptionenSchaltenSie)
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
 }
 
-// Extras › Templates shows the template commands; the row that would exchange templates with other
-// users stays hidden.
-TEST_P(SeitenbedienungTest, DieVorlagenZeigenKeineAustauschzeile)
+// Extras › Templates shows the template commands, the exchange of templates with other users
+// (import and export of template archives) among them.
+TEST_P(SeitenbedienungTest, DieVorlagenZeigenIhreBefehleMitDerAustauschzeile)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
     ASSERT_NE(optionen, nullptr);
     for (const auto& [name, sichtbar] :
          {std::pair{"Label9", true}, std::pair{"cmdNeueVorlage", true}, std::pair{"cmdNeuerStandard", true},
-          std::pair{"cmdVorlageLaden", true}, std::pair{"Label45", false}, std::pair{"cmdVorlageImport", false},
-          std::pair{"cmdVorlageExport", false}}) {
+          std::pair{"cmdVorlageLaden", true}, std::pair{"Label45", true}, std::pair{"cmdVorlageImport", true},
+          std::pair{"cmdVorlageExport", true}}) {
         QWidget* w = optionen->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->isVisible(), sichtbar) << name;
@@ -2640,6 +2663,38 @@ TEST_P(SeitenbedienungTest, EinBildVorEinemTextInDerListeLiegtAuchAufDerSeiteDav
     klicke(f.Label1(1));
     eins->Menue(QStringLiteral("mnuTextGanzVorne"))->trigger();
     EXPECT_FALSE(bildVorn());
+}
+
+// A window that comes up over the page while a text is dragged (the close's question, a message)
+// takes the next click; the drag ends where the pointer left it.
+TEST_P(SeitenbedienungTest, EinFensterUeberEinemZiehenBekommtDenNaechstenKlick)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Zieh mich")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    klicke(f.Label1(1));
+    const album::tTextElement& text = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte[1];
+    const QPoint vorher(text.Links, text.Oben);
+    const QPoint mitte = f.Label1(1)->rect().center();
+    maus(f.Label1(1), QEvent::MouseButtonPress, mitte, Qt::LeftButton, Qt::LeftButton);
+    QWidget* ziehend = QWidget::mouseGrabber();
+    ASSERT_NE(ziehend, nullptr);
+    maus(ziehend, QEvent::MouseMove, ziehend->mapFromGlobal(f.Label1(1)->mapToGlobal(mitte + QPoint(30, 20))),
+         Qt::NoButton, Qt::LeftButton);
+
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Brisora"), QStringLiteral("?"),
+                      QMessageBox::Yes | QMessageBox::No, &haupt);
+    QTimer::singleShot(0, &frage, [&frage] {
+        QTest::mouseClick(frage.button(QMessageBox::Yes), Qt::LeftButton);
+        if (frage.isVisible())
+            frage.reject();  // the click went elsewhere
+    });
+    EXPECT_EQ(frage.exec(), QMessageBox::Yes);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(f.Label1(1)->isVisible());
+    EXPECT_EQ(QPoint(text.Links, text.Oben), vorher + QPoint(30, 20));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -75,10 +76,7 @@ protected:
     // must not block the test's own timer.
     static void tippeSpaeter(QLineEdit* feld, const QString& text)
     {
-        QTimer::singleShot(0, feld, [feld, text] {
-            feld->setText(text);
-            emit feld->textEdited(text);
-        });
+        QTimer::singleShot(0, feld, [feld, text] { testhilfe::TippeUndVerlasse(*feld, text); });
     }
     static void klickeSpaeter(QAbstractButton* knopf)
     {
@@ -97,7 +95,8 @@ bool enthaelt(const std::string& text, const std::string& teil)
 }
 
 // "Optionen" of the main menu: a stored number outside its box's bounds is reported as the window
-// fills, and a typed one as it is typed; each box shows the corrected number.
+// fills and the box shows it within them; a typed one is refused once the box is left, and the box
+// shows the value before.
 TEST_P(WerkzeugmeldungenTest, OptionenMeldenZahlenAusserhalbDerGrenzen)
 {
     ASSERT_TRUE(testhilfe::NeuesAlbum());
@@ -122,12 +121,15 @@ TEST_P(WerkzeugmeldungenTest, OptionenMeldenZahlenAusserhalbDerGrenzen)
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, T("Eingabe", "Input"));
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Information);
 
+    // Typed beyond the bounds: refused once the box is left, the value before back in it.
+    optionen->modell().TreeView1_Click("Bildindex");
+    optionen->Aktualisiere();
     auto* qualitaet = optionen->findChild<QLineEdit*>(QStringLiteral("txtBildindexJpegQualitaet"));
     ASSERT_NE(qualitaet, nullptr);
-    qualitaet->selectAll();
-    qualitaet->insert(QStringLiteral("0"));
-    EXPECT_EQ(qualitaet->text(), "1");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    const QString vorher = qualitaet->text();
+    testhilfe::TippeUndVerlasse(*qualitaet, QStringLiteral("0"));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return mMeldungen->gezeigt.size() == 2; }));
+    EXPECT_EQ(qualitaet->text(), vorher);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, T("Minimale Eingabe ab 1 möglich", "Min Input from 1 "));
     optionen->findChild<QAbstractButton*>(QStringLiteral("cmdAbbrechen"))->click();
 }
@@ -171,7 +173,7 @@ TEST_P(WerkzeugmeldungenTest, OptionenEinesAlbumsMitNullenMeldenEinmal)
     EXPECT_EQ(kern().ProgrammOptionen.RasterBreite, 1024);
 }
 
-// "/g": a width percentage beyond 1000 is reported in the box; "Ausführen" over the originals asks
+// "/g": a width percentage beyond 1000 is refused in the box; "Ausführen" over the originals asks
 // first, "nein" keeps the settings open, "ja" writes the picture over its original.
 TEST_P(WerkzeugmeldungenTest, GroessenmodusMeldetUndFragtVorDemUeberschreiben)
 {
@@ -196,7 +198,7 @@ TEST_P(WerkzeugmeldungenTest, GroessenmodusMeldetUndFragtVorDemUeberschreiben)
             tippeSpaeter(wahl->txtBreitePozent, QStringLiteral("1500"));
             break;
         case 1:
-            EXPECT_EQ(wahl->txtBreitePozent->text(), "1000");
+            EXPECT_EQ(wahl->txtBreitePozent->text(), "100");  // refused: the value before is back
             wahl->txtBreitePozent->setText(QStringLiteral("50"));
             emit wahl->txtBreitePozent->textEdited(QStringLiteral("50"));
             klickeSpaeter(wahl->findChild<QPushButton*>(QStringLiteral("cmdAusführen")));
@@ -254,7 +256,7 @@ TEST_P(WerkzeugmeldungenTest, GroessenmodusSchliesstUeberSeinerFrage)
     EXPECT_EQ(testhilfe::LiesBytes(datei), vorher);
 }
 
-// "/b": the photo designer shows what its model hands back — a corrected size percentage, a frame
+// "/b": the photo designer shows what its field and its model hand back — a refused size percentage, a frame
 // picture the list cannot hold, the list test's unknown line, and the batch run's messages as it
 // goes on — and the run then ends the program.
 TEST_P(WerkzeugmeldungenTest, BildbearbeitungZeigtWasDasModellMeldet)
@@ -283,6 +285,8 @@ TEST_P(WerkzeugmeldungenTest, BildbearbeitungZeigtWasDasModellMeldet)
         };
         switch (schritt++) {
         case 0:
+            m.TrvFotoDesign_NodeClick("Größe");
+            design->Aktualisiere();
             tippeSpaeter(qobject_cast<QLineEdit*>(design->Steuerelement(QStringLiteral("txtBreitePozent"))),
                          QStringLiteral("1500"));
             break;

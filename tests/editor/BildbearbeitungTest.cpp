@@ -272,16 +272,6 @@ TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)
 
 TEST_F(BildbearbeitungTest, Speicheroptionen)
 {
-    f.txtJPGKompression = "0";
-    EXPECT_TRUE(f.txtJPGKompression_Change().empty());
-    EXPECT_EQ(f.txtJPGKompression, "1");
-    f.txtJPGKompression = "250";
-    EXPECT_TRUE(f.txtJPGKompression_Change().empty());
-    EXPECT_EQ(f.txtJPGKompression, "100");
-    f.txtBreiteFilter = "12000";
-    EXPECT_TRUE(f.txtBreiteFilter_Change().empty());
-    EXPECT_EQ(f.txtBreiteFilter, "10000");
-
     std::vector<std::string> antworten{"cancel", "/ziel", "FREI"};
     f.ordnerWahl = [&](const std::string&) {
         std::string a = antworten.front();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Eingabe.h"
+
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -85,14 +87,6 @@ TEST(Bildteilen, Kachelnamen)
         EXPECT_EQ(editor::Kachelname(f.quelle, f.nummer, f.anzahl), f.name);
 }
 
-TEST(Bildteilen, AnzahlWieEingegeben)
-{
-    EXPECT_EQ(editor::LiesAnzahl("4"), 4);
-    EXPECT_EQ(editor::LiesAnzahl(" 12 "), 12);
-    for (const char* falsch : {"", " ", "0", "-2", "2.5", "x", "3x", "99999999999"})
-        EXPECT_EQ(editor::LiesAnzahl(falsch), std::nullopt) << falsch;
-}
-
 TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
 {
     const auto bild = quelle("bild.bmp", 8, 9);
@@ -142,12 +136,27 @@ TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
 TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)
 {
     const auto bild = quelle("bild.bmp", 8, 8);
-    for (const auto& [quer, hoch] : {std::pair{"0", "4"}, {"4", ""}, {"-1", "2"}, {"abc", "2"}}) {
-        const auto abgelehnt = editortest::TeileUndWarte({bild}, quer, hoch, 0);
-        EXPECT_FALSE(abgelehnt.wert);
-        EXPECT_EQ(abgelehnt.nachrichten,
-                  album::Nachrichten{album::Fehlernachricht("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.")});
+    // The count fields' rule says why; nothing is written.
+    const struct {
+        const char *quer, *hoch;
+        album::Nachricht grund;
+    } abgelehnt[] = {
+        {"0", "4", album::ZuKlein(1)},          {"4", "", album::KeineZahl("", album::Zahlart::Ganz)},
+        {"-1", "2", album::ZuKlein(1)},         {"abc", "2", album::KeineZahl("abc", album::Zahlart::Ganz)},
+        {"2,5", "2", album::NurGanzeZahlen()}, {"3x", "2", album::KeineZahl("3x", album::Zahlart::Ganz)},
+        {"2", "99999999999", album::ZuGross(65535)},
+    };
+    for (const auto& f : abgelehnt) {
+        const auto ergebnis = editortest::TeileUndWarte({bild}, f.quer, f.hoch, 0);
+        EXPECT_FALSE(ergebnis.wert) << f.quer << " " << f.hoch;
+        EXPECT_EQ(ergebnis.nachrichten, album::Nachrichten{f.grund}) << f.quer << " " << f.hoch;
     }
+    EXPECT_EQ(kacheln(), 0u);
+    // A count with blanks around it is the count.
+    EXPECT_TRUE(editortest::TeileUndWarte({bild}, " 2 ", "1", 0).wert);
+    EXPECT_EQ(kacheln(), 2u);
+    fs::remove(pfad("bildNr01.bmp"));
+    fs::remove(pfad("bildNr02.bmp"));
     // More tiles than pixels: reported, nothing written, the next picture still split.
     const auto klein = quelle("klein.bmp", 2, 2);
     const auto geteilt = editortest::TeileUndWarte({klein, bild}, "5", "1", 0);

@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/Fangdateien.h"
@@ -26,7 +28,9 @@
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
@@ -106,10 +110,6 @@ TEST_F(FensterTest, ReglerTextfelderUndTestansicht)
     element<QSlider>(f, "sldColor")->setValue(50);
     EXPECT_EQ(f.modell().panele.sldColor.wert, 50);
     EXPECT_EQ(element<QLineEdit>(f, "txtColor")->text(), "50");
-    auto* feld = element<QLineEdit>(f, "txtColor");
-    feld->setText("abc");
-    emit feld->textEdited("abc");  // as typed
-    EXPECT_EQ(feld->text(), "50");
 
     EXPECT_EQ(f.height(), 361);
     element<QPushButton>(f, "cmdFarbeTest")->click();  // a test opens the test view
@@ -124,6 +124,79 @@ TEST_F(FensterTest, ReglerTextfelderUndTestansicht)
     element<QPushButton>(f, "cmdKontrastÜbern")->click();
     EXPECT_TRUE(element<QPushButton>(f, "cmdFertig")->isEnabled());
     EXPECT_EQ(f.modell().List1.Zeilen().front(), "Kontrast(5)");
+}
+
+// The panels' boxes typed with the user's keys, in both languages: a box keeps what is typed, its
+// slider follows a number the box takes, and once the box is left a text the box does not take is
+// refused with the message that says why, the value before coming back. (Each key once rewrote a
+// box from its slider: "12,5" became 125, "-30" typed over 12 became 123, "1.5" in the contrast
+// became 2, and "abc" or an emptied size box became 0.)
+TEST_F(FensterTest, GetippteZahlenDerPanele)
+{
+    struct Fall {
+        const char* knoten;  // the design chosen in the tree
+        const char* feld;
+        const char* vorher;  // typed and taken first
+        const char* getippt;
+        const char* danach;  // the box once left: what was typed, or the value before it
+        int32_t wert;        // the slider's value then
+    } faelle[] = {
+        {"Helligkeit", "txtBrightness", "12", "12,5", "12", 12},
+        {"Helligkeit", "txtBrightness", "12", "12.5", "12", 12},
+        {"Helligkeit", "txtBrightness", "12", "7,3", "12", 12},
+        {"Helligkeit", "txtBrightness", "12", ",5", "12", 12},
+        {"Helligkeit", "txtBrightness", "12", "-3,5", "12", 12},
+        {"Helligkeit", "txtBrightness", "12", "-30", "-30", -30},
+        {"Helligkeit", "txtBrightness", "12", "250", "12", 12},
+        {"Kontrast", "txtKontrast", "5", "1.5", "5", 5},
+        {"Kontrast", "txtKontrast", "5", "-40", "-40", -40},
+        {"Größe", "txtBreitePozent", "100", "abc", "100", 0},
+        {"Größe", "txtBreitePozent", "100", "", "100", 0},
+        {"Größe", "txtBreitePozent", "100", "1500", "100", 0},
+        {"Größe", "txtBreitePozent", "100", "050", "50", 0},
+        // A design's box takes the numbers of that design's slider (Gamma: 0 to 200).
+        {"Gamma", "txtParameter1", "100", "150", "150", 0},
+        {"Gamma", "txtParameter1", "100", "250", "100", 0},
+    };
+    for (const bool englisch : {false, true}) {
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.feld) + " \"" + fall.getippt + "\"" + (englisch ? " englisch" : ""));
+            mMeldungen->gezeigt.clear();
+            editor::frmBildbearbeitung f;
+            f.Form_Load();
+            f.modell().TrvFotoDesign_NodeClick(fall.knoten);
+            f.Aktualisiere();
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+            auto* feld = element<QLineEdit>(f, fall.feld);
+            testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.vorher));
+            EXPECT_EQ(feld->text().toStdString(), fall.vorher);
+            testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.getippt));
+            const bool abgelehnt = std::string(fall.danach) != fall.getippt;
+            if (abgelehnt && std::string(fall.getippt) != "050") {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                const std::string feldname = fall.feld;
+                const auto regel = feldname == "txtBreitePozent" ? editor::Groessenwahl::kProzent
+                                   : feldname == "txtParameter1" ? album::GanzeZahlen(0, 200)
+                                   : feldname == "txtKontrast"   ? editor::Zahlregel(f.modell().panele.sldKontrast)
+                                                                 : editor::Zahlregel(f.modell().panele.Slider1);
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, regel)->text);
+            } else {
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            }
+            EXPECT_EQ(feld->text().toStdString(), fall.danach);
+            const editor::Panele& p = f.modell().panele;
+            if (std::string(fall.feld) == "txtBrightness")
+                EXPECT_EQ(p.Slider1.wert, fall.wert);
+            else if (std::string(fall.feld) == "txtKontrast")
+                EXPECT_EQ(p.sldKontrast.wert, fall.wert);
+            else if (std::string(fall.feld) == "txtParameter1")
+                EXPECT_EQ(f.modell().allgemein.p1.text, fall.danach);
+            else
+                EXPECT_EQ(p.groesse.txtBreitePozent, fall.danach);
+        }
+    }
 }
 
 TEST_F(FensterTest, NeueDateiFelderUndGroessenfelder)

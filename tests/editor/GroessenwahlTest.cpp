@@ -1,5 +1,5 @@
-// The batch resize settings: corrected entries, the linked height percentage, the two size
-// modes, the result word and the new sizes. The model shows nothing itself: its messages and its
+// The batch resize settings: the linked height percentage, the two size modes, the result word and
+// the new sizes. The model shows nothing itself: its messages and its
 // question come back to the caller.
 
 #include <gtest/gtest.h>
@@ -15,75 +15,33 @@ using editor::Groessenwahl;
 
 class GroessenwahlTest : public testhilfe::AlbumTest {};
 
-TEST_F(GroessenwahlTest, BreitenprozentGibtSeineMeldungZurueck)
-{
-    struct Fall {
-        const char* sprache;
-        const char* eingabe;
-        const char* ergebnis;
-        album::Nachrichten meldungen;
-    };
-    const Fall faelle[] = {
-        {"deutsch", "1500", "1000", {{"Maximale Eingabe bis 1000 möglich", album::Stil::Information, "Eingabe"}}},
-        {"englisch", "1500", "1000", {{"Max Input until 1000 ", album::Stil::Information, "Input"}}},
-        {"deutsch", "-5", "0", {{"Minimale Eingabe ab 0 möglich", album::Stil::Information, "Eingabe"}}},
-        {"englisch", "-5", "0", {{"Min Input from 0 ", album::Stil::Information, "Input"}}},
-        {"deutsch", "50", "50", {}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.sprache) + " " + f.eingabe);
-        album::kern().ProgrammOptionen.Sprache = f.sprache;
-        Groessenwahl g;
-        g.txtBreitePozent = f.eingabe;
-        EXPECT_EQ(g.txtBreitePozent_Change(), f.meldungen);
-        EXPECT_EQ(g.txtBreitePozent, f.ergebnis);
-        EXPECT_EQ(g.txtHoeheProzent, f.ergebnis);  // the height follows
-    }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
-TEST_F(GroessenwahlTest, HoeheFolgtDerBreiteOderWirdStillKorrigiert)
+// While "Gleich" is ticked the height percentage is the width's, as typed (the window's fields
+// judge what is typed once they are left).
+TEST_F(GroessenwahlTest, HoeheFolgtDerBreite)
 {
     Groessenwahl g;
     g.txtBreitePozent = "1000";
-    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
+    g.txtBreitePozent_Change();
+    EXPECT_EQ(g.txtHoeheProzent, "1000");
 
     // With the link on, an edit of the height is undone at once.
     g.txtHoeheProzent = "70";
-    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
+    g.txtHoeheProzent_Change();
     EXPECT_EQ(g.txtHoeheProzent, "1000");
 
-    // Without it the height is corrected silently and kept.
+    // Without it the height is kept as typed.
     g.chkProzgleich = false;
     g.chkProzgleich_Click();
-    g.txtHoeheProzent = "1500";
-    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
-    EXPECT_EQ(g.txtHoeheProzent, "1000");
-    g.txtHoeheProzent = "-5";
-    EXPECT_TRUE(g.txtHoeheProzent_Change().empty());
-    EXPECT_EQ(g.txtHoeheProzent, "0");
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    g.txtHoeheProzent = "70";
+    g.txtHoeheProzent_Change();
+    EXPECT_EQ(g.txtHoeheProzent, "70");
 
     // Ticking the link copies the width's value.
     g.txtBreitePozent = "40";
-    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
+    g.txtBreitePozent_Change();
     g.chkProzgleich = true;
     g.chkProzgleich_Click();
     EXPECT_EQ(g.txtHoeheProzent, "40");
-}
-
-TEST_F(GroessenwahlTest, PixelfelderStillKorrigiert)
-{
-    Groessenwahl g;
-    const std::pair<const char*, const char*> faelle[] = {{"0", "1"}, {"20000", "10000"}, {"", "1"}, {"640", "640"}};
-    for (const auto& [ein, aus] : faelle) {
-        g.txtBreitePixel = ein;
-        EXPECT_TRUE(g.txtBreitePixel_Change().empty());
-        EXPECT_EQ(g.txtBreitePixel, aus) << ein;
-        g.txtHoehePixel = ein;
-        EXPECT_TRUE(g.txtHoehePixel_Change().empty());
-        EXPECT_EQ(g.txtHoehePixel, aus) << ein;
-    }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
@@ -151,7 +109,7 @@ TEST_F(GroessenwahlTest, GroesseRundetHalbZurGeraden)
 {
     Groessenwahl g;
     g.txtBreitePozent = "50";
-    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
+    g.txtBreitePozent_Change();
     EXPECT_EQ(g.Groesse(101, 103), (Bildgroesse{50, 52}));  // 50.5 to the even 50
     g.prozentual = false;
     g.txtBreitePixel = "640";

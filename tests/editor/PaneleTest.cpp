@@ -2,6 +2,9 @@
 // panel tests by itself, the threshold coupling, the brightness caption, the tests' pictures, the
 // wave preview and animation, the frame colour, and the entries of the add buttons.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -50,39 +53,56 @@ TEST_F(PaneleTest, AutomatischerTestErstNachDemErsten)
     EXPECT_EQ(p.testlaeufe, 2);
 }
 
-TEST_F(PaneleTest, TextfelderUndRegler)
+// A box beside a slider keeps what is typed, key by key; its slider follows a number the box
+// takes, and the test runs once for the move. The box was once rewritten from its slider at every
+// key: a decimal mark or a minus sign vanished, "12,5" became 125 and "-30" typed over 12 became 123.
+TEST_F(PaneleTest, TextfelderBehaltenDasGetippteUndDerReglerFolgt)
 {
-    ansicht.chkTestAnzeigen = true;
-    // A number in range moves the slider; the test runs from both handlers.
-    p.txtColor = "30";
-    p.txtColor_Change();
-    EXPECT_EQ(p.sldColor.wert, 30);
-    EXPECT_EQ(p.testlaeufe, 2);
-    // No number: the box goes back to the slider's value.
-    p.txtColor = "abc";
-    p.txtColor_Change();
-    EXPECT_EQ(p.txtColor, "30");
-    EXPECT_EQ(p.sldColor.wert, 30);
-    // Out of range: the slider stays and the box is rewritten.
-    p.txtBrightness = "250";
-    p.txtBrightness_Change();
-    EXPECT_EQ(p.Slider1.wert, 0);
-    EXPECT_EQ(p.txtBrightness, "0");
-    // The contrast box keeps what was typed and leads the slider only with a number in range.
-    p.txtKontrast = "abc";
-    p.txtKontrast_Change();
-    EXPECT_EQ(p.txtKontrast, "abc");
-    p.txtKontrast = "-40";
-    p.txtKontrast_Change();
-    EXPECT_EQ(p.sldKontrast.wert, -40);
-    EXPECT_EQ(p.txtKontrast, "-40");
-    // The vertical ripple box moves its slider without being written back.
-    p.txtRippleVert = "7";
-    p.txtRippleVert_Change();
-    EXPECT_EQ(p.sldRippleVert.wert, 7);
-    p.txtRipple = "42";
-    p.txtRipple_Change();
-    EXPECT_EQ(p.sldRipple.wert, 42);
+    struct Fall {
+        std::string editor::Panele::*box;
+        editor::Regler editor::Panele::*regler;
+        void (editor::Panele::*change)();
+        std::vector<const char*> tasten;  // the box's text after each key
+        int32_t wert;                     // the slider's value then
+        int32_t tests;                    // the tests the moves ran
+    } faelle[] = {
+        {&editor::Panele::txtBrightness, &editor::Panele::Slider1, &editor::Panele::txtBrightness_Change,
+         {"1", "12", "12,", "12,5"}, 12, 2},
+        {&editor::Panele::txtBrightness, &editor::Panele::Slider1, &editor::Panele::txtBrightness_Change,
+         {"-", "-3", "-30"}, -30, 2},
+        {&editor::Panele::txtBrightness, &editor::Panele::Slider1, &editor::Panele::txtBrightness_Change,
+         {",", ",5"}, 0, 0},
+        {&editor::Panele::txtBrightness, &editor::Panele::Slider1, &editor::Panele::txtBrightness_Change,
+         {"2", "25", "250"}, 25, 2},
+        {&editor::Panele::txtKontrast, &editor::Panele::sldKontrast, &editor::Panele::txtKontrast_Change,
+         {"1", "1.", "1.5"}, 1, 1},
+        {&editor::Panele::txtColor, &editor::Panele::sldColor, &editor::Panele::txtColor_Change,
+         {"a", "ab", "abc"}, 20, 0},
+        {&editor::Panele::txtColor, &editor::Panele::sldColor, &editor::Panele::txtColor_Change,
+         {"0", "00", "007"}, 7, 2},
+        {&editor::Panele::txtRedNoiseSchwelle, &editor::Panele::sldRedNoiseSchwelle,
+         &editor::Panele::txtRedNoiseSchwelle_Change, {"3", "30"}, 30, 3},
+        {&editor::Panele::txtRipple, &editor::Panele::sldRipple, &editor::Panele::txtRipple_Change, {"4", "42"}, 42, 2},
+        {&editor::Panele::txtRippleVert, &editor::Panele::sldRippleVert, &editor::Panele::txtRippleVert_Change,
+         {"7", "7 "}, 7, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tasten.back());
+        editor::Panele q{ansicht, liste};
+        ansicht.chkTestAnzeigen = true;
+        for (const char* text : f.tasten) {
+            q.*f.box = text;
+            (q.*f.change)();
+            EXPECT_EQ(q.*f.box, text);
+        }
+        EXPECT_EQ((q.*f.regler).wert, f.wert);
+        EXPECT_EQ(q.testlaeufe, f.tests);
+    }
+    // The lower threshold moved above the upper one moves that one and writes its box.
+    editor::Panele q{ansicht, liste};
+    q.txtRedNoiseSchwelle = "30";
+    q.txtRedNoiseSchwelle_Change();
+    EXPECT_EQ(q.txtRedNoiseSchwelleOben, "31");
 }
 
 TEST_F(PaneleTest, SchwellenKoppeln)

@@ -1,15 +1,19 @@
-// The batch resize settings window over its model: typed entries corrected and the link followed,
+// The batch resize settings window over its model: typed entries taken or refused and the link followed,
 // the groups of fields switched by the option buttons, and the result word of each way out.
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
+#include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
 
@@ -22,26 +26,26 @@ protected:
         testhilfe::Anwendung();
         AlbumTest::SetUp();
     }
-    static void tippe(QLineEdit* feld, const QString& text)
-    {
-        feld->setText(text);
-        emit feld->textEdited(text);
-    }
 };
 
 TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";
     editor::frmRezise f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
     EXPECT_EQ(f.windowTitle(), "Rezise");
     EXPECT_EQ(f.txtBreitePozent->text(), "100");
-    tippe(f.txtBreitePozent, "1500");
-    EXPECT_EQ(f.txtBreitePozent->text(), "1000");
-    EXPECT_EQ(f.txtHoeheProzent->text(), "1000");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    // Beyond the bounds: refused with the message, the value before back (it was once made 1000).
+    testhilfe::TippeUndVerlasse(*f.txtBreitePozent, QStringLiteral("1500"));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Max Input until 1000 ");
-    tippe(f.txtHoeheProzent, "70");  // the link undoes it
-    EXPECT_EQ(f.txtHoeheProzent->text(), "1000");
+    EXPECT_EQ(f.txtBreitePozent->text(), "100");
+    EXPECT_EQ(f.txtHoeheProzent->text(), "100");
+    testhilfe::TippeUndVerlasse(*f.txtBreitePozent, QStringLiteral("70"));
+    EXPECT_EQ(f.txtHoeheProzent->text(), "70");
+    testhilfe::TippeUndVerlasse(*f.txtHoeheProzent, QStringLiteral("40"));  // the link undoes it
+    EXPECT_EQ(f.txtHoeheProzent->text(), "70");
 
     EXPECT_FALSE(f.txtBreitePixel->isEnabled());
     f.optGroesse[1]->click();
@@ -49,9 +53,14 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
     EXPECT_FALSE(f.txtBreitePozent->isEnabled());
     EXPECT_FALSE(f.chkProzgleich->isEnabled());
     EXPECT_TRUE(f.txtHoehePixel->isEnabled());
-    tippe(f.txtHoehePixel, "20000");
-    EXPECT_EQ(f.modell().txtHoehePixel, "10000");
-    EXPECT_EQ(f.txtHoehePixel->text(), "10000");
+    mMeldungen->gezeigt.clear();
+    testhilfe::TippeUndVerlasse(*f.txtHoehePixel, QStringLiteral("0"));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Min Input from 1 ");
+    EXPECT_EQ(f.modell().txtHoehePixel, "100");
+    testhilfe::TippeUndVerlasse(*f.txtHoehePixel, QStringLiteral("480"));
+    EXPECT_EQ(f.modell().txtHoehePixel, "480");
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
     f.chkOriginaleUeberschreiben->click();
     EXPECT_FALSE(f.modell().chkOriginaleUeberschreiben);
 }

@@ -191,6 +191,18 @@ TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
     EXPECT_TRUE(Nahe(Pixel(*d.bild, 30, 45), (Farbe{0, 160, 0}), 2));
 }
 
+// A WebP is decoded at the thumbnail's size by libwebp, which scales while it decodes: a picture of
+// black and white columns one pixel wide comes grey (a picture read whole and then stretched would
+// keep one of each pair of columns: black or white), and the thumbnail keeps the file's size.
+TEST_F(ThumbcacheTest, EinWebpWirdInDerGroesseDesThumbnailsDekodiert)
+{
+    testhilfe::SchreibeBytes(mBilder + "streifen.webp", fangdateien::WebpMitStreifen());
+    const Thumbnail t = mache("streifen.webp");
+    ASSERT_NE(t.bild, nullptr);
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{1600, 1200}));
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, 60, 45), Farbe{128, 128, 128}, 24));
+}
+
 TEST_F(ThumbcacheTest, FrischeNachZeitUndKastengroesse)
 {
     const auto quelle = Bild(300, 400, [](int32_t, int32_t) { return Farbe{0, 200, 0}; });

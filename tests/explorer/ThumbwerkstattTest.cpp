@@ -245,7 +245,8 @@ TEST_F(ThumbwerkstattTest, EinThumbnailImSchreibenLandetNachDemEndeNicht)
         const bool imSchreiben = testhilfe::WarteBis([&] { return gehalten.load(); });
         w.reset();
         weiter.count_down();
-        EXPECT_TRUE(testhilfe::WarteBis(platform::PoolUntaetig));
+        // The job's continuation, posted once its turn ends, belongs to it too.
+        EXPECT_TRUE(testhilfe::WarteBis([] { return platform::PoolUntaetig() && platform::OffeneAuftraege() == 0; }));
         platform::SetzeSchreibhaken({});
         ASSERT_TRUE(imSchreiben);
         EXPECT_TRUE(fs::is_empty(thumbs)) << "a thumbnail was written after its window closed";

@@ -18,6 +18,7 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JpegDatei.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
@@ -98,16 +99,46 @@ TEST_F(BildwerkDatenTest, EinWebpDessenDatenSeinBildNichtHaltenWirdNichtGelesenU
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
+// A WebP is read wherever its data give its picture: a blank lossless one of 1000 × 1000 from a
+// few dozen bytes (its codes of one symbol give any number of pixels from no bits) every way. A
+// lossy frame of 16 × 16 macroblocks whose first partition holds 107 bytes, the least the modes
+// of 256 macroblocks may take at 3.38 bits each, passes the helper's look at its header (its
+// modes then run past the partition's end: no way reads it); at 106 bytes its header is refused.
+TEST_F(BildwerkDatenTest, EinWebpWirdGelesenWoSeineDatenSeinBildGeben)
+{
+    std::vector<uint8_t> leer;
+    for (int i = 0; i < 1000 * 1000; ++i)
+        leer.insert(leer.end(), {0, 0, 0, 255});
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool kopf;
+        bool bild;
+    } faelle[] = {{"leer.webp", fangdateien::WebpAus(leer, 1000, 1000, true), true, true},
+                  {"partition-grenze.webp", fangdateien::WebpMitKurzerErsterPartition(256, 256, 107), true, false},
+                  {"partition-ein-byte-weniger.webp", fangdateien::WebpMitKurzerErsterPartition(256, 256, 106), false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.bytes.empty());
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.kopf);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+    EXPECT_LT(faelle[0].bytes.size(), 100u);
+}
+
 // An IFF (ILBM, one bit plane of 16 × 2) whose picture data hold what its rows take, plain and in
-// ByteRun1, is read; a byte fewer, and the helper refuses it at its header. So does a JNG whose
+// ByteRun1, is read; a byte fewer, or a compression that does not exist (2), and the helper refuses
+// it at its header. So it does a DDS of 16 × 16 a byte short of its top level, in DXT1 or of 32 bits
+// a pixel as they stand (its packing's bound is DXT1's, whatever its kind). So does a JNG whose
 // last chunk ends a byte past the file's end, one whose JDAT says it holds 2 GB in a file of 115
 // bytes, and an IFF whose chunk after its header says it runs far past the end (found by fuzzing:
 // its decoder went round reading nothing until its time ran out).
 TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
 {
-    const auto ilbm = [](bool gepackt, std::vector<uint8_t> body) {
+    const auto ilbm = [](uint8_t kompression, std::vector<uint8_t> body) {
         std::vector<uint8_t> inhalt = {'I', 'L', 'B', 'M', 'B', 'M', 'H', 'D', 0, 0, 0, 20, 0, 16, 0, 2, 0, 0, 0, 0,
-                                       1, 0, static_cast<uint8_t>(gepackt), 0, 0, 0, 1, 1, 0, 16, 0, 2,
+                                       1, 0, kompression, 0, 0, 0, 1, 1, 0, 16, 0, 2,
                                        'B', 'O', 'D', 'Y', 0, 0, 0, static_cast<uint8_t>(body.size())};
         inhalt.insert(inhalt.end(), body.begin(), body.end());
         if (body.size() % 2)
@@ -117,14 +148,23 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
         return d;
     };
     std::vector<uint8_t> jng = fangdateien::JngUm(fangdateien::JpegMitScans(16, 16, 10));
+    const auto kuerzer = [](std::vector<uint8_t> d) {
+        d.pop_back();
+        return d;
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         bool bild;
-    } faelle[] = {{"roh.iff", ilbm(false, {0xAA, 0x55, 0x0F, 0xF0}), true},
-                  {"roh-kurz.iff", ilbm(false, {0xAA, 0x55, 0x0F}), false},
-                  {"gepackt.iff", ilbm(true, {0xFF, 0xAA, 0xFF, 0x0F}), true},
-                  {"gepackt-kurz.iff", ilbm(true, {0xFF, 0xAA, 0xFF}), false},
+    } faelle[] = {{"roh.iff", ilbm(0, {0xAA, 0x55, 0x0F, 0xF0}), true},
+                  {"roh-kurz.iff", ilbm(0, {0xAA, 0x55, 0x0F}), false},
+                  {"gepackt.iff", ilbm(1, {0xFF, 0xAA, 0xFF, 0x0F}), true},
+                  {"gepackt-kurz.iff", ilbm(1, {0xFF, 0xAA, 0xFF}), false},
+                  {"kompression-2.iff", ilbm(2, {0xFF, 0xAA, 0xFF, 0x0F}), false},
+                  {"dxt1.dds", fangdateien::DdsDxt1(16), true},
+                  {"dxt1-kurz.dds", kuerzer(fangdateien::DdsDxt1(16)), false},
+                  {"roh.dds", fangdateien::DdsRoh(16, 32, 1024), true},
+                  {"roh-kurz.dds", fangdateien::DdsRoh(16, 32, 1023), false},
                   {"ganz.jng", jng, true},
                   {"kurz.jng", std::vector<uint8_t>(jng.begin(), jng.end() - 1), false},
                   {"jdat2g.jng", fangdateien::JngMitLangemJdat(), false},
@@ -135,6 +175,106 @@ TEST_F(BildwerkDatenTest, ChunksUndZeilenMuessenInDerDateiStehen)
         EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.bild);
         EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
     }
+}
+
+// The JPEG a JNG holds is read by the program's one JPEG reading, with its rules: each JPEG whole and
+// not whole that the JPEG reading's tests read (`Jpegfaelle`: cut, closed early, blocks short,
+// another's header, bytes before a scan, restart markers out of turn) gives in a JNG, its JDAT
+// split in two, the answer it gives as a file of its own, every way. So does one whose scan is
+// repeated 2,000 times, also in an MNG that starts with that JNG, and one of 16384 × 16384 whose
+// data end after 100 bytes, a chunk of 512 KB after them: refused before its decoder allocates its
+// picture (its helper stays within a few megabytes).
+TEST_F(BildwerkDatenTest, EinJpegImJngWirdGelesenWieEinJpeg)
+{
+    std::vector<fangdateien::Jpegfall> faelle = fangdateien::Jpegfaelle();
+    faelle.push_back({"wiederholt", fangdateien::JpegMitWiederholtemScan(64, 48, 2000), false});
+    faelle.push_back({"grau", fangdateien::JpegMitWiederholtemScan(64, 48, 0), true});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The JHDR says the JPEG's size, where its header tells one.
+        int32_t breite = 8, hoehe = 8;
+        testhilfe::SchreibeBytes(pfad("a.jpg"), f.bytes);
+        (void)imaging::LiesJpegGroesse(pfad("a.jpg"), breite, hoehe);
+        const auto jng = fangdateien::JngUm(f.bytes, f.bytes.size() / 2, static_cast<uint32_t>(breite),
+                                            static_cast<uint32_t>(hoehe));
+        testhilfe::SchreibeBytes(pfad("a.jng"), jng);
+        EXPECT_EQ(gelesen(pfad("a.jng")), std::vector<bool>(3, f.ganz));
+        if (std::string_view(f.name) == "wiederholt" || std::string_view(f.name) == "grau") {
+            testhilfe::SchreibeBytes(pfad("a.mng"), fangdateien::MngUm(f.bytes));
+            EXPECT_EQ(gelesen(pfad("a.mng")), std::vector<bool>(3, f.ganz));
+        }
+    }
+    testhilfe::SchreibeBytes(pfad("schnitt.jng"), fangdateien::JngUm(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400), 0,
+                                                                    16384, 16384, size_t{512} << 10));
+    EXPECT_EQ(gelesen(pfad("schnitt.jng")), std::vector<bool>(3, false));
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("schnitt.jng"));
+    ASSERT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen.back(), "nein");
+    EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
+// A PSD's thumbnails are JPEG data its merged picture does not need, which FreeImage's reader decoded
+// even where it read the header alone: they are not decoded at all. A PSD of 2 × 2 is read whatever
+// its thumbnail holds, a JPEG whole, cut after 100 bytes of 16384 × 16384 or repeated 2,000 times,
+// its helper within a few megabytes; with the most thumbnails the walk over its resources takes, 16,
+// and not with one more.
+TEST_F(BildwerkDatenTest, EinPsdWirdOhneSeineVorschauenGelesen)
+{
+    const auto schnitt = fangdateien::JpegMitZweiBitJeBlock(16384, 16384, 400);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"ganz.psd", fangdateien::PsdMitVorschau(fangdateien::JpegAusRauschen(64, 48)), true},
+                  {"schnitt.psd", fangdateien::PsdMitVorschau(schnitt), true},
+                  {"wiederholt.psd", fangdateien::PsdMitVorschau(fangdateien::JpegMitWiederholtemScan(4096, 4096, 2000)), true},
+                  {"sechzehn.psd", fangdateien::PsdMitVorschau(schnitt, 16), true},
+                  {"siebzehn.psd", fangdateien::PsdMitVorschau(schnitt, 17), false}};
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+        const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad(f.name));
+        ASSERT_TRUE(lauf.fertig);
+        EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    }
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
+// Files at the bound of their bytes whose lie shows in their structure are refused at the cost of
+// their bytes, before the picture they declare is allocated (each once cost the helper 250 MB to a
+// gigabyte): an ILBM of 16384 × 16384 whose compression does not exist; a 16-bit SGI of 8000 × 8000
+// × 4 whose rows' codes all end short; a DDS of 4096 × 4096 at 32 bits a pixel holding what DXT1
+// would take; an MNG whose PNG holds half its rows of 8000 × 8000.
+TEST_F(BildwerkDatenTest, EineLuegeImAufbauKostetNurDieBytes)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } faelle[] = {
+        {"kompression-2.iff", fangdateien::Ilbm(16384, 2)},
+        {"kurz.sgi", fangdateien::Sgi16MitKurzenZeilen(8000, 8000, 4, size_t{2} << 20)},
+        {"dxt1-mass.dds", fangdateien::DdsRoh(4096, 32, size_t{4096} * 4096 / 2)},
+        {"halb.mng", fangdateien::MngUmPng(fangdateien::EinfarbigesPng(8000, 8000, {30, 170, 60}, 4000))},
+    };
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, false));
+        const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad(f.name));
+        ASSERT_TRUE(lauf.fertig);
+        EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    }
+    platform::BeendeWartendeDienste();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
 // OpenEXR files of scan lines in each compression FreeImage writes, and a tiled one, are read

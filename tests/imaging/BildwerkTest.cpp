@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -201,6 +202,25 @@ std::vector<uint8_t> webp(Webpart art)
     return datei;
 }
 
+// The pattern as FreeImage writes it in the format into memory: of 24 bits, or of 32 with alpha
+// falling across it.
+std::vector<uint8_t> vonFreeImage(FREE_IMAGE_FORMAT typ, bool alpha)
+{
+    imaging::FiBitmap dib(FreeImage_Allocate(37, 23, alpha ? 32 : 24));
+    const std::vector<uint8_t> bgra = musterBgra(alpha);
+    for (unsigned y = 0; y < 23; ++y) {
+        BYTE* z = FreeImage_GetScanLine(dib.get(), static_cast<int>(22 - y));
+        for (unsigned x = 0; x < 37; ++x, z += alpha ? 4 : 3)
+            std::memcpy(z, bgra.data() + 4 * (37 * y + x), alpha ? 4 : 3);
+    }
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(FreeImage_OpenMemory(), &FreeImage_CloseMemory);
+    BYTE* daten = nullptr;
+    DWORD laenge = 0;
+    if (!FreeImage_SaveToMemory(typ, dib.get(), speicher.get(), 0) || !FreeImage_AcquireMemory(speicher.get(), &daten, &laenge))
+        return {};
+    return std::vector<uint8_t>(daten, daten + laenge);
+}
+
 // The pixel (x, y) from the top of a FreeImage bitmap of 32 bits.
 RgbQuad fiPixel(const imaging::FiBitmap& dib, int x, int y)
 {
@@ -220,6 +240,9 @@ RgbQuad gelesenesPixel(const platform::PicturePtr& p, int x, int y)
     return f;
 }
 
+// Honest files of FreeImage's rarer types come as FreeImage reads them; a JNG's JPEG and the one an
+// MNG starts with as the program reads a JPEG (accurately; FreeImage's load by default is fast),
+// its opacity as FreeImage reads it.
 TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
 {
     const struct {
@@ -230,6 +253,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         // At most, in a level of a channel: an OpenEXR's tone mapping keeps each pixel in 4 bytes
         // until the picture is whole.
         int abweichung = 0;
+        int laden = 0;  // FreeImage's load flags for the comparison
     } faelle[] = {{FIF_PPMRAW, "a.ppm"},
                   {FIF_PGMRAW, "a.pgm"},
                   {FIF_PSD, "a.psd", false, psd(false)},
@@ -242,7 +266,12 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
                   {FIF_WEBP, "animiert.webp", true, webp(Webpart::Animiert)},
                   {FIF_EXR, "a.exr", false, {}, 2},
                   {FIF_HDR, "a.hdr"},
-                  {FIF_PFM, "a.pfm"}};
+                  {FIF_PFM, "a.pfm"},
+                  {FIF_JNG, "a.jng", false, vonFreeImage(FIF_JNG, false), 0, JPEG_ACCURATE},
+                  {FIF_JNG, "alpha.jng", true, vonFreeImage(FIF_JNG, true), 0, JPEG_ACCURATE},
+                  {FIF_MNG, "png.mng", false, fangdateien::MngUmPng(vonFreeImage(FIF_PNG, false))},
+                  {FIF_MNG, "png-alpha.mng", true, fangdateien::MngUmPng(vonFreeImage(FIF_PNG, true))},
+                  {FIF_MNG, "jng.mng", false, fangdateien::MngUm(vonFreeImage(FIF_JPEG, false)), 0, JPEG_ACCURATE}};
     const imaging::FreeImageSitzung sitzung;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -255,7 +284,7 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         }
         // What FreeImage gives in the program, converted as the loaders convert.
         const imaging::FiBitmap selbst =
-            imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), 0)));
+            imaging::FreeImageZeichenbar(imaging::FiBitmap(FreeImage_Load(f.typ, pfad(f.name).c_str(), f.laden)));
         ASSERT_TRUE(selbst);
         const imaging::FiBitmap erwartet(FreeImage_ConvertTo32Bits(selbst.get()));
 
@@ -276,6 +305,48 @@ TEST_F(BildwerkTest, EhrlicheDateienKommenWieFreeImageSieLiest)
         EXPECT_TRUE(imaging::IstGanzesBild(pfad(f.name)));
         EXPECT_EQ(imaging::FreeImageKopfDurchsichtig(pfad(f.name)), f.alpha);
     }
+}
+
+// A WebP read for a box smaller than it comes at the box's size, scaled by libwebp while it
+// decodes, at 24 bits over the box's colour (where it is nearly transparent, the colour shows); one
+// that declares transparency comes whole with its alpha for a caller that shows such a picture as
+// it is, and so does one no larger than the box. A file of another type comes whole.
+TEST_F(BildwerkTest, EinWebpFuerEinenKastenKommtInDessenGroesse)
+{
+    testhilfe::SchreibeBytes(pfad("alpha.webp"), webp(Webpart::MitAlpha));
+    testhilfe::SchreibeBytes(pfad("verlustfrei.webp"), webp(Webpart::Verlustfrei));
+    testhilfe::SchreibeBytes(pfad("a.psd"), psd(false));
+    const struct {
+        const char* name;
+        const char* datei;
+        platform::Bildgroesse kasten;
+        bool ganzWennDurchsichtig;
+        platform::Bildgroesse gelesen;
+        bool alpha;
+    } faelle[] = {{"lossy with alpha, over the box's colour", "alpha.webp", {10, 6}, false, {10, 6}, false},
+                  {"lossy with alpha, shown as it is", "alpha.webp", {10, 6}, true, {37, 23}, true},
+                  {"lossless", "verlustfrei.webp", {10, 6}, true, {10, 6}, false},
+                  {"no larger than the box", "verlustfrei.webp", {37, 30}, false, {37, 23}, false},
+                  {"another type", "a.psd", {10, 6}, false, {37, 23}, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const imaging::Verkleinerung fuer{f.kasten, 0xFFFFFF, f.ganzWennDurchsichtig};
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.datei), album::Ladeumgebung(), &fuer).bild;
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(bild->Breite(), f.gelesen.breite);
+        EXPECT_EQ(bild->Hoehe(), f.gelesen.hoehe);
+        EXPECT_EQ(bild->alpha, f.alpha);
+    }
+    const auto ueber = [this](int32_t unterlage) {
+        const imaging::Verkleinerung fuer{{10, 6}, unterlage, false};
+        return imaging::LadeBildDatei(pfad("alpha.webp"), album::Ladeumgebung(), &fuer).bild;
+    };
+    const platform::PicturePtr weiss = ueber(0xFFFFFF), schwarz = ueber(0);
+    ASSERT_TRUE(weiss && schwarz);
+    const RgbQuad links[] = {gelesenesPixel(weiss, 0, 3), gelesenesPixel(schwarz, 0, 3)};
+    const RgbQuad rechts[] = {gelesenesPixel(weiss, 9, 3), gelesenesPixel(schwarz, 9, 3)};
+    EXPECT_LT(links[0].gruen - links[1].gruen, 30);
+    EXPECT_GT(rechts[0].gruen - rechts[1].gruen, 120);
 }
 
 // Files a few hundred bytes long whose decoders once allocated hundreds of megabytes: the JPEG a
@@ -311,13 +382,15 @@ TEST_F(BildwerkTest, DateienMitLuegendenKoepfenWerdenNichtGelesen)
 }
 
 // A few bytes whose header declares a picture the bytes cannot give at their packing: a Radiance
-// HDR of 69 bytes (at most 16 pixels a byte) and a lossless WebP of 41 (held to deflate's bound)
-// declaring 16000 × 15000. Refused by every way before a decoder allocates: the helper's look at
-// the header, the judgement, the read and the read for a box. Each bound holds to the byte: a
-// header declaring exactly what its bytes may give passes the helper's look (its data then fail
-// the reads), one byte fewer does not: an HDR at 16 pixels a byte, an MNG, whose packing has no bound of its own,
-// at deflate's 8,256, an OpenEXR's chunk at its compression's best ratio (DWAB's 66,048: 8 bytes
-// for 256 lines of 344 pixels of half red, green and blue).
+// HDR of 69 bytes (at most 16 pixels a byte) declaring 16000 × 15000. Refused by every way before a
+// decoder allocates: the helper's look at the header, the judgement, the read and the read for a
+// box. A lossless WebP of 41 bytes declaring as much has no such bound (codes of one symbol give
+// any number of pixels from no bits): its header is taken, and its data fail every read. Each
+// bound holds to the byte: a header declaring exactly what its bytes may give passes the helper's
+// look (its data then fail the reads), one byte fewer does not: an HDR at 16 pixels a byte, an
+// MNG, whose packing has no bound of its own, at deflate's 8,256, an OpenEXR's chunk at its
+// compression's best ratio (DWAB's 66,048: 8 bytes for 256 lines of 344 pixels of half red, green
+// and blue).
 TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
 {
     const auto aufBytes = [](std::vector<uint8_t> d, size_t n) {
@@ -347,19 +420,43 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         chunk("IEND", {});
         return d;
     };
+    // The OpenEXR at its chunks' bound with an attribute more.
+    const auto exrMitAttribut = [](std::string name, std::string typ, std::vector<uint8_t> wert) {
+        fangdateien::Exrform form{344, 256, 9};
+        form.zusatzName = std::move(name);
+        form.zusatzTyp = std::move(typ);
+        form.zusatzWert = std::move(wert);
+        return fangdateien::ExrMitChunks(form, 8);
+    };
+    // A list of one channel (Z, half, at every pixel) and its empty name; a byte longer, the byte
+    // is a 0 (where OpenEXR ends the header).
+    const std::vector<uint8_t> kanalliste = {'Z', 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         bool kopf;  // what the helper's look at the header says
     } faelle[] = {
         {"luege.hdr", fangdateien::HdrKopf(16000, 15000), false},
-        {"luege.webp", fangdateien::WebpKopf(16000, 15000), false},
+        {"luege.webp", fangdateien::WebpKopf(16000, 15000), true},
         {"grenze.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16), true},
         {"ein-byte-weniger.hdr", aufBytes(fangdateien::HdrKopf(256, 256), 256 * 256 / 16 - 1), false},
         {"grenze.mng", mng(8256, 1024, 1024), true},
         {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
         {"grenze.exr", fangdateien::ExrMitChunks({344, 256, 9}, 8), true},
         {"ein-byte-weniger.exr", fangdateien::ExrMitChunks({344, 256, 9}, 7), false},
+        // OpenEXR reads a name of up to 255 bytes (also without the flag for names longer than
+        // 31), a box by its 16 bytes, a list of channels up to its empty name and a vector of
+        // floats in whole floats, whatever the attribute's length says: a header it reads
+        // otherwise than the walk is refused.
+        {"name255.exr", exrMitAttribut(std::string(255, 'n'), "string", {'x'}), true},
+        {"name256.exr", exrMitAttribut(std::string(256, 'n'), "string", {'x'}), false},
+        {"box16.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(16)), true},
+        {"box15.exr", exrMitAttribut("fenster", "box2i", std::vector<uint8_t>(15)), false},
+        {"kanaele.exr", exrMitAttribut("ebenen", "chlist", kanalliste), true},
+        {"kanaele-byte-mehr.exr", exrMitAttribut("ebenen", "chlist", aufBytes(kanalliste, kanalliste.size() + 1)), false},
+        {"kanaele-byte-weniger.exr", exrMitAttribut("ebenen", "chlist", aufBytes(kanalliste, kanalliste.size() - 1)), false},
+        {"gleitzahlen8.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(8)), true},
+        {"gleitzahlen9.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(9)), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -493,8 +590,11 @@ TEST_F(BildwerkTest, WasEineLesungHaeltZaehltVonDerFrageBisZuIhremBild)
 // The helper is given, and the read counts, what its picture needs: its header's size at the depth
 // its decoder makes of it, with what the conversions for drawing and to the picture the program
 // keeps add (a tone-mapped float picture the most), beside a margin; not what the costliest
-// picture of that size would take. A WebP's reading holds its data beside; an OpenEXR's 4 bytes a
-// pixel and a chunk of its lines (FreeImage's PIZ: all 23, of half red, green and blue).
+// picture of that size would take. A WebP's reading holds its data beside, what libwebp's decoding
+// of its kind keeps a pixel (a lossless picture's 32 bits, a lossy one's alpha planes and their
+// lossless decoding) and the rows it sends (of 24 bits, rows padded to 4 bytes, or of 32
+// where it declares alpha); an OpenEXR's 4 bytes a pixel and a chunk of its lines (FreeImage's
+// PIZ: all 23, of half red, green and blue).
 TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
 {
     const imaging::FreeImageSitzung sitzung;
@@ -509,15 +609,18 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
         FREE_IMAGE_FORMAT typ;
         uint64_t bytesJePixel;
         bool alpha = false;
-        bool daten = false;     // its data beside
-        uint64_t daneben = 0;  // what its reading holds beside its picture
+        bool daten = false;    // its data beside
+        uint64_t daneben = 0;  // what its reading holds beside its picture: a WebP's rows sent, an OpenEXR's chunk
     } faelle[] = {{"rgb8.psd", psd(false), FIF_PSD, 3},
                   {"rgba8.psd", psd(true), FIF_PSD, 4 + 3, true},
                   {"rgb16.psd", psd(false, 16), FIF_PSD, 6 + 3},
                   {"rgb16.ppm", pnm("P6 37 23 65535\n", 37 * 23 * 6, 0x40), FIF_PPMRAW, 6 + 3},
                   {"grau8.pgm", pnm("P5 37 23 255\n", 37 * 23, 0x40), FIF_PGMRAW, 1 + 3},
                   {"float.hdr", {}, FIF_HDR, 12 + 12 + 3},
-                  {"a.webp", {}, FIF_WEBP, 4 + 4, false, true},
+                  {"a.webp", {}, FIF_WEBP, 0, false, true, 112 * 23},
+                  {"verlustfrei.webp", webp(Webpart::Verlustfrei), FIF_WEBP, 4, false, true, 112 * 23},
+                  {"verlustfrei-alpha.webp", webp(Webpart::VerlustfreiMitAlpha), FIF_WEBP, 4, true, true, 4 * 37 * 23},
+                  {"alpha.webp", webp(Webpart::MitAlpha), FIF_WEBP, 1 + 1 + 4, true, true, 4 * 37 * 23},
                   {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false,
                    imaging::ExrDaneben(imaging::Exrkopf{{37, 23}, imaging::Exrfarben::Rgb, false, 23 * 37 * 6, 23 * 37})}};
     for (const auto& f : faelle) {

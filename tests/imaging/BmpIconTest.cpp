@@ -17,6 +17,7 @@
 #include "imaging/IcoDatei.h"
 #include "platform/BmpDatei.h"
 #include "platform/Dateien.h"
+#include "platform/Lesespeicher.h"
 #include "support/Fangdateien.h"
 #include "support/TestUmgebung.h"
 
@@ -207,10 +208,11 @@ std::vector<uint8_t> rle8Bmp(int breite, int hoehe, std::vector<std::vector<uint
 }
 
 // A BMP whose data are not all there, or whose codes end before its last row, is no picture, and
-// every way says so alike; one whose data are whole is one every way. A run-length coded picture
-// gives no more than 8,256 pixels a byte, and its codes reach its last row: what they pass over
-// with a move or the end of a row shows the table's first colour, but a picture they end early is
-// cut short.
+// every way says so alike, refused before its bitmap is made; one whose data are whole is one every
+// way. A run-length coded picture gives no more than 8,256 pixels a byte, and its codes reach its
+// last row: what they pass over with a move or the end of a row shows the table's first colour, but
+// a picture they end early is cut short. A run, or pixels as they stand, ends at its row's end:
+// reaching it, or one pixel past it, which is not painted.
 TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
 {
     auto kurz = schreibeBmp({"", 24});
@@ -261,9 +263,18 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
             std::copy_n(f.bytes.begin() + static_cast<std::ptrdiff_t>(stelle), n, ziel);
             return true;
         };
+        // The read's own count of memory tells whether it made the bitmap before it read on.
+        const platform::Lesekonto konto;
+        const uint64_t vorher = platform::LesespeicherBelegt();
+        bool angelegt = false;
+        const platform::Bytequelle beobachtet = [&](uint64_t stelle, uint8_t* ziel, size_t n) {
+            angelegt = angelegt || platform::LesespeicherBelegt() > vorher;
+            return lies(stelle, ziel, n);
+        };
         platform::BmpFehler fehler = platform::BmpFehler::Keiner;
-        (void)platform::LadeBmp(lies, f.bytes.size(), fehler);
+        (void)platform::LadeBmp(beobachtet, f.bytes.size(), fehler);
         EXPECT_EQ(fehler, f.fehler);
+        EXPECT_EQ(angelegt, f.bild);
     }
     // What the codes pass over shows the table's first colour.
     testhilfe::SchreibeBytes(pfad("sprung.bmp"), rle8Bmp(3, 2, {{0, 2, 1, 1}, {1, 4, 0, 1}}));
@@ -273,11 +284,28 @@ TEST_F(BmpIconTest, EinBmpSagtAufJedemWegDasselbe)
     EXPECT_EQ(pixelVon(bild, 0, 1), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
     EXPECT_EQ(pixelVon(bild, 1, 0), (std::array<uint8_t, 4>{vier.blau, vier.gruen, vier.rot, 255}));
     EXPECT_EQ(pixelVon(bild, 0, 0), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));
+    // A run, or pixels as they stand, that reaches its row's end paints it to the end; one that
+    // goes a pixel past leaves the next row alone.
+    const platform::RgbQuad sieben = tabellenfarbe(7);
+    const struct {
+        const char* name;
+        std::vector<std::vector<uint8_t>> codes;
+    } zeilenenden[] = {{"lauf-bis-zum-ende.bmp", {{3, 7, 0, 0}, {4, 4, 0, 1}}},
+                       {"pixel-bis-zum-ende.bmp", {{0, 3, 7, 7, 7, 0, 0, 0}, {0, 4, 4, 4, 4, 4, 0, 1}}}};
+    for (const auto& z : zeilenenden) {
+        SCOPED_TRACE(z.name);
+        testhilfe::SchreibeBytes(pfad(z.name), rle8Bmp(3, 2, z.codes));
+        const platform::PicturePtr b = imaging::LadeBildDatei(pfad(z.name), {}).bild;
+        ASSERT_NE(b, nullptr);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(pixelVon(b, x, 1), (std::array<uint8_t, 4>{sieben.blau, sieben.gruen, sieben.rot, 255})) << x;
+            EXPECT_EQ(pixelVon(b, x, 0), (std::array<uint8_t, 4>{vier.blau, vier.gruen, vier.rot, 255})) << x;
+        }
+    }
     // A run past its row's end paints its row to the end and leaves the next one alone.
     testhilfe::SchreibeBytes(pfad("lauf.bmp"), rle8Bmp(3, 2, {{255, 7, 0, 0}, {1, 4, 0, 1}}));
     const platform::PicturePtr lauf = imaging::LadeBildDatei(pfad("lauf.bmp"), {}).bild;
     ASSERT_NE(lauf, nullptr);
-    const platform::RgbQuad sieben = tabellenfarbe(7);
     EXPECT_EQ(pixelVon(lauf, 2, 1), (std::array<uint8_t, 4>{sieben.blau, sieben.gruen, sieben.rot, 255}));
     EXPECT_EQ(pixelVon(lauf, 0, 0), (std::array<uint8_t, 4>{vier.blau, vier.gruen, vier.rot, 255}));
     EXPECT_EQ(pixelVon(lauf, 1, 0), (std::array<uint8_t, 4>{erste.blau, erste.gruen, erste.rot, 255}));

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include <FreeImage.h>
@@ -208,6 +209,40 @@ TEST_F(FremdeDateienTest, DasUrteilNimmtNurWasDieLeserLesen)
     EXPECT_FALSE(imaging::IstGanzesBild(riesig("loch-nach-dem-kopf.jpg", {jpeg.begin(), jpeg.begin() + 700})));
     EXPECT_LT(testhilfe::GeleseneBytes() - vorher, long{1} << 20);
     EXPECT_FALSE(imaging::IstGanzesBild(""));
+}
+
+// A sparse file's hole among a JPEG's data reads as zeros, which are data as far as its blocks take
+// them: a picture of 4096 × 4096 whose blocks take two bits each, all zeros, is whole with its
+// zeros a hole. A photo whose data hold 4 GB of hole in their middle, its rest after it, is not: the
+// blocks take a few bytes of the zeros, the decoder would read the rest through to the marker that
+// follows. It is refused where its data's markers are walked, its hole passed over unread.
+TEST_F(FremdeDateienTest, EinLochInDenDatenZaehltNurSoweitSeineBloeckeNullenNehmen)
+{
+    // `jpeg` with `loch` bytes of hole from `stelle` on in place of its bytes there, `ersetzt` of them.
+    const auto mitLoch = [&](const std::string& name, const std::vector<uint8_t>& jpeg, size_t stelle, size_t ersetzt,
+                             uintmax_t loch) {
+        testhilfe::SchreibeBytes(pfad(name), {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(stelle)});
+        std::filesystem::resize_file(pfad(name), stelle + loch);
+        std::ofstream(pfad(name), std::ios::binary | std::ios::app)
+            .write(reinterpret_cast<const char*>(jpeg.data() + stelle + ersetzt),
+                   static_cast<std::streamsize>(jpeg.size() - stelle - ersetzt));
+        return pfad(name);
+    };
+    const uint64_t bloecke = (4096 / 8) * (4096 / 8);
+    const auto blank = fangdateien::JpegMitZweiBitJeBlock(4096, 4096, bloecke);
+    const size_t daten = blank.size() - 2 - bloecke / 4;  // where its zeros start
+    const std::string ganz = mitLoch("blank.jpg", blank, daten, bloecke / 4, bloecke / 4);
+    EXPECT_TRUE(imaging::IstGanzesBild(ganz));
+    imaging::cDIBSection dib;
+    EXPECT_TRUE(imaging::LoadJPG(dib, ganz));
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const auto foto = testhilfe::LiesBytes(pfad("foto.jpg"));
+    const std::string loch = mitLoch("loch-in-den-daten.jpg", foto, foto.size() - 40, 0, uintmax_t{4} << 30);
+    const long vorher = testhilfe::GeleseneBytes();
+    EXPECT_FALSE(imaging::IstGanzesBild(loch));
+    EXPECT_EQ(imaging::LadeBildDatei(loch, album::Ladeumgebung()).bild, nullptr);
+    EXPECT_FALSE(imaging::LoadJPG(dib, loch));
+    EXPECT_LT(testhilfe::GeleseneBytes() - vorher, long{1} << 20);
 }
 
 TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)

@@ -32,6 +32,7 @@
 #include "imaging/Nebenlesung.h"
 #include "imaging/PngDatei.h"
 #include "imaging/TiffDatei.h"
+#include "imaging/cDIBSection.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Baender.h"
 #include "platform/Lesehalt.h"
@@ -60,7 +61,9 @@ protected:
 };
 
 // A scan repeated costs a pass over the picture each: the work its picture is worth is 16 passes.
-// A grey picture's DC scan and first AC scan make two; 14 repeats reach the bound, 15 pass it.
+// A grey picture's DC scan and first AC scan make two; 14 repeats reach the bound, 15 pass it. The
+// walk over its scans' markers refuses it before its decoder allocates a block's coefficients or
+// its section is made: a section that held a picture keeps it.
 TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
 {
     const struct {
@@ -78,6 +81,10 @@ TEST_F(Lesegrenzen, EinJpegDarfSeinBildSechzehnmalDurchgehen)
             EXPECT_EQ(ganz, f.gelesen);
             EXPECT_EQ(imaging::IstGanzesBild(pfad(name)), f.gelesen);
         }
+        imaging::cDIBSection dib;
+        ASSERT_TRUE(dib.Create(5, 5));
+        EXPECT_EQ(imaging::LoadJPG(dib, pfad("w.jpg")), f.gelesen);
+        EXPECT_EQ(dib.Width(), f.gelesen ? 64 : 5);
     }
     // An honest progression of many scans, within the bound, comes whole.
     ASSERT_EQ(fangdateien::DurchgaengeVon(46), 16);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@
 #include "support/Riesenbild.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "ui/Arbeitsfenster.h"
 
 namespace {
@@ -144,16 +147,38 @@ TEST_F(OptionsfensterTest, ReducingPicturesSaysItBelongsToTheAlbum)
     }
 }
 
-TEST_F(OptionsfensterTest, TypedNumbersAreCorrectedInTheBox)
+// A number box takes what its bounds take, typed key by key; anything else is refused with the
+// message once the box is left, and the box and the apply keep the value before ("abc" or an
+// empty grid box once became a grid of 0, "12ab" a grid of 12).
+TEST_F(OptionsfensterTest, TypedNumbersAreTakenOrRefusedOnceTheBoxIsLeft)
 {
-    options::Optionsfenster f({"Arial"});
-    f.Timer1_Timer();
-    auto* feld = finde<QLineEdit>(f, "txtGridBreite");
-    feld->setFocus();
-    feld->selectAll();
-    feld->insert("12ab");
-    EXPECT_EQ(feld->text(), "12");
-    EXPECT_EQ(f.modell().Text("txtGridBreite"), "12");
+    struct Fall {
+        const char* getippt;
+        const char* bleibt;  // what the box shows then
+        int32_t raster;      // the grid the apply takes
+    } faelle[] = {{"12", "12", 12}, {"abc", "8", 8}, {"", "8", 8}, {"12ab", "8", 8}, {"2000", "8", 8}, {"12,5", "8", 8},
+                  {"-3", "8", 8},   {"0012", "12", 12}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        album::kern().ProgrammOptionen.RasterBreite = 8;
+        mMeldungen->gezeigt.clear();
+        options::Optionsfenster f({"Arial"});
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+        f.Timer1_Timer();
+        f.modell().TreeView1_Click("Raster");
+        f.Aktualisiere();
+        auto* feld = finde<QLineEdit>(f, "txtGridBreite");
+        testhilfe::TippeUndVerlasse(*feld, QString::fromUtf8(fall.getippt));
+        const bool abgelehnt = std::string(fall.bleibt) != std::string(fall.getippt) && fall.raster == 8;
+        if (abgelehnt) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+        }
+        EXPECT_EQ(mMeldungen->gezeigt.size(), abgelehnt ? 1U : 0U);
+        EXPECT_EQ(feld->text().toStdString(), fall.bleibt);
+        finde<QPushButton>(f, "cmdOK")->click();
+        EXPECT_EQ(album::kern().ProgrammOptionen.RasterBreite, fall.raster);
+    }
 }
 
 // The standard template takes the dialog's unapplied changes; a new template does not, and the

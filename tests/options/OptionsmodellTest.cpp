@@ -83,48 +83,49 @@ TEST_F(OptionsmodellTest, CaptionsFollowTheLanguageWordExactly)
     EXPECT_EQ(m.Titel(), "Brisora options");
 }
 
-struct Zahlfall {
-    const char* sprache;
-    const char* box;
-    const char* eingabe;
-    const char* ergebnis;
-    const char* meldung;  // "" for none
-};
-
-class ZahlfeldTest : public OptionsmodellTest, public ::testing::WithParamInterface<Zahlfall> {};
-
-// The model shows nothing itself: the correction's message comes back for the window to show.
-TEST_P(ZahlfeldTest, CorrectsTheTypedTextAndGivesBackTheMessage)
+// A box holds what the user types, as typed; the apply takes a number only where the box takes
+// it (the window's field refuses any other text where the user sees it), and a setting keeps its
+// value for a text its box refuses: "abc" or an empty box is never a grid of 0.
+TEST_F(OptionsmodellTest, ApplyTakesWhatABoxTakesAndKeepsTheSettingForWhatItRefuses)
 {
-    const Zahlfall& f = GetParam();
-    album::kern().ProgrammOptionen.Sprache = f.sprache;
-    Optionsmodell& m = geladen();
-    const album::Nachrichten meldungen = m.Change(f.box, f.eingabe);
-    EXPECT_EQ(m.Text(f.box), f.ergebnis);
-    EXPECT_TRUE(m.cmdOKAktiv());
-    if (*f.meldung) {
-        const bool en = std::string(f.sprache) == "englisch";
-        EXPECT_EQ(meldungen, (album::Nachrichten{{f.meldung, album::Stil::Information, en ? "Input" : "Eingabe"}}));
-    } else {
-        EXPECT_TRUE(meldungen.empty());
+    auto& k = album::kern();
+    struct Fall {
+        const char* box;
+        const char* eingabe;
+        int32_t* einstellung;
+        int32_t erwartet;
+    } faelle[] = {
+        {"txtGridBreite", "12", &k.ProgrammOptionen.RasterBreite, 12},
+        {"txtGridBreite", "abc", &k.ProgrammOptionen.RasterBreite, 10},
+        {"txtGridHoehe", "", &k.ProgrammOptionen.RasterHoehe, 10},
+        {"txtGridHoehe", "5000", &k.ProgrammOptionen.RasterHoehe, 10},
+        {"txtGridHoehe", "12,5", &k.ProgrammOptionen.RasterHoehe, 10},
+        {"txtBildindexBreite", "-5", &k.AlbumDaten.BildIndexBreite, 10},
+        {"txtBildIndexSpalten", "007", &k.AlbumDaten.BildIndexSpalten, 7},
+        {"txtHTMLjpegQualitaet", "12abc", &k.AlbumDaten.HTMLJpegQualitaet, 10},
+        {"txtBildindexJpegQualitaet", "0", &k.AlbumDaten.BildIndexJpegQualitaet, 10},
+        {"txtHTMLMailDateiIgnorSize", "4000", &k.AlbumDaten.MailIgnorGroesse, 4000},
+        {"txtBildereinfuegenMaxBreite", "640", &k.AlbumDaten.EinfuegenMaxBreite, 640},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + " \"" + f.eingabe + "\"");
+        *f.einstellung = 10;
+        Optionsmodell m;
+        m.Form_Load();
+        EXPECT_TRUE(m.Timer1_Timer({"Arial"}).empty());
+        m.Change(f.box, f.eingabe);
+        EXPECT_EQ(m.Text(f.box), f.eingabe);
+        EXPECT_TRUE(m.cmdOKAktiv());
+        m.cmdOK_Click();
+        EXPECT_EQ(*f.einstellung, f.erwartet);
     }
+    // The endings box is no number box: it takes any text.
+    Optionsmodell& m = geladen();
+    m.Change("txtHTMLMailDateiIgnorEnd", "avi;-5000");
+    m.cmdOK_Click();
+    EXPECT_EQ(k.AlbumDaten.MailIgnorEndungen, "avi;-5000");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ZahlfeldTest,
-    ::testing::Values(Zahlfall{"deutsch", "txtBildindexJpegQualitaet", "0", "1", "Minimale Eingabe ab 1 möglich"},
-                      Zahlfall{"englisch", "txtBildindexJpegQualitaet", "0", "1", "Min Input from 1 "},
-                      Zahlfall{"deutsch", "txtGridBreite", "0", "0", ""},
-                      Zahlfall{"deutsch", "txtGridBreite", "5000", "1024", "Maximale Eingabe bis 1024 möglich"},
-                      Zahlfall{"englisch", "txtGridBreite", "5000", "1024", "Max Input until 1024 "},
-                      Zahlfall{"deutsch", "txtBildindexBreite", "-5", "0", "Minimale Eingabe ab 0 möglich"},
-                      Zahlfall{"deutsch", "txtBildIndexSpalten", "a07", "07", ""},
-                      Zahlfall{"deutsch", "txtHTMLjpegQualitaet", "12abc", "12", ""},
-                      // The endings box is no number box: it takes any text and says nothing.
-                      Zahlfall{"deutsch", "txtHTMLMailDateiIgnorEnd", "avi;-5000", "avi;-5000", ""},
-                      // The maximum-width box checks itself and keeps its default.
-                      Zahlfall{"deutsch", "txtBildereinfuegenMaxBreite", "800", "800", ""}));
 
 TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
 {
@@ -259,7 +260,7 @@ TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
     Optionsmodell& m = geladen();
     m.Klick("chkOriginalgroesse");
     m.Klick("lblWieAnsicht");  // clears the selected arrangement: none is left
-    EXPECT_TRUE(m.Change("txtHTMLjpegQualitaet", "12abc").empty());
+    m.Change("txtHTMLjpegQualitaet", "12");
     m.Klick("lblEnglisch");
     m.Klick("chkGridShow");
     m.Klick("ChkFett(1)");
@@ -295,7 +296,7 @@ TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayOrSpacingRedrawsTheOpenPages)
     m.cmdOK_Click();
     EXPECT_EQ(seite->NeuZeichnungen(), 0);
     // A spacing changed while the grid is hidden shows nowhere.
-    (void)m.Change("txtGridBreite", "6");
+    m.Change("txtGridBreite", "6");
     EXPECT_FALSE(m.cmdOK_Click().rasterGeaendert);
     EXPECT_EQ(seite->NeuZeichnungen(), 0);
     m.Klick("lblGridShow");
@@ -306,7 +307,7 @@ TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayOrSpacingRedrawsTheOpenPages)
     // the page paints next.
     for (const char* feld : {"txtGridBreite", "txtGridHoehe"}) {
         const int vorher = seite->NeuZeichnungen();
-        (void)m.Change(feld, "12");
+        m.Change(feld, "12");
         EXPECT_TRUE(m.cmdOK_Click().rasterGeaendert) << feld;
         EXPECT_EQ(seite->NeuZeichnungen(), vorher + 1) << feld;
         EXPECT_FALSE(m.cmdOK_Click().rasterGeaendert) << feld;

@@ -5,12 +5,16 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 #include "support/AufArbeiter.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "support/Hilfezitate.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -149,6 +153,65 @@ TEST_F(Fenster, NahtImEditorVersetzen)
     f.cmdNaht_Click(0);
     ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
+}
+
+// The blend width ("Smoth") and the seam editor's X and Y take whole numbers typed in the
+// program's language; anything else is refused with the message that says why once the box is
+// left, and the value before comes back.
+TEST_F(Fenster, GetippteZahlenImAssistentenUndImNahteditor)
+{
+    struct Fall {
+        const char* getippt;
+        const char* danach;  // the box once left; the value before where it refuses
+    };
+    const auto pruefe = [&](QLineEdit& feld, const album::Zahlregel& regel, const Fall& fall) {
+        SCOPED_TRACE(fall.getippt);
+        mMeldungen->gezeigt.clear();
+        testhilfe::TippeUndVerlasse(feld, QString::fromUtf8(fall.getippt));
+        if (const auto ablehnung = album::Ablehnung(fall.getippt, regel)) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, ablehnung->text);
+        } else {
+            EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        }
+        EXPECT_EQ(feld.text().toStdString(), fall.danach);
+    };
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+    f.Timer1_Timer();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+    auto* smoth = f.findChild<QLineEdit*>(QStringLiteral("txtSmoth"));
+    for (const Fall& fall : {Fall{"12,5", "20"}, Fall{"12.5", "20"}, Fall{"-3", "20"}, Fall{"abc", "20"}, Fall{"30", "30"}})
+        pruefe(*smoth, panowerk::Panoramamacher::kGlaettung, fall);
+    EXPECT_EQ(f.Macher().txtSmoth, "30");
+
+    f.optPanoNormal_Click();
+    f.cmdUeberl_Click();
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    f.cmdSchritt_Click(2);
+    f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
+    f.cmdNaehte_Click();
+    bool geprueft = false;
+    f.ZeigeNahteditor = [&](panofenster::frmMakePanoNaht& e) {
+        e.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&e, testhilfe::kWartefristMs));
+        e.Timer1_Timer();
+        for (const char* name : {"txtX", "txtY"}) {
+            auto* feld = e.findChild<QLineEdit*>(QString::fromLatin1(name));
+            const std::string vorher = feld->text().toStdString();
+            for (const Fall& fall : {Fall{"5,5", vorher.c_str()}, Fall{"x", vorher.c_str()}, Fall{"-7", "-7"}})
+                pruefe(*feld, panowerk::Nahteditor::kKoordinate, fall);
+        }
+        EXPECT_EQ(e.Editor().txtX, "-7");
+        EXPECT_EQ(e.Editor().txtY, "-7");
+        geprueft = true;
+        e.cmdAbbrechen_Click();
+        return e.Wahl();
+    };
+    f.cmdNaht_Click(0);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    EXPECT_TRUE(geprueft);
 }
 
 TEST_F(Fenster, UngleicheBilderSperrenDenStart)

@@ -679,29 +679,37 @@ TEST_F(DateienTest, SchreibgrenzeZaehltDieBytesIhresOrdners)
         EXPECT_EQ(e.path().filename().string().rfind(".brisora-", 0), std::string::npos) << e.path();
 }
 
-// A stream over an open file reads that file from its start, seeks as a stream does, and leaves
-// the descriptor's own offset where it was, even after the name was given to another file.
-TEST_F(DateienTest, StromAusEinemDeskriptorLiestDieOffeneDatei)
+// Where a sparse file holds bytes: its data, the next byte after a hole, its end after the last
+// data; a file without a hole has none. The descriptor's own offset stays where it was.
+TEST_F(DateienTest, DieLoecherEinerDateiWerdenGefunden)
 {
-    const std::string datei = mOrdner + "a.bin";
-    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{'a', 'b', 'c', 'd', 'e'}));
+    constexpr uint64_t kLoch = uint64_t{8} << 20;
+    const std::string datei = mOrdner + "duenn.bin";
+    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{'a', 'b', 'c'}));
+    fs::resize_file(datei, kLoch);
+    {
+        std::ofstream(datei, std::ios::binary | std::ios::app) << "defgh";
+    }
+    fs::resize_file(datei, 2 * kLoch);
+    struct stat info {};
+    ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+    if (static_cast<uint64_t>(info.st_blocks) * 512 >= kLoch)
+        GTEST_SKIP() << "the file system keeps no holes";
     const int fd = OeffneZumLesen(datei);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::lseek(fd, 3, SEEK_SET), 3);
-    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{'x', 'y'}));  // the name now leads to another file
-    std::FILE* strom = StromAus(fd);
-    ASSERT_NE(strom, nullptr);
-    char gelesen[8] = {};
-    EXPECT_EQ(std::fread(gelesen, 1, sizeof gelesen, strom), 5u);
-    EXPECT_EQ(std::string(gelesen, 5), "abcde");
-    EXPECT_EQ(std::fseek(strom, -2, SEEK_END), 0);
-    EXPECT_EQ(std::fgetc(strom), 'd');
-    EXPECT_EQ(std::fseek(strom, 1, SEEK_SET), 0);
-    EXPECT_EQ(std::fgetc(strom), 'b');
-    EXPECT_NE(std::fseek(strom, -9, SEEK_CUR), 0);
-    EXPECT_EQ(std::ftell(strom), 2);
-    std::fclose(strom);
-    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 3);
-    EXPECT_EQ(::fcntl(fd, F_GETFD), FD_CLOEXEC);  // still open
+    ASSERT_EQ(::lseek(fd, 2, SEEK_SET), 2);
+    EXPECT_TRUE(HatLoch(fd, 2 * kLoch));
+    EXPECT_EQ(DatenAb(fd, 1, 2 * kLoch), 1u);
+    EXPECT_EQ(DatenAb(fd, kLoch / 2, 2 * kLoch), kLoch);
+    EXPECT_EQ(DatenAb(fd, kLoch + 3, 2 * kLoch), kLoch + 3);
+    EXPECT_EQ(DatenAb(fd, kLoch + kLoch / 2, 2 * kLoch), 2 * kLoch);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 2);
     ::close(fd);
+    const std::string dicht = mOrdner + "dicht.bin";
+    ASSERT_FALSE(SchreibeAtomar(dicht, Bytes(4096, 'x')));
+    const int ohne = OeffneZumLesen(dicht);
+    ASSERT_GE(ohne, 0);
+    EXPECT_FALSE(HatLoch(ohne, 4096));
+    EXPECT_EQ(DatenAb(ohne, 100, 4096), 100u);
+    ::close(ohne);
 }

@@ -208,6 +208,10 @@ TEST_F(Klangpruefung, EinLiedZaehltNurGanzGelesen)
         // A length of two bytes, 0x81 0x00: 128 bytes, the continuation bit not counted.
         {"sysex-128.mid", mit([] { std::vector<uint8_t> e{0x00, 0xF0, 0x81, 0x00}; e.resize(e.size() + 127, 0x01); e.push_back(0xF7); return e; }()), true},
         {"sysex-128-kurz.mid", mit({0x00, 0xF0, 0x81, 0x00, 0x01, 0xF7}), false},
+        // Every bit of a length's bytes but their continuation bits: 0x7F is 127, 0xFF 0x7F 16,383.
+        {"text-127.mid", meta(0x01, 127), true},
+        {"sysex-16383.mid", mit([] { std::vector<uint8_t> e{0x00, 0xF0, 0xFF, 0x7F}; e.resize(e.size() + 16382, 0x01); e.push_back(0xF7); return e; }()), true},
+        {"datenbyte-128.mid", mit({0x00, 0xC0, 0x80}), false},
         {"fortsetzung.mid", mit({0x00, 0xF7, 0x01, 0x01}), false},
         {"meta-laenger-als-die-spur.mid", verbinde({kopf, stueck("MTrk", textZuLang)}), false},
     };

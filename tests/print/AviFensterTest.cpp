@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,9 @@
 #include "Blatthilfe.h"
 #include "Knopfsuche.h"
 #include "album/Kern.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "support/Textplatz.h"
 #include "support/Hilfezitate.h"
 #include "tools/print/fenster/frmAVImaker.h"
@@ -65,6 +69,38 @@ TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
     drucktest::Knopf(fenster, "Clear file list")->click();
     EXPECT_EQ(liste->count(), 0);
     EXPECT_FALSE(schreiben->isEnabled());
+}
+
+// The frame rate box takes 1 to 30 frames a second, typed in the program's language; anything else
+// is refused with the message that says why once the box is left, and the rate before comes back.
+// (100, 0 and -3.5 were once taken, and 0 wrote a film at 1 frame a second.)
+TEST_F(AviFensterTest, TheFrameRateBoxTakesOneToThirtyFrames)
+{
+    struct Fall {
+        const char* getippt;
+        const char *deutsch, *englisch;  // what the box shows then; "" where it refuses
+    } faelle[] = {{"100", "", ""},   {"0", "", ""},        {"-3,5", "", ""},      {"-3.5", "", ""}, {"abc", "", ""},
+                  {"7 fps", "", ""}, {"12,5", "12,5", ""}, {"12.5", "12,5", "12.5"}, {"30", "30", "30"}};
+    for (const bool englisch : {false, true}) {
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.getippt) + (englisch ? " englisch" : " deutsch"));
+            const std::string erwartet = englisch ? fall.englisch : fall.deutsch;
+            mMeldungen->gezeigt.clear();
+            druck::frmAVImaker fenster(mOrdner, {});
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+            auto* rate = fenster.findChild<QLineEdit*>(QStringLiteral("txtFPS"));
+            ASSERT_NE(rate, nullptr);
+            testhilfe::TippeUndVerlasse(*rate, QString::fromUtf8(fall.getippt));
+            if (erwartet.empty()) {
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, druck::kBildrate)->text);
+            }
+            EXPECT_EQ(rate->text().toStdString(), erwartet.empty() ? "1" : erwartet);
+            EXPECT_EQ(fenster.macher().txtFPS, erwartet.empty() ? "1" : erwartet);
+        }
+    }
 }
 
 TEST_F(AviFensterTest, EveryCaptionShowsWholeInBothLanguages)

@@ -242,10 +242,13 @@ TEST_F(AviMacherTest, MotionJpegFramesDecodeCloseToTheirBitmaps)
 
 TEST_F(AviMacherTest, FrameRateAndConvertedNames)
 {
-    // The German program reads the comma as the decimal mark ("13,5" is 14 frames, not 13).
-    const std::pair<const char*, int32_t> raten[] = {{"12.5", 12}, {"13.5", 14}, {"0", 1},  {"abc", 1},
-                                                     {"45", 30},   {"12,5", 12}, {"", 1},   {"-3", 1},
-                                                     {"13,5", 14}, {"7 fps", 7}};
+    // The German program reads the comma as the decimal mark ("13,5" is 14 frames, not 13); a
+    // rate outside 1 to 30, or a text that is none, gives no film (0 once wrote one at 1 frame).
+    const std::pair<const char*, std::optional<int32_t>> raten[] = {
+        {"12.5", 12}, {"13.5", 14},         {"0", std::nullopt},    {"abc", std::nullopt}, {"45", std::nullopt},
+        {"12,5", 12}, {"", std::nullopt},   {"-3.5", std::nullopt}, {"13,5", 14},          {"7 fps", std::nullopt},
+        {"1", 1},     {"30", 30},           {"100", std::nullopt},
+    };
     for (const auto& [text, rate] : raten)
         EXPECT_EQ(druck::BilderJeSekunde(text), rate) << text;
     EXPECT_EQ(druck::UmgewandelterName("Urlaub.jpg"), "Urlaub.bmp");
@@ -372,6 +375,16 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     druck::AviMacher m;
     ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("a.bmp", 4, 4, 0)).wert);
     ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("b.bmp", 4, 4, 1)).wert);
+
+    // A rate the box refuses: said, and no film at a rate nobody typed.
+    for (const char* rate : {"0", "100", "abc"}) {
+        m.txtFPS = rate;
+        const auto abgelehnt = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
+        EXPECT_FALSE(abgelehnt.wert) << rate;
+        EXPECT_EQ(abgelehnt.nachrichten, album::Nachrichten{*album::Ablehnung(rate, druck::kBildrate)}) << rate;
+        nurAlt();
+    }
+    m.txtFPS = "1";
 
     // A later frame deleted since it was added: the video stops instead of repeating a frame.
     fs::remove(pfad("b.bmp"));

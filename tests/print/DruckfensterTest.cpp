@@ -159,7 +159,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     QTest::keyClicks(&links, "2.5");
     EXPECT_EQ(links.text(), "2.5");
     EXPECT_NE(blatt.PosLinks[1], 2.5f);
-    emit links.editingFinished();
+    QTest::keyClick(&links, Qt::Key_Return);
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_TRUE(fenster.Timer2().isActive());
     EXPECT_NE(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 2.5);
@@ -169,7 +169,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     // A letter shows as typed and is refused, with the message, once the field is left.
     QTest::keyClicks(&links, "x");
     EXPECT_EQ(links.text(), "2,5x");
-    emit links.editingFinished();
+    QTest::keyClick(&links, Qt::Key_Return);
     EXPECT_EQ(links.text(), "2,5");
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
@@ -276,8 +276,8 @@ TEST_F(FensterTest, ATypedWidthStaysAsTypedAndIsPrintedSo)
 
 // The width typed by the user's keys under every system locale, in both languages: "12.5" and, in
 // the German program, "12,5" give 12.5 cm and the height in proportion, shown with the language's
-// decimal mark; "12,5" in the English program is refused with a message, the width stays as it
-// was and the field gets the focus back. (Under C.UTF-8 the German program once showed "7.1" and
+// decimal mark; "12,5" in the English program, and a size of 0 or below, are refused with the
+// message that says why, the width stays as it was and the field gets the focus back. (Under C.UTF-8 the German program once showed "7.1" and
 // took "12,5" as 125 cm, without a word.)
 TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
 {
@@ -287,7 +287,8 @@ TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
     testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         const QChar fremd = englisch ? ',' : '.';
-        for (const char* getippt : {"12,5", "12.5"}) {
+        // A negative or no size is refused too: "-3,5" once made both sizes 0 and printed a blank page.
+        for (const char* getippt : {"12,5", "12.5", "-3,5", "-3.5", "0"}) {
             SCOPED_TRACE(getippt);
             mMeldungen->gezeigt.clear();
             druck::frmDruckenMulti fenster(mDrucker);
@@ -304,9 +305,9 @@ TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
             breite.selectAll();
             QTest::keyClicks(&breite, getippt);
             QTest::keyClick(&breite, Qt::Key_Tab);
-            if (englisch && getippt == std::string("12,5")) {
+            if (const auto ablehnung = album::Ablehnung(getippt, druck::Druckblatt::Regel(druck::Feld::BreiteAbs))) {
                 ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl("12,5").text);
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, ablehnung->text);
                 EXPECT_EQ(breite.text(), vorher);
                 EXPECT_EQ(blatt.PosBreite[1], breiteVorher);
                 EXPECT_TRUE(testhilfe::WarteBis([&] { return breite.hasFocus(); }));

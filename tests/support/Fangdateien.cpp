@@ -1,6 +1,7 @@
 #include "Fangdateien.h"
 
 #include <gif_lib.h>
+#include <webp/encode.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -153,6 +154,8 @@ std::vector<uint8_t> exrKopf(const Exrform& form, uint32_t chunks)
             kacheln.push_back(0);
             attribut("tiles", "tiledesc", kacheln);
         }
+        if (!form.zusatzName.empty())
+            attribut(form.zusatzName, form.zusatzTyp, form.zusatzWert);
         if (form.teile > 1) {
             attribut("name", "string", {static_cast<uint8_t>('a' + teil)});
             const std::string typ = form.kachelBreite > 0 ? "tiledimage" : "scanlineimage";
@@ -229,7 +232,7 @@ std::vector<uint8_t> TiffMitGeteiltemStreifen(int seiten, uint32_t breite, uint3
     return t;
 }
 
-std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe)
+std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe, uint32_t zeilen)
 {
     std::vector<uint8_t> zeile(1 + size_t{3} * breite);  // filter type 0, then the pixels
     for (size_t x = 0; x + 1 < zeile.size(); ++x)
@@ -240,7 +243,7 @@ std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<
     gross32(kopf, hoehe);
     haenge(kopf, {8, 2, 0, 0, 0});
     pngChunk(png, "IHDR", kopf);
-    pngChunk(png, "IDAT", gepackteZeilen(zeile, hoehe));
+    pngChunk(png, "IDAT", gepackteZeilen(zeile, std::min(zeilen, hoehe)));
     pngChunk(png, "IEND", {});
     return png;
 }
@@ -269,28 +272,43 @@ std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes)
 
 namespace {
 
-// The JNG chunks (JHDR of 8 × 8, JDAT, IEND) around the JPEG, split over two JDAT chunks after
-// `teilung` bytes where that is not 0.
-void jngTeile(std::vector<uint8_t>& d, const std::vector<uint8_t>& jpeg, size_t teilung = 0)
+// The JNG chunks (JHDR of breite × hoehe, JDAT, IEND) around the JPEG, split over two JDAT chunks
+// after `teilung` bytes where that is not 0, a private chunk of `fuellung` bytes before the end.
+void jngTeile(std::vector<uint8_t>& d, const std::vector<uint8_t>& jpeg, size_t teilung = 0, uint32_t breite = 8,
+              uint32_t hoehe = 8, size_t fuellung = 0)
 {
     std::vector<uint8_t> jhdr;
-    gross32(jhdr, 8);
-    gross32(jhdr, 8);
+    gross32(jhdr, breite);
+    gross32(jhdr, hoehe);
     haenge(jhdr, {10, 8, 8, 0, 0, 0, 0, 0});
     pngChunk(d, "JHDR", jhdr);
     const size_t erst = teilung == 0 ? jpeg.size() : std::min(teilung, jpeg.size());
     pngChunk(d, "JDAT", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(erst)));
     if (erst < jpeg.size())
         pngChunk(d, "JDAT", std::vector<uint8_t>(jpeg.begin() + static_cast<ptrdiff_t>(erst), jpeg.end()));
+    if (fuellung > 0)
+        pngChunk(d, "prVt", std::vector<uint8_t>(fuellung));
     pngChunk(d, "IEND", {});
 }
 
 }  // namespace
 
-std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung)
+std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung, uint32_t breite, uint32_t hoehe, size_t fuellung)
 {
     std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    jngTeile(d, jpeg, teilung);
+    jngTeile(d, jpeg, teilung, breite, hoehe, fuellung);
+    return d;
+}
+
+std::vector<uint8_t> MngUmPng(const std::vector<uint8_t>& png)
+{
+    std::vector<uint8_t> d = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> mhdr(png.begin() + 16, png.begin() + 24);  // the PNG's width and height
+    for (uint32_t v : {1u, 0u, 0u, 0u, 0u})
+        gross32(mhdr, v);
+    pngChunk(d, "MHDR", mhdr);
+    d.insert(d.end(), png.begin() + 8, png.end());
+    pngChunk(d, "MEND", {});
     return d;
 }
 
@@ -670,6 +688,36 @@ std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt)
     return p;
 }
 
+std::vector<uint8_t> PsdMitVorschau(const std::vector<uint8_t>& jpeg, int anzahl)
+{
+    std::vector<uint8_t> d = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3};
+    gross32(d, 2);
+    gross32(d, 2);
+    haenge(d, {0, 8, 0, 3});
+    gross32(d, 0);  // no colour mode data
+    // The thumbnail resource: its format (JPEG), size, row bytes, bytes, bytes packed, bits, planes, the JPEG.
+    std::vector<uint8_t> vorschau;
+    for (const uint32_t v : {1u, 64u, 48u, 192u, 9216u, static_cast<uint32_t>(jpeg.size())})
+        gross32(vorschau, v);
+    haenge(vorschau, {0, 24, 0, 1});
+    vorschau.insert(vorschau.end(), jpeg.begin(), jpeg.end());
+    if (vorschau.size() % 2)
+        vorschau.push_back(0);
+    std::vector<uint8_t> quellen;
+    for (int i = 0; i < anzahl; ++i) {
+        haenge(quellen, {'8', 'B', 'I', 'M', 0x04, 0x0C, 0, 0});
+        gross32(quellen, static_cast<uint32_t>(vorschau.size()));
+        quellen.insert(quellen.end(), vorschau.begin(), vorschau.end());
+    }
+    gross32(d, static_cast<uint32_t>(quellen.size()));
+    d.insert(d.end(), quellen.begin(), quellen.end());
+    gross32(d, 0);  // no layers
+    haenge(d, {0, 0});  // raw
+    for (const uint8_t wert : {200, 40, 90})
+        d.insert(d.end(), 4, wert);
+    return d;
+}
+
 std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe)
 {
     auto p = Psd(1, 1, true);
@@ -937,6 +985,55 @@ std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t ho
     d.insert(d.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', static_cast<uint8_t>(verlustfrei ? 'L' : ' ')});
     klein32(d, static_cast<uint32_t>(bild.size()));
     d.insert(d.end(), bild.begin(), bild.end());
+    return d;
+}
+
+std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int hoehe, bool verlustfrei)
+{
+    uint8_t* kodiert = nullptr;
+    const size_t n = verlustfrei ? WebPEncodeLosslessBGRA(bgra.data(), breite, hoehe, breite * 4, &kodiert)
+                                 : WebPEncodeBGRA(bgra.data(), breite, hoehe, breite * 4, 90, &kodiert);
+    std::vector<uint8_t> d(kodiert, kodiert + n);
+    WebPFree(kodiert);
+    return d;
+}
+
+std::vector<uint8_t> WebpMitStreifen()
+{
+    std::vector<uint8_t> streifen;
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x) {
+            const uint8_t wert = x % 2 ? 255 : 0;
+            streifen.insert(streifen.end(), {wert, wert, wert, 255});
+        }
+    return WebpAus(streifen, 1600, 1200, true);
+}
+
+std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes)
+{
+    std::vector<uint8_t> bgra;
+    for (int i = 0; i < breite * hoehe; ++i)
+        bgra.insert(bgra.end(), {90, 140, 200, 255});
+    std::vector<uint8_t> d = WebpAus(bgra, breite, hoehe, false);
+    // A simple file: "RIFF", its length, "WEBP", the chunk "VP8 " and its length, then the frame
+    // tag, the start code and the size (10 bytes), then the first partition.
+    if (d.size() < 30 || std::memcmp(d.data() + 12, "VP8 ", 4) != 0)
+        return {};
+    const uint32_t marke = d[20] | d[21] << 8 | d[22] << 16;
+    const uint32_t erste = marke >> 5;
+    if (erste <= bytes)
+        return {};
+    d.erase(d.begin() + 30 + bytes, d.begin() + 30 + erste);
+    const uint32_t neu = (marke & 0x1F) | bytes << 5;
+    d[20] = static_cast<uint8_t>(neu), d[21] = static_cast<uint8_t>(neu >> 8), d[22] = static_cast<uint8_t>(neu >> 16);
+    // The chunk's data keep an even length.
+    const size_t chunk = d.size() - 20;
+    const size_t gerade = chunk + (chunk & 1);
+    d.resize(20 + gerade, 0);
+    for (size_t i = 0; i < 4; ++i) {
+        d[16 + i] = static_cast<uint8_t>(chunk >> (8 * i));
+        d[4 + i] = static_cast<uint8_t>((d.size() - 8) >> (8 * i));
+    }
     return d;
 }
 
@@ -1227,6 +1324,142 @@ std::vector<uint8_t> IconMitPng(uint32_t seite)
     klein32(ico, 22);
     ico.insert(ico.end(), png.begin(), png.end());
     return ico;
+}
+
+namespace {
+
+// An IFF's FORM of the type: its BMHD of seite × seite at `ebenen` planes and the compression, a
+// grey colour map, and ByteRun1 rows of one colour of `zeile` bytes each, each row's runs of 128.
+std::vector<uint8_t> iffForm(const char* typ, uint16_t seite, uint8_t ebenen, uint8_t kompression, size_t zeile)
+{
+    std::vector<uint8_t> inhalt(typ, typ + 4);
+    haenge(inhalt, {'B', 'M', 'H', 'D', 0, 0, 0, 20});
+    gross16(inhalt, seite);
+    gross16(inhalt, seite);
+    haenge(inhalt, {0, 0, 0, 0, ebenen, 0, kompression, 0, 0, 0, 1, 1});
+    gross16(inhalt, seite);
+    gross16(inhalt, seite);
+    haenge(inhalt, {'C', 'M', 'A', 'P', 0, 0, 3, 0});
+    for (int i = 0; i < 256; ++i)
+        haenge(inhalt, {uint8_t(i), uint8_t(i), uint8_t(i)});
+    std::vector<uint8_t> reihe;
+    for (size_t rest = zeile; rest > 0; rest -= std::min<size_t>(rest, 128))
+        haenge(reihe, {static_cast<uint8_t>(257 - std::min<size_t>(rest, 128)), 0x5A});
+    haenge(inhalt, {'B', 'O', 'D', 'Y'});
+    gross32(inhalt, static_cast<uint32_t>(reihe.size() * seite));
+    for (uint16_t y = 0; y < seite; ++y)
+        inhalt.insert(inhalt.end(), reihe.begin(), reihe.end());
+    std::vector<uint8_t> d = {'F', 'O', 'R', 'M'};
+    gross32(d, static_cast<uint32_t>(inhalt.size()));
+    d.insert(d.end(), inhalt.begin(), inhalt.end());
+    return d;
+}
+
+// An SGI's header of 512 bytes: run-length coded or not, bytes a channel, breite × hoehe × kanaele.
+std::vector<uint8_t> sgiKopf(bool rle, uint8_t bytes, uint16_t breite, uint16_t hoehe, uint16_t kanaele)
+{
+    std::vector<uint8_t> d = {0x01, 0xDA, static_cast<uint8_t>(rle), bytes, 0, 3};
+    gross16(d, breite);
+    gross16(d, hoehe);
+    gross16(d, kanaele);
+    gross32(d, 0);
+    gross32(d, bytes == 1 ? 255 : 65535);
+    d.resize(512, 0);
+    return d;
+}
+
+// A DDS's header of seite × seite: the pixel format's flags, its four characters, bits and masks.
+std::vector<uint8_t> ddsKopf(uint32_t seite, uint32_t formatFlags, const char* vier, uint32_t bits, uint32_t linear)
+{
+    std::vector<uint8_t> d = {'D', 'D', 'S', ' '};
+    klein32(d, 124);
+    klein32(d, 0x1 | 0x2 | 0x4 | 0x1000 | (formatFlags & 0x4 ? 0x80000 : 0x8));
+    klein32(d, seite);
+    klein32(d, seite);
+    klein32(d, linear);
+    d.resize(76, 0);
+    klein32(d, 32);
+    klein32(d, formatFlags);
+    d.insert(d.end(), vier, vier + 4);
+    klein32(d, bits);
+    for (const uint32_t maske : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, bits == 32 ? 0xFF000000u : 0u})
+        klein32(d, formatFlags & 0x40 ? maske : 0);
+    klein32(d, 0x1000);
+    d.resize(128, 0);
+    return d;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Ilbm(uint16_t seite, uint8_t kompression)
+{
+    return iffForm("ILBM", seite, 8, kompression, (seite + 15) / 16 * 2 * 8);
+}
+
+std::vector<uint8_t> Pbm(uint16_t seite)
+{
+    return iffForm("PBM ", seite, 8, 1, (seite + 1) / 2 * 2);
+}
+
+std::vector<uint8_t> SgiRle(uint16_t breite, uint16_t hoehe)
+{
+    std::vector<uint8_t> d = sgiKopf(true, 1, breite, hoehe, 3);
+    const size_t zeilen = size_t{hoehe} * 3;
+    // Every row of a channel and stripe the same code: runs of 127 of its value, then the end.
+    std::vector<std::vector<uint8_t>> codes;
+    for (int wert = 0; wert < 8; ++wert) {
+        std::vector<uint8_t> c;
+        for (size_t rest = breite; rest > 0; rest -= std::min<size_t>(rest, 127))
+            haenge(c, {static_cast<uint8_t>(std::min<size_t>(rest, 127)), static_cast<uint8_t>(wert * 36)});
+        c.push_back(0);
+        codes.push_back(c);
+    }
+    const auto code = [&](size_t z) -> const std::vector<uint8_t>& { return codes[(z / 64 + z / hoehe) % codes.size()]; };
+    uint32_t stelle = static_cast<uint32_t>(512 + 8 * zeilen);
+    for (size_t z = 0; z < zeilen; ++z) {
+        gross32(d, stelle);
+        stelle += static_cast<uint32_t>(code(z).size());
+    }
+    for (size_t z = 0; z < zeilen; ++z)
+        gross32(d, static_cast<uint32_t>(code(z).size()));
+    for (size_t z = 0; z < zeilen; ++z)
+        d.insert(d.end(), code(z).begin(), code(z).end());
+    return d;
+}
+
+std::vector<uint8_t> Sgi16MitKurzenZeilen(uint16_t breite, uint16_t hoehe, uint16_t kanaele, size_t bytes)
+{
+    std::vector<uint8_t> d = sgiKopf(true, 2, breite, hoehe, kanaele);
+    const size_t zeilen = size_t{hoehe} * kanaele;
+    const uint32_t code = static_cast<uint32_t>(512 + 8 * zeilen);
+    for (size_t z = 0; z < zeilen; ++z)
+        gross32(d, code);
+    for (size_t z = 0; z < zeilen; ++z)
+        gross32(d, 6);
+    haenge(d, {0x00, 0x05, 0x12, 0x34, 0x00, 0x00});  // a run of 5, then the row's end
+    d.resize(std::max(bytes, d.size()), 0);
+    return d;
+}
+
+std::vector<uint8_t> DdsDxt1(uint32_t seite)
+{
+    const uint64_t bloecke = uint64_t{(seite + 3) / 4} * ((seite + 3) / 4);
+    std::vector<uint8_t> d = ddsKopf(seite, 0x4, "DXT1", 0, static_cast<uint32_t>(8 * bloecke));
+    d.reserve(d.size() + 8 * bloecke);
+    for (uint64_t b = 0; b < bloecke; ++b) {
+        const auto farbe = static_cast<uint16_t>(((b / ((seite + 3) / 4)) * 2654435761u) >> 16);
+        klein16(d, farbe | 0x8000);
+        klein16(d, farbe & 0x7FFF);
+        klein32(d, 0x1B1B1B1Bu);
+    }
+    return d;
+}
+
+std::vector<uint8_t> DdsRoh(uint32_t seite, uint32_t bits, size_t bytes)
+{
+    std::vector<uint8_t> d = ddsKopf(seite, 0x40 | (bits == 32 ? 0x1 : 0), "\0\0\0\0", bits, seite * (bits / 8));
+    d.resize(d.size() + bytes, 0);
+    return d;
 }
 
 }  // namespace fangdateien

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace fangdateien {
@@ -26,20 +27,42 @@ namespace fangdateien {
                                                             std::array<uint8_t, 3> farbe, bool folgeseitenMarke = false);
 
 // A PNG of breite × hoehe pixels of one colour (8-bit RGB, red, green, blue): 8192 × 8192 take
-// about 196 KB.
-[[nodiscard]] std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe);
+// about 196 KB. With `zeilen` below its height, its data, ended as a whole stream ends, hold those
+// first rows alone.
+[[nodiscard]] std::vector<uint8_t> EinfarbigesPng(uint32_t breite, uint32_t hoehe, std::array<uint8_t, 3> farbe,
+                                                  uint32_t zeilen = UINT32_MAX);
 
 // An 8 × 8 grey PNG with `anzahl` zTXt chunks of `bytes` zero bytes each before its picture data:
 // 70 of 1 MB take 74 KB.
 [[nodiscard]] std::vector<uint8_t> PngMitTexten(int anzahl, size_t bytes);
 
-// A JNG whose JHDR says 8 × 8 around the JPEG (split over two JDAT chunks after `teilung` bytes,
-// where that is not 0), and an MNG whose frame header and embedded JHDR say 8 × 8 around it.
-[[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0);
+// A JNG whose JHDR says breite × hoehe (colour, no opacity) around the JPEG (split over two JDAT
+// chunks after `teilung` bytes, where that is not 0), `fuellung` bytes of a private chunk after it;
+// and an MNG whose frame header and embedded JHDR say 8 × 8 around it.
+[[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0, uint32_t breite = 8,
+                                         uint32_t hoehe = 8, size_t fuellung = 0);
 [[nodiscard]] std::vector<uint8_t> MngUm(const std::vector<uint8_t>& jpeg);
+// An MNG of one PNG: its frame header of the PNG's size, the PNG's chunks, its end.
+[[nodiscard]] std::vector<uint8_t> MngUmPng(const std::vector<uint8_t>& png);
 
 // An IFF with two BMHD chunks, 8 × 8 then 9000 × 9000, and a short BODY: 80 bytes.
 [[nodiscard]] std::vector<uint8_t> IffMitZweiKoepfen();
+// An ILBM of seite × seite in 8 bit planes whose header names the compression, its BODY what
+// ByteRun1 rows of one colour take (2 bytes for each 128 of a row), and a PBM alike: 16384 × 16384
+// take 4 MB.
+[[nodiscard]] std::vector<uint8_t> Ilbm(uint16_t seite, uint8_t kompression);
+[[nodiscard]] std::vector<uint8_t> Pbm(uint16_t seite);
+
+// An SGI of breite × hoehe, RGB, run-length coded in runs of 127, 1 byte a channel (horizontal
+// stripes of colour: 16384 × 16384 take 13 MB); and one of 2 bytes a channel and `kanaele` channels
+// whose every row's code is one short run, `bytes` long.
+[[nodiscard]] std::vector<uint8_t> SgiRle(uint16_t breite, uint16_t hoehe);
+[[nodiscard]] std::vector<uint8_t> Sgi16MitKurzenZeilen(uint16_t breite, uint16_t hoehe, uint16_t kanaele, size_t bytes);
+
+// A DDS of seite × seite: DXT1 blocks of stripes (16384 × 16384 take 128 MB), or uncompressed at
+// `bits` a pixel followed by `bytes` bytes of zeros.
+[[nodiscard]] std::vector<uint8_t> DdsDxt1(uint32_t seite);
+[[nodiscard]] std::vector<uint8_t> DdsRoh(uint32_t seite, uint32_t bits, size_t bytes);
 
 // A file that starts as a WebP ("RIFF", "WEBP") and holds `ebenen` LIST chunks each inside the one
 // before: 60,000 take 720 KB, and a RIFF walk that goes a level down by a call runs out of stack.
@@ -89,6 +112,9 @@ namespace fangdateien {
 // file's rows in PackBits, each of one colour in runs of 128 (8000 × 7000 take 2.7 MB).
 [[nodiscard]] std::vector<uint8_t> Ras(uint32_t breite, uint32_t hoehe);
 [[nodiscard]] std::vector<uint8_t> Psd(uint32_t breite, uint32_t hoehe, bool gepackt = false);
+// A PSD of 2 × 2 raw pixels whose image resources hold `anzahl` thumbnails (resource 1036, in JPEG),
+// each of the JPEG.
+[[nodiscard]] std::vector<uint8_t> PsdMitVorschau(const std::vector<uint8_t>& jpeg, int anzahl = 1);
 // A PSD whose header says breite × hoehe in PackBits, its data those of one pixel.
 [[nodiscard]] std::vector<uint8_t> PsdKopf(uint32_t breite, uint32_t hoehe);
 
@@ -132,6 +158,9 @@ struct Exrform {
     uint32_t abtastung = 1;
     uint32_t kachelBreite = 0, kachelHoehe = 0;
     uint32_t teile = 1;
+    // An attribute more in each header, where its name is not empty: name, type and value.
+    std::string zusatzName{}, zusatzTyp{};
+    std::vector<uint8_t> zusatzWert{};
 };
 // An honest black OpenEXR of breite × hoehe (half RGB, ZIP in chunks of 16 lines): 16384 × 16384
 // take 1.6 MB.
@@ -160,6 +189,19 @@ struct Exrform {
 // lossy (VP8, a key frame whose first partition takes half of `daten`), followed by `daten` as its
 // data: 40,000 bytes of zeros or noise that cannot hold a picture of 16383 × 16383.
 [[nodiscard]] std::vector<uint8_t> WebpMitDaten(bool verlustfrei, uint32_t breite, uint32_t hoehe, const std::vector<uint8_t>& daten);
+
+// The rows from the top of blue, green, red and alpha of a picture of breite × hoehe as a WebP by
+// libwebp's encoder: lossless, or lossy at quality 90 (its alpha lossless).
+[[nodiscard]] std::vector<uint8_t> WebpAus(const std::vector<uint8_t>& bgra, int breite, int hoehe, bool verlustfrei);
+
+// A lossless WebP of 1600 × 1200 of black and white columns one pixel wide: reduced by its decoder
+// it comes grey, sampled from the whole picture black or white.
+[[nodiscard]] std::vector<uint8_t> WebpMitStreifen();
+
+// A lossy WebP of a flat frame of breite × hoehe by libwebp's encoder whose first partition (the
+// frame's header and its macroblocks' modes) is cut to `bytes`, the rest of the frame as it was;
+// nothing where the encoder's partition is no longer than that.
+[[nodiscard]] std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes);
 
 // A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
 // JPEG of 8 × 8 follows, and the file ends.

@@ -441,21 +441,6 @@ void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)>
 
 // ---- Size filter, save options --------------------------------------------------------------------
 
-album::Nachrichten Bildbearbeitung::txtBreiteFilter_Change()
-{
-    return album::PruefeZahlfeld(txtBreiteFilter, 1, 10000, false);
-}
-
-album::Nachrichten Bildbearbeitung::txtHoeheFilter_Change()
-{
-    return album::PruefeZahlfeld(txtHoeheFilter, 1, 10000, false);
-}
-
-album::Nachrichten Bildbearbeitung::txtJPGKompression_Change()
-{
-    return album::PruefeZahlfeld(txtJPGKompression, 1, 100, false);
-}
-
 void Bildbearbeitung::CmdDatei_Click()
 {
     if (!ordnerWahl)

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "tools/editor/Anpassungsliste.h"
@@ -102,8 +103,7 @@ public:
     // ---- Size filter and save options -------------------------------------------------------------
     bool chkPixelGroesse = false;
     std::string txtBreiteFilter = "100", txtHoeheFilter = "100";
-    [[nodiscard]] album::Nachrichten txtBreiteFilter_Change();
-    [[nodiscard]] album::Nachrichten txtHoeheFilter_Change();
+    static constexpr album::Zahlregel kFiltergroesse = album::GanzeZahlen(1, 10000);  // pixels
     bool ueberschreiben = false;  // `OpSpeichern(0)`; otherwise a new file
     [[nodiscard]] bool NeueDateiFelderAn() const { return !ueberschreiben; }
     std::string txtSpeichernVerzeichnis;
@@ -112,7 +112,7 @@ public:
                                                    "*.png portable network grafix", "*.tif Tag Image File Format"};
     int32_t cmbDateityp = 1;
     std::string txtJPGKompression = "80";
-    [[nodiscard]] album::Nachrichten txtJPGKompression_Change();
+    static constexpr album::Zahlregel kJpgQualitaet = album::GanzeZahlen(1, 100);
     // The folder chooser: gets the start folder, answers with a folder, "cancel", or "FREI" ("kein
     // Pfad"), which empties the field so that the first picture's folder is used.
     std::function<std::string(const std::string& start)> ordnerWahl;

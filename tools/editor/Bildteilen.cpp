@@ -1,12 +1,12 @@
 #include "tools/editor/Bildteilen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string_view>
 #include <utility>
 
+#include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -114,31 +114,15 @@ std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl
     return stamm + "Nr" + zahl + endung;
 }
 
-std::optional<int32_t> LiesAnzahl(const std::string& text)
-{
-    const size_t von = text.find_first_not_of(' ');
-    const size_t bis = text.find_last_not_of(' ');
-    if (von == std::string::npos)
-        return std::nullopt;
-    int32_t wert = 0;
-    const char* ende = text.data() + bis + 1;
-    const auto [p, fehler] = std::from_chars(text.data() + von, ende, wert);
-    if (fehler != std::errc() || p != ende || wert < 1)
-        return std::nullopt;
-    return wert;
-}
-
 void TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
                  int32_t reihenfolge, std::function<void(album::Ergebnis<bool>)> danach)
 {
-    const auto a = LiesAnzahl(quer), d = LiesAnzahl(hoch);
-    if (!a || !d) {
-        album::Ergebnis<bool> ergebnis;
-        ergebnis.nachrichten.push_back(teilfehler("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.",
-                                                  "The number of parts must be a whole number of at least 1."));
-        danach(std::move(ergebnis));
-        return;
-    }
+    for (const std::string* anzahl : {&quer, &hoch})
+        if (const auto ablehnung = album::Ablehnung(*anzahl, kAnzahl)) {
+            danach({false, {*ablehnung}});
+            return;
+        }
+    const auto a = album::FeldGanzzahl(quer, kAnzahl), d = album::FeldGanzzahl(hoch, kAnzahl);
     // Read, cut and written beside the window; the user may stop between pictures.
     auto nachrichten = std::make_shared<album::Nachrichten>();
     album::LiesNebenher(

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
+#include "platform/Bitmap.h"
 
 namespace editor {
 
@@ -23,13 +24,13 @@ namespace editor {
 // only (a dot in a folder name is no ending); a name without one gets none.
 [[nodiscard]] std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl);
 
-// The count as typed: a whole number of at least 1, else nothing.
-[[nodiscard]] std::optional<int32_t> LiesAnzahl(const std::string& text);
+// What a count field takes: a whole number of at least 1, at most the largest picture side (the
+// window's fields refuse any other text).
+inline constexpr album::Zahlregel kAnzahl = album::GanzeZahlen(1, platform::kGroessteSeite);
 
 // Splits every picture of the list into `quer` tiles across and `hoch` tiles down (the texts of
-// the two fields) and writes the tiles with JPEG quality 80; the sources are not written. Counts
-// that are not whole numbers of at least 1 are refused with a message and nothing is written
-// (false). A picture that cannot be read, or that is smaller than the grid, gets a message and is
+// the two fields) and writes the tiles with JPEG quality 80; the sources are not written. A count
+// the field does not take is refused with the field's message and nothing is written (false). A picture that cannot be read, or that is smaller than the grid, gets a message and is
 // skipped; a picture whose tiles cannot be written gets one message. The other pictures go on.
 // The messages come back in the order of the pictures, for the caller to show. The work runs as a
 // job beside the window (`album::LiesNebenher`) and the call returns at once; `danach` gets the

@@ -24,42 +24,20 @@ bool Groessenwahl::cmdAusfuehren_Click(const album::Rueckfrage& frage)
     return true;
 }
 
-album::Nachrichten Groessenwahl::txtBreitePozent_Change()
-{
-    album::Nachrichten meldungen = album::PruefeZahlfeld(txtBreitePozent, 0, 1000, true);
-    if (chkProzgleich)
-        txtHoeheProzent = txtBreitePozent;
-    return meldungen;
-}
-
-album::Nachrichten Groessenwahl::txtHoeheProzent_Change()
-{
-    album::Nachrichten meldungen = album::PruefeZahlfeld(txtHoeheProzent, 0, 1000, false);
-    if (chkProzgleich)
-        txtHoeheProzent = txtBreitePozent;
-    return meldungen;
-}
-
 void Groessenwahl::chkProzgleich_Click()
 {
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
 }
 
-album::Nachrichten Groessenwahl::txtBreitePixel_Change()
-{
-    return album::PruefeZahlfeld(txtBreitePixel, 1, 10000, false);
-}
-
-album::Nachrichten Groessenwahl::txtHoehePixel_Change()
-{
-    return album::PruefeZahlfeld(txtHoehePixel, 1, 10000, false);
-}
-
 std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
 {
-    const double b = prozentual ? breite * platform::Val(txtBreitePozent) / 100 : platform::Val(txtBreitePixel);
-    const double h = prozentual ? hoehe * platform::Val(txtHoeheProzent) / 100 : platform::Val(txtHoehePixel);
+    // A field the user left holds a number it takes; one still being typed counts as none.
+    const auto zahl = [](const std::string& text, const album::Zahlregel& regel) {
+        return album::FeldZahl(text, regel).value_or(0);
+    };
+    const double b = prozentual ? breite * zahl(txtBreitePozent, kProzent) / 100 : zahl(txtBreitePixel, kPixel);
+    const double h = prozentual ? hoehe * zahl(txtHoeheProzent, kProzent) / 100 : zahl(txtHoehePixel, kPixel);
     const double nb = std::nearbyint(b), nh = std::nearbyint(h);
     const double zeile = std::floor((nb * 3 + 3) / 4) * 4;
     if (!(nb >= 1 && nh >= 1 && nb <= platform::kGroessteSeite && nh <= platform::kGroessteSeite &&

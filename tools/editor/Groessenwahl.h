@@ -2,12 +2,14 @@
 // The settings of the batch resize: a size in percent of each picture's own size (the height
 // percentage can follow the width's) or a fixed size in pixels, and whether the picture files are
 // overwritten. The window's handlers as plain methods; each `_Change` is what the window runs
-// after its field's text changed, and corrects that text in place.
+// after its field's text changed. The fields take whole numbers (`kProzent`, `kPixel`); the
+// window's fields refuse any other text.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "platform/Bildgroesse.h"
 
@@ -26,14 +28,13 @@ public:
     // "" until the window is closed, then "OK" or "Cancel".
     std::string Tag;
 
-    // Percentages 0 to 1000; only the width's corrections are reported: their message comes back
-    // for the window to show.
-    [[nodiscard]] album::Nachrichten txtBreitePozent_Change();
-    [[nodiscard]] album::Nachrichten txtHoeheProzent_Change();
+    static constexpr album::Zahlregel kProzent = album::GanzeZahlen(0, 1000);
+    static constexpr album::Zahlregel kPixel = album::GanzeZahlen(1, 10000);
+    // While "Gleich" is ticked the height percentage is the width's: typed into the width it
+    // follows, typed into the height the width's comes back, ticked it is copied.
     void chkProzgleich_Click();
-    // Pixel sizes 1 to 10000, corrected silently.
-    [[nodiscard]] album::Nachrichten txtBreitePixel_Change();
-    [[nodiscard]] album::Nachrichten txtHoehePixel_Change();
+    void txtBreitePozent_Change() { chkProzgleich_Click(); }
+    void txtHoeheProzent_Change() { chkProzgleich_Click(); }
     // Which of the two groups of fields can be edited.
     [[nodiscard]] bool ProzentfelderAn() const { return prozentual; }
     [[nodiscard]] bool PixelfelderAn() const { return !prozentual; }

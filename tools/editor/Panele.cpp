@@ -24,16 +24,6 @@ std::string zahl(int32_t wert)
     return std::to_string(wert);
 }
 
-// A typed whole number, in the program's language (`album::GetippteZahl`), a fraction rounded
-// half to even; nothing for any other text.
-std::optional<int32_t> getippt(const std::string& text)
-{
-    const auto wert = album::GetippteZahl(text);
-    if (!wert || std::abs(*wert) > 1e9)
-        return std::nullopt;
-    return platform::Runde32(*wert);
-}
-
 // A frame picture path would be cut apart where the entry is split.
 album::Nachricht rahmenpfadNachricht(const std::string& pfad)
 {
@@ -65,7 +55,17 @@ bool Panele::setze(Regler& regler, int32_t wert)
 
 int32_t Panele::wert(const std::string& text, const Regler& regler)
 {
-    return getippt(text).value_or(regler.wert);
+    return album::FeldGanzzahl(text, Zahlregel(regler)).value_or(regler.wert);
+}
+
+void Panele::folge(Regler& regler, std::string& text, void (Panele::*change)())
+{
+    const std::optional<int32_t> v = album::FeldGanzzahl(text, Zahlregel(regler));
+    if (!v || !setze(regler, *v))
+        return;
+    const std::string getippt = text;
+    (this->*change)();
+    text = getippt;
 }
 
 void Panele::autoTest(void (Panele::*test)())
@@ -83,16 +83,6 @@ void Panele::beginne(imaging::cDIBSection& arbeit)
 
 // ---- Soften, blur, sharpen, contrast, brightness -------------------------------------------------
 
-// A text box that leads its slider: a whole number within the slider's range moves the slider;
-// the slider's change handler then runs once more in any case, writing the box back.
-#define BRISORA_TEXT_ZU_REGLER(txt, sld, setze, change)                       \
-    do {                                                                        \
-        const std::optional<int32_t> v = getippt(txt);                          \
-        if (v && *v >= sld.min && *v <= sld.max)                                \
-            setze(*v);                                                          \
-        change();                                                               \
-    } while (false)
-
 void Panele::SetzeWeichz(int32_t wert)
 {
     if (setze(sldWeichz, wert))
@@ -107,7 +97,7 @@ void Panele::sldWeichz_Change()
 
 void Panele::txtWeichz_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtWeichz, sldWeichz, SetzeWeichz, sldWeichz_Change);
+    folge(sldWeichz, txtWeichz, &Panele::sldWeichz_Change);
 }
 
 void Panele::cmdWeichz_Click()
@@ -161,9 +151,7 @@ void Panele::sldKontrast_Change()
 
 void Panele::txtKontrast_Change()
 {
-    const std::optional<int32_t> v = getippt(txtKontrast);
-    if (v && *v >= sldKontrast.min && *v <= sldKontrast.max)
-        SetzeKontrast(*v);
+    folge(sldKontrast, txtKontrast, &Panele::sldKontrast_Change);
 }
 
 void Panele::cmdKontrast_Click()
@@ -189,7 +177,7 @@ void Panele::Slider1_Change()
 
 void Panele::txtBrightness_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtBrightness, Slider1, SetzeHelligkeit, Slider1_Change);
+    folge(Slider1, txtBrightness, &Panele::Slider1_Change);
 }
 
 void Panele::cmdBrightTets_Click()
@@ -229,7 +217,7 @@ void Panele::sldColor_Change()
 
 void Panele::txtColor_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtColor, sldColor, SetzeColor, sldColor_Change);
+    folge(sldColor, txtColor, &Panele::sldColor_Change);
 }
 
 void Panele::cmdFarbeTest_Click()
@@ -321,22 +309,18 @@ void Panele::sldRedNoiseSchwelleOben_Change()
 
 void Panele::txtRedNoiseRadius_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtRedNoiseRadius, sldRedNoiseRadius, SetzeRedNoiseRadius, sldRedNoiseRadius_Change);
+    folge(sldRedNoiseRadius, txtRedNoiseRadius, &Panele::sldRedNoiseRadius_Change);
 }
 
 void Panele::txtRedNoiseSchwelle_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtRedNoiseSchwelle, sldRedNoiseSchwelle, SetzeRedNoiseSchwelle,
-                           sldRedNoiseSchwelle_Change);
+    folge(sldRedNoiseSchwelle, txtRedNoiseSchwelle, &Panele::sldRedNoiseSchwelle_Change);
 }
 
 void Panele::txtRedNoiseSchwelleOben_Change()
 {
-    BRISORA_TEXT_ZU_REGLER(txtRedNoiseSchwelleOben, sldRedNoiseSchwelleOben, SetzeRedNoiseSchwelleOben,
-                           sldRedNoiseSchwelleOben_Change);
+    folge(sldRedNoiseSchwelleOben, txtRedNoiseSchwelleOben, &Panele::sldRedNoiseSchwelleOben_Change);
 }
-
-#undef BRISORA_TEXT_ZU_REGLER
 
 void Panele::cmdTestRedNoise_Click()
 {
@@ -500,16 +484,13 @@ void Panele::sldRippleVert_Click()
 
 void Panele::txtRipple_Change()
 {
-    const std::optional<int32_t> v = getippt(txtRipple);
-    if (v && *v >= sldRipple.min && *v <= sldRipple.max)
-        SetzeRipple(*v);
+    folge(sldRipple, txtRipple, &Panele::sldRipple_Change);
 }
 
 void Panele::txtRippleVert_Change()
 {
     // This slider answers clicks only: moving it from code writes nothing back.
-    const std::optional<int32_t> v = getippt(txtRippleVert);
-    if (v && *v >= sldRippleVert.min && *v <= sldRippleVert.max)
+    if (const auto v = album::FeldGanzzahl(txtRippleVert, Zahlregel(sldRippleVert)))
         sldRippleVert.wert = *v;
 }
 

@@ -3,15 +3,18 @@
 // brightness, colour intensity, black-and-white photo, emboss, random noise, noise removal) and
 // geometry, frame and distortion (size, rotation, mirror, tiles, frame, button, ripple, wave).
 // Each panel's controls are plain fields; the window writes what the user typed or moved into
-// them and calls the handler of that control, which corrects and couples the fields (a slider
-// that code moves runs its change handler and writes its text box; a text box's handler answers
-// typing), runs the panel's test when the test view is open and automatic testing is on, and
-// draws tests into the result preview. The add buttons put the panel's entry into the list.
+// them and calls the handler of that control, which couples the fields (a slider that code moves
+// runs its change handler and writes its text box; a text box's handler moves its slider to a
+// number the box takes and leaves the box as typed), runs the panel's test when the test view is
+// open and automatic testing is on, and draws tests into the result preview. A text box takes the
+// whole numbers of its slider's range (`Zahlregel`); the window's field refuses any other text.
+// The add buttons put the panel's entry into the list.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "tools/editor/Anpassungsliste.h"
@@ -28,6 +31,12 @@ struct Regler {
     int32_t teilung = 1;  // a tick mark every so many
 };
 
+// What the text box beside a slider takes: the whole numbers of the slider's range.
+[[nodiscard]] inline album::Zahlregel Zahlregel(const Regler& regler)
+{
+    return album::GanzeZahlen(regler.min, regler.max);
+}
+
 class Panele {
 public:
     Panele(Testansicht& ansicht, Anpassungsliste& liste);
@@ -42,7 +51,7 @@ public:
     void CmdBlur_Click();
 
     Regler sldSchaerfen{0, 100, 10, 5, 5};
-    std::string txtSchaerfen = "10";  // typing leaves the slider alone
+    std::string txtSchaerfen = "10";  // typing leaves the slider alone; the test reads the box
     void SetzeSchaerfen(int32_t wert);
     void sldSchaerfen_Change();
     void cmdSchaerfen_Click();
@@ -51,7 +60,6 @@ public:
     std::string txtKontrast = "5";
     void SetzeKontrast(int32_t wert);
     void sldKontrast_Change();
-    // Moves the slider only; the text stays as typed and the test reads it.
     void txtKontrast_Change();
     void cmdKontrast_Click();
 
@@ -179,8 +187,12 @@ public:
 
 private:
     void autoTest(void (Panele::*test)());
-    // The value a test reads from a text box: the whole number it holds, else the slider's.
+    // The value a test reads from a text box: the number the box takes, else the slider's.
     static int32_t wert(const std::string& text, const Regler& regler);
+    // A text box's change: a number the box takes moves its slider, and the slider's change
+    // handler runs as for a move, but the box keeps what is typed (a half-typed "-" or "12,"
+    // stays, where the slider's value written back would drop it).
+    void folge(Regler& regler, std::string& text, void (Panele::*change)());
     // Sets a slider from code; true when its value changed (its change handler then runs).
     static bool setze(Regler& regler, int32_t wert);
     // Starts a test on a copy of the source preview: ticks the test view and counts the run.

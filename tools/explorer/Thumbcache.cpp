@@ -15,6 +15,7 @@
 
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
@@ -105,12 +106,20 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         ausgang = platform::LesenAngehalten() ? imaging::Leseausgang::Angehalten : imaging::Leseausgang::KeinBild;
     }
     if (fund != imaging::Jpegfund::Abgelehnt) {
-        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(quelle, umgebung);
+        // A picture the helper decodes smaller while it decodes (a WebP) is read at the thumbnail's
+        // size, its size from its header.
+        const auto kopf = imaging::VerkleinerbarerBildkopf(quelle);
+        std::optional<imaging::Verkleinerung> fuer;
+        if (kopf) {
+            const platform::Pixelrechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
+            fuer = imaging::Verkleinerung{{std::max(g.Width, 1), std::max(g.Height, 1)}, kThumbFlaeche};
+        }
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(quelle, umgebung, fuer ? &*fuer : nullptr);
         ausgang = gelesen.ausgang;
         if (gelesen.bild) {
             dib->CreateFromPicture(gelesen.bild, kThumbFlaeche);
             if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
-                groesse = {dib->Width(), dib->Height()};
+                groesse = kopf ? *kopf : platform::Bildgroesse{dib->Width(), dib->Height()};
                 return dib;
             }
         }

@@ -4,18 +4,14 @@
 #include <utility>
 
 #include "album/Albumladeumgebung.h"
+#include "album/Eingabe.h"
 
 namespace panowerk {
 
 std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe)
 {
     std::vector<platform::Pixelrechteck> knoepfe;
-    int32_t g = 0;
-    try {
-        g = std::stoi(m.txtSmoth);
-    } catch (...) {
-        g = 0;
-    }
+    const int32_t g = album::FeldGanzzahl(m.txtSmoth, Panoramamacher::kGlaettung).value_or(0);
     // A normal panorama has no seam after its last picture: a button there would lie on the last
     // real seam's button (its NahtX is 0) and open the last and the first picture instead.
     const size_t anzahl = m.Opt360 || m.Quelle.empty() ? m.Quelle.size() : m.Quelle.size() - 1;

@@ -1,7 +1,6 @@
 #include "tools/panorama/Nahteditor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "album/Eingabe.h"
@@ -12,14 +11,10 @@ namespace {
 
 constexpr int32_t kRand = 20;
 
-// A typed whole number (`album::GetippteZahl`), a fraction rounded half to even; nothing for any
-// other text.
+// The number a coordinate field holds; nothing while it holds none it takes.
 std::optional<int32_t> Ganzzahl(const std::string& text)
 {
-    const auto wert = album::GetippteZahl(text);
-    if (!wert || std::abs(*wert) > 1e9)
-        return std::nullopt;
-    return platform::Runde32(*wert);
+    return album::FeldGanzzahl(text, Nahteditor::kKoordinate);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "album/Eingabe.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Bitmap.h"
 #include "platform/Picture.h"
 #include "platform/Rechteck.h"
 
@@ -28,6 +30,9 @@ public:
     Nahteditor(std::unique_ptr<imaging::cDIBSection> links, std::unique_ptr<imaging::cDIBSection> rechts,
                int32_t altX, int32_t altY);
 
+    // X and Y as typed: whole pixels within the largest picture side either way (the window's
+    // fields refuse any other text; a field still being typed into keeps the value before).
+    static constexpr album::Zahlregel kKoordinate = album::GanzeZahlen(-platform::kGroessteSeite, platform::kGroessteSeite);
     std::string txtX = "0";
     std::string txtY = "0";
     std::string lblXAlt;

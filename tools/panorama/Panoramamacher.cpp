@@ -136,13 +136,10 @@ std::string Panoramamacher::GetTempFile(const std::string& Dateiname, int32_t Da
 
 bool Panoramamacher::GlaettungGueltig(int32_t& g) const
 {
-    const std::string_view text = platform::Trimme(txtSmoth);
-    if (text.empty() || text.size() > 9)
+    const std::optional<int32_t> gelesen = album::FeldGanzzahl(txtSmoth, kGlaettung);
+    if (!gelesen)
         return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    g = std::stoi(std::string(text));
+    g = *gelesen;
     for (const tPanoQuelle& q : Quelle)
         if (g >= q.BreiteArbeit - 1)
             return false;

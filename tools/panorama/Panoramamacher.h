@@ -14,10 +14,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "album/Eingabe.h"
 #include "album/Nebenlauf.h"
 #include "imaging/cDIBSection.h"
 #include "platform/PictureBox.h"
@@ -70,7 +72,10 @@ public:
     std::vector<std::string> ListBilder;  // full paths, joining order
     std::vector<tPanoQuelle> Quelle;      // one record per entry of ListBilder
     bool Opt360 = true;                   // 360° panorama (selected at design), else normal
-    std::string txtSmoth = "20";          // the blend band's width as typed
+    // The blend band's width as typed: whole pixels from 0 (the window's field refuses any other
+    // text); a run refuses one not below the pictures' width.
+    static constexpr album::Zahlregel kGlaettung = album::GanzeZahlen(0, std::numeric_limits<int32_t>::max());
+    std::string txtSmoth = "20";
     bool chkAuffuellen = false;
     // Set from the window's thread while a run works on a worker: the run ends at its next pair.
     std::atomic<bool> FensterSchliesst{false};

@@ -134,10 +134,12 @@ void entferneArbeitsdatei(const std::string& name)
 
 }  // namespace
 
-int32_t BilderJeSekunde(std::string_view text)
+std::optional<int32_t> BilderJeSekunde(std::string_view text)
 {
-    const double wert = platform::RundeHalbGerade(album::GetippteZahl(text).value_or(platform::Val(text)));
-    return static_cast<int32_t>(std::clamp(wert, 1.0, 30.0));
+    const std::optional<double> wert = album::FeldZahl(text, kBildrate);
+    if (!wert)
+        return std::nullopt;
+    return platform::Runde32(*wert);
 }
 
 std::string UmgewandelterName(const std::string& name)
@@ -380,6 +382,11 @@ void AviMacher::cmdClearList_Click()
 
 void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner, std::function<void(album::Nachrichten)> danach)
 {
+    // No film at a rate nobody typed: a box still holding what it refuses says so first.
+    if (const auto ablehnung = album::Ablehnung(txtFPS, kBildrate)) {
+        danach({*ablehnung});
+        return;
+    }
     explorer::cFileDlg dlg;
     dlg.DlgTitle = album::Text("Dateiname zum Speichern des AVI", "File name to save the AVI");
     dlg.Filter = "AVI Files|*.avi";
@@ -409,6 +416,11 @@ void AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression,
         danach({});
         return;
     }
+    const std::optional<int32_t> bilderJeSekunde = BilderJeSekunde(txtFPS);
+    if (!bilderJeSekunde) {
+        danach({false, {*album::Ablehnung(txtFPS, kBildrate)}});
+        return;
+    }
     // The frames are read and written beside the window, from the list as it is now; the
     // program's progress window shows how far it got and stops it.
     struct Video {
@@ -420,7 +432,7 @@ void AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression,
     video->liste = lstDIBList;
     album::Nebenher(
         album::Text("Das Video wird geschrieben ...", "Writing the video ..."),
-        [this, video, ziel, kompression, bilderJeSekunde = BilderJeSekunde(txtFPS)](album::Fortgang& fortgang) {
+        [this, video, ziel, kompression, bilderJeSekunde = *bilderJeSekunde](album::Fortgang& fortgang) {
             video->ergebnis = schreibeVideo(ziel, kompression, video->liste, bilderJeSekunde, fortgang, video->geschrieben);
         },
         [this, video, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](album::Ausgang ausgang) {

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "album/Nebenlauf.h"
 
@@ -34,10 +35,11 @@ struct Explorereintrag {
 
 enum class Kompression { Keine, MotionJpeg };
 
-// The frame rate a typed text gives (`album::GetippteZahl`: the point or the language's decimal
-// mark; any other text its leading number, nothing being 0), rounded half to even and held within
-// 1..30.
-[[nodiscard]] int32_t BilderJeSekunde(std::string_view text);
+// What the frame rate box takes: 1 to 30 frames per second, a fraction too (the window's field
+// refuses any other text).
+inline constexpr album::Zahlregel kBildrate = album::Bruchzahlen(1, 30);
+// The frame rate the box's text gives, rounded half to even; nothing for a text the box refuses.
+[[nodiscard]] std::optional<int32_t> BilderJeSekunde(std::string_view text);
 
 // The name of a converted file: the last three characters replaced by "bmp" (Urlaub.jpeg gives
 // Urlaub.jbmp).

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Eingabe.h"
 #include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Rechteck.h"
@@ -91,11 +92,10 @@ public:
     // Writes a field as code writes a text box: a text that differs from the field's runs the
     // field's change handling at once, nested inside the write; the same text does nothing.
     void SetzeFeld(Feld feld, const std::string& text);
-    // What the user typed into a field, handed in once the field is left or Return is pressed,
-    // never a half-typed number: a number (in the program's language, or with a point) is written
-    // as `SetzeFeld` does; any other text leaves the field as it was and gives the message that
-    // refuses it, for the window to show.
-    [[nodiscard]] std::optional<album::Nachricht> Tippe(Feld feld, const std::string& text);
+    // What a field takes from the user's typing (the window's field refuses any other text, and
+    // hands what it takes to `SetzeFeld` once the field is left, never a half-typed number): a
+    // size from 0.01 to 10000 cm, a per cent from 0 to 900, a position from -10000 to 10000 cm.
+    [[nodiscard]] static album::Zahlregel Regel(Feld feld);
     // A field's change handling: while the refresh procedures fill the fields it only takes the
     // text as the last accepted one; otherwise the text is normalised (text that is no number
     // brings back the last accepted text), stored in the current picture's placement and the

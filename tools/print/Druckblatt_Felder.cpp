@@ -85,12 +85,17 @@ void Druckblatt::SetzeFeld(Feld feld, const std::string& text)
     Feld_Change(feld);
 }
 
-std::optional<album::Nachricht> Druckblatt::Tippe(Feld feld, const std::string& text)
+album::Zahlregel Druckblatt::Regel(Feld feld)
 {
-    if (!feldwert(text))
-        return album::KeineZahl(text);
-    SetzeFeld(feld, text);
-    return std::nullopt;
+    switch (feld) {
+    case Feld::BreiteAbs:
+    case Feld::HoeheAbs: return album::Bruchzahlen(0.01, 10000);
+    case Feld::BreiteZoom:
+    case Feld::HoeheZoom: return album::Bruchzahlen(0, 900);
+    case Feld::Oben:
+    case Feld::Links: break;
+    }
+    return album::Bruchzahlen(-10000, 10000);
 }
 
 void Druckblatt::Feld_Change(Feld feld)

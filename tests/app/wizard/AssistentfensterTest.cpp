@@ -1,24 +1,29 @@
 // The wizard's window: the start panel, the step buttons and the captions in both languages.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLocale>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTest>
 
 #include "AssistentFixture.h"
+#include "album/Eingabe.h"
+#include "support/Gebietsschema.h"
 #include "support/Arbeitshalt.h"
 #include "support/Bytefolgen.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
 #include "support/Hilfezitate.h"
@@ -180,35 +185,58 @@ TEST_F(WizzardFenster, DieRahmentexturWirdNebenDemFensterGelesen)
 }
 
 // The frame's width, shadow and light each take a number typed into the box beside its slider as
-// a move of the slider does, and the box shows the slider's value.
+// a move of the slider does, under every system locale in both languages: whole numbers from 0 to
+// 100. Anything else is refused with the message that says why once the box is left, and the box
+// and its slider show the value before. (The boxes once read the system's locale and dropped what
+// they could not read: "12,5" became 12, "-5" became 5, "250" became 25.)
 TEST_F(WizzardFenster, RahmenwerteNehmenGetippteZahlen)
 {
-    assistent::frmWizzard f({}, true);
-    ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
-    f.show();
-    const auto boxen = f.findChildren<QSpinBox*>();
-    const auto regler = f.findChildren<QSlider*>();
-    ASSERT_EQ(boxen.size(), 3);
-    ASSERT_EQ(regler.size(), 3);
-    const struct {
+    struct Fall {
         const char* getippt;
-        int wert;
-    } faelle[] = {{"10", 10}, {"0", 0}, {"100", 100}, {"250", 25}};  // a box takes no more than 100
-    for (int i = 0; i < 3; ++i)
-        for (const auto& fall : faelle) {
-            SCOPED_TRACE(std::to_string(i) + " " + fall.getippt);
-            boxen[i]->setFocus();
-            boxen[i]->selectAll();
-            QTest::keyClicks(boxen[i], QString::fromUtf8(fall.getippt));
-            EXPECT_EQ(regler[i]->value(), fall.wert);
+        std::optional<int> deutsch, englisch;  // the value taken; nothing where it is refused
+    } faelle[] = {
+        {"10", 10, 10},  {"0", 0, 0},   {"100", 100, 100}, {"250", {}, {}}, {"12,5", {}, {}},
+        {"12.5", {}, {}}, {"-5", {}, {}}, {"abc", {}, {}},   {"007", 7, 7},
+    };
+    testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        assistent::frmWizzard f({}, true);
+        ASSERT_NO_FATAL_FAILURE(zuDenRahmen(f));
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
+        const QLineEdit* boxen[] = {f.findChild<QLineEdit*>("txtRahmenDicke"), f.findChild<QLineEdit*>("txtRahmenSchatten"),
+                                    f.findChild<QLineEdit*>("txtRahmenLicht")};
+        const auto regler = f.findChildren<QSlider*>();
+        ASSERT_EQ(regler.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* box = const_cast<QLineEdit*>(boxen[i]);
+            ASSERT_NE(box, nullptr);
+            for (const Fall& fall : faelle) {
+                SCOPED_TRACE(std::to_string(i) + " \"" + fall.getippt + "\"");
+                const std::optional<int> erwartet = englisch ? fall.englisch : fall.deutsch;
+                const int vorher = regler[i]->value();
+                mMeldungen->gezeigt.clear();
+                // Every key shows what it typed while the slider follows ("007" is not made "7"
+                // under the caret).
+                testhilfe::Tippe(*box, QString::fromUtf8(fall.getippt));
+                EXPECT_EQ(box->text().toStdString(), fall.getippt);
+                QTest::keyClick(box, Qt::Key_Tab);
+                if (!erwartet) {
+                    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+                    EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, album::GanzeZahlen(0, 100))->text);
+                }
+                EXPECT_EQ(regler[i]->value(), erwartet.value_or(vorher));
+                EXPECT_EQ(box->text().toStdString(), std::to_string(erwartet.value_or(vorher)));
+            }
         }
-    boxen[0]->selectAll();
-    QTest::keyClicks(boxen[0], QStringLiteral("8"));
-    regler[1]->setValue(40);
-    EXPECT_EQ(boxen[1]->value(), 40);
-    EXPECT_EQ(f.Logik().Rahmen().breite, 8);
-    EXPECT_EQ(f.Logik().Rahmen().schatten, 40);
-    EXPECT_EQ(f.Logik().Rahmen().licht, 25);
+        // A slider moved writes its box; the album takes the sliders' values.
+        regler[1]->setValue(40);
+        EXPECT_EQ(boxen[1]->text(), "40");
+        EXPECT_EQ(f.Logik().Rahmen().breite, 7);
+        EXPECT_EQ(f.Logik().Rahmen().schatten, 40);
+        EXPECT_EQ(f.Logik().Rahmen().licht, 7);
+    });
+    QLocale::setDefault(QLocale::c());
 }
 
 // "Bild hinzufügen" takes only what the pages read whole as a picture: a text behind a PNM header

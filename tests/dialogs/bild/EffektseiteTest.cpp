@@ -1,7 +1,9 @@
 // The "Animation" tab offscreen: loading without previews, the option buttons and their panels,
-// the boxes' corrections, the density rule, the water-line timer, the animation buttons, the
+// the boxes and their sliders, the density rule, the water-line timer, the animation buttons, the
 // animated GIF option and the captions.
 #include "dialogs/bild/Effektseite.h"
+
+#include <optional>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,7 +22,9 @@
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "support/TestUmgebung.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "tests/controls/GifSchreiber.h"
 #include "tests/dialogs/bild/Dialogtestbilder.h"
 #include "tests/ui/QtAnwendung.h"
@@ -188,34 +192,51 @@ TEST_F(EffektseiteTest, OptionenZeigenIhrPanelUndErlaubenDieOriginalgroesse)
     EXPECT_EQ(seite->uscPanoFx1->height(), 110) << "the scrolling preview keeps its size";
 }
 
-TEST_F(EffektseiteTest, TextfelderWerdenBerichtigt)
+// A box beside an effect's slider keeps what is typed; the slider and the preview follow a number
+// the box takes (its slider's whole numbers from 1); any other text moves nothing and is refused
+// with the message once the box is left, the value before coming back. (A box was once cleaned at
+// every key: "250" became 200 and "3a" became 3 without a word.)
+TEST_F(EffektseiteTest, TextfelderNehmenWasIhrReglerNimmt)
 {
     oeffne({});
     struct {
         QLineEdit* box;
         QSlider* schieber;
         const char* getippt;
-        const char* text;
-        int wert;
+        std::optional<int> wert;  // the slider's value then; nothing where it stays
     } faelle[] = {
-        {seite->txtRainSnowSpeed, seite->SldRainSnowSpeed, "", "1", 1},
-        {seite->txtLakeSpeed, seite->sldLakeSpeed, "150", "150", 150},
-        {seite->txtLakeSpeed, seite->sldLakeSpeed, "250", "200", 200},
-        {seite->txtUnderwaterWavehigh, seite->sldUnderwaterWavehigh, "150", "100", 100},
-        {seite->txtPanoSpeedDelay, seite->sldPanoSpeedDelay, "007", "7", 7},
-        {seite->txtLakeGrenze, seite->sldLakeGrenze, "0", "1", 1},
-        {seite->txtRainSnowAnzahl, seite->sldRainSnowAnzahl, "3a", "3", 3},
+        {seite->txtRainSnowSpeed, seite->SldRainSnowSpeed, "", std::nullopt},
+        {seite->txtLakeSpeed, seite->sldLakeSpeed, "150", 150},
+        {seite->txtLakeSpeed, seite->sldLakeSpeed, "250", std::nullopt},
+        {seite->txtUnderwaterWavehigh, seite->sldUnderwaterWavehigh, "150", std::nullopt},
+        {seite->txtPanoSpeedDelay, seite->sldPanoSpeedDelay, "007", 7},
+        {seite->txtLakeGrenze, seite->sldLakeGrenze, "0", std::nullopt},
+        {seite->txtLakeGrenze, seite->sldLakeGrenze, "40", 40},
+        {seite->txtRainSnowAnzahl, seite->sldRainSnowAnzahl, "3a", std::nullopt},
+        {seite->txtRainSnowSpeed, seite->SldRainSnowSpeed, "12,", 12},
     };
     for (const auto& f : faelle) {
-        f.box->setText(QString::fromLatin1(f.getippt));
-        EXPECT_EQ(f.box->text(), f.text) << f.getippt;
-        EXPECT_EQ(f.schieber->value(), f.wert) << f.getippt;
+        const int vorher = f.schieber->value();
+        f.box->setText(QString::fromUtf8(f.getippt));
+        EXPECT_EQ(f.box->text(), f.getippt) << f.getippt;
+        EXPECT_EQ(f.schieber->value(), f.wert.value_or(vorher)) << f.getippt;
     }
-    EXPECT_EQ(seite->uscLakeFx1->LakeWaveSpeed(), 200) << "the lake speed box moves the preview too";
-    EXPECT_EQ(seite->uscRainFx1->Speed(), 1);
+    EXPECT_EQ(seite->uscLakeFx1->LakeWaveSpeed(), 150) << "the lake speed box moves the preview too";
+    EXPECT_EQ(seite->uscRainFx1->Speed(), 12);
     EXPECT_EQ(seite->uscPanoFx1->Speed(), 7);
     EXPECT_TRUE(seite->tmrMAchLake.isActive()) << "a typed water line rebuilds the lake preview";
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // Typed and left: refused with the box's message, the value before back in the box.
+    seite->optLake->click();
+    seite->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get(), testhilfe::kWartefristMs));
+    seite->txtLakeSpeed->setText(QStringLiteral("150"));
+    testhilfe::TippeUndVerlasse(*seite->txtLakeSpeed, QStringLiteral("250"));
+    ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, album::ZuGross(200).text);
+    EXPECT_EQ(seite->txtLakeSpeed->text(), "150");
+    EXPECT_EQ(seite->sldLakeSpeed->value(), 150);
 }
 
 TEST_F(EffektseiteTest, DichteBestimmtDieTropfenzahl)

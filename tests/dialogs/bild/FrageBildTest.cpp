@@ -199,12 +199,16 @@ TEST_F(Bilddialogtest, OKSchreibtDenDatensatz)
              EXPECT_EQ(b.Block.Text[2], "640");
              EXPECT_EQ(b.Block.Text[3], "480");
          }},
-        {"Winkel halbe zur geraden", [](FrageBild& d) { d.Werte().txtWinkel = "12.5"; },
-         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 12); }},
-        {"Winkel mit Gradzeichen", [](FrageBild& d) { d.Werte().txtWinkel = "45°"; },
-         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 45); }},
-        {"Winkel leer", [](FrageBild& d) { d.Werte().txtWinkel = ""; },
-         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 0); }},
+        {"Winkel negativ", [](FrageBild& d) { d.Werte().txtWinkel = "-30"; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], -30); }},
+        // A text the angle box does not take (the window refuses it once the box is left) keeps
+        // the angle before: nothing rounds a fraction or reads a leading number.
+        {"Winkel mit Bruch", [this](FrageBild& d) { d.Werte().txtWinkel = "12.5", bild().Drehwinkel() = 90; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 90); }},
+        {"Winkel mit Gradzeichen", [this](FrageBild& d) { d.Werte().txtWinkel = "45°", bild().Drehwinkel() = 90; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 90); }},
+        {"Winkel leer", [this](FrageBild& d) { d.Werte().txtWinkel = "", bild().Drehwinkel() = 90; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 90); }},
         {"Kein Verhalten", [](FrageBild& d) { d.Werte().optLinkVerhalten = -1; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.LinkVerhalten(), -1); }},
         {"Verhalten und Link",

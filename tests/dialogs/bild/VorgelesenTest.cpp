@@ -374,6 +374,26 @@ TEST_F(Vorgelesen, EinBildWartetInDerGroesseDerSeite)
     }
 }
 
+// A WebP is read ahead at the size the page draws it at, decoded there by libwebp, which scales
+// while it decodes: a picture of black and white columns one pixel wide comes grey (one read whole
+// and then reduced would keep one of each pair of columns).
+TEST_F(Vorgelesen, EinWebpWirdInDerGroesseDerSeiteDekodiert)
+{
+    testhilfe::SchreibeBytes(pfad("streifen.webp"), fangdateien::WebpMitStreifen());
+    const seiten::Zeichenwunsch wunsch = [](int32_t, int32_t) -> std::optional<imaging::Verkleinerung> {
+        return imaging::Verkleinerung{{160, 120}, 0x0000FF, true};
+    };
+    const auto v = testhilfe::AufArbeiter([&] { return seiten::LiesVoraus(pfad("streifen.webp"), wunsch); });
+    ASSERT_TRUE(v && v->lesbar && v->bild && v->fuer);
+    EXPECT_EQ(v->breite, 1600);
+    EXPECT_EQ(v->hoehe, 1200);
+    ASSERT_EQ(v->bild->Breite(), 160);
+    ASSERT_EQ(v->bild->Hoehe(), 120);
+    platform::RgbQuad pixel;
+    platform::LeseZeile(v->bild->bitmap->Ansicht(), 60, 80, 1, &pixel);
+    EXPECT_NEAR(pixel.gruen, 128, 24);
+}
+
 // A picture read ahead belongs to the page it was read for: the picture dialog of another page,
 // or one for another file, reads the file.
 TEST_F(Vorgelesen, DasVorgeleseneGehoertSeinerSeite)

@@ -1,6 +1,9 @@
 // The picture dialog's window over a page in slot 1, offscreen: the record shown in the controls,
 // a change made through them, OK and Cancel.
 
+#include <optional>
+#include <string>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -21,9 +24,11 @@
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
 #include "dialogs/bild/Effektseite.h"
+#include "dialogs/bild/FrageBild.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/Gebietsschema.h"
 #include "support/SkriptDialoge.h"
+#include "support/Tippen.h"
 #include "support/Hilfezitate.h"
 #include "support/WarteBis.h"
 
@@ -95,10 +100,7 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
     s<QRadioButton>(f, "optLinkVerhalten2")->click();
     QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
     winkel->clear();
-    QTest::keyClicks(winkel, "-1a2");  // the letter is swallowed
-    EXPECT_EQ(winkel->text(), "-12");
-    QTest::keyClick(winkel, Qt::Key_Home);
-    QTest::keyClicks(winkel, "5");  // nothing in front of the minus sign
+    QTest::keyClicks(winkel, "-12");
     EXPECT_EQ(winkel->text(), "-12");
 
     s<QPushButton>(f, "OK")->click();
@@ -111,16 +113,24 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
     EXPECT_EQ(b.OriginalBreite, 64);
 }
 
-// The angle typed by the user's keys under every system locale, in both languages: "12.5", and
-// "12,5" in the German program, are 12.5 degrees (12, halves to even); "12,5" in the English
-// program and "1,2,3" in either are refused with a message once the box is left, and the box shows
-// its angle before. (The comma key once vanished: "12,5" became 125 degrees.)
+// The angle typed by the user's keys under every system locale, in both languages: whole degrees,
+// negative ones and an exponent too; a fraction, letters and a second sign are refused with the
+// message that says why once the box is left, and the box shows its angle before. (A key filter
+// once swallowed letters, so "1e2" became 12, and a fraction was rounded: "12,5" became 12.)
 TEST_F(FensterTest, EinGetippterWinkelIstWasGetipptWurdeUnterJedemGebietsschema)
 {
+    struct Fall {
+        const char* getippt;
+        std::optional<int32_t> deutsch, englisch;  // the angle taken; nothing where it is refused
+    } faelle[] = {
+        {"12,5", std::nullopt, std::nullopt}, {"12.5", std::nullopt, std::nullopt}, {"1e2", 100, 100},
+        {"-1a2", std::nullopt, std::nullopt}, {"-45", -45, -45},                     {"1,0", 1, std::nullopt},
+    };
     testhilfe::InJedemGebietsschemaUndJederSprache([&](const char* name, bool englisch) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        for (const std::string getippt : {"12,5", "12.5", "1,2,3"}) {
-            SCOPED_TRACE(getippt);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.getippt);
+            const std::optional<int32_t> erwartet = englisch ? fall.englisch : fall.deutsch;
             seite().Bilder[1].Drehwinkel() = 90;
             mMeldungen->gezeigt.clear();
             frmFrageBild f(1, 1);
@@ -129,21 +139,18 @@ TEST_F(FensterTest, EinGetippterWinkelIstWasGetipptWurdeUnterJedemGebietsschema)
             f.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testhilfe::kWartefristMs));
             QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
-            winkel->setFocus();
-            winkel->selectAll();
-            QTest::keyClicks(winkel, QString::fromStdString(getippt));
-            EXPECT_EQ(winkel->text().toStdString(), getippt);
-            QTest::keyClick(winkel, Qt::Key_Tab);
-            if (getippt == "1,2,3" || (englisch && getippt == "12,5")) {
+            testhilfe::TippeUndVerlasse(*winkel, QString::fromUtf8(fall.getippt));
+            if (erwartet) {
+                EXPECT_EQ(winkel->text().toStdString(), std::to_string(*erwartet));
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            } else {
                 ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::KeineZahl(getippt).text);
+                EXPECT_EQ(mMeldungen->gezeigt[0].text, album::Ablehnung(fall.getippt, FrageBild::kWinkelregel)->text);
                 EXPECT_EQ(winkel->text(), "90");
                 EXPECT_TRUE(testhilfe::WarteBis([&] { return winkel->hasFocus(); }));
-            } else {
-                EXPECT_TRUE(mMeldungen->gezeigt.empty());
             }
             s<QPushButton>(f, "OK")->click();
-            EXPECT_EQ(seite().Bilder[1].Drehwinkel(), mMeldungen->gezeigt.empty() ? 12 : 90);
+            EXPECT_EQ(seite().Bilder[1].Drehwinkel(), erwartet.value_or(90));
         }
     });
     QLocale::setDefault(QLocale::c());

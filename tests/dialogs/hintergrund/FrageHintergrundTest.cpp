@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include "Klangprotokoll.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
+#include "album/Eingabe.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
@@ -30,7 +33,9 @@
 #include "support/Dialogfixture.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
+#include "support/Wartefrist.h"
 #include "support/Seitenspeicherung.h"
 #include "ui/QtAnwendung.h"
 
@@ -125,16 +130,26 @@ TEST_F(Hintergrunddialog, ZeitfeldUndAus)
     d.cmdObenminusSmall_Click();
     EXPECT_EQ(d.txtWeiterschaltungZeit(), "11");
 
-    // The field is cleaned as it is typed; a lone minus sign reads as 0.
+    // The field keeps what is typed (the window's field judges it once it is left); Off follows a
+    // time the field takes, and a text it does not take changes nothing (an emptied box was once
+    // rewritten "0" under the caret, so typing 5 gave "05").
     const struct {
         const char* getippt;
-        const char* sauber;
-    } faelle[] = {{"0007", "7"}, {"1a2", "12"}, {"250000", "100000"}, {"-5", "0"}, {"-", "0"}, {"", "0"}, {" 42 ", "42"}};
+        int32_t zeit;
+        bool aus;
+    } faelle[] = {{"0007", 7, false}, {"1a2", 0, false}, {"250000", 0, false}, {"-5", 0, false}, {"-", 0, false},
+                  {"", 0, false},     {" 42 ", 42, false}, {"12,5", 0, false}, {"0", 0, true}};
     for (const auto& f : faelle) {
         d.SetzeZeit("3");
         d.SetzeZeit(f.getippt);
-        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.sauber) << f.getippt;
-        EXPECT_EQ(d.chkAutotimeAus(), std::string(f.sauber) == "0") << f.getippt;
+        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.getippt);
+        EXPECT_EQ(d.Zeit(), f.zeit) << f.getippt;
+        EXPECT_EQ(d.chkAutotimeAus(), f.aus) << f.getippt;
+    }
+    // A stored time beyond the field's bounds (a received page's) is shown within them.
+    for (const auto& [gespeichert, gezeigt] : {std::pair{-5, "0"}, {250000, "100000"}, {42, "42"}}) {
+        seite().Navigation.Weiterschaltzeit() = gespeichert;
+        EXPECT_EQ(geoeffnet().txtWeiterschaltungZeit(), gezeigt) << gespeichert;
     }
     // Stepping below 0 stops at 0 and ticks Off.
     d.SetzeZeit("3");
@@ -435,6 +450,38 @@ TEST_F(Hintergrunddialog, Fenster)
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
     EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+// The time typed with the user's keys: whole seconds from 0 to 100000; anything else is refused
+// with the message that says why once the box is left, the time before comes back and OK writes
+// it. ("1a2" once became 12 and "250000" became 100000 without a word.)
+TEST_F(Hintergrunddialog, FensterNimmtGetippteZeiten)
+{
+    struct Fall {
+        const char* getippt;
+        int32_t zeit;  // what OK writes
+    } faelle[] = {{"42", 42}, {"0042", 42}, {"12,5", 30}, {"1a2", 30}, {"250000", 30}, {"-5", 30}, {"", 30}, {"0", 0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        seite().Navigation.Weiterschaltzeit() = 30;
+        mMeldungen->gezeigt.clear();
+        hintergrund::frmFrageHintergrund fenster(mSlot, {});
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+        auto* zeit = fenster.findChild<QLineEdit*>(QStringLiteral("txtWeiterschaltungZeit"));
+        auto* reiter = fenster.findChild<QTabWidget*>();
+        for (int i = 0; i < reiter->count(); ++i)
+            if (reiter->widget(i)->isAncestorOf(zeit))
+                reiter->setCurrentIndex(i);
+        testhilfe::TippeUndVerlasse(*zeit, QString::fromUtf8(fall.getippt));
+        if (const auto ablehnung = album::Ablehnung(fall.getippt, hintergrund::FrageHintergrund::kZeitregel)) {
+            ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, ablehnung->text);
+            EXPECT_EQ(zeit->text(), "30");
+        }
+        fenster.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), fall.zeit);
+    }
 }
 
 // OK with the copy ticked, through the window: the picture is copied beside the window, which

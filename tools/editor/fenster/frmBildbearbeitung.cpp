@@ -28,6 +28,7 @@
 #include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
 #include "ui/Gestaltung.h"
+#include "ui/Zahlfeld.h"
 
 namespace editor {
 
@@ -250,8 +251,8 @@ void frmBildbearbeitung::regler(QWidget* eltern, const QString& name, int x, int
     mEingaben.push_back(s);
 }
 
-void frmBildbearbeitung::feld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
-                              std::function<void()> handler)
+QLineEdit* frmBildbearbeitung::feld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
+                                    std::function<void()> handler)
 {
     auto* f = new QLineEdit(QString::fromStdString(text), eltern);
     f->setObjectName(name);
@@ -268,6 +269,15 @@ void frmBildbearbeitung::feld(QWidget* eltern, const QString& name, int x, int y
         }
     });
     mEingaben.push_back(f);
+    return f;
+}
+
+QLineEdit* frmBildbearbeitung::zahlfeld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
+                                        const album::Zahlregel& regel, std::function<void()> handler)
+{
+    QLineEdit* f = feld(eltern, name, x, y, b, text, std::move(handler));
+    ui::BewacheZahlfeld(*f, regel);
+    return f;
 }
 
 void frmBildbearbeitung::wertanzeige(QWidget* eltern, int x, int y, int b, const std::string& text)
@@ -362,10 +372,10 @@ void frmBildbearbeitung::baueSeiten()
     haken(frame4, QStringLiteral("chkPixelGröße"), T("Bild größer", "Picture bigger"), 12, 24, 200, m.chkPixelGroesse,
           [] {});
     auto* breite = beschriftung(frame4, T("Breite", "Width"), 12, 56, 60, 21);
-    feld(frame4, QStringLiteral("txtBreiteFilter"), 80, 56, 70, m.txtBreiteFilter, [&m] { album::ZeigeMeldungen(m.txtBreiteFilter_Change()); });
+    zahlfeld(frame4, QStringLiteral("txtBreiteFilter"), 80, 56, 70, m.txtBreiteFilter, Bildbearbeitung::kFiltergroesse, [] {});
     beschriftung(frame4, T("Pixel", "Pixels"), 156, 56, 50, 21);
     auto* hoehe = beschriftung(frame4, T("Höhe", "Height"), 12, 86, 60, 21);
-    feld(frame4, QStringLiteral("txtHöheFilter"), 80, 86, 70, m.txtHoeheFilter, [&m] { album::ZeigeMeldungen(m.txtHoeheFilter_Change()); });
+    zahlfeld(frame4, QStringLiteral("txtHöheFilter"), 80, 86, 70, m.txtHoeheFilter, Bildbearbeitung::kFiltergroesse, [] {});
     beschriftung(frame4, T("Pixel", "Pixels"), 156, 86, 50, 21);
     mAnzeigen.push_back([this, breite, hoehe] {
         const bool an = mModell.chkPixelGroesse;
@@ -415,8 +425,8 @@ void frmBildbearbeitung::baueSeiten()
     });
     mEingaben.push_back(typ);
     beschriftung(frame5, T("jpg Kompressionsqualität", "Jpg compression quality"), 12, 150, 160, 21);
-    feld(frame5, QStringLiteral("txtJPGKompression"), 180, 150, 50, m.txtJPGKompression,
-         [&m] { album::ZeigeMeldungen(m.txtJPGKompression_Change()); });
+    zahlfeld(frame5, QStringLiteral("txtJPGKompression"), 180, 150, 50, m.txtJPGKompression,
+             Bildbearbeitung::kJpgQualitaet, [] {});
     beschriftung(frame5, QStringLiteral("%"), 236, 150, 20, 21);
 
     // 4 files

@@ -18,6 +18,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -55,8 +56,11 @@ private:
                        std::function<void()> handler);
     QLabel* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h, bool fett = false);
     void regler(QWidget* eltern, const QString& name, int x, int y, int b, Regler& r, std::function<void(int)> setze);
-    void feld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
-              std::function<void()> handler);
+    QLineEdit* feld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
+                    std::function<void()> handler);
+    // A field of numbers of the rule (`ui::BewacheZahlfeld`).
+    QLineEdit* zahlfeld(QWidget* eltern, const QString& name, int x, int y, int b, std::string& text,
+                        const album::Zahlregel& regel, std::function<void()> handler);
     void wertanzeige(QWidget* eltern, int x, int y, int b, const std::string& text);
     void haken(QWidget* eltern, const QString& name, const QString& text, int x, int y, int b, bool& wert,
                std::function<void()> handler);

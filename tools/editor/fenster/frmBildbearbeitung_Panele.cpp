@@ -43,12 +43,6 @@ void frmBildbearbeitung::bauePanele()
     baueAllgemein();
     bauePaneleTon();
     bauePaneleGeometrie();
-    // The panels' boxes take each keystroke to their sliders; a text that is no whole number is
-    // refused once the box is left.
-    for (const char* name : {"txtParameter1", "txtParameter2", "txtWeichz", "txtSchärfen", "txtKontrast",
-                             "txtBrightness", "txtColor", "txtRedNoiseRadius", "txtRedNoiseSchwelle",
-                             "txtRedNoiseSchwelleOben", "txtRipple", "txtRippleVert"})
-        ui::BewacheZahlfeld(*qobject_cast<QLineEdit*>(Steuerelement(QString::fromUtf8(name))), album::Zahlart::Ganz);
 }
 
 void frmBildbearbeitung::baueAllgemein()
@@ -68,16 +62,18 @@ void frmBildbearbeitung::baueAllgemein()
         connect(s, &QSlider::valueChanged, this,
                 [this, nummer](int wert) { tue([&] { mModell.SetzeParameter(nummer, wert); }); });
         mEingaben.push_back(s);
-        feld(mAllgemein, QStringLiteral("txtParameter%1").arg(nummer), 250, y + 20, 60, r.text, [] {});
-        auto* text = Steuerelement(QStringLiteral("txtParameter%1").arg(nummer));
+        // The box takes the numbers of the chosen design's slider.
+        QLineEdit* text = zahlfeld(mAllgemein, QStringLiteral("txtParameter%1").arg(nummer), 250, y + 20, 60, r.text,
+                                   album::GanzeZahlen(r.min, r.max), [] {});
         mAnzeigen.push_back([s, name, text, &r] {
             const QSignalBlocker sperre(s);
             s->setRange(r.min, r.max);
+            ui::SetzeZahlregel(*text, album::GanzeZahlen(r.min, r.max));
             s->setSingleStep(r.smallChange);
             s->setPageStep(r.largeChange);
             s->setValue(r.wert);
             name->setText(QString::fromStdString(r.beschriftung));
-            for (QWidget* w : {static_cast<QWidget*>(s), static_cast<QWidget*>(name), text})
+            for (QWidget* w : {static_cast<QWidget*>(s), static_cast<QWidget*>(name), static_cast<QWidget*>(text)})
                 w->setVisible(r.sichtbar);
         });
     }
@@ -107,7 +103,7 @@ void frmBildbearbeitung::bauePaneleTon()
                         QStringLiteral("2) Select a parameter (Blur)"));
     beschriftung(weich, T("Intensität", "Intensity"), 10, 24, 230, 18);
     regler(weich, QStringLiteral("sldWeichz"), 10, 44, 230, p.sldWeichz, [&p](int v) { p.SetzeWeichz(v); });
-    feld(weich, QStringLiteral("txtWeichz"), 250, 44, 60, p.txtWeichz, [&p] { p.txtWeichz_Change(); });
+    zahlfeld(weich, QStringLiteral("txtWeichz"), 250, 44, 60, p.txtWeichz, Zahlregel(p.sldWeichz), [&p] { p.txtWeichz_Change(); });
     testUndHinzu(weich, QStringLiteral("cmdWeichz"), QStringLiteral("Test"), QStringLiteral("cmdWeichzeichnenÜbern"),
                  [&p] { p.cmdWeichz_Click(); }, [&p] { p.cmdWeichzeichnenUebern_Click(); });
 
@@ -120,7 +116,7 @@ void frmBildbearbeitung::bauePaneleTon()
                             QStringLiteral("2) parameters (sharpening)"));
     beschriftung(schaerfen, T("Intensität", "Intensity"), 10, 24, 230, 18);
     regler(schaerfen, QStringLiteral("sldSchärfen"), 10, 44, 230, p.sldSchaerfen, [&p](int v) { p.SetzeSchaerfen(v); });
-    feld(schaerfen, QStringLiteral("txtSchärfen"), 250, 44, 60, p.txtSchaerfen, [] {});
+    zahlfeld(schaerfen, QStringLiteral("txtSchärfen"), 250, 44, 60, p.txtSchaerfen, Zahlregel(p.sldSchaerfen), [] {});
     testUndHinzu(schaerfen, QStringLiteral("cmdSchärfen"), QStringLiteral("Test"), QStringLiteral("cmdSchärfenÜbern"),
                  [&p] { p.cmdSchaerfen_Click(); }, [&p] { p.cmdSchaerfenUebern_Click(); });
 
@@ -128,7 +124,7 @@ void frmBildbearbeitung::bauePaneleTon()
                            QStringLiteral("2) parameters (contrast)"));
     beschriftung(kontrast, T("Kontrast", "Contrast"), 10, 24, 230, 18);
     regler(kontrast, QStringLiteral("sldKontrast"), 10, 44, 230, p.sldKontrast, [&p](int v) { p.SetzeKontrast(v); });
-    feld(kontrast, QStringLiteral("txtKontrast"), 250, 44, 60, p.txtKontrast, [&p] { p.txtKontrast_Change(); });
+    zahlfeld(kontrast, QStringLiteral("txtKontrast"), 250, 44, 60, p.txtKontrast, Zahlregel(p.sldKontrast), [&p] { p.txtKontrast_Change(); });
     testUndHinzu(kontrast, QStringLiteral("cmdKontrast"), QStringLiteral("Test"), QStringLiteral("cmdKontrastÜbern"),
                  [&p] { p.cmdKontrast_Click(); }, [&p] { p.cmdKontrastUebern_Click(); });
 
@@ -136,7 +132,7 @@ void frmBildbearbeitung::bauePaneleTon()
                         QStringLiteral("2) parameters (brightness)"));
     beschriftung(mHelligkeit, T("Stärke der Aufhellung", "Strength of brightness"), 10, 24, 230, 18);
     regler(mHelligkeit, QStringLiteral("Slider1"), 10, 44, 230, p.Slider1, [&p](int v) { p.SetzeHelligkeit(v); });
-    feld(mHelligkeit, QStringLiteral("txtBrightness"), 250, 44, 60, p.txtBrightness, [&p] { p.txtBrightness_Change(); });
+    zahlfeld(mHelligkeit, QStringLiteral("txtBrightness"), 250, 44, 60, p.txtBrightness, Zahlregel(p.Slider1), [&p] { p.txtBrightness_Change(); });
     haken(mHelligkeit, QStringLiteral("chkMethode"), T("Methode 2", "Method 2"), 10, 80, 200, p.chkMethode, [] {});
     testUndHinzu(mHelligkeit, QStringLiteral("cmdBrightTets"), QStringLiteral("Test"),
                  QStringLiteral("cmdHelligkeitÜbern"), [&p] { p.cmdBrightTets_Click(); },
@@ -146,7 +142,7 @@ void frmBildbearbeitung::bauePaneleTon()
                         QStringLiteral("2) Select a parameter (saturation)"));
     beschriftung(farbe, T("Stärke der Farbintensivierung", "The strength of the color intensification"), 10, 20, 300, 18);
     regler(farbe, QStringLiteral("sldColor"), 10, 40, 230, p.sldColor, [&p](int v) { p.SetzeColor(v); });
-    feld(farbe, QStringLiteral("txtColor"), 250, 40, 60, p.txtColor, [&p] { p.txtColor_Change(); });
+    zahlfeld(farbe, QStringLiteral("txtColor"), 250, 40, 60, p.txtColor, Zahlregel(p.sldColor), [&p] { p.txtColor_Change(); });
     const struct {
         const char* name;
         const char* deutsch;
@@ -203,18 +199,18 @@ void frmBildbearbeitung::bauePaneleTon()
                                     114, 14, 230, 30);
     regler(stoer, QStringLiteral("sldRedNoiseRadius"), 114, 44, 170, p.sldRedNoiseRadius,
            [&p](int v) { p.SetzeRedNoiseRadius(v); });
-    feld(stoer, QStringLiteral("txtRedNoiseRadius"), 290, 44, 50, p.txtRedNoiseRadius,
+    zahlfeld(stoer, QStringLiteral("txtRedNoiseRadius"), 290, 44, 50, p.txtRedNoiseRadius, Zahlregel(p.sldRedNoiseRadius),
          [&p] { p.txtRedNoiseRadius_Change(); });
     beschriftung(stoer, T("Schwellwert", "Threshold"), 114, 68, 100, 16);
     beschriftung(stoer, QStringLiteral("Min"), 114, 86, 30, 18);
     regler(stoer, QStringLiteral("sldRedNoiseSchwelle"), 144, 84, 140, p.sldRedNoiseSchwelle,
            [&p](int v) { p.SetzeRedNoiseSchwelle(v); });
-    feld(stoer, QStringLiteral("txtRedNoiseSchwelle"), 290, 84, 50, p.txtRedNoiseSchwelle,
+    zahlfeld(stoer, QStringLiteral("txtRedNoiseSchwelle"), 290, 84, 50, p.txtRedNoiseSchwelle, Zahlregel(p.sldRedNoiseSchwelle),
          [&p] { p.txtRedNoiseSchwelle_Change(); });
     beschriftung(stoer, QStringLiteral("Max"), 114, 110, 30, 18);
     regler(stoer, QStringLiteral("sldRedNoiseSchwelleOben"), 144, 108, 140, p.sldRedNoiseSchwelleOben,
            [&p](int v) { p.SetzeRedNoiseSchwelleOben(v); });
-    feld(stoer, QStringLiteral("txtRedNoiseSchwelleOben"), 290, 108, 50, p.txtRedNoiseSchwelleOben,
+    zahlfeld(stoer, QStringLiteral("txtRedNoiseSchwelleOben"), 290, 108, 50, p.txtRedNoiseSchwelleOben, Zahlregel(p.sldRedNoiseSchwelleOben),
          [&p] { p.txtRedNoiseSchwelleOben_Change(); });
     haken(stoer, QStringLiteral("chkRedNoise"), T("Bearbeitete Punkte anzeigen", "Show interpreted points"), 8, 124, 240,
           p.chkRedNoise, [&p] { p.chkRedNoise_Click(); });
@@ -271,18 +267,22 @@ void frmBildbearbeitung::bauePaneleGeometrie()
     // The second option sits below the percent fields.
     Steuerelement(QStringLiteral("optGröße1"))->move(12, 72);
     beschriftung(frame7, T("Breite", "Width"), 30, 42, 45, 21);
-    feld(frame7, QStringLiteral("txtBreitePozent"), 76, 42, 50, g.txtBreitePozent, [&g] { album::ZeigeMeldungen(g.txtBreitePozent_Change()); });
+    zahlfeld(frame7, QStringLiteral("txtBreitePozent"), 76, 42, 50, g.txtBreitePozent, Groessenwahl::kProzent,
+             [&g] { g.txtBreitePozent_Change(); });
     beschriftung(frame7, QStringLiteral("%"), 128, 42, 14, 21);
     beschriftung(frame7, T("Höhe", "Height"), 146, 42, 45, 21);
-    feld(frame7, QStringLiteral("txtHöheProzent"), 192, 42, 50, g.txtHoeheProzent, [&g] { album::ZeigeMeldungen(g.txtHoeheProzent_Change()); });
+    zahlfeld(frame7, QStringLiteral("txtHöheProzent"), 192, 42, 50, g.txtHoeheProzent, Groessenwahl::kProzent,
+             [&g] { g.txtHoeheProzent_Change(); });
     beschriftung(frame7, QStringLiteral("%"), 244, 42, 14, 21);
     haken(frame7, QStringLiteral("chkProzgleich"), T("Gleich", "Equal"), 262, 42, 70, g.chkProzgleich,
           [&g] { g.chkProzgleich_Click(); });
     beschriftung(frame7, T("Breite", "Width"), 30, 96, 45, 21);
-    feld(frame7, QStringLiteral("txtBreitePixel"), 76, 96, 50, g.txtBreitePixel, [&g] { album::ZeigeMeldungen(g.txtBreitePixel_Change()); });
+    zahlfeld(frame7, QStringLiteral("txtBreitePixel"), 76, 96, 50, g.txtBreitePixel, Groessenwahl::kPixel,
+             [] {});
     beschriftung(frame7, T("Pixel", "Pixels"), 128, 96, 30, 21);
     beschriftung(frame7, T("Höhe", "Height"), 160, 96, 40, 21);
-    feld(frame7, QStringLiteral("txtHöhePixel"), 202, 96, 50, g.txtHoehePixel, [&g] { album::ZeigeMeldungen(g.txtHoehePixel_Change()); });
+    zahlfeld(frame7, QStringLiteral("txtHöhePixel"), 202, 96, 50, g.txtHoehePixel, Groessenwahl::kPixel,
+             [] {});
     beschriftung(frame7, T("Pixel", "Pixels"), 254, 96, 40, 21);
     mAnzeigen.push_back([this] {
         const Groessenwahl& w = mModell.panele.groesse;
@@ -393,13 +393,13 @@ void frmBildbearbeitung::bauePaneleGeometrie()
                          QStringLiteral("2) Select a parameter (Ripple)"));
     beschriftung(ripple, QStringLiteral("Horizontal"), 10, 24, 200, 18);
     regler(ripple, QStringLiteral("sldRipple"), 10, 44, 230, p.sldRipple, [&p](int v) { p.SetzeRipple(v); });
-    feld(ripple, QStringLiteral("txtRipple"), 250, 44, 60, p.txtRipple, [&p] { p.txtRipple_Change(); });
+    zahlfeld(ripple, QStringLiteral("txtRipple"), 250, 44, 60, p.txtRipple, Zahlregel(p.sldRipple), [&p] { p.txtRipple_Change(); });
     beschriftung(ripple, T("Vertikal", "Vertical"), 10, 74, 200, 18);
     regler(ripple, QStringLiteral("sldRippleVert"), 10, 94, 230, p.sldRippleVert, [&p](int v) {
         p.sldRippleVert.wert = v;
         p.sldRippleVert_Click();
     });
-    feld(ripple, QStringLiteral("txtRippleVert"), 250, 94, 60, p.txtRippleVert, [&p] { p.txtRippleVert_Change(); });
+    zahlfeld(ripple, QStringLiteral("txtRippleVert"), 250, 94, 60, p.txtRippleVert, Zahlregel(p.sldRippleVert), [&p] { p.txtRippleVert_Change(); });
     knopf(ripple, QStringLiteral("cmdRipple"), QStringLiteral("Test"), kTestX, kKnopfY, kKnopfB, kKnopfH,
           [&p] { p.cmdRipple_Click(); });
     knopf(ripple, QStringLiteral("cmdRippleÜbern"), hinzu, kHinzuX, kKnopfY, kKnopfB, kKnopfH,

@@ -14,6 +14,7 @@
 #include "album/Meldung.h"
 #include "tools/editor/Bildteilen.h"
 #include "ui/Gestaltung.h"
+#include "ui/Zahlfeld.h"
 
 namespace editor {
 
@@ -45,6 +46,8 @@ frmBildteilen::frmBildteilen(std::vector<std::string> bilder, QWidget* eltern)
     raster->addWidget(new QLabel(teilenText("Spalten:", "Columns: "), this), 3, 0);
     txtSpalten = new QLineEdit(QStringLiteral("4"), this);
     raster->addWidget(txtSpalten, 3, 1);
+    for (QLineEdit* anzahl : {txtZeilen, txtSpalten})
+        ui::BewacheZahlfeld(*anzahl, kAnzahl);
 
     raster->addWidget(new QLabel(teilenText("Reihenfolge", "Order"), this), 1, 2, 1, 2);
     const char* const ordnungen[4][2] = {{" Senkrecht Beginn unten", "Vertical Start Below"},

@@ -10,6 +10,7 @@
 #include "album/Meldung.h"
 #include "tools/editor/fenster/Texte.h"
 #include "ui/Gestaltung.h"
+#include "ui/Zahlfeld.h"
 
 namespace editor {
 
@@ -32,13 +33,13 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     }
     raster->addWidget(optGroesse[0], 0, 0, 1, 3);
     raster->addWidget(new QLabel(T("Breite", "Width"), this), 1, 0);
-    txtBreitePozent = feld(QStringLiteral("txtBreitePozent"), &Groessenwahl::txtBreitePozent,
-                           [this] { album::ZeigeMeldungen(mModell.txtBreitePozent_Change()); });
+    txtBreitePozent = feld(QStringLiteral("txtBreitePozent"), &Groessenwahl::txtBreitePozent, Groessenwahl::kProzent,
+                           [this] { mModell.txtBreitePozent_Change(); });
     raster->addWidget(txtBreitePozent, 1, 1);
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 2, 0);
-    txtHoeheProzent = feld(QStringLiteral("txtHöheProzent"), &Groessenwahl::txtHoeheProzent,
-                           [this] { album::ZeigeMeldungen(mModell.txtHoeheProzent_Change()); });
+    txtHoeheProzent = feld(QStringLiteral("txtHöheProzent"), &Groessenwahl::txtHoeheProzent, Groessenwahl::kProzent,
+                           [this] { mModell.txtHoeheProzent_Change(); });
     raster->addWidget(txtHoeheProzent, 2, 1);
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 2, 2);
     chkProzgleich = new QCheckBox(T("Gleich", "Equal"), this);
@@ -52,13 +53,11 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
 
     raster->addWidget(optGroesse[1], 3, 0, 1, 3);
     raster->addWidget(new QLabel(T("Breite", "Width"), this), 4, 0);
-    txtBreitePixel = feld(QStringLiteral("txtBreitePixel"), &Groessenwahl::txtBreitePixel,
-                          [this] { album::ZeigeMeldungen(mModell.txtBreitePixel_Change()); });
+    txtBreitePixel = feld(QStringLiteral("txtBreitePixel"), &Groessenwahl::txtBreitePixel, Groessenwahl::kPixel, [] {});
     raster->addWidget(txtBreitePixel, 4, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 4, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 5, 0);
-    txtHoehePixel = feld(QStringLiteral("txtHöhePixel"), &Groessenwahl::txtHoehePixel,
-                         [this] { album::ZeigeMeldungen(mModell.txtHoehePixel_Change()); });
+    txtHoehePixel = feld(QStringLiteral("txtHöhePixel"), &Groessenwahl::txtHoehePixel, Groessenwahl::kPixel, [] {});
     raster->addWidget(txtHoehePixel, 5, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 5, 2);
 
@@ -82,10 +81,12 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
 }
 
-QLineEdit* frmRezise::feld(const QString& name, std::string Groessenwahl::*text, std::function<void()> handler)
+QLineEdit* frmRezise::feld(const QString& name, std::string Groessenwahl::*text, const album::Zahlregel& regel,
+                           std::function<void()> handler)
 {
     auto* f = new QLineEdit(this);
     f->setObjectName(name);
+    ui::BewacheZahlfeld(*f, regel);
     connect(f, &QLineEdit::textEdited, this, [this, text, handler = std::move(handler)](const QString& neu) {
         mModell.*text = neu.toStdString();
         handler();

@@ -41,7 +41,8 @@ public:
 
 private:
     // A field whose typed text goes into the model's `text`, then through `handler`.
-    QLineEdit* feld(const QString& name, std::string Groessenwahl::*text, std::function<void()> handler);
+    QLineEdit* feld(const QString& name, std::string Groessenwahl::*text, const album::Zahlregel& regel,
+                    std::function<void()> handler);
 
     Groessenwahl mModell;
 };

@@ -214,7 +214,7 @@ void frmMakePano::baue()
     mTxtSmoth = new QLineEdit(QStringLiteral("20"), p1);
     mTxtSmoth->setObjectName(QStringLiteral("txtSmoth"));
     mTxtSmoth->setGeometry(12, 28, 51, 19);
-    ui::BewacheZahlfeld(*mTxtSmoth, album::Zahlart::Ganz);
+    ui::BewacheZahlfeld(*mTxtSmoth, panowerk::Panoramamacher::kGlaettung);
     connect(mTxtSmoth, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher->txtSmoth = t.toStdString(); });
     mOpt360 = new QRadioButton(p1);
     mOpt360->setGeometry(80, 10, 17, 19);

@@ -127,7 +127,7 @@ frmMakePanoNaht::frmMakePanoNaht(std::unique_ptr<panowerk::Nahteditor> editor, Q
     connect(mTxtX, &QLineEdit::textEdited, this, [this](const QString& t) { mEditor->txtX = t.toStdString(); });
     connect(mTxtY, &QLineEdit::textEdited, this, [this](const QString& t) { mEditor->txtY = t.toStdString(); });
     for (QLineEdit* feld : {mTxtX, mTxtY})
-        ui::BewacheZahlfeld(*feld, album::Zahlart::MitBruch);
+        ui::BewacheZahlfeld(*feld, panowerk::Nahteditor::kKoordinate);
     mPicture1 = new Leinwandbox(this, this);
     ui::GestalteControls(*this);
     ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());

@@ -39,8 +39,9 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
     lblfps = new QLabel(text("Frames pro sekunde: (1 - 30):", "Frames per second (1 - 30):"), this);
     lblfps->setGeometry(320, 192, 180, 21);
     txtFPS = new QLineEdit(QString::fromStdString(mMacher.txtFPS), this);
+    txtFPS->setObjectName(QStringLiteral("txtFPS"));
     txtFPS->setGeometry(504, 192, 48, 21);
-    ui::BewacheZahlfeld(*txtFPS, album::Zahlart::MitBruch);
+    ui::BewacheZahlfeld(*txtFPS, kBildrate);
     cmdFileOpen = new QPushButton(QStringLiteral("Add BMP file to list..."), this);
     cmdFileOpen->setGeometry(8, 266, 150, 25);
     cmdClearList = new QPushButton(QStringLiteral("Clear file list"), this);

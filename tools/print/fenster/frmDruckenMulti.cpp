@@ -1,7 +1,6 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,16 +61,9 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     mFelder[static_cast<size_t>(feld)] = box;
     // The typed value is applied as a whole when the field is left or Return is pressed, so a
     // size and its per cent never recompute each other from a half-typed number; every key shows
-    // what it typed, and a text that is no number is refused then, with the message. The
-    // window's own writes come from the sheet, which has handled them already.
-    connect(box, &QLineEdit::editingFinished, this, [this, feld, box] {
-        if (box->isModified()) {
-            std::optional<album::Nachricht> ablehnung;
-            fuehreAus([this, feld, box, &ablehnung] { ablehnung = mBlatt.Tippe(feld, box->text().toStdString()); });
-            if (ablehnung)
-                ui::LehneAb(*box, *ablehnung);
-        }
-        box->setModified(false);
+    // what it typed, and a text the field does not take is refused then, with the message.
+    ui::BewacheZahlfeld(*box, Druckblatt::Regel(feld), [this, feld, box](double) {
+        fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
     });
     Feldzeile zeile{beschriftung, box, {}, nullptr};
     int x = 134;
