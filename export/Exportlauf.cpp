@@ -73,7 +73,6 @@ public:
     [[nodiscard]] bool Laeuft() const { return mSchrittarbeit.Laeuft(); }
     [[nodiscard]] int NaechsterTakt() const { return mNaechster; }
     void Form_Unload(std::function<void()> danach = {});
-    [[nodiscard]] bool MakeItForMail() const { return mFuerMail; }
     [[nodiscard]] int16_t Schrittzaehler() const { return mSchritt; }
     [[nodiscard]] const std::vector<std::string>& Exportdateien() const { return mDateien; }
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
@@ -195,7 +194,6 @@ int Exportlauf::Timer2_Timer() { return mAblauf->Timer2_Timer(); }
 bool Exportlauf::Laeuft() const { return mAblauf->Laeuft(); }
 int Exportlauf::NaechsterTakt() const { return mAblauf->NaechsterTakt(); }
 void Exportlauf::Form_Unload(std::function<void()> danach) { mAblauf->Form_Unload(std::move(danach)); }
-bool Exportlauf::MakeItForMail() const { return mAblauf->MakeItForMail(); }
 int16_t Exportlauf::Schrittzaehler() const { return mAblauf->Schrittzaehler(); }
 const std::vector<std::string>& Exportlauf::Exportdateien() const { return mAblauf->Exportdateien(); }
 const std::vector<std::string>& Exportlauf::NichtGeschrieben() const { return mAblauf->NichtGeschrieben(); }

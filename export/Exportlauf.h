@@ -106,7 +106,6 @@ public:
     // thread once that is done (at once after a cancelled folder choice). Once.
     void Form_Unload(std::function<void()> danach = {});
 
-    [[nodiscard]] bool MakeItForMail() const;
     [[nodiscard]] int16_t Schrittzaehler() const;
     // Full paths of every file written or copied, by step (element 0 empty; pages at their
     // positions, then the 16 frame files, then in the mail run the scripts and media).

@@ -41,12 +41,6 @@ public:
     [[nodiscard]] uint64_t Groesse() const { return static_cast<uint64_t>(mStand.st_size); }
     // A path that opens this very file again, for readers that take a path.
     [[nodiscard]] std::string Lesepfad() const { return platform::DeskriptorPfad(mFd); }
-    // Whether it is the same file as the one in the state `stand` (its device and file number).
-    [[nodiscard]] bool IstDatei(const struct stat& stand) const
-    {
-        return stand.st_dev == mStand.st_dev && stand.st_ino == mStand.st_ino;
-    }
-
     // The one rule of what is copied for others to see (`album::LiegtVersteckt`): the path as
     // opened or the real place of the file lies in a hidden folder, outside the folders `eigene`.
     [[nodiscard]] bool Versteckt(const std::vector<std::string>& eigene) const;
