@@ -229,11 +229,15 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
-    // The toolbar's cut, copy, delete, undo and redo were this page's (unless another page is the
-    // active one); the page activated next sets them again.
-    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this)
+    // The toolbar's cut, copy, delete, undo and redo and the selection's size and place in the status
+    // line were this page's (unless another page is the active one); the page activated next sets
+    // them again.
+    if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
         for (const int knopf : {6, 7, 9, 11, 12})
             album::haken().Toolbar1Knopf(knopf, false);
+        if (mFlaeche->Auswahlzustand().Anzahl() > 0)
+            seitenbau().ZeigeStatus({});
+    }
     (void)SpieleSeitenklang({});
     album::GibSlotFrei(mSlot);
 }

@@ -987,6 +987,22 @@ TEST_P(SeitenbedienungTest, NachEinerSchriftaenderungBleibenDieAuswahlbefehleAn)
     EXPECT_EQ(befehle(), std::vector<bool>(4, true));
 }
 
+// The size and place of the selection in the status line belong to the page: they go when its
+// window closes.
+TEST_P(SeitenbedienungTest, DieAuswahlanzeigeGehtMitDerSeite)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Eins")));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    klicke(eins->Flaeche().Label1(1));
+    ASSERT_TRUE(haupt.StatusText()->text().startsWith(QStringLiteral("B:"))) << haupt.StatusText()->text().toStdString();
+    eins->close();
+    Runde();
+    ASSERT_EQ(seite("Eins"), nullptr);
+    EXPECT_EQ(haupt.StatusText()->text(), QString());
+}
+
 // A click on the empty page ends the selection whole: a text added with Shift afterwards is the only
 // selected element, and the delete key takes only that one.
 TEST_P(SeitenbedienungTest, NachEinemKlickAufDieLeereSeiteFuegtShiftZuNichtsHinzu)
