@@ -26,7 +26,6 @@ platform::Ladeumgebung Ladeumgebung()
         if (!HinweisAus(nummer))
             ZeigeHinweis(nummer, text);
     };
-    umgebung.sprache = kern().ProgrammOptionen.Sprache;
     return umgebung;
 }
 

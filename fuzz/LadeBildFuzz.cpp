@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the general picture loaders, as a TGA, a PCX, a GIF and a BMP (the
-// platform loader) and a file of an ending they have no loader for (read by its contents), and
-// loads the TGA and PCX into a picture box.
+// platform loader) and a file of an ending they have no loader for (read by its contents).
 // Run it with a memory limit: a header that makes a loader allocate for its claim is a crash.
 
 #include <cstddef>
@@ -16,10 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (const char* name : {"bild.tga", "bild.pcx", "bild.gif", "bild.bmp", "bild.dat"}) {
         const std::string pfad = fuzzhilfe::Schreibe(ordner, name, daten, groesse);
         (void)imaging::LadeBildDatei(pfad, platform::Ladeumgebung{}).bild;
-        if (std::string(name) == "bild.tga" || std::string(name) == "bild.pcx") {
-            platform::PictureBox box(8, 8);
-            (void)imaging::Loadpicture(box, pfad, platform::Ladeumgebung{});
-        }
     }
     return 0;
 }

@@ -22,11 +22,9 @@
 #include "platform/Bilddateien.h"
 #include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
-#include "platform/Bildschirm.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Lesehalt.h"
 #include "platform/Pfade.h"
-#include "platform/Sprachwort.h"
 
 namespace imaging {
 
@@ -183,17 +181,6 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
     return {};
 }
 
-// The loader of the FreeImage group: a JPEG, PNG, TIFF or GIF by its one decoder, any other file by
-// FreeImage.
-Lesergebnis mitBibliothek(const std::string& pfad, const std::function<void(const std::string&)>& spur,
-                          const Verkleinerung* fuer = nullptr)
-{
-    Lesergebnis eigen = mitEinzigemDecoder(pfad, -1, spur, fuer);
-    if (eigen.erkannt)
-        return eigen;
-    return {FreeImageLade(pfad).bild, false};
-}
-
 Lesergebnis mitPcx(const std::string& pfad)
 {
     LoadPCX leser;
@@ -221,34 +208,6 @@ Leseergebnis nachInhalt(const std::string& pfad, Gruppe gruppe, bool& tga, const
     else if (art == FreeImageArt::Plattform && gruppe != Gruppe::BmpGif && gruppe != Gruppe::Ico && gruppe != Gruppe::Metafile)
         gelesen.bild = plattformLader(pfad);
     return gelesen;
-}
-
-// The platform loader's way's picture as the box's picture, errors suppressed: False when the file
-// cannot be read or the box refuses the picture (one too large for it).
-bool inDieBox(platform::PictureBox& box, const std::string& pfad)
-{
-    try {
-        box.SetPicture(ladeWiePlattform(pfad));
-        return true;
-    } catch (const platform::Laufzeitfehler&) {
-        return false;
-    }
-}
-
-std::string programmname()
-{
-    return "Brisora";
-}
-
-// The message of a JPEG that could not be put into the box, in the user's language.
-std::string boxfehlertext(const std::string& pfad, const platform::Laufzeitfehler& f, const std::string& sprache)
-{
-    const std::string quelle = f.Quelle.empty() ? programmname() : f.Quelle;
-    if (platform::IstDeutsch(sprache))
-        return "Laden des Bildes " + pfad + " mißlungen! \r\rBeschreibung: " + f.Beschreibung + "\r\rQuelle: " + quelle;
-    if (platform::IstEnglisch(sprache))
-        return "Loading of the picture " + pfad + " fault! \r\rDescription: " + f.Beschreibung + "\r\rSource: " + quelle;
-    return {};
 }
 
 // Whether the file may be read: the environment looks for a missing one first. Without a search
@@ -371,89 +330,6 @@ Leseausgang LeseausgangAus(int fd, const std::string& name)
     // A WebP is decoded for a box of one pixel: every byte of it, and no picture kept.
     const Verkleinerung einPixel{{1, 1}};
     return LadeBildAus(fd, name, {}, anfang && IstWebp(anfang->kopf()) ? &einPixel : nullptr).ausgang;
-}
-
-Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
-                      int32_t, int32_t)
-{
-    if (!platform::NieImFensterfaden("imaging::Loadpicture") || !gefunden(pfad, umgebung))
-        return {};
-    const platform::Lesehalt halt(umgebung.halt);
-    const FreeImageSpur spur(umgebung.spur);
-    switch (gruppeVon(platform::Endung(pfad))) {
-    case Gruppe::Jpeg: {
-        box.SetPicture(nullptr);
-        cDIBSection dib;
-        if (!LoadJPG(dib, pfad))
-            return {inDieBox(box, pfad), {}};
-        box.AutoRedraw = true;
-        box.AutoSize = false;
-        box.SetHeight(static_cast<float>(dib.Height()));
-        box.SetWidth(static_cast<float>(dib.Width()));
-        try {
-            box.SetBackColor(0);
-            box.SetPicture(nullptr);
-            platform::PicturePtr bild = dib.GibAlsPicture();
-            if (!bild)
-                throw platform::Laufzeitfehler(7, "Out of memory");
-            box.SetPicture(std::move(bild));
-        } catch (const platform::Laufzeitfehler& f) {
-            return {false, boxfehlertext(pfad, f, umgebung.sprache)};
-        }
-        return {true, {}};
-    }
-    case Gruppe::FreeImage: {
-        platform::PicturePtr bild = mitBibliothek(pfad, umgebung.spur).bild;
-        if (!bild)
-            return {};
-        box.SetPicture(std::move(bild));
-        return {true, {}};
-    }
-    case Gruppe::BmpGif:
-        box.SetBackColor(0);
-        try {
-            box.AutoRedraw = true;
-            box.SetPicture(ladeWiePlattform(pfad));
-        } catch (const platform::Laufzeitfehler& f) {
-            if (umgebung.spur)
-                umgebung.spur("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);
-            return {};
-        }
-        return {true, {}};
-    case Gruppe::Ico:
-    case Gruppe::Metafile: {
-        box.SetPicture(nullptr);
-        if (!inDieBox(box, pfad))
-            return {};
-        box.SetPicture(box.Image());
-        return {true, {}};
-    }
-    case Gruppe::Tga:
-    case Gruppe::Pcx: {
-        const bool tga = gruppeVon(platform::Endung(pfad)) == Gruppe::Tga;
-        LoadTGA tgaLeser;
-        LoadPCX pcxLeser;
-        tgaLeser.Autoscale = pcxLeser.Autoscale = false;
-        // A file the reader accepts but cannot decode gives False and leaves the box alone.
-        const bool gelesen = tga ? tgaLeser.LoadFile(pfad) && tgaLeser.IsTGA() : pcxLeser.LoadFile(pfad) && pcxLeser.IsPCX();
-        if (!gelesen)
-            return {};
-        box.AutoRedraw = true;
-        const float breite = static_cast<float>(tga ? tgaLeser.TGAWidth() : pcxLeser.PCXWidth());
-        const float hoehe = static_cast<float>(tga ? tgaLeser.TGAHeight() : pcxLeser.PCXHeight());
-        box.SetWidth(breite / platform::Screen().TwipsPerPixelX);
-        box.SetHeight(hoehe / platform::Screen().TwipsPerPixelY);
-        if (tga)
-            tgaLeser.DrawTGA(box);
-        else
-            pcxLeser.DrawPCX(box);
-        box.SetPicture(box.Image());
-        return {true, {}};
-    }
-    case Gruppe::Keine:
-        break;
-    }
-    return {};
 }
 
 }  // namespace imaging

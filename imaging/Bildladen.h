@@ -22,7 +22,6 @@
 #include "imaging/Verkleinerung.h"
 #include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
@@ -55,18 +54,5 @@ namespace imaging {
 // WebP is decoded for a box of one pixel (every byte of it read all the same), any other file is
 // read.
 [[nodiscard]] Leseausgang LeseausgangAus(int fd, const std::string& name);
-
-// What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
-// be put into the box the failure message in the environment's language ("deutsch" or
-// "englisch"; none for another), which the caller shows with the title "Fehler" as an error.
-struct Boxladung {
-    bool geladen = false;
-    std::string meldung;
-};
-
-// Loads the file into the box. Endings outside the table place nothing and leave the box alone
-// (no load by contents). Width, height and mode are accepted and not used. Shows nothing.
-[[nodiscard]] Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung,
-                                    int32_t breite = 0, int32_t hoehe = 0, int32_t modus = 0);
 
 }  // namespace imaging

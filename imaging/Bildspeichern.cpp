@@ -100,11 +100,6 @@ bool speichere(const platform::PicturePtr& picture, const cDIBSection* dib, cons
 
 }  // namespace
 
-bool SpeichereBild(const platform::PictureBox& box, const std::string& dateiname, int32_t qualitaet)
-{
-    return SpeichereBild(box.Picture(), dateiname, qualitaet);
-}
-
 bool SpeichereBild(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet)
 {
     return speichere(picture, nullptr, dateiname, qualitaet, formatVon(dateiname, false),

@@ -14,12 +14,10 @@
 #include "imaging/JpegSchreiber.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
-// Saves the box's picture (its `Picture`, not what was drawn on the box).
-bool SpeichereBild(const platform::PictureBox& box, const std::string& dateiname, int32_t qualitaet);
+// Saves the picture.
 bool SpeichereBild(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet);
 // Saves the section; the section is not changed. A JPEG goes to `ersterJpegSchreiber` first.
 bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,

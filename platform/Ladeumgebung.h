@@ -18,8 +18,6 @@ struct Ladeumgebung {
     std::function<void(const std::string& zeile)> spur;
     // Shows numbered notice `nummer` unless the user has switched it off.
     std::function<void(int nummer, const std::string& text)> hinweis;
-    // The user's language ("deutsch" or "englisch") for the texts a reader hands back.
-    std::string sprache;
     // Asked to stop: the read ends where it stands and gives no picture (`Lesehalt.h`).
     std::stop_token halt;
 };

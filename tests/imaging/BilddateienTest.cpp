@@ -213,8 +213,6 @@ TEST_F(BilddateienTest, DefekteTgaUndPcxWerdenNichtAndersGelesen)
             testhilfe::SchreibeBytes(pfad(name), f.datei);
             EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()).bild, nullptr) << name;
         }
-        platform::PictureBox box(3, 3);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
     }
     // Sound files under other endings are read by their contents, through our readers.
     testhilfe::SchreibeBytes(pfad("tga.dat"), tga24(3, 77));
@@ -282,8 +280,6 @@ TEST_F(BilddateienTest, FreeImageLaedtNurWasDieDateiHaltenKann)
     for (const auto& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.datei);
         EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()).bild, nullptr) << f.name;
-        platform::PictureBox box(3, 3);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
     }
     // A well-packed picture of many pixels passes.
     schreibePng(pfad("gross.png"), 3000, 2000);
@@ -435,117 +431,6 @@ TEST_F(BilddateienTest, MetafileHinweisBisZumAbschalten)
     EXPECT_EQ(mDialoge->hinweise.size(), 2u);
 }
 
-TEST_F(BilddateienTest, LoadpictureJpegSetztDieBox)
-{
-    testbilder::SchreibeJpeg(pfad("a.jpg"), 6, 5);
-    platform::PictureBox box(50, 50);
-    box.AutoSize = true;
-    box.SetBackColor(0xFFFFFF);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.jpg"), album::Ladeumgebung()).geladen);
-    EXPECT_TRUE(box.AutoRedraw);
-    EXPECT_FALSE(box.AutoSize);
-    EXPECT_EQ(box.Width(), 6.0f);
-    EXPECT_EQ(box.Height(), 5.0f);
-    EXPECT_EQ(box.BackColor(), 0u);
-    ASSERT_NE(box.Picture(), nullptr);
-    EXPECT_EQ(box.Picture()->Breite(), 6);
-}
-
-TEST_F(BilddateienTest, LoadpictureJpegDasNichtInDieBoxPasstNenntDenFehler)
-{
-    testbilder::SchreibeJpeg(pfad("breit.jpg"), platform::PictureBox::kGroessteSeite + 1, 8, 50);
-    const std::pair<const char*, std::string> faelle[] = {
-        {"deutsch", "Laden des Bildes " + pfad("breit.jpg") + " mißlungen! \r\rBeschreibung: "},
-        {"englisch", "Loading of the picture " + pfad("breit.jpg") + " fault! \r\rDescription: "},
-        {"", ""},
-    };
-    for (const auto& [sprache, anfang] : faelle) {
-        platform::Ladeumgebung umgebung;
-        umgebung.sprache = sprache;
-        platform::PictureBox box(5, 5);
-        const imaging::Boxladung ladung = imaging::Loadpicture(box, pfad("breit.jpg"), umgebung);
-        EXPECT_FALSE(ladung.geladen) << sprache;
-        EXPECT_EQ(ladung.meldung.rfind(anfang, 0), 0u) << sprache;
-        EXPECT_EQ(ladung.meldung.empty(), anfang.empty()) << sprache;
-    }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
-TEST_F(BilddateienTest, LoadpictureOhneLaderOderMitDefektLaesstDieBox)
-{
-    schreibePng(pfad("x.pcd"), 4, 4);
-    testhilfe::SchreibeBytes(pfad("kopf.tga"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0, 1, 2, 3});
-    // header accepted, data too short for the rows: no decoder result
-    std::vector<uint8_t> pcx(128, 0);
-    pcx[0] = 10, pcx[1] = 5, pcx[3] = 8, pcx[8] = 9, pcx[10] = 9, pcx[65] = 1, pcx[66] = 10;
-    testhilfe::SchreibeBytes(pcx.empty() ? "" : pfad("kurz.pcx"), pcx);
-    // an earlier good load must not come back for the broken one
-    testhilfe::SchreibeBytes(pfad("gut.tga"), tga24(2, 5));
-    platform::PictureBox vorher(3, 3);
-    ASSERT_TRUE(imaging::Loadpicture(vorher, pfad("gut.tga"), album::Ladeumgebung()).geladen);
-    for (const char* name : {"x.pcd", "kopf.tga", "kurz.pcx", "fehlt.png"}) {
-        platform::PictureBox box(3, 3);
-        box.SetBackColor(0x123456);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(name), album::Ladeumgebung()).geladen) << name;
-        EXPECT_EQ(box.Picture(), nullptr) << name;
-        EXPECT_EQ(box.BackColor(), 0x123456u) << name;
-        EXPECT_FALSE(box.AutoRedraw) << name;
-    }
-}
-
-TEST_F(BilddateienTest, LoadpictureZuGrossFuerDieBoxGibtFalse)
-{
-    // A picture the platform loader reads but the box refuses (wider than it can show), under
-    // endings whose loading step suppresses errors: False, nothing raised.
-    QImage breit(40000, 1, QImage::Format_RGB32);
-    breit.fill(Qt::red);
-    for (const char* name : {"breit.jpg", "breit.ico"}) {
-        ASSERT_TRUE(breit.save(QString::fromStdString(pfad(name)), "BMP")) << name;
-        platform::PictureBox box(3, 3);
-        bool ergebnis = true;
-        EXPECT_NO_THROW(ergebnis = imaging::Loadpicture(box, pfad(name), album::Ladeumgebung()).geladen) << name;
-        EXPECT_FALSE(ergebnis) << name;
-        EXPECT_EQ(box.Picture(), nullptr) << name;
-    }
-}
-
-TEST_F(BilddateienTest, LoadpictureTgaUndPcxGebenPixelgroesse)
-{
-    testhilfe::SchreibeBytes(pfad("a.tga"), tga24(4, 99));
-    platform::PictureBox box(20, 20);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.tga"), album::Ladeumgebung()).geladen);
-    EXPECT_TRUE(box.AutoRedraw);
-    EXPECT_EQ(box.Width(), 4.0f);
-    EXPECT_EQ(box.Height(), 1.0f);
-    EXPECT_EQ(pixel(box.Picture(), 3, 0).blau, 99);
-}
-
-TEST_F(BilddateienTest, LoadpictureBmpDefektSchreibtSpur)
-{
-    album::kern().Testmodus = true;
-    testhilfe::SchreibeBytes(pfad("kaputt.bmp"), {'B', 'M', 1, 2, 3});
-    platform::PictureBox box(3, 3);
-    EXPECT_FALSE(imaging::Loadpicture(box, pfad("kaputt.bmp"), album::Ladeumgebung()).geladen);
-    std::ifstream spur(album::kern().Programmpfad + "Brist.txt");
-    std::string zeile;
-    std::getline(spur, zeile);
-    EXPECT_EQ(zeile.rfind("Module2 - Loadpicture - BMP -> Fehler beim laden: ", 0), 0u);
-}
-
-TEST_F(BilddateienTest, LoadpictureIcoWirdZurBitmapDerBox)
-{
-    QImage icon(4, 4, QImage::Format_ARGB32);
-    icon.fill(qRgba(255, 0, 0, 255));
-    icon.setPixel(0, 0, qRgba(0, 0, 0, 0));
-    ASSERT_TRUE(icon.save(QString::fromStdString(pfad("a.ico")), "ico"));
-    platform::PictureBox box(4, 4);
-    box.SetBackColor(0x00FF00);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.ico"), album::Ladeumgebung()).geladen);
-    ASSERT_EQ(box.Picture()->art, platform::Picture::Art::Bitmap);
-    EXPECT_EQ(pixel(box.Picture(), 0, 0), (RgbQuad{0, 255, 0, 0}));
-    EXPECT_EQ(pixel(box.Picture(), 1, 1), (RgbQuad{0, 0, 255, 0}));
-}
-
 int freeImageTiefe(const std::string& pfad)
 {
     FIBITMAP* dib = FreeImage_Load(FreeImage_GetFileType(pfad.c_str(), 0), pfad.c_str(), 0);
@@ -623,16 +508,6 @@ TEST_F(BilddateienTest, SpeichernBehaeltRechteUndLaesstGeschuetzteDateien)
         EXPECT_EQ(testhilfe::LiesBytes(d), vorher);
         dib.m_lPtr()[0] = 0;
     }
-}
-
-TEST_F(BilddateienTest, SpeichereBildNimmtDasBildDerBox)
-{
-    platform::PictureBox box(4, 4);
-    box.SetBackColor(0x0000FF);
-    EXPECT_FALSE(imaging::SpeichereBild(box, pfad("leer.bmp"), 90)) << "a box without a picture";
-    box.SetPicture(box.Image());
-    ASSERT_TRUE(imaging::SpeichereBild(box, pfad("rot.bmp"), 90));
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp"), album::Ladeumgebung()).bild, 3, 3).rot, 255);
 }
 
 TEST_F(BilddateienTest, EditorJpegSchreiber)

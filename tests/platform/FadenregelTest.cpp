@@ -65,11 +65,6 @@ const std::vector<Eingang>& eingaenge()
              (void)imaging::LadeBildAus(fd, "leer.tif", {});
              ::close(fd);
          }},
-        {"imaging::Loadpicture",
-         [](const std::string& o) {
-             platform::PictureBox box;
-             (void)imaging::Loadpicture(box, o + "bild.gif", {});
-         }},
         {"platform::LadePlattformbild",
          [](const std::string& o) {
              try {
