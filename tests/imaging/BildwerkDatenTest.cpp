@@ -314,8 +314,9 @@ TEST_F(BildwerkDatenTest, EinOpenExrWirdNurMitAllenSeinenChunksGelesen)
 }
 
 // OpenEXR files of 4096 × 4096 whose chunks lie: DWAB chunks of noise of exactly the least length
-// the walk takes (96 bytes for 256 lines), the same as the first of two parts, and red, green and
-// blue sampled at every second pixel and line in ZIP chunks of a byte. FreeImage's reading
+// the walk takes (96 bytes for 256 lines; a byte less is refused at the helper's look at the
+// header), the same as the first of two parts, and red, green and blue sampled at every second
+// pixel and line in ZIP chunks of a byte. FreeImage's reading
 // allocated and cleared a picture of 200 MB of floats before its first chunk; the helper refuses
 // the sampled file at its header and the others at their first chunk, holding next to nothing.
 TEST_F(BildwerkDatenTest, EinOpenExrDessenChunksLuegenKostetNurSeineBytes)
@@ -330,6 +331,7 @@ TEST_F(BildwerkDatenTest, EinOpenExrDessenChunksLuegenKostetNurSeineBytes)
         std::vector<uint8_t> bytes;
         bool kopf;  // what the helper's look at the header says
     } faelle[] = {{"dwab.exr", fangdateien::ExrMitChunks(dwab, 96), true},
+                  {"dwab-ein-byte-kurz.exr", fangdateien::ExrMitChunks(dwab, 95), false},
                   {"teile.exr", fangdateien::ExrMitChunks(teile, 96), true},
                   {"abgetastet.exr", fangdateien::ExrMitChunks(abgetastet, 1), false}};
     const std::string helfer = pfad("bildwerk");
