@@ -191,8 +191,14 @@ void LeereTemp(const std::string& programmpfad)
         const std::string name = it->path().filename().string();
         // Another program running on the same folder keeps its snapshots. Removed through the
         // program folder's descriptors: a "Temp" swapped for a link meanwhile leads nowhere.
-        if (it->path().extension() == ".tmp" && !platform::GehoertAnderemLaufendenProzess(name))
+        if (platform::GehoertAnderemLaufendenProzess(name))
+            continue;
+        if (it->path().extension() == ".tmp")
             (void)platform::EntferneImOrdner(programmpfad, "Temp/" + name, platform::NurEineDatei);
+        // A working folder of the program's own (a scan's) carries its number too; a link is no such folder.
+        else if (std::error_code art; platform::ProzessAusDateiname(name) &&
+                                      it->symlink_status(art).type() == fs::file_type::directory)
+            (void)platform::EntferneOrdnerbaum(it->path().string());
     }
 }
 

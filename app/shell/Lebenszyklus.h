@@ -67,7 +67,8 @@ void Beendenfrage(const Schliessdienste& dienste, std::function<void(bool bleibt
 void EntladeHauptfenster(const std::string& programmpfad);
 
 // Deletes the "*.tmp" files in "Temp" of the program folder (undo snapshots, rendered MIDI sounds,
-// CD tracks read), except those of another program running on the folder. At every start, in any
+// CD tracks read) and the working folders named by a process there (a scan's), except those of
+// another program running on the folder. At every start, in any
 // start mode, and at the main window's end. Failures are silent.
 void LeereTemp(const std::string& programmpfad);
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
@@ -69,6 +71,8 @@
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
+#include "tools/explorer/Fensterregeln.h"
+#include "tools/explorer/Scanner.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmMenue.h"
@@ -394,6 +398,81 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
         EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
         EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
     }
+}
+
+// Closing the explorer start mode's window while the scan the user started from it runs is that
+// scan's Cancel: the scan stops, no save dialog comes, nothing lands in the folder, and the program
+// ends only once the scan ended and took its working folder with it.
+TEST_F(ProgrammstartTest, DasFensterZuBrichtDenLaufendenScanAb)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("bilder"));
+    fs::create_directories(pfad("sane"));
+    // The test backend with a slow device: the scan lasts seconds, the close comes within them.
+    std::ofstream(pfad("sane/dll.conf")) << "test\n";
+    std::ofstream(pfad("sane/test.conf")) << "resolution 50.0\nread-delay true\nread-delay-duration 20000\n";
+    const char* vorher = std::getenv("SANE_CONFIG_DIR");
+    const std::optional<std::string> altSane = vorher ? std::optional<std::string>(vorher) : std::nullopt;
+    ::setenv("SANE_CONFIG_DIR", pfad("sane").c_str(), 1);
+    // The scan's private folders, wherever a scan makes them.
+    const auto scanordner = [] {
+        std::set<std::string> namen;
+        for (const std::string& o : {kern().Programmpfad + "Temp", fs::temp_directory_path().string()}) {
+            std::error_code fehler;
+            for (fs::directory_iterator it(o, fehler), ende; !fehler && it != ende; it.increment(fehler))
+                if (const std::string name = it->path().filename().string();
+                    name.starts_with("brisscan-") || name.starts_with("brisora-scan-"))
+                    namen.insert(it->path().string());
+        }
+        return namen;
+    };
+    const std::set<std::string> fremde = scanordner();  // other programs' scans
+    int scannerknopf = 0;  // the tool bar's button, counted from 1
+    const auto& knoepfe = explorer::Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Scanner)
+            scannerknopf = static_cast<int>(i + 1);
+    ASSERT_NE(scannerknopf, 0);
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    enum { Bereit, Gesucht, Geschlossen } schritt = Bereit;
+    std::vector<std::string> andereFenster;  // modal windows other than the scanner choice
+    bool scanLief = false;
+    const int ergebnis = laufe(programm, [&] {
+        if (!explorer::FrmBildviewer::Geladen() || !programm.Startfenster()->Entladen())
+            return;
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        if (auto* modal = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            modal->accept();
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            andereFenster.push_back(modal->windowTitle().toStdString());
+            modal->close();
+            return;
+        }
+        if (schritt == Bereit && fenster.isVisible()) {
+            schritt = Gesucht;
+            fenster.tbToolBar_ButtonClick(scannerknopf);
+        } else if (schritt == Gesucht && scanordner() != fremde) {
+            // The scan runs: the window is closed as its close box closes it.
+            scanLief = true;
+            schritt = Geschlossen;
+            fenster.close();
+        }
+    });
+    const int danachLaufend = album::LaufendeArbeiten();
+    EXPECT_TRUE(testhilfe::WarteAufArbeiten());
+    if (altSane)
+        ::setenv("SANE_CONFIG_DIR", altSane->c_str(), 1);
+    else
+        ::unsetenv("SANE_CONFIG_DIR");
+    explorer::WaehleScanner("");
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(scanLief);
+    EXPECT_EQ(danachLaufend, 0) << "the program ended while its scan ran";
+    EXPECT_TRUE(andereFenster.empty()) << andereFenster.front();
+    EXPECT_TRUE(fs::is_empty(pfad("bilder")));
+    EXPECT_EQ(scanordner(), fremde);
 }
 
 // The explorer's delete asks through the main program's message box, which the explorer window

@@ -17,6 +17,7 @@
 #include "app/shell/Sprache.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "platform/Prozessdateien.h"
 #include "platform/Wavdatei.h"
 #include "support/TestUmgebung.h"
 
@@ -385,6 +386,18 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
     for (const auto& liste : {weg, bleibt})
         for (const std::string& name : liste)
             std::ofstream(programm + name) << "x";
+    // A scan's working folder, with the scan in it: one of a killed program goes, another running
+    // program's stays; a link of that form goes nowhere it leads.
+    const std::vector<std::string> scanWeg = {"Temp/" + platform::Prozessdateiname("scan", "Ab3xYz"),
+                                              "Temp/" + platform::Prozessdateiname("scan", "Ab3xYz", 2147483646)};
+    const std::string scanBleibt = "Temp/" + platform::Prozessdateiname("scan", "Ab3xYz", ::getppid());
+    for (const std::string& name : {scanWeg[0], scanWeg[1], scanBleibt}) {
+        std::filesystem::create_directories(programm + name);
+        std::ofstream(programm + name + "/Brisoratest.bmp") << "BM";
+    }
+    std::filesystem::create_directories(pfad("fremd"));
+    std::ofstream(pfad("fremd/bild.bmp")) << "BM";
+    std::filesystem::create_directory_symlink(pfad("fremd"), programm + "Temp/" + platform::Prozessdateiname("scan", "L1nk00", 2147483646));
     kern().ProgrammOptionen.Sprache = "englisch";
     kern().ProgrammOptionen.ScrollEinheitH = 321;
     EntladeHauptfenster(programm);
@@ -392,6 +405,10 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
         EXPECT_FALSE(std::filesystem::exists(programm + name)) << name;
     for (const std::string& name : bleibt)
         EXPECT_TRUE(std::filesystem::exists(programm + name)) << name;
+    for (const std::string& name : scanWeg)
+        EXPECT_FALSE(std::filesystem::exists(programm + name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(programm + scanBleibt + "/Brisoratest.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(pfad("fremd/bild.bmp")));
     album::tOptionen gelesen;
     ASSERT_FALSE(start::LeseOptionen(programm, gelesen));
     EXPECT_EQ(gelesen.Sprache, "englisch");

@@ -24,6 +24,7 @@
 #include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
 #include "platform/Pfade.h"
+#include "platform/Prozessdateien.h"
 #include "tools/explorer/cFileDlg.h"
 
 namespace explorer {
@@ -323,11 +324,37 @@ void ImportiereScan(const std::string& ordner, std::function<void(album::Ergebni
 
 namespace {
 
+// The scan's private folder, so no other user's file can stand in for it: in the program folder's
+// working folder "Temp", named by the process (`platform::Prozessdateiname`), so that the start
+// after a program killed during a scan removes it with the other working files. It goes with the
+// last step of the command that holds it, however the command ended: also when the program's end
+// drops a continuation that never runs.
+struct Scanordner {
+    std::string pfad;
+    Scanordner() = default;
+    Scanordner(const Scanordner&) = delete;
+    Scanordner& operator=(const Scanordner&) = delete;
+    ~Scanordner()
+    {
+        if (!pfad.empty())
+            (void)platform::EntferneOrdnerbaum(pfad);
+    }
+};
+
+std::string scanordnerVorlage()
+{
+    const std::string& programm = album::kern().Programmpfad;
+    if (programm.empty())
+        return (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
+    std::error_code egal;
+    std::filesystem::create_directories(programm + "Temp", egal);
+    return programm + "Temp/" + platform::Prozessdateiname("scan", "XXXXXX");
+}
+
 void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Ergebnis<bool> gespeichert)> danach,
                         std::function<bool()> gewollt)
 {
-    // A private folder for the scan, so no other user's file can stand in for it.
-    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
+    std::string vorlage = scanordnerVorlage();
     if (!::mkdtemp(vorlage.data())) {
         const platform::DateiFehler grund = platform::Eintragsfehler(errno, vorlage);
         danach(scanfehler(album::Text("Der Ordner für den Scan kann nicht angelegt werden: ",
@@ -335,6 +362,8 @@ void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Erg
                           vorlage + "\r\n" + album::Fehlertext(grund)));
         return;
     }
+    auto scanordner = std::make_shared<Scanordner>();
+    scanordner->pfad = vorlage;
     const std::string temp = vorlage + "/Brisoratest.bmp";
     // The device is read away from the window's thread; the program's progress window stops it.
     auto gescannt = std::make_shared<Scanergebnis>(Scanergebnis::Unvollstaendig);
@@ -345,7 +374,7 @@ void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Erg
             if (*gescannt != Scanergebnis::Gescannt)
                 (void)platform::EntferneOrdnerbaum(vorlage);
         },
-        [gescannt, temp, vorlage, ordner, danach = std::move(danach), gewollt](const album::Ausgang& ausgang) {
+        [gescannt, scanordner, temp, vorlage, ordner, danach = std::move(danach), gewollt](const album::Ausgang& ausgang) {
             if (gewollt && !gewollt()) {
                 (void)platform::EntferneOrdnerbaum(vorlage);
                 danach({});  // the window the command came from was closed meanwhile
@@ -376,7 +405,7 @@ void scanneUndSpeichere(const std::string& ordner, std::function<void(album::Erg
             auto speichern = std::make_shared<Speichern>();
             album::Nebenher(
                 album::BildWirdGelesen(),
-                [speichern, umgebung, temp, vorlage, ziel](album::Fortgang&) {
+                [speichern, scanordner, umgebung, temp, vorlage, ziel](album::Fortgang&) {
                     if (!ziel.empty())
                         if (const auto bild = imaging::LadeBildDatei(
                                 temp, platform::MitAbgelegtenHinweisen(umgebung, speichern->hinweise)).bild)

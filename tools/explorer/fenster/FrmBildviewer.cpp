@@ -49,6 +49,7 @@
 #include "tools/explorer/fenster/Dateiliste.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/frmMenue.h"
+#include "ui/Arbeitsfenster.h"
 #include "ui/Bildschirmlage.h"
 #include "ui/QtDialoge.h"
 #include "ui/Modalanzeige.h"
@@ -457,6 +458,16 @@ void FrmBildviewer::schreibeOptionLoo()
 
 void FrmBildviewer::closeEvent(QCloseEvent* e)
 {
+    // Closing the window that ends the program (also from outside, or TERM) is the Cancel of the
+    // scan the user started from it: the command goes no further (no save dialog), the scan and its
+    // save are stopped, and the window closes once they ended and took their folder with them.
+    if (mScannt && kern().ExplorerGestartet && bildviewerInstanz().get() == this) {
+        ++mSchliessungen;
+        mSchliesstNachScan = true;
+        ui::HalteArbeiten();
+        e->ignore();
+        return;
+    }
     if (Form_QueryUnload()) {
         e->accept();
         Form_Unload();

@@ -345,6 +345,8 @@ private:
     bool mLaedtFehlgeschlagen = false;
     bool mBeschaeftigt = false;  // a rotation or a scan runs: commands wait
     uint32_t mSchliessungen = 0;  // the close requests so far: a command started before one ends
+    bool mScannt = false;         // the scanner command runs (its scan or its save)
+    bool mSchliesstNachScan = false;  // a close that ends the program waits for the stopped scan
     bool mImLayout = false;
     bool mPlatziert = false;
     bool mNameGetippt = false;  // the file name box holds typing, not the selection's names

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,7 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
     case Leistenbefehl::Scanner: {
         // No other command while the scan and its save run.
         mBeschaeftigt = true;
+        mScannt = true;
         const QPointer<FrmBildviewer> fenster(this);
         ImportiereScan(
             mPfad,
@@ -192,6 +194,11 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
                 if (!fenster)
                     return;
                 fenster->mBeschaeftigt = false;
+                fenster->mScannt = false;
+                if (std::exchange(fenster->mSchliesstNachScan, false)) {
+                    fenster->close();  // the close that waited for the stopped scan
+                    return;
+                }
                 if (gespeichert.wert)
                     fenster->Dir1_Change();
             },
