@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the TGA reader and draws the result into a picture box.
+// Feeds arbitrary bytes to the TGA reader and decodes them.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,11 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     imaging::LoadTGA leser;
-    leser.Autoscale = false;
     (void)leser.LoadBytes(std::vector<uint8_t>(daten, daten + groesse));
-    if (leser.IsTGA()) {
-        platform::PictureBox box(8, 8);
-        leser.DrawTGA(box);
-    }
     return 0;
 }

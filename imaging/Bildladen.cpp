@@ -71,7 +71,6 @@ struct Lesergebnis {
 Lesergebnis mitTga(const std::string& pfad)
 {
     LoadTGA leser;
-    leser.Autoscale = false;
     platform::PicturePtr bild = leser.LoadFile(pfad);
     return {std::move(bild), leser.IsTGA()};
 }
@@ -184,7 +183,6 @@ Lesergebnis mitEinzigemDecoder(const std::string& pfad, int fd, const std::funct
 Lesergebnis mitPcx(const std::string& pfad)
 {
     LoadPCX leser;
-    leser.Autoscale = false;
     platform::PicturePtr bild = leser.LoadFile(pfad);
     return {std::move(bild), leser.IsPCX()};
 }

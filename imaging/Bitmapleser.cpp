@@ -1,27 +1,10 @@
 #include "imaging/Bitmapleser.h"
 
-#include <tuple>
-
 namespace imaging {
-
-int32_t Bitmapleser::breiteImMass() const
-{
-    return mScaleMode == 0 ? mBreite : mScaleMode == 1 ? mBreiteTwips : 0;
-}
-
-int32_t Bitmapleser::hoeheImMass() const
-{
-    return mScaleMode == 0 ? mHoehe : mScaleMode == 1 ? mHoeheTwips : 0;
-}
-
-void Bitmapleser::zeichne(platform::PictureBox& box) const
-{
-    mBitmap.DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
-}
 
 platform::PicturePtr Bitmapleser::unlesbar()
 {
-    mBreite = mHoehe = mBreiteTwips = mHoeheTwips = 0;
+    mBreite = mHoehe = 0;
     mFehler = leser::Bildlesefehler::Unlesbar;
     mBitmap.VergissBitmap();
     return nullptr;
@@ -32,7 +15,6 @@ platform::PicturePtr Bitmapleser::lade(int32_t breite, int32_t hoehe,
 {
     mBreite = breite;
     mHoehe = hoehe;
-    std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
     mFehler = dekodiere();
     if (mFehler != leser::Bildlesefehler::Keiner) {
         mBitmap.VergissBitmap();

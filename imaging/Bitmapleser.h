@@ -1,6 +1,6 @@
 #pragma once
-// What the PCX and TGA readers share: the last load's size (in pixels or, by the scale mode, in
-// twips), why it gave no picture, its bitmap, and the drawing of that bitmap into a picture box.
+// What the PCX and TGA readers share: the last load's size in pixels, why it gave no picture and
+// its bitmap.
 
 #include <cstdint>
 #include <functional>
@@ -8,7 +8,6 @@
 #include "imaging/CBitmap.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
@@ -16,9 +15,6 @@ class Bitmapleser {
 public:
     // Why the last load gave no picture (`Keiner` after a good one).
     [[nodiscard]] leser::Bildlesefehler Fehler() const { return mFehler; }
-    [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
-    void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
-    bool Autoscale = true;
     // The bitmap of the last load; empty after one that gave no picture.
     [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
@@ -28,10 +24,6 @@ protected:
     Bitmapleser(const Bitmapleser&) = default;
     Bitmapleser& operator=(const Bitmapleser&) = default;
 
-    // The size in the scale mode: pixels (0), twips (1), else 0.
-    [[nodiscard]] int32_t breiteImMass() const;
-    [[nodiscard]] int32_t hoeheImMass() const;
-    void zeichne(platform::PictureBox& box) const;
     // A file that cannot be read: no size, no bitmap.
     platform::PicturePtr unlesbar();
     // A load of a picture of the header's size: `dekodiere` makes the bitmap or says why not.
@@ -42,8 +34,6 @@ protected:
 
 private:
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
-    int32_t mBreiteTwips = 0, mHoeheTwips = 0;
-    int16_t mScaleMode = 1;
 };
 
 }  // namespace imaging

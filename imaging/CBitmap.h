@@ -1,17 +1,15 @@
 #pragma once
 // `CBitmap`: the drawing back end of the PCX and TGA readers. A reader hands in pixel rows
 // (rows padded to 4 bytes, bottom-up unless the top-down flag is set; 1, 4 and 8 bits through
-// the colour table last set here, 16 bits as 5-5-5 words, 32 bits as blue, green, red, unused)
+// the colour table last set here, 16 bits as 5-5-5 words)
 // and the object keeps the bitmap made from them as its `CurrentBitmap`, in the screen's 32-bit
-// format, until the next creation. `DrawBitmapToBox` stretches it into a picture box. Each reader
-// owns one.
+// format, until the next creation. Each reader owns one.
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
@@ -33,18 +31,9 @@ public:
     bool CreateBitmap4Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
     bool CreateBitmap8Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
     bool CreateBitmap16Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
-    bool CreateBitmap32Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
 
     // Makes `bitmap`, which a reader filled itself, `CurrentBitmap`.
     void Uebernimm(platform::HBitmap bitmap) { mAktuell = std::move(bitmap); }
-
-    // Clears the box and stretches the current bitmap (width × height pixels of it) into it; with
-    // `autoscale` the box first takes the picture's size in twips.
-    void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale) const;
-
-    // Pixels and twips, with the screen's twips per pixel rounded to whole numbers (halves to even).
-    [[nodiscard]] static std::pair<int32_t, int32_t> PixelsToTwips(int32_t w, int32_t h);
-    [[nodiscard]] static std::pair<int32_t, int32_t> TwipsToPixels(int32_t w, int32_t h);
 
 private:
     bool erzeuge(int bits, const std::vector<platform::RgbQuad>& farben, const std::vector<uint8_t>& pixel,

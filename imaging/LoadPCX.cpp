@@ -32,24 +32,9 @@ int32_t halbeZeile(int32_t breite)
 
 }  // namespace
 
-int32_t LoadPCX::PCXWidth() const
-{
-    return breiteImMass();
-}
-
-int32_t LoadPCX::PCXHeight() const
-{
-    return hoeheImMass();
-}
-
 bool LoadPCX::IsPCX() const
 {
     return IstPcxKopf(mKopf);
-}
-
-void LoadPCX::DrawPCX(platform::PictureBox& box) const
-{
-    zeichne(box);
 }
 
 platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)

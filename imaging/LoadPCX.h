@@ -1,8 +1,7 @@
 #pragma once
 // `LoadPCX`: reads a PCX file (1 bit in 1 plane, 1 bit in 4 planes, 4 bits in 1 plane, 8 bits in
 // 1 plane with the palette at the end of the file or a grey ramp, 8 bits in 3 planes; plain or
-// run-length encoded) and makes its own bitmap (`CBitmap`) from it, which `DrawPCX` stretches
-// into a picture box. Every size is checked against the pixel limit and the bytes of the file
+// run-length encoded) and makes its own bitmap (`CBitmap`) from it. Every size is checked against the pixel limit and the bytes of the file
 // before anything is allocated for the pixels: a foreign, damaged or truncated file, or a depth
 // without a decoder, leaves no bitmap, gives no picture and names the reason in `Fehler`. The
 // lines are decoded one after another into the bitmap's rows, of each only what the picture shows
@@ -18,7 +17,6 @@
 #include "imaging/Bitmapleser.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
@@ -31,12 +29,9 @@ public:
     // The same over the bytes of a file.
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
 
-    [[nodiscard]] int32_t PCXWidth() const;
-    [[nodiscard]] int32_t PCXHeight() const;
     [[nodiscard]] bool Compressed() const { return mKopf[2] == 1; }
     [[nodiscard]] int16_t Bpp() const { return mKopf[3]; }
     [[nodiscard]] bool IsPCX() const;
-    void DrawPCX(platform::PictureBox& box) const;
 
     // The decoding steps, open for tests.
     static int32_t RoundUpToFour(int32_t n);

@@ -18,27 +18,12 @@ int16_t wort(const std::array<uint8_t, 18>& k, size_t o)
 
 }  // namespace
 
-int32_t LoadTGA::TGAWidth() const
-{
-    return breiteImMass();
-}
-
-int32_t LoadTGA::TGAHeight() const
-{
-    return hoeheImMass();
-}
-
 bool LoadTGA::IsTGA() const
 {
     const uint8_t tiefe = mKopf[16], typ = mKopf[2];
     const bool tiefeOk = tiefe == 8 || tiefe == 16 || tiefe == 24 || tiefe == 32;
     const bool typOk = typ == 1 || typ == 2 || typ == 3 || typ == 9 || typ == 10 || typ == 11 || typ == 32 || typ == 33;
     return tiefeOk && typOk;
-}
-
-void LoadTGA::DrawTGA(platform::PictureBox& box) const
-{
-    zeichne(box);
 }
 
 platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)

@@ -1,8 +1,7 @@
 #pragma once
 // `LoadTGA`: reads a TGA file of 8 (colour-mapped, or grey without a map), 16, 24 or 32 bits a
 // pixel, plain or run-length encoded (types 9, 10 and 11), bottom row first unless descriptor bit
-// 5 is set, and makes its own bitmap (`CBitmap`) from it, which `DrawTGA` stretches into a
-// picture box. Every size, offset and palette index is checked before anything is allocated for
+// 5 is set, and makes its own bitmap (`CBitmap`) from it. Every size, offset and palette index is checked before anything is allocated for
 // the pixels: a foreign, damaged or truncated file, or one without a decoder (Huffman types 32
 // and 33, colour-mapped pixels other than 8 bits), leaves no bitmap, gives no picture and names
 // the reason in `Fehler`.
@@ -16,7 +15,6 @@
 #include "imaging/Bitmapleser.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace imaging {
 
@@ -25,10 +23,7 @@ public:
     // The load operation `LoadTGA`: the decoded picture, or nullptr (see above).
     platform::PicturePtr LoadFile(const std::string& pfad);
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
-    void DrawTGA(platform::PictureBox& box) const;
 
-    [[nodiscard]] int32_t TGAWidth() const;
-    [[nodiscard]] int32_t TGAHeight() const;
     [[nodiscard]] bool Compressed() const { return mKopf[2] == 9 || mKopf[2] == 10; }
     [[nodiscard]] int16_t Bpp() const { return mKopf[16]; }
     [[nodiscard]] bool IsTGA() const;

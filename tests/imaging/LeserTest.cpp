@@ -64,14 +64,6 @@ std::vector<uint8_t> tgaKopf(int typ, int tiefe, int breite, int hoehe, int desk
     return k;
 }
 
-TEST_F(LeserTest, TwipsUmrechnung)
-{
-    EXPECT_EQ(CBitmap::PixelsToTwips(100, 50), std::make_pair(1500, 750));
-    EXPECT_EQ(CBitmap::TwipsToPixels(1500, 750), std::make_pair(100, 50));
-    platform::Screen().TwipsPerPixelX = platform::Screen().TwipsPerPixelY = 12;
-    EXPECT_EQ(CBitmap::TwipsToPixels(6, 18), std::make_pair(0, 2));
-}
-
 TEST_F(LeserTest, ObenZuerstZeigtDieErsteZeileOben)
 {
     CBitmap bitmap;
@@ -86,31 +78,6 @@ TEST_F(LeserTest, ObenZuerstZeigtDieErsteZeileOben)
     // an array too short makes no bitmap, and the earlier one is gone
     EXPECT_FALSE(bitmap.CreateBitmap8Bit({0, 1}, 2, 2, 0));
     EXPECT_EQ(bitmap.CurrentBitmap(), nullptr);
-}
-
-TEST_F(LeserTest, ZeichnenOhneBitmapLeertNurDieBox)
-{
-    // A box with something drawn on it: a red 1 × 1 bitmap stretched over the whole box.
-    platform::PictureBox box(3, 3);
-    box.SetBackColor(0x00FF00);
-    CBitmap rot;
-    std::vector<uint8_t> palette(768, 0);
-    palette[0] = 255;
-    ASSERT_TRUE(rot.SetPalette256(palette));
-    ASSERT_TRUE(rot.CreateBitmap8Bit({0, 0, 0, 0}, 1, 1));
-    rot.DrawBitmapToBox(1, 1, box, false);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{2, 2}})
-        ASSERT_EQ(pixel(box.Image()->bitmap, x, y), (RgbQuad{0, 0, 255, 0})) << x << "," << y;
-
-    // Without a bitmap the drawing is wiped back to the back colour, the box keeps its size and
-    // its scale mode.
-    const float breite = box.Width(), hoehe = box.Height();
-    CBitmap().DrawBitmapToBox(3, 3, box, false);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}})
-        EXPECT_EQ(pixel(box.Image()->bitmap, x, y), (RgbQuad{0, 255, 0, 0})) << x << "," << y;
-    EXPECT_EQ(box.ScaleMode(), platform::kSkalaTwips);
-    EXPECT_EQ(box.Width(), breite);
-    EXPECT_EQ(box.Height(), hoehe);
 }
 
 TEST_F(LeserTest, PcxRleUndKopf)
@@ -143,21 +110,6 @@ TEST_F(LeserTest, PcxRleUndKopf)
         (void)leser.LoadBytes(datei);
         EXPECT_EQ(leser.IsPCX(), f.erwartet) << int{f.version};
     }
-}
-
-TEST_F(LeserTest, PcxScaleMode)
-{
-    LoadPCX leser;
-    EXPECT_EQ(leser.PCXWidth(), 0);
-    ASSERT_NE(leser.LoadBytes(pcxKopf(8, 1, 3, 1, 4) + std::vector<uint8_t>{1, 2, 3, 0}), nullptr);
-    EXPECT_EQ(leser.PCXWidth(), 45);
-    leser.SetScaleMode(2);
-    EXPECT_EQ(leser.ScaleMode(), 1);
-    leser.SetScaleMode(0);
-    EXPECT_EQ(leser.PCXWidth(), 3);
-    leser.SetScaleMode(-1);
-    EXPECT_EQ(leser.ScaleMode(), -1);
-    EXPECT_EQ(leser.PCXWidth(), 0);
 }
 
 TEST_F(LeserTest, PcxAchtBitMitGrauverlaufOderEndpalette)
@@ -461,19 +413,6 @@ TEST_F(LeserTest, TgaGrauOhneKarte)
         EXPECT_EQ(grau.Fehler(), imaging::leser::Bildlesefehler::Keiner) << f.was;
         EXPECT_EQ(pixel(bild->bitmap, 2, 0), (RgbQuad{128, 128, 128, 0})) << f.was;
     }
-}
-
-TEST_F(LeserTest, DrawTGAMitAutoscale)
-{
-    LoadTGA leser;
-    ASSERT_NE(leser.LoadBytes(tgaKopf(2, 24, 2, 1) + std::vector<uint8_t>{5, 6, 7, 8, 9, 10}), nullptr);
-    platform::PictureBox box(10, 10, 15.0f);  // a container in twips
-    leser.DrawTGA(box);                       // autoscale is on by default
-    // Sized to 30 × 15 twips; the outer size then differs from the inner pixels, so the picture
-    // is drawn at TwipsToPixels(30, 15) = 2 × 1 and the box grows by the difference.
-    EXPECT_EQ(box.Width(), 30.0f + (30.0f - 2.0f));
-    EXPECT_EQ(box.Height(), 15.0f + (15.0f - 1.0f));
-    EXPECT_EQ(pixel(box.Image()->bitmap, 1, 0), (RgbQuad{8, 9, 10, 0}));
 }
 
 }  // namespace
