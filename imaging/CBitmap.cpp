@@ -1,6 +1,7 @@
 #include "imaging/CBitmap.h"
 
 #include "platform/Bildschirm.h"
+#include "platform/Geraetekontext.h"
 
 namespace imaging {
 
