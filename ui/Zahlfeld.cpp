@@ -30,6 +30,8 @@ protected:
         if (objekt != &mKnopf || ereignis->type() != QEvent::MouseButtonRelease)
             return false;
         mKnopf.setDown(false);
+        // Done at once: a deletion waits for the event loop, and the next click is the user's.
+        mKnopf.removeEventFilter(this);
         deleteLater();
         return true;
     }

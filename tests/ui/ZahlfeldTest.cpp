@@ -186,6 +186,13 @@ TEST_F(Zahlfeld, TakesWhatItsRuleTakesAndRefusesTheRestWhicheverWayTheUserLeaves
                 if (const auto zahl = album::FeldZahl(getippt.left(n).toStdString(), album::GanzeZahlen(-200, 200)))
                     gefolgt.push_back(*zahl);
             EXPECT_EQ(fenster.gefolgt, gefolgt);
+            // A refusal holds back that one press only: the same way presses the button next time.
+            if (!genommen && f.weg != Weg::Tab && f.weg != Weg::UeberAufklapp
+                && f.weg != Weg::UeberAnderesFenster) {
+                tippe(fenster, "5", f.weg);
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return !fenster.gedrueckt.empty(); }));
+                EXPECT_EQ(fenster.gedrueckt, std::vector<std::string>{"5"});
+            }
         }
     }
 }
