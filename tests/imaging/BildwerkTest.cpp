@@ -642,15 +642,33 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
                   {"verlustfrei.webp", webp(Webpart::Verlustfrei), FIF_WEBP, 4, false, true, 112 * 23},
                   {"verlustfrei-alpha.webp", webp(Webpart::VerlustfreiMitAlpha), FIF_WEBP, 4, true, true, 4 * 37 * 23},
                   {"alpha.webp", webp(Webpart::MitAlpha), FIF_WEBP, 1 + 1 + 4, true, true, 4 * 37 * 23},
-                  {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false,
-                   imaging::ExrDaneben(imaging::Exrkopf{{37, 23}, imaging::Exrfarben::Rgb, false, 23 * 37 * 6, 23 * 37})}};
-    for (const auto& f : faelle) {
+                  {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false, 0}};
+    for (auto f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.bytes.empty()) {
             const imaging::FiBitmap quelle = muster(f.typ);
             ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
         } else {
             testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        }
+        if (f.typ == FIF_EXR) {
+            // A chunk of all its 23 lines, and what OpenEXR keeps of its headers as the walk counts it.
+            const std::vector<uint8_t> datei = testhilfe::LiesBytes(pfad(f.name));
+            const imaging::Kopfleser lies = [&datei](uint64_t stelle, uint8_t* ziel, size_t n) {
+                if (stelle > datei.size() || datei.size() - stelle < n)
+                    return false;
+                std::copy_n(datei.begin() + static_cast<ptrdiff_t>(stelle), n, ziel);
+                return true;
+            };
+            const auto gelesen = imaging::LiesExrKopf(lies, datei.size());
+            ASSERT_TRUE(gelesen);
+            EXPECT_GT(gelesen->kopfkosten.eintraege, 0u);
+            imaging::Exrkopf kopf;
+            kopf.groesse = {37, 23};
+            kopf.chunkBytes = 23 * 37 * 6;
+            kopf.chunkPixel = 23 * 37;
+            kopf.kopfkosten = gelesen->kopfkosten;
+            f.daneben = imaging::ExrDaneben(kopf);
         }
         const int fd = ::open(pfad(f.name).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);
