@@ -218,7 +218,7 @@ TEST_F(JpegMetadatenTest, MetadatenKommenOhneDieBildpunkteIhrerDatei)
         const auto groesse = static_cast<long>(std::filesystem::file_size(datei));
         const long vorher = testhilfe::GeleseneBytes();
         if (vorher < 0)
-            GTEST_SKIP() << "the system counts no process's reads (/proc/self/io)";
+            GTEST_SKIP() << "the system does not count the bytes this process reads (/proc/self/io)";
         const auto metadaten = imaging::Bildmetadaten::AusDatei(datei);
         EXPECT_LT(testhilfe::GeleseneBytes() - vorher, groesse / 20) << "of " << groesse;
         ASSERT_FALSE(metadaten.Leer());
@@ -326,7 +326,7 @@ TEST_F(JpegMetadatenTest, MetadatenHinterEinemLochKostenNurIhreBytes)
         schreibeMitLoch(png, vorn, vorn.size() - text.size() + kLoch, hinten);
     }
     if (testhilfe::GeleseneBytes() < 0)
-        GTEST_SKIP() << "the system counts no process's reads (/proc/self/io)";
+        GTEST_SKIP() << "the system does not count the bytes this process reads (/proc/self/io)";
     for (const std::string& datei : {tiff, png}) {
         SCOPED_TRACE(datei);
         const long vorher = testhilfe::GeleseneBytes();
