@@ -25,6 +25,7 @@
 #include "platform/Fensterpost.h"
 #include "platform/Arbeitspool.h"
 #include "platform/Lesehalt.h"
+#include "platform/Lesespeicher.h"
 #include "support/Fadenzahl.h"
 #include "support/Wartefrist.h"
 
@@ -271,33 +272,60 @@ TEST(Arbeitspool, WartendeArbeitBleibtInIhrerGrenze)
 // Computing work that waits for room in the reads' memory lends its thread: another thread stands
 // in and takes the next work. With one computing thread at most two stand in: two such jobs both
 // run; of four, three run and the fourth waits for a thread; the stand-ins end once nobody lends.
+// A read that waits for room lends it so, as the pause itself does.
 TEST(Arbeitspool, WasAufPlatzWartetLeihtSeinenFaden)
 {
+    constexpr size_t kMiB = size_t{1} << 20;
     const testhilfe::Fadenzahl eins(1);
-    for (const auto& [auftraege, laufen] : {std::pair{2, 2}, std::pair{4, 3}}) {
-        SCOPED_TRACE(auftraege);
-        struct Halt {
-            std::atomic<int> pausiert{0};
-            std::atomic<int> fertig{0};
-            std::latch frei{1};
-        };
-        auto halt = std::make_shared<Halt>();
-        for (int i = 0; i < auftraege; ++i)
-            platform::StarteArbeit(nullptr, [halt](platform::Fortgang&) {
-                {
-                    const platform::Rechenpause pause;
-                    ++halt->pausiert;
+    platform::SetzeLesespeicher(4 * kMiB);
+    for (const bool lesung : {false, true})
+        for (const auto& [auftraege, laufen] : {std::pair{2, 2}, std::pair{4, 3}}) {
+            SCOPED_TRACE(std::string(lesung ? "a read waiting for room, " : "a pause, ") + std::to_string(auftraege));
+            struct Halt {
+                std::atomic<int> pausiert{0};
+                std::atomic<int> fertig{0};
+                std::latch frei{1};
+            };
+            auto halt = std::make_shared<Halt>();
+            // For the reads: another read holds the whole budget until they are let go.
+            std::latch gehalten(lesung ? 1 : 0);
+            std::thread halter;
+            if (lesung)
+                halter = std::thread([&] {
+                    const platform::Lesekonto konto;
+                    bool erlaubt = false;
+                    const platform::Lesebelastung last(4 * kMiB, erlaubt);
+                    gehalten.count_down();
                     halt->frei.wait();
-                }
-                ++halt->fertig;
-            });
-        EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->pausiert == laufen; }));
-        EXPECT_EQ(platform::Rechenpause::Aushilfen(), 2);
-        halt->frei.count_down();
-        EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->fertig == auftraege; }));
-        EXPECT_EQ(halt->pausiert, auftraege);
-        EXPECT_TRUE(WartetOhneFensterBis([] { return platform::Rechenpause::Aushilfen() == 0; }));
-    }
+                });
+            gehalten.wait();
+            for (int i = 0; i < auftraege; ++i)
+                platform::StarteArbeit(nullptr, [halt, lesung](platform::Fortgang&) {
+                    if (lesung) {
+                        bool erlaubt = false;
+                        const platform::Lesebelastung last(kMiB, erlaubt);
+                        halt->pausiert += erlaubt ? 1 : 0;
+                    } else {
+                        const platform::Rechenpause pause;
+                        ++halt->pausiert;
+                        halt->frei.wait();
+                    }
+                    ++halt->fertig;
+                });
+            if (lesung) {
+                EXPECT_TRUE(WartetOhneFensterBis([&] { return platform::LesungenWartend() == static_cast<size_t>(laufen); }));
+            } else {
+                EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->pausiert == laufen; }));
+            }
+            EXPECT_EQ(platform::Rechenpause::Aushilfen(), 2);
+            halt->frei.count_down();
+            if (halter.joinable())
+                halter.join();
+            EXPECT_TRUE(WartetOhneFensterBis([&] { return halt->fertig == auftraege; }));
+            EXPECT_EQ(halt->pausiert, auftraege);
+            EXPECT_TRUE(WartetOhneFensterBis([] { return platform::Rechenpause::Aushilfen() == 0; }));
+        }
+    platform::SetzeLesespeicher(0);
 }
 
 TEST(Arbeitsauftrag, HoehereRaengeLaufenZuerst)
