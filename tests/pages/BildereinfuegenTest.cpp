@@ -33,10 +33,14 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
 #include "platform/Arbeitsauftrag.h"
+#include "platform/Arbeitspool.h"
+#include "platform/Lesespeicher.h"
 #include "support/Arbeiterhalt.h"
+#include "support/Fadenzahl.h"
 #include "support/Fangdateien.h"
 #include "support/Hilfsprozesse.h"
 #include "support/SkriptDialoge.h"
+#include "support/Wartefrist.h"
 #include "support/WarteBis.h"
 
 using album::Elementart;
@@ -422,6 +426,67 @@ TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAkti
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(zwei)].Bilder.size(), 1u);
     EXPECT_EQ(mUebernommen, (std::vector<album::ISeitenFenster*>{eins, eins}));
+}
+
+// The pictures read ahead wait for their turn counted in the reads' shared memory, and the run reads
+// further ahead only while those waiting hold less than half of it. One thread reads four ahead,
+// each picture 64 × 64 read whole (16 KiB): all four are in before the first one's turn, which
+// leaves three waiting (48 KiB). Half the memory at 48 KiB reads no fifth; a byte past it, the
+// fifth comes. The memory counted at each picture's turn, once the reads are through, is theirs.
+TEST_F(Bildereinfuegen, VorgeleseneBilderZaehlenImLesespeicherBisZurHaelfte)
+{
+    constexpr uint64_t kBild = 64 * 64 * 4;
+    const testhilfe::Fadenzahl eins(1);
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    kern().AlbumDaten.LadenVerkleinert = album::kFalsch;
+    std::vector<std::string> dateien;
+    for (int i = 0; i < 8; ++i)
+        dateien.push_back(bilddatei("bild" + std::to_string(i) + ".png", 64, 64, Qt::darkCyan));
+    const auto uebernehmen = seiten::elementdialoge().BildUebernehmen;
+    // The dialog's OK and the memory go back as they were, also where an assertion ends the test.
+    struct Zurueck {
+        decltype(seiten::elementdialoge().BildUebernehmen) ok;
+        ~Zurueck()
+        {
+            seiten::elementdialoge().BildUebernehmen = ok;
+            platform::SetzeLesespeicher(0);
+        }
+    } zurueck{uebernehmen};
+    const struct {
+        const char* name;
+        uint64_t haelfte;
+        uint64_t gezaehlt;  // at the first picture's turn
+    } faelle[] = {
+        {"three waiting fill half", 3 * kBild, 4 * kBild},
+        {"a byte more than three", 3 * kBild + 1, 5 * kBild},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        platform::SetzeLesespeicher(2 * fall.haelfte);
+        std::vector<uint64_t> gezaehlt;
+        seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& fenster, int16_t nr, bool proportional,
+                                                       bool original) {
+            EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::PoolUntaetig(); }));
+            gezaehlt.push_back(platform::LesespeicherBelegt());
+            uebernehmen(fenster, nr, proportional, original);
+        };
+        {
+            // The run looks for its first picture before one is read, and finds all four in when
+            // it looks again.
+            testhilfe::Arbeiterhalt halt;
+            f->BilderEinreihen(dateien, 0, 0);
+            f->tmrBilderEinfuegen_Timer();
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_TRUE(testhilfe::WartetOhneFensterBis([] { return platform::PoolUntaetig(); }));
+        ASSERT_TRUE(testhilfe::WarteBis([f] { return !f->FuegtEin(); }));
+        ASSERT_EQ(gezaehlt.size(), dateien.size());
+        EXPECT_EQ(gezaehlt.front(), fall.gezaehlt);
+        EXPECT_EQ(gezaehlt.back(), kBild);  // the last one's alone
+        EXPECT_EQ(platform::LesespeicherBelegt(), 0u);
+        static_cast<album::ISeitenFenster*>(f)->MachUndo();
+    }
 }
 
 // The run the user started is driven from the window's event loop, its window showing how far it
