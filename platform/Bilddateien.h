@@ -7,7 +7,8 @@
 // only the program's own JPEG decoder reads, and icons, which the icon reader above this layer
 // reads with their PNG pictures), a missing file, one that is no regular file (a named pipe is
 // never waited on) or a damaged one raises an error, a BMP that ends before its last row among
-// them. WMF and EMF are not read on this system. Saving writes a picture's bitmap as a BMP file.
+// them. WMF and EMF are not read: Linux has no metafile renderer. Saving writes a picture's
+// bitmap as a BMP file.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The folder chooser: mount points in place of drives, the folder tree, a box to type a folder, a
+// The folder chooser: mount points in place of drives (Linux has no drive letters), the folder tree, a box to type a folder, a
 // field and button for a new folder, "OK" and "Abbrechen". It starts on the folder it is given,
 // kept in view while the tree loads the folders on the way (until the user moves in the tree),
 // and answers the chosen folder (no trailing '/'): the one typed, else the tree's; "cancel" for
