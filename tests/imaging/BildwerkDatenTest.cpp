@@ -127,6 +127,34 @@ TEST_F(BildwerkDatenTest, EinWebpWirdGelesenWoSeineDatenSeinBildGeben)
     EXPECT_LT(faelle[0].bytes.size(), 100u);
 }
 
+// An animation's first frame is read where its bitstream is of the frame's size and the frame
+// lies on the canvas: a blank lossless bitstream of 4096 × 4096 in a frame and on a canvas of
+// 1 × 1 (which every way once read as a picture of 4096 × 4096), or of 2 × 1 there, a frame of 3 × 4
+// at x 2 on a canvas of 4 × 4, and one whose bitstream says a row more than its frame, are refused
+// at the helper's look at the header.
+TEST_F(BildwerkDatenTest, EinAnimationsframeIstVonSeinerGroesseAufDerLeinwand)
+{
+    const auto leer = [](int breite, int hoehe) {
+        return fangdateien::WebpAus(std::vector<uint8_t>(size_t(breite) * size_t(hoehe) * 4, 255), breite, hoehe, true);
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"4096-im-pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(4096, 4096)), false},
+                  {"2x1-im-pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(2, 1)), false},
+                  {"pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(1, 1)), true},
+                  {"am-rand.webp", fangdateien::WebpAnimation({5, 4}, {3, 4}, 2, 0, leer(3, 4)), true},
+                  {"ueber-den-rand.webp", fangdateien::WebpAnimation({4, 4}, {3, 4}, 2, 0, leer(3, 4)), false},
+                  {"zeile-mehr.webp", fangdateien::WebpAnimation({5, 5}, {3, 4}, 0, 0, leer(3, 5)), false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.bild);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+}
+
 // An IFF (ILBM, one bit plane of 16 × 2) whose picture data hold what its rows take, plain and in
 // ByteRun1, is read; a byte fewer, or a compression that does not exist (2), and the helper refuses
 // it at its header. So it does a DDS of 16 × 16 a byte short of its top level, in DXT1 or of 32 bits

@@ -1037,6 +1037,40 @@ std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_
     return d;
 }
 
+std::vector<uint8_t> WebpAnimation(std::array<uint32_t, 2> leinwand, std::array<uint32_t, 2> frame, uint32_t x, uint32_t y,
+                                   const std::vector<uint8_t>& bild)
+{
+    const auto klein24 = [](std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)}); };
+    const auto chunk = [](std::vector<uint8_t>& d, const char* art, const std::vector<uint8_t>& daten) {
+        d.insert(d.end(), art, art + 4);
+        klein32(d, static_cast<uint32_t>(daten.size()));
+        d.insert(d.end(), daten.begin(), daten.end());
+        if (daten.size() % 2)
+            d.push_back(0);
+    };
+    std::vector<uint8_t> x8 = {0x02, 0, 0, 0};
+    klein24(x8, leinwand[0] - 1);
+    klein24(x8, leinwand[1] - 1);
+    // The frame: its place in units of 2 pixels, its size, its time, then the file's chunks.
+    std::vector<uint8_t> anmf;
+    klein24(anmf, x / 2);
+    klein24(anmf, y / 2);
+    klein24(anmf, frame[0] - 1);
+    klein24(anmf, frame[1] - 1);
+    haenge(anmf, {100, 0, 0, 0});
+    if (bild.size() > 12)
+        anmf.insert(anmf.end(), bild.begin() + 12, bild.end());
+    std::vector<uint8_t> chunks;
+    chunk(chunks, "VP8X", x8);
+    chunk(chunks, "ANIM", {0, 0, 0, 0, 0, 0});
+    chunk(chunks, "ANMF", anmf);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + chunks.size()));
+    haenge(d, {'W', 'E', 'B', 'P'});
+    d.insert(d.end(), chunks.begin(), chunks.end());
+    return d;
+}
+
 std::vector<uint8_t> JngMitLangemJdat()
 {
     std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -203,6 +203,11 @@ struct Exrform {
 // nothing where the encoder's partition is no longer than that.
 [[nodiscard]] std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes);
 
+// An animation on a canvas of leinwand[0] × leinwand[1] whose first frame of frame[0] × frame[1]
+// at (x, y) (even) holds the chunks of the simple WebP file `bild` (its bitstream).
+[[nodiscard]] std::vector<uint8_t> WebpAnimation(std::array<uint32_t, 2> leinwand, std::array<uint32_t, 2> frame, uint32_t x,
+                                                 uint32_t y, const std::vector<uint8_t>& bild);
+
 // A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
 // JPEG of 8 × 8 follows, and the file ends.
 [[nodiscard]] std::vector<uint8_t> JngMitLangemJdat();
