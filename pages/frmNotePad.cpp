@@ -229,9 +229,10 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
+    // `ExplorerGestartet` stays as it is: the explorer hides on close and goes with the program.
     // The toolbar's cut, copy, delete, undo and redo and the selection's size and place in the status
-    // line were this page's (unless another page is the active one); the page activated next sets
-    // them again.
+    // line were this page's (unless another page is the active one): off, so none stays enabled
+    // with no page open; the page activated next sets them again.
     if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
         for (const int knopf : {6, 7, 9, 11, 12})
             album::haken().Toolbar1Knopf(knopf, false);

@@ -215,6 +215,8 @@ void frmMDI::mnuInfo_Click()
     mDienste.ZeigeInfo();
 }
 
+// Opens the program's own picture explorer (there is no separate explorer program), also from
+// every page window, whose menu holds this very entry.
 void frmMDI::mnuBrisoraExplorer_Click()
 {
     mDienste.Explorer(album::Explorermodus::Normal);

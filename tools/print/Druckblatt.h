@@ -94,7 +94,8 @@ public:
     void SetzeFeld(Feld feld, const std::string& text);
     // What a field takes from the user's typing (the window's field refuses any other text, and
     // hands what it takes to `SetzeFeld` once the field is left, never a half-typed number): a
-    // size from 0.01 to 10000 cm, a per cent from 0 to 900, a position from -10000 to 10000 cm.
+    // size from 0.01 to 10000 cm, a per cent from 0 to 900, a position from -10000 to 10000 cm
+    // (beyond them refused, not clamped: a negative size printed a blank page).
     [[nodiscard]] static album::Zahlregel Regel(Feld feld);
     // A field's change handling: while the refresh procedures fill the fields it only takes the
     // text as the last accepted one; otherwise the text is normalised (text that is no number
