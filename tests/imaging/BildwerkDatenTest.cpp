@@ -244,6 +244,42 @@ TEST_F(BildwerkDatenTest, EinJpegImJngWirdGelesenWieEinJpeg)
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
 }
 
+// A JNG's opacity in PNG's rows is walked before its JPEG is decoded: of 16 × 16, whole or
+// interlaced, it is read every way, a byte short of its rows it is refused. A picture of
+// 16384 × 16384 whose opacity is a byte short (whose JPEG was once decoded and copied first, 1.8 GB,
+// also where it held half its rows) is refused at the cost of its bytes.
+TEST_F(BildwerkDatenTest, EineDeckungImJngWirdVorSeinemJpegGegangen)
+{
+    const std::vector<uint8_t> jpeg = fangdateien::JpegMitScans(16, 16, 1);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"ganz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, false, 0), true},
+                  {"verschraenkt.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, true, 0), true},
+                  {"byte-kurz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, false, 1), false},
+                  {"verschraenkt-byte-kurz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, true, 1), false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+    const imaging::Leseergebnis ganz = imaging::LadeBildDatei(pfad("verschraenkt.jng"), album::Ladeumgebung());
+    ASSERT_TRUE(ganz.bild);
+    EXPECT_TRUE(ganz.bild->alpha);
+    constexpr uint32_t kSeite = 16384;
+    testhilfe::SchreibeBytes(pfad("byte-kurz-gross.jng"), fangdateien::JngMitDeckung(fangdateien::JpegMitZweiBitJeBlock(kSeite, kSeite, uint64_t{kSeite / 8} * (kSeite / 8)),
+                                                                          kSeite, kSeite, false, 1));
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("byte-kurz-gross.jng"));
+    ASSERT_TRUE(lauf.fertig);
+    ASSERT_EQ(lauf.zeilen.size(), 2u);
+    EXPECT_EQ(lauf.zeilen.back(), "nein");
+    EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
 // A PSD's thumbnails are JPEG data its merged picture does not need, which FreeImage's reader decoded
 // even where it read the header alone: they are not decoded at all. A PSD of 2 × 2 is read whatever
 // its thumbnail holds, a JPEG whole, cut after 100 bytes of 16384 × 16384 or repeated 2,000 times,

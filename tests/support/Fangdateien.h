@@ -42,6 +42,11 @@ namespace fangdateien {
 [[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0, uint32_t breite = 8,
                                          uint32_t hoehe = 8, size_t fuellung = 0);
 [[nodiscard]] std::vector<uint8_t> MngUm(const std::vector<uint8_t>& jpeg);
+// A JNG of breite × hoehe around the JPEG with an opacity of 8 bits in PNG's rows (its IDAT, one
+// chunk), interlaced or not, whose deflated rows are `fehlend` bytes short of their end: half its
+// rows of 16384 × 16384 take some 300 KB.
+[[nodiscard]] std::vector<uint8_t> JngMitDeckung(const std::vector<uint8_t>& jpeg, uint32_t breite, uint32_t hoehe,
+                                                 bool verschraenkt, uint64_t fehlend);
 // An MNG of one PNG: its frame header of the PNG's size, the PNG's chunks, its end.
 [[nodiscard]] std::vector<uint8_t> MngUmPng(const std::vector<uint8_t>& png);
 
