@@ -21,11 +21,15 @@
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
+#include "platform/Beendensignale.h"
 #include "platform/Bildspeicher.h"
 #include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)
 {
+    // Before any thread: TERM, HUP and INT stay the program's, whatever a library does to them.
+    if (!platform::SperreBeendensignale())
+        std::fprintf(stderr, "Brisora: a thread ran before the program blocked TERM, HUP and INT\n");
     platform::BehalteBildspeicher();
     platform::WaehleMedienbackend();
     QApplication anwendung(argc, argv);
@@ -49,7 +53,8 @@ int main(int argc, char** argv)
     // Work that ran beside the window goes on from its event loop.
     platform::RichteFensterpostEin();
     platform::SetzeSignalton([] { QApplication::beep(); });
-    // TERM and HUP (a logout, a closed terminal) end the program without losing the user's work.
+    // TERM, HUP and INT (a logout, a closed terminal, Ctrl+C) end the program without losing the
+    // user's work.
     hauptfenster::FangeBeendensignale();
 
     std::vector<std::string> argumente;

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     if (!*hinzu)
         return 1;
     macher.lstDIBList.assign(static_cast<size_t>(std::atol(argv[2])), argv[1]);
-    macher.txtFPS = argv[3];
+    macher.txtFPS = static_cast<int32_t>(std::atol(argv[3]));
     const auto art = std::string(argv[4]) == "mjpeg" ? druck::Kompression::MotionJpeg : druck::Kompression::Keine;
     std::optional<bool> geschrieben;
     macher.SchreibeVideo(argv[5], art, [&](album::Ergebnis<bool> e) { geschrieben = album::Melde(std::move(e)); });

@@ -39,7 +39,8 @@
 // thumbnail is that JPEG of 100 bytes (a picture: it is read); an ILBM of 16384 × 16384 whose
 // compression byte is 2; a 16-bit SGI of 8000 × 8000 × 4 in 2 MB whose rows' codes all end short;
 // a DDS of 16384 × 16384 at 32 bits a pixel holding what DXT1 would take; an MNG whose PNG of
-// 8000 × 8000 holds half its rows; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
+// 8000 × 8000 holds half its rows; a JNG of 16384 × 16384 whose opacity in PNG's rows holds half
+// of them; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
 // before their last 40 bytes) and honest photos (a JPEG of 4000 × 3000, a panorama of
 // 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
@@ -246,6 +247,11 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"kurz16.sgi", [] { return fangdateien::Sgi16MitKurzenZeilen(8000, 8000, 4, size_t{2} << 20); }},
     {"dxt1-mass.dds", [] { return fangdateien::DdsRoh(16384, 32, size_t{16384} * 16384 / 2); }},
     {"halb.mng", [] { return fangdateien::MngUmPng(fangdateien::EinfarbigesPng(8000, 8000, {30, 170, 60}, 4000)); }},
+    {"deckung-halb.jng",
+     [] {
+         return fangdateien::JngMitDeckung(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, uint64_t{2048} * 2048), 16384, 16384,
+                                           false, uint64_t{16385} * 8192);
+     }},
 };
 
 // A photo of 640 × 480 whose data hold a sparse file's hole of 4 GB before their last 40 bytes.

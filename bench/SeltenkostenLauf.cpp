@@ -1,7 +1,8 @@
 // What an honest picture of FreeImage's rarer types at the pixel limit (16384 × 16384) costs the
 // program's read (`imaging::LadeBildDatei`, in the helper `brisora-bildwerk`) against its library's
 // own reading, the "floor": a JNG, whose JPEG the helper reads by the program's one JPEG reading,
-// against FreeImage's load of it as accurate as that reading (its default load is fast); an SGI of 8
+// against FreeImage's load of it as accurate as that reading (its default load is fast), also with
+// an opacity of 8 bits in PNG's rows, which the helper walks before it decodes the JPEG; an SGI of 8
 // bits run-length coded, an IFF PBM in ByteRun1 and a DDS in DXT1, which FreeImage decodes in the
 // helper, against FreeImage's own load. Made once in FOLDER (the JNG from a photo-like picture at
 // quality 90; the others of stripes, from tests/support/Fangdateien.h). Each read and each floor runs
@@ -81,6 +82,14 @@ std::vector<uint8_t> jng()
     return jpeg ? fangdateien::JngUm(*jpeg, 0, kSeite, kSeite) : std::vector<uint8_t>{};
 }
 
+// The same with an opacity of 8 bits in PNG's rows.
+std::vector<uint8_t> jngMitDeckung()
+{
+    imaging::cDIBSection dib;
+    const auto jpeg = bench::Testbild(dib, kSeite, kSeite) ? imaging::KodiereJPG(dib, 90) : std::nullopt;
+    return jpeg ? fangdateien::JngMitDeckung(*jpeg, kSeite, kSeite, false, 0) : std::vector<uint8_t>{};
+}
+
 const struct {
     const char* name;
     FREE_IMAGE_FORMAT typ;
@@ -88,6 +97,7 @@ const struct {
     std::function<std::vector<uint8_t>()> mache;
 } kDateien[] = {
     {"foto.jng", FIF_JNG, JPEG_ACCURATE, jng},
+    {"deckung.jng", FIF_JNG, JPEG_ACCURATE, jngMitDeckung},
     {"streifen.sgi", FIF_SGI, 0, [] { return fangdateien::SgiRle(kSeite, kSeite); }},
     {"streifen.iff", FIF_IFF, 0, [] { return fangdateien::Pbm(kSeite); }},
     {"streifen.dds", FIF_DDS, 0, [] { return fangdateien::DdsDxt1(kSeite); }},

@@ -7,7 +7,9 @@
 // a lossless photo of 2000 × 1500; at the pixel limit, a blank lossless one and a flat lossy one of
 // 16383 × 16383) and lying ones (a lossless 16383 × 16383 whose last rows' bits are missing, the same
 // as an animation's first frame and as the alpha chunk of a flat lossy picture; a flat lossy one
-// whose first partition is cut to 3 bits a macroblock). Each step runs alone in a fresh child
+// whose first partition is cut to 3 bits a macroblock, and one cut to the 3.38 bits its modes take
+// at the least; an animation whose canvas and first frame say 1 x 1 and whose frame's bitstream
+// says 4096 x 4096 or the pixel limit). Each step runs alone in a fresh child
 // process: its processor time with its helper's (not its child: by the processor time the system
 // counted of it), and its memory above its start with its helper's, looked at every 2 ms (as a
 // subreaper counts the process and the helper it starts), at its peak. The helper's start
@@ -240,6 +242,39 @@ Bytes vp8x(uint8_t flags)
     return chunk("VP8X", x);
 }
 
+// An animation of `seite` × `seite` (its canvas and its first frame's size) whose first frame
+// holds the bitstream chunk `bild`.
+Bytes animation(uint32_t seite, const Bytes& bild)
+{
+    Bytes x = {0x02, 0, 0, 0}, frame = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 2; ++i) {
+        x.insert(x.end(), {uint8_t((seite - 1) & 0xFF), uint8_t((seite - 1) >> 8), uint8_t((seite - 1) >> 16)});
+        frame.insert(frame.end(), {uint8_t((seite - 1) & 0xFF), uint8_t((seite - 1) >> 8), uint8_t((seite - 1) >> 16)});
+    }
+    frame.insert(frame.end(), {100, 0, 0, 0});
+    frame.insert(frame.end(), bild.begin(), bild.end());
+    Bytes chunks = chunk("VP8X", x);
+    for (const Bytes& c : {chunk("ANIM", {0, 0, 0, 0, 0, 0}), chunk("ANMF", frame)})
+        chunks.insert(chunks.end(), c.begin(), c.end());
+    return riff(chunks);
+}
+
+// A flat lossy frame of the pixel limit whose first partition is cut to `bitsJeHundert` / 100 bits
+// a macroblock (its frame header's bytes among them).
+Bytes flachMitErsterPartition(uint64_t bitsJeHundert)
+{
+    Bytes vp8 = chunkDaten(kodiert(Bild(kGrenze, kGrenze, [](int, int, uint8_t* p) { p[0] = 90, p[1] = 140, p[2] = 200, p[3] = 255; }), false),
+                           "VP8 ");
+    const uint32_t marke = vp8[0] | vp8[1] << 8 | vp8[2] << 16;
+    const uint32_t erste = marke >> 5;
+    const uint64_t makrobloecke = uint64_t((kGrenze + 15) / 16) * ((kGrenze + 15) / 16);
+    const auto gekuerzt = static_cast<uint32_t>((makrobloecke * bitsJeHundert + 799) / 800);
+    vp8.erase(vp8.begin() + 10 + gekuerzt, vp8.begin() + 10 + erste);
+    const uint32_t neu = (marke & 0x1F) | gekuerzt << 5;
+    vp8[0] = uint8_t(neu), vp8[1] = uint8_t(neu >> 8), vp8[2] = uint8_t(neu >> 16);
+    return riff(chunk("VP8 ", vp8));
+}
+
 struct Datei {
     const char* name;
     bool ehrlich;
@@ -307,19 +342,15 @@ const Datei kDateien[] = {
              chunks.insert(chunks.end(), c.begin(), c.end());
          return riff(chunks);
      }},
-    {"teil0-kurz.webp", false, false,
-     [] {
-         // The flat frame's first partition cut to 3 bits a macroblock, its modes' bits missing.
-         Bytes vp8 = chunkDaten(kodiert(Bild(kGrenze, kGrenze, [](int, int, uint8_t* p) { p[0] = 90, p[1] = 140, p[2] = 200, p[3] = 255; }), false),
-                                "VP8 ");
-         const uint32_t marke = vp8[0] | vp8[1] << 8 | vp8[2] << 16;
-         const uint32_t erste = marke >> 5;
-         const uint32_t gekuerzt = 3 * ((kGrenze + 15) / 16) * ((kGrenze + 15) / 16) / 8;
-         vp8.erase(vp8.begin() + 10 + gekuerzt, vp8.begin() + 10 + erste);
-         const uint32_t neu = (marke & 0x1F) | gekuerzt << 5;
-         vp8[0] = uint8_t(neu), vp8[1] = uint8_t(neu >> 8), vp8[2] = uint8_t(neu >> 16);
-         return riff(chunk("VP8 ", vp8));
-     }},
+    {"teil0-kurz.webp", false, false, [] { return flachMitErsterPartition(300); }},
+    // Its first partition holds the least its modes take at 3.38 bits a macroblock; they take more.
+    {"teil0-grenze.webp", false, false, [] { return flachMitErsterPartition(338); }},
+    // An animation whose canvas and first frame say 1 x 1, its frame a blank lossless bitstream of
+    // 4096 x 4096 or of the pixel limit.
+    {"animation-1x1-4096.webp", false, false,
+     [] { return animation(1, chunk("VP8L", chunkDaten(kodiert(Bild(4096, 4096, [](int, int, uint8_t* p) { p[3] = 255; }), true), "VP8L"))); }},
+    {"animation-1x1-16383.webp", false, false,
+     [] { return animation(1, chunk("VP8L", chunkDaten(kodiert(Bild(kGrenze, kGrenze, [](int, int, uint8_t* p) { p[3] = 255; }), true), "VP8L"))); }},
 };
 
 }  // namespace

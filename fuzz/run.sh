@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang and runs one of them.
 #   fuzz/run.sh [target] [seconds] [libFuzzer flags…]   default: fuzz_albumdatei, 600 seconds
 # The corpus lives in fuzz/corpus-<target>/ (seeded from fuzz/seeds/<target>/ when present);
-# crashes land in fuzz/artifacts/. Memory is limited to 512 MB, in all and for one allocation,
-# so that a reader allocating for a header's claim counts as a crash.
+# crashes land in fuzz/artifacts/. Parallel runs (-jobs=N) write fuzz-N.log where they start;
+# git ignores them. Memory is limited to 512 MB, in all and for one allocation, so that a reader
+# allocating for a header's claim counts as a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BRISORA_FUZZ_DEPS=1 bash scripts/deps.sh

@@ -169,6 +169,9 @@ Bildmetadaten Bildmetadaten::aus(const Oeffne& oeffne)
     richteEin();
     try {
         auto quelle = oeffne();
+        // exiv2 gives no image for a kind it does not know: a file without metadata it knows.
+        if (quelle.get() == nullptr)
+            return m;
         quelle->readMetadata();
         auto d = std::make_shared<Daten>();
         d->exif = quelle->exifData();

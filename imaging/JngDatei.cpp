@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "imaging/Chunkfolge.h"
@@ -84,6 +87,76 @@ bool ladeJpeg(cDIBSection& dib, const Bytefolge& datei, uint64_t ab, const char*
     return LoadJPGFuer(dib, jpeg.Folge(), ganz) == Jpegfund::Gelesen;
 }
 
+// The rows of each pass of a picture of breite × hoehe, of `bytes` bytes each after its filter
+// byte: one pass, or interlaced the seven of Adam7 (those of no pixel left out).
+struct Durchgang {
+    uint64_t zeilen = 0, bytes = 0;
+};
+
+std::vector<Durchgang> durchgaenge(uint32_t breite, uint32_t hoehe, uint8_t tiefe, bool verschraenkt)
+{
+    static constexpr uint32_t kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static constexpr uint32_t kGanz[1][4] = {{0, 0, 1, 1}};
+    std::vector<Durchgang> d;
+    for (const auto& p : verschraenkt ? std::span<const uint32_t[4]>(kAdam7) : std::span<const uint32_t[4]>(kGanz)) {
+        const uint64_t b = breite > p[0] ? (uint64_t{breite} - p[0] + p[2] - 1) / p[2] : 0;
+        const uint64_t h = hoehe > p[1] ? (uint64_t{hoehe} - p[1] + p[3] - 1) / p[3] : 0;
+        if (b > 0 && h > 0)
+            d.push_back({h, (b * tiefe + 7) / 8});
+    }
+    return d;
+}
+
+// Whether the IDAT chunks of a JNG whose JHDR starts at `jhdr` hold the rows of its opacity of
+// breite × hoehe at `tiefe` bits a pixel, each row with a filter PNG knows, walked as they inflate
+// (nothing of them kept): a lie of their length shows before the JPEG is decoded.
+bool deckungDa(const Bytefolge& datei, uint64_t jhdr, uint32_t breite, uint32_t hoehe, uint8_t tiefe, bool verschraenkt)
+{
+    if (tiefe != 1 && tiefe != 2 && tiefe != 4 && tiefe != 8 && tiefe != 16)
+        return false;
+    Chunkfolge idat(datei, jhdr, Chunkart{'I', 'D', 'A', 'T'}, {kIend}, false);
+    const Bytefolge folge = idat.Folge();
+    z_stream strom{};
+    if (inflateInit(&strom) != Z_OK)
+        return false;
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ende(&strom, inflateEnd);
+    const std::vector<Durchgang> plan = durchgaenge(breite, hoehe, tiefe, verschraenkt);
+    size_t durchgang = 0;
+    uint64_t zeile = 0, inZeile = 0;  // the row of the pass, and its bytes taken (its filter byte first)
+    std::vector<uint8_t> ein(uint64_t{1} << 16), aus(uint64_t{1} << 16);
+    for (uint64_t gelesen = 0; durchgang < plan.size();) {
+        if (strom.avail_in == 0) {
+            const auto n = static_cast<size_t>(std::min<uint64_t>(ein.size(), folge.groesse - gelesen));
+            if (n == 0 || !folge.lies(gelesen, ein.data(), n))
+                return false;
+            gelesen += n;
+            strom.next_in = ein.data();
+            strom.avail_in = static_cast<uInt>(n);
+        }
+        strom.next_out = aus.data();
+        strom.avail_out = static_cast<uInt>(aus.size());
+        const int stand = inflate(&strom, Z_NO_FLUSH);
+        if (stand != Z_OK && stand != Z_STREAM_END && stand != Z_BUF_ERROR)
+            return false;
+        for (const uint8_t* b = aus.data(); b < strom.next_out && durchgang < plan.size();) {
+            if (inZeile == 0 && *b > 4)
+                return false;
+            const uint64_t n = std::min<uint64_t>(plan[durchgang].bytes + 1 - inZeile, uint64_t(strom.next_out - b));
+            b += n;
+            inZeile += n;
+            if (inZeile == plan[durchgang].bytes + 1) {
+                inZeile = 0;
+                if (++zeile == plan[durchgang].zeilen)
+                    zeile = 0, ++durchgang;
+            }
+        }
+        if (stand == Z_STREAM_END)
+            break;
+    }
+    return durchgang == plan.size();
+}
+
 // The opacity of a JNG of breite × hoehe whose JHDR starts at `jhdr` with these fields, as the PNG
 // reading gives a grey picture (IDAT) or the JPEG reading (JDAA); nullptr where none is read.
 platform::PicturePtr ladeDeckung(const Bytefolge& datei, uint64_t jhdr, uint32_t breite, uint32_t hoehe,
@@ -124,10 +197,14 @@ platform::PicturePtr jngAb(const Bytefolge& datei, uint64_t jhdr, int64_t hoechs
     const uint8_t farbart = felder[8];
     if (farbart != 8 && farbart != 10 && farbart != 12 && farbart != 14)
         return nullptr;
+    // An opacity of PNG's rows holds them all before the JPEG is decoded.
+    const bool mitDeckung = farbart == 12 || farbart == 14;
+    if (mitDeckung && felder[13] == 0 && !deckungDa(datei, jhdr, breite, hoehe, felder[12], felder[15] == 1))
+        return nullptr;
     cDIBSection dib;
     if (!ladeJpeg(dib, datei, jhdr, "JDAT", hoechstens))
         return nullptr;
-    if (farbart == 8 || farbart == 10)
+    if (!mitDeckung)
         return dib.GibAlsPicture();
     // With an opacity: the colours go into a picture of 32 bits first, so that no more than two
     // pictures are held at once.

@@ -94,11 +94,19 @@ Webpart art(const Chunk& bild, bool alph)
     return bild.ist("VP8L") ? Webpart::Verlustfrei : alph ? Webpart::VerlustbehaftetMitAlpha : Webpart::Verlustbehaftet;
 }
 
-// The first frame of an animation, the chunk "ANMF" `frame`: after its 16 bytes of position,
-// size and timing its chunks, of which the decoder gets those from its alpha ("ALPH") or its
-// picture on, up to the picture's end.
-std::optional<Webpkopf> ersterFrame(const Kopfleser& lies, const Chunk& frame)
+// The first frame of an animation on the canvas `leinwand`, the chunk "ANMF" `frame`: after its
+// 16 bytes of position, size and timing its chunks, of which the decoder gets those from its alpha
+// ("ALPH") or its picture on, up to the picture's end. Its bitstream is of the frame's size, and
+// the frame lies on the canvas: a bitstream that says more than both is a lie of its header.
+std::optional<Webpkopf> ersterFrame(const Kopfleser& lies, const Chunk& frame, platform::Bildgroesse leinwand)
 {
+    uint8_t ort[12];
+    if (frame.laenge < 16 || !lies(frame.daten, ort, sizeof ort))
+        return std::nullopt;
+    const uint64_t x = 2 * uint64_t{klein24(ort)}, y = 2 * uint64_t{klein24(ort + 3)};
+    const platform::Bildgroesse groesse{static_cast<int32_t>(klein24(ort + 6) + 1), static_cast<int32_t>(klein24(ort + 9) + 1)};
+    if (x + uint64_t(groesse.breite) > uint64_t(leinwand.breite) || y + uint64_t(groesse.hoehe) > uint64_t(leinwand.hoehe))
+        return std::nullopt;
     const uint64_t ende = frame.daten + frame.laenge;
     std::optional<uint64_t> ab;
     bool alph = false;
@@ -111,11 +119,11 @@ std::optional<Webpkopf> ersterFrame(const Kopfleser& lies, const Chunk& frame)
             alph = true;
         } else if (c->istBild()) {
             bool vp8lAlpha = false;
-            const auto groesse = bitstrom(lies, *c, vp8lAlpha);
-            if (!groesse)
+            const auto bild = bitstrom(lies, *c, vp8lAlpha);
+            if (!bild || *bild != groesse)
                 return std::nullopt;
             const uint64_t anfang = ab.value_or(stelle);
-            return Webpkopf{*groesse, vp8lAlpha || alph, art(*c, alph), anfang, c->daten + c->laenge - anfang};
+            return Webpkopf{groesse, vp8lAlpha || alph, art(*c, alph), anfang, c->daten + c->laenge - anfang};
         }
         stelle = c->nach();
     }
@@ -152,7 +160,7 @@ std::optional<Webpkopf> LiesWebpKopf(const Kopfleser& lies, uint64_t groesse)
         if (!c)
             return std::nullopt;
         if (animation && c->ist("ANMF"))
-            return c->laenge >= 16 ? ersterFrame(lies, *c) : std::nullopt;
+            return ersterFrame(lies, *c, leinwand);
         if (!animation && c->ist("ALPH")) {
             alph = true;
         } else if (!animation && c->istBild()) {

@@ -37,7 +37,8 @@ struct Webpkopf {
 };
 
 // The headers of a WebP file of `groesse` bytes; nothing for a file that is none, whose container
-// or first frame ends past the file's end, whose bitstream header libwebp refuses, or whose lossy
+// or first frame ends past the file's end, whose bitstream header libwebp refuses, whose
+// animation's first frame leaves its canvas or holds a bitstream of another size, or whose lossy
 // key frame has a first partition too short for its macroblocks' modes (`kWebpBitsJeMakroblock`).
 // A lossless picture has no such bound: its codes of one symbol give any number of pixels from no
 // bits, and only its decoding finds where its data end.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include "platform/Beendensignale.h"
+
 extern char** environ;
 
 namespace platform {
@@ -34,8 +36,14 @@ long Starte(const std::string& programm, const std::vector<std::string>& argumen
     // Nothing else the program has open goes along: a browser that outlives it keeps none of its
     // pipes.
     ::posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
+    // It ends on TERM as it would without the program: the signals the program blocks for itself
+    // are its own again.
+    posix_spawnattr_t attribute;
+    ::posix_spawnattr_init(&attribute);
+    SetzeKindsignale(attribute);
     pid_t pid = 0;
-    const int fehler = ::posix_spawnp(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
+    const int fehler = ::posix_spawnp(&pid, programm.c_str(), &aktionen, &attribute, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attribute);
     ::posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0) {
         errno = fehler;

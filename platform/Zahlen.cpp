@@ -189,6 +189,18 @@ std::optional<double> LiesZahl(std::string_view text, char dezimalzeichen)
     return wert;
 }
 
+double AufStellen(double wert, int stellen)
+{
+    if (wert == 0 || !std::isfinite(wert))
+        return 0;
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
+    double gezeigt = wert;
+    if (fehler == std::errc())
+        (void)std::from_chars(puffer, ende, gezeigt);
+    return gezeigt;
+}
+
 std::string ZahlText(double wert, char dezimalzeichen, int stellen)
 {
     if (wert == 0 || !std::isfinite(wert))

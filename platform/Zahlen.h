@@ -42,5 +42,7 @@ namespace platform {
 // The form a field shows a number in: at most `stellen` significant digits, no trailing zeros,
 // `dezimalzeichen` as the decimal mark; "-0" is written "0".
 [[nodiscard]] std::string ZahlText(double wert, char dezimalzeichen, int stellen = 15);
+// The number `ZahlText` shows with `stellen` significant digits (12.3f shows 12.3, and is 12.3).
+[[nodiscard]] double AufStellen(double wert, int stellen);
 
 }  // namespace platform

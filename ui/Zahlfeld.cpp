@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ protected:
         if (objekt != &mKnopf || ereignis->type() != QEvent::MouseButtonRelease)
             return false;
         mKnopf.setDown(false);
+        // Done at once: a deletion waits for the event loop, and the next click is the user's.
+        mKnopf.removeEventFilter(this);
         deleteLater();
         return true;
     }
@@ -40,14 +43,20 @@ private:
 // Keeps the value a field had and judges the text the user leaves it with.
 class Zahlwaechter : public QObject {
 public:
-    Zahlwaechter(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen)
-        : QObject(&feld), mRegel(regel), mFeld(feld), mGenommen(std::move(genommen)), mAngenommen(feld.text())
+    Zahlwaechter(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen,
+                 std::function<void(double)> folgt)
+        : QObject(&feld), mRegel(regel), mFeld(feld), mGenommen(std::move(genommen)), mFolgt(std::move(folgt)),
+          mAngenommen(feld.text())
     {
         setObjectName(kName);
         feld.installEventFilter(this);
-        connect(&feld, &QLineEdit::textEdited, this, [this] {
-            if (!mSchreibt)
-                mOffen = true;
+        connect(&feld, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (mSchreibt)
+                return;
+            mOffen = true;
+            if (mFolgt)
+                if (const auto zahl = album::FeldZahl(text.toStdString(), mRegel))
+                    mFolgt(*zahl);
         });
         // A text the window puts there (not typed, so not modified) is the field's value.
         connect(&feld, &QLineEdit::textChanged, this, [this] {
@@ -91,20 +100,14 @@ protected:
                 return true;  // a refused text never reaches the dialog's default button
             break;
         }
-        case QEvent::ShortcutOverride:
-            // Alt and a letter presses a button of the window without taking the keyboard from
-            // the field: the command reads what the field takes.
-            if (static_cast<QKeyEvent*>(ereignis)->modifiers() & Qt::AltModifier)
-                pruefe();
-            break;
         default:
             break;
         }
         return false;
     }
 
-private:
-    // True when the field takes its text.
+public:
+    // True when the field takes its text (or holds nothing typed since it last judged).
     bool pruefe()
     {
         if (!mOffen)
@@ -124,6 +127,7 @@ private:
         return true;
     }
 
+private:
     // Typed in, so the window takes the text as it takes typing.
     void schreibe(const QString& text)
     {
@@ -138,10 +142,69 @@ private:
     album::Zahlregel mRegel;
     QLineEdit& mFeld;
     std::function<void(double)> mGenommen;
+    std::function<void(double)> mFolgt;
     QString mAngenommen;
     bool mOffen = false;  // typed since the field last judged its text or the window wrote it
     bool mSchreibt = false;
 };
+
+// The field that has the keyboard, when it is a field of numbers.
+Zahlwaechter* waechterMitTastatur()
+{
+    QWidget* fokus = QApplication::focusWidget();
+    QObject* waechter = fokus ? fokus->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<Zahlwaechter*>(waechter);
+}
+
+// Every way to press a button obeys the field that has the keyboard: a shortcut (Alt and the
+// button's letter, or any other key a command of the window listens to) and a click on a button
+// that leaves the keyboard where it is (a tool button) come only after the field has judged its
+// text, and not at all when it refuses it. A button that takes the keyboard makes the field judge
+// as it leaves it (`Klicksperre`); Return is the field's own key.
+class Knopfwache : public QObject {
+public:
+    explicit Knopfwache(QObject* anwendung) : QObject(anwendung) { anwendung->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::Shortcut:
+            if (Zahlwaechter* w = waechterMitTastatur())
+                return !w->pruefe();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* knopf = qobject_cast<QAbstractButton*>(objekt);
+            Zahlwaechter* w = knopf ? waechterMitTastatur() : nullptr;
+            if (!w || knopf->window() != static_cast<QWidget*>(w->parent())->window())
+                return false;
+            if (w->pruefe())
+                return false;
+            mGesperrt = knopf;  // its release clicks nothing either
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (mGesperrt && objekt == mGesperrt) {
+                mGesperrt = nullptr;
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QObject> mGesperrt;
+};
+
+void wacheUeberKnoepfe()
+{
+    static QPointer<Knopfwache> wache;
+    if (!wache && qApp)
+        wache = new Knopfwache(qApp);
+}
 
 }  // namespace
 
@@ -156,9 +219,11 @@ void LehneAb(QLineEdit& feld, const album::Nachricht& nachricht)
     });
 }
 
-void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen)
+void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen,
+                     std::function<void(double)> folgt)
 {
-    new Zahlwaechter(feld, regel, std::move(genommen));
+    wacheUeberKnoepfe();
+    new Zahlwaechter(feld, regel, std::move(genommen), std::move(folgt));
 }
 
 void SetzeZahlregel(QLineEdit& feld, const album::Zahlregel& regel)

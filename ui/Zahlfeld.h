@@ -20,13 +20,16 @@ void LehneAb(QLineEdit& feld, const album::Nachricht& nachricht);
 
 // Makes `feld` a field of numbers of the rule. The value it had is the text the window last put
 // there, or the last text the field took. The field's text changes as typing changes it (the
-// value taken back and the value shown in the language's form come as typed text, so the window's
-// handlers take them as they take typing); `genommen`, when given, hears each value the field
-// takes from the user. A pop-up menu or another window only borrows the focus: the field judges
-// its text when the user leaves it for good, and before a shortcut key (Alt and a letter) runs a
-// command of the window; a button whose press left the field with a text it refuses is not
-// clicked. The field's check goes with the field.
-void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen = {});
+// value taken back and the value shown in the language's form come as typed text). The field is
+// the one place a typed text becomes a number: `genommen`, when given, hears each value the field
+// takes from the user as it judges the text; `folgt`, when given, hears key by key each number the
+// typing forms that the rule takes, before the field judges (a slider beside it follows it). A
+// pop-up menu or another window only borrows the focus: the field judges its text when the user
+// leaves it for good. Every way to press a button waits for that verdict: a button clicked, Return,
+// a shortcut (Alt and a letter) or a click on a button that leaves the keyboard in the field make
+// it judge first, and a text it refuses presses no button. The field's check goes with the field.
+void BewacheZahlfeld(QLineEdit& feld, const album::Zahlregel& regel, std::function<void(double)> genommen = {},
+                     std::function<void(double)> folgt = {});
 
 // Gives a field of numbers the rule of another setting (a range that follows a chosen design).
 void SetzeZahlregel(QLineEdit& feld, const album::Zahlregel& regel);

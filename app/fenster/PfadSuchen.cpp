@@ -97,6 +97,15 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     connect(neu, &QPushButton::clicked, this, &PfadSuchen::cmdNewDir_Click);
     mTxtNewDir = new QLineEdit(this);
     mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(6330), ZuPixel(2430), ZuPixel(390));
+    // "kein Pfad" ("no folder") answers "FREI". It lies below the window's inner area, where no one
+    // sees or clicks it; it takes no keys either (Tab would reach it unseen and Space press it).
+    // Escape is "Abbrechen", never this answer: the callers take "cancel" as the user's no.
+    auto* keinPfad = new QPushButton(QStringLiteral("kein Pfad"), this);
+    keinPfad->setObjectName(QStringLiteral("keinPfad"));
+    keinPfad->setGeometry(ZuPixel(1260), height() + ZuPixel(345), ZuPixel(1125), ZuPixel(315));
+    keinPfad->setAutoDefault(false);
+    keinPfad->setFocusPolicy(Qt::NoFocus);
+    connect(keinPfad, &QPushButton::clicked, this, &PfadSuchen::keinPfad_Click);
 
     // A folder not made yet (a proposal) opens at the nearest folder above it, the rest of its way
     // in the box; no folder at all where the user's work is, never at the working folder, which is
@@ -219,6 +228,12 @@ void PfadSuchen::Abbrechen_Click()
 {
     mAntwort = "cancel";
     reject();
+}
+
+void PfadSuchen::keinPfad_Click()
+{
+    mAntwort = "FREI";
+    accept();
 }
 
 void PfadSuchen::keyPressEvent(QKeyEvent* taste)

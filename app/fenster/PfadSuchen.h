@@ -1,6 +1,7 @@
 #pragma once
 // The folder chooser: mount points in place of drives, the folder tree, a box to type a folder, a
-// field and button for a new folder, "OK" and "Abbrechen". It starts on the folder it is given,
+// field and button for a new folder, "OK" and "Abbrechen"; its "kein Pfad" button, which answers
+// "FREI", lies below the window, out of sight and out of reach. It starts on the folder it is given,
 // kept in view while the tree loads the folders on the way (until the user moves in the tree),
 // and answers the chosen folder (no trailing '/'): the one typed, else the tree's; "cancel" for
 // "Abbrechen", Escape and every close (its close box, a close or destroy from outside), so a close
@@ -29,6 +30,7 @@ public:
 
     void OK_Click();
     void Abbrechen_Click();
+    void keinPfad_Click();
     void cmdNewDir_Click();
     void Drive1_Change();
     // The folder the tree stands on; set, it is the choice (the proposal in the box gives way).
@@ -65,7 +67,7 @@ private:
     QString mVorschlagstext;   // its way from the tree's folder, as the box shows it
 };
 
-// Shows the chooser modally at `start` and gives its answer: the chosen folder or "cancel".
+// Shows the chooser modally at `start` and gives its answer: the chosen folder, "cancel" or "FREI".
 std::string FrageOrdner(const std::string& start, QWidget* eltern);
 
 }  // namespace hauptfenster

@@ -1,10 +1,8 @@
 #include "app/fenster/Signalende.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "album/Wiederherstellung.h"
 #include "app/fenster/frmMDI.h"
 #include "platform/Arbeitspool.h"
+#include "platform/Beendensignale.h"
 #include "ui/Arbeitsfenster.h"
 #include "ui/Modalanzeige.h"
 
@@ -31,14 +30,6 @@ namespace hauptfenster {
 namespace {
 
 int gRohr[2] = {-1, -1};
-
-extern "C" void signalErhalten(int)
-{
-    const int vorher = errno;
-    const char zeichen = 'e';
-    (void)!::write(gRohr[1], &zeichen, 1);
-    errno = vorher;
-}
 
 }  // namespace
 
@@ -53,12 +44,7 @@ void FangeBeendensignale()
         }
         EndeOhneNachfrage();
     });
-    struct sigaction art {};
-    art.sa_handler = signalErhalten;
-    art.sa_flags = SA_RESTART;
-    ::sigemptyset(&art.sa_mask);
-    ::sigaction(SIGTERM, &art, nullptr);
-    ::sigaction(SIGHUP, &art, nullptr);
+    platform::LeiteBeendensignaleAn(gRohr[1]);
 }
 
 void EndeOhneNachfrage()

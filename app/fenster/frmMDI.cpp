@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QProgressBar>
+#include <QRect>
 #include <QSessionManager>
 #include <QSizeGrip>
 #include <QTimer>
@@ -767,6 +770,20 @@ void frmMDI::baueDock()
     grau.setColor(QPalette::Window, QColor(192, 192, 192));
     mPicDocked->setPalette(grau);
     mPicDocked->setFixedHeight(30);
+    // The etched edge toward the pages: a grey and a white line of one pixel, under the title.
+    const auto linie = [this](const char* name, QColor farbe) {
+        auto* l = new QWidget(mPicDocked);
+        l->setObjectName(QLatin1String(name));
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, farbe);
+        l->setPalette(p);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);  // a double click on it is one on the panel
+        l->hide();
+        return l;
+    };
+    mLine2 = linie("Line2", QColor(128, 128, 128));
+    mLine1 = linie("Line1", Qt::white);
     mLblDocked = new QLabel(QStringLiteral("Tool"), mPicDocked);
     mLblDocked->setObjectName(QStringLiteral("lblDocked"));
     mLblDocked->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
@@ -790,6 +807,13 @@ void frmMDI::picDocked_Resize()
         return;
     mLblDocked->setGeometry(ui::AlsQRect(l.titel));
     mImgDockedXButton->move(l.schliessen.Left, l.schliessen.Top);
+    // A line covers its two end points; on the right the panel keeps no edge.
+    const auto zeichne = [&](QWidget* linie, const shell::Linie& von) {
+        linie->setGeometry(QRect(QPoint(von.x1, von.y1), QPoint(von.x2, von.y2)).normalized());
+        linie->setVisible(l.linienSichtbar);
+    };
+    zeichne(mLine2, l.grau);
+    zeichne(mLine1, l.weiss);
 }
 
 void frmMDI::enableAll(bool an)

@@ -274,6 +274,8 @@ private:
     QSizeGrip* mPicStatusEcke = nullptr;
     QWidget* mPicDocked = nullptr;
     QLabel* mLblDocked = nullptr;
+    QWidget* mLine1 = nullptr;  // white
+    QWidget* mLine2 = nullptr;  // grey
     QWidget* mImgDockedXButton = nullptr;
     int mDockAusrichtung = 0;
     QBoxLayout* mSpalte = nullptr;  // panel, explorer and pages, status strip

@@ -381,7 +381,8 @@ void frmWizzard::cmdVerzeichnis_Click()
     if (!mDienste.FrageOrdner)
         return;
     const std::string ordner = mDienste.FrageOrdner(mLblVerzeichnis->text().toStdString());
-    if (ordner != "cancel" && !ordner.empty()) {
+    // "FREI" (the chooser's "no folder") names no folder an album could go to: the folder stays.
+    if (ordner != "cancel" && ordner != "FREI" && !ordner.empty()) {
         mLblVerzeichnis->setText(q(ordner));
         mLogik.SetzeVerzeichnis(ordner);
     }

@@ -32,7 +32,7 @@ class frmWizzard : public QDialog {
 public:
     struct Dienste {
         std::function<void(const Uebergabe& daten)> StarteAlbumbau;
-        // The folder chooser at a start folder: the chosen folder or "cancel".
+        // The folder chooser at a start folder: the chosen folder, "cancel" or "FREI".
         std::function<std::string(const std::string& start)> FrageOrdner;
         std::function<void()> Hilfe;
     };

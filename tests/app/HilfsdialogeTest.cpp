@@ -164,7 +164,7 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
 }
 
 // The folder chooser behind the photo design assistant's "...": its close box, "Abbrechen" and
-// Escape leave the target field as it was, OK gives the folder chosen.
+// Escape leave the target field as it was, OK gives the folder chosen, "kein Pfad" empties it.
 TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
 {
     fs::create_directories(pfad("bilder/unter"));
@@ -194,6 +194,15 @@ TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
              w.OK_Click();
          },
          pfad("bilder/unter")},
+        // The button no one sees: the field empties, the new files go beside the first picture.
+        {"kein Pfad",
+         [](hauptfenster::PfadSuchen& w) {
+             if (auto* knopf = w.findChild<QPushButton*>("keinPfad"))
+                 knopf->click();
+             else
+                 w.close();
+         },
+         ""},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStorageInfo>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -163,6 +164,39 @@ TEST_P(OrdnerwahlTest, JedesSchliessenBrichtDenExportAbUndOkNimmtDenEigenenOrdne
         ASSERT_FALSE(mMeldungen->gezeigt.empty());
         EXPECT_EQ(mMeldungen->gezeigt.back().titel, englisch() ? "Export finished" : "Export fertig");
     }
+}
+
+// What the chooser offers, in reach of mouse and keys: the drive list, the tree, the two fields,
+// "neues Verzeichnis", "OK" and "Abbrechen". Its "kein Pfad" lies below the window: no click and no
+// key reaches it, Tab goes round without it.
+TEST_P(OrdnerwahlTest, DerOrdnerwaehlerBietetOkAbbrechenUndNeuenOrdner)
+{
+    kern().ProgrammOptionen.Sprache = GetParam();
+    const std::string ordner = pfad("web");
+    fs::create_directories(ordner);
+    hauptfenster::PfadSuchen wahl(ordner);
+    wahl.show();
+    QStringList knoepfe;
+    for (QPushButton* knopf : wahl.findChildren<QPushButton*>())
+        if (knopf->isVisible() && wahl.rect().contains(knopf->geometry()))
+            knoepfe << knopf->text();
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, englisch() ? QStringList({"Cancel", "New Directory", "OK"})
+                                  : QStringList({"Abbrechen", "OK", "neues Verzeichnis"}));
+    auto* keinPfad = wahl.findChild<QPushButton*>(QStringLiteral("keinPfad"));
+    ASSERT_NE(keinPfad, nullptr);
+    EXPECT_EQ(keinPfad->text(), QStringLiteral("kein Pfad"));
+    EXPECT_FALSE(wahl.rect().intersects(keinPfad->geometry()));
+    EXPECT_TRUE(keinPfad->visibleRegion().isEmpty());
+    wahl.activateWindow();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wahl, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), keinPfad);
+    }
+    EXPECT_EQ(wahl.Antwort(), "cancel");
+    // Pressed all the same, it answers "FREI".
+    keinPfad->click();
+    EXPECT_EQ(wahl.Antwort(), "FREI");
 }
 
 // The chooser has no minimise button; minimised by a window manager all the same (which takes the

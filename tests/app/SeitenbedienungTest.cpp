@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@
 #include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1106,6 +1108,55 @@ TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
     EXPECT_FALSE(haupt.picDocked()->isVisible());
     EXPECT_TRUE(haupt.Werkzeugfenster()->isVisible());
     EXPECT_EQ(o.WerkzeugSeite, shell::Links);  // the side is kept for the next docking
+}
+
+TEST_P(SeitenbedienungTest, DasAngedocktePanelZiehtSeineKanteZurSeiteHin)
+{
+    auto& o = kern().ProgrammOptionen;
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    o.WerkzeugSchwebend = album::kFalsch;
+    haupt.PlatziereToolbar(shell::Rechts);
+    QWidget* panel = haupt.picDocked();
+    QWidget* titel = panel->findChild<QWidget*>(QStringLiteral("lblDocked"));
+    ASSERT_NE(titel, nullptr);
+    QWidget* mitte = haupt.centralWidget();
+    // The panel dragged by its title and dropped at p of the client area.
+    const auto ziehe = [&](QPoint p) {
+        maus(titel, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        const QPoint ziel = titel->mapFromGlobal(mitte->mapToGlobal(p));
+        maus(titel, QEvent::MouseMove, ziel, Qt::NoButton, Qt::LeftButton);
+        maus(titel, QEvent::MouseButtonRelease, ziel, Qt::LeftButton, Qt::NoButton);
+        mitte->layout()->activate();
+    };
+    const QColor grau(128, 128, 128), weiss(Qt::white), flaeche(192, 192, 192);
+    struct Fall {
+        shell::Seite seite;
+        std::function<QPoint(int w, int h)> wohin;
+        // Two pixels of the panel (SW × SH) beside the title and the tools, and the colours they show.
+        std::function<std::array<QPoint, 2>(int sw, int sh)> punkte;
+        QColor erster, zweiter;
+    };
+    const Fall faelle[] = {
+        {shell::Oben, [](int w, int) { return QPoint(w / 2, 2); },
+         [](int, int) { return std::array{QPoint(38, 1), QPoint(38, 2)}; }, grau, weiss},
+        {shell::Unten, [](int w, int h) { return QPoint(w / 2, h - 2); },
+         [](int, int sh) { return std::array{QPoint(38, sh - 2), QPoint(38, sh - 1)}; }, grau, weiss},
+        {shell::Links, [](int, int h) { return QPoint(1, h / 2); },
+         [](int, int sh) { return std::array{QPoint(1, sh - 3), QPoint(2, sh - 3)}; }, grau, weiss},
+        {shell::Rechts, [](int w, int h) { return QPoint(w - 2, h / 2); },
+         [](int, int sh) { return std::array{QPoint(1, sh - 3), QPoint(2, sh - 3)}; }, flaeche, flaeche},
+    };
+    for (const Fall& f : faelle) {
+        ziehe(f.wohin(mitte->width(), mitte->height()));
+        ASSERT_EQ(o.WerkzeugSeite, f.seite);
+        ASSERT_TRUE(panel->isVisible());
+        const QImage bild = panel->grab().toImage();
+        const auto [a, b] = f.punkte(panel->width(), panel->height());
+        EXPECT_EQ(bild.pixelColor(a).name(), f.erster.name()) << f.seite;
+        EXPECT_EQ(bild.pixelColor(b).name(), f.zweiter.name()) << f.seite;
+        // The title keeps clear of the left edge's lines.
+        EXPECT_EQ(titel->x(), f.seite == shell::Links ? 3 : 2) << f.seite;
+    }
 }
 
 TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroesse)

@@ -4,11 +4,14 @@
 // itself, through the end `main` goes, with the window cancelled (what it asked for is not done),
 // the unsaved album kept for the next start and its lock gone.
 
+#include <pthread.h>
+
 #include <csignal>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +40,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Arbeitsauftrag.h"
 #include "platform/Arbeitspool.h"
+#include "platform/Beendensignale.h"
 #include "platform/Fensterfaden.h"
 #include "support/Ordnerinhalt.h"
 #include "support/Programmfixture.h"
@@ -46,6 +50,7 @@
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/Scanner.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "ui/Arbeitsfenster.h"
 #include "ui/QtAnwendung.h"
@@ -59,6 +64,7 @@ namespace fs = std::filesystem;
 constexpr int kSchleifeNichtNull = 2;  // its event loop ended otherwise than by the signal's end
 constexpr int kArbeitLiefWeiter = 3;   // the work behind the progress window saw no stop
 constexpr int kVorDerArbeit = 4;       // the event loop ended before the work had taken back what it made
+constexpr int kNichtAllein = 5;        // a thread ran before the signals were blocked
 
 // The work behind the progress window: it runs until it is stopped.
 std::atomic<bool> gArbeitBegonnen{false}, gArbeitAngehalten{false};
@@ -217,7 +223,7 @@ TEST_F(Signalende, DISABLED_EndetMitModalemFenster)
             k.SeitenStatus[slot].Geaendert = album::kWahr;
             k.AlbumDaten.Geaendert = album::kWahr;
         }
-        ::raise(signalFuer(nr));
+        ::kill(::getpid(), signalFuer(nr));
     });
     if (*fall.modus == '\0') {
         lage.haupt = programmlauf::StarteProgramm(mProgramm, lage.ordner + "alben/Urlaub.apr");
@@ -284,7 +290,7 @@ TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
         // TERM while a work is recorded as running that never ends: the loop ends all the same.
         hauptfenster::FangeBeendensignale();
         const album::LaufendeArbeit ohneEnde;
-        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
         const int schleife = QApplication::exec();
         std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
     }
@@ -358,6 +364,135 @@ TEST_F(Signalende, DerErsteBeendensignalEndetDasProgrammUeberJedemModalenFenster
         ASSERT_EQ(testhilfe::AllesUnter(pfad("karte")), karte) << "nothing deleted or written there";
         if (fall.pruefe)
             fall.pruefe(mOrdner);
+    }
+}
+
+// What a library may do to the process's signals before the signal comes: in the child, on the
+// window's thread, once the album is open and changed. It sends the signal itself, as one from
+// outside comes (a thread of its own picked for it, where the library made one).
+struct Bibliotheksfall {
+    const char* name;
+    int signal;
+    std::function<void(int signal)> tut;
+};
+
+// All three set as a library sets them for the whole process.
+void setzeAlle(void (*art)(int))
+{
+    struct sigaction neu {};
+    neu.sa_handler = art;
+    ::sigemptyset(&neu.sa_mask);
+    for (const int s : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(s, &neu, nullptr);
+}
+
+// A thread a library makes that unblocks them; it lives until the process ends.
+pthread_t entsperrenderFaden()
+{
+    static std::atomic<bool> entsperrt{false};
+    std::thread faden([] {
+        sigset_t drei;
+        ::sigemptyset(&drei);
+        for (const int s : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaddset(&drei, s);
+        ::pthread_sigmask(SIG_UNBLOCK, &drei, nullptr);
+        entsperrt = true;
+        for (;;)
+            ::pause();
+    });
+    const pthread_t kennung = faden.native_handle();
+    faden.detach();
+    while (!entsperrt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return kennung;
+}
+
+// The program's dialogs, the first scanner chosen.
+struct ErsterScanner : Programmdialoge {
+    std::optional<int32_t> Auswahl(const std::string&, const std::string&, const std::vector<std::string>&, int32_t) override
+    {
+        return 0;
+    }
+};
+
+const std::vector<Bibliotheksfall>& bibliotheksfaelle()
+{
+    static const std::vector<Bibliotheksfall> f = {
+        {"the signals set to their default", SIGTERM, [](int s) { setzeAlle(SIG_DFL); ::kill(::getpid(), s); }},
+        {"the signals ignored", SIGHUP, [](int s) { setzeAlle(SIG_IGN); ::kill(::getpid(), s); }},
+        {"INT set to its default", SIGINT, [](int s) { setzeAlle(SIG_DFL); ::kill(::getpid(), s); }},
+        {"a thread that unblocks them", SIGTERM, [](int s) { ::pthread_kill(entsperrenderFaden(), s); }},
+        // The way: a scan with SANE's test device, which sets TERM to its default for the
+        // process; the signal comes while the save dialog shows and the scan's folder is in Temp.
+        {"a scan with SANE's test device", SIGTERM,
+         [](int s) {
+             ui::RichteDiensteEin(std::make_shared<ErsterScanner>());
+             (void)programmlauf::SobaldOffen([](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+                                             [s](QWidget&) { ::kill(::getpid(), s); });
+             explorer::ImportiereScan(kern().Programmpfad, [](album::Ergebnis<bool>) {});
+         }},
+    };
+    return f;
+}
+
+// In the child: case BRISORA_BIBLIOTHEKSFALL, in the folder of its parent BRISORA_SIGNALORDNER.
+// The signals blocked first, as `main` does before any thread is made.
+TEST_F(Signalende, DISABLED_EndetTrotzDerBibliothek)
+{
+    const bool allein = platform::SperreBeendensignale();
+    const char* nummer = std::getenv("BRISORA_BIBLIOTHEKSFALL");
+    const char* ordnerWort = std::getenv("BRISORA_SIGNALORDNER");
+    if (!nummer || !ordnerWort)
+        GTEST_SKIP() << "run by Signalende.WasEineBibliothekMitDenSignalenTutNimmtDemProgrammDasEndeNicht";
+    if (!allein)
+        std::_Exit(kNichtAllein);
+    const Bibliotheksfall& fall = bibliotheksfaelle().at(std::stoul(nummer));
+    const std::string ordner = ordnerWort;
+    fs::remove_all(mOrdner);
+    kern().Programmpfad = ordner + "programm/";
+    ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
+    hauptfenster::FangeBeendensignale();
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, ordner + "alben/Urlaub.apr");
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
+    auto& k = kern();
+    const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+    k.SeitenDaten[slot].Bilder[0].Links = 77;
+    k.SeitenStatus[slot].Geaendert = album::kWahr;
+    k.AlbumDaten.Geaendert = album::kWahr;
+    QTimer::singleShot(0, [&fall] { fall.tut(fall.signal); });
+    const int schleife = QApplication::exec();
+    endeWieMain();
+    std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
+}
+
+// Whatever a library does to TERM, HUP and INT (sets them to their default or to ignored, unblocks
+// them in a thread of its own, as SANE's scanner library does its part), the signal ends the program
+// by itself: the album's unsaved change is kept for the next start, its lock goes, and nothing of
+// the run is left in the working folder "Temp".
+TEST_F(Signalende, WasEineBibliothekMitDenSignalenTutNimmtDemProgrammDasEndeNicht)
+{
+    fs::create_directories(pfad("alben"));
+    fs::create_directories(pfad("sane"));
+    std::ofstream(pfad("sane/dll.conf")) << "test\n";
+    std::ofstream(pfad("sane/test.conf")) << "number_of_devices 1\nmode Gray\ndepth 8\nresolution 50.0\n";
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(pfad("alben/"), "deutsch");
+    const auto alben = testhilfe::AllesUnter(pfad("alben"));
+    const std::string programm = kern().Programmpfad;
+    for (size_t nr = 0; nr < bibliotheksfaelle().size(); ++nr) {
+        const Bibliotheksfall& fall = bibliotheksfaelle()[nr];
+        SCOPED_TRACE(fall.name);
+        const pid_t kind = testhilfe::StarteTestkind(
+            "Signalende.DISABLED_EndetTrotzDerBibliothek",
+            {"BRISORA_BIBLIOTHEKSFALL=" + std::to_string(nr), "BRISORA_SIGNALORDNER=" + mOrdner,
+             "SANE_CONFIG_DIR=" + pfad("sane/")});
+        ASSERT_EQ(testhilfe::EndeDesTestkinds(kind), 0);
+        const auto gesichert = album::LiegendeSicherungen(programm);
+        ASSERT_EQ(gesichert.size(), 1u);
+        EXPECT_EQ(gesichert[0].album, album);
+        album::VerwirfSicherung(gesichert[0]);
+        EXPECT_EQ(testhilfe::AllesUnter(pfad("alben")), alben) << "the lock gone";
+        EXPECT_TRUE(!fs::exists(programm + "Temp") || fs::is_empty(programm + "Temp"));
     }
 }
 

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"
+#include "platform/Dateien.h"
+#include "support/Exrdateien.h"
+#include "support/Fangdateien.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -113,6 +117,42 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
             ++kacheln;
         }
     EXPECT_EQ(kacheln, 2);
+}
+
+// A picture of a kind whose metadata the program does not know (an OpenEXR, a PCX, a PPM, an SGI,
+// an MNG) has none: the red-eye tool shows it, the split and the resize run write its JPEGs
+// without any.
+TEST_F(MetadatenTest, EinBildOhneBekannteMetadatenHatKeineUndWirdGezeigt)
+{
+    const std::string ppm = "P6\n4 4\n255\n" + std::string(48, '\x60');
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } faelle[] = {
+        {"bild.exr", exrdateien::Schreibe(4, 4, {}, [](int, size_t k, int, int) { return 0.25f * float(k); })},
+        {"bild.pcx", fangdateien::RlePcx(4, 4)},
+        {"bild.ppm", std::vector<uint8_t>(ppm.begin(), ppm.end())},
+        {"bild.sgi", fangdateien::SgiRle(4, 4)},
+        {"bild.mng", fangdateien::MngUmPng(fangdateien::EinfarbigesPng(4, 4, {200, 30, 30}))},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = pfad(std::string("fremd/") + f.name);
+        fs::create_directories(pfad("fremd"));
+        ASSERT_FALSE(platform::SchreibeAtomar(datei, f.bytes));
+        EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(datei).Leer());
+        editor::RedEYe rot;
+        ASSERT_TRUE(editortest::LadeRoteAugen(rot, datei).wert);
+        EXPECT_EQ(std::pair(rot.Breite(), rot.Hoehe()), std::pair(4, 4));
+        editor::Groessenwahl wahl;
+        wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+        album::Nachrichten meldungen;
+        const auto ziele = album::Sammle(editor::AendereGroessen(wahl, {datei}), meldungen);
+        EXPECT_TRUE(meldungen.empty());
+        ASSERT_EQ(ziele.size(), 1u);
+        EXPECT_EQ(testhilfe::LiesFotoangaben(ziele[0]).bildBreite, 2);
+        EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(ziele[0]).Leer());
+    }
 }
 
 }  // namespace

@@ -127,6 +127,34 @@ TEST_F(BildwerkDatenTest, EinWebpWirdGelesenWoSeineDatenSeinBildGeben)
     EXPECT_LT(faelle[0].bytes.size(), 100u);
 }
 
+// An animation's first frame is read where its bitstream is of the frame's size and the frame
+// lies on the canvas: a blank lossless bitstream of 4096 × 4096 in a frame and on a canvas of
+// 1 × 1 (which every way once read as a picture of 4096 × 4096), or of 2 × 1 there, a frame of 3 × 4
+// at x 2 on a canvas of 4 × 4, and one whose bitstream says a row more than its frame, are refused
+// at the helper's look at the header.
+TEST_F(BildwerkDatenTest, EinAnimationsframeIstVonSeinerGroesseAufDerLeinwand)
+{
+    const auto leer = [](int breite, int hoehe) {
+        return fangdateien::WebpAus(std::vector<uint8_t>(size_t(breite) * size_t(hoehe) * 4, 255), breite, hoehe, true);
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"4096-im-pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(4096, 4096)), false},
+                  {"2x1-im-pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(2, 1)), false},
+                  {"pixel.webp", fangdateien::WebpAnimation({1, 1}, {1, 1}, 0, 0, leer(1, 1)), true},
+                  {"am-rand.webp", fangdateien::WebpAnimation({5, 4}, {3, 4}, 2, 0, leer(3, 4)), true},
+                  {"ueber-den-rand.webp", fangdateien::WebpAnimation({4, 4}, {3, 4}, 2, 0, leer(3, 4)), false},
+                  {"zeile-mehr.webp", fangdateien::WebpAnimation({5, 5}, {3, 4}, 0, 0, leer(3, 5)), false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(testhilfe::BildwerkNimmtKopf(pfad(f.name)), f.bild);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+}
+
 // An IFF (ILBM, one bit plane of 16 × 2) whose picture data hold what its rows take, plain and in
 // ByteRun1, is read; a byte fewer, or a compression that does not exist (2), and the helper refuses
 // it at its header. So it does a DDS of 16 × 16 a byte short of its top level, in DXT1 or of 32 bits
@@ -211,6 +239,42 @@ TEST_F(BildwerkDatenTest, EinJpegImJngWirdGelesenWieEinJpeg)
     std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
     const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("schnitt.jng"));
     ASSERT_TRUE(lauf.fertig);
+    EXPECT_EQ(lauf.zeilen.back(), "nein");
+    EXPECT_LT(lauf.spitzeKb, 64 << 10);
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
+// A JNG's opacity in PNG's rows is walked before its JPEG is decoded: of 16 × 16, whole or
+// interlaced, it is read every way, a byte short of its rows it is refused. A picture of
+// 16384 × 16384 whose opacity is a byte short (whose JPEG was once decoded and copied first, 1.8 GB,
+// also where it held half its rows) is refused at the cost of its bytes.
+TEST_F(BildwerkDatenTest, EineDeckungImJngWirdVorSeinemJpegGegangen)
+{
+    const std::vector<uint8_t> jpeg = fangdateien::JpegMitScans(16, 16, 1);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool bild;
+    } faelle[] = {{"ganz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, false, 0), true},
+                  {"verschraenkt.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, true, 0), true},
+                  {"byte-kurz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, false, 1), false},
+                  {"verschraenkt-byte-kurz.jng", fangdateien::JngMitDeckung(jpeg, 16, 16, true, 1), false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_EQ(gelesen(pfad(f.name)), std::vector<bool>(3, f.bild));
+    }
+    const imaging::Leseergebnis ganz = imaging::LadeBildDatei(pfad("verschraenkt.jng"), album::Ladeumgebung());
+    ASSERT_TRUE(ganz.bild);
+    EXPECT_TRUE(ganz.bild->alpha);
+    constexpr uint32_t kSeite = 16384;
+    testhilfe::SchreibeBytes(pfad("byte-kurz-gross.jng"), fangdateien::JngMitDeckung(fangdateien::JpegMitZweiBitJeBlock(kSeite, kSeite, uint64_t{kSeite / 8} * (kSeite / 8)),
+                                                                          kSeite, kSeite, false, 1));
+    const std::string helfer = pfad("bildwerk");
+    std::filesystem::create_symlink(platform::Hilfsprogramm("brisora-bildwerk"), helfer);
+    const platform::Laufergebnis lauf = liesImEigenenHelfer(helfer, pfad("byte-kurz-gross.jng"));
+    ASSERT_TRUE(lauf.fertig);
+    ASSERT_EQ(lauf.zeilen.size(), 2u);
     EXPECT_EQ(lauf.zeilen.back(), "nein");
     EXPECT_LT(lauf.spitzeKb, 64 << 10);
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));

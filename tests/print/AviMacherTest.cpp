@@ -122,7 +122,7 @@ TEST_F(AviMacherTest, UncompressedVideoKeepsHeadersFormatBlockAndFrameOrder)
     for (int k = 0; k < 3; ++k)
         ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("f" + std::to_string(k) + ".bmp", 5, 3, k)).wert);
     EXPECT_TRUE(avitest::FuegeHinzu(m, pfad("f1.bmp")).wert);  // the same path twice is allowed
-    m.txtFPS = "12.5";
+    m.txtFPS = 12;
     ASSERT_TRUE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine).wert);
     EXPECT_EQ(m.lblStatus, "Fertig!");
 
@@ -180,7 +180,7 @@ TEST_F(AviMacherTest, FfmpegDecodesEveryUncompressedFramePixelForPixel)
     constexpr int32_t b = 33, h = 17;  // rows with fill bytes
     for (int k = 0; k < 3; ++k)
         ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("f" + std::to_string(k) + ".bmp", b, h, k)).wert);
-    m.txtFPS = "7";
+    m.txtFPS = 7;
     ASSERT_TRUE(avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine).wert);
     const auto probe = werkzeug("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
                                             "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames",
@@ -240,17 +240,8 @@ TEST_F(AviMacherTest, MotionJpegFramesDecodeCloseToTheirBitmaps)
     }
 }
 
-TEST_F(AviMacherTest, FrameRateAndConvertedNames)
+TEST_F(AviMacherTest, ConvertedNames)
 {
-    // The German program reads the comma as the decimal mark ("13,5" is 14 frames, not 13); a
-    // rate outside 1 to 30, or a text that is none, gives no film (0 once wrote one at 1 frame).
-    const std::pair<const char*, std::optional<int32_t>> raten[] = {
-        {"12.5", 12}, {"13.5", 14},         {"0", std::nullopt},    {"abc", std::nullopt}, {"45", std::nullopt},
-        {"12,5", 12}, {"", std::nullopt},   {"-3.5", std::nullopt}, {"13,5", 14},          {"7 fps", std::nullopt},
-        {"1", 1},     {"30", 30},           {"100", std::nullopt},
-    };
-    for (const auto& [text, rate] : raten)
-        EXPECT_EQ(druck::BilderJeSekunde(text), rate) << text;
     EXPECT_EQ(druck::UmgewandelterName("Urlaub.jpg"), "Urlaub.bmp");
     EXPECT_EQ(druck::UmgewandelterName("Urlaub.jpeg"), "Urlaub.jbmp");
     EXPECT_EQ(druck::UmgewandelterName("a.gif"), "a.bmp");
@@ -375,16 +366,6 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     druck::AviMacher m;
     ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("a.bmp", 4, 4, 0)).wert);
     ASSERT_TRUE(avitest::FuegeHinzu(m, bitmap("b.bmp", 4, 4, 1)).wert);
-
-    // A rate the box refuses: said, and no film at a rate nobody typed.
-    for (const char* rate : {"0", "100", "abc"}) {
-        m.txtFPS = rate;
-        const auto abgelehnt = avitest::SchreibeVideo(m, pfad("v.avi"), druck::Kompression::Keine);
-        EXPECT_FALSE(abgelehnt.wert) << rate;
-        EXPECT_EQ(abgelehnt.nachrichten, album::Nachrichten{*album::Ablehnung(rate, druck::kBildrate)}) << rate;
-        nurAlt();
-    }
-    m.txtFPS = "1";
 
     // A later frame deleted since it was added: the video stops instead of repeating a frame.
     fs::remove(pfad("b.bmp"));

@@ -271,8 +271,8 @@ TEST_F(DragTest, TopMiddleKeepsTheCentreAndTheCentreHandleOnlyMoves)
 TEST_F(DragTest, TypedValuesTheDragLeavesAloneStayAsTyped)
 {
     mBlatt.chkVerzerrungZulassen = 1;
-    mBlatt.SetzeFeld(druck::Feld::Oben, "2.03");
-    mBlatt.SetzeFeld(druck::Feld::Links, "1.07");
+    mBlatt.SetzeFeld(druck::Feld::Oben, 2.03);
+    mBlatt.SetzeFeld(druck::Feld::Links, 1.07);
     mBlatt.UebernehmeFelder();
     const double breiteVorher = pixel().Width;
     ziehe(3, 13, 0);
@@ -339,10 +339,11 @@ TEST_F(DruckblattTest, ApplyStepGivesEveryPictureTheSizeWhenAsked)
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp"), pfad("b.bmp")}).wert);
     const float linksB = blatt.PosLinks[2];
     blatt.Label17_Click();
-    blatt.txtBreiteAbs = "7.5";
-    blatt.txtHoeheAbs = "5";
-    blatt.txtLinks = "1";
-    blatt.Timer2Aktiv = true;
+    blatt.Label16_Click();  // distortion allowed: each size stays as typed
+    blatt.SetzeFeld(druck::Feld::BreiteAbs, 7.5);
+    blatt.SetzeFeld(druck::Feld::HoeheAbs, 5);
+    blatt.SetzeFeld(druck::Feld::Links, 1);
+    ASSERT_TRUE(blatt.Timer2Aktiv);
     blatt.UebernehmeFelder();
     EXPECT_FALSE(blatt.Timer2Aktiv);
     for (int i = 1; i <= 2; ++i) {

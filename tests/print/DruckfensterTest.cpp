@@ -26,6 +26,7 @@
 #include "support/Hilfezitate.h"
 #include "support/Markupwache.h"
 #include "support/Textplatz.h"
+#include "support/Tippen.h"
 #include "support/WarteBis.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
@@ -305,7 +306,7 @@ TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
             breite.selectAll();
             QTest::keyClicks(&breite, getippt);
             QTest::keyClick(&breite, Qt::Key_Tab);
-            if (const auto ablehnung = album::Ablehnung(getippt, druck::Druckblatt::Regel(druck::Feld::BreiteAbs))) {
+            if (const auto ablehnung = album::Ablehnung(getippt, blatt.Regel(druck::Feld::BreiteAbs))) {
                 ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
                 EXPECT_EQ(mMeldungen->gezeigt[0].text, ablehnung->text);
                 EXPECT_EQ(breite.text(), vorher);
@@ -320,6 +321,42 @@ TEST_F(FensterTest, ATypedWidthMeansWhatWasTypedUnderEveryLocaleAndLanguage)
             EXPECT_TRUE(mMeldungen->gezeigt.empty());
         }
     });
+}
+
+// A size whose per cent would pass 900 is refused where it is typed, with the largest size the
+// picture takes, in both languages; that size itself is taken. (10000 cm on a photo 640 pixels wide
+// once became 5760 cm and 900 per cent without a word.)
+TEST_F(FensterTest, ASizeBeyondNineHundredPerCentIsRefusedWithTheLargestOne)
+{
+    QImage foto(640, 480, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.png")), "PNG"));
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "englisch" : "deutsch");
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        mMeldungen->gezeigt.clear();
+        druck::frmDruckenMulti fenster(mDrucker);
+        ASSERT_TRUE(drucktest::Lade(fenster, {pfad("foto.png")}));
+        druck::Druckblatt& blatt = fenster.blatt();
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+        QLineEdit& breite = fenster.Feldbox(druck::Feld::BreiteAbs);
+        const QString vorher = breite.text();
+        const float breiteVorher = blatt.PosBreite[1];
+        testhilfe::TippeUndVerlasse(breite, QStringLiteral("10000"));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, englisch ? "Max Input until 5760 " : "Maximale Eingabe bis 5760 möglich");
+        EXPECT_EQ(breite.text(), vorher);
+        EXPECT_EQ(blatt.PosBreite[1], breiteVorher);
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return breite.hasFocus(); }));
+
+        mMeldungen->gezeigt.clear();
+        testhilfe::TippeUndVerlasse(breite, QStringLiteral("5760"));
+        EXPECT_EQ(blatt.PosBreite[1], 5760.f);
+        EXPECT_EQ(blatt.PosHoehe[1], 4320.f);
+        EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteZoom).text(), "900");
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
 }
 
 // Top 2 and left 1 typed, then the right edge dragged wider: the typed values stay as typed in

@@ -123,10 +123,10 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(drucktest::Lade(blatt, {pfad("a.bmp")}).wert);
     blatt.Label16_Click();  // distortion allowed
-    blatt.SetzeFeld(druck::Feld::Links, "2");
-    blatt.SetzeFeld(druck::Feld::Oben, "3");
-    blatt.SetzeFeld(druck::Feld::BreiteAbs, "8");
-    blatt.SetzeFeld(druck::Feld::HoeheAbs, "6");
+    blatt.SetzeFeld(druck::Feld::Links, 2);
+    blatt.SetzeFeld(druck::Feld::Oben, 3);
+    blatt.SetzeFeld(druck::Feld::BreiteAbs, 8);
+    blatt.SetzeFeld(druck::Feld::HoeheAbs, 6);
     blatt.UebernehmeFelder();
     // Turned, then half a centimetre to the right: 6 × 8 cm at (2.5 cm, 3 cm).
     ASSERT_TRUE(drucktest::Drehe(blatt));

@@ -1,6 +1,6 @@
 // Placement editing on the sheet without its window: the field cascades between sizes and per
-// cents, refused text, the per-cent clamp, moving all pictures along, the step buttons, the
-// quarter turn and the borderless layout.
+// cents, the per-cent clamp, moving all pictures along, the step buttons, the quarter turn and the
+// borderless layout. (The window's fields refuse what is typed there and hand the sheet numbers.)
 
 #include <filesystem>
 #include <memory>
@@ -58,7 +58,7 @@ struct Kaskade {
     bool verzerrung;
     float hoehe;  // the picture's height before, cm
     Feld feld;
-    const char* text;
+    double wert;
     const char* breiteAbs;
     const char* hoeheAbs;
     const char* breiteZoom;
@@ -69,16 +69,16 @@ TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
 {
     const Kaskade faelle[] = {
         // A size stays as typed; the other keeps the proportions, and both per cents show the size.
-        {"the height follows the width typed", false, 10, Feld::BreiteAbs, "16", "16", "10.67", "0.53", "0.53"},
-        {"a width whose per cent rounds as before", false, 10, Feld::BreiteAbs, "15.1", "15.1", "10.07", "0.5", "0.5"},
-        {"the width follows the height typed", false, 10, Feld::HoeheAbs, "12.5", "18.75", "12.5", "0.62", "0.62"},
-        {"a small width", false, 10, Feld::BreiteAbs, "1", "1", "0.67", "0.03", "0.03"},
-        {"a width beyond 900 per cent is clamped", false, 10, Feld::BreiteAbs, "30000", "27000", "18000", "900", "900"},
-        {"distortion: the height follows its own per cent", true, 10.07f, Feld::BreiteZoom, "0.6", "18", "10", "0.6", "0.5"},
-        {"a per cent above 900", false, 10, Feld::BreiteZoom, "1000", "27000", "18000", "900", "900"},
-        {"a negative per cent", false, 10, Feld::HoeheZoom, "-5", "0", "0", "0", "0"},
-        {"900 stays", true, 10, Feld::HoeheZoom, "900", "15", "18000", "0.5", "900"},
-        {"distortion: a width stays as typed, the height as it was", true, 10, Feld::BreiteAbs, "3.50", "3.5", "10", "0.12", "0.5"},
+        {"the height follows the width typed", false, 10, Feld::BreiteAbs, 16, "16", "10.67", "0.53", "0.53"},
+        {"a width whose per cent rounds as before", false, 10, Feld::BreiteAbs, 15.1, "15.1", "10.07", "0.5", "0.5"},
+        {"the width follows the height typed", false, 10, Feld::HoeheAbs, 12.5, "18.75", "12.5", "0.62", "0.62"},
+        {"a small width", false, 10, Feld::BreiteAbs, 1, "1", "0.67", "0.03", "0.03"},
+        {"a width beyond 900 per cent is clamped", false, 10, Feld::BreiteAbs, 30000, "27000", "18000", "900", "900"},
+        {"distortion: the height follows its own per cent", true, 10.07f, Feld::BreiteZoom, 0.6, "18", "10", "0.6", "0.5"},
+        {"a per cent above 900", false, 10, Feld::BreiteZoom, 1000, "27000", "18000", "900", "900"},
+        {"a negative per cent", false, 10, Feld::HoeheZoom, -5, "0", "0", "0", "0"},
+        {"900 stays", true, 10, Feld::HoeheZoom, 900, "15", "18000", "0.5", "900"},
+        {"distortion: a width stays as typed, the height as it was", true, 10, Feld::BreiteAbs, 3.5, "3.5", "10", "0.12", "0.5"},
     };
     for (const Kaskade& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -87,7 +87,7 @@ TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
         B().chkVerzerrungZulassen = f.verzerrung ? 1 : 0;
         B().Image1_Click(1);
         B().Timer2Aktiv = false;
-        B().SetzeFeld(f.feld, f.text);
+        B().SetzeFeld(f.feld, f.wert);
         EXPECT_EQ(B().txtBreiteAbs, f.breiteAbs);
         EXPECT_EQ(B().txtHoeheAbs, f.hoeheAbs);
         EXPECT_EQ(B().txtBreiteZoom, f.breiteZoom);
@@ -95,34 +95,43 @@ TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
         EXPECT_EQ(B().PosBreite[1], std::stof(f.breiteAbs));
         EXPECT_EQ(B().PosHoehe[1], std::stof(f.hoeheAbs));
         EXPECT_TRUE(B().Timer2Aktiv);
+        // Each field's number is the one its text shows.
         for (size_t i = 0; i < druck::kFelder; ++i)
-            EXPECT_EQ(B().LetzterText[i], B().Text(static_cast<Feld>(i))) << i;
+            EXPECT_EQ(album::Zahlanzeige(B().Wert(static_cast<Feld>(i))), B().Text(static_cast<Feld>(i))) << i;
     }
 }
 
-TEST_F(PlatzierungTest, TextThatIsNoNumberBringsBackTheLastAcceptedText)
+TEST_F(PlatzierungTest, FieldsShowTheirNumbersInTheProgramsLanguage)
 {
     album::kern().ProgrammOptionen.Sprache = "deutsch";
     lade(100, 100, 12.5f, 10);
-    // Distortion allowed and 100 pixels each way: bringing back a text changes no other field.
-    B().Label16_Click();
-    B().Image1_Click(1);
     ASSERT_EQ(B().txtBreiteAbs, "12,5");
-    for (const Feld feld : {Feld::Oben, Feld::Links, Feld::BreiteAbs, Feld::HoeheAbs, Feld::BreiteZoom, Feld::HoeheZoom})
-        for (const char* text : {"abc", "", "-", "1.2,3", "1,2,3"}) {
-            const std::string vorher = B().Text(feld);
-            B().SetzeFeld(feld, text);
-            EXPECT_EQ(B().Text(feld), vorher) << static_cast<int>(feld) << " '" << text << "'";
-        }
-    EXPECT_EQ(B().PosBreite[1], 12.5f);
-    EXPECT_EQ(B().PosHoehe[1], 10.f);
-    // The language's decimal mark is read and written back; a point is read as the mark too.
-    B().SetzeFeld(Feld::Links, "1,50");
+    B().SetzeFeld(Feld::Links, 1.5);
     EXPECT_EQ(B().txtLinks, "1,5");
     EXPECT_EQ(B().PosLinks[1], 1.5f);
-    B().SetzeFeld(Feld::Links, "2.25");
-    EXPECT_EQ(B().txtLinks, "2,25");
+    // The same number written again changes nothing and restarts nothing.
+    B().Timer2Aktiv = false;
+    B().SetzeFeld(Feld::Links, 1.5);
+    EXPECT_FALSE(B().Timer2Aktiv);
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    B().SetzeFeld(Feld::Links, 2.25);
+    EXPECT_EQ(B().txtLinks, "2.25");
     EXPECT_EQ(B().PosLinks[1], 2.25f);
+}
+
+// The largest size a field takes follows the current picture: 900 per cent of its pixels as loaded,
+// and never beyond 10000 cm.
+TEST_F(PlatzierungTest, TheLargestSizeIsNineHundredPerCentOfThePicture)
+{
+    lade(640, 480);
+    EXPECT_EQ(B().Regel(Feld::BreiteAbs).max, 5760);
+    EXPECT_EQ(B().Regel(Feld::HoeheAbs).max, 4320);
+    EXPECT_EQ(B().Regel(Feld::BreiteAbs).min, 0.01);
+    EXPECT_EQ(B().Regel(Feld::BreiteZoom).max, 900);
+    neu();
+    lade(3000, 2000);
+    EXPECT_EQ(B().Regel(Feld::BreiteAbs).max, 10000);
+    EXPECT_EQ(B().Regel(Feld::HoeheAbs).max, 10000);
 }
 
 TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)
@@ -131,7 +140,7 @@ TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)
     B().PosBreite[1] = 16;
     B().Image1_Click(1);
     EXPECT_EQ(B().txtBreiteAbs, "16");  // not pulled onto the per-cent grid
-    EXPECT_EQ(B().LetzterText[static_cast<size_t>(Feld::BreiteAbs)], "16");
+    EXPECT_EQ(B().Wert(Feld::BreiteAbs), 16);
     EXPECT_EQ(B().PosBreite[1], 16.f);
     EXPECT_FALSE(B().Timer2Aktiv);
 }
@@ -144,22 +153,22 @@ TEST_F(PlatzierungTest, TakingAllPicturesAlongMovesThemByTheSameAmount)
     B().PosOben = {0, 1, 1, 4};
     B().Image1_Click(1);
     B().Label15_Click();
-    B().SetzeFeld(Feld::Links, "3");
+    B().SetzeFeld(Feld::Links, 3);
     EXPECT_EQ(B().PosLinks, (std::vector<float>{0, 3, 6, 9}));
-    B().SetzeFeld(Feld::Oben, "-1");
+    B().SetzeFeld(Feld::Oben, -1);
     EXPECT_EQ(B().PosOben, (std::vector<float>{0, -1, -1, 2}));
     // The apply step puts every frame on its stored position.
     B().UebernehmeFelder();
     for (int i = 1; i <= 3; ++i)
         EXPECT_DOUBLE_EQ(B().Image1[i].Left, B().shpSeitenrahmen.Left + B().PosLinks[i]) << i;
     B().Label15_Click();
-    B().SetzeFeld(Feld::Links, "4");
+    B().SetzeFeld(Feld::Links, 4);
     EXPECT_EQ(B().PosLinks, (std::vector<float>{0, 4, 6, 9}));
 }
 
 struct Schritt {
     const char* knopf;
-    const char* vorher;
+    double vorher;
     const char* nachher;
 };
 
@@ -167,18 +176,18 @@ TEST_F(PlatzierungTest, StepButtons)
 {
     // 100 pixels each way: a per cent is the size in centimetres, so the cascades keep every value.
     const Schritt faelle[] = {
-        {"cmdBreiteAbsMinus", "12.3", "12"},      {"cmdBreiteAbsPlus", "12.3", "13"},
-        {"cmdBreiteAbsMinus", "12.25", "11.5"},   {"cmdBreiteAbsPlus", "12.25", "12.5"},
-        {"cmdBreiteAbsMinusSmall", "12.3", "12.29"}, {"cmdBreiteAbsPlusSmall", "12.3", "12.31"},
-        {"cmdHöheAbsMinus", "4.75", "4.5"},       {"cmdLinksPlus", "-0.3", "0"},
-        {"cmdObenminus", "0.2", "-0.5"},          {"cmdObenPlusSmall", "0", "0.01"},
-        {"cmdBreiteProzPlus", "0.53", "2"},       {"cmdBreiteProzMinus", "0.53", "0"},
-        {"cmdBreiteProzPlus", "900", "900"},      {"cmdHöheProzMinusSmall", "3", "2.99"},
+        {"cmdBreiteAbsMinus", 12.3, "12"},      {"cmdBreiteAbsPlus", 12.3, "13"},
+        {"cmdBreiteAbsMinus", 12.25, "11.5"},   {"cmdBreiteAbsPlus", 12.25, "12.5"},
+        {"cmdBreiteAbsMinusSmall", 12.3, "12.29"}, {"cmdBreiteAbsPlusSmall", 12.3, "12.31"},
+        {"cmdHöheAbsMinus", 4.75, "4.5"},       {"cmdLinksPlus", -0.3, "0"},
+        {"cmdObenminus", 0.2, "-0.5"},          {"cmdObenPlusSmall", 0, "0.01"},
+        {"cmdBreiteProzPlus", 0.53, "2"},       {"cmdBreiteProzMinus", 0.53, "0"},
+        {"cmdBreiteProzPlus", 900, "900"},      {"cmdHöheProzMinusSmall", 3, "2.99"},
         // Twice the value beyond the 16-bit range leaves the field as it is.
-        {"cmdLinksPlus", "20000", "20000"},       {"cmdObenminus", "-20000", "-20000"},
+        {"cmdLinksPlus", 20000, "20000"},       {"cmdObenminus", -20000, "-20000"},
     };
     for (const Schritt& f : faelle) {
-        SCOPED_TRACE(std::string(f.knopf) + " at " + f.vorher);
+        SCOPED_TRACE(std::string(f.knopf) + " at " + std::to_string(f.vorher));
         neu();
         lade(100, 100);
         B().chkVerzerrungZulassen = 1;
@@ -200,7 +209,7 @@ TEST_F(PlatzierungTest, StepButtonsApplyAtOnceExceptTheHeightPerCents)
         EXPECT_EQ(B().Timer2Aktiv, !k.sofort);
         EXPECT_EQ(k.sofort, k.feld != Feld::HoeheZoom);
     }
-    B().SetzeFeld(Feld::BreiteAbs, "7");
+    B().SetzeFeld(Feld::BreiteAbs, 7);
     B().Stufenknopf_Click(knopf("cmdBreiteAbsPlus"));
     EXPECT_DOUBLE_EQ(B().Image1[1].Width, 7.5);
 }

@@ -312,6 +312,61 @@ std::vector<uint8_t> MngUmPng(const std::vector<uint8_t>& png)
     return d;
 }
 
+std::vector<uint8_t> JngMitDeckung(const std::vector<uint8_t>& jpeg, uint32_t breite, uint32_t hoehe, bool verschraenkt,
+                                   uint64_t fehlend)
+{
+    std::vector<uint8_t> d = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> jhdr;
+    gross32(jhdr, breite);
+    gross32(jhdr, hoehe);
+    // Colour with an opacity of 8 bits in PNG's rows, filtered and interlaced as said.
+    haenge(jhdr, {14, 8, 8, 0, 8, 0, 0, uint8_t(verschraenkt ? 1 : 0)});
+    pngChunk(d, "JHDR", jhdr);
+    pngChunk(d, "JDAT", jpeg);
+    // The rows of each pass (Adam7's seven, or one), each its filter byte (none) and its opacity,
+    // deflated as they come, `fehlend` bytes short of their end.
+    static constexpr uint32_t kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static constexpr uint32_t kGanz[1][4] = {{0, 0, 1, 1}};
+    uint64_t alle = 0;
+    const auto plan = verschraenkt ? std::span<const uint32_t[4]>(kAdam7) : std::span<const uint32_t[4]>(kGanz);
+    for (const auto& p : plan)
+        if (breite > p[0] && hoehe > p[1])
+            alle += ((hoehe - p[1] + p[3] - 1) / p[3]) * (1 + (breite - p[0] + p[2] - 1) / p[2]);
+    z_stream z{};
+    deflateInit(&z, 6);
+    std::vector<uint8_t> idat, aus(1 << 16);
+    uint64_t geschrieben = 0;
+    const auto gib = [&](std::vector<uint8_t> zeile, bool letzte) {
+        z.next_in = zeile.data();
+        z.avail_in = static_cast<uInt>(zeile.size());
+        for (int stand = Z_OK;;) {
+            z.next_out = aus.data();
+            z.avail_out = static_cast<uInt>(aus.size());
+            stand = deflate(&z, letzte ? Z_FINISH : Z_NO_FLUSH);
+            idat.insert(idat.end(), aus.data(), z.next_out);
+            if (letzte ? stand == Z_STREAM_END || stand < 0 : z.avail_out > 0)
+                break;
+        }
+    };
+    for (const auto& p : plan) {
+        const uint32_t b = breite > p[0] ? (breite - p[0] + p[2] - 1) / p[2] : 0;
+        for (uint32_t y = p[1]; b > 0 && y < hoehe && geschrieben < alle - fehlend; y += p[3]) {
+            std::vector<uint8_t> zeile(1 + b);
+            for (uint32_t x = 0; x < b; ++x)
+                zeile[1 + x] = static_cast<uint8_t>(x + y);
+            zeile.resize(static_cast<size_t>(std::min<uint64_t>(zeile.size(), alle - fehlend - geschrieben)));
+            geschrieben += zeile.size();
+            gib(std::move(zeile), false);
+        }
+    }
+    gib({}, true);
+    deflateEnd(&z);
+    pngChunk(d, "IDAT", idat);
+    pngChunk(d, "IEND", {});
+    return d;
+}
+
 std::vector<uint8_t> MngUm(const std::vector<uint8_t>& jpeg)
 {
     std::vector<uint8_t> d = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -1034,6 +1089,40 @@ std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_
         d[16 + i] = static_cast<uint8_t>(chunk >> (8 * i));
         d[4 + i] = static_cast<uint8_t>((d.size() - 8) >> (8 * i));
     }
+    return d;
+}
+
+std::vector<uint8_t> WebpAnimation(std::array<uint32_t, 2> leinwand, std::array<uint32_t, 2> frame, uint32_t x, uint32_t y,
+                                   const std::vector<uint8_t>& bild)
+{
+    const auto klein24 = [](std::vector<uint8_t>& d, uint32_t v) { haenge(d, {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)}); };
+    const auto chunk = [](std::vector<uint8_t>& d, const char* art, const std::vector<uint8_t>& daten) {
+        d.insert(d.end(), art, art + 4);
+        klein32(d, static_cast<uint32_t>(daten.size()));
+        d.insert(d.end(), daten.begin(), daten.end());
+        if (daten.size() % 2)
+            d.push_back(0);
+    };
+    std::vector<uint8_t> x8 = {0x02, 0, 0, 0};
+    klein24(x8, leinwand[0] - 1);
+    klein24(x8, leinwand[1] - 1);
+    // The frame: its place in units of 2 pixels, its size, its time, then the file's chunks.
+    std::vector<uint8_t> anmf;
+    klein24(anmf, x / 2);
+    klein24(anmf, y / 2);
+    klein24(anmf, frame[0] - 1);
+    klein24(anmf, frame[1] - 1);
+    haenge(anmf, {100, 0, 0, 0});
+    if (bild.size() > 12)
+        anmf.insert(anmf.end(), bild.begin() + 12, bild.end());
+    std::vector<uint8_t> chunks;
+    chunk(chunks, "VP8X", x8);
+    chunk(chunks, "ANIM", {0, 0, 0, 0, 0, 0});
+    chunk(chunks, "ANMF", anmf);
+    std::vector<uint8_t> d = {'R', 'I', 'F', 'F'};
+    klein32(d, static_cast<uint32_t>(4 + chunks.size()));
+    haenge(d, {'W', 'E', 'B', 'P'});
+    d.insert(d.end(), chunks.begin(), chunks.end());
     return d;
 }
 

@@ -42,6 +42,11 @@ namespace fangdateien {
 [[nodiscard]] std::vector<uint8_t> JngUm(const std::vector<uint8_t>& jpeg, size_t teilung = 0, uint32_t breite = 8,
                                          uint32_t hoehe = 8, size_t fuellung = 0);
 [[nodiscard]] std::vector<uint8_t> MngUm(const std::vector<uint8_t>& jpeg);
+// A JNG of breite × hoehe around the JPEG with an opacity of 8 bits in PNG's rows (its IDAT, one
+// chunk), interlaced or not, whose deflated rows are `fehlend` bytes short of their end: half its
+// rows of 16384 × 16384 take some 300 KB.
+[[nodiscard]] std::vector<uint8_t> JngMitDeckung(const std::vector<uint8_t>& jpeg, uint32_t breite, uint32_t hoehe,
+                                                 bool verschraenkt, uint64_t fehlend);
 // An MNG of one PNG: its frame header of the PNG's size, the PNG's chunks, its end.
 [[nodiscard]] std::vector<uint8_t> MngUmPng(const std::vector<uint8_t>& png);
 
@@ -202,6 +207,11 @@ struct Exrform {
 // frame's header and its macroblocks' modes) is cut to `bytes`, the rest of the frame as it was;
 // nothing where the encoder's partition is no longer than that.
 [[nodiscard]] std::vector<uint8_t> WebpMitKurzerErsterPartition(int breite, int hoehe, uint32_t bytes);
+
+// An animation on a canvas of leinwand[0] × leinwand[1] whose first frame of frame[0] × frame[1]
+// at (x, y) (even) holds the chunks of the simple WebP file `bild` (its bitstream).
+[[nodiscard]] std::vector<uint8_t> WebpAnimation(std::array<uint32_t, 2> leinwand, std::array<uint32_t, 2> frame, uint32_t x,
+                                                 uint32_t y, const std::vector<uint8_t>& bild);
 
 // A JNG of 115 bytes whose JHDR says 8 × 8 and whose JDAT chunk says it holds 2 GB: the start of a
 // JPEG of 8 × 8 follows, and the file ends.

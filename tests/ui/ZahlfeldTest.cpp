@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -32,13 +33,16 @@ enum class Weg {
     Tab,           // to the next field
     Return,        // the dialog's default button
     Kurztaste,     // Alt and the underlined letter of a button, which does not take the keyboard
+    Tastenkuerzel, // another key a button listens to (Ctrl+D), which does not take the keyboard
     Mausklick,     // a click on the button "Take", which takes the keyboard
+    Werkzeugknopf, // a click on a tool button, which leaves the keyboard in the field
     UeberAufklapp,       // a pop-up menu borrows the keyboard first, then Tab
     UeberAnderesFenster  // another window borrows the keyboard first, then Tab
 };
 
-// A dialog with the field (whole numbers from -200 to 200, holding 12), a second field and two
-// buttons, OK the default one and "Take" by Alt+T, each noting the field's text when pressed.
+// A dialog with the field (whole numbers from -200 to 200, holding 12), a second field and four
+// buttons, OK the default one, "Take" by Alt+T, "Do" by Ctrl+D and a tool button, each noting the
+// field's text when pressed.
 class Zahlfenster : public QDialog {
 public:
     Zahlfenster()
@@ -48,19 +52,29 @@ public:
         anderes = new QLineEdit(this);
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
         nimm = new QPushButton(QStringLiteral("&Take"), this);
+        auto* tu = new QPushButton(QStringLiteral("Do"), this);
+        tu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        werkzeug = new QToolButton(this);
+        werkzeug->setText(QStringLiteral(">"));
+        werkzeug->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard where it is
         ok->setDefault(true);
         for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(anderes), static_cast<QWidget*>(ok),
-                           static_cast<QWidget*>(nimm)})
+                           static_cast<QWidget*>(nimm), static_cast<QWidget*>(tu), static_cast<QWidget*>(werkzeug)})
             spalte->addWidget(w);
-        connect(ok, &QPushButton::clicked, this, [this] { gedrueckt.push_back(feld->text().toStdString()); });
-        connect(nimm, &QPushButton::clicked, this, [this] { gedrueckt.push_back(feld->text().toStdString()); });
-        ui::BewacheZahlfeld(*feld, album::GanzeZahlen(-200, 200), [this](double wert) { genommen.push_back(wert); });
+        for (QAbstractButton* k : {static_cast<QAbstractButton*>(ok), static_cast<QAbstractButton*>(nimm),
+                                   static_cast<QAbstractButton*>(tu), static_cast<QAbstractButton*>(werkzeug)})
+            connect(k, &QAbstractButton::clicked, this, [this] { gedrueckt.push_back(feld->text().toStdString()); });
+        ui::BewacheZahlfeld(
+            *feld, album::GanzeZahlen(-200, 200), [this](double wert) { genommen.push_back(wert); },
+            [this](double wert) { gefolgt.push_back(wert); });
     }
     QLineEdit* feld;
     QLineEdit* anderes;
     QPushButton* nimm;
+    QToolButton* werkzeug;
     std::vector<std::string> gedrueckt;
     std::vector<double> genommen;
+    std::vector<double> gefolgt;
 };
 
 class Zahlfeld : public testhilfe::AlbumTest {
@@ -80,7 +94,9 @@ protected:
         case Weg::Tab: QTest::keyClick(f.feld, Qt::Key_Tab); break;
         case Weg::Return: QTest::keyClick(f.feld, Qt::Key_Return); break;
         case Weg::Kurztaste: QTest::keyClick(f.feld, Qt::Key_T, Qt::AltModifier); break;
+        case Weg::Tastenkuerzel: QTest::keyClick(f.feld, Qt::Key_D, Qt::ControlModifier); break;
         case Weg::Mausklick: QTest::mouseClick(f.nimm, Qt::LeftButton); break;
+        case Weg::Werkzeugknopf: QTest::mouseClick(f.werkzeug, Qt::LeftButton); break;
         case Weg::UeberAufklapp:
         case Weg::UeberAnderesFenster: {
             // The keyboard goes to the pop-up or the other window and comes back, as the window
@@ -122,6 +138,11 @@ TEST_F(Zahlfeld, TakesWhatItsRuleTakesAndRefusesTheRestWhicheverWayTheUserLeaves
         {"", Weg::Kurztaste, "", ""},
         {"40", Weg::Mausklick, "40", "40"},
         {"4,5", Weg::Mausklick, "", ""},
+        {"0050", Weg::Tastenkuerzel, "50", "50"},
+        {"x7", Weg::Tastenkuerzel, "", ""},
+        {"199", Weg::Werkzeugknopf, "199", "199"},
+        {"201", Weg::Werkzeugknopf, "", ""},
+        {"9", Weg::Kurztaste, "9", "9"},
     };
     for (const bool englisch : {false, true}) {
         album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
@@ -151,13 +172,27 @@ TEST_F(Zahlfeld, TakesWhatItsRuleTakesAndRefusesTheRestWhicheverWayTheUserLeaves
                 EXPECT_TRUE(fenster.genommen.empty());
             }
             EXPECT_EQ(mMeldungen->gezeigt.size(), genommen ? 0U : 1U);
-            // A refused Return or click presses no button; a shortcut's command and a taken Return
-            // or click read what the field holds now, never the refused text.
+            // No way to press a button presses it after a refused text; a taken text presses it,
+            // and its command reads what the field shows now.
             std::vector<std::string> gedrueckt;
-            if (f.weg == Weg::Kurztaste || ((f.weg == Weg::Return || f.weg == Weg::Mausklick) && genommen))
-                gedrueckt.push_back(genommen ? erwartet : "12");
+            if (genommen && f.weg != Weg::Tab && f.weg != Weg::UeberAufklapp && f.weg != Weg::UeberAnderesFenster)
+                gedrueckt.push_back(erwartet);
             EXPECT_TRUE(testhilfe::WarteBis([&] { return fenster.gedrueckt.size() >= gedrueckt.size(); }));
             EXPECT_EQ(fenster.gedrueckt, gedrueckt);
+            // Key by key the typing's numbers are heard as they form, whatever the verdict.
+            std::vector<double> gefolgt;
+            const QString getippt = QString::fromUtf8(f.getippt);
+            for (qsizetype n = 1; n <= getippt.size(); ++n)
+                if (const auto zahl = album::FeldZahl(getippt.left(n).toStdString(), album::GanzeZahlen(-200, 200)))
+                    gefolgt.push_back(*zahl);
+            EXPECT_EQ(fenster.gefolgt, gefolgt);
+            // A refusal holds back that one press only: the same way presses the button next time.
+            if (!genommen && f.weg != Weg::Tab && f.weg != Weg::UeberAufklapp
+                && f.weg != Weg::UeberAnderesFenster) {
+                tippe(fenster, "5", f.weg);
+                EXPECT_TRUE(testhilfe::WarteBis([&] { return !fenster.gedrueckt.empty(); }));
+                EXPECT_EQ(fenster.gedrueckt, std::vector<std::string>{"5"});
+            }
         }
     }
 }

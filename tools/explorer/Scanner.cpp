@@ -20,6 +20,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Beendensignale.h"
 #include "platform/Dateien.h"
 #include "platform/Fadenregel.h"
 #include "platform/Ordnerweg.h"
@@ -33,7 +34,8 @@ namespace {
 
 std::string gGewaehlt;
 
-// One SANE session: initialised on construction, ended on every path.
+// One SANE session: initialised on construction, ended on every path. SANE sets TERM to its
+// default for the whole process: the program's own handling comes back after.
 struct SaneSitzung {
     bool ok;
     SaneSitzung() : ok(sane_init(nullptr, nullptr) == SANE_STATUS_GOOD) {}
@@ -41,6 +43,7 @@ struct SaneSitzung {
     {
         if (ok)
             sane_exit();
+        platform::NimmBeendensignaleZurueck();
     }
     SaneSitzung(const SaneSitzung&) = delete;
     SaneSitzung& operator=(const SaneSitzung&) = delete;

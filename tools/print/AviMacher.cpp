@@ -134,14 +134,6 @@ void entferneArbeitsdatei(const std::string& name)
 
 }  // namespace
 
-std::optional<int32_t> BilderJeSekunde(std::string_view text)
-{
-    const std::optional<double> wert = album::FeldZahl(text, kBildrate);
-    if (!wert)
-        return std::nullopt;
-    return platform::Runde32(*wert);
-}
-
 std::string UmgewandelterName(const std::string& name)
 {
     return name.substr(0, name.size() < 3 ? 0 : name.size() - 3) + "bmp";
@@ -382,11 +374,6 @@ void AviMacher::cmdClearList_Click()
 
 void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner, std::function<void(album::Nachrichten)> danach)
 {
-    // No film at a rate nobody typed: a box still holding what it refuses says so first.
-    if (const auto ablehnung = album::Ablehnung(txtFPS, kBildrate)) {
-        danach({*ablehnung});
-        return;
-    }
     explorer::cFileDlg dlg;
     dlg.DlgTitle = album::Text("Dateiname zum Speichern des AVI", "File name to save the AVI");
     dlg.Filter = "AVI Files|*.avi";
@@ -416,11 +403,9 @@ void AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression,
         danach({});
         return;
     }
-    const std::optional<int32_t> bilderJeSekunde = BilderJeSekunde(txtFPS);
-    if (!bilderJeSekunde) {
-        danach({false, {*album::Ablehnung(txtFPS, kBildrate)}});
-        return;
-    }
+    // The box hands on only what it takes; a rate set otherwise stays within the box's bounds.
+    const int32_t bilderJeSekunde = std::clamp(txtFPS, static_cast<int32_t>(kBildrate.min),
+                                               static_cast<int32_t>(kBildrate.max));
     // The frames are read and written beside the window, from the list as it is now; the
     // program's progress window shows how far it got and stops it.
     struct Video {
@@ -432,7 +417,7 @@ void AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression,
     video->liste = lstDIBList;
     album::Nebenher(
         album::Text("Das Video wird geschrieben ...", "Writing the video ..."),
-        [this, video, ziel, kompression, bilderJeSekunde = *bilderJeSekunde](album::Fortgang& fortgang) {
+        [this, video, ziel, kompression, bilderJeSekunde](album::Fortgang& fortgang) {
             video->ergebnis = schreibeVideo(ziel, kompression, video->liste, bilderJeSekunde, fortgang, video->geschrieben);
         },
         [this, video, lebt = std::weak_ptr<int>(mLeben), danach = std::move(danach)](album::Ausgang ausgang) {

@@ -35,11 +35,10 @@ struct Explorereintrag {
 
 enum class Kompression { Keine, MotionJpeg };
 
-// What the frame rate box takes: 1 to 30 frames per second, a fraction too (the window's field
-// refuses any other text).
-inline constexpr album::Zahlregel kBildrate = album::Bruchzahlen(1, 30);
-// The frame rate the box's text gives, rounded half to even; nothing for a text the box refuses.
-[[nodiscard]] std::optional<int32_t> BilderJeSekunde(std::string_view text);
+// What the frame rate box takes: whole frames per second from 1 to 30 (the window's field refuses
+// any other text, a fraction too: a film runs at whole frames a second, and "12,5" must not become
+// a film of 12 while the box still shows 12,5).
+inline constexpr album::Zahlregel kBildrate = album::GanzeZahlen(1, 30);
 
 // The name of a converted file: the last three characters replaced by "bmp" (Urlaub.jpeg gives
 // Urlaub.jbmp).
@@ -96,7 +95,7 @@ public:
     int32_t VideoKompression = 0;
     std::string LetzterOrdner;
     std::vector<std::string> lstDIBList;
-    std::string txtFPS = "1";
+    int32_t txtFPS = 1;  // the frame rate box's number, 1 to 30
     std::string lblStatus;
     std::string imgPreview;  // path of the picture shown; "" for none
     int32_t Fortschritt = 0;  // the conversion's progress bar, 0..100

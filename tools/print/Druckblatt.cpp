@@ -14,17 +14,8 @@ namespace druck {
 
 namespace {
 
-// Text boxes show a single-precision value with the seven digits it holds, a computed double
-// with fifteen.
-std::string einzel(float wert)
-{
-    return album::Zahlanzeige(wert, 7);
-}
-
-std::string doppelt(double wert)
-{
-    return album::Zahlanzeige(wert, 15);
-}
+// Text boxes show a single-precision value with the seven digits it holds.
+constexpr int kEinzelstellen = 7;
 
 }  // namespace
 
@@ -233,17 +224,17 @@ void Druckblatt::AktualisiereDaten()
 {
     FelderSetzen = true;
     const Rahmen& r = Image1[AktBild];
-    SetzeFeld(Feld::Oben, doppelt(Runde2(r.Top - shpSeitenrahmen.Top)));
-    SetzeFeld(Feld::Links, doppelt(Runde2(r.Left - shpSeitenrahmen.Left)));
-    SetzeFeld(Feld::BreiteAbs, doppelt(Runde2(r.Width)));
-    SetzeFeld(Feld::HoeheAbs, doppelt(Runde2(r.Height)));
+    SetzeFeld(Feld::Oben, Runde2(r.Top - shpSeitenrahmen.Top));
+    SetzeFeld(Feld::Links, Runde2(r.Left - shpSeitenrahmen.Left));
+    SetzeFeld(Feld::BreiteAbs, Runde2(r.Width));
+    SetzeFeld(Feld::HoeheAbs, Runde2(r.Height));
     // A size as loaded of 0 leaves its per-cent field as it was.
     if (OrgHoehe[AktBild] != 0)
-        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(r.Height * 100 / OrgHoehe[AktBild])));
+        SetzeFeld(Feld::HoeheZoom, Runde2(r.Height * 100 / OrgHoehe[AktBild]));
     if (chkVerzerrungZulassen == 0)
-        SetzeFeld(Feld::BreiteZoom, txtHoeheZoom);
+        SetzeFeld(Feld::BreiteZoom, Wert(Feld::HoeheZoom));
     else if (OrgBreite[AktBild] != 0)
-        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(r.Width * 100 / OrgBreite[AktBild])));
+        SetzeFeld(Feld::BreiteZoom, Runde2(r.Width * 100 / OrgBreite[AktBild]));
     Timer2Aktiv = false;
     FelderSetzen = false;
 }
@@ -252,16 +243,16 @@ void Druckblatt::AktualisiereDatenVonInfo()
 {
     FelderSetzen = true;
     const int32_t i = AktBild;
-    SetzeFeld(Feld::Oben, einzel(PosOben[i]));
-    SetzeFeld(Feld::Links, einzel(PosLinks[i]));
-    SetzeFeld(Feld::BreiteAbs, einzel(PosBreite[i]));
-    SetzeFeld(Feld::HoeheAbs, einzel(PosHoehe[i]));
+    setzeFeld(Feld::Oben, PosOben[i], kEinzelstellen);
+    setzeFeld(Feld::Links, PosLinks[i], kEinzelstellen);
+    setzeFeld(Feld::BreiteAbs, PosBreite[i], kEinzelstellen);
+    setzeFeld(Feld::HoeheAbs, PosHoehe[i], kEinzelstellen);
     if (OrgHoehe[i] != 0)
-        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(double{PosHoehe[i]} * 100 / OrgHoehe[i])));
+        SetzeFeld(Feld::HoeheZoom, Runde2(double{PosHoehe[i]} * 100 / OrgHoehe[i]));
     if (chkVerzerrungZulassen == 0)
-        SetzeFeld(Feld::BreiteZoom, txtHoeheZoom);
+        SetzeFeld(Feld::BreiteZoom, Wert(Feld::HoeheZoom));
     else if (OrgBreite[i] != 0)
-        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(double{PosBreite[i]} * 100 / OrgBreite[i])));
+        SetzeFeld(Feld::BreiteZoom, Runde2(double{PosBreite[i]} * 100 / OrgBreite[i]));
     Timer2Aktiv = false;
     FelderSetzen = false;
 }
@@ -271,24 +262,19 @@ void Druckblatt::UebernehmeFelder()
     Timer2Aktiv = false;
     if (AktBild < 1)
         return;
-    const auto links = album::GetippteZahl(txtLinks), oben = album::GetippteZahl(txtOben);
-    const auto breite = album::GetippteZahl(txtBreiteAbs), hoehe = album::GetippteZahl(txtHoeheAbs);
+    const double breite = Wert(Feld::BreiteAbs), hoehe = Wert(Feld::HoeheAbs);
     // A frame cannot take a negative size; it shows as an empty one.
     Rahmen& r = Image1[AktBild];
-    if (links)
-        r.Left = *links + shpSeitenrahmen.Left;
-    if (oben)
-        r.Top = *oben + shpSeitenrahmen.Top;
-    if (breite)
-        r.Width = std::max(0.0, *breite);
-    if (hoehe)
-        r.Height = std::max(0.0, *hoehe);
-    if (chkAlleBilderGleicheGroesse != 0 && breite && hoehe)
+    r.Left = Wert(Feld::Links) + shpSeitenrahmen.Left;
+    r.Top = Wert(Feld::Oben) + shpSeitenrahmen.Top;
+    r.Width = std::max(0.0, breite);
+    r.Height = std::max(0.0, hoehe);
+    if (chkAlleBilderGleicheGroesse != 0)
         for (int32_t i = 1; i <= Anzahl(); ++i) {
-            Image1[i].Width = std::max(0.0, *breite);
-            Image1[i].Height = std::max(0.0, *hoehe);
-            PosBreite[i] = static_cast<float>(*breite);
-            PosHoehe[i] = static_cast<float>(*hoehe);
+            Image1[i].Width = std::max(0.0, breite);
+            Image1[i].Height = std::max(0.0, hoehe);
+            PosBreite[i] = static_cast<float>(breite);
+            PosHoehe[i] = static_cast<float>(hoehe);
         }
     if (chkAllBilerMitNehmen != 0)
         for (int32_t i = 1; i <= Anzahl(); ++i) {

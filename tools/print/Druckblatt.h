@@ -87,23 +87,26 @@ public:
     void Label17_Click() { chkAlleBilderGleicheGroesse = 1 - chkAlleBilderGleicheGroesse; }
 
     // ---- Placement editing ------------------------------------------------------------------
-    // The field's text as the window shows it.
-    [[nodiscard]] std::string& Text(Feld feld);
-    // Writes a field as code writes a text box: a text that differs from the field's runs the
-    // field's change handling at once, nested inside the write; the same text does nothing.
-    void SetzeFeld(Feld feld, const std::string& text);
-    // What a field takes from the user's typing (the window's field refuses any other text, and
-    // hands what it takes to `SetzeFeld` once the field is left, never a half-typed number): a
-    // size from 0.01 to 10000 cm, a per cent from 0 to 900, a position from -10000 to 10000 cm.
-    [[nodiscard]] static album::Zahlregel Regel(Feld feld);
-    // A field's change handling: while the refresh procedures fill the fields it only takes the
-    // text as the last accepted one; otherwise the text is normalised (text that is no number
-    // brings back the last accepted text), stored in the current picture's placement and the
-    // apply timer is restarted. A size stays as typed and shows its per cent; without distortion
-    // the other size follows in the picture's proportions. A per cent (clamped to 0..900, and
-    // copied to the other without distortion) sizes both sides, rounded to two decimals; so does
-    // a size whose per cent lies beyond that clamp. A position moves the other pictures along
-    // when asked.
+    // The field's text as the window shows it, and the number it shows.
+    [[nodiscard]] const std::string& Text(Feld feld) const;
+    [[nodiscard]] double Wert(Feld feld) const { return mWerte[static_cast<size_t>(feld)]; }
+    // Writes a number into a field as code writes a text box, in the field's standard form
+    // (fifteen significant digits, no trailing zeros, the language's decimal mark): a text that
+    // differs from the field's runs the field's change handling at once, nested inside the write;
+    // the same text does nothing. The window hands on here the number its field took from the
+    // user's typing, once the field is left, never a text and never a half-typed number.
+    void SetzeFeld(Feld feld, double wert);
+    // What a field takes from the user's typing (the window's field refuses any other text): a
+    // size from 0.01 cm up to 10000 cm and up to what 900 per cent of the current picture gives
+    // (a larger one would only be cut back to that), a per cent from 0 to 900, a position from
+    // -10000 to 10000 cm.
+    [[nodiscard]] album::Zahlregel Regel(Feld feld) const;
+    // A field's change handling: while the refresh procedures fill the fields it does nothing more;
+    // otherwise the number is stored in the current picture's placement and the apply timer is
+    // restarted. A size stays as typed and shows its per cent; without distortion the other size
+    // follows in the picture's proportions. A per cent (clamped to 0..900, and copied to the other
+    // without distortion) sizes both sides, rounded to two decimals; so does a size whose per cent
+    // lies beyond that clamp. A position moves the other pictures along when asked.
     void Feld_Change(Feld feld);
     void Stufenknopf_Click(const Stufenknopf& knopf);
     // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
@@ -164,12 +167,11 @@ public:
     std::vector<std::shared_ptr<imaging::cDIBSection>> Vorschaubild{nullptr};
     std::array<Punkt, 9> Fokus{};  // handle positions (left, top) in preview pixels
     bool FokusVisible = false;
+    // The six fields' texts (written by the sheet alone: `SetzeFeld`).
     std::string txtOben, txtLinks, txtBreiteAbs, txtHoeheAbs, txtBreiteZoom, txtHoeheZoom;
     int32_t chkAllBilerMitNehmen = 0;
     int32_t chkVerzerrungZulassen = 0;
     int32_t chkAlleBilderGleicheGroesse = 0;
-    // Each field's last accepted text, in the order of `Feld`.
-    std::array<std::string, kFelder> LetzterText{};
     bool Timer2Aktiv = false;
     bool DruckLaeuft = false;
     bool DrehenLaeuft = false;  // "Drehen" is disabled meanwhile
@@ -209,13 +211,18 @@ private:
     // Gone with the sheet: a job that ends later changes nothing.
     std::shared_ptr<int> mLeben = std::make_shared<int>();
     void speichereVonRahmen(int32_t i);
+    [[nodiscard]] std::string& text(Feld feld);
+    // `SetzeFeld` with the number shown with `stellen` significant digits (a single-precision
+    // placement shows the seven it holds).
+    void setzeFeld(Feld feld, double wert, int stellen);
     void groesseGeaendert(Feld feld, double wert);
-    // Shows a value that follows from the field being handled, taken as accepted without a
-    // handling of its own.
-    void zeigeFolgewert(Feld feld, const std::string& text);
+    // Shows a value that follows from the field being handled, without a handling of its own.
+    void zeigeFolgewert(Feld feld, double wert);
     void prozentGeaendert(Feld feld, double wert);
     void positionGeaendert(Feld feld, double wert);
     IDrucker& mDrucker;
+    // The number each field shows, in the order of `Feld`.
+    std::array<double, kFelder> mWerte{};
 };
 
 // Shrinks a picture as loaded to the preview copy the sheet shows: 800 pixels wide at most, its

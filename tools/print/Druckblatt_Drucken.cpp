@@ -91,9 +91,7 @@ album::Ergebnis<bool> Druckblatt::druckeAus(const std::vector<Druckbild>& bilder
         Image1_Click(i);
         if (Anzeigen)
             Anzeigen();
-        const auto links = album::GetippteZahl(txtLinks), oben = album::GetippteZahl(txtOben);
-        const auto breite = album::GetippteZahl(txtBreiteAbs), hoehe = album::GetippteZahl(txtHoeheAbs);
-        if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*d.bild, *links, *oben, *breite, *hoehe)) {
+        if (!mDrucker.Zeichne(*d.bild, Wert(Feld::Links), Wert(Feld::Oben), Wert(Feld::BreiteAbs), Wert(Feld::HoeheAbs))) {
             mDrucker.Abbrechen();
             return druckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
                                            "The printer reported an error; printing was cancelled."));

@@ -2,6 +2,7 @@
 // its change handling nested inside the write when its text changes; the cascades between the
 // size and per-cent fields rely on that and end because a write of the same text does nothing.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,16 +16,7 @@ namespace druck {
 
 namespace {
 
-// The standard form a field shows a number in: fifteen significant digits, no trailing zeros.
-std::string standardform(double wert)
-{
-    return album::Zahlanzeige(wert, 15);
-}
-
-std::optional<double> feldwert(const std::string& text)
-{
-    return album::GetippteZahl(text);
-}
+constexpr int kStandardstellen = 15;  // the form a field shows a number in: no trailing zeros
 
 // A number converted to a 16-bit integer, halves to the even one; nothing outside that range.
 std::optional<double> ganz16(double wert)
@@ -34,6 +26,8 @@ std::optional<double> ganz16(double wert)
         return std::nullopt;
     return n;
 }
+
+constexpr double kGroessterProzent = 900;
 
 }  // namespace
 
@@ -64,7 +58,7 @@ const std::array<Stufenknopf, 24> kStufenknoepfe{{
     {"cmdHöheProzPlus", ">>", Feld::HoeheZoom, Stufe::GanzPlus, false},
 }};
 
-std::string& Druckblatt::Text(Feld feld)
+std::string& Druckblatt::text(Feld feld)
 {
     switch (feld) {
     case Feld::Oben: return txtOben;
@@ -77,21 +71,43 @@ std::string& Druckblatt::Text(Feld feld)
     return txtHoeheZoom;
 }
 
-void Druckblatt::SetzeFeld(Feld feld, const std::string& text)
+const std::string& Druckblatt::Text(Feld feld) const
 {
-    if (Text(feld) == text)
+    return const_cast<Druckblatt*>(this)->text(feld);
+}
+
+void Druckblatt::SetzeFeld(Feld feld, double wert)
+{
+    setzeFeld(feld, wert, kStandardstellen);
+}
+
+void Druckblatt::setzeFeld(Feld feld, double wert, int stellen)
+{
+    std::string neu = album::Zahlanzeige(wert, stellen);
+    if (text(feld) == neu)
         return;
-    Text(feld) = text;
+    text(feld) = std::move(neu);
+    mWerte[static_cast<size_t>(feld)] = platform::AufStellen(wert, stellen);
     Feld_Change(feld);
 }
 
-album::Zahlregel Druckblatt::Regel(Feld feld)
+album::Zahlregel Druckblatt::Regel(Feld feld) const
 {
     switch (feld) {
     case Feld::BreiteAbs:
-    case Feld::HoeheAbs: return album::Bruchzahlen(0.01, 10000);
+    case Feld::HoeheAbs: {
+        // A size whose per cent lies beyond 900 would be cut back to 900 per cent: refused where
+        // it is typed, with the largest size the picture takes, instead of changed without a word.
+        double groesste = 10000;
+        if (AktBild >= 1 && AktBild <= Anzahl()) {
+            const float org = (feld == Feld::BreiteAbs ? OrgBreite : OrgHoehe)[static_cast<size_t>(AktBild)];
+            if (org > 0)
+                groesste = std::min(groesste, org * kGroessterProzent / 100);
+        }
+        return album::Bruchzahlen(0.01, groesste);
+    }
     case Feld::BreiteZoom:
-    case Feld::HoeheZoom: return album::Bruchzahlen(0, 900);
+    case Feld::HoeheZoom: return album::Bruchzahlen(0, kGroessterProzent);
     case Feld::Oben:
     case Feld::Links: break;
     }
@@ -100,34 +116,20 @@ album::Zahlregel Druckblatt::Regel(Feld feld)
 
 void Druckblatt::Feld_Change(Feld feld)
 {
-    std::string& letzter = LetzterText[static_cast<size_t>(feld)];
-    if (FelderSetzen) {
-        letzter = Text(feld);
+    // While the refresh procedures fill the fields, a field only shows its number.
+    if (FelderSetzen)
         return;
-    }
-    const auto normalisiere = [&] {
-        if (const auto wert = feldwert(Text(feld)))
-            SetzeFeld(feld, standardform(*wert));
-    };
-    if (feldwert(Text(feld))) {
-        normalisiere();
-    } else {
-        // Text that is no number never stays in the field.
-        SetzeFeld(feld, letzter);
-        normalisiere();
-    }
-    if (const auto wert = feldwert(Text(feld)); wert && AktBild >= 1) {
+    if (const double wert = Wert(feld); AktBild >= 1) {
         switch (feld) {
         case Feld::BreiteAbs:
-        case Feld::HoeheAbs: groesseGeaendert(feld, *wert); break;
+        case Feld::HoeheAbs: groesseGeaendert(feld, wert); break;
         case Feld::BreiteZoom:
-        case Feld::HoeheZoom: prozentGeaendert(feld, *wert); break;
+        case Feld::HoeheZoom: prozentGeaendert(feld, wert); break;
         case Feld::Oben:
-        case Feld::Links: positionGeaendert(feld, *wert); break;
+        case Feld::Links: positionGeaendert(feld, wert); break;
         }
     }
     Timer2Aktiv = true;
-    letzter = Text(feld);
 }
 
 void Druckblatt::groesseGeaendert(Feld feld, double wert)
@@ -141,42 +143,44 @@ void Druckblatt::groesseGeaendert(Feld feld, double wert)
     const double prozent = wert * 100 / org;
     const Feld eigenesProzent = breite ? Feld::BreiteZoom : Feld::HoeheZoom;
     // Beyond the per cent's bounds its clamp sizes the picture, as for a per cent typed there.
-    if (prozent < 0 || prozent > 900) {
-        SetzeFeld(eigenesProzent, standardform(Runde2(prozent)));
+    if (prozent < 0 || prozent > kGroessterProzent) {
+        SetzeFeld(eigenesProzent, Runde2(prozent));
         return;
     }
     // The size stays as typed: its per cent, rounded to two decimals, only shows it (sizes made
     // from that rounding again would reach only its steps, multiples of 0.4 cm for 4000 pixels).
-    zeigeFolgewert(eigenesProzent, standardform(Runde2(prozent)));
+    zeigeFolgewert(eigenesProzent, Runde2(prozent));
     // Without distortion the other side keeps the picture's proportions, from the size typed.
     const float andereOrg = (breite ? OrgHoehe : OrgBreite)[AktBild];
     if (chkVerzerrungZulassen != 0 || andereOrg == 0)
         return;
     const double andere = Runde2(prozent * andereOrg / 100);
     (breite ? PosHoehe : PosBreite)[AktBild] = static_cast<float>(andere);
-    zeigeFolgewert(breite ? Feld::HoeheAbs : Feld::BreiteAbs, standardform(andere));
-    zeigeFolgewert(breite ? Feld::HoeheZoom : Feld::BreiteZoom, Text(eigenesProzent));
+    zeigeFolgewert(breite ? Feld::HoeheAbs : Feld::BreiteAbs, andere);
+    zeigeFolgewert(breite ? Feld::HoeheZoom : Feld::BreiteZoom, Wert(eigenesProzent));
 }
 
-void Druckblatt::zeigeFolgewert(Feld feld, const std::string& text)
+void Druckblatt::zeigeFolgewert(Feld feld, double wert)
 {
-    Text(feld) = text;
-    LetzterText[static_cast<size_t>(feld)] = text;
+    text(feld) = album::Zahlanzeige(wert, kStandardstellen);
+    mWerte[static_cast<size_t>(feld)] = platform::AufStellen(wert, kStandardstellen);
 }
 
 void Druckblatt::prozentGeaendert(Feld feld, double wert)
 {
-    if (wert > 900)
-        SetzeFeld(feld, standardform(900));
-    if (feldwert(Text(feld)).value_or(0) < 0)
-        SetzeFeld(feld, standardform(0));
+    if (wert > kGroessterProzent)
+        SetzeFeld(feld, kGroessterProzent);
+    if (Wert(feld) < 0)
+        SetzeFeld(feld, 0);
     if (chkVerzerrungZulassen == 0)
-        SetzeFeld(feld == Feld::BreiteZoom ? Feld::HoeheZoom : Feld::BreiteZoom, Text(feld));
+        SetzeFeld(feld == Feld::BreiteZoom ? Feld::HoeheZoom : Feld::BreiteZoom, Wert(feld));
     // Both sizes follow their per cent, the width first, whichever per cent changed.
-    if (const auto prozent = feldwert(txtBreiteZoom))
-        SetzeFeld(Feld::BreiteAbs, standardform(Runde2(*prozent * OrgBreite[AktBild] / 100)));
-    if (const auto prozent = feldwert(txtHoeheZoom))
-        SetzeFeld(Feld::HoeheAbs, standardform(Runde2(*prozent * OrgHoehe[AktBild] / 100)));
+    // (A per-cent field that never showed a number, its picture's size as loaded being 0, sizes
+    // nothing.)
+    if (!txtBreiteZoom.empty())
+        SetzeFeld(Feld::BreiteAbs, Runde2(Wert(Feld::BreiteZoom) * OrgBreite[AktBild] / 100));
+    if (!txtHoeheZoom.empty())
+        SetzeFeld(Feld::HoeheAbs, Runde2(Wert(Feld::HoeheZoom) * OrgHoehe[AktBild] / 100));
 }
 
 void Druckblatt::positionGeaendert(Feld feld, double wert)
@@ -191,9 +195,7 @@ void Druckblatt::positionGeaendert(Feld feld, double wert)
 
 void Druckblatt::Stufenknopf_Click(const Stufenknopf& knopf)
 {
-    const auto wert = feldwert(Text(knopf.feld));
-    if (!wert)
-        return;
+    const std::optional<double> wert = Wert(knopf.feld);
     std::optional<double> neu;
     switch (knopf.stufe) {
     case Stufe::HalbMinus:
@@ -213,7 +215,7 @@ void Druckblatt::Stufenknopf_Click(const Stufenknopf& knopf)
     // A value beyond the 16-bit grid leaves the field as it is.
     if (!neu)
         return;
-    SetzeFeld(knopf.feld, standardform(*neu));
+    SetzeFeld(knopf.feld, *neu);
     if (knopf.sofort)
         UebernehmeFelder();
 }

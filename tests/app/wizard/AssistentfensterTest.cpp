@@ -125,9 +125,13 @@ TEST_F(WizzardFenster, FertigSchliesstNurWennDerBauStartet)
     int gestartet = 0;
     assistent::frmWizzard::Dienste d;
     d.StarteAlbumbau = [&](const assistent::Uebergabe&) { ++gestartet; };
-    d.FrageOrdner = [this](const std::string&) { return pfad("Ziel"); };
+    std::string antwort = pfad("Ziel");
+    d.FrageOrdner = [&](const std::string&) { return antwort; };
     assistent::frmWizzard f(d, false);
     f.show();
+    f.cmdVerzeichnis_Click();
+    // The chooser's "no folder" is no folder for the album: the one chosen stays.
+    antwort = "FREI";
     f.cmdVerzeichnis_Click();
     mMeldungen->antworten = {"nein"};  // no pictures: do not build yet
     f.cmdFertig_Click();

@@ -10,6 +10,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Zahlen.h"
 #include "ui/Gestaltung.h"
 #include "ui/Zahlfeld.h"
 
@@ -38,10 +39,10 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
     imgPreview->setAlignment(Qt::AlignCenter);
     lblfps = new QLabel(text("Frames pro sekunde: (1 - 30):", "Frames per second (1 - 30):"), this);
     lblfps->setGeometry(320, 192, 180, 21);
-    txtFPS = new QLineEdit(QString::fromStdString(mMacher.txtFPS), this);
+    txtFPS = new QLineEdit(QString::number(mMacher.txtFPS), this);
     txtFPS->setObjectName(QStringLiteral("txtFPS"));
     txtFPS->setGeometry(504, 192, 48, 21);
-    ui::BewacheZahlfeld(*txtFPS, kBildrate);
+    ui::BewacheZahlfeld(*txtFPS, kBildrate, [this](double wert) { mMacher.txtFPS = platform::Runde32(wert); });
     cmdFileOpen = new QPushButton(QStringLiteral("Add BMP file to list..."), this);
     cmdFileOpen->setGeometry(8, 266, 150, 25);
     cmdClearList = new QPushButton(QStringLiteral("Clear file list"), this);
@@ -65,7 +66,6 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
     Shape2->setGeometry(40, 170, 480, 20);
     Shape2->setRange(0, 100);
 
-    connect(txtFPS, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher.txtFPS = t.toStdString(); });
     connect(cmdFileOpen, &QPushButton::clicked, this, [this] {
         mMacher.cmdFileOpen_Click([this](const album::Nachrichten& meldungen) {
             album::ZeigeMeldungen(meldungen);

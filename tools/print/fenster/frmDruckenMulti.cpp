@@ -61,9 +61,10 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     mFelder[static_cast<size_t>(feld)] = box;
     // The typed value is applied as a whole when the field is left or Return is pressed, so a
     // size and its per cent never recompute each other from a half-typed number; every key shows
-    // what it typed, and a text the field does not take is refused then, with the message.
-    ui::BewacheZahlfeld(*box, Druckblatt::Regel(feld), [this, feld, box](double) {
-        fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
+    // what it typed, and a text the field does not take is refused then, with the message. The
+    // sheet is handed the number the field took.
+    ui::BewacheZahlfeld(*box, mBlatt.Regel(feld), [this, feld](double wert) {
+        fuehreAus([this, feld, wert] { mBlatt.SetzeFeld(feld, wert); });
     });
     Feldzeile zeile{beschriftung, box, {}, nullptr};
     int x = 134;
@@ -300,6 +301,8 @@ void frmDruckenMulti::Zeige()
         // Only a changed text is written, so the cursor stays where the user types.
         if (mFelder[i]->text() != text)
             mFelder[i]->setText(text);
+        // The largest size follows the current picture.
+        ui::SetzeZahlregel(*mFelder[i], mBlatt.Regel(static_cast<Feld>(i)));
     }
     chkAllBilerMitNehmen->setChecked(mBlatt.chkAllBilerMitNehmen != 0);
     chkVerzerrungZulassen->setChecked(mBlatt.chkVerzerrungZulassen != 0);
