@@ -40,7 +40,8 @@
 // compression byte is 2; a 16-bit SGI of 8000 × 8000 × 4 in 2 MB whose rows' codes all end short;
 // a DDS of 16384 × 16384 at 32 bits a pixel holding what DXT1 would take; an MNG whose PNG of
 // 8000 × 8000 holds half its rows; a JNG of 16384 × 16384 whose opacity in PNG's rows holds half
-// of them; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
+// of them; OpenEXRs of 344 × 256 whose preview says 16384 × 16384 (1 GB) in 8 bytes, or with a
+// million attributes more; a photo of 640 × 480 whose data hold a sparse hole of 4 GB
 // before their last 40 bytes) and honest photos (a JPEG of 4000 × 3000, a panorama of
 // 20000 × 5000, PNG and TIFF of 2000 × 1500, a lossy WebP of 6000 × 4000 and a lossless one of
 // 2000 × 1500); then the files of the GIF and FreeImage fuzz targets' seeds and corpora. Goals: a
@@ -247,6 +248,22 @@ const std::pair<const char*, std::function<std::vector<uint8_t>()>> kFallen[] = 
     {"kurz16.sgi", [] { return fangdateien::Sgi16MitKurzenZeilen(8000, 8000, 4, size_t{2} << 20); }},
     {"dxt1-mass.dds", [] { return fangdateien::DdsRoh(16384, 32, size_t{16384} * 16384 / 2); }},
     {"halb.mng", [] { return fangdateien::MngUmPng(fangdateien::EinfarbigesPng(8000, 8000, {30, 170, 60}, 4000)); }},
+    {"vorschau-gigabyte.exr",
+     [] {
+         fangdateien::Exrform form{344, 256, 9};
+         form.zusatzName = form.zusatzTyp = "preview";
+         form.zusatzWert = {0, 0x40, 0, 0, 0, 0x40, 0, 0};
+         return fangdateien::ExrMitChunks(form, 8);
+     }},
+    {"million-attribute.exr",
+     [] {
+         fangdateien::Exrform form{344, 256, 9};
+         form.zusatzName = "a";
+         form.zusatzTyp = "int";
+         form.zusatzWert = std::vector<uint8_t>(4);
+         form.zusatzAnzahl = 1000000;
+         return fangdateien::ExrMitChunks(form, 8);
+     }},
     {"deckung-halb.jng",
      [] {
          return fangdateien::JngMitDeckung(fangdateien::JpegMitZweiBitJeBlock(16384, 16384, uint64_t{2048} * 2048), 16384, 16384,

@@ -5,7 +5,8 @@
 // the picture. Made once in FOLDER: flat HDRs of 4096 × 4096, 8192 × 4096 and 8192 × 8192,
 // run-length coded as Radiance writers write them; OpenEXRs of half red, green and blue: black of
 // 4096 × 4096 and 16384 × 16384 (the pixel limit) in ZIP, and of 4096 × 4096 a picture of light
-// and noise in PIZ, the same in DWAA and in tiles of 64 × 64 in ZIP. Each read and each floor runs
+// and noise in PIZ, the same in DWAA and in tiles of 64 × 64 in ZIP; of 64 × 64 in one tile of
+// 16384 × 16384, and of 1024 × 1024 with a preview of 8192 × 8192 (256 MB). Each read and each floor runs
 // alone in a fresh child process: its processor time with its helper's (the helper is not its
 // child: by the processor time the system counted of it) and its peak memory, the program's above
 // its start and its helper's added. The helper's start is the read of a 1 × 1 HDR. Goals: a read
@@ -19,6 +20,7 @@
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfInputFile.h>
 #include <OpenEXR/ImfOutputFile.h>
+#include <OpenEXR/ImfPreviewImage.h>
 #include <OpenEXR/ImfTileDescription.h>
 #include <OpenEXR/ImfTiledOutputFile.h>
 
@@ -118,17 +120,22 @@ void schreibeKlein(const std::string& pfad)
 }
 
 // An OpenEXR of half red, green and blue, written by OpenEXR in bands of 256 lines (or tiles of
-// 64 × 64): black, or light falling across it under noise.
-void schreibeExr(const std::string& pfad, int breite, int hoehe, Imf::Compression compression, bool licht, bool kacheln)
+// `kachel` × `kachel`): black, or light falling across it under noise; with a preview of
+// `vorschau` × `vorschau` where that is not 0.
+void schreibeExr(const std::string& pfad, int breite, int hoehe, Imf::Compression compression, bool licht, int kachel,
+                 int vorschau = 0)
 {
     Imf::Header kopf(breite, hoehe);
     kopf.compression() = compression;
     for (const char* k : {"R", "G", "B"})
         kopf.channels().insert(k, Imf::Channel(Imf::HALF));
+    const bool kacheln = kachel > 0;
     if (kacheln)
-        kopf.setTileDescription(Imf::TileDescription(64, 64));
-    constexpr int kBand = 256;
-    std::vector<half> band(size_t(breite) * kBand * 3);
+        kopf.setTileDescription(Imf::TileDescription(unsigned(kachel), unsigned(kachel)));
+    if (vorschau > 0)
+        kopf.setPreviewImage(Imf::PreviewImage(unsigned(vorschau), unsigned(vorschau)));
+    const int kBand = kacheln ? std::min(kachel, hoehe) : 256;
+    std::vector<half> band(size_t(breite) * size_t(kBand) * 3);
     const auto fuelle = [&](int y0, int zeilen) {
         for (int y = 0; y < zeilen; ++y)
             for (int x = 0; x < breite; ++x)
@@ -149,8 +156,8 @@ void schreibeExr(const std::string& pfad, int breite, int hoehe, Imf::Compressio
     if (kacheln) {
         Imf::TiledOutputFile datei(pfad.c_str(), kopf);
         for (int ty = 0; ty < datei.numYTiles(); ++ty) {
-            const int y0 = ty * 64;
-            fuelle(y0, std::min(64, hoehe - y0));
+            const int y0 = ty * kBand;
+            fuelle(y0, std::min(kBand, hoehe - y0));
             datei.setFrameBuffer(rahmen(y0));
             datei.writeTiles(0, datei.numXTiles() - 1, ty, ty);
         }
@@ -187,15 +194,19 @@ int main(int argc, char** argv)
         {"flach8192x4096.hdr", Boden::FreeImage, [](const std::string& p) { schreibeFlach(p, 8192, 4096); }},
         {"flach8192x8192.hdr", Boden::FreeImage, [](const std::string& p) { schreibeFlach(p, 8192, 8192); }},
         {"schwarz4096-zip.exr", Boden::OpenExr,
-         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::ZIP_COMPRESSION, false, false); }},
+         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::ZIP_COMPRESSION, false, 0); }},
         {"schwarz16384-zip.exr", Boden::OpenExr,
-         [](const std::string& p) { schreibeExr(p, 16384, 16384, Imf::ZIP_COMPRESSION, false, false); }},
+         [](const std::string& p) { schreibeExr(p, 16384, 16384, Imf::ZIP_COMPRESSION, false, 0); }},
         {"licht4096-piz.exr", Boden::OpenExr,
-         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::PIZ_COMPRESSION, true, false); }},
+         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::PIZ_COMPRESSION, true, 0); }},
         {"licht4096-dwaa.exr", Boden::OpenExr,
-         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::DWAA_COMPRESSION, true, false); }},
+         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::DWAA_COMPRESSION, true, 0); }},
         {"licht4096-kacheln-zip.exr", Boden::OpenExr,
-         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::ZIP_COMPRESSION, true, true); }},
+         [](const std::string& p) { schreibeExr(p, 4096, 4096, Imf::ZIP_COMPRESSION, true, 64); }},
+        {"riesenkachel64.exr", Boden::OpenExr,
+         [](const std::string& p) { schreibeExr(p, 64, 64, Imf::ZIP_COMPRESSION, true, 16384); }},
+        {"vorschau256mb.exr", Boden::OpenExr,
+         [](const std::string& p) { schreibeExr(p, 1024, 1024, Imf::ZIP_COMPRESSION, true, 0, 8192); }},
     };
     const std::string klein = ordner + "klein.hdr";
     if (!std::filesystem::exists(klein))

@@ -42,8 +42,14 @@ struct Teil {
     uint64_t kachelBreite = 0, kachelHoehe = 0;
     std::string typ;          // "type": of each part of several
     int64_t chunkAnzahl = -1;  // "chunkCount": of each part of several
+    uint64_t kachelStelle = 0;  // where the value of "tiles" lies
     uint64_t tabelle = 0;
+    Exrkopfkosten kosten;  // of every part's header
 };
+
+// What OpenEXR keeps of an attribute beside its value, and of a channel: its map's node, keyed by a
+// name of 256 bytes, and the attribute's object.
+constexpr uint64_t kExrJeEintrag = 768;
 
 // A list of channels takes a few dozen bytes each.
 constexpr uint64_t kGroessteKanalliste = uint64_t{1} << 20;
@@ -84,14 +90,15 @@ bool liesName(const Kopfleser& lies, uint64_t& stelle, std::string& ziel)
 // A list of channels from `stelle`, read as OpenEXR reads it: up to its empty name, whatever the
 // length its attribute gives; it must end at `ende`, where that length does. Each channel is a
 // name, its type, whether it is perceptually linear and 3 bytes of nothing, and its sampling in x
-// and y; they go to `kanaele` where it is given.
-bool liesKanalliste(const Kopfleser& lies, uint64_t stelle, uint64_t ende, std::vector<Kanal>* kanaele)
+// and y; they go to `kanaele` where it is given, and each counts in `kosten`.
+bool liesKanalliste(const Kopfleser& lies, uint64_t stelle, uint64_t ende, std::vector<Kanal>* kanaele, Exrkopfkosten& kosten)
 {
     for (std::string name;;) {
         if (stelle >= ende || !liesName(lies, stelle, name))
             return false;
         if (name.empty())
             return stelle == ende;
+        ++kosten.eintraege;
         uint8_t k[16];
         if (stelle > ende || ende - stelle < sizeof k || !lies(stelle, k, sizeof k))
             return false;
@@ -101,11 +108,27 @@ bool liesKanalliste(const Kopfleser& lies, uint64_t stelle, uint64_t ende, std::
     }
 }
 
+// What OpenEXR's reading keeps of a value of the type that is `laenge` bytes long in the file, and
+// the bytes it reads of it one at a time (a string's characters, a vector's elements). A preview's
+// pixels it is not given to read (`ExrLeser.h`).
+void zaehleWert(const std::string& typ, uint64_t laenge, Exrkopfkosten& kosten)
+{
+    if (typ == "preview")
+        return;
+    const bool einzeln = typ == "string" || typ == "stringvector" || typ == "floatvector" || typ == "idmanifest";
+    // A vector of strings keeps an object of 32 bytes for each, from 4 bytes of its length.
+    kosten.speicher += typ == "stringvector" ? 9 * laenge : laenge;
+    if (einzeln)
+        kosten.einzelBytes += laenge;
+}
+
 // Reads the header at `stelle`: its attributes (each a name, a type, a length and a value; an
 // empty name ends them), each value where OpenEXR reads it: a value of a fixed size, a list of
-// channels and a vector of floats (OpenEXR reads whole floats) must end where their length says.
-// Where `teil` is given, the attributes of the picture go there; `stelle` ends after the header.
-bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Teil* teil)
+// channels and a vector of floats (OpenEXR reads whole floats) must end where their length says,
+// and a preview's pixels (OpenEXR reads 4 bytes for each of its width × height) too. Each counts
+// in `kosten`. Where `teil` is given, the attributes of the picture go there; `stelle` ends after
+// the header.
+bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Teil* teil, Exrkopfkosten& kosten)
 {
     std::string name, typ;
     for (;;) {
@@ -113,6 +136,7 @@ bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Te
             return false;
         if (name.empty())
             return true;
+        ++kosten.eintraege;
         uint8_t l[4];
         if (!liesName(lies, stelle, typ) || !lies(stelle, l, 4))
             return false;
@@ -124,7 +148,16 @@ bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Te
             return false;
         if (typ == "chlist" &&
             (laenge > kGroessteKanalliste ||
-             !liesKanalliste(lies, stelle, stelle + laenge, teil && name == "channels" ? &teil->kanaele : nullptr)))
+             !liesKanalliste(lies, stelle, stelle + laenge, teil && name == "channels" ? &teil->kanaele : nullptr, kosten)))
+            return false;
+        uint8_t vorschau[8];
+        if (typ == "preview" && (laenge < sizeof vorschau || !lies(stelle, vorschau, sizeof vorschau) ||
+                                 laenge - sizeof vorschau != 4 * uint64_t{klein32Bei(vorschau)} * klein32Bei(vorschau + 4)))
+            return false;
+        zaehleWert(typ, laenge, kosten);
+        // Past OpenEXR's reading of the headers in the helper's moment for them the file is refused:
+        // no more is walked.
+        if (!kosten.Erlaubt())
             return false;
         const bool gebraucht = name == "dataWindow" || name == "compression" || name == "tiles" || name == "type" ||
                                name == "chunkCount";
@@ -144,6 +177,7 @@ bool liesAttribute(const Kopfleser& lies, uint64_t groesse, uint64_t& stelle, Te
                 teil->compression = wert[0];
             } else if (name == "tiles" && laenge == 9) {
                 teil->kacheln = true;
+                teil->kachelStelle = stelle;
                 teil->kachelBreite = klein32Bei(wert.data());
                 teil->kachelHoehe = klein32Bei(wert.data() + 4);
             } else if (name == "type") {
@@ -170,7 +204,7 @@ std::optional<Teil> liesTeil(const Kopfleser& lies, uint64_t groesse)
     Teil t;
     t.mehrteilig = (version & kTeile) != 0;
     uint64_t stelle = 8;
-    if (!liesAttribute(lies, groesse, stelle, &t))
+    if (!liesAttribute(lies, groesse, stelle, &t, t.kosten))
         return std::nullopt;
     if (t.mehrteilig) {
         // The other parts' headers, up to the empty one.
@@ -179,7 +213,7 @@ std::optional<Teil> liesTeil(const Kopfleser& lies, uint64_t groesse)
                 return std::nullopt;
             if (c == 0)
                 break;
-            if (!liesAttribute(lies, groesse, stelle, nullptr))
+            if (!liesAttribute(lies, groesse, stelle, nullptr, t.kosten))
                 return std::nullopt;
         }
         ++stelle;
@@ -285,6 +319,16 @@ std::optional<Exrfarben> farbenVon(const Teil& t)
 
 }  // namespace
 
+bool Exrkopfkosten::Erlaubt() const
+{
+    return eintraege <= kExrHoechstensEintraege && einzelBytes <= kExrHoechstensEinzelbytes;
+}
+
+uint64_t Exrkopfkosten::Speicher() const
+{
+    return kExrKopfkopien * (eintraege * kExrJeEintrag + speicher);
+}
+
 std::optional<Exrkopf> LiesExrKopf(const Kopfleser& lies, uint64_t groesse)
 {
     const std::optional<Teil> t = liesTeil(lies, groesse);
@@ -296,9 +340,14 @@ std::optional<Exrkopf> LiesExrKopf(const Kopfleser& lies, uint64_t groesse)
     k.groesse = {static_cast<int32_t>(t->breite), static_cast<int32_t>(t->hoehe)};
     k.farben = *farben;
     k.kacheln = t->kacheln;
+    k.kopfkosten = t->kosten;
     if (t->kacheln) {
-        // OpenEXR holds a whole tile, also where the picture ends within it.
-        k.chunkPixel = t->kachelBreite * t->kachelHoehe;
+        // OpenEXR holds a whole tile, also where the picture ends within it: a tile wider or higher
+        // than the picture is given to it as wide or high as the picture (`ExrLeser.h`).
+        k.kachelStelle = t->kachelStelle;
+        k.kachel = {static_cast<int32_t>(std::min<uint64_t>(t->kachelBreite, uint64_t(t->breite))),
+                    static_cast<int32_t>(std::min<uint64_t>(t->kachelHoehe, uint64_t(t->hoehe)))};
+        k.chunkPixel = uint64_t(k.kachel.breite) * uint64_t(k.kachel.hoehe);
         k.chunkBytes = 0;
         for (const Kanal& c : t->kanaele)
             k.chunkBytes += k.chunkPixel * c.bytes();

@@ -6,6 +6,7 @@
 #include <OpenEXR/ImfIO.h>
 #include <OpenEXR/ImfInputPart.h>
 #include <OpenEXR/ImfMultiPartInputFile.h>
+#include <OpenEXR/ImfPreviewImageAttribute.h>
 #include <OpenEXR/ImfRgbaFile.h>
 #include <OpenEXR/ImfTiledInputPart.h>
 
@@ -29,15 +30,29 @@ constexpr uint64_t kYcZeilen = 64;
 // together into one.
 constexpr int64_t kKleinstesStueck = 64;
 
-// The file as OpenEXR reads it, through `lies`: a read past its end ends the read.
+// The file as OpenEXR reads it, through `lies`: a read past its end ends the read. A tile wider or
+// higher than the picture is read as one of the picture's width or height: the picture's tiles are
+// the same, and OpenEXR's buffers of a tile (three, of its whole size, each in the helper's address
+// space) no larger than the picture.
 class Strom : public Imf::IStream {
 public:
-    Strom(const Kopfleser& lies, uint64_t groesse) : Imf::IStream("exr"), mLies(lies), mGroesse(groesse) {}
+    Strom(const Kopfleser& lies, uint64_t groesse, const Exrkopf& kopf) : Imf::IStream("exr"), mLies(lies), mGroesse(groesse)
+    {
+        if (!kopf.kacheln)
+            return;
+        mKachelStelle = kopf.kachelStelle;
+        for (int i = 0; i < 4; ++i) {
+            mKachel[i] = static_cast<uint8_t>(uint32_t(kopf.kachel.breite) >> (8 * i));
+            mKachel[4 + i] = static_cast<uint8_t>(uint32_t(kopf.kachel.hoehe) >> (8 * i));
+        }
+    }
 
     bool read(char c[], int n) override
     {
         if (n < 0 || !mLies(mStelle, reinterpret_cast<uint8_t*>(c), static_cast<size_t>(n)))
             throw Iex::InputExc("the file ends before its data");
+        for (uint64_t i = std::max(mStelle, mKachelStelle); mKachelStelle > 0 && i < std::min(mStelle + uint64_t(n), mKachelStelle + 8); ++i)
+            c[i - mStelle] = static_cast<char>(mKachel[i - mKachelStelle]);
         mStelle += static_cast<uint64_t>(n);
         return mStelle < mGroesse;
     }
@@ -48,15 +63,48 @@ private:
     const Kopfleser& mLies;
     uint64_t mGroesse;
     uint64_t mStelle = 0;
+    uint64_t mKachelStelle = 0;  // where the tile's width and height lie, 0 for none
+    uint8_t mKachel[8] = {};
 };
+
+// A preview, whose pixels the helper never shows: OpenEXR passes over them (it read them a byte at a
+// time, 256 MB in 14 s, and kept them twice) where our walk found them within their attribute.
+struct Vorschau {};
+using Vorschauattribut = Imf::TypedAttribute<Vorschau>;
+
+}  // namespace
+}  // namespace imaging
+
+template <>
+const char* Imf::TypedAttribute<imaging::Vorschau>::staticTypeName()
+{
+    return "preview";
+}
+
+template <>
+void Imf::TypedAttribute<imaging::Vorschau>::writeValueTo(Imf::OStream&, int) const
+{
+}
+
+template <>
+void Imf::TypedAttribute<imaging::Vorschau>::readValueFrom(Imf::IStream& is, int size, int)
+{
+    is.seekg(is.tellg() + static_cast<uint64_t>(std::max(size, 0)));
+}
+
+namespace imaging {
+namespace {
 
 // OpenEXR refuses a header larger than the program reads, of any part, before it reads on.
 void begrenzeKoepfe()
 {
     static std::once_flag einmal;
     std::call_once(einmal, [] {
+        Imf::staticInitialize();
         Imf::Header::setMaxImageSize(65535, 65535);
         Imf::Header::setMaxTileSize(65535, 65535);
+        Imf::PreviewImageAttribute::unRegisterAttributeType();
+        Vorschauattribut::registerAttributeType();
     });
 }
 
@@ -161,14 +209,14 @@ uint64_t ExrDaneben(const Exrkopf& kopf)
     const uint64_t uebergabe = 3 * sizeof(float) * (kopf.kacheln ? kopf.chunkPixel : kBandZeilen * breite);
     const uint64_t yc = kopf.farben == Exrfarben::Yc ? kYcZeilen * breite * sizeof(Imf::Rgba) : 0;
     // The tone mapping's scale of each piece of a row, 2 bytes for at least 64 pixels.
-    return chunk + uebergabe + yc + pixel / 32;
+    return chunk + uebergabe + yc + pixel / 32 + kopf.kopfkosten.Speicher();
 }
 
 std::optional<Tonabbildung> DekodiereExr(const Kopfleser& lies, uint64_t groesse, const Exrkopf& kopf)
 {
     begrenzeKoepfe();
     try {
-        Strom strom(lies, groesse);
+        Strom strom(lies, groesse, kopf);
         const Tonabbildung::Art art = kopf.farben == Exrfarben::Y ? Tonabbildung::Art::Grau : Tonabbildung::Art::Farbe;
         if (kopf.farben == Exrfarben::Yc) {
             Tonabbildung bild(kopf.groesse, art, kopf.groesse.breite);

@@ -163,6 +163,19 @@ Schrittknoepfe Assistent::cmdZurueck_Click()
     return Seiten();
 }
 
+bool Assistent::DarfSchliessen() const
+{
+    // Cancel closes the wizard; pages and pictures the user put together are not dropped unasked.
+    const auto& seiten = mUebergabe.WizzardSeiten;
+    const bool bilder = std::any_of(seiten.begin() + 1, seiten.end(), [](const tWizzardSeite& s) { return s.Bilder.size() > 1; });
+    if (!bilder && !mPrueft && seiten.size() <= 2)
+        return true;
+    return album::ZeigeMeldung(Text("Den Assistenten schließen? Die Seiten und Bilder, die Sie gewählt haben, gehen dabei verloren.",
+                                    "Close the wizard? The pages and pictures you have chosen will be lost."),
+                               album::Stil::JaNein | album::Stil::Frage | album::Stil::ZweiterKnopf,
+                               Text("Assistent schließen", "Close the wizard")) == album::Antwort::Ja;
+}
+
 void Assistent::chkDiesesFensterNichtMehr_Click(bool an)
 {
     mNichtMehr = an;

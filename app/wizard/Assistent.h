@@ -71,6 +71,11 @@ public:
     Schrittknoepfe cmdWeiter_Click();
     Schrittknoepfe cmdZurueck_Click();
 
+    // Closing without the finish (its Cancel: "Abbrechen", Escape, the close box, a close from
+    // outside): once pages were added or pictures chosen, the user is asked first, "Nein" the
+    // default. Whether the wizard may close.
+    [[nodiscard]] bool DarfSchliessen() const;
+
     // Start panel.
     void chkDiesesFensterNichtMehr_Click(bool an);
     void lblDiesesFensterNichtMehr_Click();

@@ -120,6 +120,8 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
     mLogik.Form_Load();
     mLblVerzeichnis->setText(q(mLogik.Verzeichnis()));
     Seiten();
+    if (mitStartfeld)  // the keys start on the panel in front, not on a step button under it
+        mPicStarter->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
     ui::GestalteControls(*this);
     ui::KachelBoxHintergrund(*mPicStarter, ui::FrmDummy::PicBackround1());
 }
@@ -344,6 +346,7 @@ void frmWizzard::baueSchritte()
 void frmWizzard::Command1_Click()
 {
     mPicStarter->hide();
+    mCmdWeiter->setFocus();  // the pressed START went with the panel
 }
 
 void frmWizzard::Command2_Click()
@@ -355,6 +358,12 @@ void frmWizzard::Command2_Click()
 void frmWizzard::Command3_Click()
 {
     reject();
+}
+
+void frmWizzard::reject()
+{
+    if (mLogik.DarfSchliessen())
+        QDialog::reject();
 }
 
 void frmWizzard::cmdWeiter_Click()
@@ -448,12 +457,13 @@ void frmWizzard::Seiten()
 
 void frmWizzard::zeigeSchritt(const Schrittknoepfe& k)
 {
+    const QPointer<QWidget> vorher = focusWidget();
     for (QWidget* f : mFrame2)
         f->hide();
     mFrame2[static_cast<size_t>(mLogik.Schritt() - 1)]->show();
     if (mPicStarter && mPicStarter->isVisible())
         mPicStarter->raise();
-    zeigeSchrittknoepfe(k);
+    zeigeSchrittknoepfe(k, vorher);
     if (mLogik.Schritt() == 2)
         zeigeDesign();
     if (mLogik.Schritt() >= 3)
@@ -464,11 +474,19 @@ void frmWizzard::zeigeSchritt(const Schrittknoepfe& k)
     }
 }
 
-void frmWizzard::zeigeSchrittknoepfe(const Schrittknoepfe& k)
+void frmWizzard::zeigeSchrittknoepfe(const Schrittknoepfe& k, QWidget* vorher)
 {
     mCmdZurueck->setEnabled(k.zurueck);
     mCmdWeiter->setEnabled(k.weiter);
     mCmdFertig->setEnabled(k.fertig);
+    // Return goes on to the next step, and in the last one finishes. Keys lost with the step
+    // (a field of the step left) or with a greyed button ("Weiter >" in the last step) go to that
+    // button, not on along the tab chain to "Abbrechen", where Return would close the wizard.
+    QPushButton* vorgabe = k.weiter ? mCmdWeiter : mCmdFertig;
+    for (QPushButton* knopf : {mCmdZurueck, mCmdWeiter, mCmdAbbrechen, mCmdFertig})
+        knopf->setDefault(knopf == vorgabe && knopf->isEnabled());
+    if (vorgabe->isEnabled() && (!vorher || focusWidget() != vorher || !vorher->isVisible() || !vorher->isEnabled()))
+        vorgabe->setFocus();
 }
 
 void frmWizzard::zeigeDesign()

@@ -59,13 +59,16 @@ public:
     void cmdSuchenRahmentextur_Click();
     // Shows the step the logic stands on.
     void Seiten();
+    // Every close but the finish: asks first when pages or pictures would be lost, and stays on "Nein".
+    void reject() override;
 
 private:
     void baueStartfeld();
     void baueSchritte();
     // Shows the step the logic has just set up, with its buttons `k`.
     void zeigeSchritt(const Schrittknoepfe& k);
-    void zeigeSchrittknoepfe(const Schrittknoepfe& k);
+    // `vorher`: what had the keys before the step changed.
+    void zeigeSchrittknoepfe(const Schrittknoepfe& k, QWidget* vorher);
     void zeigeDesign();
     void zeigeSeitenbaum();
     void zeigeBilder();

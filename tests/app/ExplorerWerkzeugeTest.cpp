@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "album/Eingabe.h"
@@ -171,16 +172,9 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
             EXPECT_EQ(teilen->txtZeilen->text(), "4");
         }
         mMeldungen->gezeigt.clear();
-        // A count the window puts there that is no whole number is refused too: nothing written,
-        // the dialog stays open.
-        teilen->txtZeilen->setText("0");
-        teilen->cmdSpeichern_Click();
-        EXPECT_EQ(teilen->result(), QDialog::Rejected);
-        EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, album::ZuKlein(1).text);
-        teilen->txtZeilen->setText("2");
-        teilen->txtSpalten->setText("1");
+        // "Zeilen:" counts the tiles side by side, "Spalten:" those one above the other.
+        testhilfe::TippeUndVerlasse(*teilen->txtZeilen, QStringLiteral("2"));
+        testhilfe::TippeUndVerlasse(*teilen->txtSpalten, QStringLiteral("1"));
         teilen->cmdSpeichern_Click();
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         EXPECT_EQ(teilen->result(), QDialog::Accepted);
@@ -197,6 +191,46 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
     EXPECT_FALSE(fs::exists(pfad("bNr01.bmp")));
 }
 
+// Typed into the window: a grid the picture cannot give is named and nothing of it is written (70
+// side by side on 64 pixels once wrote 70 tiles of a pixel, the last 6 black); a 10 × 10 grid
+// numbers its tiles 01 to 99 and then 100.
+TEST_F(ExplorerWerkzeugeTest, TeilenNenntEinUnmoeglichesRasterUndNummeriertMitZweiStellen)
+{
+    namespace fs = std::filesystem;
+    QImage schmal(64, 48, QImage::Format_RGB32);
+    schmal.fill(Qt::darkCyan);
+    ASSERT_TRUE(schmal.save(QString::fromStdString(pfad("schmal.bmp"))));
+    const auto teile = [&](const char* zeilen, const char* spalten) {
+        pruefe = [&, zeilen, spalten](QDialog& fenster) {
+            auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
+            teilen.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&teilen, testhilfe::kWartefristMs));
+            testhilfe::TippeUndVerlasse(*teilen.txtZeilen, QString::fromLatin1(zeilen));
+            testhilfe::TippeUndVerlasse(*teilen.txtSpalten, QString::fromLatin1(spalten));
+            QPushButton* speichern = nullptr;
+            for (QPushButton* k : teilen.findChildren<QPushButton*>())
+                if (k->text() == QStringLiteral("Speichern"))
+                    speichern = k;
+            ASSERT_NE(speichern, nullptr);
+            QTest::mouseClick(speichern, Qt::LeftButton);
+            ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+        };
+    };
+    teile("70", "1");
+    mWerkzeuge.Teilen({pfad("schmal.bmp")});
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild ist zu klein für so viele Teile (64 × 48 Pixel, 70 nebeneinander, "
+                                           "1 übereinander); es wird nicht geteilt: " + pfad("schmal.bmp"));
+    EXPECT_FALSE(fs::exists(pfad("schmalNr01.bmp")));
+
+    teile("10", "10");
+    mWerkzeuge.Teilen({pfad("schmal.bmp")});
+    EXPECT_TRUE(fs::exists(pfad("schmalNr01.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("schmalNr99.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("schmalNr100.bmp")));
+    EXPECT_FALSE(fs::exists(pfad("schmalNr001.bmp")));
+}
+
 // The tiles lie beside the picture in its folder: where a link of a tile's name stands, to a file
 // elsewhere or to nothing, the tile replaces the link, and what it led to stays as it was.
 TEST_F(ExplorerWerkzeugeTest, TeilenErsetztVerweiseUndLaesstIhrZielInRuhe)
@@ -208,8 +242,10 @@ TEST_F(ExplorerWerkzeugeTest, TeilenErsetztVerweiseUndLaesstIhrZielInRuhe)
     fs::create_symlink(pfad("draussen/nirgends.bmp"), pfad("aNr02.bmp"));
     pruefe = [](QDialog& fenster) {
         auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
-        teilen.txtZeilen->setText("2");
-        teilen.txtSpalten->setText("1");
+        teilen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&teilen, testhilfe::kWartefristMs));
+        testhilfe::TippeUndVerlasse(*teilen.txtZeilen, QStringLiteral("2"));
+        testhilfe::TippeUndVerlasse(*teilen.txtSpalten, QStringLiteral("1"));
         teilen.cmdSpeichern_Click();
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
     };

@@ -990,6 +990,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     bool aufDemSchirm = false;
     std::vector<std::string> bilder;
     int gewartet = 0;
+    bool gefragt = false;
     const auto tippe = [](explorer::FrmBildviewer& fenster, const std::string& text) {
         fenster.txtDateiname->setText(QString::fromStdString(text));
         emit fenster.txtDateiname->textEdited(fenster.txtDateiname->text());  // as typed
@@ -1034,6 +1035,12 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
             programm.Hauptfenster()->close();
             return;
         }
+        // The wizard closed with a picture chosen asks before it drops it.
+        if (auto* verwerfen = frage(); verwerfen && schritt == Ende && !gefragt) {
+            gefragt = true;
+            verwerfen->Knopf("ja")->click();
+            return;
+        }
         if (!modal || modal->objectName() != QStringLiteral("frmWizzard"))
             return;
         auto& wizard = dynamic_cast<assistent::frmWizzard&>(*modal);
@@ -1057,13 +1064,15 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
             if (bilder.empty() && ++gewartet < 250)
                 return;
             schritt = Ende;
-            wizard.close();
+            // Outside this tick: the question it asks first lets the ticks go on.
+            QTimer::singleShot(0, &wizard, &QWidget::close);
         }
     });
     EXPECT_EQ(ergebnis, 0);
     EXPECT_TRUE(aufDemSchirm);
     EXPECT_EQ(gezeigt, (std::vector<std::string>{pfad("bilder/unter"), pfad("bilder")}));
     EXPECT_EQ(bilder, std::vector<std::string>{pfad("bilder/foto.jpg")});
+    EXPECT_TRUE(gefragt);
 }
 
 // A character key in the start-up window, or its close by the window manager, stops the start at

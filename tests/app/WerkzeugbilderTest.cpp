@@ -38,6 +38,7 @@
 #include "support/Riesenbild.h"
 #include "support/TestUmgebung.h"
 #include "support/WarteBis.h"
+#include "support/Tippen.h"
 #include "support/Wartefrist.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -333,8 +334,11 @@ TEST_F(WerkzeugbilderTest, TeilenLiestAbseits)
     explorerwerkzeug([&](hauptfenster::ExplorerWerkzeuge& w) { w.Teilen({mBild}); },
                      [&](QDialog& fenster) {
                          auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
-                         teilen.txtZeilen->setText("1");
-                         teilen.txtSpalten->setText("2");
+                         teilen.show();
+                         ASSERT_TRUE(QTest::qWaitForWindowExposed(&teilen, testhilfe::kWartefristMs));
+                         // One tile side by side, two one above the other.
+                         testhilfe::TippeUndVerlasse(*teilen.txtZeilen, QStringLiteral("1"));
+                         testhilfe::TippeUndVerlasse(*teilen.txtSpalten, QStringLiteral("2"));
                          // Handed out: the window goes on and closes when the tiles are written.
                          teilen.cmdSpeichern_Click();
                          EXPECT_NE(teilen.result(), QDialog::Accepted);

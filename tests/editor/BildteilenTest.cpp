@@ -1,7 +1,8 @@
 // Picture splitting: tile numbers in the four orders, file names, tile sizes and contents,
-// grids above 99 tiles, tiles past the edge, and refused counts and files.
+// grids above 99 tiles, tiles past the edge, grids a picture cannot give, and refused files.
 
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -72,31 +73,50 @@ TEST(Bildteilen, Kachelnamen)
 {
     struct Fall {
         const char* quelle;
-        int64_t nummer, anzahl;
+        int64_t nummer;
         const char* name;
     };
+    // Two digits up to 99, whatever the grid; beyond, all of the number's digits.
     const Fall faelle[] = {
-        {"/fotos/urlaub.jpg", 1, 16, "/fotos/urlaubNr01.jpg"},
-        {"/fotos/urlaub.jpg", 16, 16, "/fotos/urlaubNr16.jpg"},
-        {"/fotos/a.b.jpg", 1, 99, "/fotos/a.bNr01.jpg"},
-        {"/fotos/a.JPEG", 5, 120, "/fotos/aNr005.JPEG"},  // more than 99 tiles: no repeated names
-        {"/fotos/a.png", 100, 120, "/fotos/aNr100.png"},
-        {"/fotos.alt/urlaub", 3, 4, "/fotos.alt/urlaubNr03"},  // the folder's dot is no ending
+        {"/fotos/urlaub.jpg", 1, "/fotos/urlaubNr01.jpg"},
+        {"/fotos/urlaub.jpg", 16, "/fotos/urlaubNr16.jpg"},
+        {"/fotos/a.b.jpg", 1, "/fotos/a.bNr01.jpg"},
+        {"/fotos/a.JPEG", 5, "/fotos/aNr05.JPEG"},
+        {"/fotos/a.png", 99, "/fotos/aNr99.png"},
+        {"/fotos/a.png", 100, "/fotos/aNr100.png"},
+        {"/fotos/a.png", 1234, "/fotos/aNr1234.png"},
+        {"/fotos.alt/urlaub", 3, "/fotos.alt/urlaubNr03"},  // the folder's dot is no ending
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(editor::Kachelname(f.quelle, f.nummer, f.anzahl), f.name);
+        EXPECT_EQ(editor::Kachelname(f.quelle, f.nummer), f.name);
+}
+
+// A grid gives its tiles when every tile is a pixel at least and begins inside the picture.
+TEST(Bildteilen, WelcheRasterEinBildHergibt)
+{
+    struct Fall {
+        int32_t breite, hoehe, quer, hoch;
+        bool gibt;
+    } faelle[] = {
+        {640, 480, 4, 4, true},    {640, 480, 640, 480, true},  {640, 480, 700, 1, false},
+        {640, 480, 1, 481, false}, {7, 2, 2, 1, true},          {3, 1, 2, 1, true},    // 2-pixel tiles, the last half past the edge
+        {5, 5, 4, 1, true},        {2, 2, 5, 1, false},         {1001, 10, 4, 1, true}, {10, 10, 7, 1, true},   {10, 10, 15, 1, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(editor::GibtKacheln(f.breite, f.hoehe, f.quer, f.hoch), f.gibt)
+            << f.breite << "x" << f.hoehe << " " << f.quer << "x" << f.hoch;
 }
 
 TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
 {
     const auto bild = quelle("bild.bmp", 8, 9);
-    const auto geteilt = editortest::TeileUndWarte({bild}, "2", "3", 3);
+    const auto geteilt = editortest::TeileUndWarte({bild}, 2, 3, 3);
     ASSERT_TRUE(geteilt.wert);
     EXPECT_TRUE(geteilt.nachrichten.empty());
     EXPECT_EQ(kacheln(), 6u);
     for (int32_t j = 1; j <= 3; ++j)
         for (int32_t i = 1; i <= 2; ++i) {
-            const auto name = editor::Kachelname(bild, editor::Kachelnummer(i, j, 2, 3, 3), 6);
+            const auto name = editor::Kachelname(bild, editor::Kachelnummer(i, j, 2, 3, 3));
             const auto kachel = lies(name);
             ASSERT_EQ(kachel->Width(), 4);
             ASSERT_EQ(kachel->Height(), 3);
@@ -113,7 +133,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 {
     // 7 / 2 = 3.5 rounds to 4: the right tile reaches one column past the edge.
     const auto bild = quelle("rand.png", 7, 2);
-    ASSERT_TRUE(editortest::TeileUndWarte({bild}, "2", "1", 2).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({bild}, 2, 1, 2).wert);
     const auto rechts = lies(pfad("randNr02.png"));
     ASSERT_EQ(rechts->Width(), 4);
     for (int32_t y = 0; y < 2; ++y) {
@@ -126,45 +146,38 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
 {
     const auto bild = quelle("gross.bmp", 11, 10);
-    ASSERT_TRUE(editortest::TeileUndWarte({bild}, "11", "10", 1).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({bild}, 11, 10, 1).wert);
     EXPECT_EQ(kacheln(), 110u);
-    EXPECT_TRUE(fs::exists(pfad("grossNr001.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("grossNr01.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("grossNr99.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("grossNr100.bmp")));
     const auto letzte = lies(pfad("grossNr110.bmp"));
     EXPECT_EQ(Pixel(*letzte, 0, 0), bildteilenMuster(10, 9));
 }
 
-TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)
+TEST_F(BildteilenTest, EinRasterDasDasBildNichtHergibtWirdGenannt)
 {
     const auto bild = quelle("bild.bmp", 8, 8);
-    // The count fields' rule says why; nothing is written.
-    const struct {
-        const char *quer, *hoch;
-        album::Nachricht grund;
-    } abgelehnt[] = {
-        {"0", "4", album::ZuKlein(1)},          {"4", "", album::KeineZahl("", album::Zahlart::Ganz)},
-        {"-1", "2", album::ZuKlein(1)},         {"abc", "2", album::KeineZahl("abc", album::Zahlart::Ganz)},
-        {"2,5", "2", album::NurGanzeZahlen()}, {"3x", "2", album::KeineZahl("3x", album::Zahlart::Ganz)},
-        {"2", "99999999999", album::ZuGross(65535)},
-    };
-    for (const auto& f : abgelehnt) {
-        const auto ergebnis = editortest::TeileUndWarte({bild}, f.quer, f.hoch, 0);
-        EXPECT_FALSE(ergebnis.wert) << f.quer << " " << f.hoch;
-        EXPECT_EQ(ergebnis.nachrichten, album::Nachrichten{f.grund}) << f.quer << " " << f.hoch;
+    // Counts beyond the fields' bounds: nothing is written.
+    for (const auto& [quer, hoch, grund] : {std::tuple{0, 4, album::ZuKlein(1)}, std::tuple{2, 70000, album::ZuGross(65535)}}) {
+        const auto ergebnis = editortest::TeileUndWarte({bild}, quer, hoch, 0);
+        EXPECT_FALSE(ergebnis.wert) << quer << " " << hoch;
+        EXPECT_EQ(ergebnis.nachrichten, album::Nachrichten{grund}) << quer << " " << hoch;
     }
     EXPECT_EQ(kacheln(), 0u);
-    // A count with blanks around it is the count.
-    EXPECT_TRUE(editortest::TeileUndWarte({bild}, " 2 ", "1", 0).wert);
-    EXPECT_EQ(kacheln(), 2u);
-    fs::remove(pfad("bildNr01.bmp"));
-    fs::remove(pfad("bildNr02.bmp"));
-    // More tiles than pixels: reported, nothing written, the next picture still split.
-    const auto klein = quelle("klein.bmp", 2, 2);
-    const auto geteilt = editortest::TeileUndWarte({klein, bild}, "5", "1", 0);
+    // More tiles than the picture has pixels for: named with its size and the grid, nothing
+    // written of it, the next picture still split. (700 across on 640 pixels once wrote 700
+    // tiles of 1 pixel, the last 60 pure black.)
+    const auto klein = quelle("klein.bmp", 5, 2);
+    const auto geteilt = editortest::TeileUndWarte({klein, bild}, 7, 1, 0);
     EXPECT_TRUE(geteilt.wert);
     EXPECT_EQ(geteilt.nachrichten,
-              album::Nachrichten{album::Fehlernachricht("Das Bild ist zu klein für so viele Teile: " + klein)});
+              album::Nachrichten{album::Fehlernachricht(
+                  "Das Bild ist zu klein für so viele Teile (5 × 2 Pixel, 7 nebeneinander, 1 übereinander); es wird "
+                  "nicht geteilt: " + klein)});
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows them
-    EXPECT_EQ(kacheln(), 5u);
+    EXPECT_EQ(kacheln(), 7u);
+    EXPECT_FALSE(fs::exists(pfad("kleinNr01.bmp")));
 }
 
 TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
@@ -174,7 +187,7 @@ TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
     // A folder in the way of two tiles: their writes fail, the others are written.
     fs::create_directory(pfad("bildNr01.bmp"));
     fs::create_directory(pfad("bildNr02.bmp"));
-    const auto geteilt = editortest::TeileUndWarte({pfad("kaputt.jpg"), bild}, "2", "2", 2);
+    const auto geteilt = editortest::TeileUndWarte({pfad("kaputt.jpg"), bild}, 2, 2, 2);
     EXPECT_TRUE(geteilt.wert);
     EXPECT_EQ(geteilt.nachrichten,
               (album::Nachrichten{

@@ -108,7 +108,7 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
     pruefe(quelle);
 
     const std::string teil = foto("teile/bild.jpg");
-    ASSERT_TRUE(editortest::TeileUndWarte({teil}, "2", "1", 0).wert);
+    ASSERT_TRUE(editortest::TeileUndWarte({teil}, 2, 1, 0).wert);
     int kacheln = 0;
     for (const auto& e : fs::directory_iterator(pfad("teile")))
         if (e.path().string() != teil) {

@@ -14,8 +14,8 @@
 namespace editortest {
 
 // What `editor::TeileBilder` gave once its work has ended.
-inline album::Ergebnis<bool> TeileUndWarte(const std::vector<std::string>& bilder, const std::string& quer,
-                                           const std::string& hoch, int32_t reihenfolge)
+inline album::Ergebnis<bool> TeileUndWarte(const std::vector<std::string>& bilder, int32_t quer, int32_t hoch,
+                                           int32_t reihenfolge)
 {
     auto ende = std::make_shared<std::optional<album::Ergebnis<bool>>>();
     editor::TeileBilder(bilder, quer, hoch, reihenfolge, [ende](album::Ergebnis<bool> e) { *ende = std::move(e); });

@@ -26,6 +26,7 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildurteil.h"
+#include "imaging/ExrDatei.h"
 #include "imaging/ExrLeser.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
@@ -421,13 +422,23 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         return d;
     };
     // The OpenEXR at its chunks' bound with an attribute more.
-    const auto exrMitAttribut = [](std::string name, std::string typ, std::vector<uint8_t> wert) {
+    const auto exrMitAttribut = [](std::string name, std::string typ, std::vector<uint8_t> wert, uint32_t anzahl = 1) {
         fangdateien::Exrform form{344, 256, 9};
         form.zusatzName = std::move(name);
         form.zusatzTyp = std::move(typ);
         form.zusatzWert = std::move(wert);
+        form.zusatzAnzahl = anzahl;
         return fangdateien::ExrMitChunks(form, 8);
     };
+    // A preview of breite × hoehe whose pixels take `bytes`.
+    const auto vorschau = [](uint32_t breite, uint32_t hoehe, size_t bytes) {
+        std::vector<uint8_t> v = {uint8_t(breite), uint8_t(breite >> 8), uint8_t(breite >> 16), uint8_t(breite >> 24),
+                                  uint8_t(hoehe),  uint8_t(hoehe >> 8),  uint8_t(hoehe >> 16),  uint8_t(hoehe >> 24)};
+        v.resize(8 + bytes, 128);
+        return v;
+    };
+    // The header's 8 attributes and 3 channels, and the attributes more up to OpenEXR's moment.
+    const uint32_t bisZumMoment = static_cast<uint32_t>(imaging::kExrHoechstensEintraege) - 11;
     // A list of one channel (Z, half, at every pixel) and its empty name; a byte longer, the byte
     // is a 0 (where OpenEXR ends the header).
     const std::vector<uint8_t> kanalliste = {'Z', 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
@@ -457,6 +468,16 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         {"kanaele-byte-weniger.exr", exrMitAttribut("ebenen", "chlist", aufBytes(kanalliste, kanalliste.size() - 1)), false},
         {"gleitzahlen8.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(8)), true},
         {"gleitzahlen9.exr", exrMitAttribut("werte", "floatvector", std::vector<uint8_t>(9)), false},
+        // OpenEXR reads 4 bytes for each pixel of a preview, whatever its attribute's length; its
+        // reading of the headers gets the helper's moment for a header: so many attributes and
+        // channels, so many bytes it reads one at a time.
+        {"vorschau.exr", exrMitAttribut("preview", "preview", vorschau(3, 2, 24)), true},
+        {"vorschau-byte-weniger.exr", exrMitAttribut("preview", "preview", vorschau(3, 2, 23)), false},
+        {"vorschau-gigabyte.exr", exrMitAttribut("preview", "preview", vorschau(16384, 16384, 0)), false},
+        {"attribute-bis-zum-moment.exr", exrMitAttribut("a", "int", std::vector<uint8_t>(4), bisZumMoment), true},
+        {"attribut-mehr.exr", exrMitAttribut("a", "int", std::vector<uint8_t>(4), bisZumMoment + 1), false},
+        {"text-bis-zum-moment.exr", exrMitAttribut("text", "string", std::vector<uint8_t>(imaging::kExrHoechstensEinzelbytes, 'x')), true},
+        {"text-byte-mehr.exr", exrMitAttribut("text", "string", std::vector<uint8_t>(imaging::kExrHoechstensEinzelbytes + 1, 'x')), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -621,15 +642,33 @@ TEST_F(BildwerkTest, DerHelferBekommtWasSeinBildBraucht)
                   {"verlustfrei.webp", webp(Webpart::Verlustfrei), FIF_WEBP, 4, false, true, 112 * 23},
                   {"verlustfrei-alpha.webp", webp(Webpart::VerlustfreiMitAlpha), FIF_WEBP, 4, true, true, 4 * 37 * 23},
                   {"alpha.webp", webp(Webpart::MitAlpha), FIF_WEBP, 1 + 1 + 4, true, true, 4 * 37 * 23},
-                  {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false,
-                   imaging::ExrDaneben(imaging::Exrkopf{{37, 23}, imaging::Exrfarben::Rgb, false, 23 * 37 * 6, 23 * 37})}};
-    for (const auto& f : faelle) {
+                  {"float.exr", {}, FIF_EXR, imaging::kExrBytesJePixel, false, false, 0}};
+    for (auto f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.bytes.empty()) {
             const imaging::FiBitmap quelle = muster(f.typ);
             ASSERT_TRUE(FreeImage_Save(f.typ, quelle.get(), pfad(f.name).c_str(), 0));
         } else {
             testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        }
+        if (f.typ == FIF_EXR) {
+            // A chunk of all its 23 lines, and what OpenEXR keeps of its headers as the walk counts it.
+            const std::vector<uint8_t> datei = testhilfe::LiesBytes(pfad(f.name));
+            const imaging::Kopfleser lies = [&datei](uint64_t stelle, uint8_t* ziel, size_t n) {
+                if (stelle > datei.size() || datei.size() - stelle < n)
+                    return false;
+                std::copy_n(datei.begin() + static_cast<ptrdiff_t>(stelle), n, ziel);
+                return true;
+            };
+            const auto gelesen = imaging::LiesExrKopf(lies, datei.size());
+            ASSERT_TRUE(gelesen);
+            EXPECT_GT(gelesen->kopfkosten.eintraege, 0u);
+            imaging::Exrkopf kopf;
+            kopf.groesse = {37, 23};
+            kopf.chunkBytes = 23 * 37 * 6;
+            kopf.chunkPixel = 23 * 37;
+            kopf.kopfkosten = gelesen->kopfkosten;
+            f.daneben = imaging::ExrDaneben(kopf);
         }
         const int fd = ::open(pfad(f.name).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);

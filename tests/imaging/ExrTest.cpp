@@ -78,6 +78,10 @@ TEST_F(ExrTest, EinOpenExrSiehtAusWieFreeImageEsZeigte)
         {"float-piz.exr", mit(art({"B", "G", "R"}, 4), [](auto& a) { a.gleitend = true; })},
         {"rgbz-pxr24.exr", art({"R", "G", "B", "Z"}, 5)},
         {"kacheln-rle.exr", mit(art({"R", "G", "B"}, 1), [](auto& a) { a.kachelBreite = 16, a.kachelHoehe = 8; })},
+        // OpenEXR's buffers of a tile are of its whole size, here far beyond the picture's; a
+        // preview of 16 MB it reads a byte at a time, and keeps twice.
+        {"riesenkachel.exr", mit(art({"R", "G", "B"}, 3), [](auto& a) { a.kachelBreite = a.kachelHoehe = 16384; })},
+        {"vorschau.exr", mit(art({"R", "G", "B"}, 3), [](auto& a) { a.vorschau = 2048; })},
         {"zwei-teile.exr", mit(art({"R", "G", "B"}, 3), [](auto& a) { a.teile = 2; })},
         {"rgba-dwaa.exr", art({"R", "G", "B", "A"}, 8), exrMuster, 2, true},
         {"luminanz-chroma.exr", art({"Y", "RY", "BY"}, 3), ycMuster, 2, true},

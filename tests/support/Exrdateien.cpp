@@ -3,6 +3,7 @@
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfPreviewImage.h>
 #include <OpenEXR/ImfIO.h>
 #include <OpenEXR/ImfMultiPartOutputFile.h>
 #include <OpenEXR/ImfOutputPart.h>
@@ -77,6 +78,8 @@ std::vector<uint8_t> Schreibe(int breite, int hoehe, const Exrart& art, const Ex
         kopf.setType(art.kachelBreite > 0 ? Imf::TILEDIMAGE : Imf::SCANLINEIMAGE);
         if (art.kachelBreite > 0)
             kopf.setTileDescription(Imf::TileDescription(unsigned(art.kachelBreite), unsigned(art.kachelHoehe)));
+        if (art.vorschau > 0)
+            kopf.setPreviewImage(Imf::PreviewImage(unsigned(art.vorschau), unsigned(art.vorschau)));
         koepfe.push_back(kopf);
     }
     Speicher speicher;

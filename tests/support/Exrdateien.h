@@ -18,6 +18,7 @@ struct Exrart {
     int kachelHoehe = 0;
     int teile = 1;  // parts: the picture, then the others `wert` gives with a `teil` of their own
     int abtastung = 1;  // of every channel but RY and BY: at every such pixel and line
+    int vorschau = 0;   // a preview of vorschau × vorschau pixels in each header, where not 0
 };
 
 // The value of channel `kanal` (its index in `kanaele`) of part `teil` at pixel (x, y).

@@ -154,8 +154,8 @@ std::vector<uint8_t> exrKopf(const Exrform& form, uint32_t chunks)
             kacheln.push_back(0);
             attribut("tiles", "tiledesc", kacheln);
         }
-        if (!form.zusatzName.empty())
-            attribut(form.zusatzName, form.zusatzTyp, form.zusatzWert);
+        for (uint32_t i = 0; !form.zusatzName.empty() && i < form.zusatzAnzahl; ++i)
+            attribut(i == 0 ? form.zusatzName : form.zusatzName + std::to_string(i), form.zusatzTyp, form.zusatzWert);
         if (form.teile > 1) {
             attribut("name", "string", {static_cast<uint8_t>('a' + teil)});
             const std::string typ = form.kachelBreite > 0 ? "tiledimage" : "scanlineimage";

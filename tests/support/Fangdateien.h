@@ -163,9 +163,11 @@ struct Exrform {
     uint32_t abtastung = 1;
     uint32_t kachelBreite = 0, kachelHoehe = 0;
     uint32_t teile = 1;
-    // An attribute more in each header, where its name is not empty: name, type and value.
+    // An attribute more in each header, where its name is not empty: name, type and value; as many
+    // as `zusatzAnzahl` says, the name of each after the first with its number.
     std::string zusatzName{}, zusatzTyp{};
     std::vector<uint8_t> zusatzWert{};
+    uint32_t zusatzAnzahl = 1;
 };
 // An honest black OpenEXR of breite × hoehe (half RGB, ZIP in chunks of 16 lines): 16384 × 16384
 // take 1.6 MB.

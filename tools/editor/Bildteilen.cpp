@@ -51,13 +51,16 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
             teilfehler("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad));
         return;
     }
-    const int32_t w = kachelmass(bild.Width(), quer), h = kachelmass(bild.Height(), hoch);
-    if (w < 1 || h < 1) {
-        meldungen.push_back(teilfehler("Das Bild ist zu klein für so viele Teile: ",
-                                       "The picture is too small for so many parts: ", pfad));
+    if (!GibtKacheln(bild.Width(), bild.Height(), quer, hoch)) {
+        const std::string mass = " (" + std::to_string(bild.Width()) + " × " + std::to_string(bild.Height());
+        meldungen.push_back(album::Fehlernachricht(
+            album::Text("Das Bild ist zu klein für so viele Teile", "The picture is too small for so many parts") +
+            mass + album::Text(" Pixel, ", " pixels, ") + std::to_string(quer) +
+            album::Text(" nebeneinander, ", " across, ") + std::to_string(hoch) +
+            album::Text(" übereinander); es wird nicht geteilt: ", " down); it is not split: ") + pfad));
         return;
     }
-    const int64_t anzahl = int64_t{quer} * hoch;
+    const int32_t w = kachelmass(bild.Width(), quer), h = kachelmass(bild.Height(), hoch);
     const auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
     bool gemeldet = false;
     imaging::cDIBSection kachel;
@@ -73,7 +76,7 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
             }
             bild.PaintPicture(kachel.hdc(), 0, 0, w, h, static_cast<int32_t>(int64_t{i - 1} * w),
                               static_cast<int32_t>(int64_t{j - 1} * h));
-            const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge), anzahl);
+            const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge));
             const bool ok = imaging::SpeichereDIBMit(kachel, name, kQualitaet, metadaten);
             if (!ok && !gemeldet) {
                 meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
@@ -98,7 +101,15 @@ int64_t Kachelnummer(int64_t i, int64_t j, int64_t quer, int64_t hoch, int32_t r
     }
 }
 
-std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl)
+bool GibtKacheln(int32_t breite, int32_t hoehe, int32_t quer, int32_t hoch)
+{
+    if (quer < 1 || hoch < 1)
+        return false;
+    const int32_t w = kachelmass(breite, quer), h = kachelmass(hoehe, hoch);
+    return w >= 1 && h >= 1 && int64_t{quer - 1} * w < breite && int64_t{hoch - 1} * h < hoehe;
+}
+
+std::string Kachelname(const std::string& quelle, int64_t nummer)
 {
     // The ending counts in the file name only: a dot in a folder name is no ending.
     const size_t ordner = quelle.rfind('/');
@@ -108,25 +119,24 @@ std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl
                               : static_cast<size_t>(platform::LaengeEndung(name)) + 1;  // with its dot
     const std::string stamm = quelle.substr(0, quelle.size() - laenge);
     const std::string endung = quelle.substr(quelle.size() - laenge);
-    const size_t stellen = std::max<size_t>(2, std::to_string(anzahl).size());
     std::string zahl = std::to_string(nummer);
-    zahl.insert(0, stellen > zahl.size() ? stellen - zahl.size() : 0, '0');
+    if (zahl.size() < 2)
+        zahl.insert(0, 1, '0');
     return stamm + "Nr" + zahl + endung;
 }
 
-void TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
-                 int32_t reihenfolge, std::function<void(album::Ergebnis<bool>)> danach)
+void TeileBilder(const std::vector<std::string>& bilder, int32_t quer, int32_t hoch, int32_t reihenfolge,
+                 std::function<void(album::Ergebnis<bool>)> danach)
 {
-    for (const std::string* anzahl : {&quer, &hoch})
-        if (const auto ablehnung = album::Ablehnung(*anzahl, kAnzahl)) {
-            danach({false, {*ablehnung}});
+    for (const int32_t anzahl : {quer, hoch})
+        if (anzahl < kAnzahl.min || anzahl > kAnzahl.max) {
+            danach({false, {anzahl < kAnzahl.min ? album::ZuKlein(kAnzahl.min) : album::ZuGross(kAnzahl.max)}});
             return;
         }
-    const auto a = album::FeldGanzzahl(quer, kAnzahl), d = album::FeldGanzzahl(hoch, kAnzahl);
     // Read, cut and written beside the window; the user may stop between pictures.
     auto nachrichten = std::make_shared<album::Nachrichten>();
     album::LiesNebenher(
-        [bilder, a = *a, d = *d, reihenfolge, nachrichten](const platform::Ladeumgebung& umgebung,
+        [bilder, a = quer, d = hoch, reihenfolge, nachrichten](const platform::Ladeumgebung& umgebung,
                                                             album::Fortgang& fortgang) {
             fortgang.gesamt = bilder.size();
             for (size_t i = 0; i < bilder.size() && !fortgang.Angehalten(); ++i, ++fortgang.getan)

@@ -1,12 +1,15 @@
 // The wizard's window: the start panel, the step buttons and the captions in both languages.
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +21,10 @@
 #include <QTest>
 
 #include "AssistentFixture.h"
+#include "album/Dialoge.h"
 #include "album/Eingabe.h"
+#include "album/Kern.h"
+#include "album/Meldungsstil.h"
 #include "support/Gebietsschema.h"
 #include "support/Arbeitshalt.h"
 #include "support/Bytefolgen.h"
@@ -89,6 +95,98 @@ TEST_F(WizzardFenster, StartfeldUndSchritte)
     klicke(*f.picStarter(), QStringLiteral("  Dieses Fenster nicht mehr zeigen"));
     EXPECT_TRUE(box->isChecked());
     EXPECT_NE(kern().ProgrammOptionen.AssistentNichtZeigen, 0);
+}
+
+// Return as the keys go from the start panel: "START" opens the steps, each Return goes on with
+// "Weiter >", and in the last step, where "Weiter >" is greyed, Return finishes: the keys never
+// rest on "Abbrechen" beside it.
+TEST_F(WizzardFenster, ReturnGehtWeiterUndFertigtImLetztenSchritt)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        int gestartet = 0;
+        assistent::frmWizzard::Dienste d;
+        d.StarteAlbumbau = [&](const assistent::Uebergabe&) { ++gestartet; };
+        d.FrageOrdner = [this, sprache](const std::string&) { return pfad(std::string("Album-") + sprache); };
+        assistent::frmWizzard f(d, true);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto zeileneinschub = [&] {
+            ASSERT_NE(f.focusWidget(), nullptr);
+            QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+        };
+        zeileneinschub();
+        EXPECT_TRUE(f.picStarter()->isHidden());
+        EXPECT_EQ(f.Logik().Schritt(), 1);
+        for (int schritt = 2; schritt <= 5; ++schritt) {
+            if (schritt == 4) {  // in step 3: a picture for the page
+                mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("foto.png", 30, 20))};
+                f.cmdBildHinzufuegen_Click();
+                ASSERT_TRUE(testhilfe::WarteBis([&] { return !f.Logik().Liest(); }));
+            }
+            zeileneinschub();
+            EXPECT_EQ(f.Logik().Schritt(), schritt);
+        }
+        f.cmdVerzeichnis_Click();
+        EXPECT_EQ(f.focusWidget(), knopf(f, QString::fromUtf8(album::Text("Fertig", "Ready"))));
+        zeileneinschub();
+        EXPECT_TRUE(testhilfe::WarteBis([&] { return !f.isVisible(); }));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(gestartet, 1);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    }
+}
+
+// Every close but the finish ("Abbrechen", Escape, the close box) drops what the wizard holds:
+// once a page was added or a picture chosen it asks first, "Nein" its default, and on "Nein" it
+// stays as it was. With nothing put together it closes unasked.
+TEST_F(WizzardFenster, SchliessenFragtBevorEsSeitenUndBilderVerwirft)
+{
+    const std::function<void(assistent::frmWizzard&)> wege[] = {
+        [](assistent::frmWizzard& f) { knopf(f, QString::fromUtf8(album::Text("Abbrechen", "Cancel")))->click(); },
+        [](assistent::frmWizzard& f) { QTest::keyClick(f.focusWidget(), Qt::Key_Escape); },
+        [](assistent::frmWizzard& f) { f.close(); },
+    };
+    for (const char* sprache : {"deutsch", "englisch"})
+        for (size_t weg = 0; weg < std::size(wege); ++weg) {
+            SCOPED_TRACE(std::string(sprache) + ", way " + std::to_string(weg));
+            kern().ProgrammOptionen.Sprache = sprache;
+            mMeldungen->gezeigt.clear();
+            {
+                assistent::frmWizzard leer({}, true);
+                leer.show();
+                leer.Command1_Click();
+                leer.cmdWeiter_Click();
+                wege[weg](leer);
+                EXPECT_FALSE(leer.isVisible());
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            }
+            int gestartet = 0;
+            assistent::frmWizzard::Dienste d;
+            d.StarteAlbumbau = [&](const assistent::Uebergabe&) { ++gestartet; };
+            assistent::frmWizzard f(d, true);
+            f.show();
+            f.Command1_Click();
+            f.cmdWeiter_Click();
+            f.cmdWeiter_Click();
+            f.cmdSeiteHinzufuegen_Click();
+            mMeldungen->antworten = {"nein"};
+            wege[weg](f);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.Logik().Daten().WizzardSeiten.size(), 3u);
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            const auto& frage = mMeldungen->gezeigt[0];
+            EXPECT_EQ(frage.text, album::Text("Den Assistenten schließen? Die Seiten und Bilder, die Sie gewählt haben, gehen dabei verloren.",
+                                              "Close the wizard? The pages and pictures you have chosen will be lost."));
+            EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Frage | album::Stil::ZweiterKnopf);
+            mMeldungen->antworten = {"ja"};
+            wege[weg](f);
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Rejected);
+            EXPECT_EQ(gestartet, 0);
+        }
 }
 
 // The help button lies above every step's frame, so a click on it reaches it at each step.

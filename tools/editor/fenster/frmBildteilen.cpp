@@ -1,7 +1,5 @@
 #include "tools/editor/fenster/frmBildteilen.h"
 
-#include <QPointer>
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +10,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Zahlen.h"
 #include "tools/editor/Bildteilen.h"
 #include "ui/Gestaltung.h"
 #include "ui/Zahlfeld.h"
@@ -46,8 +45,12 @@ frmBildteilen::frmBildteilen(std::vector<std::string> bilder, QWidget* eltern)
     raster->addWidget(new QLabel(teilenText("Spalten:", "Columns: "), this), 3, 0);
     txtSpalten = new QLineEdit(QStringLiteral("4"), this);
     raster->addWidget(txtSpalten, 3, 1);
-    for (QLineEdit* anzahl : {txtZeilen, txtSpalten})
-        ui::BewacheZahlfeld(*anzahl, kAnzahl);
+    // "Zeilen:" counts the tiles side by side and "Spalten:" those one above the other, as the
+    // splitter always did; the tips say so where the captions do not.
+    txtZeilen->setToolTip(teilenText("Anzahl der Teile nebeneinander", "Number of tiles side by side"));
+    txtSpalten->setToolTip(teilenText("Anzahl der Teile übereinander", "Number of tiles one above the other"));
+    ui::BewacheZahlfeld(*txtZeilen, kAnzahl, [this](double anzahl) { mQuer = platform::Runde32(anzahl); });
+    ui::BewacheZahlfeld(*txtSpalten, kAnzahl, [this](double anzahl) { mHoch = platform::Runde32(anzahl); });
 
     raster->addWidget(new QLabel(teilenText("Reihenfolge", "Order"), this), 1, 2, 1, 2);
     const char* const ordnungen[4][2] = {{" Senkrecht Beginn unten", "Vertical Start Below"},
@@ -76,9 +79,9 @@ void frmBildteilen::cmdSpeichern_Click()
     for (int32_t i = 0; i < 4; ++i)
         if (optReihenfolge[i]->isChecked())
             reihenfolge = i;
-    // Counts that are refused leave the dialog open for a correction, nothing written; so does a
-    // split the user stopped, its tiles written so far kept.
-    TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge,
+    // A split the user stopped leaves the dialog open, its tiles written so far kept; a picture
+    // too small for the grid is named in the messages shown as the split ends.
+    TeileBilder(mBilder, mQuer, mHoch, reihenfolge,
                 [fenster = QPointer<frmBildteilen>(this)](album::Ergebnis<bool> ergebnis) {
                     if (album::Melde(std::move(ergebnis)) && fenster)
                         fenster->accept();

@@ -3,6 +3,7 @@
 // and the numbering order. "Speichern" splits every picture of the list (`TeileBilder`) and closes;
 // "Abbrechen" closes without writing. Every showing starts with 4 × 4 tiles and order 0.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
 
 private:
     std::vector<std::string> mBilder;
+    int32_t mQuer = 4, mHoch = 4;  // the counts the fields took
     QListWidget* mListe;
 };
 
