@@ -16,16 +16,11 @@ using album::kern;
 
 FrageHintergrund::FrageHintergrund(IHintergrundseite& seiten, int16_t slot) : mSeiten(seiten), mSlot(slot) {}
 
-int32_t FrageHintergrund::Zeit() const
+void FrageHintergrund::SetzeZeit(int32_t zeit)
 {
-    return album::FeldGanzzahl(mZeit, kZeitregel).value_or(0);
-}
-
-void FrageHintergrund::SetzeZeit(const std::string& text)
-{
-    if (text == mZeit)
+    if (zeit == mZeit)
         return;
-    mZeit = text;
+    mZeit = zeit;
     txtWeiterschaltungZeit_Change();
 }
 
@@ -59,18 +54,15 @@ void FrageHintergrund::Form_Load()
     }
     txtBeschreibung_Change(seite->Beschreibung);
     txtTitel_Change(seite->Titel);
-    // A time stored beyond the field's bounds (a received page's) is shown within them.
-    SetzeZeit(std::to_string(std::clamp<int64_t>(seite->Navigation.Weiterschaltzeit(), 0, kLaengsteZeit)));
+    // A time stored beyond the field's bounds (a received page's, below 0 turning back) is shown
+    // and kept as it is: the dialog's cleaning would have made it 0 or 100000 at OK without a word.
+    mZeit = seite->Navigation.Weiterschaltzeit();
+    txtWeiterschaltungZeit_Change();
 }
 
 void FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    // Off follows a time the field takes; a half-typed text ("", "-") leaves it, and the field,
-    // alone.
-    const std::optional<int32_t> zeit = album::FeldGanzzahl(mZeit, kZeitregel);
-    if (!zeit)
-        return;
-    if (const int32_t wert = *zeit; wert != 0) {
+    if (const int32_t wert = mZeit; wert != 0) {
         LetzteWeiterschaltung = wert;
         SetzeAus(false);
     } else {
@@ -82,16 +74,16 @@ void FrageHintergrund::chkAutotimeAus_Click()
 {
     if (mAus) {
         LetzteWeiterschaltung = Zeit();
-        SetzeZeit("0");
+        SetzeZeit(0);
     } else {
-        SetzeZeit(std::to_string(LetzteWeiterschaltung));
+        SetzeZeit(LetzteWeiterschaltung);
     }
 }
 
 void FrageHintergrund::schritt(int32_t delta)
 {
     SetzeAus(false);
-    SetzeZeit(std::to_string(std::clamp<int64_t>(static_cast<int64_t>(Zeit()) + delta, 0, kLaengsteZeit)));
+    SetzeZeit(static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(Zeit()) + delta, 0, kLaengsteZeit)));
 }
 
 void FrageHintergrund::txtTitel_Change(const std::string& text)

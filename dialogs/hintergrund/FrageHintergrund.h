@@ -38,17 +38,19 @@ public:
     bool OKAktiv = false;
     // The last forwarding time other than 0, given back when Off is cleared.
     int32_t LetzteWeiterschaltung = 0;
-    [[nodiscard]] const std::string& txtWeiterschaltungZeit() const { return mZeit; }
+    // The time field's text and its number.
+    [[nodiscard]] std::string txtWeiterschaltungZeit() const { return std::to_string(mZeit); }
+    [[nodiscard]] int32_t Zeit() const { return mZeit; }
     [[nodiscard]] bool chkAutotimeAus() const { return mAus; }
     // What the time field takes: whole seconds from 0 to 100000 (the window's field refuses
-    // anything else; a stored time beyond them, and a step, are held within them).
+    // anything else, a time below 0 too; a step is held within them). A time a page brings from
+    // elsewhere beyond them (below 0 turns back) is shown and kept as it is until it is changed.
     static constexpr int32_t kLaengsteZeit = 100000;
     static constexpr album::Zahlregel kZeitregel = album::GanzeZahlen(0, kLaengsteZeit);
-    // The time field's number: 0 while it holds none the field takes (a half-typed "-").
-    [[nodiscard]] int32_t Zeit() const;
 
-    // Writing the time field or the Off box (by the user or by the dialog).
-    void SetzeZeit(const std::string& text);
+    // Writing the time field (the number the window's field took from the user, or the dialog's
+    // own) or the Off box.
+    void SetzeZeit(int32_t zeit);
     void SetzeAus(bool aus);
 
     // Ends play mode, then fills the controls from the page record and the options.
@@ -90,7 +92,7 @@ private:
 
     IHintergrundseite& mSeiten;
     int16_t mSlot;
-    std::string mZeit;
+    int32_t mZeit = 0;
     bool mAus = false;
     bool mGeschlossen = false;
     bool mKopiert = false;

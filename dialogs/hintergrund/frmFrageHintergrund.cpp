@@ -15,6 +15,7 @@
 #include "pages/Hintergrund.h"
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
+#include "platform/Zahlen.h"
 #include "ui/Gestaltung.h"
 #include "ui/Zahlfeld.h"
 
@@ -110,10 +111,11 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     // Forwarding time.
     auto* zeitSeite = new QWidget;
     auto* erklaerung = benannt(
+        // The field takes 0 to 100000 seconds: its explanation says nothing of a value below 0
+        // turning back, which cannot be typed here (a page that brings one keeps it).
         new QLabel(tx("Automatische Weiterschaltung auf die nächste Seite nach t = Sekunden.  Hinweis: 0 enspricht keiner "
-                      "Weiterschaltung. Wert kleiner 0 entspricht einer Rückschaltung",
-                      "Automatic forwarding to the next page after t = seconds. Note: 0 means no forwarding. Value less "
-                      "of 0 corresponds backwarding"),
+                      "Weiterschaltung.",
+                      "Automatic forwarding to the next page after t = seconds. Note: 0 means no forwarding."),
                    zeitSeite),
         "Label2");
     erklaerung->setWordWrap(true);
@@ -167,9 +169,9 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     verbinde(minus1, &FrageHintergrund::cmdObenminusSmall_Click);
     verbinde(plus1, &FrageHintergrund::cmdObenPlusSmall_Click);
     verbinde(plus5, &FrageHintergrund::cmdObenPlus_Click);
-    ui::BewacheZahlfeld(*mZeit, FrageHintergrund::kZeitregel);
-    connect(mZeit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        mModell.SetzeZeit(text.toStdString());
+    // The dialog is handed the number the field took once it is left; Off follows it then.
+    ui::BewacheZahlfeld(*mZeit, FrageHintergrund::kZeitregel, [this](double zeit) {
+        mModell.SetzeZeit(platform::Runde32(zeit));
         Zeige();
     });
     connect(mAus, &QCheckBox::toggled, this, [this](bool an) {

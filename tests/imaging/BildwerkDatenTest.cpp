@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,9 @@
 #include "imaging/Bildurteil.h"
 #include "imaging/FreeImageBildwerk.h"
 #include "imaging/FreeImageHuelle.h"
+#include "imaging/JngDatei.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/SgiTiefe.h"
 #include "imaging/Verkleinerung.h"
 #include "platform/Begrenzterlauf.h"
 #include "platform/Dateien.h"
@@ -278,6 +281,45 @@ TEST_F(BildwerkDatenTest, EineDeckungImJngWirdVorSeinemJpegGegangen)
     EXPECT_EQ(lauf.zeilen.back(), "nein");
     EXPECT_LT(lauf.spitzeKb, 64 << 10);
     EXPECT_TRUE(testhilfe::WarteBis([&] { return platform::Dienstprozesse(helfer).empty(); }));
+}
+
+// The helper's readers at their bounds, each given the file in memory: a JNG's JPEG is decoded only
+// within the most pixels its header gives (a JPEG of 5 × 13 in a JNG of 8 × 8 within 65 pixels, not
+// within 64); a verbatim SGI of 2 bytes a channel is made 8 bits only where the file holds its rows,
+// told by its size before a row is read (a byte short, nothing is read past its header).
+TEST_F(BildwerkDatenTest, DieLeserDesHelfersHaltenIhreGrenzen)
+{
+    uint64_t weitesteStelle = 0;
+    const auto folge = [&weitesteStelle](const std::vector<uint8_t>& datei, uint64_t groesse) {
+        const imaging::Kopfleser lies = [datei, &weitesteStelle](uint64_t stelle, uint8_t* ziel, size_t n) {
+            weitesteStelle = std::max(weitesteStelle, stelle + n);
+            if (stelle > datei.size() || datei.size() - stelle < n)
+                return false;
+            std::copy_n(datei.begin() + static_cast<ptrdiff_t>(stelle), n, ziel);
+            return true;
+        };
+        return imaging::Bytefolge{lies, groesse, {}, false};
+    };
+    const std::vector<uint8_t> jng = fangdateien::JngUm(fangdateien::JpegMitScans(5, 13, 10));
+    EXPECT_EQ(imaging::LadeJng(folge(jng, jng.size()), 64), nullptr);
+    const platform::PicturePtr jpeg = imaging::LadeJng(folge(jng, jng.size()), 65);
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->Breite(), 5);
+    // An SGI of 4 × 4, one channel of 2 bytes, verbatim: 32 bytes after its header.
+    std::vector<uint8_t> sgi(512 + 32, 0x40);
+    std::fill(sgi.begin(), sgi.begin() + 512, 0);
+    for (const auto& [stelle, wert] : {std::pair{0, 0x01}, {1, 0xDA}, {3, 2}, {5, 3}, {7, 4}, {9, 4}, {11, 1}})
+        sgi[size_t(stelle)] = uint8_t(wert);
+    for (const uint64_t groesse : {sgi.size(), sgi.size() - 1}) {
+        SCOPED_TRACE(groesse);
+        weitesteStelle = 0;
+        const imaging::Bytefolge f = folge(sgi, groesse);
+        const auto acht = imaging::SgiMit8Bit(f.lies, groesse);
+        EXPECT_EQ(acht.has_value(), groesse == sgi.size());
+        if (!acht) {
+            EXPECT_EQ(weitesteStelle, 512u);
+        }
+    }
 }
 
 // A PSD's thumbnails are JPEG data its merged picture does not need, which FreeImage's reader decoded

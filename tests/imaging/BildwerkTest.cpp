@@ -454,6 +454,8 @@ TEST_F(BildwerkTest, EinKopfMitMehrPixelnAlsSeineBytesGebenWirdNirgendsGelesen)
         {"grenze.mng", mng(8256, 1024, 1024), true},
         {"ein-byte-weniger.mng", mng(8256, 1024, 1023), false},
         {"grenze.exr", fangdateien::ExrMitChunks({344, 256, 9}, 8), true},
+        // Its chunk starting at the table's last byte, which is the chunk's first (a 0 either way).
+        {"chunk-in-der-tabelle.exr", fangdateien::ExrMitChunks({.breite = 344, .hoehe = 256, .compression = 9, .ueberlappung = 1}, 8), false},
         {"ein-byte-weniger.exr", fangdateien::ExrMitChunks({344, 256, 9}, 7), false},
         // OpenEXR reads a name of up to 255 bytes (also without the flag for names longer than
         // 31), a box by its 16 bytes, a list of channels up to its empty name and a vector of

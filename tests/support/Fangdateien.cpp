@@ -964,13 +964,16 @@ std::vector<uint8_t> ExrMitChunks(const Exrform& form, size_t datenJeChunk)
     const std::vector<uint8_t> muell = Rauschen(datenJeChunk);
     for (uint32_t teil = 0; teil < form.teile; ++teil)
         for (uint32_t i = 0; i < chunks; ++i) {
-            const uint64_t stelle = d.size();
+            const uint32_t ueber = teil == 0 && i == 0 ? form.ueberlappung : 0;
+            const uint64_t stelle = d.size() - ueber;
             for (size_t b = 0; b < 8; ++b)
                 d[tabellen + (size_t{teil} * chunks + i) * 8 + b] = static_cast<uint8_t>(stelle >> (8 * b));
+            std::vector<uint8_t> chunkkopf;
             if (kopf == 12)
-                klein32(d, teil);
-            klein32(d, i * zeilen);
-            klein32(d, static_cast<uint32_t>(datenJeChunk));
+                klein32(chunkkopf, teil);
+            klein32(chunkkopf, i * zeilen);
+            klein32(chunkkopf, static_cast<uint32_t>(datenJeChunk));
+            d.insert(d.end(), chunkkopf.begin() + ueber, chunkkopf.end());
             d.insert(d.end(), muell.begin(), muell.end());
         }
     return d;

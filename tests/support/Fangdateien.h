@@ -168,6 +168,9 @@ struct Exrform {
     std::string zusatzName{}, zusatzTyp{};
     std::vector<uint8_t> zusatzWert{};
     uint32_t zusatzAnzahl = 1;
+    // The first chunk starts this many bytes before the table's end (its first bytes the table's
+    // last, which are 0 there as they are).
+    uint32_t ueberlappung = 0;
 };
 // An honest black OpenEXR of breite × hoehe (half RGB, ZIP in chunks of 16 lines): 16384 × 16384
 // take 1.6 MB.

@@ -113,10 +113,10 @@ TEST_F(Hintergrunddialog, ZeitfeldUndAus)
     EXPECT_EQ(d.txtWeiterschaltungZeit(), "1");
 
     // Typing 0 ticks Off; typing 12 clears it and remembers 12.
-    d.SetzeZeit("0");
+    d.SetzeZeit(0);
     EXPECT_TRUE(d.chkAutotimeAus());
     EXPECT_EQ(d.LetzteWeiterschaltung, 0);
-    d.SetzeZeit("12");
+    d.SetzeZeit(12);
     EXPECT_FALSE(d.chkAutotimeAus());
     EXPECT_EQ(d.LetzteWeiterschaltung, 12);
 
@@ -130,32 +130,31 @@ TEST_F(Hintergrunddialog, ZeitfeldUndAus)
     d.cmdObenminusSmall_Click();
     EXPECT_EQ(d.txtWeiterschaltungZeit(), "11");
 
-    // The field keeps what is typed (the window's field judges it once it is left); Off follows a
-    // time the field takes, and a text it does not take changes nothing (an emptied box was once
-    // rewritten "0" under the caret, so typing 5 gave "05").
-    const struct {
-        const char* getippt;
-        int32_t zeit;
-        bool aus;
-    } faelle[] = {{"0007", 7, false}, {"1a2", 0, false}, {"250000", 0, false}, {"-5", 0, false}, {"-", 0, false},
-                  {"", 0, false},     {" 42 ", 42, false}, {"12,5", 0, false}, {"0", 0, true}};
-    for (const auto& f : faelle) {
-        d.SetzeZeit("3");
-        d.SetzeZeit(f.getippt);
-        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.getippt);
-        EXPECT_EQ(d.Zeit(), f.zeit) << f.getippt;
-        EXPECT_EQ(d.chkAutotimeAus(), f.aus) << f.getippt;
-    }
-    // A stored time beyond the field's bounds (a received page's) is shown within them.
-    for (const auto& [gespeichert, gezeigt] : {std::pair{-5, "0"}, {250000, "100000"}, {42, "42"}}) {
-        seite().Navigation.Weiterschaltzeit() = gespeichert;
-        EXPECT_EQ(geoeffnet().txtWeiterschaltungZeit(), gezeigt) << gespeichert;
-    }
-    // Stepping below 0 stops at 0 and ticks Off.
-    d.SetzeZeit("3");
+    // Stepping below 0 stops at 0 and ticks Off; above 100000 stops there.
+    d.SetzeZeit(3);
     d.cmdObenminus_Click();
     EXPECT_EQ(d.txtWeiterschaltungZeit(), "0");
     EXPECT_TRUE(d.chkAutotimeAus());
+    d.SetzeZeit(99998);
+    d.cmdObenPlus_Click();
+    EXPECT_EQ(d.Zeit(), 100000);
+
+    // A stored time beyond the field's bounds (a received page's, below 0 turning back) is shown
+    // and kept as it is until it is changed; a step brings it within them.
+    for (const int32_t gespeichert : {-5, 250000, 42}) {
+        SCOPED_TRACE(gespeichert);
+        seite().Navigation.Weiterschaltzeit() = gespeichert;
+        FrageHintergrund g = geoeffnet();
+        EXPECT_EQ(g.txtWeiterschaltungZeit(), std::to_string(gespeichert));
+        EXPECT_FALSE(g.chkAutotimeAus());
+        g.txtTitel_Change("neu");
+        g.OK_Click();
+        EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), gespeichert);
+    }
+    seite().Navigation.Weiterschaltzeit() = -5;
+    FrageHintergrund zurueck = geoeffnet();
+    zurueck.cmdObenminusSmall_Click();
+    EXPECT_EQ(zurueck.Zeit(), 0);
 }
 
 TEST_F(Hintergrunddialog, OeffnenZeigtDieSeite)
@@ -374,7 +373,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     mDialoge->bildauswahlen = {album::BildwahlAus(bild)};
     d.CmdSuchen_Click();
     d.chkAlleSeiten = true;
-    d.SetzeZeit("25");
+    d.SetzeZeit(25);
     d.chkAlleSeitenAnimation = true;
     d.OK_Click();
     // The closed pages' saves copy the picture beside the window's thread.
@@ -407,7 +406,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     FrageHintergrund zeit = geoeffnet();
     mDialoge->farben = {0x0000ff};
     zeit.CmdColor_Click();
-    zeit.SetzeZeit("40");
+    zeit.SetzeZeit(40);
     zeit.chkAlleSeitenAnimation = true;
     zeit.OK_Click();
     EXPECT_TRUE(testhilfe::WarteAufArbeiten());
@@ -482,6 +481,46 @@ TEST_F(Hintergrunddialog, FensterNimmtGetippteZeiten)
         fenster.findChild<QPushButton*>(QStringLiteral("OK"))->click();
         EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), fall.zeit);
     }
+}
+
+// The animation tab says what its field takes: 0 to 100000 seconds, no word of a value below 0
+// turning back, which the field refuses and its "<" and "<<" never reach (the explanation once
+// promised it, and "-3" was refused). A page that brings such a time shows it and keeps it.
+TEST_F(Hintergrunddialog, DieAnimationSagtWasIhrFeldNimmt)
+{
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "englisch" : "deutsch");
+        kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        seite().Navigation.Weiterschaltzeit() = 3;
+        mMeldungen->gezeigt.clear();
+        hintergrund::frmFrageHintergrund fenster(mSlot, {});
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::kWartefristMs));
+        auto* zeit = fenster.findChild<QLineEdit*>(QStringLiteral("txtWeiterschaltungZeit"));
+        auto* erklaerung = fenster.findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_TRUE(zeit && erklaerung);
+        EXPECT_FALSE(erklaerung->text().contains(QStringLiteral("Rückschaltung")));
+        EXPECT_FALSE(erklaerung->text().contains(QStringLiteral("backwarding")));
+        auto* reiter = fenster.findChild<QTabWidget*>();
+        for (int i = 0; i < reiter->count(); ++i)
+            if (reiter->widget(i)->isAncestorOf(zeit))
+                reiter->setCurrentIndex(i);
+        testhilfe::TippeUndVerlasse(*zeit, QStringLiteral("-3"));
+        ASSERT_TRUE(testhilfe::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, album::ZuKlein(0).text);
+        EXPECT_EQ(zeit->text(), "3");
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdObenminus")), Qt::LeftButton);
+        EXPECT_EQ(zeit->text(), "0");
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdObenminusSmall")), Qt::LeftButton);
+        EXPECT_EQ(zeit->text(), "0");
+    }
+    // A page with a time below 0 from elsewhere: shown, and OK keeps it.
+    seite().Navigation.Weiterschaltzeit() = -5;
+    hintergrund::frmFrageHintergrund fenster(mSlot, {});
+    EXPECT_EQ(fenster.findChild<QLineEdit*>(QStringLiteral("txtWeiterschaltungZeit"))->text(), "-5");
+    fenster.Modell().txtTitel_Change("neu");
+    fenster.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), -5);
 }
 
 // OK with the copy ticked, through the window: the picture is copied beside the window, which
