@@ -20,9 +20,11 @@
 #include "album/Nebenlauf.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
+#include "platform/Dateien.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "support/Albumschritte.h"
+#include "support/Ordnerinhalt.h"
 #include "support/Programmfixture.h"
 #include "tests/app/Programmlauf.h"
 
@@ -39,14 +41,19 @@ protected:
         ProgrammTest::TearDown();
     }
 
-    // "Reise" in "alben/" of the pages "Strand" (a text "Sand") and "Berg" (a text "Gipfel").
-    std::string legeAlbumAn()
+    // "Reise" in "alben/" of the pages "Strand" (a text "Sand") and "Berg" (a text "Gipfel"); with
+    // `draussen` a third, "Klippe" (a text "Brandung"), whose file lies outside in "draussen/".
+    std::string legeAlbumAn(bool draussen = false)
     {
         EXPECT_TRUE(testhilfe::NeuesAlbum());
         auto& a = kern().AlbumDaten;
         a.Seitenliste[1].Seitenname = "Strand";
         album::haken().NeueSeite("Berg");
-        for (const auto& [seite, text] : {std::pair<int, const char*>{1, "Sand"}, {2, "Gipfel"}}) {
+        if (draussen)
+            album::haken().NeueSeite("Klippe");
+        for (const auto& [seite, text] : {std::pair<int, const char*>{1, "Sand"}, {2, "Gipfel"}, {3, "Brandung"}}) {
+            if (seite > a.Seitenanzahl)
+                break;
             auto& texte = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(seite)].Slot)].Texte;
             texte.push_back(album::tTextElement{});
             texte.back().Eingabetext = text;
@@ -58,6 +65,11 @@ protected:
         a.Albumpfad = pfad("alben/");
         a.Albumdatei = "Reise.apr";
         programmlauf::SpeichereSeiten(a.Albumpfad);
+        if (draussen) {
+            fs::create_directories(pfad("draussen"));
+            fs::rename(pfad("alben/Klippe.apg"), pfad("draussen/Klippe.apg"));
+            a.Seitenliste[3].Ordner = pfad("draussen/");
+        }
         const std::string ordner = a.Albumpfad;
         return programmlauf::SchreibeAlbumUndOptionen(ordner, "Reise.apr", "deutsch");
     }
@@ -85,18 +97,48 @@ protected:
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
-// The rename of "Strand" to "Küste" in the tree, then the album given up unsaved with "Nein": at
-// the close of the main window, or before a new album (the wizard's way to it). The album file
-// names "Strand.apg", which is there with the page's text, before and after; no "Küste.apg" is left.
+// The rename of "Strand" to "Küste" in the tree, then the album file left as it was: the album
+// given up unsaved with "Nein" at the close of the main window, or before a new album (the wizard's
+// way to it); its save failed at the album file (the copy made for the new name goes again), then
+// "Nein" at the close; or saved as another album file beside it (the old name stays, which the
+// album file left behind names). The album file names "Strand.apg", which is there with the page's
+// text, before and after; no "Küste.apg" is left but the one the other album file names.
 TEST_F(Seitenname, EineUmbenannteSeiteUeberstehtDasNeinZumSpeichern)
 {
     const std::string album = legeAlbumAn();
     const struct {
         const char* name;
         std::function<void(hauptfenster::frmMDI&)> aufgeben;
+        // Once it holds, the main window closes; none: the close came with `aufgeben`.
+        std::function<bool()> aufgegeben;
+        size_t fragen = 1;  // the questions about unsaved work at the close
+        bool kuesteBleibt = false;
     } wege[] = {
-        {"beim Schließen", [](hauptfenster::frmMDI& haupt) { haupt.close(); }},
-        {"vor einem neuen Album", [](hauptfenster::frmMDI& haupt) { haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger(); }},
+        {"beim Schließen", [](hauptfenster::frmMDI& haupt) { haupt.close(); }, {}},
+        {"vor einem neuen Album", [](hauptfenster::frmMDI& haupt) { haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger(); },
+         [] { return kern().AlbumDaten.Albumdatei.empty() && !album::AlbumUngespeichert(); }},
+        {"nach einem gescheiterten Speichern",
+         [this](hauptfenster::frmMDI& haupt) {
+             // Room for the page's copy, none for the album file after it.
+             platform::SetzeSchreibgrenze(pfad("alben"), fs::file_size(pfad("alben/Strand.apg")) + 64);
+             haupt.Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+         },
+         [this] {
+             if (mMeldungen->gezeigt.empty() || album::LaufendeArbeiten() > 0)
+                 return false;
+             platform::SetzeSchreibgrenze({}, 0);
+             EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("alben/Reise.apr")), std::string::npos)
+                 << mMeldungen->gezeigt[0].text;
+             mMeldungen->gezeigt.clear();
+             return true;
+         }},
+        {"gespeichert unter einem anderen Namen daneben",
+         [this](hauptfenster::frmMDI& haupt) {
+             mDialoge->dateien = {pfad("alben/Reise2.apr")};
+             haupt.Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+         },
+         [] { return kern().AlbumDaten.Albumdatei == "Reise2.apr" && !album::AlbumUngespeichert() && album::LaufendeArbeiten() == 0; },
+         0, true},
     };
     const std::vector<std::string> vorher{"Strand=Strand.apg:Sand", "Berg=Berg.apg:Gipfel"};
     for (const auto& weg : wege) {
@@ -123,8 +165,8 @@ TEST_F(Seitenname, EineUmbenannteSeiteUeberstehtDasNeinZumSpeichern)
                 schritt = Aufgeben;
                 weg.aufgeben(*haupt);
                 break;
-            case Aufgeben:  // a new album came: the program ends without asking more
-                if (kern().AlbumDaten.Albumdatei.empty() && !album::AlbumUngespeichert()) {
+            case Aufgeben:  // the album file was left as it was: the program ends
+                if (weg.aufgegeben && weg.aufgegeben()) {
                     schritt = Schliessen;
                     haupt->close();
                 }
@@ -135,32 +177,56 @@ TEST_F(Seitenname, EineUmbenannteSeiteUeberstehtDasNeinZumSpeichern)
             }
         });
         EXPECT_EQ(ende, 0);
-        EXPECT_EQ(mDialoge->ungespeichertListen.size(), 1u) << mDialoge->ungespeichertListen.back();
+        EXPECT_EQ(mDialoge->ungespeichertListen.size(), weg.fragen);
         mDialoge->ungespeichertListen.clear();
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
         EXPECT_EQ(nachDemUmbenennen, vorher);
         EXPECT_EQ(seitenAufDerPlatte(album), vorher);
-        EXPECT_FALSE(fs::exists(pfad("alben/Küste.apg")));
+        EXPECT_EQ(fs::exists(pfad("alben/Küste.apg")), weg.kuesteBleibt);
+        if (weg.kuesteBleibt) {
+            EXPECT_EQ(seitenAufDerPlatte(pfad("alben/Reise2.apr"))[0], "Küste=Küste.apg:Sand");
+        }
     }
 }
 
-// Saved after the rename, the album file names the page's file under its new name, with its text,
+// Saved after the rename, the album file names each page's file under its new name, with its text,
 // and the old name is gone; a file of the new name that was there already (not the album's) stays
-// as it was, and the page's file gets a free name beside it.
+// as it was, and the page's file gets a free name beside it; a page whose file lies outside the
+// album's folder, where the album neither reads nor writes, keeps its file under its old name.
 TEST_F(Seitenname, BeimSpeichernFolgtDieDateiDemNamen)
 {
-    const std::string album = legeAlbumAn();
+    const std::string album = legeAlbumAn(true);
     testhilfe::SchreibeBytes(pfad("alben/Fels.apg"), {'f', 'r', 'e', 'm', 'd'});
+    const auto draussen = testhilfe::AllesUnter(pfad("draussen"));
+    const struct {
+        const char* alt;
+        const char* neu;
+        const char* danach;  // the page in the album file on disk after the save
+        const char* weg;     // the file gone from "alben/" ("" none)
+    } umbenennungen[] = {
+        {"Strand", "Küste", "Küste=Küste.apg:Sand", "Strand.apg"},
+        {"Berg", "Fels", "Fels=Fels1.apg:Gipfel", "Berg.apg"},
+        {"Klippe", "Riff", "Riff=Klippe.apg:Brandung", ""},
+    };
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*haupt); }));
-    ASSERT_TRUE(programmlauf::BenenneImBaumUm(*haupt, QStringLiteral("Strand"), QStringLiteral("Küste")));
-    ASSERT_TRUE(programmlauf::BenenneImBaumUm(*haupt, QStringLiteral("Berg"), QStringLiteral("Fels")));
+    for (const auto& u : umbenennungen)
+        ASSERT_TRUE(programmlauf::BenenneImBaumUm(*haupt, QString::fromUtf8(u.alt), QString::fromUtf8(u.neu))) << u.alt;
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
     ASSERT_TRUE(programmlauf::WarteBis([] { return album::LaufendeArbeiten() == 0 && kern().AlbumDaten.Geaendert == 0; }));
-    EXPECT_EQ(seitenAufDerPlatte(album), (std::vector<std::string>{"Küste=Küste.apg:Sand", "Fels=Fels1.apg:Gipfel"}));
-    EXPECT_FALSE(fs::exists(pfad("alben/Strand.apg")));
-    EXPECT_FALSE(fs::exists(pfad("alben/Berg.apg")));
+    const auto seiten = seitenAufDerPlatte(album);
+    ASSERT_EQ(seiten.size(), std::size(umbenennungen));
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const auto& u = umbenennungen[i];
+        SCOPED_TRACE(u.alt);
+        EXPECT_EQ(seiten[i], u.danach);
+        if (*u.weg) {
+            EXPECT_FALSE(fs::exists(pfad("alben/") + u.weg));
+        }
+    }
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Fels.apg")), (std::vector<uint8_t>{'f', 'r', 'e', 'm', 'd'}));
+    EXPECT_EQ(testhilfe::AllesUnter(pfad("draussen")), draussen) << "nothing written or removed outside";
     // Renamed back and saved again: the file follows once more.
     ASSERT_TRUE(programmlauf::BenenneImBaumUm(*haupt, QStringLiteral("Küste"), QStringLiteral("Strand")));
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();

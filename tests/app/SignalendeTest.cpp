@@ -65,6 +65,7 @@ constexpr int kSchleifeNichtNull = 2;  // its event loop ended otherwise than by
 constexpr int kArbeitLiefWeiter = 3;   // the work behind the progress window saw no stop
 constexpr int kVorDerArbeit = 4;       // the event loop ended before the work had taken back what it made
 constexpr int kNichtAllein = 5;        // a thread ran before the signals were blocked
+constexpr int kNachDerEndfrist = 6;    // the end did not come within the program's end time
 
 // The work behind the progress window: it runs until it is stopped.
 std::atomic<bool> gArbeitBegonnen{false}, gArbeitAngehalten{false};
@@ -279,6 +280,16 @@ TEST_F(Signalende, EineFortsetzungNachDerSchleifeHaeltDasEndeNichtAuf)
               0);
 }
 
+// In the child, as its end begins: an end that does not come within the program's end time (and
+// as long again for a busy machine) ends the child with `kNachDerEndfrist`.
+void endeSpaetestensNachDerEndfrist()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(2 * platform::kEndfrist);
+        std::_Exit(kNachDerEndfrist);
+    }).detach();
+}
+
 // In the child: a work that never stops, one way or the other (BRISORA_SIGNALARBEIT).
 TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
 {
@@ -290,7 +301,10 @@ TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
         // TERM while a work is recorded as running that never ends: the loop ends all the same.
         hauptfenster::FangeBeendensignale();
         const album::LaufendeArbeit ohneEnde;
-        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+        QTimer::singleShot(0, [] {
+            endeSpaetestensNachDerEndfrist();
+            ::kill(::getpid(), SIGTERM);
+        });
         const int schleife = QApplication::exec();
         std::_Exit(schleife == 0 ? 0 : kSchleifeNichtNull);
     }
@@ -306,21 +320,25 @@ TEST_F(Signalende, DISABLED_EndetTrotzEinerArbeitOhneEnde)
                             [] { QCoreApplication::exit(kSchleifeNichtNull); });
     if (QApplication::exec() != 0)
         std::_Exit(kSchleifeNichtNull);
+    endeSpaetestensNachDerEndfrist();
     (void)hauptfenster::BeendeNachDerSchleife(0);
     los = false;
     std::_Exit(kArbeitLiefWeiter);
 }
 
-// The program ends also when a work it waits for never stops, after the program's end time: TERM
-// while such a work is recorded, and the end after the event loop while a job that takes no stop
-// runs (the process ends there, leaving the job as a killed program leaves it).
+// The program ends also when a work it waits for never stops, at the program's end time, neither
+// before (it waited for the work) nor long after: TERM while such a work is recorded, and the end
+// after the event loop while a job that takes no stop runs (the process ends there, leaving the job
+// as a killed program leaves it).
 TEST_F(Signalende, EineArbeitOhneEndeHaeltDasEndeNurBisZurEndfrist)
 {
     for (const char* art : {"aufgezeichnet", "nach der Schleife"}) {
         SCOPED_TRACE(art);
+        const auto beginn = std::chrono::steady_clock::now();
         EXPECT_EQ(testhilfe::EndeDesTestkinds(testhilfe::StarteTestkind("Signalende.DISABLED_EndetTrotzEinerArbeitOhneEnde",
                                                                          {std::string("BRISORA_SIGNALARBEIT=") + art})),
                   0);
+        EXPECT_GE(std::chrono::steady_clock::now() - beginn, platform::kEndfrist);
     }
 }
 

@@ -1,6 +1,9 @@
 // The scrolling panorama: its contract, the position's wrap, the window's pixels after ticks in
 // both directions (with and without a frame), the strip, the drag, the timer, the bag and the
 // click callback.
+#include <limits>
+#include <set>
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -221,25 +224,47 @@ TEST_F(PanoFxTest, KlickRuftRainclick)
     EXPECT_EQ(page.rain, (std::vector<qint16>{12}));
 }
 
+// The colours a surface shows.
+std::set<QRgb> panoFarbenVon(const QImage& bild)
+{
+    std::set<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farben.insert(bild.pixel(x, y));
+    return farben;
+}
+
+// Without a strip a tick draws nothing; at the speeds' bounds a one-pixel picture shows nothing but
+// its pixel; a frame as wide as the picture or wider, to the frame width's bounds, leaves an empty
+// strip, whose ticks draw nothing.
 TEST_F(PanoFxTest, OhneBildUndAnDenGrenzen)
 {
+    const auto tickZeichnetNichts = [this](const char* wo) {
+        const QImage vorher = ctl->Flaeche();
+        ctl->tmrPano_Timer();
+        EXPECT_EQ(ctl->Flaeche(), vorher) << wo;
+    };
     ctl->SetStartSpeed(std::numeric_limits<qint32>::max());
-    ctl->tmrPano_Timer();  // no strip: nothing copied
+    tickZeichnetNichts("no picture");
     ctl->SetPicture(nullptr);
+    EXPECT_EQ(ctl->Bildbreite(), 0);
     ctl->SetPicture(testhilfe::Musterpicture(1, 1));
+    ASSERT_EQ(ctl->Bildbreite(), 1);
+    std::set<QRgb> erlaubt = panoFarbenVon(ctl->Flaeche());
+    erlaubt.insert(testhilfe::Musterfarbe(0, 0));
     for (qint32 s : {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min(), -1, 1}) {
         ctl->SetStartSpeed(s);
         for (int i = 0; i < 3; ++i)
             ctl->tmrPano_Timer();
+        for (const QRgb farbe : panoFarbenVon(ctl->Flaeche()))
+            EXPECT_TRUE(erlaubt.count(farbe)) << "speed " << s << ": " << std::hex << farbe;
     }
-    ctl->Setrahmenbreite(30);  // a frame wider than the picture: an empty strip
-    ctl->SetPicture(testhilfe::Musterpicture(20, 10));
-    ctl->tmrPano_Timer();
-    ctl->Setrahmenbreite(std::numeric_limits<qint32>::max());
-    ctl->SetPicture(testhilfe::Musterpicture(20, 10));
-    ctl->Setrahmenbreite(std::numeric_limits<qint32>::min());
-    ctl->SetPicture(testhilfe::Musterpicture(20, 10));
-    ctl->tmrPano_Timer();
+    for (const qint32 rahmen : {30, std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min()}) {
+        ctl->Setrahmenbreite(rahmen);
+        ctl->SetPicture(testhilfe::Musterpicture(20, 10));
+        EXPECT_EQ(ctl->Bildbreite(), 0) << rahmen;
+        tickZeichnetNichts("a frame wider than the picture");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The underwater control: its contract, the setters' limits (also for bag values), the swing of
 // its frames, the pixels of a frame from the formulas, the bag, the click callback and the timer.
 #include <cmath>
+#include <set>
 
 #include <QSignalSpy>
 
@@ -189,19 +190,45 @@ TEST_F(WaterFxTest, TaktMitUntergrenzeUndNurSichtbar)
     EXPECT_FALSE(ctl->tmrVert().Laeuft());
 }
 
+// The colours a surface shows.
+std::set<QRgb> wasserFarbenVon(const QImage& bild)
+{
+    std::set<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farben.insert(bild.pixel(x, y));
+    return farben;
+}
+
+// Without a picture a tick draws nothing but the background; a picture of a pixel or two swings without showing
+// anything but its own pixels, also with a frame wider than it (which leaves it uncut).
 TEST_F(WaterFxTest, OhneBildUndWinzigeBilder)
 {
+    const auto tickZeichnetNichts = [this](const char* wo) {
+        const QImage vorher = ctl->Flaeche();
+        ctl->tmrVert_Timer();
+        EXPECT_EQ(ctl->Flaeche(), vorher) << wo;
+    };
     ctl->SetAnimationActiv(true);
-    ctl->tmrVert_Timer();  // no picture: the step copies nothing
+    ctl->tmrVert_Timer();
+    const std::set<QRgb> hintergrund = wasserFarbenVon(ctl->Flaeche());
+    EXPECT_LE(hintergrund.size(), 1u) << "no picture: the plain background";
     for (auto [w, h] : {std::pair{1, 1}, {2, 1}, {1, 3}}) {
+        std::set<QRgb> erlaubt = hintergrund;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                erlaubt.insert(testhilfe::Musterfarbe(x, y));
         ctl->SetPicture(testhilfe::Musterpicture(w, h));
         for (int i = 0; i < 30; ++i)
             ctl->tmrVert_Timer();
+        ctl->Setrahmenbreite(5);
+        ctl->tmrVert_Timer();
+        ctl->Setrahmenbreite(0);
+        for (const QRgb farbe : wasserFarbenVon(ctl->Flaeche()))
+            EXPECT_TRUE(erlaubt.count(farbe)) << w << " x " << h << ": " << std::hex << farbe;
     }
-    ctl->Setrahmenbreite(5);  // more than the picture holds: it stays uncut
-    ctl->tmrVert_Timer();
     ctl->SetPicture(nullptr);
-    ctl->tmrVert_Timer();
+    tickZeichnetNichts("the picture taken away");
 }
 
 }  // namespace

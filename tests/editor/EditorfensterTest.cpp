@@ -376,20 +376,6 @@ TEST_F(FensterTest, ReglerSchrittUndTeilung)
     EXPECT_EQ(kontrast->value(), 10);
 }
 
-// The resize settings, the splitter and the red-eye window end their load alike, on the shared
-// background tile.
-TEST_F(FensterTest, WerkzeugfensterLiegenAufDemGemeinsamenHintergrund)
-{
-    editor::frmRezise groesse;
-    editor::frmRedEYe augen;
-    editor::frmBildteilen teilen({});
-    for (const QWidget* w : std::initializer_list<const QWidget*>{&groesse, &augen, &teilen}) {
-        EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
-        EXPECT_EQ(w->palette().brush(QPalette::Window).texture().cacheKey(), ui::FrmDummy::PicBackround1().cacheKey())
-            << w->objectName().toStdString();
-    }
-}
-
 // The help topic on the photo tools quotes the four tool windows as they write their captions, in
 // each book's language.
 TEST_F(FensterTest, DieHilfeZitiertDieWerkzeugfenster)

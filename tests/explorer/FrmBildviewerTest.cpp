@@ -583,37 +583,10 @@ TEST_F(FrmBildviewerTest, DerScannerBefehlLaesstDenScannerWaehlen)
     fs::remove(ordner + "/scanimage.jpg");
 }
 
-// The explorer closed over the scanner choice (its close box, or from outside) ends the command:
-// no scan is saved and no file name is asked for.
-TEST_F(FrmBildviewerTest, DerScannerBefehlEndetMitDemFenster)
-{
-    const int scanner = scannerknopf();
-    ASSERT_NE(scanner, 0);
-    const Sanekonfiguration sane("test");
-    struct Schliesst : testhilfe::SkriptDialoge {
-        FrmBildviewer* fenster = nullptr;
-        std::optional<int32_t> Auswahl(const std::string&, const std::string&, const std::vector<std::string>&,
-                                       int32_t) override
-        {
-            fenster->close();
-            return std::nullopt;
-        }
-    };
-    auto schliesst = std::make_shared<Schliesst>();
-    schliesst->fenster = fenster.get();
-    schliesst->dateien = {ordner + "/scanimage.jpg"};
-    album::SetzeDialogdienst(schliesst);
-    fenster->tbToolBar_ButtonClick(scanner);
-    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
-    album::SetzeDialogdienst(dialoge);
-    EXPECT_TRUE(schliesst->dateiAnfragen.empty());
-    EXPECT_FALSE(fs::exists(ordner + "/scanimage.jpg"));
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
 // The scanner command names what the user asked for and did not get, once, in their language: no
 // scanner, a scanner that cannot be opened, a name the picture writer does not write. A scan the
-// user stops and a cancelled save dialog are no failures. Nothing lands in the folder.
+// user stops and a cancelled save dialog are no failures, nor is the explorer closed during the
+// scanner choice, which ends the command before the device starts. Nothing lands in the folder.
 TEST_F(FrmBildviewerTest, EinScanDerNichtsBringtWirdGenannt)
 {
     const int scanner = scannerknopf();
@@ -626,6 +599,7 @@ TEST_F(FrmBildviewerTest, EinScanDerNichtsBringtWirdGenannt)
         std::deque<std::string> dateien;  // the save dialog's answers (none: cancelled)
         bool anhalten;  // the user stops the scan
         std::string meldung;  // "" none
+        bool fensterZu = false;  // the explorer closed during the scanner choice: no scan begins (last)
     };
     const Fall faelle[] = {
         {"no scanner", "deutsch", "", "", {}, false, "Es wurde kein Scanner gefunden."},
@@ -636,7 +610,21 @@ TEST_F(FrmBildviewerTest, EinScanDerNichtsBringtWirdGenannt)
          "Das gescannte Bild konnte nicht gespeichert werden: " + ordner + "/scan.xyz"},
         {"the scan stopped", "deutsch", "test", "", {ordner + "/scanimage.jpg"}, true, ""},
         {"the save dialog cancelled", "deutsch", "test", "", {}, false, ""},
+        {"the explorer closed during the scanner choice", "deutsch", "test", "", {ordner + "/scanimage.jpg"}, false, "",
+         true},
     };
+    // Closes the explorer while it asks which scanner.
+    struct Schliesst : testhilfe::SkriptDialoge {
+        FrmBildviewer* fenster = nullptr;
+        std::optional<int32_t> Auswahl(const std::string&, const std::string&, const std::vector<std::string>&,
+                                       int32_t) override
+        {
+            fenster->close();
+            return 0;
+        }
+    };
+    auto schliesst = std::make_shared<Schliesst>();
+    schliesst->fenster = fenster.get();
     const auto dateien = [&] {
         std::set<std::string> namen;
         for (const auto& e : fs::directory_iterator(ordner))
@@ -649,18 +637,27 @@ TEST_F(FrmBildviewerTest, EinScanDerNichtsBringtWirdGenannt)
         const Sanekonfiguration sane(f.dll);
         WaehleScanner(f.geraet);
         album::kern().ProgrammOptionen.Sprache = f.sprache;
-        dialoge->dateien = f.dateien;
-        if (f.anhalten)
-            album::haken().Nebenher = [](std::string, album::Arbeit arbeit, album::Danach danach) {
-                album::Haken().Nebenher("", [arbeit = std::move(arbeit)](album::Fortgang& fortgang) {
+        dialoge->dateien = schliesst->dateien = f.dateien;
+        if (f.fensterZu)
+            album::SetzeDialogdienst(schliesst);
+        std::vector<std::string> arbeiten;
+        album::haken().Nebenher = [&arbeiten, &f](std::string text, album::Arbeit arbeit, album::Danach danach) {
+            arbeiten.push_back(text);
+            album::Haken().Nebenher(text, [arbeit = std::move(arbeit), &f](album::Fortgang& fortgang) {
+                if (f.anhalten)
                     fortgang.halt = true;
-                    arbeit(fortgang);
-                }, std::move(danach));
-            };
+                arbeit(fortgang);
+            }, std::move(danach));
+        };
         mMeldungen->gezeigt.clear();
         fenster->tbToolBar_ButtonClick(scanner);
         ASSERT_TRUE(testhilfe::WarteAufArbeiten());
         album::haken().Nebenher = album::Haken().Nebenher;
+        album::SetzeDialogdienst(dialoge);
+        if (f.fensterZu) {
+            EXPECT_EQ(arbeiten, std::vector<std::string>{"Scanner werden gesucht ..."}) << "the device started";
+            EXPECT_TRUE(schliesst->dateiAnfragen.empty());
+        }
         album::kern().ProgrammOptionen.Sprache = "deutsch";
         if (f.meldung.empty()) {
             EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;

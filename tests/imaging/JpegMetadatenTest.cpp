@@ -113,12 +113,12 @@ TEST_F(JpegMetadatenTest, MetadatenKommenOhneDieBildpunkteIhrerDatei)
         testhilfe::SchreibeKamerametadaten(datei, 1);
         const auto groesse = static_cast<long>(std::filesystem::file_size(datei));
         const long vorher = testhilfe::GeleseneBytes();
+        if (vorher < 0)
+            GTEST_SKIP() << "the system does not count the bytes this process reads (/proc/self/io)";
         const auto metadaten = imaging::Bildmetadaten::AusDatei(datei);
         const long gelesen = testhilfe::GeleseneBytes() - vorher;
         ASSERT_FALSE(metadaten.Leer());
-        if (vorher >= 0) {
-            EXPECT_LT(gelesen, groesse / 20) << "of " << groesse;
-        }
+        EXPECT_LT(gelesen, groesse / 20) << "of " << groesse;
         testbilder::SchreibeJpeg(pfad("ziel.jpg"), 48, 32);
         ASSERT_TRUE(metadaten.SchreibeIn(pfad("ziel.jpg")));
         const auto a = testhilfe::LiesFotoangaben(pfad("ziel.jpg"));

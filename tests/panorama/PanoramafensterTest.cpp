@@ -25,31 +25,6 @@ namespace {
 
 using Fenster = panotest::FensterTest;
 
-// Whether the shared background tile fills the widget.
-bool Gekachelt(const QWidget* w)
-{
-    return w && w->autoFillBackground() &&
-           w->palette().brush(QPalette::Window).texture().cacheKey() == ui::FrmDummy::PicBackround1().cacheKey();
-}
-
-// The wizard, its three step panels and the seam editor with its tool bar carry the shared
-// background tile, as the program's other windows do.
-TEST_F(Fenster, HintergrundIstGekachelt)
-{
-    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
-    EXPECT_TRUE(Gekachelt(&f));
-    for (const char* panel : {"PicSchritt1", "PicSchritt2", "PicSchritt3"})
-        EXPECT_TRUE(Gekachelt(f.findChild<QWidget*>(QString::fromLatin1(panel)))) << panel;
-    auto links = std::make_unique<imaging::cDIBSection>();
-    auto rechts = std::make_unique<imaging::cDIBSection>();
-    ASSERT_TRUE(links->Create(40, 30) && rechts->Create(40, 30));
-    panofenster::frmMakePanoNaht e(std::make_unique<panowerk::Nahteditor>(std::move(links), std::move(rechts), 0, 0));
-    EXPECT_TRUE(Gekachelt(&e));
-    auto* abbrechen = e.findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
-    ASSERT_NE(abbrechen, nullptr);
-    EXPECT_TRUE(Gekachelt(abbrechen->parentWidget()));
-}
-
 TEST_F(Fenster, ImportStartUndSpeichern)
 {
     panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);

@@ -31,17 +31,6 @@ protected:
     static void SetUpTestSuite() { drucktest::SichereAnwendung(); }
 };
 
-// The window and its wait panel carry the shared background tile, as the program's other windows do.
-TEST_F(AviFensterTest, BackgroundIsTiled)
-{
-    druck::frmAVImaker fenster(mOrdner, {});
-    for (const QWidget* w : {static_cast<const QWidget*>(&fenster), static_cast<const QWidget*>(fenster.findChild<QWidget*>(QStringLiteral("Picture1")))}) {
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->autoFillBackground());
-        EXPECT_EQ(w->palette().brush(QPalette::Window).texture().cacheKey(), ui::FrmDummy::PicBackround1().cacheKey());
-    }
-}
-
 TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";

@@ -261,7 +261,8 @@ TEST(Schliesswache, EinFensterDasBleibtKommtWiederUndEinVerborgenesZeigtSichNeu)
 // modal itself, the question is its child, or the question stands over it for the window manager
 // (as the program's questions do over the window they are asked from). Its own question answers as
 // its closed box does, then the window closes; under another window's question it stays, and so
-// does that question.
+// does that question. With no modal window in front it takes nothing: the toolkit's close is the
+// close box's there.
 TEST(Schliessen, UeberEinerFrageNimmtEsNurDieEigene)
 {
     testhilfe::Anwendung();
@@ -270,8 +271,11 @@ TEST(Schliessen, UeberEinerFrageNimmtEsNurDieEigene)
         bool modal;  // the window waits modal itself, as a tool's settings do
         std::function<void(QWidget& fenster, QDialog& frage)> binde;
         bool eigen;
+        bool frage = true;  // a question stands in front at all
     };
     const Fall faelle[] = {
+        // Nothing keeps the window from input: the toolkit's own close takes its close box.
+        {"no modal window in front", false, {}, false, false},
         {"modal itself", true, [](QWidget&, QDialog&) {}, true},
         {"its child question", false, [](QWidget& f, QDialog& q) { q.setParent(&f, q.windowFlags()); }, true},
         {"a question over it for the window manager", false,
@@ -286,6 +290,16 @@ TEST(Schliessen, UeberEinerFrageNimmtEsNurDieEigene)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Zaehlfenster fenster;
+        if (!fall.frage) {
+            fenster.show();
+            EXPECT_FALSE(ui::SchliesseUeberModalen(fenster));
+            bool danach = false;
+            QTimer::singleShot(0, &fenster, [&danach] { danach = true; });
+            ASSERT_TRUE(testhilfe::WarteBis([&danach] { return danach; }));
+            EXPECT_EQ(fenster.geschlossen, 0);
+            EXPECT_TRUE(fenster.isVisible());
+            continue;
+        }
         QDialog frage;
         std::optional<bool> genommen;
         int beantwortet = -1;
