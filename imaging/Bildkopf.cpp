@@ -7,27 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "imaging/Bytewoerter.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
 
 namespace {
-
-uint32_t gross32(const uint8_t* p)
-{
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-uint16_t gross16(const uint8_t* p)
-{
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-uint32_t klein32(const uint8_t* p)
-{
-    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-}
 
 Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
 {
@@ -43,13 +29,13 @@ std::optional<Kopfmass> iff(std::span<const uint8_t> d)
         return std::nullopt;
     std::optional<Kopfmass> mass;
     for (size_t i = 12; i + 8 <= d.size();) {
-        const uint32_t laenge = gross32(d.data() + i + 4);
+        const uint32_t laenge = Gross32(d.data() + i + 4);
         if (std::memcmp(d.data() + i, "BODY", 4) == 0)
             break;
         if (std::memcmp(d.data() + i, "BMHD", 4) == 0) {
             if (laenge < 4 || i + 12 > d.size())
                 return std::nullopt;
-            mass = kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
+            mass = kopfmass(Gross16(d.data() + i + 8), Gross16(d.data() + i + 10), 512);
         }
         i += 8 + uint64_t{laenge} + (laenge & 1);
     }
@@ -62,7 +48,7 @@ std::optional<Kopfmass> iff(std::span<const uint8_t> d)
 std::optional<Kopfmass> jpegImJdat(std::span<const uint8_t> d, size_t ab)
 {
     for (size_t i = ab; i + 12 <= d.size();) {
-        const uint32_t laenge = gross32(d.data() + i);
+        const uint32_t laenge = Gross32(d.data() + i);
         if (std::memcmp(d.data() + i + 4, "JDAT", 4) != 0) {
             i += 12 + uint64_t{laenge};
             continue;
@@ -108,7 +94,7 @@ bool pngDurchsichtig(std::span<const uint8_t> d, size_t i, uint8_t art)
 {
     if (art == 4 || art == 6)
         return true;
-    for (; i + 8 <= d.size() && std::memcmp(d.data() + i + 4, "IDAT", 4) != 0; i += 12 + uint64_t{gross32(d.data() + i)})
+    for (; i + 8 <= d.size() && std::memcmp(d.data() + i + 4, "IDAT", 4) != 0; i += 12 + uint64_t{Gross32(d.data() + i)})
         if (std::memcmp(d.data() + i + 4, "tRNS", 4) == 0)
             return true;
     return false;
@@ -125,15 +111,15 @@ std::optional<Kopfmass> mng(std::span<const uint8_t> d)
     uint32_t breite = 0, hoehe = 0;
     bool rahmen = false;
     for (size_t i = 8; i + 16 <= d.size();) {
-        const uint32_t laenge = gross32(d.data() + i);
+        const uint32_t laenge = Gross32(d.data() + i);
         const uint8_t* typ = d.data() + i + 4;
         const bool jhdr = std::memcmp(typ, "JHDR", 4) == 0;
         const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || jhdr;
         if (std::memcmp(typ, "MHDR", 4) == 0 || kopf) {
             if (laenge < 8)
                 return std::nullopt;
-            breite = std::max(breite, gross32(d.data() + i + 8));
-            hoehe = std::max(hoehe, gross32(d.data() + i + 12));
+            breite = std::max(breite, Gross32(d.data() + i + 8));
+            hoehe = std::max(hoehe, Gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
             if (kopf && !rahmen)
                 return std::nullopt;
@@ -155,10 +141,10 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() < 24 || std::memcmp(d.data(), kSignatur, 8) != 0 || std::memcmp(d.data() + 12, "JHDR", 4) != 0 ||
-        gross32(d.data() + 8) < 8)
+        Gross32(d.data() + 8) < 8)
         return std::nullopt;
-    return mitJpeg(gross32(d.data() + 16), gross32(d.data() + 20), farbart(d, 8, gross32(d.data() + 8), 8),
-                   jpegImJdat(d, 20 + uint64_t{gross32(d.data() + 8)}));
+    return mitJpeg(Gross32(d.data() + 16), Gross32(d.data() + 20), farbart(d, 8, Gross32(d.data() + 8), 8),
+                   jpegImJdat(d, 20 + uint64_t{Gross32(d.data() + 8)}));
 }
 
 // SGI: magic 474, then storage (0 raw, 1 run-length coded), bytes a channel (1 or 2), dimension,
@@ -167,10 +153,10 @@ std::optional<Kopfmass> jng(std::span<const uint8_t> d)
 // its bytes: at least one a pixel.
 std::optional<Kopfmass> sgi(std::span<const uint8_t> d)
 {
-    if (d.size() < 12 || gross16(d.data()) != 474 || d[2] > 1 || d[3] < 1 || d[3] > 2)
+    if (d.size() < 12 || Gross16(d.data()) != 474 || d[2] > 1 || d[3] < 1 || d[3] > 2)
         return std::nullopt;
     // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
-    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64 / d[3]);
+    return kopfmass(Gross16(d.data() + 6), std::max<uint32_t>(1, Gross16(d.data() + 8)), d[2] == 0 ? 1 : 64 / d[3]);
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
@@ -178,7 +164,7 @@ std::optional<Kopfmass> dds(std::span<const uint8_t> d)
 {
     if (d.size() < 20 || std::memcmp(d.data(), "DDS ", 4) != 0)
         return std::nullopt;
-    return kopfmass(klein32(d.data() + 16), klein32(d.data() + 12), 2);
+    return kopfmass(Klein32(d.data() + 16), Klein32(d.data() + 12), 2);
 }
 
 // GIF: "GIF87a" or "GIF89a", then the logical screen's width and height. No bound on the
@@ -197,12 +183,12 @@ std::optional<Kopfmass> bmp(std::span<const uint8_t> d)
 {
     if (d.size() < 26 || d[0] != 'B' || d[1] != 'M')
         return std::nullopt;
-    const uint32_t kopf = klein32(d.data() + 14);
+    const uint32_t kopf = Klein32(d.data() + 14);
     if (kopf == 12)
         return kopfmass(d[18] | (uint32_t{d[19]} << 8), d[20] | (uint32_t{d[21]} << 8), 0);
     if (kopf < 40)
         return std::nullopt;
-    const auto breite = static_cast<int32_t>(klein32(d.data() + 18)), hoehe = static_cast<int32_t>(klein32(d.data() + 22));
+    const auto breite = static_cast<int32_t>(Klein32(d.data() + 18)), hoehe = static_cast<int32_t>(Klein32(d.data() + 22));
     if (breite <= 0 || hoehe == 0 || hoehe == INT32_MIN)
         return std::nullopt;
     return kopfmass(static_cast<uint32_t>(breite), static_cast<uint32_t>(hoehe < 0 ? -hoehe : hoehe), 0);
@@ -370,7 +356,7 @@ public:
             uint8_t l[2];
             if (!mFenster.lies(mStelle, l, 2))
                 return Fund::Abgeschnitten;
-            laenge = gross16(l);
+            laenge = Gross16(l);
             if (laenge < 2)
                 return Fund::Kaputt;
             if (mStelle + laenge > mFenster.groesse())
@@ -586,8 +572,8 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
             // the table of each.
             rahmen.art = marker;
             if (segment.size() >= 6) {
-                rahmen.hoehe = gross16(segment.data() + 1);
-                rahmen.breite = gross16(segment.data() + 3);
+                rahmen.hoehe = Gross16(segment.data() + 1);
+                rahmen.breite = Gross16(segment.data() + 3);
                 for (size_t i = 6; i + 3 <= segment.size() && rahmen.komponenten.size() < segment[5]; i += 3) {
                     const Rahmen::Komponente k{segment[i], static_cast<uint8_t>(segment[i + 1] >> 4),
                                                static_cast<uint8_t>(segment[i + 1] & 15)};
@@ -601,7 +587,7 @@ Jpegdaten GeheJpegScans(const Kopfleser& lies, uint64_t groesse, const std::func
         if (marker == 0xDD) {
             // The restart interval, for the scans from here on.
             if (segment.size() == 2)
-                neustart = gross16(segment.data());
+                neustart = Gross16(segment.data());
             continue;
         }
         if (marker == 0xC4) {
@@ -714,12 +700,12 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
     uint8_t kopf[26];
     if (!lies(0, kopf, sizeof kopf) || std::memcmp(kopf, "8BPS", 4) != 0)
         return false;
-    const uint16_t version = gross16(kopf + 4);
+    const uint16_t version = Gross16(kopf + 4);
     if (version != 1 && version != 2)
         return false;
     const bool psb = version == 2;
-    const uint64_t kanaele = gross16(kopf + 12), hoehe = gross32(kopf + 14), breite = gross32(kopf + 18);
-    const uint64_t tiefe = gross16(kopf + 22);
+    const uint64_t kanaele = Gross16(kopf + 12), hoehe = Gross32(kopf + 14), breite = Gross32(kopf + 18);
+    const uint64_t tiefe = Gross16(kopf + 22);
     if (kanaele < 1 || kanaele > 56 || hoehe < 1 || breite < 1 || (tiefe != 1 && tiefe != 8 && tiefe != 16 && tiefe != 32))
         return false;
     // The sections before the picture, each behind its length: 4 bytes, for layers and masks in a
@@ -729,7 +715,7 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
         uint8_t l[8];
         if (!lies(stelle, l, laengenBytes))
             return false;
-        const uint64_t laenge = laengenBytes == 8 ? (uint64_t{gross32(l)} << 32 | gross32(l + 4)) : gross32(l);
+        const uint64_t laenge = laengenBytes == 8 ? (uint64_t{Gross32(l)} << 32 | Gross32(l + 4)) : Gross32(l);
         if (laenge > groesse || stelle + laengenBytes + laenge > groesse)
             return false;
         stelle += laengenBytes + laenge;
@@ -741,7 +727,7 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
     const uint64_t rest = groesse - stelle;
     // Height and width within 2^32 each, 56 channels: the products stay far within 64 bits.
     const uint64_t zeilen = kanaele * hoehe, zeilenBytes = (breite * tiefe + 7) / 8;
-    switch (gross16(packung)) {
+    switch (Gross16(packung)) {
     case 0:
         return zeilenBytes <= rest / zeilen;
     case 1: {
@@ -758,7 +744,7 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
             if (!lies(stelle + i * laengenBytes, puffer.data(), n * laengenBytes))
                 return false;
             for (size_t k = 0; k < n; ++k) {
-                const uint64_t laenge = psb ? gross32(puffer.data() + k * 4) : gross16(puffer.data() + k * 2);
+                const uint64_t laenge = psb ? Gross32(puffer.data() + k * 4) : Gross16(puffer.data() + k * 2);
                 if (laenge < mindestens)
                     return false;
                 daten += laenge;
@@ -783,15 +769,15 @@ std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64
     uint8_t l[4];
     if (!lies(26, l, 4))
         return stellen;
-    const uint64_t abschnitt = 26 + 4 + uint64_t{gross32(l)};
+    const uint64_t abschnitt = 26 + 4 + uint64_t{Gross32(l)};
     if (abschnitt > groesse || !lies(abschnitt, l, 4))
         return stellen;
-    const uint64_t ende = std::min(groesse, abschnitt + 4 + uint64_t{gross32(l)});
+    const uint64_t ende = std::min(groesse, abschnitt + 4 + uint64_t{Gross32(l)});
     for (uint64_t stelle = abschnitt + 4; stelle + 12 <= ende;) {
         uint8_t kopf[7];
         if (!lies(stelle, kopf, sizeof kopf) || std::memcmp(kopf, "8BIM", 4) != 0)
             break;
-        const uint16_t id = gross16(kopf + 4);
+        const uint16_t id = Gross16(kopf + 4);
         const uint64_t name = (uint64_t{kopf[6]} + 2) & ~uint64_t{1};
         if (stelle + 6 + name + 4 > ende || !lies(stelle + 6 + name, l, 4))
             break;
@@ -800,7 +786,7 @@ std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64
                 return std::nullopt;
             stellen.push_back(stelle + 4);
         }
-        stelle += 6 + name + 4 + ((uint64_t{gross32(l)} + 1) & ~uint64_t{1});
+        stelle += 6 + name + 4 + ((uint64_t{Gross32(l)} + 1) & ~uint64_t{1});
     }
     return stellen;
 }

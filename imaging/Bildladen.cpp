@@ -308,6 +308,21 @@ Leseergebnis LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgeb
     return lade(pfad, pfad, -1, umgebung, fuer);
 }
 
+Leseergebnis LadeFoto(std::string pfad, const platform::Ladeumgebung& umgebung)
+{
+    if (!platform::NieImFensterfaden("imaging::LadeFoto"))
+        return {};
+    if (!gefunden(pfad, umgebung)) {
+        const platform::Lesehalt halt(umgebung.halt);
+        return mitAusgang({}, -1, false);
+    }
+    const OffeneDatei datei(pfad);
+    Leseergebnis ergebnis = lade(pfad, pfad, datei.fd, umgebung, nullptr);
+    if (ergebnis.ausgang == Leseausgang::Bild)
+        ergebnis.metadaten = Bildmetadaten::Aus(datei.fd);
+    return ergebnis;
+}
+
 Leseergebnis LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,
                          const Verkleinerung* fuer)
 {

@@ -45,6 +45,10 @@ namespace imaging {
 // every other file comes whole, as without it.
 [[nodiscard]] Leseergebnis LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
                                          const Verkleinerung* fuer = nullptr);
+// `LadeBildDatei` of a photo a tool writes pictures from (the red-eye tool, the split, the batch
+// run and the resize run): its picture, and where it came out its metadata (`Bildmetadaten`), both
+// from the one open file, so a file replaced meanwhile never gives another file's metadata.
+[[nodiscard]] Leseergebnis LadeFoto(std::string pfad, const platform::Ladeumgebung& umgebung);
 // The same for the open file `fd` (the caller's; its offset untouched), read as the file `name`
 // would be: its ending chooses the reader. Nothing is looked for.
 [[nodiscard]] Leseergebnis LadeBildAus(int fd, const std::string& name, const platform::Ladeumgebung& umgebung,

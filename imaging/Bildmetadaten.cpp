@@ -5,15 +5,17 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
 #include <exiv2/exiv2.hpp>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "imaging/Metadatenquelle.h"
+#include "imaging/Metadatenbloecke.h"
 
 namespace imaging {
 
@@ -142,6 +144,35 @@ size_t bildanfang(std::span<const uint8_t> jpeg)
     return jpeg.size();
 }
 
+// The head of a JPEG stream (its markers up to the picture data) without its EXIF, XMP, colour
+// profile and Photoshop segments; the rest as it stands. The walk ends where the markers do not
+// lead on by their lengths, what follows kept as it is.
+platform::Bytes ohneMetadatenbloecke(std::span<const uint8_t> kopf)
+{
+    platform::Bytes ohne(kopf.begin(), kopf.begin() + 2);
+    size_t pos = 2;
+    const auto kennung = [&](size_t laenge, const char* text, size_t n) {
+        return laenge >= 2 + n && pos + 4 + n <= kopf.size() && std::memcmp(kopf.data() + pos + 4, text, n) == 0;
+    };
+    while (pos + 4 <= kopf.size() && kopf[pos] == 0xFF) {
+        const uint8_t marker = kopf[pos + 1];
+        if (marker == 0xDA || marker == 0xD9 || marker == 0xFF || marker == 0x01 || marker == 0x00 ||
+            (marker >= 0xD0 && marker <= 0xD7))
+            break;
+        const size_t laenge = size_t{kopf[pos + 2]} << 8 | kopf[pos + 3];
+        if (laenge < 2 || pos + 2 + laenge > kopf.size())
+            break;
+        const bool fort = (marker == 0xE1 && (kennung(laenge, "Exif\0\0", 6) || kennung(laenge, "http://ns.adobe.com/xap/1.0/", 28))) ||
+                          (marker == 0xE2 && kennung(laenge, "ICC_PROFILE", 12)) ||
+                          (marker == 0xED && kennung(laenge, "Photoshop 3.0", 14));
+        if (!fort)
+            ohne.insert(ohne.end(), kopf.begin() + static_cast<ptrdiff_t>(pos), kopf.begin() + static_cast<ptrdiff_t>(pos + 2 + laenge));
+        pos += 2 + laenge;
+    }
+    ohne.insert(ohne.end(), kopf.begin() + static_cast<ptrdiff_t>(pos), kopf.end());
+    return ohne;
+}
+
 }  // namespace
 
 Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
@@ -149,43 +180,59 @@ Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
     const int fd = platform::OeffneZumLesen(pfad);
     if (fd < 0)
         return {};
-    // exiv2 reads the parts of the file it needs, never the file whole.
-    Bildmetadaten m = aus([&] { return Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Metadatenquelle(fd, pfad))); });
+    Bildmetadaten m = Aus(fd);
     ::close(fd);
     return m;
 }
 
-Bildmetadaten Bildmetadaten::AusBytes(std::span<const uint8_t> bild)
+Bildmetadaten Bildmetadaten::Aus(int fd)
 {
-    if (bild.empty())
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    return aus([&] { return Exiv2::ImageFactory::open(bild.data(), long(bild.size())); });
+    return ausBloecken(LiesMetadatenbloecke(platform::BytequelleAus(fd), static_cast<uint64_t>(info.st_size)));
 }
 
-template <class Oeffne>
-Bildmetadaten Bildmetadaten::aus(const Oeffne& oeffne)
+Bildmetadaten Bildmetadaten::AusBytes(std::span<const uint8_t> bild)
+{
+    const Kopfleser lies = [bild](uint64_t stelle, uint8_t* ziel, size_t n) {
+        if (stelle > bild.size() || n > bild.size() - stelle)
+            return false;
+        std::memcpy(ziel, bild.data() + stelle, n);
+        return true;
+    };
+    return ausBloecken(LiesMetadatenbloecke(lies, bild.size()));
+}
+
+Bildmetadaten Bildmetadaten::ausBloecken(const Metadatenbloecke& bloecke)
 {
     Bildmetadaten m;
+    if (bloecke.Leer())
+        return m;
     richteEin();
+    auto d = std::make_shared<Daten>();
+    // Each block alone: one exiv2 cannot read is none, the others stay.
     try {
-        auto quelle = oeffne();
-        // exiv2 gives no image for a kind it does not know: a file without metadata it knows.
-        if (quelle.get() == nullptr)
-            return m;
-        quelle->readMetadata();
-        auto d = std::make_shared<Daten>();
-        d->exif = quelle->exifData();
-        d->iptc = quelle->iptcData();
-        d->xmp = quelle->xmpData();
-        if (quelle->iccProfileDefined()) {
-            const Exiv2::DataBuf* icc = quelle->iccProfile();
-            d->icc.assign(icc->pData_, icc->pData_ + icc->size_);
-        }
-        if (!d->exif.empty() || !d->iptc.empty() || !d->xmp.empty() || !d->icc.empty())
-            m.mDaten = std::move(d);
+        if (!bloecke.exif.empty())
+            (void)Exiv2::ExifParser::decode(d->exif, bloecke.exif.data(), static_cast<uint32_t>(bloecke.exif.size()));
     } catch (const std::exception&) {
-        // no metadata to take
+        d->exif.clear();
     }
+    try {
+        if (!bloecke.iptc.empty() && Exiv2::IptcParser::decode(d->iptc, bloecke.iptc.data(), static_cast<uint32_t>(bloecke.iptc.size())) != 0)
+            d->iptc.clear();
+    } catch (const std::exception&) {
+        d->iptc.clear();
+    }
+    try {
+        if (!bloecke.xmp.empty() && Exiv2::XmpParser::decode(d->xmp, bloecke.xmp) != 0)
+            d->xmp.clear();
+    } catch (const std::exception&) {
+        d->xmp.clear();
+    }
+    d->icc = bloecke.icc;
+    if (!d->exif.empty() || !d->iptc.empty() || !d->xmp.empty() || !d->icc.empty())
+        m.mDaten = std::move(d);
     return m;
 }
 
@@ -206,14 +253,18 @@ std::optional<Bildmetadaten::Kopf> Bildmetadaten::KopfFuer(std::span<const uint8
     // as it is, so it gets the head alone and the rest is never copied.
     const size_t rest = bildanfang(jpeg);
     const std::span<const uint8_t> kopf = jpeg.first(rest);
+    if (kopf.size() < 3 || kopf[0] != 0xFF || kopf[1] != 0xD8 || kopf[2] != 0xFF)
+        return std::nullopt;
+    if (!mDaten)
+        return Kopf{platform::Bytes(kopf.begin(), kopf.end()), rest};
+    // The head's own metadata blocks give way to these: exiv2 never reads them.
+    const platform::Bytes eigen = ohneMetadatenbloecke(kopf);
     richteEin();
     try {
-        auto bild = Exiv2::ImageFactory::open(kopf.data(), long(kopf.size()));
-        if (bild->imageType() != Exiv2::ImageType::jpeg)
+        auto bild = Exiv2::ImageFactory::open(eigen.data(), long(eigen.size()));
+        if (bild.get() == nullptr || bild->imageType() != Exiv2::ImageType::jpeg)
             return std::nullopt;
         bild->readMetadata();
-        if (!mDaten)
-            return Kopf{platform::Bytes(kopf.begin(), kopf.end()), rest};
         const int breite = bild->pixelWidth();
         const int hoehe = bild->pixelHeight();
         if (breite <= 0 || hoehe <= 0)

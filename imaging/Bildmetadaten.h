@@ -4,8 +4,9 @@
 // wrote from it, so a retouched, resized, split or turned photo still says how, when and where it
 // was taken. The written pixels are upright, so the orientation then says upright, the pixel
 // sizes are the written ones, and an EXIF thumbnail is made anew from the written picture. The
-// source is read before the tool writes, as a tool may write over it. Read and written through
-// exiv2; outside data throughout: a file exiv2 cannot read simply has no metadata.
+// source is read before the tool writes, as a tool may write over it. exiv2 reads the blocks a walk
+// of our own found (`Metadatenbloecke.h`), never the file, and writes them into the program's own
+// JPEG; outside data throughout: a file of which none can be read simply has none.
 
 #include <memory>
 #include <optional>
@@ -16,9 +17,16 @@
 
 namespace imaging {
 
+struct Metadatenbloecke;
+
 class Bildmetadaten {
 public:
-    // The file's metadata; none for a file without any or one that cannot be read.
+    // The metadata of the open file `fd` (the caller's; its offset untouched): the blocks the
+    // program keeps (`Metadatenbloecke.h`), each read by exiv2 alone; none for a file without any,
+    // of a kind the walk does not know, or one that cannot be read. A block exiv2 cannot read is
+    // left out, the others kept.
+    [[nodiscard]] static Bildmetadaten Aus(int fd);
+    // The same of the file at `pfad`, opened once, and of a picture's bytes in memory.
     [[nodiscard]] static Bildmetadaten AusDatei(const std::string& pfad);
     [[nodiscard]] static Bildmetadaten AusBytes(std::span<const uint8_t> bild);
 
@@ -44,9 +52,7 @@ public:
 
 private:
     struct Daten;
-    // What exiv2 reads of the picture `oeffne` opens (an `Exiv2::Image::AutoPtr`).
-    template <class Oeffne>
-    static Bildmetadaten aus(const Oeffne& oeffne);
+    static Bildmetadaten ausBloecken(const Metadatenbloecke& bloecke);
     std::shared_ptr<const Daten> mDaten;
 };
 

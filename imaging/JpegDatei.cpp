@@ -69,17 +69,6 @@ void richteEin(Fehlerfang& f, void (*melde)(j_common_ptr, int))
 }
 
 // A file opened by name, closed on every path.
-struct Jpegdatei {
-    int fd;
-    explicit Jpegdatei(const std::string& dateiname) : fd(platform::OeffneZumLesen(dateiname)) {}
-    Jpegdatei(const Jpegdatei&) = delete;
-    Jpegdatei& operator=(const Jpegdatei&) = delete;
-    ~Jpegdatei()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // The work a picture is worth, in passes over all its blocks: each scan of a picture of several
 // scans goes over the blocks of its components once, so a file of many scans costs many times its
@@ -879,11 +868,11 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
-    const Jpegdatei datei(dateiname);
-    const Bytefolge bytes = bytesAus(datei.fd);
+    const platform::OffeneDatei datei(dateiname);
+    const Bytefolge bytes = bytesAus(datei.Fd());
     Dekodierer dek;
     dek.bytes = &bytes;
-    return datei.fd >= 0 && dekodiere(dek, dib, minBreite, minHoehe);
+    return datei.Fd() >= 0 && dekodiere(dek, dib, minBreite, minHoehe);
 }
 
 Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegmindest& mindest)
@@ -892,8 +881,8 @@ Jpegfund LoadJPGFuer(cDIBSection& dib, const std::string& dateiname, const Jpegm
         return Jpegfund::Abgelehnt;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return Jpegfund::KeinKopf;
-    const Jpegdatei datei(dateiname);
-    return ladeFuer(dib, bytesAus(datei.fd), mindest);
+    const platform::OffeneDatei datei(dateiname);
+    return ladeFuer(dib, bytesAus(datei.Fd()), mindest);
 }
 
 Jpegfund LoadJPGFuer(cDIBSection& dib, const Bytefolge& bytes, const Jpegmindest& mindest)
@@ -950,9 +939,9 @@ bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t br
         return false;
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
-    const Jpegdatei datei(dateiname);
+    const platform::OffeneDatei datei(dateiname);
     bool gedreht = false;
-    return datei.fd >= 0 && LoadJPGGestrecktAus(dib, datei.fd, breite, hoehe, gedreht);
+    return datei.Fd() >= 0 && LoadJPGGestrecktAus(dib, datei.Fd(), breite, hoehe, gedreht);
 }
 
 bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe, bool& gedreht)
@@ -969,8 +958,13 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
 
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)
 {
-    const Jpegdatei datei(dateiname);
-    const Bytefolge bytes = bytesAus(datei.fd);
+    const platform::OffeneDatei datei(dateiname);
+    return LiesJpegGroesseAus(datei.Fd(), breite, hoehe);
+}
+
+bool LiesJpegGroesseAus(int fd, int32_t& breite, int32_t& hoehe)
+{
+    const Bytefolge bytes = bytesAus(fd);
     Dekodierer dek;
     dek.bytes = &bytes;
     dek.nurKopf = true;

@@ -79,6 +79,8 @@ bool LoadJPGGestrecktAus(cDIBSection& dib, int fd, int32_t breite, int32_t hoehe
 // The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
 // a file that is no readable JPEG. Any name is accepted.
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe);
+// The same of the open file `fd` (the caller's; read from its start, its offset untouched).
+bool LiesJpegGroesseAus(int fd, int32_t& breite, int32_t& hoehe);
 
 // The most pixels a byte of a JPEG can give: Huffman coding takes at least 1 bit for each block of
 // 8 × 8 pixels.

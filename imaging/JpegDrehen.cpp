@@ -185,13 +185,15 @@ std::unique_ptr<cDIBSection> transformiereBildpunkte(const cDIBSection& q, int32
 // column is lost; the new file carries the source's metadata, upright. The file stays as it was on failure.
 Drehergebnis dreheNeuKodiert(const std::string& pfad, int32_t wert)
 {
+    // Picture and metadata from the one open file.
+    const platform::OffeneDatei datei(pfad);
     cDIBSection quelle;
     std::unique_ptr<cDIBSection> gedreht;
-    if (LoadJPG(quelle, pfad) && quelle.hdc())
+    if (LoadJPGAus(quelle, datei.Fd()) && quelle.hdc())
         gedreht = transformiereBildpunkte(quelle, wert);
     if (!gedreht)
         return Drehergebnis::Drehfehler;
-    const Bildmetadaten metadaten = Bildmetadaten::AusDatei(pfad);
+    const Bildmetadaten metadaten = Bildmetadaten::Aus(datei.Fd());
     if (!SaveJPG(*gedreht, pfad, 95))
         return Drehergebnis::Schreibfehler;
     metadaten.SchreibeIn(pfad);

@@ -4,6 +4,7 @@
 // none, one too large) may be kept for the file; a read the machine or a broken installation kept
 // from its end, or that was stopped, says nothing of the file.
 
+#include "imaging/Bildmetadaten.h"
 #include "platform/Bildgroesse.h"
 #include "platform/Picture.h"
 
@@ -31,6 +32,7 @@ struct Leseergebnis {
     platform::PicturePtr bild;
     Leseausgang ausgang = Leseausgang::KeinBild;
     platform::Bildgroesse groesse;  // `ZuGross`: the size its header declares
+    Bildmetadaten metadaten;        // a photo's, read from the same open file where asked (`LadeFoto`)
 };
 
 }  // namespace imaging

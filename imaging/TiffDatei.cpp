@@ -509,24 +509,6 @@ std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler, plat
     return Tiffkopf{{static_cast<int32_t>(s.breite), static_cast<int32_t>(s.hoehe)}, s.alpha};
 }
 
-std::vector<std::pair<uint64_t, uint64_t>> TiffBilddaten(int fd)
-{
-    Tiffquelle q;
-    std::vector<std::pair<uint64_t, uint64_t>> bereiche;
-    if (!alsQuelle(fd, q))
-        return bereiche;
-    const Tiff t = oeffne(q, kKopfgrenze);
-    if (!t)
-        return bereiche;
-    const uint32_t stuecke = TIFFNumberOfStrips(t.get());
-    for (uint32_t i = 0; i < stuecke; ++i) {
-        const uint64_t stelle = TIFFGetStrileOffset(t.get(), i);
-        if (stelle < q.laenge)
-            bereiche.emplace_back(stelle, std::min<uint64_t>(TIFFGetStrileByteCount(t.get(), i), q.laenge - stelle));
-    }
-    return bereiche;
-}
-
 platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler, const std::function<void(const std::string&)>& spur)
 {
     fehler = leser::Bildlesefehler::Keiner;

@@ -42,11 +42,6 @@ struct Tiffkopf {
 [[nodiscard]] std::optional<Tiffkopf> LiesTiffKopf(int fd, leser::Bildlesefehler* fehler = nullptr,
                                                    platform::Bildgroesse* erklaert = nullptr);
 
-// Where the first page's strips or tiles of the open file `fd` (as above) lie, as libtiff reads its
-// directory: its pixel data, which nothing that describes the page needs (each place and length,
-// within the file). Empty for a file libtiff reads no page of.
-[[nodiscard]] std::vector<std::pair<uint64_t, uint64_t>> TiffBilddaten(int fd);
-
 // The first page's picture of the open file `fd` (as above); nullptr with the reason in `fehler`.
 // libtiff's messages go to `spur` as lines for the trace log.
 [[nodiscard]] platform::PicturePtr LadeTiff(int fd, leser::Bildlesefehler& fehler,

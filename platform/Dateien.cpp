@@ -225,6 +225,23 @@ void SetzeSchreibhaken(std::function<void(const std::string& pfad, Schreibschrit
     schreibhaken().Setze(std::move(haken));
 }
 
+OffeneDatei::~OffeneDatei()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+}
+
+OffeneDatei& OffeneDatei::operator=(OffeneDatei&& andere) noexcept
+{
+    if (this != &andere) {
+        if (mFd >= 0)
+            ::close(mFd);
+        mFd = andere.mFd;
+        andere.mFd = -1;
+    }
+    return *this;
+}
+
 int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
 {
     auto scheitern = [&](int nummer) {

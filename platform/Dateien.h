@@ -43,6 +43,25 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // character device of that name is refused.
 [[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr, Lesbar art = Lesbar::Datei);
 
+// A file opened by `OeffneZumLesen`, closed with the object: what one read of a file holds from its
+// first look to its last, so every reader and every look at it meet the same file. `Fd` is -1
+// where it could not be opened.
+class OffeneDatei {
+public:
+    OffeneDatei() = default;
+    explicit OffeneDatei(const std::string& pfad, DateiFehler* fehler = nullptr) : mFd(OeffneZumLesen(pfad, fehler)) {}
+    ~OffeneDatei();
+    OffeneDatei(OffeneDatei&& andere) noexcept : mFd(andere.mFd) { andere.mFd = -1; }
+    OffeneDatei& operator=(OffeneDatei&& andere) noexcept;
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+    [[nodiscard]] int Fd() const { return mFd; }
+    explicit operator bool() const { return mFd >= 0; }
+
+private:
+    int mFd = -1;
+};
+
 // Reads exactly `laenge` bytes at `stelle` of the open file `fd` into `ziel` (an interrupted read
 // goes on); false when the file holds fewer there or the read fails.
 [[nodiscard]] bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge);

@@ -155,4 +155,31 @@ TEST_F(MetadatenTest, EinBildOhneBekannteMetadatenHatKeineUndWirdGezeigt)
     }
 }
 
+// A photo's picture and metadata come from one open file: a Photoshop file with a camera's
+// metadata, replaced by one without any (of another size) as the resize run begins to read it,
+// gives a JPEG of the new file's picture and none of the old file's metadata.
+TEST_F(MetadatenTest, BildUndMetadatenAusEinerOffenenDatei)
+{
+    const std::string quelle = pfad("tausch/bild.psd");
+    fs::create_directories(pfad("tausch"));
+    ASSERT_FALSE(platform::SchreibeAtomar(quelle, fangdateien::Psd(64, 48)));
+    testhilfe::SchreibeKamerametadaten(quelle, 1);
+    ASSERT_FALSE(imaging::Bildmetadaten::AusDatei(quelle).Leer());
+    ASSERT_FALSE(platform::SchreibeAtomar(pfad("tausch/neu.psd"), fangdateien::Psd(40, 20)));
+    platform::Ladeumgebung umgebung;
+    umgebung.sucheDatei = [&](std::string& datei) {
+        if (fs::exists(pfad("tausch/neu.psd")))
+            fs::rename(pfad("tausch/neu.psd"), datei);
+        return true;
+    };
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    album::Nachrichten meldungen;
+    const auto ziele = album::Sammle(editor::AendereGroessen(wahl, {quelle}, {}, umgebung), meldungen);
+    ASSERT_EQ(ziele.size(), 1u);
+    EXPECT_EQ(ziele[0], pfad("tausch/bild_20x10.jpg"));
+    EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(ziele[0]).Leer());
+}
+
 }  // namespace

@@ -97,6 +97,8 @@ Fotoangaben LiesFotoangaben(const std::string& pfad)
         a.thumbBreite = t.width();
         a.thumbHoehe = t.height();
     }
+    if (bild->iccProfileDefined())
+        a.profil.assign(bild->iccProfile()->pData_, bild->iccProfile()->pData_ + bild->iccProfile()->size_);
     const auto p = profil();
     a.icc = bild->iccProfileDefined() && bild->iccProfile()->size_ == long(p.size()) &&
             std::equal(p.begin(), p.end(), bild->iccProfile()->pData_);

@@ -2,7 +2,9 @@
 // A photo's metadata as a camera leaves them, put into a JPEG with exiv2 for the tests of the tools
 // that must carry them along, and read back from what a tool wrote.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testhilfe {
 
@@ -18,6 +20,7 @@ struct Fotoangaben {
     int thumbBreite = 0, thumbHoehe = 0;                   // the decoded thumbnail's size, 0 without one
     int bildBreite = 0, bildHoehe = 0;                     // the file's own pixels
     bool icc = false;                                      // the profile put in by SchreibeKamerametadaten
+    std::vector<uint8_t> profil;                           // the ICC profile's bytes, whatever it is
     std::string iptcTitel, xmpUrheber;
 };
 Fotoangaben LiesFotoangaben(const std::string& pfad);

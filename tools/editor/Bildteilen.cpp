@@ -12,7 +12,6 @@
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"
-#include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Lesehalt.h"
@@ -34,11 +33,13 @@ int32_t kachelmass(int32_t mass, int32_t teile)
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(mass) / teile));
 }
 
-bool lade(imaging::cDIBSection& dib, const std::string& pfad, const platform::Ladeumgebung& umgebung)
+// The picture and its metadata, from the one open file.
+bool lade(imaging::cDIBSection& dib, imaging::Bildmetadaten& metadaten, const std::string& pfad,
+          const platform::Ladeumgebung& umgebung)
 {
-    if (imaging::LoadJPG(dib, pfad))
-        return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
+    imaging::Leseergebnis gelesen = imaging::LadeFoto(pfad, umgebung);
+    dib.CreateFromPicture(gelesen.bild);
+    metadaten = std::move(gelesen.metadaten);
     return dib.hdc() != nullptr;
 }
 
@@ -46,7 +47,8 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
            const platform::Ladeumgebung& umgebung, album::Nachrichten& meldungen)
 {
     imaging::cDIBSection bild;
-    if (!lade(bild, pfad, umgebung)) {
+    imaging::Bildmetadaten metadaten;
+    if (!lade(bild, metadaten, pfad, umgebung)) {
         meldungen.push_back(
             teilfehler("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad));
         return;
@@ -61,7 +63,6 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
         return;
     }
     const int32_t w = kachelmass(bild.Width(), quer), h = kachelmass(bild.Height(), hoch);
-    const auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
     bool gemeldet = false;
     imaging::cDIBSection kachel;
     for (int32_t i = 1; i <= quer; ++i)

@@ -57,9 +57,9 @@ std::string schreibbareEndung(const std::string& pfad)
 }
 
 // A picture as the JPEG codec decoded it, already at its new size when that could be made (a plain
-// one stretched as it is decoded, never held at full size); null when the codec cannot read the
-// file. Only the JPEG codec and the section's own stretching read ahead; the general loader reads a
-// picture when its turn comes.
+// one stretched as it is decoded, never held at full size), with its metadata from the same open
+// file; null when the codec cannot read the file. Only the JPEG codec and the section's own
+// stretching read ahead; the general loader reads a picture and its metadata when its turn comes.
 struct Geladen {
     std::unique_ptr<imaging::cDIBSection> bild;
     std::optional<platform::Bildgroesse> neueGroesse;  // set when the picture was stretched to it
@@ -68,16 +68,20 @@ struct Geladen {
 
 Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
 {
-    Geladen g{std::make_unique<imaging::cDIBSection>(), std::nullopt, imaging::Bildmetadaten::AusDatei(pfad)};
+    const platform::OffeneDatei datei(pfad);
+    Geladen g{std::make_unique<imaging::cDIBSection>(), std::nullopt, {}};
     int32_t breite = 0, hoehe = 0;
-    if (imaging::LiesJpegGroesse(pfad, breite, hoehe)) {
-        g.neueGroesse = wahl.Groesse(breite, hoehe);
-        if (g.neueGroesse && imaging::LoadJPGGestreckt(*g.bild, pfad, g.neueGroesse->breite, g.neueGroesse->hoehe))
-            return g;
-    }
+    if (!imaging::LiesJpegGroesseAus(datei.Fd(), breite, hoehe))
+        return {};
+    g.metadaten = imaging::Bildmetadaten::Aus(datei.Fd());
+    g.neueGroesse = wahl.Groesse(breite, hoehe);
+    bool gedreht = false;
+    if (g.neueGroesse &&
+        imaging::LoadJPGGestrecktAus(*g.bild, datei.Fd(), g.neueGroesse->breite, g.neueGroesse->hoehe, gedreht))
+        return g;
     // A turned photo, a size that cannot be made, or a file the codec cannot read after all.
-    if (!imaging::LoadJPG(*g.bild, pfad))
-        return {nullptr, std::nullopt, std::move(g.metadaten)};
+    if (!imaging::LoadJPGAus(*g.bild, datei.Fd()))
+        return {};
     g.neueGroesse = wahl.Groesse(g.bild->Width(), g.bild->Height());
     if (g.neueGroesse)
         g.bild->effectGroesse(g.neueGroesse->breite, g.neueGroesse->hoehe);
@@ -234,8 +238,10 @@ Groessenteil aendereTeil(const Groessenwahl& wahl, const std::vector<std::string
             if (!vorausGelesen)
                 geladen = ladeUndVerkleinere(wahl, pfad);
             if (!geladen.bild) {
+                imaging::Leseergebnis gelesen = imaging::LadeFoto(pfad, umgebung);
                 geladen.bild = std::make_unique<imaging::cDIBSection>();
-                geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
+                geladen.bild->CreateFromPicture(gelesen.bild);
+                geladen.metadaten = std::move(gelesen.metadaten);
                 if (geladen.bild->hdc())
                     if ((geladen.neueGroesse = wahl.Groesse(geladen.bild->Width(), geladen.bild->Height())))
                         geladen.bild->effectGroesse(geladen.neueGroesse->breite, geladen.neueGroesse->hoehe);

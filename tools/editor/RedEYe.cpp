@@ -74,10 +74,10 @@ void RedEYe::Lade(const std::string& pfad, std::function<void(album::Ergebnis<bo
     auto gelesen = std::make_shared<Gelesen>();
     album::LiesNebenher(
         [gelesen, pfad](const platform::Ladeumgebung& umgebung, album::Fortgang& fortgang) {
-            const imaging::Leseergebnis bild = imaging::LadeBildDatei(pfad, umgebung);
+            imaging::Leseergebnis bild = imaging::LadeFoto(pfad, umgebung);
             gelesen->bild->CreateFromPicture(bild.bild);
             if (gelesen->bild->hdc() && !fortgang.Angehalten())
-                gelesen->metadaten = imaging::Bildmetadaten::AusDatei(pfad);
+                gelesen->metadaten = std::move(bild.metadaten);
             else if (bild.ausgang == imaging::Leseausgang::ZuGross)
                 gelesen->zuGross = bild.groesse;
         },

@@ -68,30 +68,44 @@ album::Nachricht stapelfehler(const char* deutsch, const char* englisch, const s
     return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
+// A picture and its metadata, both from one open file.
+struct Gelesen {
+    std::unique_ptr<imaging::cDIBSection> bild;
+    imaging::Bildmetadaten metadaten;
+};
+
+// The JPEG codec's picture of the open file and its metadata; none where the codec gives none.
+Gelesen alsJpeg(const platform::OffeneDatei& datei)
+{
+    Gelesen g{std::make_unique<imaging::cDIBSection>(), {}};
+    if (!imaging::LoadJPGAus(*g.bild, datei.Fd()))
+        return {};
+    g.metadaten = imaging::Bildmetadaten::Aus(datei.Fd());
+    return g;
+}
+
 // The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
 // the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec reads
 // ahead; a picture it does not give is read when its turn comes (`lies`).
-using Vorausgelesen = platform::Nebenergebnis<std::unique_ptr<imaging::cDIBSection>>;
+using Vorausgelesen = platform::Nebenergebnis<Gelesen>;
 
-std::unique_ptr<Vorausgelesen> ladeImHintergrund(const std::string& pfad)
+std::unique_ptr<Vorausgelesen> ladeImHintergrund(std::shared_ptr<const platform::OffeneDatei> datei)
 {
     // The read ahead stops with the run: the pool carries the run's stop to it.
-    return std::make_unique<Vorausgelesen>([pfad] {
-        auto bild = std::make_unique<imaging::cDIBSection>();
-        if (!imaging::LoadJPG(*bild, pfad))
-            bild.reset();
-        return bild;
-    });
+    return std::make_unique<Vorausgelesen>([datei = std::move(datei)] { return alsJpeg(*datei); });
 }
 
 // A picture the read ahead did not give: by the JPEG codec unless it tried already, else by the
 // general loader.
-std::unique_ptr<imaging::cDIBSection> lies(const std::string& pfad, bool jpeg, const platform::Ladeumgebung& umgebung)
+Gelesen lies(const std::string& pfad, bool jpeg, const platform::Ladeumgebung& umgebung)
 {
-    auto bild = std::make_unique<imaging::cDIBSection>();
-    if (!jpeg || !imaging::LoadJPG(*bild, pfad))
-        bild->CreateFromPicture(imaging::LadeBildDatei(pfad, umgebung).bild);
-    return bild;
+    if (jpeg)
+        if (Gelesen g = alsJpeg(platform::OffeneDatei(pfad)); g.bild)
+            return g;
+    imaging::Leseergebnis gelesen = imaging::LadeFoto(pfad, umgebung);
+    Gelesen g{std::make_unique<imaging::cDIBSection>(), std::move(gelesen.metadaten)};
+    g.bild->CreateFromPicture(gelesen.bild);
+    return g;
 }
 
 // The pixel bytes of a picture of that size as a section holds them.
@@ -218,13 +232,14 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const auto ende = bilder.begin() + static_cast<std::ptrdiff_t>(vorausBis);
             if (o.ueberschreiben && std::find(bilder.begin(), ende, *ende) != ende)
                 break;
+            auto datei = std::make_shared<const platform::OffeneDatei>(*ende);
             int32_t breite = 0, hoehe = 0;
-            const uint64_t bytes = imaging::LiesJpegGroesse(*ende, breite, hoehe) ? pixelbytes(breite, hoehe) : 0;
+            const uint64_t bytes = imaging::LiesJpegGroesseAus(datei->Fd(), breite, hoehe) ? pixelbytes(breite, hoehe) : 0;
             if (imFlug() + bytes > speicher)
                 break;  // read when its turn comes
             vorausBytes += bytes;
             naechsteBytes.push_back(bytes);
-            naechste.push_back(ladeImHintergrund(*ende));
+            naechste.push_back(ladeImHintergrund(std::move(datei)));
         }
     };
     // The user's photos as chosen, for writing over them (see below).
@@ -243,11 +258,11 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (fortgang)
             fortgang->getan = i;
         zeige(f);
-        std::unique_ptr<imaging::cDIBSection> geladen;
+        Gelesen gelesen;
         aktuellBytes = 0;
         const bool vorausGelesen = !naechste.empty();
         if (vorausGelesen) {
-            geladen = naechste.front()->Hole();
+            gelesen = naechste.front()->Hole();
             naechste.pop_front();
             vorausBytes -= naechsteBytes.front();
             naechsteBytes.pop_front();
@@ -256,8 +271,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             if (angefragt())
                 break;
         }
-        if (!geladen)
-            geladen = lies(f, !vorausGelesen, umgebung);
+        if (!gelesen.bild)
+            gelesen = lies(f, !vorausGelesen, umgebung);
+        std::unique_ptr<imaging::cDIBSection> geladen = std::move(gelesen.bild);
         // Stopped while it was read: it is not worked on.
         if (gestoppt()) {
             ergebnis.abgebrochen = true;
@@ -329,7 +345,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (endung == ".jpg") {
             vergeben.insert(ziel);
             // Read before the picture is written, which may be over its source.
-            auto metadaten = imaging::Bildmetadaten::AusDatei(f);
+            auto metadaten = std::move(gelesen.metadaten);
             schreibBytes += aktuellBytes;
             speichernd.push_back({ziel, aktuellBytes,
                                   std::make_unique<platform::Nebenergebnis<Schreibausgang>>(
