@@ -12,6 +12,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Linkansicht.h"
 #include "album/Schriftstapel.h"
 #include "album/Tagestipp.h"
 #include "export/Maskierung.h"
@@ -302,7 +303,9 @@ private:
         if (const std::string seite = VerlinkteSeite(t.Hyperlink, mAlbum);
             !seite.empty() && mZustand.SeiteVerweigert(seite) && platform::Trimme(anzeige) == seite)
             return;
-        std::string stil = textbox(t, ebene) + schriftStil(t.Schrift);
+        // A linked text in the album's link colour, underlined, as the album's page shows it: also
+        // a text made before the album took another design, and one whose page is not exported.
+        std::string stil = textbox(t, ebene) + schriftStil(album::GezeigteSchrift(t, mAlbum.Schriften));
         std::string inhalt = mitZeilenumbruechen(anzeige);
         if (t.Tippmodus() > 0) {
             const std::string id = "tipp" + zahl(static_cast<int64_t>(i));

@@ -14,6 +14,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Linkansicht.h"
 #include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Bildwerte.h"
@@ -160,11 +161,10 @@ platform::PicturePtr ZeichneAusGanzemBild(const album::tBildElement& b, const pl
 
 namespace {
 
-// The colour of a linked text.
+// The colour of a linked text, as the web album writes it too.
 QColor linkfarbe()
 {
-    const album::tAlbumSchriften& album = album::kern().AlbumDaten.Schriften;
-    return platform::AlsQColor(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000);
+    return platform::AlsQColor(album::Linkfarbe(album::kern().AlbumDaten.Schriften));
 }
 
 }  // namespace
@@ -177,16 +177,12 @@ bool SpeichereTexte(int16_t slot, int32_t n)
     Textfeld* label = flaeche ? flaeche->Label1(n) : nullptr;
     if (!t || !label)
         return false;
-    QFont schrift = SchriftVon(t->Schrift);
+    // A link in the album's link colour, underlined, as the web album writes it.
+    const album::tSchrift gezeigt = album::GezeigteSchrift(*t, album::kern().AlbumDaten.Schriften);
+    const QFont schrift = SchriftVon(gezeigt);
     QPalette farben = label->palette();
-    if (!t->Hyperlink.empty()) {
-        label->SetzeMousePointer(99);
-        schrift.setUnderline(true);
-        farben.setColor(QPalette::WindowText, linkfarbe());
-    } else {
-        label->SetzeMousePointer(1);
-        farben.setColor(QPalette::WindowText, platform::AlsQColor(t->Schrift.Farbe));
-    }
+    label->SetzeMousePointer(t->Hyperlink.empty() ? 1 : 99);
+    farben.setColor(QPalette::WindowText, platform::AlsQColor(gezeigt.Farbe));
     label->setPalette(farben);
     label->SetzeCaption(q(t->Anzeigetext()));
     label->setFont(schrift);

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +73,10 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "controls/host/Steuerelement.h"
+#include "export/Exportlauf.h"
 #include "export/fenster/FrmGenerator.h"
+#include "export/fenster/frmAuswahl.h"
+#include "app/fenster/PfadSuchen.h"
 #include "tests/controls/GifSchreiber.h"
 #include "imaging/Bildspeichern.h"
 #include "options/Optionsfenster.h"
@@ -1364,6 +1369,79 @@ TEST_P(SeitenbedienungTest, EinNeuGemachtesInhaltsverzeichnisNimmtNichtsMehrZuru
     EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
     static_cast<album::ISeitenFenster*>(inhalt)->MachUndo();
     EXPECT_EQ(texte(), neu);
+}
+
+// A shipped design loaded into an album whose special pages were made in another one: the front
+// cover's title, the contents' lines and the picture index's captions show in the new design's
+// link colour on the album's pages, and the web album writes each of them in the colour its page
+// shows, as it does for an album made in that design.
+TEST_P(SeitenbedienungTest, DieLinksEinesNeuGeladenenDesignsSindImWebAlbumWieAufDenSeiten)
+{
+    ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
+    const std::string katalog = kern().Programmpfad + "Vorlagen/";
+    const std::string foto = bild("foto.png", 120, 90);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+        mitBild(seite, foto, QRect(40, 120, 120, 90));
+    }));
+    // Extras › Vorlagen, "Vorlage laden", the design chosen in the catalogue.
+    const auto ladeDesign = [&](const std::string& name) {
+        mDialoge->bildauswahlen = {album::BildwahlAus(katalog + name + ".jpg")};
+        options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuVorlagen");
+        ASSERT_NE(optionen, nullptr);
+        optionen->findChild<QAbstractButton*>(QStringLiteral("cmdVorlageLaden"))->click();
+        Runde();
+    };
+    ladeDesign("Marina");
+    EXPECT_EQ(mitDialog([&haupt] { haupt.Menue(QStringLiteral("mnuGenerieren"))->trigger(); },
+                        [](QDialog& d) { dynamic_cast<exportui::FrmGenerator&>(d).OK_Click(); }),
+              "exportui::FrmGenerator");
+    ladeDesign("Galerie");
+    const int32_t gold = kern().AlbumDaten.Schriften.LinkNeu.Farbe;
+    ASSERT_NE(kern().AlbumDaten.Schriften.LinkformatAktiv, 0);
+
+    // The linked texts of the special pages as their windows show them: text number and colour.
+    const std::vector<std::string> spezial = englisch() ? std::vector<std::string>{"FrontCover", "AlbumDirectory", "PicIndex"}
+                                                        : std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex"};
+    std::map<std::string, std::map<size_t, std::string>> gezeigt;
+    for (const std::string& name : spezial) {
+        seiten::frmNotePad* fenster = seite(name);
+        ASSERT_NE(fenster, nullptr) << name;
+        const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(fenster->Slot())];
+        for (size_t n = 1; n < d.Texte.size(); ++n)
+            if (d.Texte[n].Frei == 0 && !d.Texte[n].Hyperlink.empty()) {
+                seiten::Textfeld* label = fenster->Flaeche().Label1(static_cast<int32_t>(n));
+                ASSERT_NE(label, nullptr);
+                gezeigt[name][n] = label->palette().color(QPalette::WindowText).name().toStdString();
+                EXPECT_EQ(gezeigt[name][n], platform::AlsQColor(gold).name().toStdString()) << name << " text " << n;
+            }
+        EXPECT_FALSE(gezeigt[name].empty()) << name;
+    }
+
+    // Extras › HTMLAlbum generieren into the album's own web folder, proposed by the chooser.
+    const auto auswahl = programmlauf::SobaldOffen<exportui::frmAuswahl>([](exportui::frmAuswahl& fenster) {
+        fenster.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
+    });
+    const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>([](hauptfenster::PfadSuchen& fenster) {
+        QTest::keyClick(fenster.txtOrdner(), Qt::Key_Return);
+    });
+    QTimer::singleShot(0, haupt.Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    ASSERT_TRUE(WarteBis([&] { return *auswahl && *wahl && !QApplication::activeModalWidget() && !programmlauf::ExportfensterOffen(); }));
+
+    // Each linked text's colour in the page written, beside the one its window shows.
+    const QRegularExpression textfeld(QStringLiteral("<div class=\"e\" id=\"text(\\d+)\" style=\"[^\"]*;color:#([0-9A-F]{6});"));
+    for (const std::string& name : spezial) {
+        QFile datei(QString::fromStdString(mOrdner + webexport::kWebordner + "/" + name + ".htm"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
+        const QString html = QString::fromUtf8(datei.readAll());
+        std::map<size_t, std::string> geschrieben;
+        for (auto treffer = textfeld.globalMatch(html); treffer.hasNext();) {
+            const QRegularExpressionMatch t = treffer.next();
+            const size_t n = t.captured(1).toULong();
+            if (gezeigt[name].count(n) != 0)
+                geschrieben[n] = QColor(QStringLiteral("#") + t.captured(2)).name().toStdString();
+        }
+        EXPECT_EQ(geschrieben, gezeigt[name]) << name;
+    }
 }
 
 // A picture placed with the picture tool and chosen in the picture explorer by its typed name: the
