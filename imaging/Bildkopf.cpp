@@ -760,7 +760,7 @@ bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse)
     }
 }
 
-std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse)
+std::optional<std::vector<uint64_t>> PsdNebenressourcen(const Kopfleser& lies, uint64_t groesse)
 {
     std::vector<uint64_t> stellen;
     // After the header of 26 bytes and the colour mode data behind their length: the resources
@@ -781,8 +781,8 @@ std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64
         const uint64_t name = (uint64_t{kopf[6]} + 2) & ~uint64_t{1};
         if (stelle + 6 + name + 4 > ende || !lies(stelle + 6 + name, l, 4))
             break;
-        if (id == 1033 || id == 1036) {
-            if (stellen.size() == kPsdVorschauen)
+        if (id == 1028 || id == 1033 || id == 1036 || id == 1039 || id == 1058 || id == 1059 || id == 1060) {
+            if (stellen.size() == kPsdNebenressourcen)
                 return std::nullopt;
             stellen.push_back(stelle + 4);
         }

@@ -120,11 +120,12 @@ using Scankomponenten = std::span<const uint8_t>;
 // decoder would allocate for a picture whose data are not there. Reads the length table in pieces.
 [[nodiscard]] bool PsdDatenDa(const Kopfleser& lies, uint64_t groesse);
 
-// The places of the resource ids of a PSD's thumbnails (resources 1033 and 1036, JPEG data) among
-// its image resources, of which a decoder that reads them needs none for the merged picture; the
-// resources walked by their lengths within their section. Nothing for more than `kPsdVorschauen` of
-// them, which no PSD holds.
-inline constexpr size_t kPsdVorschauen = 16;
-[[nodiscard]] std::optional<std::vector<uint64_t>> PsdVorschauen(const Kopfleser& lies, uint64_t groesse);
+// The places of the resource ids of a PSD's image resources that the merged picture does not need
+// and a decoder reads into memory whole: its thumbnails (resources 1033 and 1036, JPEG data) and
+// its metadata (1028 IPTC, 1039 the colour profile, 1058 and 1059 EXIF, 1060 XMP; the program
+// reads those itself, `Metadatenbloecke.h`); the resources walked by their lengths within their
+// section. Nothing for more than `kPsdNebenressourcen` of them, which no PSD holds.
+inline constexpr size_t kPsdNebenressourcen = 16;
+[[nodiscard]] std::optional<std::vector<uint64_t>> PsdNebenressourcen(const Kopfleser& lies, uint64_t groesse);
 
 }  // namespace imaging

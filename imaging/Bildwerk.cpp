@@ -284,15 +284,16 @@ bool datenDa(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
     }
 }
 
-// A PSD's thumbnails are JPEG data the merged picture does not need: its decoder reads their
-// resources as ones it passes over, never decoding them, also where it reads the header alone (a
-// PSD of 2 × 2 pixels with a thumbnail of 16384 × 16384 cost FreeImage's load 3 s and 500 MB).
-// False for more than a PSD holds.
-bool verdeckeVorschauen(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
+// A PSD's thumbnails (JPEG data) and metadata are resources the merged picture does not need: its
+// decoder reads them as ones it passes over, never decoding nor holding them, also where it reads
+// the header alone (a PSD of 2 × 2 pixels with a thumbnail of 16384 × 16384 cost FreeImage's load
+// 3 s and 500 MB; one of 64 × 64 with an XMP of 512 MB as much memory, refused by the helper's
+// bound or not as the machine's load had it). False for more than a PSD holds.
+bool verdeckeNebenressourcen(FREE_IMAGE_FORMAT typ, Eingabe& eingabe)
 {
     if (typ != FIF_PSD)
         return true;
-    std::optional<std::vector<uint64_t>> stellen = imaging::PsdVorschauen(eingabe.leser(), eingabe.groesse());
+    std::optional<std::vector<uint64_t>> stellen = imaging::PsdNebenressourcen(eingabe.leser(), eingabe.groesse());
     if (stellen)
         eingabe.verdecke(std::move(*stellen));
     return stellen.has_value();
@@ -449,8 +450,8 @@ bool bearbeite(bool nurKopf, const std::optional<Kasten>& kasten, int datei)
         hilfsprozess::Antworte("art " + std::to_string(static_cast<int>(typ)));
         return true;
     }
-    // FreeImage's reading of a PSD's header decodes its thumbnails too.
-    if (!verdeckeVorschauen(typ, eingabe)) {
+    // FreeImage's reading of a PSD's header decodes its thumbnails and reads its metadata too.
+    if (!verdeckeNebenressourcen(typ, eingabe)) {
         hilfsprozess::Antworte("nein");
         return true;
     }

@@ -42,7 +42,76 @@ struct Tiffquelle {
     const std::function<void(const std::string&)>* spur = nullptr;
     bool fehler = false;  // libtiff reported an error, or a warning while it decoded: the page is not whole
     bool dekodiert = false;  // the directory is read, the page's data are decoded
+    // Where the types of the first directory's entries stand that the page does not need, and the
+    // type and count libtiff reads there instead: one byte, held in the entry itself, which it
+    // takes, or passes over with a warning where the tag wants another kind (`nurDieSeite`).
+    std::vector<uint64_t> klein;
+    std::vector<uint8_t> einByte;
 };
+
+// Whether libtiff needs the tag of the first directory to decode its page: its size, samples and
+// their kind, the storage of its strips or tiles and their coding, its colours. What else a
+// directory holds (XMP, a colour profile, IPTC, Photoshop's blocks, the EXIF's pointer, private
+// tags) the page does not need, however large it is.
+bool seitenTag(uint32_t tag)
+{
+    switch (tag) {
+    case TIFFTAG_SUBFILETYPE: case TIFFTAG_IMAGEWIDTH: case TIFFTAG_IMAGELENGTH: case TIFFTAG_BITSPERSAMPLE:
+    case TIFFTAG_COMPRESSION: case TIFFTAG_PHOTOMETRIC: case TIFFTAG_THRESHHOLDING: case TIFFTAG_FILLORDER:
+    case TIFFTAG_STRIPOFFSETS: case TIFFTAG_ORIENTATION: case TIFFTAG_SAMPLESPERPIXEL: case TIFFTAG_ROWSPERSTRIP:
+    case TIFFTAG_STRIPBYTECOUNTS: case TIFFTAG_PLANARCONFIG: case TIFFTAG_T4OPTIONS: case TIFFTAG_T6OPTIONS:
+    case TIFFTAG_TRANSFERFUNCTION: case TIFFTAG_PREDICTOR: case TIFFTAG_WHITEPOINT: case TIFFTAG_PRIMARYCHROMATICITIES:
+    case TIFFTAG_COLORMAP: case TIFFTAG_TILEWIDTH: case TIFFTAG_TILELENGTH: case TIFFTAG_TILEOFFSETS:
+    case TIFFTAG_TILEBYTECOUNTS: case TIFFTAG_INKSET: case TIFFTAG_NUMBEROFINKS: case TIFFTAG_EXTRASAMPLES:
+    case TIFFTAG_SAMPLEFORMAT: case TIFFTAG_SMINSAMPLEVALUE: case TIFFTAG_SMAXSAMPLEVALUE: case TIFFTAG_JPEGTABLES:
+    case TIFFTAG_JPEGPROC: case TIFFTAG_JPEGIFOFFSET: case TIFFTAG_JPEGIFBYTECOUNT: case TIFFTAG_JPEGRESTARTINTERVAL:
+    case TIFFTAG_JPEGLOSSLESSPREDICTORS: case TIFFTAG_JPEGPOINTTRANSFORM: case TIFFTAG_JPEGQTABLES:
+    case TIFFTAG_JPEGDCTABLES: case TIFFTAG_JPEGACTABLES: case TIFFTAG_YCBCRCOEFFICIENTS: case TIFFTAG_YCBCRSUBSAMPLING:
+    case TIFFTAG_YCBCRPOSITIONING: case TIFFTAG_REFERENCEBLACKWHITE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The places and bytes `Tiffquelle::klein` names, for the first directory of the file (classic or
+// BigTIFF), as this walk reads it; none where it reads none.
+void nurDieSeite(Tiffquelle& q)
+{
+    uint8_t kopf[16] = {};
+    if (!platform::LiesBei(q.fd, 0, kopf, std::min<uint64_t>(sizeof kopf, q.laenge)))
+        return;
+    const bool intel = kopf[0] == 'I';
+    const auto zahl = [intel](const uint8_t* p, int bytes) {
+        uint64_t wert = 0;
+        for (int i = 0; i < bytes; ++i)
+            wert |= uint64_t{p[intel ? i : bytes - 1 - i]} << (8 * i);
+        return wert;
+    };
+    const bool gross = zahl(kopf + 2, 2) == 43;
+    const uint64_t verzeichnis = gross ? zahl(kopf + 8, 8) : zahl(kopf + 4, 4);
+    const int zaehler = gross ? 8 : 2, eintrag = gross ? 20 : 12;
+    uint8_t n[8] = {};
+    if (!platform::LiesBei(q.fd, verzeichnis, n, static_cast<size_t>(zaehler)))
+        return;
+    const uint64_t anzahl = zahl(n, zaehler);
+    // A directory of more entries than libtiff reads is libtiff's to refuse.
+    if (anzahl > 65535)
+        return;
+    std::vector<uint8_t> eintraege(static_cast<size_t>(anzahl) * static_cast<size_t>(eintrag));
+    const uint64_t ab = verzeichnis + static_cast<uint64_t>(zaehler);
+    if (!platform::LiesBei(q.fd, ab, eintraege.data(), eintraege.size()))
+        return;
+    // The type BYTE (1) and the count 1 in the file's byte order.
+    q.einByte.assign(gross ? 10 : 6, 0);
+    q.einByte[intel ? 0 : 1] = 1;
+    q.einByte[intel ? 2 : q.einByte.size() - 1] = 1;
+    for (uint64_t i = 0; i < anzahl; ++i) {
+        const uint8_t* e = eintraege.data() + i * static_cast<uint64_t>(eintrag);
+        if (!seitenTag(static_cast<uint32_t>(zahl(e, 2))))
+            q.klein.push_back(ab + i * static_cast<uint64_t>(eintrag) + 2);
+    }
+}
 
 tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
 {
@@ -55,6 +124,13 @@ tmsize_t lies(thandle_t h, void* ziel, tmsize_t n)
     const auto anzahl = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n), q.laenge - q.stelle));
     if (!platform::LiesBei(q.fd, q.stelle, static_cast<uint8_t*>(ziel), anzahl))
         return -1;
+    // The entries the page does not need read as of one byte: libtiff reads nothing more of them.
+    const uint64_t breite = q.einByte.size();
+    for (auto it = std::lower_bound(q.klein.begin(), q.klein.end(), q.stelle > breite ? q.stelle - breite : 0);
+         it != q.klein.end() && *it < q.stelle + anzahl; ++it)
+        for (uint64_t i = *it; i < *it + breite; ++i)
+            if (i >= q.stelle && i < q.stelle + anzahl)
+                static_cast<uint8_t*>(ziel)[i - q.stelle] = q.einByte[i - *it];
     q.stelle += anzahl;
     return static_cast<tmsize_t>(anzahl);
 }
@@ -463,7 +539,10 @@ bool alsQuelle(int fd, Tiffquelle& q)
     struct stat info {};
     q.laenge = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
     uint8_t anfang[4];
-    return platform::LiesBei(fd, 0, anfang, sizeof anfang) && IstTiff(anfang);
+    if (!platform::LiesBei(fd, 0, anfang, sizeof anfang) || !IstTiff(anfang))
+        return false;
+    nurDieSeite(q);
+    return true;
 }
 
 // Opens the file and describes its first page; nullptr (and the reason) for none to decode.

@@ -311,4 +311,31 @@ TEST_F(BildurteilTest, EinJpegWirdGeurteiltWieGelesen)
     }
 }
 
+// An honest picture beside huge metadata has one answer every way, FreeImage's: a Photoshop file of
+// 64 × 64 whose XMP resource holds 512 MB, TIFFs of 64 × 64 with an XMP of 512 MB or a colour profile
+// of 256 MB, and one whose directory lies behind a hole of 1 GB (the large parts holes) are pictures
+// to the judgement, the read and the read for a box alike: what the picture does not need is never
+// read, so no bound of time or memory decides it on a busy machine.
+TEST_F(BildurteilTest, EinGrosserBlockNebenDemBildGibtJedenWegDieselbeAntwort)
+{
+    const std::pair<const char*, fangdateien::Lochdatei> faelle[] = {
+        {"xmp.psd", fangdateien::PsdMitXmp(uint32_t{512} << 20)},
+        {"xmp.tif", fangdateien::TiffMitBlock(0, 700, uint32_t{512} << 20)},
+        {"profil.tif", fangdateien::TiffMitBlock(0, 34675, uint32_t{256} << 20)},
+        {"fern.tif", fangdateien::TiffMitBlock(uint32_t{1} << 30)},
+    };
+    for (const auto& [name, teile] : faelle) {
+        SCOPED_TRACE(name);
+        const std::string datei = pfad(name);
+        ASSERT_TRUE(fangdateien::SchreibeLochdatei(datei, teile));
+        EXPECT_EQ(imaging::BeurteileBild(datei), imaging::Leseausgang::Bild);
+        const imaging::Leseergebnis gelesen = imaging::LadeBildDatei(datei, {});
+        ASSERT_EQ(gelesen.ausgang, imaging::Leseausgang::Bild);
+        EXPECT_EQ(gelesen.bild->bitmap->Breite(), 64);
+        imaging::Verkleinerung fuer;
+        fuer.groesse = {30, 20};
+        EXPECT_EQ(imaging::LadeBildDatei(datei, {}, &fuer).ausgang, imaging::Leseausgang::Bild);
+    }
+}
+
 }  // namespace

@@ -468,6 +468,23 @@ TEST_F(BmpIconTest, EinIconSagtAufJedemWegDasselbe)
     const std::vector<uint8_t> kurzesPng(png.begin() + 22, png.end() - 1);
     EXPECT_EQ(wege("png-kurz.ico", png), wege("kurz.png", kurzesPng));
     EXPECT_EQ(wege("png-kurz.ico", png), (std::array<bool, 3>{false, false, false}));
+    // Its size too, by the PNG's header up to the end of its IHDR's height: 24 bytes of the entry,
+    // not 23.
+    const std::vector<uint8_t> mitPng = fangdateien::IconMitPng(64);
+    const imaging::Kopfleser lies = [&mitPng](uint64_t stelle, uint8_t* ziel, size_t n) {
+        if (stelle > mitPng.size() || n > mitPng.size() - stelle)
+            return false;
+        std::copy_n(mitPng.begin() + static_cast<std::ptrdiff_t>(stelle), n, ziel);
+        return true;
+    };
+    const std::vector<imaging::Iconbild> bilder = imaging::IconBilder(lies, mitPng.size());
+    ASSERT_EQ(bilder.size(), 1u);
+    for (const uint64_t laenge : {24, 23}) {
+        imaging::Iconbild eintrag = bilder.front();
+        eintrag.laenge = laenge;
+        EXPECT_EQ(imaging::IconbildGroesse(lies, eintrag),
+                  laenge == 24 ? std::optional(platform::Bildgroesse{64, 64}) : std::nullopt) << laenge;
+    }
 }
 
 // Of an icon of thousands of pictures only the directory and the picture it is shown by are read,

@@ -546,6 +546,8 @@ TEST_F(Lesegrenzen, EinKurzesPsdWirdAmKopfAbgelehnt)
         {"PackBits, a byte short", gekuerzt(gepackt, 1), false},
         {"PackBits, a row longer than the data", gesetzt(gepackt, 40, {0x7F, 0xFF}), false},
         {"PackBits, a row shorter than a row takes", gesetzt(gepackt, 40, {0x00, 0x03}), false},
+        // 300 bytes take 6 at the least: 3 runs of up to 128, each in 2.
+        {"PackBits, a row a byte short of the least a row takes", gesetzt(gepackt, 40, {0x00, 0x05}), false},
         {"layers past the end", gesetzt(roh, 34, {0x7F, 0xFF, 0xFF, 0xFF}), false},
         {"packing unknown", gesetzt(roh, 38, {0x00, 0x09}), false},
     };

@@ -13,6 +13,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace fangdateien {
@@ -1552,6 +1553,128 @@ std::vector<uint8_t> DdsRoh(uint32_t seite, uint32_t bits, size_t bytes)
     std::vector<uint8_t> d = ddsKopf(seite, 0x40 | (bits == 32 ? 0x1 : 0), "\0\0\0\0", bits, seite * (bits / 8));
     d.resize(d.size() + bytes, 0);
     return d;
+}
+
+bool SchreibeLochdatei(const std::string& pfad, const Lochdatei& teile)
+{
+    FILE* datei = std::fopen(pfad.c_str(), "wb");
+    bool gut = datei != nullptr;
+    for (const Dateiteil& t : teile)
+        gut = gut && fseeko(datei, static_cast<off_t>(t.stelle), SEEK_SET) == 0 &&
+              std::fwrite(t.bytes.data(), 1, t.bytes.size(), datei) == t.bytes.size();
+    if (datei)
+        gut = std::fclose(datei) == 0 && gut;
+    return gut;
+}
+
+Lochdatei TiffMitBlock(uint32_t verzeichnis, uint16_t tag, uint32_t bytes)
+{
+    constexpr uint32_t kBlock = 8192;
+    if (verzeichnis == 0)
+        verzeichnis = 8 + 64 * 64;
+    std::vector<uint8_t> vorn = {'I', 'I', 42, 0};
+    klein32(vorn, verzeichnis);
+    vorn.resize(8 + 64 * 64, 0x80);
+    struct Eintrag {
+        uint16_t tag, typ;
+        uint32_t anzahl, wert;
+    };
+    std::vector<Eintrag> e = {{256, 3, 1, 64}, {257, 3, 1, 64}, {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                              {273, 4, 1, 8},  {277, 3, 1, 1},  {278, 3, 1, 64}, {279, 4, 1, 64 * 64}};
+    if (bytes > 0)
+        e.push_back({tag, 7, bytes, kBlock});
+    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) { return a.tag < b.tag; });
+    std::vector<uint8_t> ifd;
+    klein16(ifd, static_cast<uint16_t>(e.size()));
+    for (const Eintrag& x : e) {
+        klein16(ifd, x.tag);
+        klein16(ifd, x.typ);
+        klein32(ifd, x.anzahl);
+        klein32(ifd, x.wert);
+    }
+    klein32(ifd, 0);
+    Lochdatei teile = {{0, vorn}, {verzeichnis, ifd}};
+    if (bytes > 0)
+        teile.push_back({uint64_t{kBlock} + bytes - 1, {0}});
+    return teile;
+}
+
+Lochdatei PngMitLangemText(uint32_t bytes)
+{
+    std::vector<uint8_t> vorn = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    gross32(ihdr, 64);
+    gross32(ihdr, 64);
+    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
+    pngChunk(vorn, "IHDR", ihdr);
+    // The text chunk's type and keyword, then zeros (the hole) to its length; its check sum over
+    // them all.
+    std::vector<uint8_t> kopf;
+    haenge(kopf, {'i', 'T', 'X', 't'});
+    const std::string_view schluessel("XML:com.adobe.xmp\0\0\0\0\0", 22);
+    kopf.insert(kopf.end(), schluessel.begin(), schluessel.end());
+    gross32(vorn, bytes);
+    vorn.insert(vorn.end(), kopf.begin(), kopf.end());
+    uLong pruef = crc32(0, kopf.data(), static_cast<uInt>(kopf.size()));
+    const std::vector<uint8_t> null(1 << 20);
+    for (uint64_t rest = bytes - (kopf.size() - 4); rest > 0;) {
+        const auto n = static_cast<uInt>(std::min<uint64_t>(rest, null.size()));
+        pruef = crc32(pruef, null.data(), n);
+        rest -= n;
+    }
+    std::vector<uint8_t> hinten;
+    gross32(hinten, static_cast<uint32_t>(pruef));
+    std::vector<uint8_t> roh;
+    for (int y = 0; y < 64; ++y) {
+        roh.push_back(0);
+        roh.resize(roh.size() + 64, 0x80);
+    }
+    std::vector<uint8_t> gepackt(compressBound(static_cast<uLong>(roh.size())));
+    uLongf laenge = gepackt.size();
+    compress(gepackt.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()));
+    gepackt.resize(laenge);
+    pngChunk(hinten, "IDAT", gepackt);
+    pngChunk(hinten, "IEND", {});
+    return {{0, vorn}, {vorn.size() - (kopf.size() - 4) + bytes, hinten}};
+}
+
+Lochdatei PsdMitXmp(uint32_t bytes)
+{
+    std::vector<uint8_t> vorn;
+    haenge(vorn, {'8', 'B', 'P', 'S'});
+    gross16(vorn, 1);
+    vorn.resize(vorn.size() + 6);
+    gross16(vorn, 3);
+    gross32(vorn, 64);
+    gross32(vorn, 64);
+    gross16(vorn, 8);
+    gross16(vorn, 3);
+    gross32(vorn, 0);                      // no colour mode data
+    gross32(vorn, 4 + 2 + 2 + 4 + ((bytes + 1) & ~uint32_t{1}));  // the resources: the XMP's alone
+    haenge(vorn, {'8', 'B', 'I', 'M'});
+    gross16(vorn, 1060);
+    gross16(vorn, 0);
+    gross32(vorn, bytes);
+    std::vector<uint8_t> hinten;
+    gross32(hinten, 0);  // no layers
+    gross16(hinten, 0);  // raw rows
+    hinten.resize(hinten.size() + 3 * 64 * 64, 0x80);
+    return {{0, vorn}, {vorn.size() + ((uint64_t{bytes} + 1) & ~uint64_t{1}), hinten}};
+}
+
+std::vector<uint8_t> JpegMitProfilstuecken(int anzahl)
+{
+    const std::vector<uint8_t> bild = JpegAusRauschen(64, 64);
+    std::vector<uint8_t> b(bild.begin(), bild.begin() + 2);
+    for (int i = 0; i < anzahl; ++i) {
+        b.insert(b.end(), {0xFF, 0xE2, 0xFF, 0xFF});
+        const std::string_view kennung("ICC_PROFILE\0", 12);
+        b.insert(b.end(), kennung.begin(), kennung.end());
+        b.insert(b.end(), {uint8_t(i % 255 + 1), uint8_t(std::min(anzahl, 255))});
+        b.resize(b.size() + 65535 - 2 - 14, uint8_t(i));
+    }
+    b.insert(b.end(), bild.begin() + 2, bild.end());
+    return b;
 }
 
 }  // namespace fangdateien

@@ -2,7 +2,8 @@
 // Picture files made in code whose few bytes would cost a careless reader dearly: a header that
 // lies to a segment walk or to its decoder, pages that share one strip, a huge picture of one
 // colour, a GIF of full frames. For the
-// tests, the benchmarks and the fuzz seeds; nothing is written to disk here.
+// tests, the benchmarks and the fuzz seeds; nothing is written to disk here but by
+// `SchreibeLochdatei`.
 
 #include <array>
 #include <cstddef>
@@ -280,5 +281,27 @@ struct Jpegfall {
 // An icon of one picture, a PNG of seite × seite at 1 bit a pixel, all black: 16384 × 16384 take
 // 33 KB.
 [[nodiscard]] std::vector<uint8_t> IconMitPng(uint32_t seite);
+
+// A file of parts at their places with holes between them (a sparse file), which cost next to
+// nothing on disk whatever their size; the last part's end is the file's. Written by
+// `SchreibeLochdatei`, which tells whether it could.
+struct Dateiteil {
+    uint64_t stelle = 0;
+    std::vector<uint8_t> bytes;
+};
+using Lochdatei = std::vector<Dateiteil>;
+[[nodiscard]] bool SchreibeLochdatei(const std::string& pfad, const Lochdatei& teile);
+
+// Honest pictures of 64 × 64 whose metadata are huge or lie far away (holes): a grey TIFF whose
+// directory stands at `verzeichnis` (its pixels at 8, the directory just after them when 0), with
+// an entry of `tag` (XMP 700, the colour profile 34675, …) whose `bytes` bytes (0: none) lie at
+// 8192; a grey PNG whose XMP text chunk holds `bytes` before its picture data; a Photoshop file
+// (RGB, raw) whose XMP resource holds `bytes`.
+[[nodiscard]] Lochdatei TiffMitBlock(uint32_t verzeichnis, uint16_t tag = 0, uint32_t bytes = 0);
+[[nodiscard]] Lochdatei PngMitLangemText(uint32_t bytes);
+[[nodiscard]] Lochdatei PsdMitXmp(uint32_t bytes);
+// A JPEG of 64 × 64 behind `anzahl` pieces of a colour profile of 65,519 bytes each, numbered 1 to
+// 255 in turn, each saying that the profile has the smaller of `anzahl` and 255 of them.
+[[nodiscard]] std::vector<uint8_t> JpegMitProfilstuecken(int anzahl);
 
 }  // namespace fangdateien
