@@ -77,7 +77,8 @@ struct Draussen {
 inline constexpr size_t kDraussenZeilen = 20;
 
 // A picture a dialog places (a background, a button) in the album's folder, as a save places a
-// page's pictures (`LegeSeitenmedienAb`): `danach` gets the path it then has, unchanged when it is
+// page's pictures (`LegeSeitenmedienAb`: a different file of the same name there gets a name of
+// its own, so no page shows another picture than it names): `danach` gets the path it then has, unchanged when it is
 // empty, when the album has no folder yet or when it lies in that folder already (then at once). A
 // file the save would not copy (no picture the program reads, in a hidden folder) or that cannot
 // be copied keeps its path, and the message says why. The user may stop a long copy: the path

@@ -106,7 +106,8 @@ int32_t DialogFarbe(int32_t& farbe);
 
 // Where a file dialog for a kind of file ("pdf", "brv", ...) starts: the folder last chosen for
 // that kind in this run, else the open album's folder, else "" (the dialog's own choice, the
-// user's pictures or documents). `MerkeOrdner` records the folder of a chosen file.
+// user's pictures or documents), never the program folder, which holds no file of the user's.
+// `MerkeOrdner` records the folder of a chosen file.
 [[nodiscard]] std::string Startordner(const std::string& sorte);
 void MerkeOrdner(const std::string& sorte, const std::string& datei);
 

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -33,6 +36,23 @@ std::string ersetzeAlle(std::string text, std::string_view alt, std::string_view
     return text;
 }
 
+// The names of the top entries of the shipped resources `ressourcen`. They are the program's own
+// and do not change while it runs: listed once, not looked for with every path a page names.
+const std::set<std::string>& mitgelieferteNamen(const std::string& ressourcen)
+{
+    static std::mutex lock;
+    static std::map<std::string, std::set<std::string>> namen;
+    const std::lock_guard halt(lock);
+    auto [eintrag, neu] = namen.try_emplace(ressourcen);
+    if (neu) {
+        std::error_code fehler;
+        for (std::filesystem::directory_iterator it(ressourcen, fehler), ende; !fehler && it != ende; it.increment(fehler))
+            if (std::error_code f; std::filesystem::exists(it->status(f)))
+                eintrag->second.insert(it->path().filename().string());
+    }
+    return eintrag->second;
+}
+
 // Where a file the program ships lies in this program folder when its path was stored in another
 // one (another user, another machine): the program folder followed by the path from a part that
 // names one of the shipped top entries ("Vorlagen", "Menü", "Standard-Papier.jpg", ...) on. The
@@ -44,12 +64,12 @@ std::vector<std::string> imProgrammordner(const std::string& pfad)
     const std::string ressourcen = platform::ShippedRessourcen();
     if (programm.empty() || ressourcen.empty())
         return orte;
+    const std::set<std::string>& mitgeliefert = mitgelieferteNamen(ressourcen);
     const auto klettert = [](std::string_view rest) { return rest.ends_with("/..") || rest.find("/../") != std::string_view::npos; };
     for (size_t anfang = 0; anfang < pfad.size();) {
         const size_t ende = std::min(pfad.find(platform::kTrenner, anfang), pfad.size());
         const std::string teil = pfad.substr(anfang, ende - anfang);
-        std::error_code fehler;
-        if (!teil.empty() && teil != "." && teil != ".." && std::filesystem::exists(ressourcen + teil, fehler)
+        if (!teil.empty() && teil != "." && teil != ".." && mitgeliefert.count(teil) != 0
             && !klettert(std::string_view(pfad).substr(anfang)))
             orte.push_back(programm + pfad.substr(anfang));
         anfang = ende + 1;
@@ -119,10 +139,13 @@ bool IstMitgeliefert(const std::string& pfad)
 
 std::optional<std::string> GleichMitgeliefert(const std::string& pfad)
 {
+    // A path that names no shipped entry is none (the photos of an album, as a rule): looked at
+    // first, as it costs no look at the disk.
+    const std::vector<std::string> orte = imProgrammordner(pfad);
     // A file of today's program folder is read where it is, without comparing it with itself.
-    if (platform::RelativImOrdner(pfad, kern().Programmpfad))
+    if (orte.empty() || platform::RelativImOrdner(pfad, kern().Programmpfad))
         return std::nullopt;
-    for (const auto& ort : imProgrammordner(pfad))
+    for (const auto& ort : orte)
         if (IstMitgeliefert(ort) && platform::GleicherInhalt(pfad, ort))
             return ort;
     return std::nullopt;

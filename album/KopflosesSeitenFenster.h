@@ -39,7 +39,7 @@ private:
 
 // Saves the page of a slot to its page file: the file the entry names, or for a page that has none
 // yet a free name in the album's folder (`FreieSeitendatei`); a file outside the album's folder is
-// refused with its message. With `speichernUnter` the user chooses the file; a page file chosen
+// refused with its message: the album looks for its pages nowhere else. With `speichernUnter` the user chooses the file; a page file chosen
 // inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
 // its own. The album has a file: one never saved is saved instead, by the caller, with this page.
 // On success the entry names the file, the page is no longer modified, and the album's lock is

@@ -49,7 +49,7 @@ enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
 // style names a place past it.
 [[nodiscard]] size_t VorgabeFuerStil(Stil stil);
 // The answer when the user closes the box or presses Escape: "abbrechen" where shown, else
-// "abbruch", else "nein", else "ok".
+// "abbruch", else "nein", else "ok"; never the last answer given, which could be "ja".
 [[nodiscard]] std::string AbbruchAntwort(Stil stil);
 
 // The answer a button's word stands for ("ja alle" → `Antwort::JaAlle`).

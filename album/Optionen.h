@@ -32,7 +32,9 @@ struct tOptionen {
     int32_t WerkzeugLinks = 0;
     int32_t WerkzeugOben = 0;
     int32_t WerkzeugSeite = 0;
-    int32_t Frei21 = 0;  // once the explorer's mode number, now passed to it
+    // `ExplorerArt`, kept as read: the explorer's mode is handed to it by its caller, for the
+    // options record is no channel between windows.
+    int32_t Frei21 = 0;
     int32_t RasterBreite = 0;
     int32_t RasterHoehe = 0;
     std::array<uint8_t, 4> Frei24{};
@@ -41,7 +43,7 @@ struct tOptionen {
     std::string NaviBildVor;
     std::string NaviBildZurueck;
     std::string NaviBildInhalt;
-    std::string Frei30;  // once the explorer's mode word, now passed to it
+    std::string Frei30;  // `ExplorerModus`, kept as read, as `ExplorerArt` above
     std::string AssistentVorlage;
     std::string LetztesAlbum;
     std::string Sprache;  // "deutsch" or "englisch"

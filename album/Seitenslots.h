@@ -16,8 +16,9 @@ namespace album {
 [[nodiscard]] std::shared_ptr<ISeitenFenster> FensterHolen(int16_t slot);
 
 // Makes a page from a copy of the album's page template in a free slot, marked modified, opens its
-// window through the factory, enters it at the end of the page list under `name` ("" or a name
-// already taken: the next free "Seite<n>"/"Page<n>") and rebuilds the album explorer. The album is
+// window through the factory, enters it at the end of the page list under `name` ("", a name
+// already taken or one unfit for a file name: the next free "Seite<n>"/"Page<n>", for two pages of
+// one name would share one page file) and rebuilds the album explorer. The album is
 // marked modified from its second page on. Gives the slot, or 0 with the message when the window
 // could not be made (see `MacheFenster`): then the page list is as it was.
 [[nodiscard]] Ergebnis<int16_t> NeueSeiteAusVorlage(const std::string& name);

@@ -1,6 +1,5 @@
 #include "album/Versteckt.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "album/Kern.h"
@@ -33,18 +32,33 @@ bool versteckt(const fs::path& pfad, const std::vector<fs::path>& basen)
 
 }  // namespace
 
-bool LiegtVersteckt(const std::string& pfad, const std::string& echt, const std::vector<std::string>& eigene)
+Versteckregel::Versteckregel(const std::vector<std::string>& eigene)
 {
     std::error_code f;
-    std::vector<fs::path> geschrieben, aufgeloest;
     for (const std::string& ordner : eigene) {
         if (ordner.empty())
             continue;
-        geschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
-        aufgeloest.push_back(fs::weakly_canonical(fs::absolute(ordner, f), f));
+        mGeschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
+        mAufgeloest.push_back(fs::weakly_canonical(fs::absolute(ordner, f), f));
     }
-    const fs::path wirklich = echt.empty() ? fs::weakly_canonical(fs::absolute(pfad, f), f) : fs::path(echt);
-    return versteckt(fs::absolute(pfad, f).lexically_normal(), geschrieben) || versteckt(wirklich, aufgeloest);
+}
+
+bool Versteckregel::Versteckt(const std::string& pfad, const std::string& echt) const
+{
+    std::error_code f;
+    const fs::path wirklich = echt.empty() ? fs::path(EchterOrt(pfad)) : fs::path(echt);
+    return versteckt(fs::absolute(pfad, f).lexically_normal(), mGeschrieben) || versteckt(wirklich, mAufgeloest);
+}
+
+std::string EchterOrt(const std::string& pfad)
+{
+    std::error_code f;
+    return fs::weakly_canonical(fs::absolute(pfad, f), f).string();
+}
+
+bool LiegtVersteckt(const std::string& pfad, const std::string& echt, const std::vector<std::string>& eigene)
+{
+    return Versteckregel(eigene).Versteckt(pfad, echt);
 }
 
 std::vector<std::string> EigeneOrdner()

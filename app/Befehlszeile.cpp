@@ -22,7 +22,8 @@ namespace {
 
 constexpr std::string_view kExplorerSchalter = "/brisoraexplorer";
 
-// "ja" starts normally; any other answer ends the program.
+// "ja" starts normally; any other answer ends the program. Asked in German for any language but
+// "englisch", so an empty language on a first start still asks rather than ending without a word.
 bool normalStarten()
 {
     const std::string& modus = kern().Startmodus;

@@ -33,8 +33,9 @@ struct Befehlszeile {
 };
 
 // The words of the arguments (without the program's name). Arguments that together name an
-// existing file are one word (a path with blanks passed unquoted). Words keep their letter case:
-// file names are only lower-cased for comparing.
+// existing file are one word (a path with blanks passed unquoted). No quotes are split: the
+// words are as the system hands them over. Words keep their letter case (Linux file names are
+// case-sensitive): file names are only lower-cased for comparing.
 [[nodiscard]] Befehlszeile TeileBefehlszeile(const std::vector<std::string>& argumente);
 
 // Writes the raw line and CR LF to "bef.txt" in the program folder; failures are silent.

@@ -16,7 +16,7 @@ namespace start {
 inline constexpr const char* kOptionendatei = "optionen";
 
 // Reads the record into `optionen` (a missing file is created empty and gives an empty record) and
-// sets the language "deutsch" when none is stored. The tool window starts docked right, open and not
+// sets the language "deutsch" when none is stored (a tool mode's start question needs one). The tool window starts docked right, open and not
 // floating at every start; its floating place (left, top) comes back as stored. When the
 // file is there but cannot be read (not a regular file, larger than 256 MiB, a read error),
 // `optionen` keeps what it held, `kern().OptionendateiGesperrt` is set, and the reason comes back.

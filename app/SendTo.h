@@ -3,7 +3,8 @@
 // "Open with" menus: three entries in the sub-folder "Brisora" of the user's applications folder
 // start the red-eye tool ("/r"), the batch resize ("/g") and the photo-design editor ("/b") with
 // the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files. Offering is all:
-// no default application of any type is written or changed.
+// no default application of any type is written or changed. Linux has no "Send To" folder and no
+// shell links: the explorer's "Senden An" lists the program folder's own `SendTo/`.
 
 #include <chrono>
 #include <functional>

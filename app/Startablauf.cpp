@@ -55,6 +55,7 @@ void Startablauf::ladeOptionen()
     if (const auto fehler = LeseOptionen(kern().Programmpfad, optionen))
         album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note"));
     mDienste.spracheGelesen(optionen.Sprache);
+    // From here on the steps speak the program's language: the English program speaks English.
     mDienste.status(album::Text("Laden der Optionen H ...", "Loading the options H ..."));
     PruefeHinweise(optionen);
     mDienste.status(album::Text("Laden der Optionen W ...", "Loading the options W ..."));

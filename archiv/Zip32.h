@@ -2,9 +2,9 @@
 // The archiver behind the zip calls of the web album's mail run and the template export: an
 // archiver for each thread, set up by `ZpInit` (its callbacks) and `ZpSetOptions` (root folder,
 // folder names, compression level) and run by `ZpArchive` on a list of names, so archives made on
-// two workers at once keep their settings apart. Archives are written with libzip straight into
-// the atomic writer's file as they are made, block by block, so an archive of any size takes a few
-// blocks of memory, a stopped or failed run leaves neither half an archive nor its temporary file,
+// two workers at once keep their settings apart. Archives are written with libzip (there is no
+// zip32.dll here) straight into the atomic writer's file as they are made, block by block, so an
+// archive of any size takes a few blocks of memory, a stopped or failed run leaves neither half an archive nor its temporary file,
 // and a target the user may not write is refused. No entry of an archive ever names a path outside
 // its folder: absolute names lose their leading '/', and a name that climbs out with ".." is left
 // out.

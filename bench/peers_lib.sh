@@ -109,17 +109,17 @@ table_inner() { ratios median_inner "own-clock times" "$@"; }
 ratios() {
   run_row
   local -n werte=$1
-  local was=$2 spec r line
+  local was=$2 spalte r line
   shift 2
   printf '\nRatios of median %s over %d runs (below 1: ours is faster; - : no peer)\n' "$was" "$runs"
   printf 'load average after: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
   line=$(printf '%-44s' operation)
-  for spec in "$@"; do line+=$(printf ' %14s' "${spec#*:}"); done
+  for spalte in "$@"; do line+=$(printf ' %14s' "${spalte#*:}"); done
   printf '%s\n' "$line"
   for r in "${rows[@]}"; do
     line=$(printf '%-44s' "$r")
-    for spec in "$@"; do
-      local ours=${werte["$r|ours"]:-} peer=${werte["$r|${spec%%:*}"]:-}
+    for spalte in "$@"; do
+      local ours=${werte["$r|ours"]:-} peer=${werte["$r|${spalte%%:*}"]:-}
       if [ -n "$ours" ] && [ -n "$peer" ]; then
         line+=$(awk -v a="$ours" -v b="$peer" 'BEGIN { printf " %14.2f", a / b }')
       else

@@ -1,5 +1,6 @@
 #pragma once
-// The album search of a search element in the editor: it looks for the entered words in the
+// The album search of a search element in the editor (the program's own search field: Linux has no
+// search control to host): it looks for the entered words in the
 // album's search database "daten.js" (the one written beside the saved album) and names the pages
 // whose words hold every one of them. Before it reads anything it checks that the album was saved,
 // that words were entered and that the database exists, each with its message. It shows nothing:

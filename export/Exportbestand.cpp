@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <set>
@@ -174,6 +175,9 @@ std::string BestandText(const std::vector<Bestandseintrag>& eintraege)
 Exportbestand::Exportbestand(const std::string& ordner)
     : mOrdner(Seitenordner(platform::MitTrenner(ordner) + kDatei)), mBezug(mOrdner)
 {
+    struct stat info {};
+    if (::stat(mOrdner.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        mOrdnerStand = std::make_pair(info.st_dev, info.st_ino);
     if (const auto bytes = platform::LeseDatei(mOrdner + kDatei, nullptr, kHoechstens))
         mAlt = LiesBestand(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     for (size_t i = 0; i < mAlt.size(); ++i) {
@@ -186,13 +190,24 @@ Exportbestand::Exportbestand(const std::string& ordner)
 
 std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
 {
+    // A file the run names directly in the folder, as it names every page and picture: while the
+    // folder is the very one the record was made for, only the file itself could lead elsewhere,
+    // a link in its place. So two looks at the disk answer, not one for every folder on the way.
+    if (mOrdnerStand && pfad.size() > mOrdner.size() && pfad.starts_with(mOrdner)) {
+        const std::string name = pfad.substr(mOrdner.size());
+        struct stat ordner {}, datei {};
+        if (name.find('/') == std::string::npos && imOrdner(name) && ::stat(mOrdner.c_str(), &ordner) == 0
+            && std::make_pair(ordner.st_dev, ordner.st_ino) == *mOrdnerStand
+            && (::lstat(pfad.c_str(), &datei) == 0 ? !S_ISLNK(datei.st_mode) : errno == ENOENT))
+            return name;
+    }
     auto name = mBezug.Relativ(pfad);
     if (name && !imOrdner(*name))
         return std::nullopt;
     return name;
 }
 
-bool Exportbestand::eigen(const std::string& datei) const
+bool Exportbestand::eigen(const std::string& datei, bool weggeprueft) const
 {
     const auto eintrag = mAltDatei.find(datei);
     if (eintrag == mAltDatei.end())
@@ -200,7 +215,8 @@ bool Exportbestand::eigen(const std::string& datei) const
     const auto jetzt = stand(mOrdner + datei);
     const auto& e = mAlt[eintrag->second];
     // Looked at on disk last, for a file that is there as it was: no link on its way leads out.
-    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit && relativ(mOrdner + datei) == datei;
+    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit
+           && (weggeprueft || relativ(mOrdner + datei) == datei);
 }
 
 bool Exportbestand::Eigen(const std::string& pfad) const
@@ -211,9 +227,12 @@ bool Exportbestand::Eigen(const std::string& pfad) const
 
 bool Exportbestand::GleichGemacht(const std::string& pfad, const std::string& machart) const
 {
+    if (machart.empty())
+        return false;
+    // The way to the file is looked at once, after its entry was found, not again for `eigen`.
     const auto name = relativ(pfad);
     const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
-    return !machart.empty() && eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && eigen(*name);
+    return eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && eigen(*name, true);
 }
 
 std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& wunschname,

@@ -7,6 +7,8 @@
 // changed, made read-only or put there is left alone. A record that is damaged or not ours reads as none, so nothing is removed.
 // Owned by one export run; the page writer and the media copier record into it as they write.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -80,11 +82,15 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::string> relativ(const std::string& pfad) const;
-    // `Eigen` for the name of a file in the folder.
-    [[nodiscard]] bool eigen(const std::string& datei) const;
+    // `Eigen` for the name of a file in the folder; `weggeprueft`: the caller found the name by
+    // resolving the file's path just now, so no link on its way leads out.
+    [[nodiscard]] bool eigen(const std::string& datei, bool weggeprueft = false) const;
 
     std::string mOrdner;  // absolute, ending in '/'
     platform::Ordnerbezug mBezug;  // `mOrdner` resolved once, for every path asked about
+    // The folder's device and file number when the record was made: while `mOrdner` still leads
+    // to it, a name directly in it needs no walk along its path.
+    std::optional<std::pair<dev_t, ino_t>> mOrdnerStand;
     std::vector<Bestandseintrag> mAlt;
     // The first entry of each file in `mAlt`, and the entries of the copies lying in the folder
     // itself by their source, in the record's order: every question of a run is a look-up, so a

@@ -294,6 +294,8 @@ int Exportlauf::Ablauf::Form_Load()
         werte.HTMLJpegQualitaet = album.HTMLMailJpegQualitaet;
         werte.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
+    // The hidden-folder rule's own folders, as they lie now, for every file of the run.
+    mZustand.Versteck = std::make_shared<const album::Versteckregel>(mZustand.EigeneOrdner());
     letzter = ordner;
     // Whatever the run writes into the folder, on any thread, stays in it: a link found there is
     // never followed.
@@ -301,8 +303,8 @@ int Exportlauf::Ablauf::Form_Load()
     mJournal = album::BeginneSpeicherjournal(ordner, {}, platform::Zuruecknahme::Zwischendateien);
     mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1)
-        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, mZustand.EigeneOrdner(), &mHalt);
-    mMedien = std::make_unique<Medienvorlauf>(mZustand.EigeneOrdner(), mZustand.Album.Programmpfad, &mHalt);
+        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler, *mZustand.Versteck, &mHalt);
+    mMedien = std::make_unique<Medienvorlauf>(*mZustand.Versteck, mZustand.Album.Programmpfad, &mHalt);
     return kWeiterMs;
 }
 
@@ -391,7 +393,7 @@ void Exportlauf::Ablauf::verweigereSeiten(const Exportquelle& quelle)
         } else if (eintrag.Slot == 0 || !quelle.OffeneSeite(eintrag.Slot)) {
             // A page that is not open is exported from its file; without one it would come out as
             // the empty template.
-            grund = LeseSeite(quelle, eintrag).grund;
+            grund = SeiteUnlesbar(quelle, eintrag);
             std::replace(grund.begin(), grund.end(), '\r', ' ');
         }
         if (grund.empty())
@@ -537,6 +539,7 @@ Exportzustand Exportlauf::Ablauf::planzustand() const
     plan.Exportordner = mZustand.Exportordner;
     plan.VerweigerteSeiten = mZustand.VerweigerteSeiten;
     plan.Bildwandler = mZustand.Bildwandler;
+    plan.Versteck = mZustand.Versteck;
     plan.Vorlauf = mZustand.Vorlauf;
     plan.Halt = mZustand.Halt;
     // Only asked: a picture an earlier export made the same way is not started ahead.

@@ -20,6 +20,11 @@ std::vector<std::string> Exportzustand::EigeneOrdner() const
     return {Album.Albumpfad, Album.Programmpfad, platform::ShippedRessourcen()};
 }
 
+std::shared_ptr<const album::Versteckregel> Exportzustand::Verstecke() const
+{
+    return Versteck ? Versteck : std::make_shared<const album::Versteckregel>(EigeneOrdner());
+}
+
 void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle, const std::string& machart)
 {
     if (Bestand)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "album/Versteckt.h"
 #include "export/Exportalbum.h"
 #include "export/Webbild.h"
 #include "platform/Dateien.h"
@@ -74,6 +75,9 @@ struct Exportzustand {
     std::vector<Platziert> PlatzierteMedien;
     // The record of the files an export run places in its folder; none for other exports.
     std::shared_ptr<Exportbestand> Bestand;
+    // The hidden-folder rule of an export run, its own folders resolved once at its start; none:
+    // `Verstecke` makes it for every file.
+    std::shared_ptr<const album::Versteckregel> Versteck;
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
@@ -109,8 +113,10 @@ struct Exportzustand {
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
     // The folders of the export's own files, in which the hidden-folder rule looks only below them
-    // (`album::LiegtVersteckt`): the album's folder, the program folder and the shipped resources.
+    // (`album::Versteckregel`): the album's folder, the program folder and the shipped resources.
     [[nodiscard]] std::vector<std::string> EigeneOrdner() const;
+    // The hidden-folder rule with those folders: `Versteck`, or one made now.
+    [[nodiscard]] std::shared_ptr<const album::Versteckregel> Verstecke() const;
     // Records a file the media copier left out of the page, with the reason (once).
     void Uebersprungen(const std::string& pfad, const std::string& grund);
     // Records a picture missing from the web album, unless it is recorded already.

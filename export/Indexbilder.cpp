@@ -35,13 +35,17 @@ void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
     if (!zustand.Bildwandler || album.Albumpfad.empty())
         return;
     const std::string ordner = album.Albumpfad + kIndexbildOrdner;
+    // The folder resolved once for the page's pictures.
+    const platform::Ordnerbezug imOrdner(ordner);
     std::vector<Webbildauftrag> auftraege;
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         const album::tBildElement& b = seite.Bilder[i];
+        if (b.Frei != 0)
+            continue;
         const std::string daumen = platform::VonFremdemPfad(b.Bilddatei);
         const std::string bild = platform::VonFremdemPfad(b.Link);
-        const auto name = platform::RelativImOrdner(daumen, ordner);
-        if (b.Frei != 0 || !name || name->find('/') != std::string::npos || name->rfind(kIndexbildAnfang, 0) != 0)
+        const auto name = imOrdner.Relativ(daumen);
+        if (!name || name->find('/') != std::string::npos || name->rfind(kIndexbildAnfang, 0) != 0)
             continue;
         const auto bildZeit = zuletzt(bild);
         if (!bildZeit || !MediumErlaubt(bild, Medienart::Bild, zustand))

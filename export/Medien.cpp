@@ -88,26 +88,20 @@ std::optional<album::Ablage> ersetzeEigeneKopie(const Medienquelle& datei, const
     return ablage;
 }
 
-// Whether the name, and the name of the file it really is, end as one of the kind's.
-bool endetRichtig(const std::string& pfad, const std::string& echt, Medienart art)
-{
-    std::error_code f;
-    const std::string wirklich = echt.empty() ? fs::weakly_canonical(fs::absolute(pfad, f), f).string() : echt;
-    const auto ist = art == Medienart::Bild ? platform::IstBildname : platform::IstKlangname;
-    return ist(pfad) && ist(wirklich);
-}
-
 }  // namespace
 
 bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand, const std::string& echt)
 {
-    // A link is judged by its own name and by the name of the file it leads to.
-    if (!endetRichtig(pfad, echt, art)) {
+    // A link is judged by its own name and by the name of the file it leads to, which is looked up
+    // once for both rules.
+    const auto ist = art == Medienart::Bild ? platform::IstBildname : platform::IstKlangname;
+    const std::string wirklich = !ist(pfad) ? std::string() : echt.empty() ? album::EchterOrt(pfad) : echt;
+    if (!ist(pfad) || !ist(wirklich)) {
         zustand.Uebersprungen(pfad, art == Medienart::Bild ? Text("keine Bilddatei", "not a picture file")
                                                            : Text("keine Klangdatei", "not a sound file"));
         return false;
     }
-    if (album::LiegtVersteckt(pfad, echt, zustand.EigeneOrdner())) {
+    if (zustand.Verstecke()->Versteckt(pfad, wirklich)) {
         zustand.Uebersprungen(pfad, album::VersteckterOrdnerGrund());
         return false;
     }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "album/Versteckt.h"
 
 namespace webexport {
 
@@ -39,9 +38,9 @@ Medienquelle::~Medienquelle()
     ::close(mFd);
 }
 
-bool Medienquelle::Versteckt(const std::vector<std::string>& eigene) const
+bool Medienquelle::Versteckt(const album::Versteckregel& regel) const
 {
-    return album::LiegtVersteckt(mPfad, mEcht, eigene);
+    return regel.Versteckt(mPfad, mEcht);
 }
 
 }  // namespace webexport

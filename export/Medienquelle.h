@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Versteckt.h"
 #include "platform/Dateien.h"
 
 namespace webexport {
@@ -41,9 +42,9 @@ public:
     [[nodiscard]] uint64_t Groesse() const { return static_cast<uint64_t>(mStand.st_size); }
     // A path that opens this very file again, for readers that take a path.
     [[nodiscard]] std::string Lesepfad() const { return platform::DeskriptorPfad(mFd); }
-    // The one rule of what is copied for others to see (`album::LiegtVersteckt`): the path as
-    // opened or the real place of the file lies in a hidden folder, outside the folders `eigene`.
-    [[nodiscard]] bool Versteckt(const std::vector<std::string>& eigene) const;
+    // The one rule of what is copied for others to see (`album::Versteckregel`): the path as
+    // opened or the real place of the file lies in a hidden folder, outside the rule's own folders.
+    [[nodiscard]] bool Versteckt(const album::Versteckregel& regel) const;
 
 private:
     int mFd;

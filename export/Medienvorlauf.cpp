@@ -9,8 +9,8 @@
 
 namespace webexport {
 
-Medienvorlauf::Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad, const std::atomic<bool>* halt)
-    : mEigene(std::move(eigene)), mProgrammpfad(std::move(programmpfad)), mLaufHalt(halt)
+Medienvorlauf::Medienvorlauf(album::Versteckregel verstecke, std::string programmpfad, const std::atomic<bool>* halt)
+    : mVerstecke(std::move(verstecke)), mProgrammpfad(std::move(programmpfad)), mLaufHalt(halt)
 {
 }
 
@@ -35,7 +35,7 @@ void Medienvorlauf::Starte(const std::vector<Mediengesuch>& gesuche, int16_t sei
             if (!weiter())
                 return;
             const std::shared_ptr<const Medienquelle> quelle = Medienquelle::Oeffne(g.pfad);
-            if (!quelle || quelle->Versteckt(mEigene))
+            if (!quelle || quelle->Versteckt(mVerstecke))
                 return;
             if (g.art == Medienart::Bild)
                 (void)imaging::IstGanzesBild(quelle->Fd(), g.pfad);

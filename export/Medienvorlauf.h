@@ -23,9 +23,9 @@ namespace webexport {
 
 class Medienvorlauf {
 public:
-    // `eigene`: the folders of the hidden-folder rule; `programmpfad`: where sounds are made;
-    // `halt`: the run's stop (none: never stopped), after which nothing more is judged or made.
-    Medienvorlauf(std::vector<std::string> eigene, std::string programmpfad, const std::atomic<bool>* halt = nullptr);
+    // `verstecke`: the hidden-folder rule; `programmpfad`: where sounds are made; `halt`: the run's
+    // stop (none: never stopped), after which nothing more is judged or made.
+    Medienvorlauf(album::Versteckregel verstecke, std::string programmpfad, const std::atomic<bool>* halt = nullptr);
     // Stops the sounds being made (their helpers are killed) and waits for what is under way.
     ~Medienvorlauf();
     Medienvorlauf(const Medienvorlauf&) = delete;
@@ -49,7 +49,7 @@ private:
         int16_t letzte = 0;         // the last page it is kept for
         std::unique_ptr<platform::Nebenarbeit> arbeit;
     };
-    std::vector<std::string> mEigene;
+    album::Versteckregel mVerstecke;
     std::string mProgrammpfad;
     std::atomic<bool> mHalt{false};
     const std::atomic<bool>* mLaufHalt;

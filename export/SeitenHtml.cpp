@@ -60,7 +60,9 @@ struct Platz {
     size_t index;
 };
 
-// Every element in use, sorted by its order number; equal numbers keep the collecting order.
+// Every element in use, sorted by its order number; equal numbers keep the collecting order. An
+// element whose number another shares, or lies beyond the list, follows it rather than being
+// left off the web page.
 std::vector<Platz> reihenfolge(const tSeite& seite)
 {
     std::vector<Platz> plaetze;

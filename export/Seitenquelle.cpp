@@ -19,7 +19,9 @@ Exportquelle OffenesAlbum()
     return {k.AlbumDaten, offen, k.Programmpfad, k.Testmodus, k.Umzug};
 }
 
-Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag)
+namespace {
+
+Seitenlesung lies(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag, bool verorten)
 {
     if (eintrag.Slot > 0 && quelle.OffeneSeite)
         if (const album::tSeite* offen = quelle.OffeneSeite(eintrag.Slot))
@@ -37,8 +39,21 @@ Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& 
                 album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite)};
     // A page of an album opened from another folder than it was saved in reads its media there,
     // as the page opened in a window does.
-    (void)album::VerorteMedien(*gelesen.wert, quelle.Umzug, album.Albumpfad);
+    if (verorten)
+        (void)album::VerorteMedien(*gelesen.wert, quelle.Umzug, album.Albumpfad);
     return {Seitenlesung::Art::Gelesen, std::move(*gelesen.wert), {}};
+}
+
+}  // namespace
+
+Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag)
+{
+    return lies(quelle, eintrag, true);
+}
+
+std::string SeiteUnlesbar(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag)
+{
+    return lies(quelle, eintrag, false).grund;
 }
 
 }  // namespace webexport

@@ -44,5 +44,8 @@ struct Seitenlesung {
 // the album's folder is `Ausserhalb`, one that cannot be read `Unlesbar`. A page read from its file
 // has its media looked for where the album is now (`album::VerorteMedien`).
 [[nodiscard]] Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag);
+// Why `LeseSeite` would give no record for the entry, or "" when it would: the page file read as
+// `LeseSeite` reads it, without looking for its media.
+[[nodiscard]] std::string SeiteUnlesbar(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag);
 
 }  // namespace webexport

@@ -86,11 +86,12 @@ std::string dateistand(const std::string& pfad)
     return ::stat(pfad.c_str(), &info) == 0 ? dateistand(info) : "-";
 }
 
-// How the order's picture is made: what decides every pixel and byte of the file.
-std::string machart(const Webbildauftrag& a, const std::optional<Webrahmen>& rahmen)
+// How the order's picture is made from its source in the state `quelle`: what decides every pixel
+// and byte of the file.
+std::string machart(const Webbildauftrag& a, const struct stat& quelle, const std::optional<Webrahmen>& rahmen)
 {
     const auto format = FormatFuerZiel(a.ziel);
-    std::string m = "1\n" + a.quelle + "\n" + (a.datei ? dateistand(a.datei->Stand()) : dateistand(a.quelle)) + "\n"
+    std::string m = "1\n" + a.quelle + "\n" + dateistand(quelle) + "\n"
                     + std::to_string(a.breite) + "x" + std::to_string(a.hoehe) + " "
                     + (format == Bildformat::Png ? "png" : format == Bildformat::Bmp ? "bmp" : "jpeg") + " "
                     + std::to_string(a.qualitaet);
@@ -113,10 +114,16 @@ std::vector<size_t> richteEin(std::vector<Webbildauftrag>& auftraege, std::vecto
         Webbildauftrag& a = auftraege[i];
         if (a.qualitaet == 0)
             a.qualitaet = 90;
-        if ((!a.datei && !Existiert(a.quelle, true)) || !zustand.Bildwandler)
+        // The source's state, looked at once: whether it is there, and what the picture is made of.
+        struct stat quelle {};
+        if (a.datei)
+            quelle = a.datei->Stand();
+        else if (::stat(a.quelle.c_str(), &quelle) != 0 || S_ISDIR(quelle.st_mode))
+            continue;
+        if (!zustand.Bildwandler)
             continue;
         rahmen[i] = WebrahmenAusTag(a.rahmenTag, zustand);
-        a.machart = machart(a, rahmen[i]);
+        a.machart = machart(a, quelle, rahmen[i]);
         if (zustand.Bestand && zustand.Bestand->GleichGemacht(a.ziel, a.machart)) {
             if (gleich)
                 gleich->push_back(i);
@@ -167,13 +174,13 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         }
         zuWandeln = std::move(selbst);
     }
-    const std::vector<std::string> eigene = zustand.EigeneOrdner();
+    const std::shared_ptr<const album::Versteckregel> verstecke = zustand.Verstecke();
     const auto wandle = [&](size_t i) {
         if (zustand.Angehalten())
             return;  // stopped: not made, and its page is not written
         Webbildauftrag& a = auftraege[i];
         const platform::Schreibfehlerfang fang;
-        ergebnisse[i] = MacheWebbild(*wandler, a, rahmen[i], eigene);
+        ergebnisse[i] = MacheWebbild(*wandler, a, rahmen[i], *verstecke);
         if (ergebnisse[i] == IBildwandler::Ergebnis::NichtGeschrieben)
             a.schreibfehler = fang.Fehler();
     };
@@ -195,16 +202,16 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
 }
 
 IBildwandler::Ergebnis MacheWebbild(IBildwandler& wandler, const Webbildauftrag& auftrag,
-                                    const std::optional<Webrahmen>& rahmen, const std::vector<std::string>& eigene)
+                                    const std::optional<Webrahmen>& rahmen, const album::Versteckregel& verstecke)
 {
     const std::shared_ptr<const Medienquelle> datei = auftrag.datei ? auftrag.datei : Medienquelle::Oeffne(auftrag.quelle);
     if (!datei)
         return IBildwandler::Ergebnis::NichtLesbar;
-    if (datei->Versteckt(eigene))
+    if (datei->Versteckt(verstecke))
         return IBildwandler::Ergebnis::Versteckt;
     std::shared_ptr<const Medienquelle> textur;
     if (rahmen && !rahmen->textur.empty())
-        if (textur = Medienquelle::Oeffne(rahmen->textur); textur && textur->Versteckt(eigene))
+        if (textur = Medienquelle::Oeffne(rahmen->textur); textur && textur->Versteckt(verstecke))
             textur = nullptr;
     return wandler.Wandle({auftrag.quelle, datei->Fd(), textur ? textur->Fd() : -1}, auftrag.ziel, auftrag.breite,
                           auftrag.hoehe, FormatFuerZiel(auftrag.ziel), auftrag.qualitaet, rahmen);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "album/Versteckt.h"
 #include "export/Medienquelle.h"
 #include "platform/Dateien.h"
 
@@ -96,11 +97,11 @@ struct Webbildauftrag {
 
 // Makes the order's web picture with the converter from its source opened once (the order's
 // `datei`, else `quelle` opened now) and the frame's tiled picture opened the same way: a source
-// that lies in a hidden folder (`Medienquelle::Versteckt` with the folders `eigene`) is not read;
-// a tiled picture there gives way to the frame's colour. Any thread.
+// that lies in a hidden folder (`Medienquelle::Versteckt` by the export's rule `verstecke`) is not
+// read; a tiled picture there gives way to the frame's colour. Any thread.
 [[nodiscard]] IBildwandler::Ergebnis MacheWebbild(IBildwandler& wandler, const Webbildauftrag& auftrag,
                                                   const std::optional<Webrahmen>& rahmen,
-                                                  const std::vector<std::string>& eigene);
+                                                  const album::Versteckregel& verstecke);
 
 // Makes the web pictures of all orders with the export's converter, away from the window's thread
 // (a step of the export run, a job), at the same time over band work's threads when the converter

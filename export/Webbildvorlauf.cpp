@@ -7,9 +7,9 @@
 
 namespace webexport {
 
-Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene,
+Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, album::Versteckregel verstecke,
                                const std::atomic<bool>* halt)
-    : mWandler(std::move(wandler)), mEigene(std::move(eigene)), mHalt(halt)
+    : mWandler(std::move(wandler)), mVerstecke(std::move(verstecke)), mHalt(halt)
 {
 }
 
@@ -35,7 +35,7 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
         if (mHalt && *mHalt)
             return;  // the run is stopped: no page takes it
         const platform::Schreibfehlerfang fang;
-        l->gemacht.ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mEigene);
+        l->gemacht.ergebnis = MacheWebbild(*wandler, l->auftrag, l->rahmen, mVerstecke);
         if (l->gemacht.ergebnis == IBildwandler::Ergebnis::NichtGeschrieben)
             l->gemacht.schreibfehler = fang.Fehler();
     });

@@ -23,9 +23,9 @@ namespace webexport {
 
 class Webbildvorlauf {
 public:
-    // `eigene`: the folders of the hidden-folder rule (`MacheWebbild`); `halt`: the run's stop
-    // (none: never stopped), after which no picture not begun is made.
-    Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, std::vector<std::string> eigene,
+    // `verstecke`: the hidden-folder rule (`MacheWebbild`); `halt`: the run's stop (none: never
+    // stopped), after which no picture not begun is made.
+    Webbildvorlauf(std::shared_ptr<IBildwandler> wandler, album::Versteckregel verstecke,
                    const std::atomic<bool>* halt = nullptr);
     // Waits for what is still being made, and removes it (`Verwirf`).
     ~Webbildvorlauf();
@@ -66,7 +66,7 @@ private:
     static bool warte(Lauf& lauf);
 
     std::shared_ptr<IBildwandler> mWandler;
-    std::vector<std::string> mEigene;
+    album::Versteckregel mVerstecke;
     const std::atomic<bool>* mHalt;
     std::map<std::string, std::unique_ptr<Lauf>> mLaeufe;  // by target
 };

@@ -17,7 +17,8 @@
 
 namespace imaging {
 
-// Saves the picture.
+// Saves the picture (there are no picture boxes here to save). A file the user may not write is
+// not replaced (False); a replaced one keeps its permission bits, as the atomic writer keeps them.
 bool SpeichereBild(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet);
 // Saves the section; the section is not changed. A JPEG goes to `ersterJpegSchreiber` first.
 bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,

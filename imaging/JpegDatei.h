@@ -18,10 +18,12 @@ namespace imaging {
 
 // Decodes the file into the section, re-created at the picture's size and put upright by its EXIF
 // orientation (a picture tagged as turned a quarter comes out with width and height swapped); a
-// grey picture comes out with three equal channels, a CMYK one turned into its colours. False, without touching the section, for a name whose last three
-// characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
-// missing, foreign, damaged or truncated file; when that shows only after the header, the section
-// holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
+// grey picture comes out with three equal channels, a CMYK one turned into its colours (cameras
+// store the turn in the tag; four channels taken as three are wrong colours). False, without
+// touching the section, for a name whose last three characters are not "jpg" and whose last four
+// are not "jpeg" (any case); False also for a missing, foreign, damaged or truncated file; when
+// that shows only after the header, the section holds no picture any more (`hdc()` is null, so
+// half a picture is never taken for whole) while `Width` and `Height` give the file's size.
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 
 // As `LoadJPG`, for a picture shown (upright) at `minBreite` × `minHoehe`: decoded by the codec at the
@@ -95,7 +97,7 @@ inline constexpr int64_t kJpegPixelJeByte = 512;
 // The same of the bytes.
 [[nodiscard]] std::optional<platform::Bildgroesse> LiesJpegKopf(const Bytefolge& bytes);
 
-// Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
+// Encodes the section with the quality (1 to 100, the encoder's scale; not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file
 // only when it is complete, so a failed write leaves an old file as it was; a replaced file keeps
 // its permission bits and its access and modification times. An empty section gives False.

@@ -5,7 +5,7 @@
 // holds no more than whether the transformer started and, for tests, an encoder list. Every file
 // goes to a temporary file that replaces an old file only when complete, so a failure leaves the
 // old file as it was, and a file the user may not write is refused. The writer uses Qt's JPEG
-// encoder, the turns libjpeg-turbo's block transformer.
+// encoder, the turns libjpeg-turbo's block transformer (there is no GDI+ here).
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,14 @@
 #pragma once
-// `LoadPCX`: reads a PCX file (1 bit in 1 plane, 1 bit in 4 planes, 4 bits in 1 plane, 8 bits in
-// 1 plane with the palette at the end of the file or a grey ramp, 8 bits in 3 planes; plain or
-// run-length encoded) and makes its own bitmap (`CBitmap`) from it. Every size is checked against the pixel limit and the bytes of the file
-// before anything is allocated for the pixels: a foreign, damaged or truncated file, or a depth
-// without a decoder, leaves no bitmap, gives no picture and names the reason in `Fehler`. The
-// lines are decoded one after another into the bitmap's rows, of each only what the picture shows
-// kept and its padding passed over as it is decoded; the stop put up for the thread
-// (`platform::Lesehalt`) is looked at for each row. One object serves one load at a time.
+// `LoadPCX`: reads a PCX file (1 bit in 1 plane, 1 bit in 4 planes, 4 bits in 1 plane, 8 bits in 1
+// plane with the palette at the end of the file or a grey ramp, 8 bits in 3 planes; plain or
+// run-length encoded) and makes its own bitmap (`CBitmap`) from it, never one shared with another
+// load, which would show an earlier file's picture for one that fails. Every size is checked
+// against the pixel limit and the bytes of the file before anything is allocated for the pixels: a
+// foreign, damaged or truncated file, or a depth without a decoder, leaves no bitmap, gives no
+// picture and names the reason in `Fehler`. The lines are decoded one after another into the
+// bitmap's rows, of each only what the picture shows kept and its padding passed over as it is
+// decoded; the stop put up for the thread (`platform::Lesehalt`) is looked at for each row. One
+// object serves one load at a time.
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,12 @@
 #pragma once
 // `LoadTGA`: reads a TGA file of 8 (colour-mapped, or grey without a map), 16, 24 or 32 bits a
 // pixel, plain or run-length encoded (types 9, 10 and 11), bottom row first unless descriptor bit
-// 5 is set, and makes its own bitmap (`CBitmap`) from it. Every size, offset and palette index is checked before anything is allocated for
-// the pixels: a foreign, damaged or truncated file, or one without a decoder (Huffman types 32
-// and 33, colour-mapped pixels other than 8 bits), leaves no bitmap, gives no picture and names
-// the reason in `Fehler`.
+// 5 is set, and makes its own bitmap (`CBitmap`) from it, never one shared with another load, which
+// would show an earlier file's picture for one that fails. Every size, offset and palette index is
+// checked before anything is allocated for the pixels: a foreign, damaged or truncated file, or one
+// without a decoder (Huffman types 32 and 33: no decoder for Huffman data exists; colour-mapped
+// pixels other than 8 bits), leaves no bitmap, gives no picture and names the reason in `Fehler`.
+// Type 11 is grey in run-length packets, decoded as such (read as plain pixels it is noise).
 
 #include <array>
 #include <cstdint>

@@ -44,7 +44,8 @@ public:
     void Picture(const platform::PicturePtr& New_Picture) { CreateFromPicture(New_Picture); }
 
     // Puts a bitmap copy of the picture on the clipboard. With `bAsDIB` it puts nothing there and
-    // says so (`NurAlsBitmap`): the clipboard takes bitmaps only. Shows nothing.
+    // says so (`NurAlsBitmap`): the clipboard takes bitmaps only. Shows nothing: its caller names
+    // what went wrong.
     enum class Ablage { Abgelegt, NurAlsBitmap, Fehlgeschlagen };
     [[nodiscard]] Ablage CopyToClipboard(bool bAsDIB = false);
     // Fills the header and makes the 24-bit section; `hDib` receives it (nullptr on failure).
@@ -59,7 +60,8 @@ public:
     // Fills the section from a bitmap or icon picture at its bitmap's size; metafiles and empty
     // pictures leave the object without that content. A picture with an alpha channel is drawn
     // over the colour `unterlage` (a colour value of the program, red in the low byte), white
-    // unless the caller knows what lies under it, and so are an icon's pixels its mask leaves out.
+    // unless the caller knows what lies under it, and so are an icon's pixels its mask leaves out
+    // (the program's icon reader gives icon pictures, which pages and tools show as any other).
     // Never raises.
     void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
     // The same for a picture handed over (a file just read): when nothing else holds it, the
@@ -118,6 +120,8 @@ public:
     // their order on the calling thread: the random noise and the frosted glass (random numbers
     // drawn in order), the noise reduction's methods 1 and 4, effectSchaerfen2 and
     // effectWeichzeichnen (they read pixels they have already changed), and the shrinking in place.
+    // Their callers run the long ones beside the window; no event loop runs inside them, which
+    // would let a second operation in on the same section.
 
     // Geometry. Sizes and margins in pixels; platform coordinates count rows from the top.
     void effectFitTo(int32_t vWidth, int32_t vHeight);

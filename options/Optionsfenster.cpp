@@ -88,6 +88,7 @@ const std::map<std::string, Zeilen>& Panelinhalte()
          {{"chkGridShow"}, {"chkGridUse"}, {"Label86", "txtGridBreite", "Label84"},
           {"Label87", "txtGridHoehe", "Label85"}}},
         {"picSprache", {{"optLaguageGerman"}, {"optLanguageEnglish"}}},
+        // The template exchange row shows: a command kept hidden would reach no user.
         {"picVorlagen", {{"Label9"}, {"cmdNeueVorlage"}, {"Label28"}, {"cmdNeuerStandard"}, {"Label42"},
                          {"cmdVorlageLaden"}, {"Label45"}, {"cmdVorlageImport", "cmdVorlageExport"}}},
         {"picStart", {{"chkStartFensterNichtMehr"}, {"chkMemoryBeimStart"}, {"Label44"}, {"cmdSpeicherOptimieren"}}},

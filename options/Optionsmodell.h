@@ -80,7 +80,8 @@ public:
 
     // Apply: writes every control into the album, its text styles and the program options, redraws
     // the open pages when the grid display changed, sets the captions anew and disables the apply
-    // button. The album counts as changed when its record did change.
+    // button. The album counts as changed when its record did change (a colour box clicked or a
+    // language switched alone asks nobody to save the album).
     Uebernahmefolgen cmdOK_Click();
     // The captions for the current language; any other word than "deutsch" or "englisch" keeps
     // every caption as it is.

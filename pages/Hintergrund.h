@@ -16,7 +16,8 @@ namespace seiten {
 
 // The file a background name stands for: a relative one (a bare name, or a path below a folder such
 // as "Hintergründe\\Papier.jpg", as other systems write it) lies in the program folder; an absolute
-// one is taken as it is.
+// one is taken as it is. Only the drawing looks there: the page record keeps the name as written,
+// so a rewritten path is never saved with the page.
 [[nodiscard]] std::string HintergrundPfad(const std::string& name);
 
 // The tile of a background file (`HintergrundPfad`), made on any thread: the picture read with

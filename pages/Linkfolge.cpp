@@ -139,6 +139,7 @@ void FolgeNavigation(Navigationsknopf knopf, int16_t slot)
         oeffne(inhalt);
         return;
     }
+    // Asked in the program's language, English too.
     const album::Antwort antwort = album::ZeigeMeldung(
         album::Text("Es wurde bisher kein Inhaltsverzeichnis erstellt\rMöchten Sie jetzt eins erstellen?",
                     "No table of contents has been made yet\rDo you want to make one now?"),

@@ -91,7 +91,9 @@ protected:
             mFlaeche->MaleFlaeche(maler, ereignis->rect());
         else
             maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
-        // Without live moving the dragged elements are hidden and their outline follows the pointer.
+        // Without live moving the dragged elements are hidden and their outline follows the pointer:
+        // a dotted frame the page paints inverted over itself while the drag lasts (the toolkit draws
+        // no lasting inverted lines on the screen).
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
             const platform::Pixelrechteck& r = auswahl.ZiehRahmen;
@@ -600,6 +602,7 @@ void Seitenflaeche::bauWeiter()
             }
         }
     } catch (...) {
+        // A failure still lets the page draw again before it reaches the caller: it never stays locked.
         mBauschritte.clear();
         beendeBau();
         throw;
@@ -642,7 +645,7 @@ void Seitenflaeche::baueFertig(float c, int32_t rechts, int32_t unten)
     SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
 
     c += 1.0F;
-    fortschritt("Fertig ...", "Ready ...", c);
+    fortschritt("Fertig ...", "Ready ...", c);  // as everything, in the program's language
     show();
     seitenbau().ZeigeFortschritt(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")), 0, -1);
     beendeBau();
@@ -877,6 +880,8 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
     mWorkspace->update();
 }
 
+// The tile is read once for each background the page has, not at every paint; one that cannot be
+// read leaves the page colour and the grid dots.
 bool Seitenflaeche::pruefeKachel()
 {
     const album::tSeite* seite = Seite();

@@ -135,8 +135,9 @@ public:
     // the element's boxes of pictures not in (`Bildkasten`). The tile is made on the picture
     // workers: until it is in, the area shows the page colour alone.
     void MaleFlaeche(QPainter& maler, const QRect& bereich);
-    // A click on the empty workspace: the selection is cleared, the handles hidden and the status
-    // line emptied (a click the selection state is told to ignore changes nothing).
+    // A click on the empty workspace: the selection is cleared whole (its list too, so a Shift click
+    // afterwards starts a new one and no command acts on elements unseen), the handles hidden and
+    // the status line emptied (a click the selection state is told to ignore changes nothing).
     void PicWorkspace_Click() override;
     // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
     // only moves the focus to it. The handles are then placed around the selection.
@@ -162,8 +163,9 @@ public:
     void MeldeFehler(const album::Nachricht& nachricht) override;
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
-    // workspace's (page pixels at any zoom), so the handles may move under the pointer. Without a
-    // page record they do nothing.
+    // workspace's (page pixels at any zoom, never the screen cursor's, so at half size the elements
+    // keep the pointer's speed), so the handles may move under the pointer. Without a page record
+    // they do nothing.
     void Fokus_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);

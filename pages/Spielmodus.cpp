@@ -35,7 +35,8 @@ namespace seiten {
 
 namespace {
 
-// The widest panorama strip the scrolling effect is given: wider ones are scaled to fit.
+// The widest panorama strip the scrolling effect is given: wider ones are scaled to fit (no picture
+// much wider can be held).
 constexpr int32_t kPanoramaBreiteMax = 32768;
 
 void setzeZahl(QObject* o, const char* name, const std::string& feld)
@@ -98,6 +99,8 @@ platform::PicturePtr effektbild(const album::tBildElement& b, const platform::Pi
     return gezeichnet ? gezeichnet : gezeigt;
 }
 
+// Edit mode removes every effect control the page made, by the page's own record of them, wherever
+// its picture now stands in the order list: none stays to play on in edit mode.
 void entferneEffekte(Seitenflaeche& f)
 {
     for (const Seitenflaeche::Effekt& e : f.Effekte()) {
@@ -256,8 +259,9 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     tippeDesTages(f, *seite, spiel);
     if (!spiel)
         entferneEffekte(f);
-    // The effect controls and the other elements come to the front in list order, all in one
-    // step once the walk is done.
+    // The effect controls and the other elements, pictures among them, come to the front in list
+    // order, all in one step once the walk is done: the page stacks its elements as its order list
+    // says, as the web album does.
     std::vector<QWidget*> vorn;
     for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
         const album::Elementart art = album::ArtAusOrdnung(seite->Reihenfolge[k].Art);

@@ -229,9 +229,10 @@ void frmNotePad::Form_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
+    // `ExplorerGestartet` stays as it is: the explorer hides on close and goes with the program.
     // The toolbar's cut, copy, delete, undo and redo and the selection's size and place in the status
-    // line were this page's (unless another page is the active one); the page activated next sets
-    // them again.
+    // line were this page's (unless another page is the active one): off, so none stays enabled
+    // with no page open; the page activated next sets them again.
     if (const QMdiArea* bereich = mdiArea(); !bereich || !bereich->activeSubWindow() || bereich->activeSubWindow() == this) {
         for (const int knopf : {6, 7, 9, 11, 12})
             album::haken().Toolbar1Knopf(knopf, false);
@@ -682,7 +683,11 @@ int16_t frmNotePad::zeigeNeuenText(int16_t n, int16_t x, int16_t y)
 namespace {
 
 // The page window's menus: name, the menu it belongs to ("" a top-level menu), the German and the
-// English caption, the shortcut. "-" names a separator.
+// English caption, the shortcut. "-" names a separator. Its "&Datei", "E&xtras" and "&?" menus and
+// the first entries of "&Album" and "&Ansicht" are the main window's own entries (one command has
+// one entry wherever it shows). The menus a window keeps hidden and no user reaches (options with
+// the font list and "&Eigenschaften", time and date, search, the picture and panorama menus) are
+// not made; the element's context menu is the "&Text" menu for every kind.
 struct Menueeintrag {
     const char* name;
     const char* menue;
@@ -838,7 +843,8 @@ void frmNotePad::Sprachumschaltung()
 
 void frmNotePad::setzeEntfernenText()
 {
-    // Once the page has a name the removal entry names it.
+    // From the window's opening on, not only after a save, the removal entry names the page it
+    // removes.
     const std::string& sprache = kern().ProgrammOptionen.Sprache;
     if (mTitel.empty() || (!platform::IstDeutsch(sprache) && !platform::IstEnglisch(sprache)))
         return;
@@ -857,8 +863,11 @@ void frmNotePad::mnuFSave_Click()
     });
 }
 
+// Lets the user choose the page file, and saves an unchanged page too: a "save as" that asked for
+// no name would be a second "Seite speichern".
 void frmNotePad::mnuFSaveAs_Click() { Speichere(false, true); }
 
+// Taking the page into a template changes the album: the close asks before it is lost.
 void frmNotePad::mnuZurSeitenvorlage_Click()
 {
     seitenfenster::UebernimmVorlage(mSlot, seitenfenster::Vorlagenart::Seite);

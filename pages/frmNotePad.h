@@ -187,7 +187,8 @@ public:
     // named in one message at the end; the run goes on. A picture the page cannot take (no element
     // or control left for it) ends the run: it and the files after it are named in a message.
     // The files are read on the worker threads, each once (`LiesVoraus`), a few ahead, while the
-    // window answers and the pictures go onto the page in the queue's order, each as it comes. The
+    // window answers and the pictures go onto the page in the queue's order, each as it comes (the
+    // event loop runs between its pictures by itself, so no pause window is needed). The
     // run is one undo step: undo and redo of the page wait for its end. A queue made meanwhile is
     // run after it. The page and the album count as changed even for an empty queue.
     void tmrBilderEinfuegen_Timer();

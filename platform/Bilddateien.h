@@ -2,12 +2,13 @@
 // The platform's picture loader and a picture's own save, in place of the system's: loading reads
 // BMP files by the program's own reader (`BmpDatei.h`, bounded by the pixel limit and the file's
 // bytes, straight from the file) and GIF files (their first frame on their screen, decoded alone by
-// the program's one GIF decoder), recognised by their contents, into picture objects (pictures
-// with transparent pixels with their alpha channel); any other content (a JPEG among them, which
-// only the program's own JPEG decoder reads, and icons, which the icon reader above this layer
-// reads with their PNG pictures), a missing file, one that is no regular file (a named pipe is
-// never waited on) or a damaged one raises an error, a BMP that ends before its last row among
-// them. WMF and EMF are not read on this system. Saving writes a picture's bitmap as a BMP file.
+// the program's one GIF decoder), recognised by their contents, into picture objects (pictures with
+// transparent pixels with their alpha channel); any other content (a JPEG among them, which only
+// the program's own JPEG decoder reads, and icons, which the icon reader above this layer reads
+// with their PNG pictures), a missing file, one that is no regular file (a named pipe is never
+// waited on) or a damaged one raises an error, a BMP that ends before its last row among them. WMF
+// and EMF are not read: Linux has no metafile renderer. Saving writes a picture's bitmap as a BMP
+// file.
 
 #include <string>
 

@@ -108,14 +108,19 @@ std::string ShippedRessourcen()
 {
     if (auto eigen = umgebung("BRISORA_RESOURCES"); !eigen.empty())
         return MitTrenner(eigen);
-    std::error_code fehler;
-    const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
-    if (!fehler) {
-        const fs::path installiert = programm.parent_path().parent_path() / "share" / "brisora";
-        if (fs::is_directory(installiert, fehler))
-            return MitTrenner(installiert.string());
-    }
-    return MitTrenner(QuellRessourcen());
+    // Where the program lies does not change while it runs: looked up once, not for every file an
+    // export or a save judges.
+    static const std::string beiDemProgramm = [] {
+        std::error_code fehler;
+        const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
+        if (!fehler) {
+            const fs::path installiert = programm.parent_path().parent_path() / "share" / "brisora";
+            if (fs::is_directory(installiert, fehler))
+                return MitTrenner(installiert.string());
+        }
+        return MitTrenner(QuellRessourcen());
+    }();
+    return beiDemProgramm;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The program folder: a writable per-user folder that holds what the program keeps beside itself
-// (options, trace log, templates, working folders). It is $BRISORA_HOME when set, else
+// (options, trace log, templates, working folders), known before the options are read from it (the
+// folder of the program's own files is not writable here). It is $BRISORA_HOME when set, else
 // $XDG_DATA_HOME/brisora/, else ~/.local/share/brisora/, and always ends with '/'.
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
-// "Optimise memory": the old program filled the whole physical memory to push other programs out
-// of it. Here it only refreshes the status display; it takes no memory.
+// "Optimise memory": filling the whole physical memory would only push the user's other programs
+// out of it and free nothing here, so it only refreshes the status display; it takes no memory.
 
 namespace ui {
 

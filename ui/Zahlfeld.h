@@ -4,7 +4,8 @@
 // judges its text by its rule (`album::Zahlregel`): a text the rule refuses is refused where the
 // user sees it, the message in the program's language, and the field gets back the value it had,
 // its text selected; a text the rule takes is shown in the program's language ("12.5" becomes
-// "12,5" in the German program, "007" becomes "7").
+// "12,5" in the German program, "007" becomes "7"). Nothing is cleaned, rounded, clamped or
+// rewritten from a slider while the user types: a number is never changed without a word.
 
 #include <functional>
 

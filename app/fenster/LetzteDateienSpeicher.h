@@ -17,7 +17,8 @@ void SchreibeLetzteDateien(const shell::Dateiliste& werte);
 void NeueLetzteDatei(const std::string& pfad);
 // The list follows an album renamed from `alt` to `neu`; refreshes the main window's menu.
 void LetzteDateiUmbenannt(const std::string& alt, const std::string& neu);
-// Drops the albums that no longer exist and refreshes the main window's menu.
+// Drops the albums that no longer exist (once their opening said so), so no dead entry stays for
+// ever, and refreshes the main window's menu.
 void EntferneVerschwundeneLetzteDateien();
 
 }  // namespace hauptfenster

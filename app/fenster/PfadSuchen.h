@@ -1,15 +1,15 @@
 #pragma once
-// The folder chooser: mount points in place of drives, the folder tree, a box to type a folder, a
-// field and button for a new folder, "OK" and "Abbrechen"; its "kein Pfad" button, which answers
-// "FREI", lies below the window, out of sight and out of reach. It starts on the folder it is given,
-// kept in view while the tree loads the folders on the way (until the user moves in the tree),
-// and answers the chosen folder (no trailing '/'): the one typed, else the tree's; "cancel" for
-// "Abbrechen", Escape and every close (its close box, a close or destroy from outside), so a close
-// never starts what OK starts. A start folder not made yet (a proposal: a new album's folder, a web
-// album's own) stands on the nearest folder above it, with the rest of its way typed in the box:
-// OK answers it as it is, for the caller to make; a move in the tree takes the box's proposal back.
-// It has a fixed size and no minimise or maximise button; minimised by the window manager all the
-// same, it comes straight back.
+// The folder chooser: mount points in place of drives (Linux has no drive letters), the folder
+// tree, a box to type a folder, a field and button for a new folder, "OK" and "Abbrechen"; its
+// "kein Pfad" button, which answers "FREI", lies below the window, out of sight and out of reach.
+// It starts on the folder it is given, kept in view while the tree loads the folders on the way
+// (until the user moves in the tree), and answers the chosen folder (no trailing '/'): the one
+// typed, else the tree's; "cancel" for "Abbrechen", Escape and every close (its close box, a close
+// or destroy from outside), so a close never starts what OK starts. A start folder not made yet (a
+// proposal: a new album's folder, a web album's own) stands on the nearest folder above it, with
+// the rest of its way typed in the box: OK answers it as it is, for the caller to make; a move in
+// the tree takes the box's proposal back. It has a fixed size and no minimise or maximise button;
+// minimised by the window manager all the same, it comes straight back.
 
 #include <string>
 

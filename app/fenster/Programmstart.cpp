@@ -99,6 +99,8 @@ webexport::Exportdienste ExportDienste()
     d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
     d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+    // Linux has no shell open action for "mailto:" with an attachment: the desktop's mail program
+    // gets the archive, with no recipient (a placeholder would have to be deleted by hand).
     d.OeffneMail = [](const std::string& archiv) {
         QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
                                                               QStringLiteral("--attach"), QString::fromStdString(archiv)});

@@ -215,6 +215,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     if (k.ProgrammOptionen.Sprache.empty())
         k.ProgrammOptionen.Sprache = "deutsch";
     Sprachumschaltung();
+    // The load's steps speak the program's language, as everything the English program says.
     fortschritt(album::Text("MDI am laden ...", "Loading the main window ..."));
     fortschritt(album::Text("Pfade prüfen ...", "Checking the paths ..."));
     fortschritt(album::Text("Optionen laden ...", "Loading the options ..."));
@@ -300,7 +301,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Find Direction ...");
     fortschritt("Aktivate Language ...");
     startfensterZu();
-    // Work a program ended by a signal kept for this start.
+    // Work a program ended by a signal kept for this start is offered, so nothing the user made is lost.
     if (shell::BieteSicherungenAn(k.Programmpfad))
         mStartMitArbeit = true;
     AktualisiereAlbumExplorer();
@@ -634,7 +635,8 @@ void frmMDI::PicStatusbar_Resize()
     const int hoehe = mPicStatusbar->height() - 2;
     const shell::StatusLayout l = shell::LayoutStatus(sw, 0, mPicStatusEcke->width());
     // A status text longer than its field (a tool's hint) reaches over the progress field, which
-    // shows nothing then; progress texts keep to the field beside their bar.
+    // shows nothing then, so the hint is not cut; progress texts keep to the field beside their
+    // bar. The second field ends before the size grip, which would cover its end.
     int textbreite = l.text.Width;
     if (mStatusUeberFortschritt) {
         const int noetig =

@@ -253,6 +253,8 @@ void frmMDI::AktualisiereAlbumExplorer()
     folgeAlbumtextfarbe();
 }
 
+// Shown for every new, opened or renamed album, not only at the load, so it never names an album
+// that is no longer open.
 void frmMDI::ZeigeAlbumTitel()
 {
     setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(kern().AlbumDaten.Albumname)));

@@ -82,6 +82,7 @@ void frmMDI::baueMenues()
     verbinde("mnuHtmlAlbumForMail", &frmMDI::mnuHtmlAlbumForMail_Click);
     verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
     verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
+    // The entry names the language: it opens the options at their language page.
     verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
     verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
@@ -101,6 +102,8 @@ QMenu* frmMDI::Menueleiste(const QString& steuerelement) const
     return it == mMenueleisten.end() ? nullptr : it->second;
 }
 
+// Besides the menus, every word the window shows follows the switch (the format buttons' letters,
+// the system panel, the page tools, the idle status line): no half of it keeps the old language.
 void frmMDI::Sprachumschaltung()
 {
     const auto stand = shell::SprachstandFuer(kern().ProgrammOptionen.Sprache);
@@ -212,6 +215,8 @@ void frmMDI::mnuInfo_Click()
     mDienste.ZeigeInfo();
 }
 
+// Opens the program's own picture explorer (there is no separate explorer program), also from
+// every page window, whose menu holds this very entry.
 void frmMDI::mnuBrisoraExplorer_Click()
 {
     mDienste.Explorer(album::Explorermodus::Normal);

@@ -148,6 +148,8 @@ Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::
     }
     if (index < 1 || index > kern().AlbumDaten.Seitenanzahl + 1)
         return {true, {}};  // the template branch keeps its texts
+    // A name that is empty, "." or "..", too long, or holds "/", "\" or a control character would
+    // make the file's name a path outside the album's folder: refused with a message.
     if (!platform::IstSichererName(neu)) {
         meldeUnsicherenNamen();
         return {true, {}};

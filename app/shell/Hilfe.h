@@ -1,7 +1,8 @@
 #pragma once
-// The help books: one in German and one in English, an HTML page per topic under the program
-// folder's "Hilfe/de/" and "Hilfe/en/", both with the same topic file names, opened in the book of
-// the chosen language. Each window with a page of its own opens that page (its Help button, F1).
+// The help books (there is no HTML Help viewer on Linux): one in German and one in English, an HTML
+// page per topic under the program folder's "Hilfe/de/" and "Hilfe/en/", both with the same topic
+// file names, opened in the book of the chosen language. Each window with a page of its own opens
+// that page (its Help button, F1).
 
 #include <functional>
 #include <optional>

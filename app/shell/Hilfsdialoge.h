@@ -22,7 +22,8 @@ struct Ordnereingabe {
 [[nodiscard]] Ordnereingabe DeuteOrdnereingabe(const std::string& ordner, const std::string& text,
                                                const std::string& heimordner);
 
-// Starts the system-information program `programm` (configured, or found on the system) through
+// Starts the system-information program `programm` (configured under `Systeminfo/Programm` in
+// "Brisora.ini", or found on the system: Linux has no registry and no MSINFO32) through
 // `starte` (an argument list, never a shell); when there is none or it does not start, says that
 // system information is not available (in German or English; no message for another language).
 void StartSysInfo(const std::string& programm, const std::function<bool(const std::string&)>& starte);

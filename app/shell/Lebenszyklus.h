@@ -68,7 +68,7 @@ void EntladeHauptfenster(const std::string& programmpfad);
 
 // Deletes the "*.tmp" files in "Temp" of the program folder (undo snapshots, rendered MIDI sounds,
 // CD tracks read) and the working folders named by a process there (a scan's), except those of
-// another program running on the folder. At every start, in any
+// another program running on the folder, which would lose its undo steps. At every start, in any
 // start mode, and at the main window's end. Failures are silent.
 void LeereTemp(const std::string& programmpfad);
 

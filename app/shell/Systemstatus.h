@@ -1,7 +1,9 @@
 #pragma once
-// The figures of the system panel: free physical memory and free page file from the kernel's
-// memory status (/proc/meminfo), the three old resource shares (always 100 here), and how each
-// row of the panel shows them: bar width, value text and colours. Plain values, no widgets.
+// The figures of the system panel: free physical memory and free page file from the kernel's memory
+// status (/proc/meminfo; the swap space stands for the page file, which Linux has not), the three
+// old resource shares (always 100: Linux has no 16-bit resource heaps, so the resource warning
+// never shows), and how each row of the panel shows them: bar width, value text and colours. Plain
+// values, no widgets.
 
 #include <cstdint>
 #include <optional>

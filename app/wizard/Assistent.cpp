@@ -375,7 +375,7 @@ void Assistent::schritt4Vorgaben()
                 mRahmen.farbe = gelesen.wert->Seitenvorlage.Hintergrundfarbe;
                 std::string textur = vorlagen::Bilddatei(gelesen.wert->Seitenvorlage.Hintergrundbild);
                 if (!textur.empty() && !album::Existiert(textur, true))
-                    (void)album::korrigierePfad(textur);  // a bare name stands for the program folder's picture
+                    (void)album::korrigierePfad(textur);  // the shipped designs name their backgrounds bare
                 mRahmen.textur = textur;
             }
         }
@@ -454,7 +454,7 @@ void Assistent::sldRahmenLicht_Change(int32_t wert)
 
 void Assistent::CmdColor_Click()
 {
-    // A cancelled colour dialog changes nothing.
+    // A cancelled colour dialog changes nothing: no black, and the chosen texture stays.
     if (const auto farbe = album::dialogdienst().Farbe(mRahmen.farbe)) {
         mRahmen.farbe = *farbe;
         mRahmen.textur.clear();

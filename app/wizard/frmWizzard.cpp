@@ -299,6 +299,7 @@ void frmWizzard::baueSchritte()
         wert = setze(new QLineEdit(QString::number(start), mFrame4), 1725, oben - 30, 555, 255);
         wert->setObjectName(QString::fromLatin1(name));
         wert->setAlignment(Qt::AlignCenter);
+        // A number box: typed digits count, judged when the field is left.
         ui::BewacheZahlfeld(*wert, kRahmenwerte);
         connect(wert, &QLineEdit::textEdited, sld, [sld](const QString& text) {
             if (const auto zahl = album::FeldGanzzahl(text.toStdString(), kRahmenwerte))

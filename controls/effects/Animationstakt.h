@@ -2,7 +2,7 @@
 // The animation timer of an effect control. It keeps the interval and the enabled state the
 // control's members set (read back as set) and ticks only while both allow it and its control is
 // visible: an interval of 0 or below never ticks, one below 15 ms ticks every 15 ms, and a hidden
-// or destroyed control stops it.
+// or destroyed control stops it, so a control nobody sees copies no pixels at each tick.
 
 #include <cstdint>
 #include <functional>

@@ -126,7 +126,7 @@ public:
     [[nodiscard]] platform::PicturePtr MouseIcon() const { return mMouseIcon; }
     void SetMouseIcon(platform::PicturePtr wert);
     [[nodiscard]] bool GDIplusInitialized() const { return false; }
-    [[nodiscard]] bool GDIplusEnabled() const { return false; }
+    [[nodiscard]] bool GDIplusEnabled() const { return false; }  // no GDI+ on Linux
     [[nodiscard]] float IntensityOffset() const { return mIntensity; }
     void SetIntensityOffset(float wert);
     [[nodiscard]] platform::PicturePtr Picture() const;
@@ -147,7 +147,10 @@ public:
     // Methods. The loads from bytes, a file, a resource or the kept bytes decode on the picture
     // workers: each empties the picture and returns at once, true when there was something to
     // decode (more than 56 bytes; a file name); the picture comes in from the event loop, and one
-    // that cannot be decoded leaves the box empty. A later load or picture replaces one under way.
+    // that cannot be decoded leaves the box empty (the window's thread decodes nothing). A later
+    // load or picture replaces one under way. Linux has no handles of drawing objects, so a load
+    // from a handle answers false; a resource is the program's own (":/section/id"), never another
+    // program's; the formats are the program's reading's (no metafile renderer here).
     Q_INVOKABLE void ClearImage();
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE bool LoadImage_FromArray(QByteArray inStream);

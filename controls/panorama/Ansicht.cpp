@@ -160,9 +160,11 @@ bool Ansicht::Zeichne(const platform::HBitmap& flaecheBitmap, const platform::HB
         BandTop = 0;
     } else {
         BandTop = Naechste((mH - DrawHeight) / 2.0);
+        // The lower band starts right under the picture, so no row between keeps what was drawn before.
         FuelleRechteck(flaeche, 0, 0, mW, BandTop, kSchwarz);
         FuelleRechteck(flaeche, 0, BandTop + DrawHeight, mW, mH, kSchwarz);
     }
+    // A picture the zoom makes less than half a pixel wide or high would show nothing: not drawn.
     if (DrawWidth <= 0 || DrawHeight <= 0)
         return gezoomt;
     ViewWidth = std::max(Naechste(DrawWidth / z), 1);
@@ -338,7 +340,8 @@ void Ansicht::ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r
     const int32_t y2 = Naechste((static_cast<double>(r.Bottom()) - ViewY) / ViewHeight * DrawHeight + BandTop);
     const auto rahmen = Hotspotrechteck::AusKanten(platform::Saettige32(int64_t{x1} + verschiebung), y1,
                                                    platform::Saettige32(int64_t{x2} + verschiebung), y2);
-    // Drawn 10 pixels inside the view's edges; a rectangle wholly outside them gets no frame.
+    // Drawn 10 pixels inside the view's edges; a rectangle wholly outside them gets no frame (held
+    // to those edges, its own would cross and frame another part of the picture).
     const auto sichtbar = rahmen.Intersect(Hotspotrechteck::AusKanten(10, 10, DrawWidth - 10, DrawHeight - 10));
     if (!sichtbar)
         return;

@@ -2,11 +2,13 @@
 // The export and import file of the picture table: plain text, one value per line, each line
 // ended by CR LF, 52 lines a picture in table order and nothing else. Texts stand unchanged on
 // their line; numbers in print form (a blank or "-", the digits, one trailing blank: " 12 ",
-// "-1 "); flags "True" or "False".
+// "-1 "); flags "True" or "False". Texts are UTF-8 (a file in another encoding is read as
+// Windows-1252: there is no ANSI code page here).
 //
-// Reading is by line, so a name may hold commas or quotes. A file is taken whole or not at all:
-// one that cannot be read, holds no picture, more than 201 pictures, a line that does not read as
-// its field or a picture cut short changes nothing and says why.
+// Reading is by line, so a name may hold commas or quotes (read by commas, one shifted every later
+// value). A file is taken whole or not at all: one that cannot be read, holds no picture, more than
+// 201 pictures, a line that does not read as its field or a picture cut short changes nothing and
+// says why.
 
 #include <optional>
 #include <string>

@@ -2,7 +2,8 @@
 // The picture list of the panorama control: the table, the last index in use (`URL_Count`) and
 // the current picture (`URL_Index`), with the checks that keep every access inside the table.
 // Counts and indexes outside 0 to 200 are refused; a hotspot jump or a timed step goes only to a
-// picture of the list (0 to `URL_Count`), anything else does nothing.
+// picture of the list (0 to `URL_Count`), anything else does nothing: it would show an empty
+// picture, or keep the target and delay of the picture shown before.
 
 #include <cstdint>
 #include <optional>

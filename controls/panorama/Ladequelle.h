@@ -1,8 +1,9 @@
 #pragma once
 // Where the panorama control takes a picture name from: a local file (a path, a relative name
-// inside the control's fallback folder, or a file URL) or an http or https address. Other
-// schemes are refused. When a local file is missing, the fallback folder is tried: its "bilder"
-// folder with the file name, then the file's own last folder inside it.
+// inside the control's fallback folder, or a file URL; no drive letters here) or an http or https
+// address. Other schemes are refused: they could make the control read what it should not. When a
+// local file is missing, the fallback folder is tried: its "bilder" folder with the file name, then
+// the file's own last folder inside it, so an album moved with its pictures finds them.
 
 #include <cstdint>
 #include <span>

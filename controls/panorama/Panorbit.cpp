@@ -32,7 +32,8 @@ namespace panorama {
 namespace {
 
 constexpr uint32_t kHellgrau = 0xC0C0C0;
-// Timers asked for less (the pan and snow timers, short sequence steps) run at this many ms.
+// Timers asked for less (the pan and snow timers, short sequence steps) run at this many ms: a
+// 1 ms timer keeps a core busy for steps no screen shows.
 constexpr int kKuerzesterTakt = 15;
 // The longest delay of a timed step, in ms.
 constexpr int32_t kLaengsterTakt = 65535;
@@ -569,7 +570,8 @@ void Panorbit::Combo1_Click()
 
 QString Panorbit::Dateipfad(const QString& name) const
 {
-    // A name made for another system: backslashes as separators, a drive as the home folder.
+    // A name made for another system: backslashes as separators, a drive as the home folder (there
+    // is no drive C: here; the stored default "C:\ExImSpherama.txt" stays as it is).
     QString pfad = name;
     pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (pfad.size() >= 2 && pfad[1] == QLatin1Char(':') && pfad[0].isLetter())
@@ -1031,7 +1033,7 @@ void Panorbit::SetzeZeiger(int wert)
     case 5:
         setCursor(Qt::SizeAllCursor);
         break;
-    case 99:
+    case 99:  // the hotspot pointer: the system's pointing hand, not a cursor resource of its own
         setCursor(Qt::PointingHandCursor);
         break;
     default:
@@ -1206,6 +1208,9 @@ void Panorbit::resizeEvent(QResizeEvent*)
     tmrRezise.start();
 }
 
+// The drawing is kept as a picture that every paint shows; the view is drawn anew when the control
+// is shown, not at each paint, whatever `AutoRedraw` says: the toolkit paints after every change
+// of the surface, and a new view there would wipe the snow and the hotspot frame at once.
 void Panorbit::showEvent(QShowEvent*) { UserControl_Paint(); }
 
 void Panorbit::mousePressEvent(QMouseEvent* e)

@@ -8,12 +8,13 @@
 //
 // The fields of a page are plain members here; a window shows them and hands every user edit to
 // the setter or handler named after the field's event. A setter that changes a text runs its
-// change handler, as the fields of the original did; the page's own fill of a field does not
+// change handler, as a text field's change does; the page's own fill of a field does not
 // write the shown value back to the control.
 //
 // Every list of pictures holds one entry per picture 0 to `URL_Count`, unnamed pictures
-// included, so an entry's position is always its picture number. A selection change to another
-// first control fills the page anew.
+// included (shown "(ohne Namen)"), so an entry's position is always its picture number and no
+// entry stands for the wrong picture. A selection change to another first control fills the page
+// anew, so the fields never show one control while the edits go to another.
 
 #include <cstdint>
 #include <memory>
@@ -73,7 +74,7 @@ public:
     [[nodiscard]] int32_t Zeilen() const { return static_cast<int32_t>(Zeile.size()); }
     [[nodiscard]] QString Caption() const;
 
-    // ---- fields (Part of the page design) ----
+    // ---- fields (those of the page's design) ----
     Auswahlliste Cbo_URLs{{}, -1, QStringLiteral("Picture")};
     Auswahlliste Cbo_TimeBild{{}, -1, QStringLiteral("kein")};
     Auswahlliste CMB_ZoomStartwerte{{}, -1, QStringLiteral("Combo1")};

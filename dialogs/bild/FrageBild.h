@@ -48,7 +48,9 @@ struct Steuerwerte {
 
 class FrageBild {
 public:
-    // The angle box takes whole degrees, negative ones too, as the record holds them.
+    // The angle box takes whole degrees, negative ones too, as the record holds them: any key is
+    // typed, "1e2" is 100, and a fraction, letters or a second sign are refused, never dropped
+    // or rounded without a word; OK keeps the angle before for a text the box refuses.
     static constexpr album::Zahlregel kWinkelregel{};
 
     // Picture `nr` of the page in `slot`, over the pages `seiten`. A dialog without preview (the OK

@@ -128,6 +128,8 @@ void FrageHintergrund::CmdColor_Click()
 void FrageHintergrund::cmdSuchMusik_Click()
 {
     const std::string wahl = album::DialogMusikOeffnen(album::Startordner("musik"), 2);
+    // A choice closed without a file keeps the page's sound: emptied, OK would remove it unasked
+    // ("Löschen" removes it).
     if (wahl.empty())
         return;
     album::MerkeOrdner("musik", wahl);

@@ -5,7 +5,7 @@
 // asked). The window (`frmFrageHintergrund`) forwards its controls' events here and shows the
 // state after each; tests call the handlers directly.
 //
-// As with the original controls, writing the time field or the Off box from code runs its change
+// As with a window's controls, writing the time field or the Off box from code runs its change
 // handler, and writing the value a control already holds runs nothing (`SetzeZeit`, `SetzeAus`).
 
 #include <cstdint>

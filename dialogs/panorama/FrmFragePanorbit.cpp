@@ -72,6 +72,7 @@ FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilf
     Seite1.Aktualisiere();
 }
 
+// Every text of the dialog in the program's language: the English program says everything in English.
 void FrmFragePanorbit::Beschrifte()
 {
     setWindowTitle(T("Eigenschaften zum Panorama- Steuerelement", "Properties to panorama control"));

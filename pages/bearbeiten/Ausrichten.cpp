@@ -112,6 +112,8 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
     const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(platform::Pixelrechteck{}), geometrie::Editierraster());
     if (!neu)
         return;
+    // One undo step for every element the alignment moved; one it leaves where it was records
+    // nothing, so no empty step pushes a real one out of the ring.
     const Undoschritt schritt(flaeche);
     for (size_t k = 0; k < elemente.size(); ++k) {
         const auto& [art, nr] = elemente[k];

@@ -197,6 +197,7 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
     }
 }
 
+// In the program's language, as every message: the English program says it in English.
 void meldeFehler(IBearbeitungsflaeche& flaeche, const std::string& fehler)
 {
     if (!fehler.empty())

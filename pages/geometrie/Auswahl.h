@@ -3,8 +3,8 @@
 // handles and the drag frame are drawn from, the picture's handle points, and the flags that keep
 // selection, handles and commands consistent while handlers run inside one another. The page window
 // owns one instance and reads and writes its members directly; the methods are the rules that
-// change them. (Other pieces call the list `AuswahlListe`, the rectangle `AuswahlRahmen`, the frame
-// `UmrissRahmen` and the drag flag `MausGedrueckt`.)
+// change them. (Elsewhere the program names the list `AuswahlListe`, the rectangle `AuswahlRahmen`,
+// the frame `UmrissRahmen` and the drag flag `MausGedrueckt`.)
 
 #include <cstdint>
 #include <optional>

@@ -50,7 +50,10 @@ public:
     Elementziehen(int16_t slot, Seitenauswahl& auswahl, IElementsteuerung& steuerung);
 
     tRaster Raster;
-    bool LiveMove = true;  // elements follow the pointer; off: they hide and an outline follows
+    // Elements follow the pointer; off: they hide and an outline follows from the first move, not
+    // after the handle was held still a while (an outline over an element that has not moved shows
+    // nothing new), so no timer waits for it.
+    bool LiveMove = true;
     Ziehhaken Haken;
 
     // The press. `x`, `y` count only in a keyboard gesture (`PerTastatur`); a mouse gesture takes

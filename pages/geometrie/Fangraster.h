@@ -5,7 +5,8 @@
 
 namespace geometrie {
 
-// The editing grid: snapping on, and the spacing in X and in Y (pixels).
+// The editing grid: snapping on, and the spacing in X and in Y (pixels). The options record keeps
+// them (its grid fields), so they hold from one start to the next.
 struct tRaster {
     bool GridUse = false;
     int32_t GridBreite = 0;

@@ -49,8 +49,9 @@ std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool al
 
 namespace {
 
-// After a save under a chosen name: the page takes the file's name, unless that name is another
-// page's.
+// After a save under a chosen name, and only then (a plain save would undo a rename in the album
+// tree): the page takes the file's name, unless that name is another page's; ".apg" counts in any
+// letter case, as the file writer's ending does.
 void benenneNachDatei(int16_t slot)
 {
     auto& album = kern().AlbumDaten;

@@ -43,7 +43,8 @@ public:
     void lblDocked_DblClick();
     // A press on the title, then the pointer moved with the button held (screen points): past the
     // drag distance the window moves with the pointer (`Systemzug`); the place is stored as it
-    // moves. A click, and so a double click, moves nothing.
+    // moves. A click, and so a double click, moves nothing: the double click that docks the window
+    // is never taken for the start of a move.
     void lblDocked_MouseDown(const QPoint& bildschirm);
     void lblDocked_MouseMove(const QPoint& bildschirm);
     void lblDocked_MouseUp();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +122,56 @@ TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
         Exportiere();
         EXPECT_TRUE(fs::exists(urlaub)) << text;
         EXPECT_TRUE(fs::exists(draussen)) << text;
+    }
+}
+
+// The record knows a file as the export's own only where the export left it: not through a link
+// put in its place, nor in another folder put in the export folder's place, each holding a file of
+// the same size and time; a file as it was left is known as made the way the record says.
+TEST_F(BestandTest, AFileIsTheExportsOwnOnlyWhereItWasLeftNotThroughALink)
+{
+    const std::string draussen = pfad("draussen/");
+    fs::create_directories(draussen);
+    const auto lege = [](const std::string& datei) {
+        testhilfe::SchreibeBytes(datei, {1, 2, 3});
+        const timespec zeiten[2] = {{1600000000, 5}, {1600000000, 5}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0) << datei;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> aendere;
+        bool eigen;
+    };
+    const std::vector<Fall> faelle = {
+        {"as left", [] {}, true},
+        {"a link in its place",
+         [&] {
+             fs::remove(mZiel + "a.jpg");
+             fs::create_symlink(draussen + "a.jpg", mZiel + "a.jpg");
+         },
+         false},
+        {"another folder in the folder's place",
+         [&] {
+             fs::rename(mZiel, pfad("web-alt"));
+             fs::create_directory_symlink(draussen, pfad("web"));
+         },
+         false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(mZiel);
+        fs::remove_all(pfad("web-alt"));
+        fs::create_directories(mZiel);
+        lege(mZiel + "a.jpg");
+        lege(draussen + "a.jpg");
+        std::string zeile = Zeile("a.jpg", mZiel + "a.jpg");
+        const std::string text = "Brisora Webalbum-Dateien 2\n" + zeile.insert(zeile.size() - 1, "\tgemacht");
+        testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
+        const webexport::Exportbestand bestand(mZiel);
+        fall.aendere();
+        EXPECT_EQ(bestand.Eigen(mZiel + "a.jpg"), fall.eigen);
+        EXPECT_EQ(bestand.GleichGemacht(mZiel + "a.jpg", "gemacht"), fall.eigen);
+        EXPECT_FALSE(bestand.GleichGemacht(mZiel + "a.jpg", "anders"));
     }
 }
 

@@ -13,10 +13,11 @@
 //     preview and the method p2 in the batch, and the batch reports the time it took;
 //   - the metallic designs "Gold", "Eis" and "Stahl" act in the batch only, on the picture scaled
 //     down to at most 1000 pixels on its longer side and back.
-// Every other entry calls the same effect with the same arguments in both runs. An entry is
-// applied to the section in place. Its parameters are read before anything changes: a parameter
-// that is missing or no number where one is needed, or a size that cannot be made, leaves the
-// picture unchanged and is reported to the caller as `Ungueltig`.
+// Every other entry ("Negativ" and "Intensiv" among them) calls the same effect with the same
+// arguments in both runs, so the batch gives what the test showed. An entry is applied to the
+// section in place. Its parameters are read before anything changes: a parameter that is missing or
+// no number where one is needed, or a size that cannot be made, leaves the picture unchanged and is
+// reported to the caller as `Ungueltig`.
 
 #include <cstdint>
 #include <functional>

@@ -83,7 +83,8 @@ Bildbearbeitung::Bildbearbeitung() : panele(ansicht, List1) {}
 
 std::string Bildbearbeitung::NamensAnhang(const QDateTime& jetzt, const QLocale& ort)
 {
-    // The short date with the year in four digits, as the regional settings write a date.
+    // The short date with the year in four digits, as the regional settings write a date; "/" and
+    // "\" become "-" as "." and ":" do, so the suffix never names a folder.
     QString format = ort.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
@@ -441,6 +442,8 @@ void Bildbearbeitung::cmdListeTest_Click(std::function<void(album::Nachrichten)>
 
 // ---- Size filter, save options --------------------------------------------------------------------
 
+// The chooser starts in the first picture's folder: the "/b" start has no explorer window whose
+// folder it could take.
 void Bildbearbeitung::CmdDatei_Click()
 {
     if (!ordnerWahl)

@@ -40,7 +40,8 @@ public:
     std::vector<std::string> listeAlleBilder;
     // Fills the tree, the file types, the name suffix (made from `jetzt`), the list's terminator.
     void Form_Load(const QDateTime& jetzt = QDateTime::currentDateTime(), const QLocale& ort = QLocale::system());
-    // 1 after a batch run, 2 after "Abbrechen" or the close box; 0 while open.
+    // 1 after a batch run, 2 after "Abbrechen" or the close box; 0 while open. The window's own,
+    // never the album's save answer, which the next unsaved-pages question would read.
     int32_t antwort = 0;
     // The window is to close (the batch run ended, or "Abbrechen").
     bool entladen = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The photo designer's effects library: the metallic rendering of the designs "Gold", "Eis" and
-// "Stahl". Called like its predecessor with device contexts: the picture selected into the
-// source context is rendered into the destination context (the same context may be both).
+// The photo designer's effects library, the program's own (there is no outside effects library
+// here): the metallic rendering of the designs "Gold", "Eis" and "Stahl", in the batch run for all
+// three alike. Called with device contexts: the picture selected into the source context is
+// rendered into the destination context (the same context may be both).
 //
 // The rendering, per pixel, over the luminance L = (77 R + 150 G + 29 B) / 256:
 //   relief  r = L(x − 1, y − 1) − L(x + 1, y + 1), light falling from the top left (neighbours past

@@ -41,7 +41,8 @@ namespace editor {
 // A write that fails for want of space ends the run's job there; its continuation asks `frage` on
 // the window's thread, and after "nein" the run goes on from the next file in a job of its own.
 // `danach` gets there what the run wrote and its messages once it has ended, and whether it ran to
-// its end (false when the user stopped it).
+// its end (false when the user stopped it): the messages show when the run ends, in their order,
+// never in the middle of its work, which no message box may hold.
 void StarteGroessenlauf(const Groessenwahl& wahl, std::vector<std::string> pfade, album::Rueckfrage frage,
                         std::function<void(album::Ergebnis<std::vector<std::string>>, bool vollendet)> danach);
 

@@ -1,15 +1,16 @@
 #pragma once
-// The photo designer's batch run: every picture file of the list is loaded, passed through the
-// size filter, given the adjustment list entry by entry (Anpassung.h, batch run) and saved, either
-// over its source or as a new file in a target folder. Every file is written through the atomic
-// writer: a failed write leaves the source byte for byte, and a file the user may not write is
-// refused, never replaced. Failures go to `meldung` once each (an unreadable picture, a file that
-// cannot be written, an adjustment line that is unknown or damaged, once for the whole run) and
-// the run goes on with the next file. Several pictures are decoded and written at the same time
-// (as many as band work has threads, and as `platform::Bildspeicher` holds); the files, their
-// names and the messages are the same, in the same order, as with one thread. A list whose "Größe"
-// asks a fixed size beyond `kGroessteStapelflaeche` is refused with a message before any picture
-// is read (`abgebrochen`); a size beyond it from a share of a picture is reported as invalid.
+// The photo designer's batch run: every picture file of the list is loaded, passed through the size
+// filter, given the adjustment list entry by entry (Anpassung.h, batch run) and saved, either over
+// its source or as a new file in a target folder. Every file is written through the atomic writer:
+// a failed write leaves the source byte for byte (no backup beside it, which a run failing between
+// its steps would leave behind), and a file the user may not write is refused, never replaced.
+// Failures go to `meldung` once each (an unreadable picture, a file that cannot be written, an
+// adjustment line that is unknown or damaged, once for the whole run) and the run goes on with the
+// next file. Several pictures are decoded and written at the same time (as many as band work has
+// threads, and as `platform::Bildspeicher` holds); the files, their names and the messages are the
+// same, in the same order, as with one thread. A list whose "Größe" asks a fixed size beyond
+// `kGroessteStapelflaeche` is refused with a message before any picture is read (`abgebrochen`); a
+// size beyond it from a share of a picture is reported as invalid.
 //
 // Saving over the source: ".bmp", ".jpg", "jpeg" (the JPEG quality), ".png", ".tif", "tiff"
 // (quality 90) are written in place, JPEG files by our JPEG codec; a picture of any other ending becomes a new JPEG beside it,

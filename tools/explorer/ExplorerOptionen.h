@@ -1,8 +1,9 @@
 #pragma once
-// The explorer's own options file "option.loo" in the program folder: the folder shown at the last
-// close, its thumbnail scroll row and the file type filter, as one little-endian record from byte
-// 0 (2-byte length, the folder's bytes, 4-byte row, 4-byte filter index). A write never shortens
-// the file: bytes behind a shorter record stay and are never read.
+// The explorer's own options file "option.loo" in the program folder (the program's own folder is
+// not writable here): the folder shown at the last close, its thumbnail scroll row and the file
+// type filter, as one little-endian record from byte 0 (2-byte length, the folder's bytes, 4-byte
+// row, 4-byte filter index). A write never shortens the file: bytes behind a shorter record stay
+// and are never read.
 
 #include <cstdint>
 #include <optional>

@@ -148,6 +148,8 @@ Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer,
     return f;
 }
 
+// In the program's language; for a sound the picture size gives way to what the sound tells (its
+// length and kind), for a sound has no picture size.
 std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse, std::time_t geaendert,
                       const std::optional<std::string>& klang)
 {

@@ -1,7 +1,8 @@
 #pragma once
-// The explorer's sound and video preview without widgets: which list items it plays, the command
-// order on the device when a preview starts and ends, the status text and percentage, and the seek
-// by a click on the progress bar. The device sits behind `IMedienspieler`, so tests record calls.
+// The explorer's sound and video preview without widgets (it plays through the program's own sound
+// output and Qt's media player: there is no MCI here): which list items it plays, the command order
+// on the device when a preview starts and ends, the status text and percentage, and the seek by a
+// click on the progress bar. The device sits behind `IMedienspieler`, so tests record calls.
 
 #include <cstdint>
 #include <functional>

@@ -1,15 +1,15 @@
 #pragma once
-// Scanning through SANE: the list of local scanners, the remembered choice of one, and the
-// acquisition of one picture into a bitmap file. `ImportiereScan` is the explorer's scanner
-// command: it lets the user choose the scanner, scans into a private temporary file, asks for the target through `cFileDlg`
-// ("scanimage.jpg" in the current folder offered, JPEG preselected) and saves the picture there
-// by the target's ending, as JPEG of quality 90 by default. The scan runs away from the window's
-// thread, behind the program's progress window, whose "Abbrechen" stops it. No scanner, a failed
-// or stopped scan, or a cancelled dialog writes nothing; the temporary file never outlives the
-// command. What the user asked for and did not get comes back once, in their language, for the
-// window to show: no scanner, a scanner that cannot be opened, a scan that failed, a picture that
-// could not be saved (a scan the user stopped and a cancelled dialog are no failures).
-// Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
+// Scanning through SANE (Linux has no TWAIN): the list of local scanners, the remembered choice of
+// one, and the acquisition of one picture into a bitmap file. `ImportiereScan` is the explorer's
+// scanner command: it lets the user choose the scanner, scans into a private temporary file, asks
+// for the target through `cFileDlg` ("scanimage.jpg" in the current folder offered, JPEG
+// preselected) and saves the picture there by the target's ending, as JPEG of quality 90 by
+// default. The scan runs away from the window's thread, behind the program's progress window, whose
+// "Abbrechen" stops it. No scanner, a failed or stopped scan, or a cancelled dialog writes nothing;
+// the temporary file never outlives the command. What the user asked for and did not get comes back
+// once, in their language, for the window to show: no scanner, a scanner that cannot be opened, a
+// scan that failed, a picture that could not be saved (a scan the user stopped and a cancelled
+// dialog are no failures). Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
 
 #include <functional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The "Send To" entries of the explorer's pop-up menu: the files of the program's "SendTo" folder
 // (desktop entries, programs or links to them), what the menu shows of them, and the program and
-// argument lists that run one of them on the chosen files. No command line is ever built as text,
+// argument lists that run one of them on the chosen files. Linux has no "Send To" folder, shell
+// execute or short names: the folder is the program's own. No command line is ever built as text,
 // so a file name can never become a command.
 
 #include <optional>

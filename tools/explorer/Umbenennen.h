@@ -1,9 +1,9 @@
 #pragma once
 // The rename rules of the explorer's two rename dialogs: one file to a typed name, or every
 // selected file by search and replace in its name, optionally in lower case. A rename never
-// replaces another file (the rename refuses, the user is told, the next file follows) and a typed
-// name must stay in the folder (no separator, not "." or ".."). Failures are returned; the dialog
-// shows them.
+// replaces another file, as a rename on Linux would without a word (the rename refuses, the user is
+// told, the next file follows) and a typed name must stay in the folder (no separator, not "." or
+// ".."). Failures are returned; the dialog shows them.
 
 #include <optional>
 #include <string>

@@ -293,6 +293,8 @@ int32_t Panoramamacher::Ueberlappen(imaging::cDIBSection& A, const imaging::cDIB
     const int32_t g = mGlaettung;
     if (int64_t{g} + q.NahtX > A.Width())
         q.NahtX = A.Width() - g;
+    // A seam column below 2 leaves the picture no visible width: it gets no tilt, blend or drawing
+    // and the row goes on with the next picture (drawn, it left a blended strip in front of the row).
     if (q.NahtX >= 2) {
         Kippe(A, q.NahtX, g, dPrev);
         Mische(A, B, q.NahtX, g, dPrev, q.VersatzY);

@@ -23,7 +23,9 @@ struct Speicherergebnis {
                                              const std::string& startordner, std::string& meldung);
 
 // Writes the full-size picture to `pfad`, with `zuschneiden` cut to the crop frame first, and
-// releases it. It writes a file: on a worker.
+// releases it: in the format the name's ending asks for (".bmp", ".png", ".tif"/".tiff"), else as
+// JPEG at quality 95, never JPEG data under another ending; a failed write is named. It writes a
+// file: on a worker.
 [[nodiscard]] Speicherergebnis SchreibeErgebnis(Panoramamacher& m, bool zuschneiden, const std::string& pfad);
 
 }  // namespace panowerk

@@ -1,11 +1,13 @@
 #pragma once
 // The AVI maker `frmAVImaker` without its widgets: the conversion of the explorer's selection into
 // 24-bit bitmaps in the working folder `AVITemp`, the frame list with its format check, and the
-// writing of the list as an AVI video, uncompressed or as Motion JPEG, through our own writer.
-// The handlers carry the window's names; the window shows the state below, and `Anzeigen` lets it
-// redraw. Files are read and written in jobs beside the window (`album::Nebenher`): a handler that
-// starts one returns at once, and its continuation changes the state on the window's thread.
-// Dialogs go through the dialog service; the messages come back, in order, for the window to show.
+// writing of the list as an AVI video, uncompressed or as Motion JPEG, through our own writer
+// (there is no Video for Windows here, so no compressor dialog: the choice is made before any
+// file). The handlers carry the window's names; the window shows the state below, and `Anzeigen`
+// lets it redraw. Files are read and written in jobs beside the window (`album::Nebenher`): a
+// handler that starts one returns at once, and its continuation changes the state on the window's
+// thread. Dialogs go through the dialog service; the messages come back, in order, for the window
+// to show.
 //
 // A video is written to a temporary file beside the target and takes the target's name only when
 // it is complete: a cancel, an unreadable frame, a full disk or the 1 GB limit of AVI files leave

@@ -99,7 +99,7 @@ public:
     // What a field takes from the user's typing (the window's field refuses any other text): a
     // size from 0.01 cm up to 10000 cm and up to what 900 per cent of the current picture gives
     // (a larger one would only be cut back to that), a per cent from 0 to 900, a position from
-    // -10000 to 10000 cm.
+    // -10000 to 10000 cm (beyond them refused, not clamped: a negative size printed a blank page).
     [[nodiscard]] album::Zahlregel Regel(Feld feld) const;
     // A field's change handling: while the refresh procedures fill the fields it does nothing more;
     // otherwise the number is stored in the current picture's placement and the apply timer is

@@ -3,7 +3,7 @@
 // centimetres, one document of one page on which pictures are drawn stretched into rectangles
 // given in centimetres from the top-left corner of the printable area, and the system's printer
 // dialog. The windowed program prints through Qt's printing (to any system printer or a PDF
-// file); tests use the same class with PDF output, or a recording double.
+// file; there is no Windows printer object here); tests use the same class with PDF output, or a recording double.
 
 #include <functional>
 #include <string>

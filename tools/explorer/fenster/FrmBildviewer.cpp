@@ -237,6 +237,8 @@ void FrmBildviewer::baueSteuerelemente()
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
 
+    // The frame around the file name and type boxes has no caption in either language ("Update"
+    // would name nothing it holds).
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label1 = new QLabel(QStringLiteral("Dateiname(n):"), Frame1);
@@ -628,6 +630,9 @@ void FrmBildviewer::Form_Resize()
 
 // ---- navigation ----
 
+// Linux has no drive letters: the drive list holds the root folder, the home folder and the
+// mounted volumes (audio CDs among them). A volume that cannot be read is named, and the list goes
+// back to the volume of the folder shown.
 void FrmBildviewer::fuelleLaufwerke()
 {
     Drive1->clear();

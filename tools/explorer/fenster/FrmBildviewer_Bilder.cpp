@@ -185,6 +185,7 @@ void FrmBildviewer::vergissThumbnails()
     mWerkstatt->Ersetze({});
 }
 
+// Every way out of the explorer comes here: `Timer2` stops and no thumbnail goes on after the close.
 void FrmBildviewer::beendeThumbnails()
 {
     Timer2->stop();

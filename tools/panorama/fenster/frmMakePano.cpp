@@ -403,12 +403,14 @@ void frmMakePano::Timer1_Timer()
         move(b / 20, y());
         resize(b - b / 10, height());
     }
+    // The maker's status texts follow the program's language, as everything the English program says.
     mMacher->lblStatus = album::Text("Starte Import:", "Import starts:");
     zeigeZustand();
     beschaeftigt(true);
     mMacher->InnenBreite = width();
     // The import works on the maker beside the window. The strip shows the working copies as the
-    // import made them: none is read back.
+    // import made them: none is read back, so drawing it takes no time to show progress or an
+    // hourglass for.
     struct Import {
         panowerk::Importbericht bericht;
         std::map<std::string, QImage> streifenbilder;
