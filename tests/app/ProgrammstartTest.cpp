@@ -512,7 +512,7 @@ TEST_F(ProgrammstartTest, LoeschenImExplorerFragtUeberDasMeldungsfenster)
             waehle(fenster.Menue().Aktion("mnuLöschen"));
         });
         EXPECT_EQ(ergebnis, 0);
-        EXPECT_EQ(fragen, std::vector<std::string>{"\n" + text});
+        EXPECT_EQ(fragen, std::vector<std::string>{"\n" + text + "\n\nbild.jpg"});
         EXPECT_TRUE(std::filesystem::exists(pfad("bilder/bild.jpg")));
     }
 }

@@ -178,11 +178,11 @@ TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
     } faelle[] = {
         {"delete, no",
          [&](const album::Rueckfrage& f) { return LoescheDateien(pfad("a"), {"x.jpg"}, false, {}, f); },
-         {"Wollen Sie alle ausgewählten Bilder (Dateien) löschen?", album::Stil::JaNein, "Frage"}, album::Antwort::Nein,
+         {"Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r\rx.jpg", album::Stil::JaNein, "Frage"}, album::Antwort::Nein,
          false},
         {"delete a template, closed",
          [&](const album::Rueckfrage& f) { return LoescheDateien(pfad("a"), {"x.jpg"}, true, {}, f); },
-         {"Wollen Sie die ausgewählte Albumvorlage löschen?", album::Stil::JaNein, "Frage"}, album::Antwort::Keine,
+         {"Wollen Sie die ausgewählte Albumvorlage löschen?\r\rx", album::Stil::JaNein, "Frage"}, album::Antwort::Keine,
          false},
         {"turn right, no",
          [&](const album::Rueckfrage& f) { return FrageDrehen(true, f); },
@@ -313,6 +313,35 @@ TEST_F(DateiablageTest, LeereAblageEndetNachDemStart)
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start Einfügen"}));
 }
 
+// The delete question names what it deletes below its sentence: the files as the list shows them,
+// a template by its name, at most ten and how many more, in the user's language.
+TEST_F(DateiablageTest, DieLoeschfrageNenntWasGeht)
+{
+    std::vector<std::string> zwoelf;
+    for (int i = 1; i <= 12; ++i)
+        zwoelf.push_back("foto" + std::to_string(i) + ".jpg");
+    std::string zehn;
+    for (int i = 1; i <= 10; ++i)
+        zehn += "\rfoto" + std::to_string(i) + ".jpg";
+    struct Fall {
+        const char* sprache;
+        std::vector<std::string> namen;
+        bool vorlagen;
+        std::string text;
+    } faelle[] = {
+        {"deutsch", {"b.jpg", "Gr\xFC\xDF" "e.jpg"}, false,
+         "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r\rb.jpg\rGrüße.jpg"},
+        {"englisch", {"Reise.jpg"}, true, "Would you delete the selected albumtemplate?\r\rReise"},
+        {"deutsch", zwoelf, false, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r" + zehn + "\r… und 2 weitere"},
+        {"englisch", zwoelf, false, "Would you delete all selected Pictures (Files)?\r" + zehn + "\r… and 2 more"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        EXPECT_EQ(Loeschfrage(f.namen, f.vorlagen), f.text);
+    }
+}
+
 TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
 {
     schreibe("a/a.jpg", "A");
@@ -320,7 +349,7 @@ TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
     mMeldungen->antworten = {"nein"};
     EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?");
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r\ra.jpg");
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
 
     mMeldungen->gezeigt.clear();
@@ -427,7 +456,7 @@ TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)
     schreibe("a/Andere.vor", "W");
     mMeldungen->antworten = {"ja"};
     EXPECT_TRUE(LoescheDateien(pfad("a"), {"Reise.jpg"}, true, explorertest::AlsMeldung(), explorertest::AlsFrage()));
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie die ausgewählte Albumvorlage löschen?");
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie die ausgewählte Albumvorlage löschen?\r\rReise");
     EXPECT_FALSE(fs::exists(pfad("a/Reise.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/Reise.vor")));
     EXPECT_TRUE(fs::exists(pfad("a/Andere.vor")));

@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -46,8 +47,10 @@
 #include <latch>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -1321,6 +1324,63 @@ TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
     EXPECT_NE(item("Urlaub.jpg"), 0);
 }
 
+// A picture renamed from its pop-up menu stays the selection under its new name, wherever the
+// sorted grid puts it now, and Delete then asks about that file by name and deletes it, not the
+// photo that took its old place.
+TEST_F(FrmBildviewerTest, DieAuswahlFolgtDerUmbenanntenDateiBisZumLoeschen)
+{
+    // The trash of this program's own home, on the test folders' file system (the desktop library
+    // keeps the first one it was given).
+    static const std::string heim = testhilfe::NeuerOrdner("heim", testhilfe::Dauer::Programm);
+    std::vector<std::pair<std::string, std::optional<std::string>>> vorher;
+    for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+        const char* alt = std::getenv(name);
+        vorher.emplace_back(name, alt ? std::optional<std::string>(alt) : std::nullopt);
+    }
+    ::setenv("HOME", heim.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (heim + "/daten").c_str(), 1);
+
+    fenster->show();
+    klickAuf(*fenster, "b.jpg", 0);
+    // The rename dialog as it comes up: the new name typed over the old one, OK.
+    QTimer::singleShot(0, fenster.get(), [] {
+        auto* dialog = qobject_cast<frmUmbenennen*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Text1->setText(QStringLiteral("z.jpg"));
+        QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog->Text1, &eingabe);
+    });
+    fenster->MenueGeklickt("Umbenennen");
+    ASSERT_TRUE(fs::exists(ordner + "/z.jpg"));
+    EXPECT_LT(item("c.jpg"), item("z.jpg"));  // the grid is sorted anew: c.jpg took b.jpg's place
+    EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"z.jpg"});
+    EXPECT_EQ(fenster->txtDateiname->text(), QStringLiteral("z.jpg"));
+
+    QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
+    ASSERT_NE(flaeche, nullptr);
+    flaeche->setFocus();
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &los);
+    ASSERT_TRUE(testhilfe::WarteAufArbeiten());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r\rz.jpg");
+    EXPECT_FALSE(fs::exists(ordner + "/z.jpg"));
+    EXPECT_TRUE(fs::exists(ordner + "/c.jpg"));
+    EXPECT_TRUE(fs::exists(ordner + "/a.jpg"));
+    EXPECT_TRUE(fs::exists(heim + "/daten/Trash/files/z.jpg"));
+    fs::remove_all(heim + "/daten");
+
+    for (const auto& [name, wert] : vorher)
+        if (wert)
+            ::setenv(name.c_str(), wert->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+}
+
 // Each failure of a command shows once, in its place among the command's questions.
 TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
 {
@@ -1331,7 +1391,7 @@ TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
     } faelle[] = {
         {"drehen90rechts", "Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
          "Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern"},
-        {"Löschen", "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?", "Fehler beim Löschen der Datei e.gif"},
+        {"Löschen", "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?\r\re.gif", "Fehler beim Löschen der Datei e.gif"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wort);

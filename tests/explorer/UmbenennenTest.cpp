@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +90,10 @@ TEST_F(UmbenennenTest, MehrereMeldenZusammenstoesseUndMachenWeiter)
     schreibe("img_1.jpg", "2");  // the lower-case name of the first is taken
     schreibe("IMG_2.JPG", "3");
     album::kern().ProgrammOptionen.Sprache = "englisch";
-    const auto fehler = BenenneMehrereUm(mOrdner, {"IMG_1.JPG", "IMG_2.JPG"}, {"", "", true, false});
+    std::vector<std::string> danach;
+    const auto fehler = BenenneMehrereUm(mOrdner, {"IMG_1.JPG", "IMG_2.JPG"}, {"", "", true, false}, &danach);
+    // Each file under the name it has now: the refused one under its old name.
+    EXPECT_EQ(danach, (std::vector<std::string>{"IMG_1.JPG", "img_2.jpg"}));
     EXPECT_EQ(lies("IMG_1.JPG"), "1");
     EXPECT_EQ(lies("img_1.jpg"), "2");
     EXPECT_EQ(lies("img_2.jpg"), "3");

@@ -17,6 +17,8 @@
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
+#include "tools/explorer/Ordnerliste.h"
 
 namespace explorer {
 
@@ -247,6 +249,25 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
     zeige("Fertig Kopieren");
 }
 
+std::string Loeschfrage(const std::vector<std::string>& namen, bool vorlagen)
+{
+    std::string text = vorlagen ? album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
+                                              "Would you delete the selected albumtemplate?")
+                                : album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
+                                              "Would you delete all selected Pictures (Files)?");
+    // The question names what goes, so that a yes never takes a file the user did not mean: the
+    // files below it (a template by its name), as many as a question can show.
+    constexpr size_t kGenannt = 10;
+    text += CR;
+    for (size_t i = 0; i < namen.size() && i < kGenannt; ++i)
+        text += CR + (vorlagen ? platform::OhneEndung(Anzeigename(namen[i])) : Anzeigename(namen[i]));
+    if (namen.size() > kGenannt) {
+        const std::string mehr = std::to_string(namen.size() - kGenannt);
+        text += CR + (album::Englisch() ? "… and " + mehr + " more" : "… und " + mehr + " weitere");
+    }
+    return text;
+}
+
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
                     const album::Fehlerbericht& fehler, const album::Rueckfrage& frage)
 {
@@ -254,11 +275,7 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
     if (namen.empty())
         return false;
     const album::Antwort antwort =
-        frage({}, {vorlagen ? album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
-                                          "Would you delete the selected albumtemplate?")
-                            : album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
-                                          "Would you delete all selected Pictures (Files)?"),
-                   album::Stil::JaNein, album::Text("Frage", "Question")});
+        frage({}, {Loeschfrage(namen, vorlagen), album::Stil::JaNein, album::Text("Frage", "Question")});
     if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);

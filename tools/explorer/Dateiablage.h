@@ -49,6 +49,10 @@ private:
 // The first free name for a copy beside the file: "Kopie von a.jpg", then "Kopie1 von a.jpg", ...
 [[nodiscard]] std::string FreierKopiename(const std::string& ordner, const std::string& name);
 
+// The delete question: its sentence, then the names of the files it deletes (a template by its
+// name), at most ten and how many more.
+[[nodiscard]] std::string Loeschfrage(const std::vector<std::string>& namen, bool vorlagen);
+
 // Asks, then moves the named files of the folder to the trash. A file the trash refuses (no trash
 // on its file system, or none that can be made) is deleted for good only after a second question
 // ("ja", "ja alle", "nein", "nein alle"); a closed question keeps the file. In the template

@@ -101,17 +101,21 @@ std::optional<album::Nachricht> Regelhinweis(const Umbenennregel& regel)
 }
 
 std::vector<album::Nachricht> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
-                                         const Umbenennregel& regel)
+                                         const Umbenennregel& regel, std::vector<std::string>* danach)
 {
     std::vector<album::Nachricht> fehler;
+    if (danach)
+        *danach = namen;
     if (Regelhinweis(regel))
         return fehler;
-    for (const std::string& name : namen) {
-        const std::string neu = NeuerName(name, regel);
-        if (neu == name)
+    for (size_t i = 0; i < namen.size(); ++i) {
+        const std::string neu = NeuerName(namen[i], regel);
+        if (neu == namen[i])
             continue;
-        if (auto f = benenne(ordner, name, neu))
+        if (auto f = benenne(ordner, namen[i], neu))
             fehler.push_back(std::move(*f));
+        else if (danach)
+            (*danach)[i] = neu;
     }
     return fehler;
 }

@@ -35,8 +35,10 @@ struct Umbenennregel {
 [[nodiscard]] std::optional<album::Nachricht> Regelhinweis(const Umbenennregel& regel);
 
 // The multiple rename (`frmUmbenennenMulti`'s OK): every name that changes by the rule is renamed;
-// the failures in the order of the names. A rule with a hint changes no name.
+// the failures in the order of the names. A rule with a hint changes no name. `danach`, when given,
+// gets each file's name after the run, in the order of `namen`.
 [[nodiscard]] std::vector<album::Nachricht> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
-                                                       const Umbenennregel& regel);
+                                                       const Umbenennregel& regel,
+                                                       std::vector<std::string>* danach = nullptr);
 
 }  // namespace explorer

@@ -174,9 +174,11 @@ public:
     void tbToolBar_ButtonClick(int nummer);
     void MenueGeklickt(const std::string& wort);
     [[nodiscard]] QAction* Knopf(int nummer) const;  // 1..27
-    // After a rename: the folder is listed again and the thumbnails drawn anew. Given the names
-    // of a file just renamed, the file information follows it to its new name.
-    void AktualisiereNachUmbenennen(const std::string& alt = {}, const std::string& neu = {});
+    // After a rename: the folder is listed again and the thumbnails drawn anew; the files named
+    // `gewaehlt` (the renamed ones under their new names) are the selection, wherever the list's
+    // order puts them now. Given the names of a file just renamed, the file information follows it.
+    void AktualisiereNachUmbenennen(const std::vector<std::string>& gewaehlt, const std::string& alt = {},
+                                    const std::string& neu = {});
 
     // State the other windows and the tests read.
     [[nodiscard]] const std::string& PfadTrennerText() const { return mPfadTrenner; }

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -466,11 +469,26 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     checkPopup();
 }
 
-void FrmBildviewer::AktualisiereNachUmbenennen(const std::string& alt, const std::string& neu)
+void FrmBildviewer::AktualisiereNachUmbenennen(const std::vector<std::string>& gewaehlt, const std::string& alt,
+                                               const std::string& neu)
 {
     if (!alt.empty() && mInfoName == alt)
         mInfoName = neu;
     Dir1_Change();
+    // The selection follows its files: a command after the rename (a delete) takes the files the
+    // user renamed, not those the sorted list put in their places.
+    const std::set<std::string> namen(gewaehlt.begin(), gewaehlt.end());
+    bool gefunden = false;
+    for (int32_t i = 1; i <= ItemAnzahl(); ++i)
+        if (namen.count(ItemText(i)) != 0) {
+            SetzeItemSelected(i, true);
+            gefunden = true;
+        }
+    if (!gefunden)
+        return;
+    MarkiereAuswahl();
+    showAuswahl();
+    checkPopup();
 }
 
 }  // namespace explorer

@@ -1,5 +1,8 @@
 #include "tools/explorer/fenster/frmUmbenennen.h"
 
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -70,7 +73,7 @@ void frmUmbenennen::cmdOK_Click()
             ZeigeFehlschlag(*fehler);
         umbenannt = !fehler;
     }
-    mExplorer.AktualisiereNachUmbenennen(umbenannt ? mListenname : std::string(), neu);
+    mExplorer.AktualisiereNachUmbenennen({umbenannt ? neu : mListenname}, umbenannt ? mListenname : std::string(), neu);
     accept();
 }
 
@@ -125,9 +128,10 @@ void frmUmbenennenMulti::cmdOK_Click()
         ZeigeFehlschlag(*hinweis);
         return;  // the dialog stays open
     }
-    for (const album::Nachricht& fehler : BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel))
+    std::vector<std::string> danach;
+    for (const album::Nachricht& fehler : BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel, &danach))
         ZeigeFehlschlag(fehler);
-    mExplorer.AktualisiereNachUmbenennen();
+    mExplorer.AktualisiereNachUmbenennen(danach);
     accept();
 }
 
